@@ -1,0 +1,69 @@
+// The one place user actions enter the window model: the window backend turns each widget signal into one of these
+// calls, and the test driver calls them to act as a user.
+//
+// Each action changes the control's state first and then sends exactly the notifications the original platform sends
+// for it (see each control's header). It returns false, changing nothing, when a user could not do it: the window does
+// not exist, it or one of its ancestors is hidden or disabled (a modal dialog disables its owner), or the index names
+// no item.
+#pragma once
+
+#include "platform/CPoint.h"
+#include "platform/CString.h"
+#include "platform/WindowTypes.h"
+
+class CWnd;
+class CToolBar;
+
+namespace platform {
+
+class UserInput {
+public:
+    // Modifier keys held during PressKey.
+    static constexpr UINT kShift = 0x1;
+    static constexpr UINT kControl = 0x2;
+    static constexpr UINT kAlt = 0x4;
+
+    // A click on a button, check box or radio button.
+    static bool Click(CWnd& control);
+    // Picking an item of a combo box or list box, a tab, or a row of a list view.
+    static bool SelectItem(CWnd& control, int index);
+    static bool DoubleClickItem(CWnd& listBox, int index);
+    // Opening a combo box's list and closing it without a choice.
+    static bool CancelDropDown(CWnd& combo);
+    static bool SelectTreeItem(CWnd& tree, HTREEITEM item);
+    static bool ExpandTreeItem(CWnd& tree, HTREEITEM item, UINT code);
+
+    // Typing into an edit field at its selection, character by character.
+    static bool TypeText(CWnd& edit, const CString& text);
+    // Selecting all of an edit field's text and typing text over it.
+    static bool ReplaceText(CWnd& edit, const CString& text);
+    static bool Paste(CWnd& edit, const CString& text);
+    // Selecting text with the mouse (no notification).
+    static bool SelectText(CWnd& edit, int start, int end);
+
+    // A key pressed while the window has the focus, with modifiers held. The frame's accelerators come first; in a
+    // dialog, Escape cancels and Enter presses the default button (except in a multi-line edit that wants returns);
+    // lists, trees, tabs, combo boxes and edits handle their keys; anything else becomes WM_KEYDOWN.
+    static bool PressKey(CWnd& target, UINT key, UINT modifiers = 0);
+    static bool IsKeyHeld(UINT virtualKey);
+
+    static bool PressToolbarButton(CToolBar& toolBar, int index);
+    // Pointing at a toolbar button (-1: leaving the toolbar).
+    static bool HoverToolbarButton(CToolBar& toolBar, int index);
+
+    // The close box of a top-level window: WM_CLOSE.
+    static bool CloseWindow(CWnd& topLevel);
+
+    // Mouse actions at a point in the window's client coordinates; a window that holds the capture receives them in
+    // its own client coordinates.
+    static bool MouseMove(CWnd& window, CPoint point);
+    static bool LButtonDown(CWnd& window, CPoint point);
+    static bool LButtonUp(CWnd& window, CPoint point);
+    // The start of dragging a list view row (LVN_BEGINDRAG), at a point in the list's client coordinates.
+    static bool BeginDragRow(CWnd& list, int row, CPoint point);
+
+    // Whether a user could act on the window now.
+    static bool IsReachable(HWND hwnd);
+};
+
+}  // namespace platform
