@@ -1,0 +1,91 @@
+// The import of the large sample drawing into the exchange files, beside the parser's bare SAX parse of the same
+// file with empty handlers. After the benchmarks it prints the ratio of the two (goal: the import within 2x).
+#include "drawing/ParseXml.h"
+
+#include <benchmark/benchmark.h>
+#include <xercesc/parsers/SAXParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_xml;
+
+// The bare parse: the same parser settings as the import, handlers that do nothing.
+void BareParse()
+{
+    xercesc::SAXParser parser;
+    parser.setValidationScheme(xercesc::SAXParser::Val_Auto);
+    parser.setDoNamespaces(true);
+    parser.setDoSchema(true);
+    parser.setValidationSchemaFullChecking(true);
+    xercesc::HandlerBase handler;
+    parser.setDocumentHandler(&handler);
+    parser.setErrorHandler(&handler);
+    parser.parse(g_xml.c_str());
+}
+
+void Import()
+{
+    if (drawing::ParseXml(g_xml.c_str()) != 0) std::abort();
+}
+
+void BM_BareSaxParse(benchmark::State& state)
+{
+    for (auto _ : state) BareParse();
+}
+BENCHMARK(BM_BareSaxParse)->Unit(benchmark::kMillisecond);
+
+void BM_DrawingImport(benchmark::State& state)
+{
+    for (auto _ : state) Import();
+}
+BENCHMARK(BM_DrawingImport)->Unit(benchmark::kMillisecond);
+
+double MedianSeconds(void (*run)(), int repeats)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    g_xml = std::string(MORV_SOURCE_DIR) + "/samples/drawings/gross.xml";
+    // The import writes into "para" of the current directory: a temporary program directory of its own.
+    std::string folder = (std::filesystem::temp_directory_path() / "drawing-bench.XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::filesystem::create_directory("para");
+    // Held for the whole run, as the program holds the library while it parses; both sides parse under it.
+    xercesc::XMLPlatformUtils::Initialize();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double bare = MedianSeconds(BareParse, 31);
+    const double import = MedianSeconds(Import, 31);
+    std::printf("bare SAX parse %.3f ms, import %.3f ms, ratio %.2f (goal: 2.00 or less)\n", bare * 1e3,
+                import * 1e3, import / bare);
+    benchmark::Shutdown();
+
+    xercesc::XMLPlatformUtils::Terminate();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
