@@ -1,0 +1,35 @@
+// The cross-process window channel: lets a person's stand-in (tools/wnddrive) use this program's windows from outside,
+// as automation tools use another program's windows on the original platform.
+//
+// The program listens on the socket "channel.windows.sock" of the per-user runtime folder (platform/LocalSocket.h),
+// so only processes of this user reach it. Each connection carries one request (platform/WindowChannelWire.h): the
+// window ("active": the running modal dialog, else the main frame; "frame": the main frame; or a dialog or form
+// template number), the verb and its arguments. The verbs are those of wnddrive: tree, get, caption, items (reading),
+// type, click, pick, pick-tree, dblclick, key, command, close (acting, through platform::UserInput only, so nothing
+// a person could not do gets done), answer, file (the next message box or file dialog, or the one shown right now),
+// boxes (every message box shown so far). Texts arrive and leave as UTF-8 and are Windows-1252 inside; a text that
+// Windows-1252 cannot hold is refused.
+//
+// The answer's status is 0 when done, 1 when a person could not have done it (hidden, disabled, no such item or
+// command, a text that cannot be typed), 2 when the window or control is not there (the client may ask again). An
+// answer is sent once the program's queue has run empty after the action, so the next request sees its effect; an
+// action that starts a modal loop (a dialog opens) is answered when that loop first runs empty, and requests keep
+// being served inside it. Requests still unanswered when the process ends are answered as done.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class WindowChannel {
+public:
+    // Starts serving the channel from the calling thread's event loop; nothing happens when it already does. While
+    // another live process of this user serves it (an instance that is ending), retries until the name is free.
+    static void Serve();
+    // Stops serving; requests being carried out are still answered.
+    static void Stop();
+    // The channel's socket address in the runtime folder ("" when there is none).
+    static std::string Address();
+};
+
+}  // namespace platform
