@@ -1,0 +1,110 @@
+// The PID control's parameter form: its tables for the function form frame, and the factories of its forms.
+#include "forms/solar/CPID_Regelung.h"
+
+#include "forms/solar/CPID_RegelungVarIn.h"
+#include "forms/solar/CPID_RegelungVarOut.h"
+
+#include "resources/UiTexts.h"
+#include "resources/ValueLists.h"
+#include "store/PID_RegelungParam.h"
+#include "texttables/StandardDesignations.h"
+
+IMPLEMENT_DYNCREATE(CPID_Regelung, FunctionParamForm)
+
+CPID_Regelung* g_pPID_Regelung = nullptr;
+
+namespace {
+
+using namespace forms;
+using R = PID_RegelungParam;
+
+// Control ids of the form, by regulation.
+enum : UINT {
+    kAbsGroup = 1552, kAbsModeLabel = 1550, kAbsMode = 1470, kAbsSetLabel = 1551, kAbsSet = 1471,
+    kDiffGroup = 1438, kDiffModeLabel = 1553, kDiffMode = 1472, kDiffSetLabel = 1554, kDiffSet = 1046,
+    kEventGroup = 1556, kEventModeLabel = 1555, kEventMode = 1473, kCondLabel = 1557, kAbove = 1483, kBelow = 1392,
+    kThresholdLabel = 1558, kThreshold = 1477, kEventSetLabel = 1559, kEventSet = 1026,
+    kMagnitudeGroup = 1562, kMaxLabel = 1560, kMax = 1475, kMinLabel = 1561, kMin = 1476,
+    kParamGroup = 1566, kPLabel = 1563, kP = 1051, kILabel = 1564, kI = 1064, kDLabel = 1565, kD = 1058,
+};
+
+const std::vector<LayoutGroup> kLayout = {
+    {kAbsGroup, ui::kPidAbsoluteGroup,
+     {{kAbsModeLabel, ui::kPidMode, kAbsMode, ControlKind::Combo},
+      {kAbsSetLabel, ui::kPidAbsoluteSetpoint, kAbsSet, ControlKind::Combo, ui::kUnitDegrees}}},
+    {kDiffGroup, ui::kPidDifferenceGroup,
+     {{kDiffModeLabel, ui::kPidMode, kDiffMode, ControlKind::Combo},
+      {kDiffSetLabel, ui::kPidDifferenceSetpoint, kDiffSet, ControlKind::Combo, ui::kUnitKelvin}}},
+    {kEventGroup, ui::kPidEventGroup,
+     {{kEventModeLabel, ui::kPidMode, kEventMode, ControlKind::Combo},
+      {kCondLabel, ui::kPidCondition, kAbove, ControlKind::Radios, nullptr,
+       {{kAbove, ui::kPidAbove}, {kBelow, ui::kPidBelow}}},
+      {kThresholdLabel, ui::kPidThreshold, kThreshold, ControlKind::Combo, ui::kUnitDegrees},
+      {kEventSetLabel, ui::kPidEventSetpoint, kEventSet, ControlKind::Combo, ui::kUnitDegrees}}},
+    {kMagnitudeGroup, ui::kPidMagnitudeGroup,
+     {{kMaxLabel, ui::kPidMaximum, kMax, ControlKind::Combo}, {kMinLabel, ui::kPidMinimum, kMin, ControlKind::Combo}}},
+    {kParamGroup, ui::kPidParameterGroup,
+     {{kPLabel, ui::kPidP, kP, ControlKind::Combo}, {kILabel, ui::kPidI, kI, ControlKind::Combo},
+      {kDLabel, ui::kPidD, kD, ControlKind::Combo}}},
+};
+
+// A fixed setpoint or threshold counts only while no source gives it.
+ValueControl FixedValue(UINT id, const Field& number, const Field& kind)
+{
+    return {id, number, 0, {resources::NumberList(0, 200).items}, {false, kind, 0}};
+}
+
+// The three modes share one word, two bits each; a pick keeps the other bits.
+const std::vector<ValueControl> kValues = {
+    {kAbsMode, FORM_BITS_AT(R, modes, 2, kPidAbsolutShift), 0, {{}, ui::kPidModes}},
+    {kDiffMode, FORM_BITS_AT(R, modes, 2, kPidDifferenzShift), 0, {{}, ui::kPidModes}},
+    {kEventMode, FORM_BITS_AT(R, modes, 2, kPidEreignisShift), 0, {{}, ui::kPidModes}},
+    FixedValue(kAbsSet, FORM_FIELD(R, absSetpoint.number), FORM_FIELD(R, absSetpoint.kind)),
+    {kDiffSet, FORM_FIELD(R, diffSetpoint), 0, {resources::HysteresisList(0, 189).items}},
+    // Any stored condition but 0 shows as "below".
+    {kAbove, FORM_FIELD(R, eventBelow), 0, {}, {}, false, 1},
+    FixedValue(kThreshold, FORM_FIELD(R, eventThreshold.number), FORM_FIELD(R, eventThreshold.kind)),
+    FixedValue(kEventSet, FORM_FIELD(R, eventSetpoint.number), FORM_FIELD(R, eventSetpoint.kind)),
+    {kMax, FORM_FIELD(R, outputMax), 0, {resources::PercentList().items}},
+    {kMin, FORM_FIELD(R, outputMin), 0, {resources::PercentList().items}},
+    {kP, FORM_FIELD(R, p), 1, {resources::NumberList(1, 100).items}},
+    {kI, FORM_FIELD(R, i), 0, {resources::PercentList().items}},
+    {kD, FORM_FIELD(R, d), 0, {resources::NumberList(0, 10).items}},
+};
+
+}  // namespace
+
+const forms::FunctionKind CPID_Regelung::kKind {texts::kTypePID_Regelung, ui::kTitlePID_Regelung, false};
+
+CPID_Regelung::CPID_Regelung() : FunctionParamForm({kKind, kLayout, kValues}) {}
+
+CView* CPID_Regelung::CreateForm()
+{
+    return new CPID_Regelung;
+}
+
+CView* CPID_Regelung::CreateVarIn()
+{
+    return new CPID_RegelungVarIn;
+}
+
+CView* CPID_Regelung::CreateVarOut()
+{
+    return new CPID_RegelungVarOut;
+}
+
+void CPID_Regelung::Publish(CView* form)
+{
+    g_pPID_Regelung = dynamic_cast<CPID_Regelung*>(form);
+}
+
+FunctionParamForm* CPID_Regelung::Instance()
+{
+    return g_pPID_Regelung;
+}
+
+void CPID_Regelung::Save()
+{
+    if (g_pPID_Regelung)
+        g_pPID_Regelung->SaveAndExit();
+}
