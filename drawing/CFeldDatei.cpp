@@ -47,8 +47,8 @@ void CFeldDatei::Free()
 bool CFeldDatei::WriteBack()
 {
     if (!m_loaded) return false;
-    // Written in place, never through a link put where the file was.
-    const int fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    // Written in place, never through a link put where the file was, nor into a FIFO or a file of other names.
+    const int fd = platform::OpenOwnFile(m_path.c_str(), O_RDWR);
     std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "rb+");
     if (!file) {
         if (fd >= 0)

@@ -3,6 +3,7 @@
 
 #include "drawing/ParserMessageBox.h"
 #include "platform/CLocale.h"
+#include "platform/TextFile.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 
@@ -325,7 +326,8 @@ void CSaxHandler::OpenFiles()
 {
     for (int i = 0; i < 13; ++i) {
         std::string path = "para/"s + kDateien[i];
-        m_files[i] = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Rewritten in place: only a regular file of its own, never a FIFO or a file with another name elsewhere.
+        m_files[i] = platform::OpenOwnFile(path.c_str(), O_RDWR | O_CREAT);
         m_inhalt[i].clear();
         // Room for a large drawing from the start, so the contents are not copied as they grow.
         m_inhalt[i].reserve(i == 4 ? 1 << 20 : i == 7 ? 1 << 19 : 1 << 16);

@@ -5,6 +5,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/TextFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -45,20 +46,33 @@ void CSCCmd::Reset()
     std::FILE* file = platform::OpenForWriting(GetFileName(), "wb");
     m_bResetOk = file != nullptr && std::fclose(file) == 0;
     m_bEmpty = true;
+    if (!m_bResetOk)
+        Unwritten();
 }
 
 bool CSCCmd::Append(const CString& line)
 {
     std::FILE* file = platform::OpenForWriting(GetFileName(), "ab");
-    if (!file)
+    if (!file) {
+        Unwritten();
         return false;
+    }
     CString bytes = line + "\r\n";
     bool ok = std::fwrite(bytes.GetString(), 1, static_cast<size_t>(bytes.GetLength()), file) ==
               static_cast<size_t>(bytes.GetLength());
     ok = std::fclose(file) == 0 && ok;
     if (ok)
         m_bEmpty = false;
+    else
+        Unwritten();
     return ok;
+}
+
+void CSCCmd::Unwritten() const
+{
+    // The channel has no message of its own: the drawing tool is not told, and standard error says so.
+    platform::ReportUnwrittenFile(GetFileName().GetString(), errno,
+                                  "the drawing tool does not receive the commands of this run");
 }
 
 void CSCCmd::SetText(UINT textId, const CString& text)

@@ -38,6 +38,7 @@ public:
 
 private:
     bool Append(const CString& line);
+    void Unwritten() const;
 
     RunContext& m_run;
 

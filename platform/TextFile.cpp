@@ -4,9 +4,11 @@
 #include "platform/Win32File.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,17 +48,62 @@ std::FILE* OpenRegularForReading(const char* path)
     return file;
 }
 
+int OpenOwnFile(const char* path, int flags)
+{
+    if (!path) {
+        errno = ENOENT;
+        return -1;
+    }
+    // What stands in the place already is looked at before it is opened, so a device is not even opened; the
+    // descriptor is checked again, since the place may change in between.
+    struct stat st {};
+    if (lstat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    const int fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    int err = 0;
+    if (fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode))
+        err = EINVAL;
+    else if (st.st_nlink != 1)
+        err = EMLINK;
+    else if ((flags & O_TRUNC) && ftruncate(fd, 0) != 0)
+        err = errno;
+    if (err != 0) {
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    // A regular file never blocks; writes go on as usual.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 std::FILE* OpenForWriting(const char* path, const char* mode)
 {
     const bool append = mode && std::strchr(mode, 'a');
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    const int fd = path ? open(path, flags, 0666) : -1;
+    const int fd = OpenOwnFile(path, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
     if (fd < 0)
         return nullptr;
     std::FILE* file = fdopen(fd, append ? "ab" : "wb");
     if (!file)
         close(fd);
     return file;
+}
+
+void ReportUnwrittenFile(const char* path, int error, const char* consequence)
+{
+    static std::set<std::string> reported;
+    const std::string name = path ? path : "";
+    if (!reported.insert(name).second)
+        return;
+    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, name.c_str(),
+                 std::strerror(error), consequence ? consequence : "");
+    std::fflush(stderr);
 }
 
 LineRead ReadLineUpTo(std::FILE* file, CString& line, size_t maxLength)

@@ -16,10 +16,20 @@ int OpenRegularFile(const char* path);
 // The same as a binary stream; null on failure.
 std::FILE* OpenRegularForReading(const char* path);
 
-// Opens a file for writing ("wb": created or emptied; "ab": created or appended to) without following a symbolic link
-// in its place: a link there fails the open (errno ELOOP), so nobody who can write the folder can make the program
-// write elsewhere. Null on failure.
+// Opens a file of the program's own for writing in place (flags: O_WRONLY or O_RDWR, with O_CREAT, O_TRUNC or
+// O_APPEND as wanted), without waiting on it and without writing anywhere but into that file: a symbolic link in its
+// place fails (errno ELOOP); a FIFO, a device or a folder there fails at once (EINVAL, or what open() says, such as
+// ENXIO for a FIFO nobody reads), and so does a file that has another name besides this one (EMLINK), since a write
+// through a hard link someone planted would change a file elsewhere. O_TRUNC takes effect only once the file has
+// passed these checks. The descriptor is close-on-exec and blocking. -1 on failure.
+int OpenOwnFile(const char* path, int flags);
+// The same as a stream for writing ("wb": created or emptied; "ab": created or appended to). Null on failure.
 std::FILE* OpenForWriting(const char* path, const char* mode);
+
+// Tells on standard error, once a run for each path, that a file of the program could not be written, with the
+// reason (errno) and what is lost by it. For the writes that have no message of their own (settings, window
+// placement, protocol, commands for the drawing tool), so that none of them fails without a word.
+void ReportUnwrittenFile(const char* path, int error, const char* consequence);
 
 // What a bounded line read found.
 enum class LineRead { Line, End, TooLong };

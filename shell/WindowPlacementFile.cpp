@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "platform/WindowTypes.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -97,5 +98,9 @@ bool WindowPlacementFile::Update(const WindowPlacement& current) const
         std::snprintf(line, sizeof line, "%5d\r\n", value);
         text += line;
     }
-    return platform::WriteFileAtomically(m_path.GetString(), text);
+    if (platform::WriteFileAtomically(m_path.GetString(), text))
+        return true;
+    // The placement has no message of its own; the next run opens the window as stored before.
+    platform::ReportUnwrittenFile(m_path.GetString(), errno, "the window's placement is not kept for the next run");
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -70,11 +71,17 @@ IniWerte CIniSettings::Read()
     return values;
 }
 
-void CIniSettings::Write(const IniWerte& values)
+bool CIniSettings::Write(const IniWerte& values)
 {
+    // The settings have no message of their own: a value that is not stored is told on standard error, and the
+    // caller learns it from the result.
+    auto unwritten = [](int error) {
+        platform::ReportUnwrittenFile(kFileName, error, "the chosen folders and codes are not kept for later runs");
+        return false;
+    };
     DWORD attributes = GetFileAttributesA(kFileName);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return;
+        return unwritten(attributes & FILE_ATTRIBUTE_DIRECTORY ? EISDIR : EACCES);
     // A text no line can hold (a line end or another control character in a path) is not stored: written, it would
     // shift or damage the lines after it.
     auto text = [](const IniTextEintrag& e) {
@@ -90,7 +97,7 @@ void CIniSettings::Write(const IniWerte& values)
     bytes += platform::FormatC("%8d\r\n", code);
     bytes += text(values.exportPfad) + "\r\n";
     bytes += text(values.begruessungPfad) + "\r\n";
-    platform::WriteFileAtomically(kFileName, bytes);
+    return platform::WriteFileAtomically(kFileName, bytes) || unwritten(errno);
 }
 
 CString CIniSettings::GetCompilerPfad()
@@ -114,38 +121,38 @@ CString CIniSettings::GetBegruessungPfad()
     return Read().begruessungPfad.text;
 }
 
-void CIniSettings::SetText(IniTextEintrag IniWerte::*entry, const CString& text)
+bool CIniSettings::SetText(IniTextEintrag IniWerte::*entry, const CString& text)
 {
     IniWerte values = Read();
     IniTextEintrag& e = values.*entry;
     if (e.present && e.text == text)
-        return;
+        return true;
     e.text = text;
     e.present = 1;
-    Write(values);
+    return Write(values);
 }
 
-void CIniSettings::SetCompilerPfad(const CString& path)
+bool CIniSettings::SetCompilerPfad(const CString& path)
 {
-    SetText(&IniWerte::compilerPfad, path);
+    return SetText(&IniWerte::compilerPfad, path);
 }
 
-void CIniSettings::SetExportPfad(const CString& path)
+bool CIniSettings::SetExportPfad(const CString& path)
 {
-    SetText(&IniWerte::exportPfad, path);
+    return SetText(&IniWerte::exportPfad, path);
 }
 
-void CIniSettings::SetBegruessungPfad(const CString& path)
+bool CIniSettings::SetBegruessungPfad(const CString& path)
 {
-    SetText(&IniWerte::begruessungPfad, path);
+    return SetText(&IniWerte::begruessungPfad, path);
 }
 
-void CIniSettings::SetExpertenKennzahl(int code)
+bool CIniSettings::SetExpertenKennzahl(int code)
 {
     IniWerte values = Read();
     if (values.expertenKennzahl.present && values.expertenKennzahl.value == code)
-        return;
+        return true;
     values.expertenKennzahl.value = code;
     values.expertenKennzahl.present = 1;
-    Write(values);
+    return Write(values);
 }

@@ -2,7 +2,8 @@
 // directory (the program directory), four lines with CR LF line ends:
 //   1 compiler target path, 2 default expert code of new parameter sets ("%8d"), 3 export target path,
 //   4 welcome-screen template path.
-// Keeps no state: every read opens and reads the whole file, every change rewrites all four lines. Never reports.
+// Keeps no state: every read opens and reads the whole file, every change rewrites all four lines. A change that
+// cannot be written is told on standard error (the settings have no message of their own) and returns false.
 #pragma once
 
 #include "platform/CString.h"
@@ -25,8 +26,8 @@ public:
     // nothing more of the file is read.
     IniWerte Read();
     // Replaces the file with the four lines; a missing text is an empty line, a missing code 0261. Nothing is
-    // written when the file cannot be created or carries the read-only attribute.
-    void Write(const IniWerte& values);
+    // written, and the result is false, when the file cannot be created or carries the read-only attribute.
+    bool Write(const IniWerte& values);
 
     // Each reads the file anew; a missing entry gives the empty text or the code 261 (0261).
     CString GetCompilerPfad();
@@ -34,12 +35,13 @@ public:
     CString GetExportPfad();
     CString GetBegruessungPfad();
 
-    // Each rewrites the file only when the entry was missing or its value differs (texts compared exactly).
-    void SetCompilerPfad(const CString& path);
-    void SetExpertenKennzahl(int code);
-    void SetExportPfad(const CString& path);
-    void SetBegruessungPfad(const CString& path);
+    // Each rewrites the file only when the entry was missing or its value differs (texts compared exactly); false
+    // when the file had to be rewritten and could not be.
+    bool SetCompilerPfad(const CString& path);
+    bool SetExpertenKennzahl(int code);
+    bool SetExportPfad(const CString& path);
+    bool SetBegruessungPfad(const CString& path);
 
 private:
-    void SetText(IniTextEintrag IniWerte::*entry, const CString& text);
+    bool SetText(IniTextEintrag IniWerte::*entry, const CString& text);
 };

@@ -50,10 +50,12 @@ bool IsAlreadyACopy(const char* source, const char* target)
     // The target itself, not what a link there leads to: a copy would replace the link.
     if (stat(source, &from) != 0 || lstat(target, &to) != 0 || !S_ISREG(from.st_mode) || !S_ISREG(to.st_mode) ||
         from.st_size != to.st_size || (from.st_mode & 07777) != (to.st_mode & 07777) ||
-        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid())
+        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || to.st_nlink != 1)
         return false;
-    const int in = open(source, O_RDONLY | O_CLOEXEC);
-    const int out = in < 0 ? -1 : open(target, O_RDONLY | O_CLOEXEC);
+    // A target with a second name is replaced, so that no later write in place reaches the file under that name;
+    // neither file is waited on should a FIFO take its place meanwhile.
+    const int in = open(source, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int out = in < 0 ? -1 : open(target, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     bool same = in >= 0 && out >= 0;
     std::vector<char> a(65536);
     std::vector<char> b(65536);

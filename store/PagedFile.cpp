@@ -21,15 +21,20 @@ bool PagedFile::Open(const char* path, int flags, int mode, bool replaceWhole)
     m_path = path;
     m_replaceWhole = replaceWhole;
     // A working file is a regular file in its own place: a link there is not followed, and a FIFO or device is
-    // neither waited on nor read.
-    m_fd = open(path, flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+    // neither waited on nor read. One written in place must have no other name, or the writes would change a file
+    // elsewhere; it is cut only once it has passed that check.
+    const bool inPlace = (flags & O_ACCMODE) != O_RDONLY && !replaceWhole;
+    m_fd = open(path, (flags & ~O_TRUNC) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
     if (m_fd < 0)
         return false;
     struct stat st {};
-    if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || (inPlace && st.st_nlink != 1) ||
+        ((flags & O_TRUNC) && ftruncate(m_fd, 0) != 0)) {
         Close();
         return false;
     }
+    if (flags & O_TRUNC)
+        st.st_size = 0;
     m_readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     m_mode = st.st_mode & 07777;
     m_size = 0;

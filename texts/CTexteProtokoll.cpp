@@ -3,26 +3,47 @@
 
 #include "platform/TextFile.h"
 
+#include <cerrno>
 #include <cstdio>
+
+namespace {
+
+// The protocol has no message of its own; a lost entry is told on standard error, and the protocol form, which
+// cannot read a protocol that was never written, says so itself.
+void Unwritten(const char* path)
+{
+    platform::ReportUnwrittenFile(path, errno, "entries of the drawing evaluation's protocol are lost");
+}
+
+}  // namespace
 
 void CTexte::WriteProtokoll(int code, const CString& text) const
 {
     if (code == 0) {
-        if (std::FILE* file = platform::OpenForWriting(kProtokollDatei, "wb"))
-            std::fclose(file);
+        std::FILE* file = platform::OpenForWriting(kProtokollDatei, "wb");
+        if (!file || std::fclose(file) != 0)
+            Unwritten(kProtokollDatei);
         return;
     }
     if (code < 1 || code > 7)
         return;
     std::FILE* file = platform::OpenForWriting(kProtokollDatei, "ab");
-    if (!file)
+    if (!file) {
+        Unwritten(kProtokollDatei);
         return;
+    }
     // The reader takes the text from one line, so a line break inside it would shift every later entry.
     CString line = text;
     line.Replace('\r', ' ');
     line.Replace('\n', ' ');
-    std::fprintf(file, "%8d\r\n%8d\r\n", code, line.GetLength());
-    std::fwrite(line.GetString(), 1, static_cast<size_t>(line.GetLength()), file);
-    std::fputs("\r\n", file);
-    std::fclose(file);
+    bool ok = std::fprintf(file, "%8d\r\n%8d\r\n", code, line.GetLength()) > 0;
+    ok = std::fwrite(line.GetString(), 1, static_cast<size_t>(line.GetLength()), file) ==
+             static_cast<size_t>(line.GetLength()) &&
+         ok;
+    ok = std::fputs("\r\n", file) != EOF && ok;
+    const int error = ok ? 0 : errno;
+    if (std::fclose(file) != 0 || !ok) {
+        errno = error ? error : errno;
+        Unwritten(kProtokollDatei);
+    }
 }

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -323,4 +325,70 @@ TEST_F(Win32FileTest, TheFirstTemporaryInAFolderRemovesWhatKilledRunsLeftThere)
     EXPECT_FALSE(fs::exists(Path("other/.probe-Ab12Cd")));
     // The time 0 takes nothing for stale: the rest of this process removes nothing.
     platform::RemoveStaleTemporariesWhereWriting({});
+}
+
+TEST_F(Win32FileTest, WritesInPlaceTakeOnlyARegularFileWithOneNameAndNeverWaitOnIt)
+{
+    Write("theirs", "not ours\r\n");
+    ASSERT_EQ(link(Path("theirs").c_str(), Path("linked").c_str()), 0);
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    // A FIFO with a reader takes an open for writing at once; without one a blocking open waits for good.
+    const int reader = open(Path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(mkfifo(Path("lonely-fifo").c_str(), 0600), 0);
+    // Should an open wait after all, the alarm ends the test instead of the suite waiting for good.
+    alarm(20);
+    const struct {
+        const char* name;
+        int error;
+    } refused[] = {{"linked", EMLINK}, {"fifo", EINVAL}, {"lonely-fifo", EINVAL}, {"folder", EISDIR}};
+    for (const auto& r : refused) {
+        for (const char* mode : {"wb", "ab"}) {
+            SCOPED_TRACE(std::string(r.name) + " " + mode);
+            errno = 0;
+            EXPECT_EQ(platform::OpenForWriting(Path(r.name).c_str(), mode), nullptr);
+            EXPECT_EQ(errno, r.error);
+        }
+        for (const int flags : {O_RDWR, O_RDWR | O_CREAT, O_WRONLY | O_TRUNC}) {
+            SCOPED_TRACE(std::string(r.name) + " flags " + std::to_string(flags));
+            EXPECT_EQ(platform::OpenOwnFile(Path(r.name).c_str(), flags), -1);
+        }
+    }
+    EXPECT_EQ(platform::OpenForWriting("/dev/null", "ab"), nullptr);
+    alarm(0);
+    close(reader);
+    // Neither name of the linked file was cut or written.
+    EXPECT_EQ(Read("theirs"), "not ours\r\n");
+    EXPECT_EQ(Read("linked"), "not ours\r\n");
+
+    // A file of one name is cut, appended to and rewritten in place as before.
+    Write("own", "old\r\n");
+    std::FILE* f = platform::OpenForWriting(Path("own").c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fputs("more\r\n", f), 1);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(Read("own"), "old\r\nmore\r\n");
+    f = platform::OpenForWriting(Path("own").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(Read("own"), "");
+    const int fd = platform::OpenOwnFile(Path("new").c_str(), O_RDWR | O_CREAT);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(pwrite(fd, "abc", 3, 0), 3);
+    EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    close(fd);
+    EXPECT_EQ(Read("new"), "abc");
+}
+
+TEST_F(Win32FileTest, AnUnwrittenFileIsToldOnStandardErrorOnceARun)
+{
+    testing::internal::CaptureStderr();
+    platform::ReportUnwrittenFile("para/probe-a.tmp", EMLINK, "what is lost");
+    platform::ReportUnwrittenFile("para/probe-a.tmp", EMLINK, "what is lost");
+    platform::ReportUnwrittenFile("para/probe-b.tmp", EINVAL, "more");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, std::string(program_invocation_short_name) + ": para/probe-a.tmp could not be written (" +
+                        std::strerror(EMLINK) + "): what is lost\n" + program_invocation_short_name +
+                        ": para/probe-b.tmp could not be written (" + std::strerror(EINVAL) + "): more\n");
 }

@@ -207,3 +207,38 @@ TEST_F(OutsideFilesTest, ADeviceOrALineWithoutEndInASettingsFileCostsNeitherTime
     getrusage(RUSAGE_CHILDREN, &children);
     EXPECT_LT(children.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest run";
 }
+
+TEST_F(OutsideFilesTest, AFifoOrASecondNameWhereARunWritesInPlaceIsRefusedAndTold)
+{
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    // The protocol, the connections and the commands for the drawing tool, each a second name of a file of the
+    // person's: a write in place would empty or change that file.
+    const char* const written[] = {"para/Protokoll.tmp", "para/Connections.tmp", "para/SCCmd.tmp"};
+    for (const char* relative : written) {
+        const std::string persons = std::string("persons-") + fs::path(relative).filename().string();
+        m_home.WriteFile(persons, "the person's own\r\n");
+        fs::remove(m_home.Path(relative));
+        ASSERT_EQ(link(m_home.Path(persons).c_str(), m_home.Path(relative).c_str()), 0);
+    }
+    Run("open");
+    std::string told = m_home.ReadFile("stderr.txt");
+    for (const char* relative : written) {
+        SCOPED_TRACE(relative);
+        const std::string persons = std::string("persons-") + fs::path(relative).filename().string();
+        EXPECT_EQ(m_home.ReadFile(persons), "the person's own\r\n");
+        if (std::string(relative) != "para/Connections.tmp") {
+            // Connections.tmp has the evaluation's own failure path; the others have no message and are told.
+            EXPECT_NE(told.find(std::string(relative) + " could not be written"), std::string::npos) << told;
+        }
+    }
+
+    // A FIFO in the protocol's place: the evaluation would wait on it for good, holding the program folder.
+    for (const char* relative : written)
+        fs::remove(m_home.Path(relative));
+    MakeFifo("para/Protokoll.tmp");
+    ProgramResult open = Run("open");
+    told = m_home.ReadFile("stderr.txt");
+    EXPECT_NE(told.find("para/Protokoll.tmp could not be written"), std::string::npos) << told;
+    // The next run is not held up either.
+    EXPECT_EQ(JoinLines(Run("new").boxes), "");
+}
