@@ -181,6 +181,13 @@ void CExportPara::OnZielWaehlen()
     if (dialog.DoModal() != IDOK)
         return;
     const CString chosen = WithExtension(dialog.GetPathName(), "txt");
+    // The parameter set keeps a limited number of characters: a longer path would be cut and then read back as no
+    // path at all, so it is refused, as the compiler's target is, and the target stays as it was.
+    if (chosen.GetLength() > production::MaxStoredExportPathLength()) {
+        messages::Show(m_hWnd, messages::kCompilePathTooLong, chosen.GetString(),
+                       production::MaxStoredExportPathLength());
+        return;
+    }
     // A target that could not be stored is not shown either: the form keeps what the parameter set holds.
     CParaDaten para;
     if (!production::CommitOrDrop(para, para.SetExportPfad(2, chosen))) {

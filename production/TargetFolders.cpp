@@ -105,4 +105,9 @@ int MaxStoredPathLength()
     return static_cast<int>(layout::kCompilerPfadLength) - 1;
 }
 
+int MaxStoredExportPathLength()
+{
+    return static_cast<int>(layout::kExportPfadLength) - 1;
+}
+
 }  // namespace production

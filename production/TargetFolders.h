@@ -32,5 +32,7 @@ CString CompilerTarget(const CString& stored, const CString& iniFolder, const CS
 
 // The longest path the parameter set keeps as the compiler's target.
 int MaxStoredPathLength();
+// The longest path the parameter set keeps as the documentation's target.
+int MaxStoredExportPathLength();
 
 }  // namespace production

@@ -245,7 +245,7 @@ inline constexpr Message kCompileExists{"1.010", kColon, kQuestion,
                                         "Il file %s è già esistente.\n\nSovrascrivere il file?"};
 // With the target's file name.
 inline constexpr Message kCompileFailed{"1.011", kColon, kWarning, part::kCompileFailed.data()};
-// A chosen target path the parameter set cannot hold: with the path and the longest length.
+// A chosen compile or documentation target the parameter set cannot hold: with the path and the longest length.
 inline constexpr Message kCompilePathTooLong{
     "1.055", kColon, kWarning,
     "Il percorso\n%s\nè troppo lungo (al massimo %d caratteri). La destinazione non è stata cambiata."};

@@ -5,8 +5,10 @@
 #include "store/CEepromFile.h"
 #include "store/ImageLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -14,9 +16,12 @@ struct PathField {
     UINT address;
     UINT length;
     const char* extension;
+    // The export form keeps a chosen ".TXT" as the person wrote it, so that path is read back in any case; the
+    // compiler form always ends its target in ".dat" exactly.
+    bool extensionInAnyCase;
 };
-constexpr PathField kCompilerPfad = {layout::kCompilerPfad, layout::kCompilerPfadLength, ".dat"};
-constexpr PathField kExportPfad = {layout::kExportPfad, layout::kExportPfadLength, ".txt"};
+constexpr PathField kCompilerPfad = {layout::kCompilerPfad, layout::kCompilerPfadLength, ".dat", false};
+constexpr PathField kExportPfad = {layout::kExportPfad, layout::kExportPfadLength, ".txt", true};
 
 constexpr const char* kSprachen[] = {"DEU", "ENU", "FRA", "ITA", "ESP", "NLD", "CES"};
 constexpr int kSprachenCount = 7;
@@ -36,7 +41,10 @@ CString ReadPath(CEepromFile* f, const PathField& field)
         ++length;
     std::string path(chars, length);
     const size_t ext = std::strlen(field.extension);
-    if (path.size() < ext || path.compare(path.size() - ext, ext, field.extension) != 0)
+    if (path.size() < ext)
+        return CString();
+    const char* end = path.c_str() + path.size() - ext;
+    if (field.extensionInAnyCase ? strcasecmp(end, field.extension) != 0 : std::strcmp(end, field.extension) != 0)
         return CString();
     return CString(path);
 }
@@ -45,10 +53,16 @@ bool WritePath(CEepromFile* f, const PathField& field, const CString& path)
 {
     if (!f)
         return false;
-    // At least one NUL always follows the path.
+    // At least one NUL always follows the path. A path the field cannot hold whole (too long, or with a control
+    // character, which ends the path when it is read) is not stored: cut, it would name another file or none.
+    const UINT length = static_cast<UINT>(path.GetLength());
+    if (length + 1 > field.length)
+        return false;
+    for (UINT i = 0; i < length; ++i)
+        if (IsControl(path[i]))
+            return false;
     std::string chars(field.length, '\0');
-    for (UINT i = 0; i + 1 < field.length && i < static_cast<UINT>(path.GetLength()) && !IsControl(path[i]); ++i)
-        chars[i] = path[i];
+    std::copy(path.GetString(), path.GetString() + length, chars.begin());
     return f->WriteChars(field.address, field.length, chars.data());
 }
 

@@ -51,35 +51,50 @@ TEST_F(ParaDatenTextAreaTest, Paths)
     struct Case {
         std::string path;
         bool compiler;
+        bool stores;         // what the setter answers
         std::string stored;  // what reads back
     };
-    const std::string longDat = std::string(296, 'a') + ".dat";
     const Case cases[] = {
-        {"/home/u/KRX9274.dat", true, "/home/u/KRX9274.dat"},
-        {"/home/u/KRX9274.DAT", true, ""},
-        {"/home/u/KRX9274", true, ""},
-        {"/home/u/doc.txt", false, "/home/u/doc.txt"},
-        {"/home/u/doc.dat", false, ""},
-        {"/a\tb.dat", true, ""},
-        {std::string(245, 'p') + ".dat", true, std::string(245, 'p') + ".dat"},
-        {std::string(244, 'p') + ".txt", false, std::string(244, 'p') + ".txt"},
+        {"/home/u/KRX9274.dat", true, true, "/home/u/KRX9274.dat"},
+        {"/home/u/KRX9274.DAT", true, true, ""},
+        {"/home/u/KRX9274", true, true, ""},
+        {"/home/u/doc.txt", false, true, "/home/u/doc.txt"},
+        // The export form keeps the extension as the person chose it.
+        {"/home/u/doc.TXT", false, true, "/home/u/doc.TXT"},
+        {"/home/u/doc.Txt", false, true, "/home/u/doc.Txt"},
+        {"/home/u/doc.dat", false, true, ""},
+        {"/home/u/doc.txt.bak", false, true, ""},
+        {std::string(245, 'p') + ".dat", true, true, std::string(245, 'p') + ".dat"},
+        {std::string(244, 'p') + ".txt", false, true, std::string(244, 'p') + ".txt"},
+        // What the field cannot hold whole is not stored: the path before stays.
+        {std::string(246, 'p') + ".dat", true, false, std::string(245, 'p') + ".dat"},
+        {std::string(245, 'p') + ".txt", false, false, std::string(244, 'p') + ".txt"},
+        {"/a\tb.dat", true, false, std::string(245, 'p') + ".dat"},
+        {"/a\nb.txt", false, false, std::string(244, 'p') + ".txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         CParaDaten para;
-        ASSERT_TRUE(c.compiler ? para.SetCompilerPfad(2, c.path.c_str()) : para.SetExportPfad(2, c.path.c_str()));
+        EXPECT_EQ(c.compiler ? para.SetCompilerPfad(2, c.path.c_str()) : para.SetExportPfad(2, c.path.c_str()),
+                  c.stores);
         EXPECT_EQ(std::string(c.compiler ? para.GetCompilerPfad(2) : para.GetExportPfad(2)), c.stored);
     }
     CParaDaten para;
-    // Cut at 249 (compiler) and 248 (export) characters, the rest NUL; a tab ends the path.
-    ASSERT_TRUE(para.SetCompilerPfad(2, std::string(300, 'c').c_str()));
+    // Nothing is cut: a path one character too long leaves the field as it was, the character after it too.
+    ASSERT_TRUE(para.SetCompilerPfad(2, std::string(249, 'c').c_str()));
+    EXPECT_EQ(Chars(336, 250), std::string(249, 'c') + '\0');
+    EXPECT_FALSE(para.SetCompilerPfad(2, std::string(250, 'd').c_str()));
     EXPECT_EQ(Chars(336, 250), std::string(249, 'c') + '\0');
     EXPECT_EQ(Chars(586, 1), "F") << "the character after the field";
-    ASSERT_TRUE(para.SetExportPfad(2, std::string(300, 'e').c_str()));
+    ASSERT_TRUE(para.SetExportPfad(2, std::string(248, 'e').c_str()));
+    EXPECT_EQ(Chars(660, 249), std::string(248, 'e') + '\0');
+    EXPECT_FALSE(para.SetExportPfad(2, std::string(249, 'f').c_str()));
+    EXPECT_FALSE(para.SetExportPfad(2, std::string(300, 'f').c_str()));
     EXPECT_EQ(Chars(660, 249), std::string(248, 'e') + '\0');
     EXPECT_EQ(Chars(909, 1), "F");
-    ASSERT_TRUE(para.SetCompilerPfad(2, "/x\ty.dat"));
-    EXPECT_EQ(Chars(336, 4), std::string("/x\0\0", 4));
+    ASSERT_TRUE(para.SetCompilerPfad(2, "/x.dat"));
+    EXPECT_FALSE(para.SetCompilerPfad(2, "/x\ty.dat"));
+    EXPECT_EQ(Chars(336, 7), std::string("/x.dat\0", 7));
     ASSERT_TRUE(para.SetExportPfad(2, ""));
     EXPECT_EQ(Chars(660, 249), std::string(249, '\0'));
 }
