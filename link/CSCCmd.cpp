@@ -71,7 +71,7 @@ bool CSCCmd::Append(const CString& line)
 void CSCCmd::Unwritten() const
 {
     // The channel has no message of its own: the drawing tool is not told, and standard error says so.
-    platform::ReportUnwrittenFile(GetFileName().GetString(), errno,
+    platform::ReportUnwrittenFileOnce(GetFileName().GetString(), errno,
                                   "the drawing tool does not receive the commands of this run");
 }
 

@@ -97,13 +97,16 @@ std::FILE* OpenForWriting(const char* path, const char* mode)
 
 void ReportUnwrittenFile(const char* path, int error, const char* consequence)
 {
-    static std::set<std::string> reported;
-    const std::string name = path ? path : "";
-    if (!reported.insert(name).second)
-        return;
-    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, name.c_str(),
+    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
                  std::strerror(error), consequence ? consequence : "");
     std::fflush(stderr);
+}
+
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(path ? path : "").second)
+        ReportUnwrittenFile(path, error, consequence);
 }
 
 LineRead ReadLineUpTo(std::FILE* file, CString& line, size_t maxLength)

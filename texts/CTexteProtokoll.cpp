@@ -12,7 +12,7 @@ namespace {
 // cannot read a protocol that was never written, says so itself.
 void Unwritten(const char* path)
 {
-    platform::ReportUnwrittenFile(path, errno, "entries of the drawing evaluation's protocol are lost");
+    platform::ReportUnwrittenFileOnce(path, errno, "entries of the drawing evaluation's protocol are lost");
 }
 
 }  // namespace

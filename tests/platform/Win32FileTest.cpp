@@ -381,14 +381,18 @@ TEST_F(Win32FileTest, WritesInPlaceTakeOnlyARegularFileWithOneNameAndNeverWaitOn
     EXPECT_EQ(Read("new"), "abc");
 }
 
-TEST_F(Win32FileTest, AnUnwrittenFileIsToldOnStandardErrorOnceARun)
+TEST_F(Win32FileTest, AnUnwrittenFileIsToldOnStandardErrorAndAFileWrittenPieceByPieceOnce)
 {
     testing::internal::CaptureStderr();
-    platform::ReportUnwrittenFile("para/probe-a.tmp", EMLINK, "what is lost");
-    platform::ReportUnwrittenFile("para/probe-a.tmp", EMLINK, "what is lost");
-    platform::ReportUnwrittenFile("para/probe-b.tmp", EINVAL, "more");
+    platform::ReportUnwrittenFileOnce("para/probe-a.tmp", EMLINK, "what is lost");
+    platform::ReportUnwrittenFileOnce("para/probe-a.tmp", EMLINK, "what is lost");
+    platform::ReportUnwrittenFileOnce("para/probe-b.tmp", EINVAL, "more");
+    platform::ReportUnwrittenFile("probe.ini", EACCES, "again");
+    platform::ReportUnwrittenFile("probe.ini", EACCES, "again");
     const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told, std::string(program_invocation_short_name) + ": para/probe-a.tmp could not be written (" +
-                        std::strerror(EMLINK) + "): what is lost\n" + program_invocation_short_name +
-                        ": para/probe-b.tmp could not be written (" + std::strerror(EINVAL) + "): more\n");
+    const std::string program = program_invocation_short_name;
+    const std::string again = program + ": probe.ini could not be written (" + std::strerror(EACCES) + "): again\n";
+    EXPECT_EQ(told, program + ": para/probe-a.tmp could not be written (" + std::strerror(EMLINK) +
+                        "): what is lost\n" + program + ": para/probe-b.tmp could not be written (" +
+                        std::strerror(EINVAL) + "): more\n" + again + again);
 }

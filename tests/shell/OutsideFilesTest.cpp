@@ -232,9 +232,18 @@ TEST_F(OutsideFilesTest, AFifoOrASecondNameWhereARunWritesInPlaceIsRefusedAndTol
         }
     }
 
-    // A FIFO in the protocol's place: the evaluation would wait on it for good, holding the program folder.
+    // An exchange file of the XML import: the import fails with its own message and writes nothing there.
     for (const char* relative : written)
         fs::remove(m_home.Path(relative));
+    m_home.WriteFile("persons-objects", "the person's own\r\n");
+    fs::remove(m_home.Path("para/KS_Objects.tmp"));
+    ASSERT_EQ(link(m_home.Path("persons-objects").c_str(), m_home.Path("para/KS_Objects.tmp").c_str()), 0);
+    ProgramResult parsed = Run("open");
+    EXPECT_EQ(m_home.ReadFile("persons-objects"), "the person's own\r\n");
+    EXPECT_NE(JoinLines(parsed.boxes).find("XML-Parsing"), std::string::npos) << JoinLines(parsed.boxes);
+    fs::remove(m_home.Path("para/KS_Objects.tmp"));
+
+    // A FIFO in the protocol's place: the evaluation would wait on it for good, holding the program folder.
     MakeFifo("para/Protokoll.tmp");
     ProgramResult open = Run("open");
     told = m_home.ReadFile("stderr.txt");

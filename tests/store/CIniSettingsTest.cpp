@@ -88,9 +88,27 @@ TEST_F(IniSettingsTest, ReadOnlyFileIsNotReplaced)
     WriteFile("morv9274.ini", "a\r\n1\r\nb\r\nc\r\n");
     ASSERT_TRUE(SetFileAttributesA("morv9274.ini", FILE_ATTRIBUTE_READONLY));
     CIniSettings settings;
+    // The settings have no message of their own: what is not kept is told on standard error.
+    testing::internal::CaptureStderr();
     settings.SetCompilerPfad("new");
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("morv9274.ini could not be written"), std::string::npos) << told;
     EXPECT_EQ(ReadFile("morv9274.ini"), "a\r\n1\r\nb\r\nc\r\n");
     EXPECT_EQ(settings.GetCompilerPfad(), "a");
+    // A value that is kept already tells nothing.
+    testing::internal::CaptureStderr();
+    settings.SetCompilerPfad("a");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    // A folder in the file's place.
+    ASSERT_TRUE(SetFileAttributesA("morv9274.ini", FILE_ATTRIBUTE_NORMAL));
+    ASSERT_EQ(unlink("morv9274.ini"), 0);
+    ASSERT_EQ(mkdir("morv9274.ini", 0700), 0);
+    testing::internal::CaptureStderr();
+    settings.SetExportPfad("/doc");
+    told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("morv9274.ini could not be written"), std::string::npos) << told;
+    EXPECT_EQ(rmdir("morv9274.ini"), 0);
 }
 
 TEST_F(IniSettingsTest, ALineWithAControlCharacterIsDamagedAndGivesNoValue)
