@@ -403,6 +403,29 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
     });
 }
 
+// A chosen target is stored whole and read back as chosen, ".TXT" included; one the set cannot hold whole is refused
+// as the compiler's target is, and nothing cut is stored.
+TEST_F(ExportFormRunTest, AChosenTargetIsReadBackAsChosenAndOneTooLongIsRefused)
+{
+    std::filesystem::create_directories(m_home.Path("out"));
+    const std::string chosen = m_home.Path("out/doc.TXT");
+    const std::string tooLong = m_home.Path("out/" + std::string(260, 'x'));
+    WithExportForm([&] {
+        ChooseTarget(chosen);
+        EXPECT_EQ(Get("1067"), chosen);
+        ChooseTarget(tooLong);
+        EXPECT_EQ(LastBox().rfind("morv9274 - Message: 1.055\t", 0), 0u) << LastBox();
+        EXPECT_EQ(Get("1067"), chosen);
+    });
+    CString stored;
+    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& para) {
+        stored = para.GetExportPfad(CParaDaten::kWorkFile);
+    }));
+    EXPECT_EQ(std::string(stored.GetString()), chosen);
+    // The next run shows what was chosen.
+    WithExportForm([&] { EXPECT_EQ(Get("1067"), chosen); });
+}
+
 TEST_F(ExportFormRunTest, AnExportFolderOfAnotherSystemGivesWayToTheDefaultFolder)
 {
     m_home.WriteFile("morv9274.ini", "\r\n     261\r\nC:\\Doku\r\n\r\n");
