@@ -473,6 +473,26 @@ TEST_F(EepromFileTest, ReadOnlyFileCannotBeWrittenOrRecreated)
     EXPECT_TRUE(file.Open(CEepromFile::kReadOnly)) << "reading alone is allowed";
 }
 
+TEST_F(EepromFileTest, AFileWrittenInPlaceWithASecondNameIsNotWritten)
+{
+    // A hard link planted where a working file lies: a write in place would change the file under its other name.
+    const std::string original = NewParaFile();
+    ASSERT_EQ(link("para/test.par", "elsewhere.par"), 0);
+    {
+        CParaFile file("para/test.par");
+        BYTE b = 0x00;
+        EXPECT_FALSE(file.WriteBytes(0, 0, 1, &b));
+        EXPECT_FALSE(file.WriteChars(0, 1, "x"));
+        EXPECT_TRUE(file.Open(CEepromFile::kReadOnly)) << "reading alone is allowed";
+    }
+    EXPECT_TRUE(ReadFile("elsewhere.par") == original);
+    // With one name again, it is written as ever.
+    ASSERT_EQ(unlink("elsewhere.par"), 0);
+    CParaFile file("para/test.par");
+    const BYTE b = 0x42;
+    EXPECT_TRUE(file.WriteBytes(0, 0, 1, &b));
+}
+
 TEST_F(EepromFileTest, WriteFailuresAreReported)
 {
     CParaFile full("/dev/full");
