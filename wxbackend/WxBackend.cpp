@@ -100,6 +100,10 @@ bool WxBackend::Open()
     // Scroll bars that show only while the pointer moves would hide that a form reaches beyond its pane; the
     // program's forms and lists always show theirs. A person's own setting wins.
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    // The program draws nothing with OpenGL, yet the toolkit would load the GL driver (some ninety libraries, a
+    // software renderer among them under Xvfb or without a graphics card) at start-up only to choose visuals for
+    // it, and a person waits for that before the first window. A person's own setting wins.
+    setenv("GDK_GL", "disable", 0);
     wxApp::SetInstance(new BackendApp);
     int wxArgc = 1;
     bool started = wxEntryStart(wxArgc, argvData) && wxTheApp->CallOnInit();
