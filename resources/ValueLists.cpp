@@ -3,6 +3,7 @@
 
 #include "platform/CLocale.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -21,12 +22,22 @@ int DifferenceMagnitudeTenths(int v)
     return (30 + 5 * (m - 116)) * 10;
 }
 
+// A whole number's digits. The lists are built when the program starts (the forms' tables hold them), several
+// thousand items, so they are written directly rather than through the C-locale printf, which costs most of the
+// start of a run that shows no form; digits do not depend on a locale.
+std::string Digits(long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 // Tenths of a kelvin as a list shows them: one decimal below 10 K, whole kelvins from 10 K on.
 CString Kelvin(int tenths)
 {
     if (tenths < 100)
-        return platform::FormatC("%d.%d", tenths / 10, tenths % 10);
-    return platform::FormatC("%d", tenths / 10);
+        return CString((Digits(tenths / 10) + '.' + Digits(tenths % 10)).c_str());
+    return CString(Digits(tenths / 10).c_str());
 }
 
 void Add(ValueList& list, CString text, long code)
@@ -39,9 +50,9 @@ void Add(ValueList& list, CString text, long code)
 
 CString PaddedNumber(long value, int oneDigitBlanks)
 {
-    const CString digits = platform::FormatC("%ld", value);
-    const int blanks = oneDigitBlanks - 2 * (digits.GetLength() - 1);
-    return CString(std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ').c_str()) + digits;
+    const std::string digits = Digits(value);
+    const int blanks = oneDigitBlanks - 2 * (static_cast<int>(digits.size()) - 1);
+    return CString((std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + digits).c_str());
 }
 
 ValueList NumberList(long first, long last, int oneDigitBlanks)
