@@ -1,8 +1,6 @@
 // The shared value lists of the dialog templates.
 #include "resources/ValueLists.h"
 
-#include "platform/CLocale.h"
-
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -32,11 +30,23 @@ std::string Digits(long value)
     return std::string(buffer, result.ptr);
 }
 
+// Two digits, with a leading zero below 10.
+std::string TwoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + Digits(value);
+}
+
+// A decimal with one digit after the point, as "%d.%d" writes it.
+CString OneDecimal(int whole, int tenth)
+{
+    return CString((Digits(whole) + '.' + Digits(tenth)).c_str());
+}
+
 // Tenths of a kelvin as a list shows them: one decimal below 10 K, whole kelvins from 10 K on.
 CString Kelvin(int tenths)
 {
     if (tenths < 100)
-        return CString((Digits(tenths / 10) + '.' + Digits(tenths % 10)).c_str());
+        return OneDecimal(tenths / 10, tenths % 10);
     return CString(Digits(tenths / 10).c_str());
 }
 
@@ -106,7 +116,7 @@ ValueList TimeOfDayList(const char* prefix)
 {
     ValueList list;
     for (int v = 0; v <= 143; ++v)
-        Add(list, CString(prefix) + platform::FormatC("%02d.%02d", v / 6, v % 6 * 10), v);
+        Add(list, CString((std::string(prefix) + TwoDigits(v / 6) + '.' + TwoDigits(v % 6 * 10)).c_str()), v);
     return list;
 }
 
@@ -117,11 +127,11 @@ ValueList TimeByteList(int last)
         if (v <= 90)
             Add(list, PaddedNumber(v), v);
         else if (v <= 106)
-            Add(list, platform::FormatC("%d.%d", (v - 87) / 2, (v - 87) % 2 * 5), v);
+            Add(list, OneDecimal((v - 87) / 2, (v - 87) % 2 * 5), v);
         else if (v <= 156)
             Add(list, PaddedNumber(v - 97), v);
         else
-            Add(list, platform::FormatC("%d.%d", (v - 155) / 2, (v - 155) % 2 * 5), v);
+            Add(list, OneDecimal((v - 155) / 2, (v - 155) % 2 * 5), v);
     }
     return list;
 }
