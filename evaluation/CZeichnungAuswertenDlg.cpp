@@ -3,6 +3,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CWaitCursor.h"
+#include "platform/WindowBackend.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 
@@ -36,7 +37,10 @@ BOOL CZeichnungAuswertenDlg::OnInitDialog()
     m_Progress.SetRange(1, 100);
     m_Progress.SetPos(0);
     UpdateData(FALSE);
+    // The tick only lets the dialog appear before the work begins: it comes as soon as the dialog is on the screen,
+    // 10 ms at the latest.
     SetTimer(kTimerStart, 10);
+    WakeTimerWhen(kTimerStart, [hwnd = m_hWnd] { return platform::WindowOnScreen(hwnd); });
     return TRUE;
 }
 

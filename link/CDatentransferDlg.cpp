@@ -3,6 +3,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/Prompts.h"
+#include "platform/WindowBackend.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
@@ -92,7 +93,9 @@ BOOL CDatentransferDlg::OnInitDialog()
     UpdateData(FALSE);
     m_nPolls = 0;
     m_nClosingTicks = 0;
+    // The first tick only lets the dialog appear before the send: it comes as soon as the dialog is on the screen.
     SetTimer(kTimerSend, m_timing.sendMs);
+    WakeTimerWhen(kTimerSend, [hwnd = m_hWnd] { return platform::WindowOnScreen(hwnd); });
     return TRUE;
 }
 
@@ -162,6 +165,19 @@ void CDatentransferDlg::ShowStatusMessage(int status)
     }
 }
 
+bool CDatentransferDlg::Waiting() const
+{
+    return !m_server.ack || m_server.conv != nullptr;
+}
+
+void CDatentransferDlg::WaitForAcknowledge()
+{
+    // The next look comes after the poll interval, or as soon as the server has seen the "ack" and the drawing
+    // tool's hang-up: the poll count, and with it the budget, counts only the looks that still find it waiting.
+    SetTimer(kTimerWait, m_timing.pollMs);
+    WakeTimerWhen(kTimerWait, [this] { return !Waiting(); });
+}
+
 void CDatentransferDlg::OnTimer(UINT_PTR id)
 {
     if (id == kTimerSend) {
@@ -175,17 +191,16 @@ void CDatentransferDlg::OnTimer(UINT_PTR id)
         } else {
             m_strStatus = ui::kTransferWaitingAck;
             UpdateData(FALSE);
-            SetTimer(kTimerWait, m_timing.pollMs);
+            WaitForAcknowledge();
         }
     } else if (id == kTimerWait) {
         KillTimer(kTimerWait);
-        const bool waiting = !m_server.ack || m_server.conv != nullptr;
-        if (waiting) {
+        if (Waiting()) {
             ++m_nPolls;
             m_Progress.SetPos(10 + static_cast<int>(m_nPolls * 0.0875));
             UpdateData(FALSE);
             if (m_nPolls <= m_timing.maxPolls) {
-                SetTimer(kTimerWait, m_timing.pollMs);
+                WaitForAcknowledge();
             } else {
                 if (!m_server.ack)
                     messages::Show(m_hWnd, messages::kNoAcknowledge);

@@ -60,6 +60,9 @@ private:
     static HDDEDATA ClientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA data,
                                    ULONG_PTR data1, ULONG_PTR data2);
     bool RunWith(const CString& command);
+    // Still waiting for the drawing tool: no "ack" yet, or its conversation with the program's server still open.
+    bool Waiting() const;
+    void WaitForAcknowledge();
     void ShowStatusMessage(int status);
 
     DdeState& m_server;

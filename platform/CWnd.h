@@ -21,6 +21,7 @@
 #include "platform/CString.h"
 #include "platform/WindowData.h"
 
+#include <functional>
 #include <memory>
 
 class CDataExchange;
@@ -130,6 +131,10 @@ public:
     // A periodic WM_TIMER with wParam id every elapse milliseconds until KillTimer; setting an id again restarts it.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
     BOOL KillTimer(UINT_PTR id);
+    // Lets the timer's next WM_TIMER come as soon as ready() holds, for a timer that only waits for something the
+    // program can see happen (a window on the screen, a peer's answer); its interval stays the longest wait. No
+    // effect on an id that is not set; setting the id again clears it.
+    void WakeTimerWhen(UINT_PTR id, std::function<bool()> ready);
     int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
 
     // Dialog data exchange: DoDataExchange in the direction asked, with this window's control notifications

@@ -107,6 +107,16 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, 
     return id;
 }
 
+void CWnd::WakeTimerWhen(UINT_PTR id, std::function<bool()> ready)
+{
+    platform::WindowData* data = Data();
+    if (!data)
+        return;
+    auto it = data->timers.find(id);
+    if (it != data->timers.end())
+        platform::EventLoop::Current().WakeTimerWhen(it->second, std::move(ready));
+}
+
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
     platform::WindowData* data = Data();

@@ -23,10 +23,6 @@ void EventLoop::PostDeferred(Task task)
     m_deferred.push_back(std::move(task));
 }
 
-namespace {
-constexpr std::chrono::milliseconds kIdleRecheck {10};
-}
-
 void EventLoop::WhenIdle(Task task)
 {
     m_idle.push_back(std::move(task));
@@ -36,13 +32,33 @@ std::uint64_t EventLoop::AddTimer(std::chrono::milliseconds interval, Task callb
 {
     interval = std::max(interval, std::chrono::milliseconds(1));
     std::uint64_t id = m_nextId++;
-    m_timers[id] = Timer {interval, Clock::now() + interval, std::move(callback)};
+    m_timers[id] = Timer {interval, Clock::now() + interval, std::move(callback), {}};
     return id;
 }
 
 void EventLoop::RemoveTimer(std::uint64_t id)
 {
     m_timers.erase(id);
+}
+
+void EventLoop::WakeTimerWhen(std::uint64_t id, std::function<bool()> ready)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end())
+        it->second.ready = std::move(ready);
+}
+
+bool EventLoop::WakeReadyTimers()
+{
+    bool any = false;
+    const Clock::time_point now = Clock::now();
+    for (auto& [id, timer] : m_timers) {
+        if (timer.ready && timer.due > now && timer.ready()) {
+            timer.due = now;
+            any = true;
+        }
+    }
+    return any;
 }
 
 std::uint64_t EventLoop::WatchFd(int fd, short events, FdCallback callback)
@@ -57,10 +73,10 @@ void EventLoop::UnwatchFd(std::uint64_t id)
     m_watches.erase(id);
 }
 
-void EventLoop::SetBackendPump(Task pump, std::chrono::milliseconds maxWait)
+void EventLoop::SetBackendPump(Task pump, std::function<std::chrono::milliseconds()> nextWait)
 {
     m_backendPump = std::move(pump);
-    m_backendMaxWait = maxWait;
+    m_backendWait = std::move(nextWait);
 }
 
 bool EventLoop::HasSources() const
@@ -147,21 +163,22 @@ bool EventLoop::RunOnce(std::chrono::milliseconds wait)
     std::chrono::milliseconds timeout = wait;
     bool tasksWaiting = !m_tasks.empty() || (m_modalDepth == 0 && !m_deferred.empty());
     bool ranIdle = false;
-    if (!tasksWaiting && !m_idle.empty()) {
-        // Tasks registered by these run at a later pass, after the next wait (kept short, so the caller soon sees
-        // what they changed): one that keeps registering itself cannot make the loop spin.
+    if (!tasksWaiting && !m_idle.empty() && !m_idleAfterEvent) {
+        // Tasks registered by these run only after the next event or timer has been dispatched: one that keeps
+        // registering itself (a watch for a state only an event can change) cannot make the loop spin.
         ranIdle = true;
         std::vector<Task> idle;
         idle.swap(m_idle);
         for (Task& task : idle)
             task();
+        m_idleAfterEvent = !m_idle.empty();
         tasksWaiting = !m_tasks.empty() || (m_modalDepth == 0 && !m_deferred.empty());
     }
-    if (any || tasksWaiting) {
+    WakeReadyTimers();
+    if (any || tasksWaiting || ranIdle) {
+        // After idle tasks the pass returns at once, so the caller sees what they changed.
         timeout = std::chrono::milliseconds(0);
     } else {
-        if (ranIdle || !m_idle.empty())
-            timeout = timeout.count() < 0 ? kIdleRecheck : std::min(timeout, kIdleRecheck);
         if (!m_timers.empty()) {
             Clock::time_point next = Clock::time_point::max();
             for (const auto& entry : m_timers)
@@ -170,13 +187,25 @@ bool EventLoop::RunOnce(std::chrono::milliseconds wait)
             untilNext = std::max(untilNext, std::chrono::milliseconds(0));
             timeout = timeout.count() < 0 ? untilNext : std::min(timeout, untilNext);
         }
-        if (m_backendPump)
-            timeout = timeout.count() < 0 ? m_backendMaxWait : std::min(timeout, m_backendMaxWait);
+        if (m_backendWait) {
+            const std::chrono::milliseconds toolkit = m_backendWait();
+            if (toolkit.count() >= 0)
+                timeout = timeout.count() < 0 ? toolkit : std::min(timeout, toolkit);
+        }
+        if (m_idleAfterEvent && m_timers.empty() && m_watches.empty() && !m_backendPump) {
+            // Nothing could ever bring that event: the idle tasks run at the next pass.
+            m_idleAfterEvent = false;
+            timeout = std::chrono::milliseconds(0);
+        }
     }
-    any |= PollDescriptors(timeout) || ranIdle;
+    const bool polled = PollDescriptors(timeout);
+    WakeReadyTimers();
+    bool timed = false;
     if (m_tasks.empty())
-        any |= RunDueTimers();
-    return any;
+        timed = RunDueTimers();
+    if (any || polled || timed)
+        m_idleAfterEvent = false;
+    return any || polled || timed || ranIdle;
 }
 
 void EventLoop::RunUntil(const std::function<bool()>& done, bool modal)

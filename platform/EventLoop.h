@@ -36,13 +36,20 @@ public:
     // queue of posted tasks is empty, as WM_TIMER is a low-priority message.
     std::uint64_t AddTimer(std::chrono::milliseconds interval, Task callback);
     void RemoveTimer(std::uint64_t id);
+    // A timer whose wait stands only for something the program can see happen: once ready() holds, the timer is
+    // due at once instead of at the end of its interval, which stays the upper bound. ready() is asked at every pass
+    // (after the events it may have been waiting for were dispatched) and before every wait, so it must be cheap and
+    // change nothing. Replaced by a later call; cleared when the timer is removed.
+    void WakeTimerWhen(std::uint64_t id, std::function<bool()> ready);
 
     // Watches a descriptor for poll events (POLLIN, POLLOUT); returns a watch id (never 0).
     std::uint64_t WatchFd(int fd, short events, FdCallback callback);
     void UnwatchFd(std::uint64_t id);
 
-    // A hook the window backend uses to pump its own events each pass; it also caps the poll time-out.
-    void SetBackendPump(Task pump, std::chrono::milliseconds maxWait);
+    // A hook the window backend uses to pump its own events each pass. nextWait tells, after a pump, how long the
+    // toolkit may sleep before its own next timer (negative: until one of its descriptors, which it watches here,
+    // has an event); the loop never sleeps longer.
+    void SetBackendPump(Task pump, std::function<std::chrono::milliseconds()> nextWait);
 
     // Runs one pass: posted tasks, ready descriptors, due timers. Waits at most `wait` when nothing is ready
     // (negative: wait without limit, as long as something can wake the loop). Returns whether anything was dispatched.
@@ -61,6 +68,7 @@ private:
         std::chrono::milliseconds interval;
         Clock::time_point due;
         Task callback;
+        std::function<bool()> ready;
     };
     struct Watch {
         int fd;
@@ -70,6 +78,8 @@ private:
 
     bool RunPostedTasks();
     bool RunDueTimers();
+    // Makes due at once every timer whose wake condition holds; whether there was one.
+    bool WakeReadyTimers();
     bool PollDescriptors(std::chrono::milliseconds wait);
 
     std::deque<Task> m_tasks;
@@ -79,8 +89,9 @@ private:
     std::map<std::uint64_t, Watch> m_watches;
     std::uint64_t m_nextId = 1;
     int m_modalDepth = 0;
+    bool m_idleAfterEvent = false;  // the idle tasks waiting were registered by idle tasks
     Task m_backendPump;
-    std::chrono::milliseconds m_backendMaxWait {0};
+    std::function<std::chrono::milliseconds()> m_backendWait;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/WindowBackend.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/WindowData.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,15 @@ WindowBackend* EnsureWindowBackend()
 WindowBackend* ActiveWindowBackend()
 {
     return g_backend;
+}
+
+bool WindowOnScreen(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    if (!data || !(data->style & WS_VISIBLE))
+        return false;
+    CRect rect;
+    return !g_backend || g_backend->ScreenRectOf(hwnd, rect);
 }
 
 }  // namespace platform

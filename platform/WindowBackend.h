@@ -56,5 +56,8 @@ WindowBackend* EnsureWindowBackend();
 void LoadWindowBackend();
 // The loaded backend, or null; never loads.
 WindowBackend* ActiveWindowBackend();
+// Whether a shown window has appeared where a person can see it: at once without a backend, else once the backend
+// has put its widget on the screen.
+bool WindowOnScreen(HWND hwnd);
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 // The shared value lists of the dialog templates.
 #include "resources/ValueLists.h"
 
-#include "platform/CLocale.h"
-
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -21,12 +20,34 @@ int DifferenceMagnitudeTenths(int v)
     return (30 + 5 * (m - 116)) * 10;
 }
 
+// A whole number's digits. The lists are built when the program starts (the forms' tables hold them), several
+// thousand items, so they are written directly rather than through the C-locale printf, which costs most of the
+// start of a run that shows no form; digits do not depend on a locale.
+std::string Digits(long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Two digits, with a leading zero below 10.
+std::string TwoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + Digits(value);
+}
+
+// A decimal with one digit after the point, as "%d.%d" writes it.
+CString OneDecimal(int whole, int tenth)
+{
+    return CString((Digits(whole) + '.' + Digits(tenth)).c_str());
+}
+
 // Tenths of a kelvin as a list shows them: one decimal below 10 K, whole kelvins from 10 K on.
 CString Kelvin(int tenths)
 {
     if (tenths < 100)
-        return platform::FormatC("%d.%d", tenths / 10, tenths % 10);
-    return platform::FormatC("%d", tenths / 10);
+        return OneDecimal(tenths / 10, tenths % 10);
+    return CString(Digits(tenths / 10).c_str());
 }
 
 void Add(ValueList& list, CString text, long code)
@@ -39,9 +60,9 @@ void Add(ValueList& list, CString text, long code)
 
 CString PaddedNumber(long value, int oneDigitBlanks)
 {
-    const CString digits = platform::FormatC("%ld", value);
-    const int blanks = oneDigitBlanks - 2 * (digits.GetLength() - 1);
-    return CString(std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ').c_str()) + digits;
+    const std::string digits = Digits(value);
+    const int blanks = oneDigitBlanks - 2 * (static_cast<int>(digits.size()) - 1);
+    return CString((std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + digits).c_str());
 }
 
 ValueList NumberList(long first, long last, int oneDigitBlanks)
@@ -95,7 +116,7 @@ ValueList TimeOfDayList(const char* prefix)
 {
     ValueList list;
     for (int v = 0; v <= 143; ++v)
-        Add(list, CString(prefix) + platform::FormatC("%02d.%02d", v / 6, v % 6 * 10), v);
+        Add(list, CString((std::string(prefix) + TwoDigits(v / 6) + '.' + TwoDigits(v % 6 * 10)).c_str()), v);
     return list;
 }
 
@@ -106,11 +127,11 @@ ValueList TimeByteList(int last)
         if (v <= 90)
             Add(list, PaddedNumber(v), v);
         else if (v <= 106)
-            Add(list, platform::FormatC("%d.%d", (v - 87) / 2, (v - 87) % 2 * 5), v);
+            Add(list, OneDecimal((v - 87) / 2, (v - 87) % 2 * 5), v);
         else if (v <= 156)
             Add(list, PaddedNumber(v - 97), v);
         else
-            Add(list, platform::FormatC("%d.%d", (v - 155) / 2, (v - 155) % 2 * 5), v);
+            Add(list, OneDecimal((v - 155) / 2, (v - 155) % 2 * 5), v);
     }
     return list;
 }

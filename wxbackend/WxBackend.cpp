@@ -100,6 +100,10 @@ bool WxBackend::Open()
     // Scroll bars that show only while the pointer moves would hide that a form reaches beyond its pane; the
     // program's forms and lists always show theirs. A person's own setting wins.
     setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    // The program draws nothing with OpenGL, yet the toolkit would load the GL driver (some ninety libraries, a
+    // software renderer among them under Xvfb or without a graphics card) at start-up only to choose visuals for
+    // it, and a person waits for that before the first window. A person's own setting wins.
+    setenv("GDK_GL", "disable", 0);
     wxApp::SetInstance(new BackendApp);
     int wxArgc = 1;
     bool started = wxEntryStart(wxArgc, argvData) && wxTheApp->CallOnInit();
@@ -155,11 +159,10 @@ bool WxBackend::Open()
     platform::SetScreenRect(CRect(area.x, area.y, area.x + area.width, area.y + area.height));
 
     platform::EventLoop& loop = platform::EventLoop::Current();
-    loop.SetBackendPump([this] { Pump(); }, std::chrono::milliseconds(15));
-    if (GDK_IS_X11_DISPLAY(display)) {
-        int fd = ConnectionNumber(gdk_x11_display_get_xdisplay(display));
-        loop.WatchFd(fd, POLLIN, [this](int, short) { Pump(); });
-    }
+    // The loop sleeps until an event on one of the toolkit's descriptors (the X connection among them) or the
+    // toolkit's own next timer, whichever comes first.
+    loop.SetBackendPump([this] { Pump(); }, [this] { return ToolkitWait(); });
+    ToolkitWait();
     platform::SetPrompts(&GtkPrompts());
     platform::AddWindowObserver(this);
     for (HWND top : platform::TopLevelWindows())
@@ -412,6 +415,43 @@ void WxBackend::Pump()
     wxTheApp->ProcessIdle();
     gdk_display_flush(gdk_display_get_default());
     m_pumping = false;
+}
+
+std::chrono::milliseconds WxBackend::ToolkitWait()
+{
+    GMainContext* context = g_main_context_default();
+    if (!g_main_context_acquire(context))
+        return std::chrono::milliseconds(0);
+    gint priority = 0;
+    const bool ready = g_main_context_prepare(context, &priority);
+    std::vector<GPollFD> fds(8);
+    gint timeout = -1;
+    gint count = 0;
+    while ((count = g_main_context_query(context, priority, &timeout, fds.data(), static_cast<gint>(fds.size()))) >
+           static_cast<gint>(fds.size()))
+        fds.resize(static_cast<size_t>(count));
+    fds.resize(static_cast<size_t>(count));
+    // The cycle ends without a poll; what is ready now is dispatched by the next pump, which comes at once.
+    const bool due = g_main_context_check(context, priority, fds.data(), count) || ready;
+    g_main_context_release(context);
+
+    platform::EventLoop& loop = platform::EventLoop::Current();
+    std::map<int, short> wanted;
+    for (const GPollFD& fd : fds)
+        wanted[fd.fd] |= static_cast<short>(fd.events);
+    for (auto it = m_toolkitFds.begin(); it != m_toolkitFds.end();) {
+        auto still = wanted.find(it->first);
+        if (still == wanted.end() || still->second != it->second.first) {
+            loop.UnwatchFd(it->second.second);
+            it = m_toolkitFds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& [fd, events] : wanted)
+        if (!m_toolkitFds.count(fd))
+            m_toolkitFds[fd] = {events, loop.WatchFd(fd, events, [this](int, short) { Pump(); })};
+    return std::chrono::milliseconds(due ? 0 : timeout);
 }
 
 void WxBackend::RepaintNow()

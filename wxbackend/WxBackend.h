@@ -14,6 +14,7 @@
 #include <wx/wx.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,6 +76,9 @@ public:
     void Doom(wxWindow* widget);
     // Toolkit events, then the toolkit's idle work; no model task runs here.
     void Pump();
+    // How long the toolkit may sleep before its own next timer (negative: until an event on its descriptors, which
+    // this also keeps watched by the program's loop).
+    std::chrono::milliseconds ToolkitWait();
     // Lets the toolkit draw while the model works without returning to its loop; input waits in the toolkit's queue.
     void RepaintNow();
     // Runs a person's action from the program's own loop, after the toolkit's signal that brought it has returned:
@@ -102,6 +106,7 @@ private:
     bool m_dragChanged = false;
     int m_mirroring = 0;
     bool m_pumping = false;
+    std::map<int, std::pair<short, std::uint64_t>> m_toolkitFds;  // descriptor -> its events and the loop's watch
     bool m_busyCursor = false;
     wxFont m_font;
     int m_baseX = 6;

@@ -1,12 +1,15 @@
 // Whole runs of morv9274 as the drawing tool starts them. "new" and "save" beside the floor of starting a process
 // that copies the same parameter file ("cp"): the program's own work should stay small next to process creation.
-// "open" of the large sample drawing (evaluation, commit and hand-over to the drawing-tool stand-in) beside a process
-// that only parses the same drawing: after the benchmarks the ratio of the two is printed (goal: 3 or less).
+// "open" of the shipped sample and of the large sample drawing (evaluation, commit and, for the large one, hand-over
+// to the drawing-tool stand-in) beside a process that only parses the same drawing. After the benchmarks each run is
+// timed in pairs with its floor, one after the other (21 pairs), so that a machine busy with other work slows both
+// alike; the medians, their ratio and the median ratio of the pairs are printed (goal: 2 or less).
 #include "bench/BenchSupport.h"
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -118,6 +121,7 @@ private:
     pid_t m_pid = -1;
 };
 
+// "open" of the drawing PrepareOpen put beside the set.
 int OpenLargeDrawing()
 {
     return Spawn({MORV9274_BINARY, "-cmdfile", CommandFile("open")});
@@ -130,9 +134,9 @@ int BareParseLargeDrawing()
 
 // A saved parameter set of this language beside the drawing, as after "new" and "save" in the drawing tool; "open"
 // then evaluates the drawing, commits and hands the renumbering over (no translation).
-void PrepareOpen()
+void PrepareOpen(const char* drawing = LARGE_DRAWING)
 {
-    std::filesystem::copy_file(LARGE_DRAWING, Home() / "VORNA.xml", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(drawing, Home() / "VORNA.xml", std::filesystem::copy_options::overwrite_existing);
     Spawn({MORV9274_BINARY, "-cmdfile", CommandFile("new")});
     Spawn({MORV9274_BINARY, "-cmdfile", CommandFile("save")});
 }
@@ -162,21 +166,63 @@ BENCHMARK(BM_ProgramSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorBareParseProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramOpenLargeDrawing)->Unit(benchmark::kMillisecond);
 
+// The program's run and its floor, timed one after the other in every pair.
+struct PairedTimes {
+    std::vector<double> program;
+    std::vector<double> floor;
+};
+
+template <class Program, class Floor>
+PairedTimes TimePairs(Program program, Floor floor, int pairs = 21)
+{
+    PairedTimes times;
+    program();  // unmeasured: caches warm for both
+    floor();
+    for (int i = 0; i < pairs; ++i) {
+        times.program.push_back(bench::MedianSeconds(program, 1));
+        times.floor.push_back(bench::MedianSeconds(floor, 1));
+    }
+    return times;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void PrintPairs(const char* what, const char* floorName, const PairedTimes& times)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < times.program.size() && i < times.floor.size(); ++i)
+        ratios.push_back(times.program[i] / times.floor[i]);
+    std::printf("%s %.1f ms beside %s %.1f ms: ratio %.2f, median ratio of the %zu pairs %.2f (goal: 2.00 or less)\n",
+                what, Median(times.program) * 1e3, floorName, Median(times.floor) * 1e3,
+                Median(times.program) / Median(times.floor), ratios.size(), Median(ratios));
+}
+
 int main(int argc, char** argv)
 {
     Standin standin;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+
+    Spawn({MORV9274_BINARY, "-cmdfile", CommandFile("new")});
+    const std::string set = (Home() / "para" / "para.par").string();
+    const std::string copy = (Home() / "copy.par").string();
+    auto copySet = [&] { return Spawn({"cp", set, copy}); };
+    const std::string newFile = CommandFile("new");
+    const std::string saveFile = CommandFile("save");
+    PrintPairs("\"new\"", "cp of the set",
+               TimePairs([&] { return Spawn({MORV9274_BINARY, "-cmdfile", newFile}); }, copySet));
+    PrintPairs("\"save\"", "cp of the set",
+               TimePairs([&] { return Spawn({MORV9274_BINARY, "-cmdfile", saveFile}); }, copySet));
+
+    PrepareOpen(SAMPLE_DRAWING);
+    PrintPairs("\"open\" of the shipped sample", "its bare parse",
+               TimePairs(OpenLargeDrawing, [] { return Spawn({BARE_PARSE_BINARY, SAMPLE_DRAWING}); }));
     PrepareOpen();
-    const double bare = bench::MedianSeconds(BareParseLargeDrawing, 15);
-    const double open = bench::MedianSeconds(OpenLargeDrawing, 15);
-    // The dialogs of an "open" run wait on their timers at least this long: the evaluation starts 10 ms after its
-    // dialog appears, the hand-over sends after 5 ms, looks for the acknowledgement every 10 ms and closes in two
-    // 10 ms steps.
-    const double timers = 0.045;
-    std::printf("bare parse process %.1f ms, \"open\" run %.1f ms, ratio %.2f (goal: 3.00 or less); without the "
-                "dialogs' %.0f ms of timers %.1f ms, ratio %.2f\n",
-                bare * 1e3, open * 1e3, open / bare, timers * 1e3, (open - timers) * 1e3, (open - timers) / bare);
+    PrintPairs("\"open\" of the large drawing", "its bare parse", TimePairs(OpenLargeDrawing, BareParseLargeDrawing));
     benchmark::Shutdown();
     std::filesystem::remove_all(Home());
     return 0;

@@ -3,8 +3,8 @@
 // template by the window model), each beside a plain wxWidgets program that shows one frame with as many controls.
 // The two programs of a pair are started in turn, one after the other in every iteration, so that a machine busy
 // with other work slows both alike; each program runs once unmeasured first (the first toolkit program on a new X
-// server does work the later ones find done). After the benchmarks the medians and their ratio are printed (goal:
-// 1.5 or less). The mapping is seen from outside, as a window manager sees it: a MapNotify of a top-level window
+// server does work the later ones find done). After the benchmarks the medians and their ratio are printed with the
+// goal of each pair (the main frame 1.2, the function form 1.3, the others 1.5). The mapping is seen from outside, as a window manager sees it: a MapNotify of a top-level window
 // with the frame's title.
 #include "XvfbDisplay.h"
 
@@ -417,11 +417,12 @@ int main(int argc, char** argv)
         const char* what;
         const char* ours;
         const char* plain;
+        double goal;
     } pairs[] = {
-        {"program main frame", "Vorna - morv9274", "plain main frame"},
-        {"function form of \"param\"", "function form", "plain function form"},
-        {"backend host frame", "wxhost frame", "plain wx frame"},
-        {"dialog opened by a real click (vs by the driver)", "dialog by a click", "dialog by the driver"},
+        {"program main frame", "Vorna - morv9274", "plain main frame", 1.2},
+        {"function form of \"param\"", "function form", "plain function form", 1.3},
+        {"backend host frame", "wxhost frame", "plain wx frame", 1.5},
+        {"dialog opened by a real click (vs by the driver)", "dialog by a click", "dialog by the driver", 1.5},
     };
     for (const auto& p : pairs) {
         const std::vector<double>& ours = Samples()[p.ours];
@@ -431,9 +432,9 @@ int main(int argc, char** argv)
             ratios.push_back(ours[i] / plain[i]);
         if (!ratios.empty())
             std::printf("shown: %s %.1f ms, beside %.1f ms, ratio %.2f, median ratio of the %zu pairs %.2f "
-                        "(goal: 1.5 or less)\n",
+                        "(goal: %.1f or less)\n",
                         p.what, Median(ours) * 1000, Median(plain) * 1000, Median(ours) / Median(plain),
-                        ratios.size(), Median(ratios));
+                        ratios.size(), Median(ratios), p.goal);
     }
     benchmark::Shutdown();
     return 0;

@@ -118,3 +118,88 @@ TEST(EventLoopTest, IdleTasksRunOnceTheQueueHasRunEmptyAlsoInANestedLoop)
     EXPECT_EQ(trace, "nested ended");
     EXPECT_EQ(idlePasses, 3);
 }
+
+// A timer that stands for an event the program can see (a peer's answer) comes with that event, right after the
+// descriptor that brought it was served, and not at the end of its interval; without the event the interval stays
+// its bound.
+TEST(EventLoopTest, ATimerWaitingForAnEventComesWithItAndKeepsItsIntervalAsBound)
+{
+    EventLoop& loop = EventLoop::Current();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::string trace;
+    bool arrived = false;
+    std::uint64_t watch = loop.WatchFd(fds[0], POLLIN, [&](int fd, short) {
+        char c;
+        if (read(fd, &c, 1) == 1) {
+            trace += 'E';
+            arrived = true;
+        }
+    });
+    std::uint64_t answer = loop.AddTimer(5ms, [&, w = fds[1]] {
+        trace += 'w';
+        loop.RemoveTimer(answer);
+        if (write(w, "x", 1) != 1)
+            ADD_FAILURE();
+    });
+    bool expired = false;
+    std::uint64_t guard = loop.AddTimer(10s, [&] { expired = true; });
+    std::uint64_t waiting = loop.AddTimer(60s, [&] {
+        trace += 'T';
+        loop.RemoveTimer(waiting);
+    });
+    loop.WakeTimerWhen(waiting, [&] { return arrived; });
+    const auto start = std::chrono::steady_clock::now();
+    std::uint64_t bounded = loop.AddTimer(30ms, [&] {
+        trace += 'B';
+        loop.RemoveTimer(bounded);
+    });
+    loop.WakeTimerWhen(bounded, [] { return false; });
+    loop.RunUntil([&] { return expired || trace.find('T') != std::string::npos; }, false);
+    EXPECT_FALSE(expired) << "the timer waited for its interval, not for the event";
+    EXPECT_EQ(trace, "wET");
+    loop.RunUntil([&] { return expired || trace.find('B') != std::string::npos; }, false);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms) << "a timer whose event never comes keeps its interval";
+    EXPECT_EQ(trace, "wETB");
+    loop.RemoveTimer(guard);
+    loop.UnwatchFd(watch);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// A watch that registers itself again at every idle pass (the window driver's watch for a dialog that waits for the
+// person) looks again after the next event, not in slices of its own while nothing happens.
+TEST(EventLoopTest, AnIdleTaskRegisteredAgainWaitsForTheNextEventNotForASlice)
+{
+    EventLoop& loop = EventLoop::Current();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    int events = 0;
+    std::uint64_t watch = loop.WatchFd(fds[0], POLLIN, [&](int fd, short) {
+        char c;
+        if (read(fd, &c, 1) == 1)
+            ++events;
+    });
+    int looks = 0;
+    std::function<void()> look = [&] {
+        ++looks;
+        loop.WhenIdle(look);
+    };
+    loop.WhenIdle(look);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 300ms)
+        loop.RunOnce(50ms);
+    EXPECT_EQ(looks, 1) << "the loop looked again while nothing happened";
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    for (int pass = 0; pass < 3; ++pass)
+        loop.RunOnce(50ms);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(looks, 2) << "the event brings exactly one more look";
+    loop.UnwatchFd(watch);
+    // The watch drains: with nothing left to wait for, its last registration runs and ends it.
+    look = [] {};
+    for (int pass = 0; pass < 4; ++pass)
+        loop.RunOnce(0ms);
+    close(fds[0]);
+    close(fds[1]);
+}

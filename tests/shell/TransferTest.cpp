@@ -8,7 +8,12 @@
 #include "link/CSCCmd.h"
 #include "platform/EventLoop.h"
 #include "platform/HeadlessPrompts.h"
+#include "platform/CProgressCtrl.h"
 #include "platform/TextFile.h"
+#include "platform/WindowData.h"
+#include "platform/WindowObserver.h"
+#include "resources/ResourceIds.h"
+#include "resources/UiTexts.h"
 #include "resources/Resources.h"
 #include "shell/CMorv9274App.h"
 
@@ -83,6 +88,41 @@ protected:
 
     fs::path m_dir;
     ChildProcess m_standin;
+};
+
+// What a person sees of a transfer dialog: its status texts and progress positions, each as it changes.
+class TransferSteps : public platform::WindowObserver {
+public:
+    TransferSteps() { platform::AddWindowObserver(this); }
+    ~TransferSteps() override { platform::RemoveWindowObserver(this); }
+    TransferSteps(const TransferSteps&) = delete;
+    TransferSteps& operator=(const TransferSteps&) = delete;
+
+    void WindowChanged(HWND hwnd, platform::WindowChange change) override
+    {
+        const platform::WindowData* data = platform::FindWindowData(hwnd);
+        if (!data)
+            return;
+        std::string step;
+        if (data->kind == platform::WindowKind::Progress && change == platform::WindowChange::Value) {
+            for (CWnd* wrapper : data->wrappers)
+                if (auto* progress = dynamic_cast<CProgressCtrl*>(wrapper))
+                    step = std::to_string(progress->GetPos());
+        } else if (data->id == IDC_STATUS_TEXT && change == platform::WindowChange::Text)
+            step = data->text.GetString();
+        if (!step.empty() && (m_steps.empty() || m_steps.back() != step))
+            m_steps.push_back(step);
+    }
+    std::string Steps() const
+    {
+        std::string all;
+        for (const std::string& step : m_steps)
+            all += step + "|";
+        return all;
+    }
+
+private:
+    std::vector<std::string> m_steps;
 };
 
 }  // namespace
@@ -173,4 +213,26 @@ TEST_F(TransferTest, MisbehavingDrawingToolEndsTheWaitAfterTheBudget)
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         loop.RunUntil([&] { return Run().dde.conv == nullptr || std::chrono::steady_clock::now() > deadline; }, false);
     }
+}
+
+// A slow drawing tool: the wait ends as soon as its "ack" and hang-up have arrived, not at the next look, and the
+// dialog still goes through its steps in order (send, wait, the two closing ticks).
+TEST_F(TransferTest, TheWaitEndsWithTheDrawingToolsHangUpNotAtTheNextLook)
+{
+    StartStandin({"--ack-delay", "150"});
+    CDatentransferDlg::Timing slowLooks;
+    slowLooks.pollMs = 30000;  // the first look at the end of the wait's first interval: after half a minute
+    slowLooks.maxPolls = 3;
+    TransferSteps steps;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(TransferOneLine(slowLooks));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(slowLooks.pollMs))
+        << "the dialog waited for its next look instead of the drawing tool's hang-up";
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_TRUE(Run().dde.ack);
+    EXPECT_EQ(Run().dde.conv, nullptr);
+    EXPECT_EQ(Recorded(), "setfilenotuptodate\n");
+    // The range comes first (the position is clamped to 1), then the position and the texts of the start.
+    EXPECT_EQ(steps.Steps(), std::string("1|10|") + ui::kTransferProcessing + "|" + ui::kTransferWaitingAck + "|" +
+                                 ui::kTransferClosing + "|90|100|");
 }
