@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,16 +22,41 @@ FolderLock::~FolderLock()
 bool FolderLock::Open(const char* lockFile)
 {
     Release();
-    const int fd = open(lockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
+    m_refusal.clear();
+    // A new lock file is this run's own: only then may it be made readable for the runs of other users. An existing
+    // one is taken as it is; widening its mode could open someone's file that was linked into its place.
+    bool created = true;
+    int fd = open(lockFile, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = open(lockFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        const int err = errno;
+        struct stat named {};
+        if (err == ELOOP || (lstat(lockFile, &named) == 0 && S_ISLNK(named.st_mode)))
+            m_refusal = "is a symbolic link";
+        else if (err == EISDIR)
+            m_refusal = "is a folder";
+        else
+            m_refusal = std::string("cannot be opened: ") + std::strerror(err);
         return false;
+    }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0)
+        m_refusal = std::string("cannot be examined: ") + std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        m_refusal = "is a folder";
+    else if (!S_ISREG(st.st_mode))
+        m_refusal = "is no regular file";
+    else if (st.st_nlink != 1)
+        m_refusal = "has " + std::to_string(st.st_nlink) + " links; a lock file has one";
+    if (!m_refusal.empty()) {
         close(fd);
         return false;
     }
     // Another user's run must be able to open it too, whatever this run's umask made of it.
-    if (st.st_uid == geteuid() && (st.st_mode & 0444) != 0444)
+    if (created && (st.st_mode & 0444) != 0444)
         fchmod(fd, (st.st_mode & 07777) | 0444);
     m_fd = fd;
     return true;

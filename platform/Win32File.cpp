@@ -3,8 +3,10 @@
 
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
+#include "platform/TemporaryRecord.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -361,70 +364,131 @@ std::string TemporaryNameBeside(const char* path)
 
 namespace {
 
-struct StaleSweep {
-    bool enabled = false;
-    struct timespec runStart {};
-    std::set<std::string> sweptFolders;
-};
-
-StaleSweep& Sweep()
+// The folder of a path, resolved, so that an entry of the record names the file wherever the run was started.
+std::string ResolvedFolderOf(const std::string& path)
 {
-    static StaleSweep sweep;
-    return sweep;
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    char resolved[PATH_MAX];
+    return realpath(folder.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+std::string RandomCharacters(size_t count)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[16] = {};
+    size_t got = 0;
+    while (got < count) {
+        const ssize_t n = getrandom(bytes + got, count - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    // Without the system's random bytes, the clock and the process still make names that rarely meet.
+    if (got < count) {
+        struct timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
+                                  (static_cast<unsigned long long>(getpid()) << 32) ^
+                                  static_cast<unsigned long long>(now.tv_sec);
+        for (size_t i = 0; i < count; ++i) {
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            bytes[i] = static_cast<unsigned char>(seed >> 56);
+        }
+    }
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += alphabet[bytes[i] % (sizeof alphabet - 1)];
+    return text;
 }
 
 }  // namespace
 
-void RemoveStaleTemporariesWhereWriting(const struct timespec& runStart)
+bool RecordTemporariesIn(const char* recordPath)
 {
-    Sweep().enabled = true;
-    Sweep().runStart = runStart;
+    std::string path(recordPath ? recordPath : "");
+    if (path.empty())
+        return TemporaryRecord::OfProcess().Use(path);
+    if (path[0] != '/') {
+        const std::string folder = ResolvedFolderOf(path);
+        if (folder.empty())
+            return false;
+        path = folder + "/" + path.substr(path.find_last_of('/') + 1);
+    }
+    return TemporaryRecord::OfProcess().Use(path);
 }
 
 int CreateTemporaryBeside(const char* path, std::string& name)
 {
-    name = TemporaryNameBeside(path);
-    StaleSweep& sweep = Sweep();
-    if (sweep.enabled) {
-        const size_t slash = name.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-        if (sweep.sweptFolders.insert(folder).second)
-            RemoveStaleTemporaries(folder.c_str(), sweep.runStart);
+    TemporaryRecord& record = TemporaryRecord::OfProcess();
+    const std::string pattern = TemporaryNameBeside(path);
+    const std::string stem = pattern.substr(0, pattern.size() - kTemporaryRandom);
+    const std::string folder = record.IsUsed() ? ResolvedFolderOf(pattern) : std::string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + RandomCharacters(kTemporaryRandom);
+        struct stat st {};
+        if (lstat(name.c_str(), &st) == 0)
+            continue;
+        // Recorded before it exists: a run killed at any moment after this leaves only recorded temporaries.
+        const std::string full = folder.empty() ? std::string() : folder + "/" + name.substr(name.find_last_of('/') + 1);
+        const bool recorded = !full.empty() && record.Add(full);
+        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            // A file just made cannot be locked by anyone else; the lock only tells other runs that it is alive.
+            while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            return fd;
+        }
+        const int err = errno;
+        // Someone else's file took the name in between: it must never be taken for ours.
+        if (recorded && err == EEXIST)
+            record.TakeBack(full);
+        if (err != EEXIST) {
+            errno = err;
+            return -1;
+        }
     }
-    int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    // A file just made cannot be locked by anyone else; the lock only tells other runs that it is alive.
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    return fd;
+    errno = EEXIST;
+    return -1;
 }
 
-int RemoveStaleTemporaries(const char* folder, const struct timespec& before)
+int RemoveStaleTemporaries(const struct timespec& before)
 {
-    DIR* dir = opendir(folder && *folder ? folder : ".");
-    if (!dir)
+    TemporaryRecord& record = TemporaryRecord::OfProcess();
+    if (!record.IsUsed())
         return 0;
-    const std::string base = folder && *folder ? std::string(folder) + "/" : std::string();
     int removed = 0;
-    while (dirent* entry = readdir(dir)) {
-        if (!IsOwnTemporaryName(entry->d_name))
+    std::vector<std::string> kept;
+    for (const std::string& path : record.Entries()) {
+        const size_t slash = path.find_last_of('/');
+        if (path.empty() || path[0] != '/' || !IsOwnTemporaryName(path.c_str() + slash + 1))
             continue;
-        const std::string path = base + entry->d_name;
         int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            // Gone (renamed over its target, or removed): nothing left to do. A file that cannot be reached now is
+            // looked at again by the next run.
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                kept.push_back(path);
             continue;
+        }
         struct stat opened {};
         struct stat named {};
-        // A live run holds its lock until its temporary is renamed or removed.
-        const bool stale = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && Before(opened.st_mtim, before) &&
-                           flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 &&
-                           named.st_ino == opened.st_ino && named.st_dev == opened.st_dev;
+        // Only what this user's run made and left: a regular file of this user with one link (not a link someone
+        // made to it since), last changed before this run began, and no longer locked by the run that writes it.
+        const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
+                          opened.st_nlink == 1;
+        const bool stale = ours && Before(opened.st_mtim, before) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                           lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+                           named.st_dev == opened.st_dev;
         if (stale && unlink(path.c_str()) == 0)
             ++removed;
+        else if (ours)
+            kept.push_back(path);
         close(fd);
     }
-    closedir(dir);
+    record.Replace(kept);
     return removed;
 }
 

@@ -66,18 +66,21 @@ std::string TemporaryNameBeside(const char* path);
 
 // Creates a temporary file beside path (mode 0600) and takes an exclusive lock on it that lasts while the returned
 // descriptor is open, so that RemoveStaleTemporaries of another run never takes a file still being written. Close
-// the descriptor only after the rename (or the unlink). -1 on failure (errno set); name receives the file's path.
+// the descriptor only after the rename (or the unlink). With a record (RecordTemporariesIn), the temporary's full
+// path is written into it before the file is made. -1 on failure (errno set); name receives the file's path.
 int CreateTemporaryBeside(const char* path, std::string& name);
 
-// Removes the temporaries of the program's own naming in folder that a run killed halfway left behind: regular files
-// last changed before the time given (this run's start) and locked by no live process. Any other file is left
-// alone. Returns how many were removed.
-int RemoveStaleTemporaries(const char* folder, const struct timespec& before);
+// From this call on, every temporary this process makes is recorded in the file at recordPath (relative paths are
+// taken from the current folder now), a file of this user alone (platform/TemporaryRecord.h). False when something
+// stands there that cannot be the record: temporaries are then made unrecorded. An empty path ends the recording.
+bool RecordTemporariesIn(const char* recordPath);
 
-// From this call on, the first temporary this process makes in a folder (CreateTemporaryBeside) is preceded by
-// RemoveStaleTemporaries of that folder with the time given (the run's start), so that what a killed run left is
-// removed from every folder the program writes, wherever a person chose it. The time 0 takes nothing for stale.
-void RemoveStaleTemporariesWhereWriting(const struct timespec& runStart);
+// Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
+// of the program's own naming that are regular files of this user with one link, last changed before the time given
+// (this run's start) and locked by no live process. What the record does not name is never removed, so a file
+// someone else gave such a name stays. Entries of files that are gone or not the record's own are dropped. Returns
+// how many were removed.
+int RemoveStaleTemporaries(const struct timespec& before);
 
 // Copies source over target, whole or not at all (a temporary beside the target and a rename). The new target keeps
 // the permission bits (and, where the system allows it, the owner and group) of the file it replaces; a new target

@@ -17,8 +17,12 @@
 #include "store/CParaDaten.h"
 #include "store/FileHeader.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,8 @@ constexpr DWORD kMutexWaitMs = 2000;
 constexpr DWORD kMutexGiveWayMs = 15000;
 // In the program folder's "para": held by the run that works on the program folder's working files.
 constexpr char kProgramFolderLock[] = "para/morv9274.lock";
+// In "para", followed by the user id: the temporaries of that user's runs.
+constexpr char kTemporaryRecord[] = "para/temporaries.";
 
 CMorv9274App* g_pApp = nullptr;
 
@@ -125,18 +131,37 @@ void CMorv9274App::ShowAlreadyRunning()
     messages::Show(m_hOwner, messages::kAlreadyRunning);
 }
 
-void CMorv9274App::HoldProgramFolder()
+bool CMorv9274App::HoldProgramFolder()
 {
     // A run of another runtime folder (another user of this installation, the same user logged in twice) never
-    // meets the single instance, but works on the same working files: the runs take turns here instead. A folder
-    // where no lock file can be had is one where no working file can be written either.
+    // meets the single instance, but works on the same working files: the runs take turns here instead. Where no
+    // lock can be had (something that is no lock file stands in its place), the runs could not take turns, so this
+    // one does not go on either.
     platform::FolderLock& lock = ProgramFolderLock();
-    if (!lock.Open(kProgramFolderLock) || lock.Acquire(kMutexWaitMs))
-        return;
+    if (!lock.Open(kProgramFolderLock)) {
+        std::fprintf(stderr, "%s: the lock file %s/%s %s; no run can work in this program folder until it is "
+                             "removed\n",
+                     program_invocation_short_name, GetModuleDirectory().GetString(), kProgramFolderLock,
+                     lock.Refusal().c_str());
+        return false;
+    }
+    if (lock.Acquire(kMutexWaitMs))
+        return true;
     ShowAlreadyRunning();
-    if (lock.Acquire(kMutexGiveWayMs))
-        return;
-    // The other run still works on the program folder: this one ends without touching it.
+    // The other run still works on the program folder when this wait ends too.
+    return lock.Acquire(kMutexGiveWayMs);
+}
+
+void CMorv9274App::EndWithoutProgramFolder()
+{
+    const CString& command = m_run.start.cmd;
+    if (command == "new" || command == "start")
+        messages::Show(m_hOwner, messages::kNewSetNotCreated);
+    else if (command == "save" || command == "saveas")
+        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+    else if (command != "close")
+        // Every evaluated command begins with the working copy, which it could not prepare.
+        messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
     EndRun();
 }
 
@@ -157,12 +182,15 @@ BOOL CMorv9274App::InitInstance()
 
     SetCurrentDirectoryA(GetModuleDirectory());
     _mkdir("para");
-    HoldProgramFolder();
-    platform::RemoveStaleTemporaries(".", runStart);
-    platform::RemoveStaleTemporaries("para", runStart);
-    // Likewise in every other folder this run writes (the compile's and the export's targets, templates), before
-    // its first file there.
-    platform::RemoveStaleTemporariesWhereWriting(runStart);
+    const bool holdsProgramFolder = HoldProgramFolder();
+    if (holdsProgramFolder) {
+        // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
+        // target, a template's folder) is recorded, one record per user; the next run removes what a killed one
+        // left, and nothing it did not make.
+        const std::string record = std::string(kTemporaryRecord) + std::to_string(geteuid());
+        platform::RecordTemporariesIn(record.c_str());
+        platform::RemoveStaleTemporaries(runStart);
+    }
 
     if (!RegisterDdeServer(m_run.dde))
         messages::Show(m_hOwner, messages::kServerNotStarted);
@@ -172,8 +200,6 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     }
     const StartContext& start = m_run.start;
-    if (!start.engPath.IsEmpty())
-        platform::RemoveStaleTemporaries(FolderOfPath(start.engPath), runStart);
 
     // A command that works on the parameter file beside the drawing needs a drawing path with a file name in it.
     const bool needsDrawing = start.cmd == "open" || start.cmd == "save" || start.cmd == "saveas";
@@ -182,6 +208,8 @@ BOOL CMorv9274App::InitInstance()
         messages::Show(m_hOwner, messages::kInvalidCommand);
         EndRun();
     }
+    if (!holdsProgramFolder)
+        EndWithoutProgramFolder();
 
     if (start.cmd == "new" || start.cmd == "start") {
         const bool created = store.CreateEmptyFile(CParaDaten::kParaFile);

@@ -105,9 +105,13 @@ private:
 
     void KeepSingleInstance();
     // Takes the lock of the program folder before any working file is touched, waiting for another run as the
-    // single instance waits (1.000 when it does not end in time); the one exit path lets go of it. A run that still
-    // cannot have it after the grace period ends without touching the program folder.
-    void HoldProgramFolder();
+    // single instance waits (1.000 when it does not end in time); the one exit path lets go of it. False when the
+    // run still cannot have it after the grace period, or when no lock can be taken there at all (its reason on
+    // standard error): the run must then not touch the program folder.
+    bool HoldProgramFolder();
+    // A run without the program folder fails its command as the command itself fails when it cannot work on the
+    // working files, so that nothing looks done that was not; then it ends.
+    [[noreturn]] void EndWithoutProgramFolder();
     // Message 1.000, at most once a run.
     void ShowAlreadyRunning();
     [[noreturn]] void EndRun();

@@ -156,38 +156,103 @@ TEST_F(Win32FileTest, CopyKeepingTheTargetKeepsItsPermissions)
         EXPECT_NE(entry.path().filename().string().rfind(".probe-", 0), 0u) << "no temporary left";
 }
 
-TEST_F(Win32FileTest, StaleTemporariesOfOurNamingAreRemovedAndNoOthers)
+namespace {
+
+// A temporary as a run killed in the middle of its copy leaves it: made and recorded, written halfway, no longer
+// locked, last changed an hour ago.
+std::string KilledRunsTemporary(const std::string& beside, const struct timespec& now)
+{
+    std::string name;
+    const int fd = platform::CreateTemporaryBeside(beside.c_str(), name);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, "partial", 7), 7);
+    const struct timespec times[2] = {{now.tv_sec - 3600, 0}, {now.tv_sec - 3600, 0}};
+    EXPECT_EQ(futimens(fd, times), 0);
+    close(fd);
+    return name;
+}
+
+}  // namespace
+
+TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
 {
     struct timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* name : {".probe-Ab12Cd", ".probe-Ab12C", ".probe-Ab12Cd.par", ".probe-Ab1_Cd",
-                             "probe-Ab12Cd", ".probe-Young1", ".probe-Locked"}) {
-        Write(name, "x");
-        // File times come from a coarse clock: the young one is set clearly after this run's start.
-        fs::last_write_time(Path(name), std::string(name) == ".probe-Young1"
-                                            ? fs::file_time_type::clock::now() + std::chrono::hours(1)
-                                            : old);
+    fs::create_directory(Path("other"));
+    ASSERT_TRUE(platform::RecordTemporariesIn(Path("record").c_str()));
+    // What killed runs left in two folders.
+    const std::string killed[] = {KilledRunsTemporary(Path("target"), now), KilledRunsTemporary(Path("other/x"), now)};
+    // Files of the same naming that no run of this record made: a person's own, one like a killed run's.
+    for (const char* name : {".probe-backup", ".probe-Ab12Cd", "other/.probe-Ab12Cd", ".probe-Ab12Cd.keep"}) {
+        Write(name, "someone's");
+        fs::last_write_time(Path(name), old);
     }
-    fs::create_directory(Path(".probe-Folder"));
-    fs::last_write_time(Path(".probe-Folder"), old);
+    // Recorded, but still being written, made after this run began, or linked to from elsewhere since.
     std::string live;
-    int fd = platform::CreateTemporaryBeside(Path("target").c_str(), live);
-    ASSERT_GE(fd, 0);
-    struct timespec times[2] = {{now.tv_sec - 3600, 0}, {now.tv_sec - 3600, 0}};
-    ASSERT_EQ(futimens(fd, times), 0);
-    int locked = open(Path(".probe-Locked").c_str(), O_RDONLY);
-    ASSERT_EQ(flock(locked, LOCK_EX), 0);
+    const int liveFd = platform::CreateTemporaryBeside(Path("target").c_str(), live);
+    ASSERT_GE(liveFd, 0);
+    const struct timespec times[2] = {{now.tv_sec - 3600, 0}, {now.tv_sec - 3600, 0}};
+    ASSERT_EQ(futimens(liveFd, times), 0);
+    std::string young;
+    const int youngFd = platform::CreateTemporaryBeside(Path("target").c_str(), young);
+    ASSERT_GE(youngFd, 0);
+    close(youngFd);
+    fs::last_write_time(young, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    const std::string linked = KilledRunsTemporary(Path("target"), now);
+    fs::create_hard_link(linked, Path("kept-link"));
+    // One recorded file that is another user's now (only root can give it away).
+    std::string foreign;
+    if (geteuid() == 0) {
+        foreign = KilledRunsTemporary(Path("target"), now);
+        ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+    }
 
-    EXPECT_EQ(platform::RemoveStaleTemporaries(m_dir.c_str(), now), 1);
-    EXPECT_FALSE(fs::exists(Path(".probe-Ab12Cd")));
-    for (const char* name : {".probe-Ab12C", ".probe-Ab12Cd.par", ".probe-Ab1_Cd", "probe-Ab12Cd",
-                             ".probe-Young1", ".probe-Locked", ".probe-Folder"})
-        EXPECT_TRUE(fs::exists(Path(name))) << name;
-    EXPECT_TRUE(fs::exists(live)) << "a temporary still being written";
-    close(fd);
-    close(locked);
-    EXPECT_EQ(platform::RemoveStaleTemporaries(m_dir.c_str(), now), 2) << "once their runs let go";
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 2);
+    for (const std::string& name : killed)
+        EXPECT_FALSE(fs::exists(name)) << name;
+    for (const char* name : {".probe-backup", ".probe-Ab12Cd", "other/.probe-Ab12Cd", ".probe-Ab12Cd.keep"})
+        EXPECT_EQ(Read(name), "someone's") << name;
+    for (const std::string& name : {live, young, linked, foreign})
+        EXPECT_TRUE(name.empty() || fs::exists(name)) << name;
+
+    close(liveFd);
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 1) << "once its run lets go";
+    EXPECT_FALSE(fs::exists(live));
+    // The record keeps only what may still be taken later: the young temporary.
+    EXPECT_EQ(Read("record"), young + "\n");
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
+    ASSERT_TRUE(platform::RecordTemporariesIn(""));
+}
+
+TEST_F(Win32FileTest, ARecordThatIsNotThisUsersOwnFileIsNotUsed)
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    Write("elsewhere", "");
+    fs::create_symlink(Path("elsewhere"), Path("link"));
+    fs::create_directory(Path("folder"));
+    Write("shared", "");
+    fs::create_hard_link(Path("shared"), Path("hard"));
+    Write("open", "");
+    fs::permissions(Path("open"), fs::perms::others_write, fs::perm_options::add);
+    std::vector<const char*> refused = {"link", "folder", "hard", "open"};
+    if (geteuid() == 0) {
+        Write("foreign", "");
+        ASSERT_EQ(chown(Path("foreign").c_str(), 65534, 65534), 0);
+        refused.push_back("foreign");
+    }
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(platform::RecordTemporariesIn(Path(name).c_str()));
+        // Temporaries are still made, and the file there stays as it was.
+        Write("made", "x");
+        EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
+    }
+    EXPECT_EQ(Read("elsewhere"), "");
+    EXPECT_EQ(Read("shared"), "");
+    EXPECT_EQ(Read("open"), "");
+    ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 
 namespace {
@@ -298,33 +363,6 @@ TEST_F(Win32FileTest, ReadersRefuseWhatIsNoRegularFileWithoutWaitingOnIt)
     EXPECT_TRUE(platform::ReadWholeFile(Path("big").c_str(), bytes));
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_NE(entry.path().filename().string().rfind(".probe-", 0), 0u) << "no temporary left";
-}
-
-TEST_F(Win32FileTest, TheFirstTemporaryInAFolderRemovesWhatKilledRunsLeftThere)
-{
-    struct timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
-    fs::create_directory(Path("target"));
-    fs::create_directory(Path("other"));
-    for (const char* name : {"target/.probe-Ab12Cd", "other/.probe-Ab12Cd", "target/.probe-Ab12Cd.keep"}) {
-        Write(name, "partial");
-        fs::last_write_time(Path(name), old);
-    }
-    Write("src", "data");
-
-    ASSERT_TRUE(CopyFileA(Path("src").c_str(), Path("target/file").c_str(), FALSE));
-    EXPECT_TRUE(fs::exists(Path("target/.probe-Ab12Cd"))) << "not before the run asks for it";
-
-    platform::RemoveStaleTemporariesWhereWriting(now);
-    ASSERT_TRUE(CopyFileA(Path("src").c_str(), Path("target/file").c_str(), FALSE));
-    EXPECT_FALSE(fs::exists(Path("target/.probe-Ab12Cd")));
-    EXPECT_TRUE(fs::exists(Path("target/.probe-Ab12Cd.keep"))) << "no temporary of ours";
-    EXPECT_TRUE(fs::exists(Path("other/.probe-Ab12Cd"))) << "a folder the run does not write";
-    ASSERT_TRUE(platform::WriteFileAtomically(Path("other/file").c_str(), "x"));
-    EXPECT_FALSE(fs::exists(Path("other/.probe-Ab12Cd")));
-    // The time 0 takes nothing for stale: the rest of this process removes nothing.
-    platform::RemoveStaleTemporariesWhereWriting({});
 }
 
 TEST_F(Win32FileTest, WritesInPlaceTakeOnlyARegularFileWithOneNameAndNeverWaitOnIt)

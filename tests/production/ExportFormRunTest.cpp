@@ -305,8 +305,7 @@ TEST_F(ExportFormRunTest, ALinkAtTheTargetAndAFifoAsSourceAreRefusedAndWhatAKill
     fs::create_symlink(m_home.Path("elsewhere.txt"), m_home.Path("out/doc.txt"));
     ASSERT_EQ(mkfifo(m_home.Path("pipe.dat").c_str(), 0600), 0);
     // The temporary of an export killed an hour ago.
-    m_home.WriteFile("out/.morv9274-K1ll3d", "half a document");
-    fs::last_write_time(m_home.Path("out/.morv9274-K1ll3d"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    m_home.LeaveKilledRunsTemporary("out/.morv9274-K1ll3d");
     WithExportForm([&] {
         ChooseTarget(m_home.Path("out/doc.txt"));
         Drive({"answer", "YES"});

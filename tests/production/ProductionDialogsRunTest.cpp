@@ -474,8 +474,7 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesThatAreNoFilesOrTooLongAreRefus
     m_home.WriteFile("elsewhere.bgs", "not the template's");
     fs::create_symlink(m_home.Path("elsewhere.bgs"), m_home.Path("tpl/link.bgs"));
     // The temporary of a run killed an hour ago while it saved a template.
-    m_home.WriteFile("tpl/.morv9274-K1ll3d", "half a template");
-    fs::last_write_time(m_home.Path("tpl/.morv9274-K1ll3d"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    m_home.LeaveKilledRunsTemporary("tpl/.morv9274-K1ll3d");
     const std::string loadFailed = testsupport::BoxLine(messages::kWelcomeNotLoaded);
     Parser([&] {
         Do({"click", "1083"});

@@ -253,9 +253,10 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     fs::create_directories(m_home.Path("KRX9274_Funktionsdaten"));
     m_home.WriteFile("elsewhere.dat", "not the compile's\r\n");
     fs::create_symlink(m_home.Path("elsewhere.dat"), Target());
-    // The temporary of a compile killed an hour ago, and one of another program.
+    // The temporary of a compile killed an hour ago, one of another program, and a person's file of our naming.
+    m_home.LeaveKilledRunsTemporary("KRX9274_Funktionsdaten/.morv9274-K1ll3d");
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* name : {"KRX9274_Funktionsdaten/.morv9274-K1ll3d", "KRX9274_Funktionsdaten/.other-K1ll3d"}) {
+    for (const char* name : {"KRX9274_Funktionsdaten/.other-K1ll3d", "KRX9274_Funktionsdaten/.morv9274-mine01"}) {
         m_home.WriteFile(name, "half a compile");
         fs::last_write_time(m_home.Path(name), old);
     }
@@ -279,6 +280,7 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     EXPECT_EQ(m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat"), m_home.ReadFile("para/datFile.dat"));
     EXPECT_FALSE(m_home.Exists("KRX9274_Funktionsdaten/.morv9274-K1ll3d"));
     EXPECT_TRUE(m_home.Exists("KRX9274_Funktionsdaten/.other-K1ll3d"));
+    EXPECT_TRUE(m_home.Exists("KRX9274_Funktionsdaten/.morv9274-mine01")) << "no run made it";
 }
 
 TEST_F(CompilerRunTest, AStoredTargetLineWithANulIsDamagedAndNotUsed)

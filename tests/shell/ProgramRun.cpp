@@ -81,7 +81,12 @@ std::string ProgramHome::WriteCommandFile(const std::vector<std::pair<std::strin
 
 pid_t ProgramHome::Start(const std::vector<std::string>& args) const
 {
-    std::vector<std::string> argv = {MORV9274_BINARY};
+    std::vector<std::string> argv;
+    if (m_user != 0) {
+        const std::string id = std::to_string(m_user);
+        argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
+    }
+    argv.push_back(MORV9274_BINARY);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv)
@@ -122,6 +127,22 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+void ProgramHome::LeaveKilledRunsTemporary(const std::string& relative) const
+{
+    WriteFile(relative, "half a file");
+    std::filesystem::last_write_time(Path(relative),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::create_directories(m_dir / "para");
+    const std::string record = Path("para/temporaries." + std::to_string(geteuid()));
+    const int fd = open(record.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const std::string line = std::filesystem::canonical(Path(relative)).string() + "\n";
+    if (fd >= 0) {
+        if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            std::perror(record.c_str());
+        close(fd);
+    }
 }
 
 void ProgramHome::SetEnvironment(const std::string& name, std::optional<std::string> value)

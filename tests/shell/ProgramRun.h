@@ -54,12 +54,18 @@ public:
     // that ends before its frame shows is collected as it is, without atFrame.
     ProgramResult RunWindowCommand(const std::vector<std::pair<std::string, std::string>>& keys,
                                    const std::function<void()>& atFrame = {}) const;
+    // Plays a run of this program folder killed in the middle of a copy: its temporary (a path relative to this
+    // folder), written halfway an hour ago and named in the record of this user's temporaries, as the run left it.
+    void LeaveKilledRunsTemporary(const std::string& relative) const;
+    // Makes the program run as another user (root only; setpriv), or as this one again with 0.
+    void RunAsUser(uid_t uid) { m_user = uid; }
     // The message-box lines written so far by a started program.
     std::vector<std::string> BoxesSoFar() const;
 
 private:
     std::filesystem::path m_dir;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_environment;
+    uid_t m_user = 0;
 };
 
 // The main frame's title, by which other processes reach it.

@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -318,4 +322,136 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         ASSERT_EQ(stat(folder.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
     }
+}
+
+namespace {
+
+// What a run without the program folder shows: the failure of its own command, as when it cannot work on the
+// working files ("close" has nothing to do).
+struct CommandFailure {
+    const char* command;
+    std::string box;
+};
+
+std::vector<CommandFailure> CommandFailures()
+{
+    return {{"new", BoxLine(messages::kNewSetNotCreated)},
+            {"save", BoxLine(messages::kSaveBesideDrawingFailed)},
+            {"funcview", BoxLine(messages::kWorkCopyNotPrepared)},
+            {"close", ""}};
+}
+
+}  // namespace
+
+TEST_F(StartupTest, ALockFileThatCannotBeTakenEndsTheRunWithTheCommandsOwnFailure)
+{
+    SaveNewSet();
+    // Working file 1 differs from every new set, so that a "new" that went on would show.
+    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+    }));
+    const std::string working = m_home.ReadFile("para/para.par");
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    m_home.WriteFile("diary", "private");
+    ASSERT_EQ(chmod(m_home.Path("diary").c_str(), 0600), 0);
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+        {"a link", [&] { std::filesystem::create_symlink(m_home.Path("diary"), lock); }},
+        {"a dangling link", [&] { std::filesystem::create_symlink(m_home.Path("nowhere"), lock); }},
+        {"a hard link to a private file", [&] { ASSERT_EQ(link(m_home.Path("diary").c_str(), lock.c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(lock);
+        c.plant();
+        for (const CommandFailure& failure : CommandFailures()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + failure.command);
+            ProgramResult result = Run(WithXml({{"-cmd", failure.command}, {"-engpath", m_home.Path("plant.evl")}}));
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(JoinLines(result.boxes), failure.box.empty() ? "" : failure.box + "\n");
+            EXPECT_NE(m_home.ReadFile("stderr.txt").find("morv9274.lock"), std::string::npos) << "says why";
+            EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+            EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+            EXPECT_FALSE(m_home.Exists("para/morv9274.par")) << "no working copy prepared";
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(m_home.Path("diary").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << "the private file stays private";
+    EXPECT_FALSE(m_home.Exists("nowhere"));
+}
+
+TEST_F(StartupTest, AnotherUsersPrivateLockFileEndsTheRunWithTheCommandsOwnFailure)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+    }));
+    const std::string working = m_home.ReadFile("para/para.par");
+    // A program folder every user of the installation works in, and a lock file this user may not open.
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(m_home.Path("para/morv9274.lock").c_str(), 0600), 0);
+    const std::filesystem::path runtime = m_home.Dir() / "runtime-nobody";
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    m_home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+    m_home.RunAsUser(65534);
+    ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    m_home.RunAsUser(0);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    EXPECT_NE(m_home.ReadFile("stderr.txt").find("morv9274.lock cannot be opened"), std::string::npos)
+        << m_home.ReadFile("stderr.txt");
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+}
+
+TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsFailure)
+{
+    SaveNewSet();
+    const std::string working = m_home.ReadFile("para/para.par");
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    // Another run works on the program folder for longer than anyone waits.
+    const int held = open(m_home.Path("para/morv9274.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // The runs wait side by side, each of its own runtime folder, so they never meet at the single instance.
+    std::vector<std::unique_ptr<ProgramHome>> homes;
+    std::vector<pid_t> runs;
+    for (const CommandFailure& failure : CommandFailures()) {
+        auto home = std::make_unique<ProgramHome>();
+        const std::filesystem::path runtime = home->Dir() / "runtime";
+        std::filesystem::create_directories(runtime);
+        ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+        home->SetEnvironment("MORV9274_HOME", m_home.Dir().string());
+        home->SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+        const std::string file =
+            home->WriteCommandFile(WithXml({{"-cmd", failure.command}, {"-engpath", m_home.Path("plant.evl")}}));
+        runs.push_back(home->Start({"-cmdfile", "\"" + file + "\""}));
+        ASSERT_GT(runs.back(), 0);
+        homes.push_back(std::move(home));
+    }
+    const std::vector<CommandFailure> failures = CommandFailures();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(failures[i].command);
+        ProgramResult result = homes[i]->Finish(runs[i]);
+        EXPECT_EQ(result.exitCode, 0);
+        std::string boxes = BoxLine(messages::kAlreadyRunning) + "\n";
+        if (!failures[i].box.empty())
+            boxes += failures[i].box + "\n";
+        EXPECT_EQ(JoinLines(result.boxes), boxes);
+    }
+    close(held);
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+    EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+    EXPECT_FALSE(m_home.Exists("para/morv9274.par"));
 }

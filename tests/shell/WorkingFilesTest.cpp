@@ -120,7 +120,8 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
     EXPECT_GE(killed, 2) << "the creation and the language code are two writes at least";
 
     // A save killed in the middle of its copies leaves the person's file whole and its temporary behind, which the
-    // next start removes.
+    // next start removes (killed at the write that records a temporary, it leaves none).
+    int leftBehind = 0;
     for (int n = 1; n < 20; ++n) {
         SCOPED_TRACE("save killed at write " + std::to_string(n));
         m_home.WriteFile("plant.pvl", persons);
@@ -130,10 +131,12 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
             break;
         const std::string stored = m_home.ReadFile("plant.pvl");
         EXPECT_TRUE(stored == persons || stored == newSet);
-        EXPECT_FALSE(Temporaries(m_home.Dir()).empty()) << "the killed copy's temporary";
+        if (!Temporaries(m_home.Dir()).empty())
+            ++leftBehind;
         EXPECT_EQ(JoinLines(Run("close").boxes), "");
         EXPECT_TRUE(Temporaries(m_home.Dir()).empty()) << "removed at the next start";
     }
+    EXPECT_GE(leftBehind, 2) << "the copy to the \".bak\" and the copy of the set were killed halfway";
 }
 
 TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)
@@ -289,37 +292,48 @@ TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
     EXPECT_EQ(JoinLines(tooLong.boxes), invalid + "\n");
 }
 
-TEST_F(WorkingFilesTest, TheNextStartRemovesOnlyStaleTemporariesOfItsOwnNaming)
+TEST_F(WorkingFilesTest, TheNextStartRemovesOnlyTheStaleTemporariesItsRunsMade)
 {
     std::filesystem::create_directories(m_home.Path("para"));
     std::filesystem::create_directories(m_home.Path("plant"));
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    auto make = [&](const std::string& relative, bool aged) {
+    auto make = [&](const std::string& relative) {
         m_home.WriteFile(relative, "partial");
-        if (aged)
-            std::filesystem::last_write_time(m_home.Path(relative), old);
+        std::filesystem::last_write_time(m_home.Path(relative), old);
     };
+    // What killed runs of this program folder left, wherever they wrote.
     const std::vector<std::string> stale = {".morv9274-a1B2c3", "para/.morv9274-Zz9Yy8", "plant/.morv9274-000000"};
-    const std::vector<std::string> kept = {"para/.morv9274-short", "plant/.morv9274-a1B2c3.par", "plant/morv9274-a1B2c3",
-                                           ".tmp-copy-a1B2c3", "plant/notes.txt"};
     for (const std::string& name : stale)
-        make(name, true);
+        m_home.LeaveKilledRunsTemporary(name);
+    // Files no run made: other names, and a person's own of exactly the temporaries' pattern beside the drawing.
+    std::vector<std::string> kept = {"para/.morv9274-short", "plant/.morv9274-a1B2c3.par", "plant/morv9274-a1B2c3",
+                                     ".tmp-copy-a1B2c3", "plant/notes.txt", "plant/.morv9274-backup",
+                                     "para/.morv9274-Ab12Cd"};
     for (const std::string& name : kept)
-        make(name, true);
-    // One still being written by a live run (locked), one made after this run began.
-    make("plant/.morv9274-LiVe01", true);
+        make(name);
+    // In a drawing folder open to everyone, another user's file of the same pattern (only root can make one).
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(m_home.Path("plant").c_str(), 0777), 0);
+        make("plant/.morv9274-attk01");
+        ASSERT_EQ(chown(m_home.Path("plant/.morv9274-attk01").c_str(), 65534, 65534), 0);
+        kept.push_back("plant/.morv9274-attk01");
+    }
+    // One still being written by a live run (locked).
+    m_home.LeaveKilledRunsTemporary("plant/.morv9274-LiVe01");
     int live = open(m_home.Path("plant/.morv9274-LiVe01").c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
 
-    ProgramResult result = m_home.RunCommand(
-        {{"-cmd", "close"}, {"-engpath", m_home.Path("plant/plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}});
-    EXPECT_EQ(JoinLines(result.boxes), "");
-    for (const std::string& name : stale)
-        EXPECT_FALSE(m_home.Exists(name)) << name;
-    for (const std::string& name : kept)
-        EXPECT_TRUE(m_home.Exists(name)) << name;
-    EXPECT_TRUE(m_home.Exists("plant/.morv9274-LiVe01")) << "a live run's temporary";
+    for (const char* command : {"close", "save"}) {
+        ProgramResult result = m_home.RunCommand(
+            {{"-cmd", command}, {"-engpath", m_home.Path("plant/plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}});
+        EXPECT_EQ(result.exitCode, 0);
+        for (const std::string& name : stale)
+            EXPECT_FALSE(m_home.Exists(name)) << name;
+        for (const std::string& name : kept)
+            EXPECT_EQ(m_home.ReadFile(name), "partial") << command << ": " << name;
+        EXPECT_TRUE(m_home.Exists("plant/.morv9274-LiVe01")) << "a live run's temporary";
+    }
     close(live);
 }
 

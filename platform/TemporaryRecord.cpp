@@ -1,0 +1,150 @@
+// The record of temporaries: a file of lines, appended to before each temporary is made.
+#include "platform/TemporaryRecord.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+TemporaryRecord& TemporaryRecord::OfProcess()
+{
+    static TemporaryRecord record;
+    return record;
+}
+
+TemporaryRecord::~TemporaryRecord()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool TemporaryRecord::Use(const std::string& path)
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = -1;
+    m_refused = false;
+    m_path = path;
+    if (path.empty())
+        return true;
+    struct stat st {};
+    // A record not made yet is made with the first temporary; one that is there must be usable now.
+    return lstat(path.c_str(), &st) != 0 ? errno == ENOENT : Descriptor(false) >= 0;
+}
+
+int TemporaryRecord::Descriptor(bool create)
+{
+    if (m_fd >= 0 || m_refused || m_path.empty())
+        return m_fd;
+    int fd = open(m_path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0),
+                  0600);
+    if (fd < 0) {
+        // A missing record is made later; anything else that cannot be opened never is the record.
+        m_refused = errno != ENOENT;
+        return -1;
+    }
+    struct stat st {};
+    // Only this user's own file: a record someone else planted could name this user's files for removal.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1 ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        close(fd);
+        m_refused = true;
+        return -1;
+    }
+    m_fd = fd;
+    return m_fd;
+}
+
+bool TemporaryRecord::Add(const std::string& fullPath)
+{
+    if (fullPath.empty() || fullPath.find('\n') != std::string::npos)
+        return false;
+    const int fd = Descriptor(true);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || static_cast<size_t>(st.st_size) + fullPath.size() + 1 > kMaxBytes)
+        return false;
+    // One write appends the whole line, so a line is either there or cut short (and then no entry).
+    const std::string line = fullPath + "\n";
+    ssize_t n;
+    do
+        n = write(fd, line.data(), line.size());
+    while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(line.size());
+}
+
+void TemporaryRecord::TakeBack(const std::string& fullPath)
+{
+    std::vector<std::string> lines = Lines();
+    const auto last = std::find(lines.rbegin(), lines.rend(), fullPath);
+    if (last == lines.rend())
+        return;
+    lines.erase(std::next(last).base());
+    Replace(lines);
+}
+
+std::vector<std::string> TemporaryRecord::Lines()
+{
+    std::vector<std::string> lines;
+    const int fd = Descriptor(false);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || static_cast<size_t>(st.st_size) > kMaxBytes)
+        return lines;
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+std::vector<std::string> TemporaryRecord::Entries()
+{
+    std::vector<std::string> entries;
+    std::set<std::string> seen;
+    for (std::string& line : Lines())
+        if (seen.insert(line).second)
+            entries.push_back(std::move(line));
+    return entries;
+}
+
+bool TemporaryRecord::Replace(const std::vector<std::string>& entries)
+{
+    const int fd = Descriptor(false);
+    if (fd < 0)
+        return false;
+    std::string text;
+    for (const std::string& entry : entries)
+        text += entry + "\n";
+    if (text.size() > kMaxBytes)
+        text.clear();
+    // Rewritten in place: a run killed in between loses entries (their files stay), never names a file it did not.
+    if (ftruncate(fd, 0) != 0)
+        return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace platform

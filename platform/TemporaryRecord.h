@@ -1,0 +1,52 @@
+// The record of the temporaries a user's runs make, so that a later run removes what a killed run left and nothing
+// else. Each temporary's full path is written into the record before the file is created, so a run killed at any
+// moment leaves no temporary the record does not name; a file someone else put there under a name of the same
+// pattern (a person's ".morv9274-backup", another user's file in a shared folder) was never recorded and stays.
+//
+// The record is a plain file of this user (created 0600, one full path and "\n" a line). One that is no regular file
+// of this user with one link is not used: temporaries are then made unrecorded, and nothing is ever removed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TemporaryRecord {
+public:
+    // The one record of this process (CreateTemporaryBeside writes into it).
+    static TemporaryRecord& OfProcess();
+
+    TemporaryRecord() = default;
+    ~TemporaryRecord();
+    TemporaryRecord(const TemporaryRecord&) = delete;
+    TemporaryRecord& operator=(const TemporaryRecord&) = delete;
+
+    // From now on the record is the file at path (made at the first entry); an empty path ends the recording.
+    // False when a file stands there that cannot be the record.
+    bool Use(const std::string& path);
+    bool IsUsed() const { return !m_path.empty(); }
+
+    // Adds a full path before the file is made; false when it could not be written.
+    bool Add(const std::string& fullPath);
+    // Takes back the last entry of a path whose file this process did not make after all.
+    void TakeBack(const std::string& fullPath);
+    // The entries, each once, in the order first written (a line cut short by a crash is no entry).
+    std::vector<std::string> Entries();
+    // Leaves only these entries in the record.
+    bool Replace(const std::vector<std::string>& entries);
+
+    // The largest record read; a longer one is started afresh (what it named stays where it is).
+    static constexpr size_t kMaxBytes = 1 << 20;
+
+private:
+    // The record's descriptor: opened (with create, made) at the first use; -1 when there is none or it is refused.
+    int Descriptor(bool create);
+    std::vector<std::string> Lines();
+
+    std::string m_path;
+    int m_fd = -1;
+    bool m_refused = false;
+};
+
+}  // namespace platform
