@@ -34,16 +34,44 @@ seeds() {
   esac
 }
 
-for target in "${targets[@]}"; do
+# One target per core at a time: each runs for its own time whatever the others do, so running them side by side
+# shortens the pass without shortening any target's run.
+run_target() {
+  local target=$1
+  local binary corpus findings
   binary=$(find "$build/fuzz" -type f -name "$target" -perm -u+x | head -n1)
   corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
   rm -rf "$corpus"
-  mkdir -p "$corpus" "$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
   for seed in $(seeds "$target"); do cp "$seed" "$corpus/"; done
-  echo "== $target (${seconds} s)"
-  (cd "$build/findings/$target" &&
+  (cd "$findings" &&
     "$root/$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-      "$root/$corpus" 2>"$root/$build/findings/$target/log.txt") ||
-    { tail -n 40 "$build/findings/$target/log.txt"; echo "fuzz target $target failed"; exit 1; }
+      "$root/$corpus" 2>"$root/$findings/log.txt")
+}
+
+jobs_at_once=${FUZZ_JOBS:-$(nproc)}
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs_at_once" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  mkdir -p "$build/findings/$target"
+  rm -f "$build/findings/$target/status"
+  # Each target's result goes to a file: the run of every target ends before any is reported.
+  (if run_target "$target"; then echo 0; else echo 1; fi >"$build/findings/$target/status") &
+  running=$((running + 1))
+done
+wait
+failed=""
+for target in "${targets[@]}"; do
+  echo "== $target (${seconds} s)"
+  if [ "$(cat "$build/findings/$target/status" 2>/dev/null)" != "0" ]; then
+    tail -n 40 "$build/findings/$target/log.txt"
+    echo "fuzz target $target failed"
+    failed="$failed $target"
+  fi
   grep -E "^#[0-9]+.*DONE|Done [0-9]+ runs" "$build/findings/$target/log.txt" | tail -n1 || true
 done
+[ -z "$failed" ] || exit 1

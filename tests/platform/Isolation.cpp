@@ -129,15 +129,31 @@ bool Isolation::EnterNetworkNamespace()
     return unshare(CLONE_NEWNET) == 0;
 }
 
+namespace {
+
+// The isolation of this process; removed when the next one takes its place or the process ends.
+std::unique_ptr<Isolation>& ProcessIsolation()
+{
+    static std::unique_ptr<Isolation> own;
+    return own;
+}
+
+}  // namespace
+
 void Isolation::IsolateThisProcess()
 {
     EnterNetworkNamespace();
-    // Lives until the process ends; removed then, whatever the test left in it.
-    static std::unique_ptr<Isolation> own;
+    RenewThisProcess();
+    std::atexit([] { ProcessIsolation().reset(); });
+}
+
+void Isolation::RenewThisProcess()
+{
+    std::unique_ptr<Isolation>& own = ProcessIsolation();
+    own.reset();
     own = std::make_unique<Isolation>();
     setenv("XDG_RUNTIME_DIR", own->RuntimeFolder().c_str(), 1);
     setenv("MORV9274_HOME", own->Home().c_str(), 1);
-    std::atexit([] { own.reset(); });
 }
 
 }  // namespace testsupport

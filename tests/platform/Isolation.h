@@ -4,8 +4,9 @@
 // The environment is a runtime folder of its own (XDG_RUNTIME_DIR: every mutex, DDE service, window title and the
 // window channel live there), a program folder of its own (MORV9274_HOME) and, where root allows it, a network
 // namespace of its own for the whole test process (abstract sockets, which toolkits and desktop services use, belong
-// to a network namespace). Test programs that link the isolating main (isolated_test_main) enter a fresh environment
-// before their first test; ctest runs each test as a process of its own.
+// to a network namespace). Test programs that link the isolating main (isolated_test_main) enter a network namespace
+// when they start and a fresh runtime folder and program folder before each test suite, since ctest runs a shard of
+// a program's tests in one process.
 #pragma once
 
 #include "ChildProcess.h"
@@ -46,8 +47,11 @@ public:
     // before threads are started.
     static bool EnterNetworkNamespace();
     // Makes this whole process isolated: a network namespace when possible and XDG_RUNTIME_DIR and MORV9274_HOME
-    // of an isolation that lives until the process ends.
+    // of an isolation that lives until the next RenewThisProcess or the end of the process.
     static void IsolateThisProcess();
+    // Gives this process a fresh runtime folder and program folder and removes the ones it had, with whatever the
+    // last tests left in them; the network namespace stays.
+    static void RenewThisProcess();
 
 private:
     std::filesystem::path m_runtime;
