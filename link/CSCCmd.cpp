@@ -72,7 +72,7 @@ void CSCCmd::Unwritten() const
 {
     // The channel has no message of its own: the drawing tool is not told, and standard error says so.
     platform::ReportUnwrittenFileOnce(GetFileName().GetString(), errno,
-                                  "the drawing tool does not receive the commands of this run");
+                                      "the drawing tool does not receive the commands of this run");
 }
 
 void CSCCmd::SetText(UINT textId, const CString& text)

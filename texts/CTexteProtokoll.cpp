@@ -36,14 +36,15 @@ void CTexte::WriteProtokoll(int code, const CString& text) const
     CString line = text;
     line.Replace('\r', ' ');
     line.Replace('\n', ' ');
+    const size_t length = static_cast<size_t>(line.GetLength());
     bool ok = std::fprintf(file, "%8d\r\n%8d\r\n", code, line.GetLength()) > 0;
-    ok = std::fwrite(line.GetString(), 1, static_cast<size_t>(line.GetLength()), file) ==
-             static_cast<size_t>(line.GetLength()) &&
-         ok;
+    ok = std::fwrite(line.GetString(), 1, length, file) == length && ok;
     ok = std::fputs("\r\n", file) != EOF && ok;
-    const int error = ok ? 0 : errno;
-    if (std::fclose(file) != 0 || !ok) {
-        errno = error ? error : errno;
+    const int error = errno;
+    if (std::fclose(file) != 0)
+        ok = false;
+    else if (!ok)
+        errno = error;
+    if (!ok)
         Unwritten(kProtokollDatei);
-    }
 }

@@ -430,7 +430,8 @@ TEST_F(Win32FileTest, AnUnwrittenFileIsToldOnStandardErrorAndAFileWrittenPieceBy
     const std::string told = testing::internal::GetCapturedStderr();
     const std::string program = program_invocation_short_name;
     const std::string again = program + ": probe.ini could not be written (" + std::strerror(EACCES) + "): again\n";
-    EXPECT_EQ(told, program + ": para/probe-a.tmp could not be written (" + std::strerror(EMLINK) +
-                        "): what is lost\n" + program + ": para/probe-b.tmp could not be written (" +
-                        std::strerror(EINVAL) + "): more\n" + again + again);
+    const std::string once = program + ": para/probe-a.tmp could not be written (" + std::strerror(EMLINK) +
+        "): what is lost\n" + program + ": para/probe-b.tmp could not be written (" + std::strerror(EINVAL) +
+        "): more\n";
+    EXPECT_EQ(told, once + again + again);
 }
