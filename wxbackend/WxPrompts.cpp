@@ -107,6 +107,24 @@ void OnBoxResponse(GtkDialog*, gint response, gpointer data)
     *box = response;
 }
 
+// The close box, Escape (GTK's dialogs close on it) and Alt+F4 ask the box to close; the dialog has already turned
+// the request into its delete response, which the box's loop answers as the original platform does. The toolkit
+// must not also destroy the box: a box that has no answer for the close box would be gone while its program waits.
+gboolean KeepBoxOnDelete(GtkWidget*, GdkEvent*, gpointer)
+{
+    return TRUE;
+}
+
+// Alt+F4 closes the active window on the original platform even without a window manager's binding for it.
+gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
+{
+    const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (event->keyval != GDK_KEY_F4 || modifiers != GDK_MOD1_MASK)
+        return FALSE;
+    gtk_window_close(GTK_WINDOW(dialog));
+    return TRUE;
+}
+
 int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
 {
     UINT type = request.flags & MB_TYPEMASK;
@@ -154,6 +172,8 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     int response = 0;
     g_signal_connect(dialog, "response", G_CALLBACK(OnBoxResponse), &response);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepBoxOnDelete), nullptr);
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(CloseBoxOnAltF4), nullptr);
     gtk_widget_show_all(dialog);
 
     Box* outer = m_box;
