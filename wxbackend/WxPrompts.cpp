@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace wxbackend {
@@ -271,10 +272,18 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
         g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
         g_dgettext("gtk30", request.open ? "_Open" : "_Save"), GTK_RESPONSE_ACCEPT, nullptr));
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     AddFilters(chooser, request.filter);
-    if (!request.initialDir.IsEmpty())
-        gtk_file_chooser_set_current_folder(chooser, ToWx(request.initialDir).utf8_str());
+    // An initial folder that is none (empty, or the path of a file) starts the dialog in the current folder, the
+    // program's, as on the original platform; the toolkit would start in the home folder.
+    struct stat folder {};
+    const std::string initial(ToWx(request.initialDir).utf8_str());
+    const bool isFolder = !initial.empty() && stat(initial.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    if (gchar* absolute = g_canonicalize_filename(isFolder ? initial.c_str() : ".", nullptr)) {
+        gtk_file_chooser_set_current_folder(chooser, absolute);
+        g_free(absolute);
+    }
     if (!request.fileName.IsEmpty()) {
         CString name = request.fileName;
         int slash = std::max(name.ReverseFind('/'), name.ReverseFind('\\'));

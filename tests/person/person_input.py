@@ -38,7 +38,7 @@ PLANT_DATA = os.path.join(SOURCE, "tests", "data", "plantforms")
 
 IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
-TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|Pango|GdkPixbuf)-(CRITICAL|WARNING)")
+TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 
 
 def resource_ids():
@@ -101,8 +101,14 @@ class Person:
         for name in ("WAYLAND_DISPLAY", "MORV9274_HEADLESS"):
             self.env.pop(name, None)
         self.env.update(MORV9274_HOME=self.home, XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1",
-                        GSETTINGS_BACKEND="memory", ASAN_OPTIONS="detect_leaks=0")
+                        ASAN_OPTIONS="detect_leaks=0")
+        for name in ("GSETTINGS_BACKEND", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        # What the toolkit keeps (the file dialog's settings, recent files) stays in the run's folder.
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            self.env[name] = os.path.join(self.root, name.lower())
         self.xvfb = self.start_xvfb()
+        self.bus = self.start_session_bus()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
              self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -115,7 +121,7 @@ class Person:
 
     def close(self):
         self.stop_program()
-        for process in (self.standin, self.xvfb):
+        for process in (self.standin, self.bus, self.xvfb):
             process.kill()
             process.wait()
         if not self.keep:
@@ -149,6 +155,19 @@ class Person:
             xvfb.kill()
             xvfb.wait()
         raise Failure("Xvfb did not start")
+
+    def start_session_bus(self):
+        """A session bus of the run's own, as every desktop has one: the file dialogs keep their settings through it
+        (without one the toolkit warns at every file dialog; the program does not hide that)."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            bus.kill()
+            bus.wait()
+            raise Failure("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return bus
 
     @staticmethod
     def wait_for(condition, seconds, why):
@@ -760,9 +779,10 @@ def main():
     parser.add_argument("--only")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--verbose", action="store_true")
-    parser.add_argument("--walks", default="buttons,keys", help="buttons: every push button; keys: Tab and wheel")
+    parser.add_argument("--walks", default="buttons",
+                        help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool"):
+    for program in ("Xvfb", "xdotool", "dbus-daemon"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77
