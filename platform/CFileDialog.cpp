@@ -1,6 +1,7 @@
 // File dialogs through the prompts.
 #include "platform/CFileDialog.h"
 
+#include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/Prompts.h"
 #include "platform/WindowBackend.h"
@@ -38,7 +39,12 @@ INT_PTR CFileDialog::DoModal()
     request.filter = m_filter;
     request.initialDir = m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : "";
     request.title = m_ofn.lpstrTitle ? m_ofn.lpstrTitle : "";
-    request.owner = m_parent ? m_parent->m_hWnd : nullptr;
+    // Without a parent the dialog belongs to the active window, or the main window, as the original platform's
+    // dialog finds its owner; it opens centred on it.
+    CWnd* owner = m_parent ? m_parent : CWnd::GetActiveWindow();
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd && AfxGetApp()->m_pMainWnd->IsWindow())
+        owner = AfxGetApp()->m_pMainWnd;
+    request.owner = owner ? owner->m_hWnd : nullptr;
     platform::EnsureWindowBackend();
     platform::FileDialogAnswer answer = platform::ShowFileDialog(request);
     if (!answer.ok || answer.path.IsEmpty())

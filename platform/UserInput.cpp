@@ -274,6 +274,15 @@ bool UserInput::HoverToolbarButton(CToolBar& toolBar, int index)
     return IsReachable(toolBar.m_hWnd) && toolBar.UserHover(index);
 }
 
+bool UserInput::TakeFocus(CWnd& control)
+{
+    WindowData* data = FindWindowData(control.m_hWnd);
+    if (!data || !data->parent || !IsReachable(control.m_hWnd))
+        return false;
+    SetFocusWindow(control.m_hWnd);
+    return true;
+}
+
 bool UserInput::CloseWindow(CWnd& topLevel)
 {
     WindowData* data = FindWindowData(topLevel.m_hWnd);

@@ -53,6 +53,10 @@ public:
     // Pointing at a toolbar button (-1: leaving the toolbar).
     static bool HoverToolbarButton(CToolBar& toolBar, int index);
 
+    // A person moved the keyboard focus onto the control (Tab, a click): it becomes the focus window, so that a
+    // later SetFocus by the program moves it on. Sends nothing: the program handles no focus notification.
+    static bool TakeFocus(CWnd& control);
+
     // The close box of a top-level window: WM_CLOSE. A window without WS_SYSMENU has no close box.
     static bool CloseWindow(CWnd& topLevel);
     // Moving, resizing, minimising, maximising or restoring a shown top-level window by its frame (the window

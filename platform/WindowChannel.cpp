@@ -814,6 +814,15 @@ Result Perform(const std::vector<CString>& a)
         TreeLines(root, 0, out);
         return Done(out);
     }
+    if (verb == "focus") {
+        // Shown windows follow the focus a person moves with Tab and the mouse, so this is where typing goes.
+        HWND focus = FocusWindow();
+        if (!focus || !Data(focus) || TopLevelOf(focus) != TopLevelOf(root))
+            return Missing("no control of the window has the focus");
+        CString line;
+        TreeLines(focus, 0, line);
+        return Done(line.Left(line.Find('\n') + 1));
+    }
     if (verb == "layout") {
         WindowBackend* backend = ActiveWindowBackend();
         if (!backend)

@@ -5,6 +5,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
+#include "platform/UserInput.h"
 #include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
@@ -469,6 +470,25 @@ void WxBackend::RepaintNow()
     m_pumping = pumping;
 }
 
+void WxBackend::FollowFocus(wxWindow* top)
+{
+    // Done at once, not from the program's loop: the program's next action (a click on a list row it answers by
+    // focusing an edit field) must find the focus where the person left it, or its SetFocus changes nothing.
+    top->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        if (Mirroring())
+            return;
+        Mirror* mirror = FindByWidget(wxWindow::FindFocus());
+        platform::WindowData* data = mirror ? mirror->Data() : nullptr;
+        if (!data || !data->parent || data->kind == platform::WindowKind::View ||
+            platform::FocusWindow() == mirror->Hwnd())
+            return;
+        m_followingFocus = true;
+        platform::UserInput::TakeFocus(mirror->Wnd());
+        m_followingFocus = false;
+    });
+}
+
 void WxBackend::Later(std::function<void()> action)
 {
     platform::EventLoop::Current().Post(std::move(action));
@@ -532,7 +552,8 @@ void Mirror::Update(platform::WindowChange change)
         ShowEnabled();
     if (change == WindowChange::Created || change == WindowChange::Placement)
         widget->SetSize(Rect());
-    if (change == WindowChange::Focus && platform::FocusWindow() == Hwnd() && widget->IsShownOnScreen())
+    if (change == WindowChange::Focus && platform::FocusWindow() == Hwnd() && widget->IsShownOnScreen() &&
+        !Backend().FollowingFocus())
         widget->SetFocus();
     if (change == WindowChange::Repaint)
         widget->Refresh();

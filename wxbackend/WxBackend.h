@@ -59,6 +59,10 @@ public:
     };
     // Whether a signal now comes from mirroring (and must be dropped) rather than from a person.
     bool Mirroring() const { return m_mirroring > 0; }
+    // The model's focus follows the control a person put the keyboard focus on in the top-level window `top`.
+    void FollowFocus(wxWindow* top);
+    // Whether the model's focus is being set from the toolkit's (the widget has it already).
+    bool FollowingFocus() const { return m_followingFocus; }
 
     Mirror* Find(HWND hwnd) const;
     // The mirror of the control that holds a widget, or null.
@@ -105,6 +109,7 @@ private:
     // once per pump, as the model holds it then.
     bool m_dragChanged = false;
     int m_mirroring = 0;
+    bool m_followingFocus = false;
     bool m_pumping = false;
     std::map<int, std::pair<short, std::uint64_t>> m_toolkitFds;  // descriptor -> its events and the loop's watch
     bool m_busyCursor = false;
@@ -132,6 +137,8 @@ public:
     virtual wxWindow* PartWidget(int /*part*/) const { return nullptr; }
     // Where child controls go.
     virtual wxWindow* ChildParent() const { return Widget(); }
+    // The part of the window that shows its children (a frame's scrolled client area).
+    virtual wxWindow* VisibleArea() const { return ChildParent(); }
     // Brings the widget in line with the model; Created brings every aspect.
     virtual void Update(platform::WindowChange change);
     // A child was shown, hidden or moved (frames lay out their views).

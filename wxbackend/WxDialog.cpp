@@ -24,6 +24,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnKey(event); });
+        Backend().FollowFocus(m_dialog);
     }
 
     wxWindow* Widget() const override { return m_dialog; }

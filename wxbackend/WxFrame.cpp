@@ -34,6 +34,10 @@ public:
         m_client = new wxScrolledWindow(m_body, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
         m_client->SetScrollRate(8, 8);
+        // The forms stand on a canvas, the scrolled window's only child: scrolling moves the allocation of every
+        // child of the scrolled window, which the toolkit refuses (a critical per turn of the wheel) for the hidden
+        // forms. The canvas is always shown and takes them along.
+        m_canvas = new wxPanel(m_client);
         m_sizer->Add(m_client, 1, wxEXPAND);
         m_body->SetSizer(m_sizer);
         m_client->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -46,6 +50,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
+        Backend().FollowFocus(m_frame);
         auto placed = [this](wxEvent& event) {
             event.Skip();
             Placed();
@@ -79,7 +84,8 @@ public:
     }
 
     wxWindow* Widget() const override { return m_frame; }
-    wxWindow* ChildParent() const override { return m_client; }
+    wxWindow* ChildParent() const override { return m_canvas; }
+    wxWindow* VisibleArea() const override { return m_client; }
 
     void Update(platform::WindowChange change) override
     {
@@ -154,9 +160,10 @@ public:
                 m_shownView = view;
                 m_client->Scroll(0, 0);
             }
-            // The view's place is in scrolled coordinates: a layout while the person has scrolled keeps it in place.
+            // The canvas's place is in scrolled coordinates: a layout while the person has scrolled keeps it in place.
             const wxPoint origin = m_client->CalcScrolledPosition(wxPoint(0, 0));
-            view->SetSize(origin.x, origin.y, size.x, size.y);
+            m_canvas->SetSize(origin.x, origin.y, size.x, size.y);
+            view->SetSize(0, 0, size.x, size.y);
             m_client->SetVirtualSize(size);
             view->Show();
         }
@@ -166,6 +173,7 @@ public:
     wxPanel* m_body;
     wxBoxSizer* m_sizer;
     wxScrolledWindow* m_client;
+    wxPanel* m_canvas;
     wxWindow* m_shownView = nullptr;
     bool m_placementPending = false;
 };

@@ -165,7 +165,7 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
 
     std::vector<HWND> controls;
     if (frame) {
-        wxWindow* client = topMirror->ChildParent();
+        wxWindow* client = topMirror->VisibleArea();
         Box area;
         if (Placed(static_cast<GtkWidget*>(client->GetHandle()), top, area)) {
             wxSize inside = client->GetClientSize();

@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace wxbackend {
@@ -107,6 +108,24 @@ void OnBoxResponse(GtkDialog*, gint response, gpointer data)
     *box = response;
 }
 
+// The close box, Escape (GTK's dialogs close on it) and Alt+F4 ask the box to close; the dialog has already turned
+// the request into its delete response, which the box's loop answers as the original platform does. The toolkit
+// must not also destroy the box: a box that has no answer for the close box would be gone while its program waits.
+gboolean KeepBoxOnDelete(GtkWidget*, GdkEvent*, gpointer)
+{
+    return TRUE;
+}
+
+// Alt+F4 closes the active window on the original platform even without a window manager's binding for it.
+gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
+{
+    const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    if (event->keyval != GDK_KEY_F4 || modifiers != GDK_MOD1_MASK)
+        return FALSE;
+    gtk_window_close(GTK_WINDOW(dialog));
+    return TRUE;
+}
+
 int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
 {
     UINT type = request.flags & MB_TYPEMASK;
@@ -154,6 +173,8 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     int response = 0;
     g_signal_connect(dialog, "response", G_CALLBACK(OnBoxResponse), &response);
+    g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepBoxOnDelete), nullptr);
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(CloseBoxOnAltF4), nullptr);
     gtk_widget_show_all(dialog);
 
     Box* outer = m_box;
@@ -251,10 +272,18 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
         g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
         g_dgettext("gtk30", request.open ? "_Open" : "_Save"), GTK_RESPONSE_ACCEPT, nullptr));
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     AddFilters(chooser, request.filter);
-    if (!request.initialDir.IsEmpty())
-        gtk_file_chooser_set_current_folder(chooser, ToWx(request.initialDir).utf8_str());
+    // An initial folder that is none (empty, or the path of a file) starts the dialog in the current folder, the
+    // program's, as on the original platform; the toolkit would start in the home folder.
+    struct stat folder {};
+    const std::string initial(ToWx(request.initialDir).utf8_str());
+    const bool isFolder = !initial.empty() && stat(initial.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    if (gchar* absolute = g_canonicalize_filename(isFolder ? initial.c_str() : ".", nullptr)) {
+        gtk_file_chooser_set_current_folder(chooser, absolute);
+        g_free(absolute);
+    }
     if (!request.fileName.IsEmpty()) {
         CString name = request.fileName;
         int slash = std::max(name.ReverseFind('/'), name.ReverseFind('\\'));

@@ -103,6 +103,9 @@ private:
             }
             // The theme's padding would make the button wider than its picture and the classic padding.
             gtk_widget_set_name(static_cast<GtkWidget*>(button->GetHandle()), "morv-toolbar-button");
+            // A toolbar button never takes the keyboard focus, as on the original platform: after its command the
+            // person types on where the focus was (or where the command put it), and Space cannot press it again.
+            gtk_widget_set_can_focus(static_cast<GtkWidget*>(button->GetHandle()), FALSE);
             button->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { Press(i); });
             button->Bind(wxEVT_ENTER_WINDOW, [this, i](wxMouseEvent& event) {
                 event.Skip();

@@ -12,6 +12,10 @@ button of the form is clicked. For each window a click opens:
     on its OK button; a message box answers the Enter key, a file dialog Escape,
   - the frame takes input again afterwards.
 The first dialog of each run is also opened from the keyboard (Space on the button that has the focus again).
+The first message box of each kind (OK, OK/Cancel, Yes/No, ...) is answered with Escape and the close box instead:
+a box with Cancel (or OK alone) ends with it, one without stays up and waits; the frame takes input again after.
+A second run in a frame made small (500 x 400) goes through each form with the keyboard and the wheel: Tab and
+Shift+Tab move the focus over shown, enabled controls, there and back; the wheel scrolls the form and back.
 Standard error must hold no warning of the toolkit.
 
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep]
@@ -34,7 +38,7 @@ PLANT_DATA = os.path.join(SOURCE, "tests", "data", "plantforms")
 
 IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
-TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|Pango|GdkPixbuf)-(CRITICAL|WARNING)")
+TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 
 
 def resource_ids():
@@ -97,8 +101,14 @@ class Person:
         for name in ("WAYLAND_DISPLAY", "MORV9274_HEADLESS"):
             self.env.pop(name, None)
         self.env.update(MORV9274_HOME=self.home, XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1",
-                        GSETTINGS_BACKEND="memory", ASAN_OPTIONS="detect_leaks=0")
+                        ASAN_OPTIONS="detect_leaks=0")
+        for name in ("GSETTINGS_BACKEND", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        # What the toolkit keeps (the file dialog's settings, recent files) stays in the run's folder.
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            self.env[name] = os.path.join(self.root, name.lower())
         self.xvfb = self.start_xvfb()
+        self.bus = self.start_session_bus()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
              self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -107,10 +117,11 @@ class Person:
         self.stderr_name = None
         self.runs = 0
         self.verbose = False
+        self.opened_kinds = []
 
     def close(self):
         self.stop_program()
-        for process in (self.standin, self.xvfb):
+        for process in (self.standin, self.bus, self.xvfb):
             process.kill()
             process.wait()
         if not self.keep:
@@ -144,6 +155,19 @@ class Person:
             xvfb.kill()
             xvfb.wait()
         raise Failure("Xvfb did not start")
+
+    def start_session_bus(self):
+        """A session bus of the run's own, as every desktop has one: the file dialogs keep their settings through it
+        (without one the toolkit warns at every file dialog; the program does not hide that)."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            bus.kill()
+            bus.wait()
+            raise Failure("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return bus
 
     @staticmethod
     def wait_for(condition, seconds, why):
@@ -600,6 +624,8 @@ class Walk:
         if not self.p.drawn(window, "box"):
             raise Failure("%s: the message box was never drawn" % what)
         self.opened.append("message box from %s" % what)
+        if close_box_by_keys(self.p, what, window):
+            return
         self.click_box_button(window)
         if window in self.p.shown_windows():
             raise Failure("%s: the message box stayed after a click on its button" % what)
@@ -615,6 +641,137 @@ class Walk:
             raise Failure("%s: the file dialog stayed after Escape" % what)
 
 
+# ---- a person's Escape and close box on message boxes ----
+
+# MB_ kinds of box: their buttons, and what Escape and the close box answer (None: the box stays up).
+BOX_KINDS = {0: ("OK", "OK"), 1: ("OK/Cancel", "Cancel"), 2: ("Abort/Retry/Ignore", None),
+             3: ("Yes/No/Cancel", "Cancel"), 4: ("Yes/No", None), 5: ("Retry/Cancel", "Cancel")}
+# The kinds already answered with Escape and the close box in this shard.
+BOX_KINDS_DONE = set()
+
+
+def close_box_by_keys(person, what, window):
+    """For the first box of its kind: Escape, then the close box (a window manager's WM_DELETE_WINDOW). A kind that
+    has an answer for them ends; one that has none stays up through both and is then answered with Enter (its default
+    button). True when the box was answered here."""
+    lines = person.boxes()
+    if not lines:
+        return False
+    kind = int(lines[-1].split("\t")[1], 16) & 0xF
+    if kind in BOX_KINDS_DONE or kind not in BOX_KINDS:
+        return False
+    BOX_KINDS_DONE.add(kind)
+    name, answer = BOX_KINDS[kind]
+    what = "%s, a %s box" % (what, name)
+    person.opened_kinds.append(name)
+    ways = [("Escape", lambda: person.key("Escape")),
+            ("the close box", lambda: person.x(person.tool("tests/wxbackend/xtool"), "close", window))]
+    for way, act in ways if answer is None else ways[:1]:
+        act()
+        person.settle()
+        if not person.running():
+            return True
+        shown = window in person.shown_windows()
+        if answer is not None and shown:
+            raise Failure("%s: %s did not answer %s" % (what, way, answer))
+        if answer is None and not shown:
+            raise Failure("%s: %s hid a box that has no answer for it, its program waits" % (what, way))
+        if answer is None and len(person.boxes()) != len(lines):
+            raise Failure("%s: %s answered a box that has no Cancel" % (what, way))
+    if answer is None:
+        person.key("Return")
+        if window in person.shown_windows():
+            raise Failure("%s: Enter did not answer the box" % what)
+    return True
+
+
+# ---- a person's keyboard and wheel on each form, in a small frame ----
+
+class KeysWalk(Walk):
+    """One case again, in a frame made small: on each form the person Tabs through the controls and back, and turns
+    the wheel over the form."""
+
+    SMALL = (500, 400)
+    MOST_TABS = 30
+
+    def run(self):
+        self.p.use_drawing(self.drawing)
+        with open(self.p.path("WINDOW.ini"), "wb") as ini:
+            ini.write(b"".join(b"%5d\r\n" % v for v in (1, 0, 0) + self.SMALL))
+        try:
+            self.start()
+            for command in [None] + FORM_COMMANDS:
+                if command is not None and not self.show_form(command):
+                    continue
+                form = self.shown_form().strip()
+                self.wheel_over_form(form)
+                self.tab_through("form %s" % form, "frame")
+            self.p.stop_program()
+        finally:
+            os.remove(self.p.path("WINDOW.ini"))
+        return self.opened
+
+    def focus(self, window):
+        status, out = self.p.drive("--wait", "2000", "--window", window, "focus")
+        return out.strip() if status == 0 else None
+
+    def tab_through(self, where, window):
+        """Tab from control to control: each one the focus lands on is shown and enabled, a Tab moves it on (when the
+        form has more than one), and Shift+Tab takes it back."""
+        status, out = self.p.drive("--wait", "2000", "--window", window, "tree")
+        stops = [m for m in (re.match(r'\s*(Edit|ComboBox|ListBox|SysListView32|SysTreeView32|SysTabControl32|Button) '
+                                      r'(\d+) ', line) for line in self.shown_lines(out) if "disabled" not in line)
+                 if m and int(m.group(2)) != NO_ID]
+        if not stops:
+            return
+        seen = []
+        for _ in range(min(len(stops) + 1, self.MOST_TABS)):
+            self.p.key("Tab")
+            now = self.focus(window)
+            what = "%s: %s, Tab" % (self.label, where)
+            if now is None:
+                raise Failure("%s: no control has the focus" % what)
+            if " disabled" in now or " hidden" in now:
+                raise Failure("%s: the focus is on %s" % (what, now))
+            control = int(now.split()[1])
+            if self.p.where(control, window) is None:
+                raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now))
+            if seen and seen[-1] == now and len(stops) > 1:
+                raise Failure("%s: the focus stayed on %s" % (what, now))
+            seen.append(now)
+        if len(seen) >= 2:
+            self.p.key("shift+Tab")
+            back = self.focus(window)
+            if back != seen[-2]:
+                raise Failure("%s: %s, Shift+Tab: the focus is on %s, not back on %s"
+                              % (self.label, where, back, seen[-2]))
+        self.opened.append("%s: %d Tab stops" % (where, len(set(seen))))
+
+    def wheel_over_form(self, form):
+        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it)."""
+        status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
+        labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
+                  if m and int(m.group(1)) != NO_ID]
+        rects = [(label, self.p.where(label, "frame")) for label in labels]
+        rects = [(label, r) for label, r in rects if r is not None and r[1] + r[3] < 380]
+        if not rects:
+            return
+        label, before = rects[0]
+        self.p.x("xdotool", "mousemove", "--sync", str(before[0] + 2), str(before[1] + before[3] // 2))
+        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
+        self.p.settle()
+        down = self.p.where(label, "frame")
+        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
+        self.p.settle()
+        up = self.p.where(label, "frame")
+        if down is None or down[1] >= before[1]:
+            raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
+        if up != before:
+            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)" % (self.label, form, before, up))
+        self.ensure_frame_answers("after the wheel over %s" % form)
+        self.opened.append("wheel over %s" % form)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -622,8 +779,10 @@ def main():
     parser.add_argument("--only")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--walks", default="buttons",
+                        help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool"):
+    for program in ("Xvfb", "xdotool", "dbus-daemon"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77
@@ -634,9 +793,10 @@ def main():
     failures, opened = [], 0
     person = Person(os.path.abspath(args.build), args.keep)
     person.verbose = args.verbose
+    walks = [{"buttons": Walk, "keys": KeysWalk}[name] for name in args.walks.split(",")]
     try:
-        for case in cases:
-            walk = Walk(person, case)
+        for case, kind in ((c, k) for c in cases for k in walks):
+            walk = kind(person, case)
             started = time.monotonic()
             try:
                 found = walk.run()
@@ -648,13 +808,15 @@ def main():
                 person.stop_program() if person.program else None
                 continue
             opened += len(found)
-            print("ok   %-40s %3d windows opened, %.1f s" % (walk.label, len(found), time.monotonic() - started),
+            print("ok   %-40s %-5s %3d windows opened, %.1f s"
+                  % (walk.label, kind.__name__[:-4].lower() or "main", len(found), time.monotonic() - started),
                   flush=True)
             for line in found:
                 print("       " + line)
     finally:
         person.close()
     print("%d cases, %d windows opened and answered, %d failures" % (len(cases), opened, len(failures)))
+    print("message boxes answered with Escape and the close box: %s" % (", ".join(person.opened_kinds) or "none"))
     return 1 if failures else 0
 
 

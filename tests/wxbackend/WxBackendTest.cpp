@@ -304,6 +304,57 @@ TEST_F(WxBackendTest, AMessageBoxWaitsForItsAnswerFromOutside)
     EXPECT_EQ(m_host.WaitFor("box "), "box 7");
 }
 
+// Escape, the window manager's close box and Alt+F4 answer a box as the original platform does: with its Cancel
+// button, with OK on a box that has only OK; a box with neither (Yes/No, Abort/Retry/Ignore) stays up, waiting for
+// one of its buttons, and is never hidden while its program waits.
+TEST_F(WxBackendTest, EscapeTheCloseBoxAndAltF4AnswerEachKindOfBoxAsTheOriginalDoes)
+{
+    constexpr int kStays = 0;
+    const struct {
+        const char* kind;
+        unsigned flags;
+        int closeAnswer;  // kStays: the box stays up
+        int button;       // a button that ends a box that stayed
+    } kinds[] = {
+        {"OK", MB_OK, IDOK, IDOK},
+        {"OK/Cancel", MB_OKCANCEL, IDCANCEL, IDOK},
+        {"Abort/Retry/Ignore", MB_ABORTRETRYIGNORE, kStays, IDIGNORE},
+        {"Yes/No/Cancel", MB_YESNOCANCEL | MB_ICONQUESTION, IDCANCEL, IDNO},
+        {"Yes/No", MB_YESNO | MB_ICONQUESTION, kStays, IDNO},
+        {"Retry/Cancel", MB_RETRYCANCEL, IDCANCEL, IDRETRY},
+    };
+    StartHost();
+    for (const char* way : {"Escape", "close box", "Alt+F4"}) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(std::string(k.kind) + ", " + way);
+            m_host.WriteLine("box " + std::to_string(k.flags));
+            std::string window;
+            ASSERT_EQ(m_display.Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"},
+                                    &window),
+                      0);
+            window = window.substr(0, window.find('\n'));
+            // The box has the keyboard focus once it is mapped; the person acts after it came up.
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            if (std::string(way) == "close box")
+                ASSERT_EQ(m_display.Run({XTOOL, "close", window}), 0);
+            else
+                ASSERT_EQ(Xdo({"key", std::string(way) == "Escape" ? "Escape" : "alt+F4"}), 0);
+            if (k.closeAnswer != kStays) {
+                EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.closeAnswer));
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            EXPECT_EQ(m_display.Run({"xdotool", "search", "--onlyvisible", "--name", "Messaggio 1.010"}), 0)
+                << "the box is no longer shown";
+            std::vector<std::string> skipped;
+            m_host.WriteLine("answer " + std::to_string(k.button));
+            EXPECT_EQ(m_host.WaitFor("answered", std::chrono::seconds(20), &skipped), "answered 1");
+            EXPECT_EQ(Joined(skipped), "") << "the box answered before its button was pressed";
+            EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.button));
+        }
+    }
+}
+
 TEST_F(WxBackendTest, AskedWithoutADisplayOrWhenItCannotBeOpenedTheModelStaysHeadless)
 {
     const struct {
