@@ -8,13 +8,12 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace {
 
-constexpr int kDefaultLimit = 32767;
 constexpr int kLargestLimit = 0x7FFFFFFE;
 
 struct EditState : platform::ControlState {
     int selStart = 0;
     int selEnd = 0;
-    int limit = kDefaultLimit;
+    int limit = static_cast<int>(CEdit::kDefaultLimit);
     bool modified = false;
 
     void TextSetByCode(HWND hwnd) override

@@ -22,6 +22,9 @@ class UserInput;
 class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
+    // What a person can type into an edit the program never limited.
+    static constexpr UINT kDefaultLimit = 32767;
+
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // Maximum number of characters the user can enter; 0 means the largest possible.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/CRect.h"
+#include "platform/CString.h"
 #include "platform/WindowTypes.h"
 
 #include <string>
@@ -38,6 +39,14 @@ public:
     {
         (void)top;
         return {};
+    }
+    // The text an edit field's widget shows now, as the model would hold it (Windows-1252, line ends "\r\n"), so
+    // that a test can compare the screen with the model; false when the window has no such widget.
+    virtual bool ShownText(HWND hwnd, CString& text)
+    {
+        (void)hwnd;
+        (void)text;
+        return false;
     }
 };
 

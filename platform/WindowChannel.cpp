@@ -6,6 +6,7 @@
 #include "platform/CCmdUI.h"
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
+#include "platform/CEdit.h"
 #include "platform/CFormView.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CListBox.h"
@@ -355,6 +356,15 @@ void TreeLines(HWND hwnd, int level, CString& out)
         line += " checked";
     if (int sel = Selection(*data); sel >= 0)
         line += CString(FormatC(" sel=%d", sel).c_str());
+    if (data->kind == WindowKind::Edit) {
+        // What a person can type there: nothing, digits only, or up to a limit the program set.
+        if (data->style & ES_READONLY)
+            line += " readonly";
+        if (data->style & ES_NUMBER)
+            line += " number";
+        if (UINT limit = BoundControl<CEdit>(hwnd)->GetLimitText(); limit < CEdit::kDefaultLimit)
+            line += CString(FormatC(" limit=%u", limit).c_str());
+    }
     out += line + "\n";
     std::vector<HWND> children = data->children;  // reading never changes them, but stay safe
     for (HWND child : children)
@@ -746,6 +756,16 @@ Result Where(HWND hwnd)
     return Done(RectText(rect));
 }
 
+// shown ID: the text an edit field's widget shows on the display, to compare with what the model holds ("get").
+Result Shown(HWND hwnd)
+{
+    CString text;
+    WindowBackend* backend = ActiveWindowBackend();
+    if (!backend || !backend->ShownText(hwnd, text))
+        return Refused(Describe(hwnd) + " shows no edited text on a display");
+    return Done(text);
+}
+
 // where ID for a command: the button of the frame's toolbar that chooses it (shown with real windows only).
 Result WhereCommand(HWND root, UINT id)
 {
@@ -857,6 +877,8 @@ Result Perform(const std::vector<CString>& a)
         return Done(Data(hwnd)->text);
     if (verb == "where")
         return Where(hwnd);
+    if (verb == "shown")
+        return Shown(hwnd);
     if (verb == "items")
         return Items(hwnd);
     if (verb == "type")

@@ -31,7 +31,8 @@ const char kUsage[] =
     "Uses the running program's windows as a person would. WHICH: active (default: the running modal dialog, else\n"
     "the main frame) | frame | a dialog template number. Texts are UTF-8 here and Windows-1252 in the program.\n"
     "  tree              every window under WHICH, one per line, indented two blanks a level:\n"
-    "                    <class> <id> \"<text>\" then any of: hidden disabled checked sel=<index>\n"
+    "                    <class> <id> \"<text>\" then any of: hidden disabled checked sel=<index>, and for an\n"
+    "                    edit field readonly number limit=<characters> (a limit the program set)\n"
     "  focus             the control of WHICH's window that has the keyboard focus, as its line of tree\n"
     "  get ID            the control's text (selected item, check state 0/1, selected tab, row or tree item)\n"
     "  caption ID        the control's own window text\n"
@@ -55,6 +56,8 @@ const char kUsage[] =
     "                    mouse and keys at it\n"
     "A verb that starts a transfer to the drawing tool returns once that transfer has ended; one that opens a\n"
     "dialog, message box or file dialog returns once it waits for the person.\n"
+    "  shown ID          the text the edit field's widget shows on the display (exit 1 without one), to compare\n"
+    "                    with what the program holds (get)\n"
     "  layout            where the shown widgets of WHICH's window lie on the display, for a layout check\n"
     "Exit status: 0 done, 1 a person could not have done it, 2 no program or window found within --wait\n"
     "(default 5000 ms), 64 a wrong call.\n";
@@ -151,7 +154,7 @@ int main(int argc, char** argv)
             if (status == kDone) {
                 std::fwrite(text.data(), 1, text.size(), stdout);
                 // A read of one text ends with a line end, so that $(wnddrive get ID) and a read line both work.
-                if (verb == "get" || verb == "caption" || (!text.empty() && text.back() != '\n'))
+                if (verb == "get" || verb == "caption" || verb == "shown" || (!text.empty() && text.back() != '\n'))
                     std::fputc('\n', stdout);
                 return kDone;
             }

@@ -366,6 +366,12 @@ bool WxBackend::ScreenRectOfPart(HWND hwnd, int part, CRect& rect)
     return ShownRect(mirror ? mirror->PartWidget(part) : nullptr, rect);
 }
 
+bool WxBackend::ShownText(HWND hwnd, CString& text)
+{
+    Mirror* mirror = Find(hwnd);
+    return mirror && mirror->ShownText(text);
+}
+
 void WxBackend::Flush()
 {
     Pump();

@@ -48,6 +48,7 @@ public:
     unsigned long NativeWindowId(HWND hwnd) override;
     // In WxLayoutReport.cpp.
     std::string LayoutReport(HWND top) override;
+    bool ShownText(HWND hwnd, CString& text) override;
 
     // Held around every native call that mirrors the model.
     class Guard {
@@ -135,6 +136,8 @@ public:
     virtual wxWindow* Widget() const = 0;
     // The widget of a part that is no model window of its own (a toolbar's button), or null.
     virtual wxWindow* PartWidget(int /*part*/) const { return nullptr; }
+    // The text the widget shows, as the model would hold it; false for a widget that shows no edited text.
+    virtual bool ShownText(CString& /*text*/) const { return false; }
     // Where child controls go.
     virtual wxWindow* ChildParent() const { return Widget(); }
     // The part of the window that shows its children (a frame's scrolled client area).

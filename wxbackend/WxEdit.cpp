@@ -1,17 +1,50 @@
-// Edit fields. The model holds the text: a typed character, a paste, a cut or a deletion goes to the model as the
-// person's input (which applies the limit, ES_NUMBER and read-only, and notifies), and the widget then shows the
-// model's text and selection. A character that Windows-1252 cannot hold is refused with a bell.
+// Edit fields. The toolkit edits the widget as a person types, pastes, cuts or deletes; each change it made goes to
+// the model as the person's input of that kind over the range the toolkit replaced (the model applies the limit,
+// ES_NUMBER and read-only, the program's handlers run), and the widget then shows the model's text and selection. A
+// character that Windows-1252 cannot hold is refused with a bell.
 #include "wxbackend/WxBackend.h"
 
 #include "platform/CEdit.h"
 #include "platform/UserInput.h"
 #include "wxbackend/WxText.h"
 
-#include <wx/clipbrd.h>
+#include <gtk/gtk.h>
 
 namespace wxbackend {
 
 namespace {
+
+// What one change of the widget's text did, in the toolkit's positions of the text before it.
+struct TextChange {
+    long from = 0;
+    long to = 0;
+    wxString inserted;
+};
+
+// The change that made `after` of `before`. The toolkit leaves the caret behind what it inserted (or where it
+// deleted), so the text behind the caret is the part that stayed: this tells apart, say, an "a" typed between two
+// others from one typed after them.
+TextChange ChangeBetween(const wxString& before, const wxString& after, long caret)
+{
+    const size_t a = after.length();
+    const size_t b = before.length();
+    size_t suffix = 0;
+    const size_t at = static_cast<size_t>(std::max(caret, 0L));
+    if (at <= a && a - at <= b && before.compare(b - (a - at), a - at, after, at, a - at) == 0) {
+        suffix = a - at;
+    } else {
+        while (suffix < a && suffix < b && before[b - 1 - suffix] == after[a - 1 - suffix])
+            ++suffix;
+    }
+    size_t prefix = 0;
+    while (prefix < a - suffix && prefix < b - suffix && before[prefix] == after[prefix])
+        ++prefix;
+    TextChange change;
+    change.from = static_cast<long>(prefix);
+    change.to = static_cast<long>(b - suffix);
+    change.inserted = after.substr(prefix, a - suffix - prefix);
+    return change;
+}
 
 class EditMirror final : public Mirror {
 public:
@@ -30,13 +63,38 @@ public:
             flags |= wxTE_RIGHT;
         wxRect r = Rect();
         m_text = new wxTextCtrl(parent, wxID_ANY, "", r.GetPosition(), r.GetSize(), flags);
-        m_text->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { OnChar(event); });
-        m_text->Bind(wxEVT_TEXT_PASTE, [this](wxClipboardTextEvent&) { OnPaste(); });
-        m_text->Bind(wxEVT_TEXT_CUT, [this](wxClipboardTextEvent&) { OnCut(); });
-        m_text->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnChangedElsewhere(); });
+        m_widget = m_text;
+        m_text->Bind(wxEVT_CHAR, &EditMirror::OnChar, this);
+        m_text->Bind(wxEVT_TEXT, &EditMirror::OnTextChanged, this);
+        if (m_multiLine)
+            WatchUserActions();
+    }
+
+    // The widget outlives the mirror until the next pump: nothing it emits meanwhile reaches this mirror.
+    ~EditMirror() override
+    {
+        if (m_buffer) {
+            g_signal_handlers_disconnect_by_data(m_buffer, this);
+            g_object_unref(m_buffer);
+        }
+        if (m_widget) {
+            m_widget->Unbind(wxEVT_CHAR, &EditMirror::OnChar, this);
+            m_widget->Unbind(wxEVT_TEXT, &EditMirror::OnTextChanged, this);
+        }
     }
 
     wxWindow* Widget() const override { return m_text; }
+
+    bool ShownText(CString& text) const override
+    {
+        CString shown;
+        if (!FromWx(m_text->GetValue(), shown))
+            return false;
+        if (m_multiLine)
+            shown.Replace("\n", "\r\n");
+        text = shown;
+        return true;
+    }
 
     void Update(platform::WindowChange change) override
     {
@@ -49,6 +107,7 @@ public:
             wxString shown = m_multiLine ? ToWxLines(data->text) : ToWx(data->text);
             if (m_text->GetValue() != shown)
                 m_text->ChangeValue(shown);
+            m_shown = shown;
         }
         if (change == WindowChange::Created || change == WindowChange::Text || change == WindowChange::Selection)
             ShowSelection();
@@ -75,44 +134,66 @@ private:
             m_text->SetSelection(from, to);
     }
 
-    // The model learns where the person's caret and selection are before it takes their input.
-    void TakeSelection()
-    {
-        long from = 0;
-        long to = 0;
-        m_text->GetSelection(&from, &to);
-        CString text = ModelText();
-        platform::UserInput::SelectText(Wnd(), FromWxPosition(text, from), FromWxPosition(text, to));
-    }
-
     // After the person's input: the widget shows exactly what the model made of it.
     void ShowModel() { ShowAgain(platform::WindowChange::Text); }
+
+    // A multi-line widget deletes the selection and inserts what was typed over it as two changes of its buffer,
+    // inside one user action; the model takes them as the one change they are.
+    void WatchUserActions()
+    {
+        GtkWidget* scrolled = static_cast<GtkWidget*>(m_text->GetHandle());
+        GtkWidget* view = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+        if (!view || !GTK_IS_TEXT_VIEW(view))
+            return;
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+        m_buffer = GTK_TEXT_BUFFER(g_object_ref(buffer));
+        g_signal_connect(
+            buffer, "begin-user-action",
+            G_CALLBACK(+[](GtkTextBuffer*, gpointer self) { ++static_cast<EditMirror*>(self)->m_userAction; }), this);
+        g_signal_connect(buffer, "end-user-action", G_CALLBACK(+[](GtkTextBuffer*, gpointer self) {
+                             static_cast<EditMirror*>(self)->OnUserActionEnded();
+                         }),
+                         this);
+    }
+
+    void OnUserActionEnded()
+    {
+        if (m_userAction > 0 && --m_userAction == 0 && m_changedInAction) {
+            m_changedInAction = false;
+            TakeChange();
+        }
+    }
 
     void OnChar(wxKeyEvent& event)
     {
         if (Backend().Mirroring())
             return;
+        // A new key: whatever the last one left unclaimed is over.
+        m_typed.clear();
+        m_refused = false;
         int code = event.GetKeyCode();
         wxChar ch = event.GetUnicodeKey();
         UINT key = 0;
-        if (code == WXK_BACK)
-            key = VK_BACK;
-        else if (code == WXK_DELETE || code == WXK_NUMPAD_DELETE)
-            key = VK_DELETE;
-        else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
+        if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
             key = VK_RETURN;
         else if (code == WXK_ESCAPE)
             key = VK_ESCAPE;
         if (key != 0 && !event.HasAnyModifiers()) {
-            Defer([this, key] {
-                TakeSelection();
+            // Enter and Escape are the model's (a dialog's default button or Cancel, a new line where the edit wants
+            // returns): the widget keeps them, and the model gets them at the selection the person had.
+            long from = 0;
+            long to = 0;
+            m_text->GetSelection(&from, &to);
+            Defer([this, key, from, to] {
+                CString text = ModelText();
+                platform::UserInput::SelectText(Wnd(), FromWxPosition(text, from), FromWxPosition(text, to));
                 platform::UserInput::PressKey(Wnd(), key);
                 ShowModel();
             });
             return;
         }
-        // Movement, Tab and shortcuts (select all, copy; paste and cut arrive as their own events) stay the
-        // toolkit's.
+        // Deleting keys, movement, Tab and shortcuts (select all, copy, paste, cut) are the toolkit's: a change they
+        // make of the text reaches the model as that change.
         bool shortcut = event.ControlDown() || (event.AltDown() && ch < 128);
         if (ch == WXK_NONE || ch < 32 || ch == 127 || shortcut) {
             event.Skip();
@@ -120,95 +201,61 @@ private:
         }
         CString typed;
         if (!FromWx(wxString(ch), typed)) {
+            // The toolkit may have taken the selection away already; the change it reports puts it back.
             wxBell();
-            return;
+            m_refused = true;
+        } else {
+            m_typed = wxString(ch);
+            event.Skip();
         }
-        Defer([this, typed] {
-            TakeSelection();
-            platform::UserInput::TypeText(Wnd(), typed);
-            ShowModel();
+        // A key that changed nothing leaves no claim for a later change (a paste with the middle button, say).
+        Defer([this] {
+            m_typed.clear();
+            m_refused = false;
         });
     }
 
-    void OnPaste()
+    void OnTextChanged(wxCommandEvent&)
     {
         if (Backend().Mirroring())
             return;
-        wxString pasted;
-        if (wxTheClipboard->Open()) {
-            wxTextDataObject data;
-            if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
-                pasted = data.GetText();
-            wxTheClipboard->Close();
+        if (m_userAction > 0) {
+            m_changedInAction = true;
+            return;
         }
+        TakeChange();
+    }
+
+    // The toolkit changed the text (typing, deleting, a paste, a cut, an input method, dragged text): the model takes
+    // the same change as the person's input of its kind, and the widget then shows what the model made of it.
+    void TakeChange()
+    {
+        const wxString before = m_shown;
+        m_shown = m_text->GetValue();
+        const TextChange change = ChangeBetween(before, m_shown, m_text->GetInsertionPoint());
+        const wxString typed = m_typed;
+        const bool refused = m_refused;
+        m_typed.clear();
+        m_refused = false;
+        if (before == m_shown)
+            return;
         CString text;
-        if (pasted.empty() || !FromWx(pasted, text)) {
+        bool representable = !refused && FromWx(change.inserted, text);
+        if (!refused && !representable)
             wxBell();
-            return;
-        }
-        text.Replace("\r\n", "\n");
-        text.Replace("\n", "\r\n");
-        Defer([this, text] {
-            TakeSelection();
-            platform::UserInput::Paste(Wnd(), text);
-            ShowModel();
-        });
-    }
-
-    void OnCut()
-    {
-        if (Backend().Mirroring())
-            return;
-        wxString selected = m_text->GetStringSelection();
-        if (selected.empty() || !m_text->IsEditable())
-            return;
-        if (wxTheClipboard->Open()) {
-            wxTheClipboard->SetData(new wxTextDataObject(selected));
-            wxTheClipboard->Close();
-        }
-        // The selection is taken now: it is what the person cut.
-        long from = 0;
-        long to = 0;
-        m_text->GetSelection(&from, &to);
-        Defer([this, from, to] {
-            CString text = ModelText();
-            platform::UserInput::SelectText(Wnd(), FromWxPosition(text, from), FromWxPosition(text, to));
-            platform::UserInput::PressKey(Wnd(), VK_DELETE);
-            ShowModel();
-        });
-    }
-
-    // Text that reached the widget by another way (an input method, a middle-button paste, dragging text): the
-    // difference goes to the model as a paste over the replaced range, and the widget shows the model's text.
-    void OnChangedElsewhere()
-    {
-        if (Backend().Mirroring())
-            return;
-        CString model = ModelText();
-        wxString before = m_multiLine ? ToWxLines(model) : ToWx(model);
-        wxString after = m_text->GetValue();
-        if (before == after)
-            return;
-        size_t prefix = 0;
-        while (prefix < before.length() && prefix < after.length() && before[prefix] == after[prefix])
-            ++prefix;
-        size_t suffix = 0;
-        while (suffix < before.length() - prefix && suffix < after.length() - prefix &&
-               before[before.length() - 1 - suffix] == after[after.length() - 1 - suffix])
-            ++suffix;
-        wxString inserted = after.substr(prefix, after.length() - prefix - suffix);
-        int from = FromWxPosition(model, static_cast<long>(prefix));
-        int to = FromWxPosition(model, static_cast<long>(before.length() - suffix));
-        CString text;
-        bool representable = FromWx(inserted, text);
-        if (!representable)
-            wxBell();
-        text.Replace("\n", "\r\n");
-        Defer([this, from, to, text, representable] {
+        const bool isTyped = representable && !typed.empty() && change.inserted == typed;
+        if (m_multiLine)
+            text.Replace("\n", "\r\n");
+        Defer([this, change, text, representable, isTyped] {
+            // A refused change leaves the person's selection as it was before it, as the original platform does.
+            CString model = ModelText();
+            platform::UserInput::SelectText(Wnd(), FromWxPosition(model, change.from),
+                                            FromWxPosition(model, change.to));
             if (representable) {
-                platform::UserInput::SelectText(Wnd(), from, to);
                 if (text.IsEmpty())
                     platform::UserInput::PressKey(Wnd(), VK_DELETE);
+                else if (isTyped)
+                    platform::UserInput::TypeText(Wnd(), text);
                 else
                     platform::UserInput::Paste(Wnd(), text);
             }
@@ -217,7 +264,18 @@ private:
     }
 
     wxTextCtrl* m_text;
+    wxWeakRef<wxTextCtrl> m_widget;
+    GtkTextBuffer* m_buffer = nullptr;
     bool m_multiLine = false;
+    // The text the widget held after the last change the model was given (or the model's text it was given): what
+    // the toolkit's next change is measured against, whatever the model still has queued.
+    wxString m_shown;
+    // The character of the key the toolkit is handling now, until the change it makes of it.
+    wxString m_typed;
+    // The key the toolkit is handling now was refused (no Windows-1252 byte).
+    bool m_refused = false;
+    int m_userAction = 0;
+    bool m_changedInAction = false;
 };
 
 }  // namespace

@@ -147,8 +147,33 @@ BOOL HostView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam != 0) {
         std::printf("notify %u %u\n", static_cast<unsigned>(LOWORD(wParam)), static_cast<unsigned>(HIWORD(wParam)));
         std::fflush(stdout);
+        if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == m_digitsOnly && m_digitsOnly != 0)
+            if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(m_digitsOnly))))
+                KeepDigits(*edit);
     }
     return CFormView::OnCommand(wParam, lParam);
+}
+
+void HostView::KeepDigits(CEdit& edit)
+{
+    int start = 0;
+    int caret = 0;
+    edit.GetSel(start, caret);
+    CString text;
+    edit.GetWindowText(text);
+    CString kept;
+    int droppedBeforeCaret = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            kept += CString(text[i]);
+        else if (i < caret)
+            ++droppedBeforeCaret;
+    }
+    if (kept == text)
+        return;
+    // A change by code: it notifies again (inside the call), and finds nothing more to drop.
+    edit.SetWindowText(kept);
+    edit.SetSel(caret - droppedBeforeCaret, caret - droppedBeforeCaret);
 }
 
 BOOL HostView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -55,6 +55,12 @@ public:
     void OnInitialUpdate() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The edit whose text the form filters while the person types, as forms filter numbers: on each change it keeps
+    // only the digits and puts the caret back behind the characters it kept (0: none).
+    UINT m_digitsOnly = 0;
+
+private:
+    void KeepDigits(CEdit& edit);
 };
 
 // Creates and shows the frame with its view; the frame deletes itself when closed.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -173,6 +174,147 @@ TEST_F(WxBackendTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced)
     std::vector<std::string> seen;
     ASSERT_EQ(WaitForLines("notify 1001" + kChanged, 3, seen), 3) << Joined(seen);
     EXPECT_EQ(TextOf(wxhost::IDC_NAME), "a\xE2\x82\xACz");
+}
+
+// One step of a person at an edit field: xdotool's arguments, the text the field then holds (model and widget alike,
+// CR and LF written as \r and \n) and how many EN_CHANGE and EN_MAXTEXT the form received meanwhile.
+struct EditStep {
+    std::vector<std::string> xdo;
+    std::string text;
+    int changes = 0;
+    int maxText = 0;
+};
+
+struct EditCase {
+    const char* name;
+    UINT id;
+    std::vector<std::string> setup;  // host commands before the person clicks into the field
+    std::vector<EditStep> steps;
+};
+
+// What a person does in an edit field most often: type over what is selected, correct in the middle, delete and paste
+// over a selection, run into the field's limit or the form's own filter. The toolkit edits its widget first; the model
+// must make the same change of each key, so that after every key the model and the widget hold the same text.
+const std::vector<EditCase> kEditCases = {
+    {"typed over all of the text",
+     wxhost::IDC_NAME,
+     {"set 1001 Linea 1"},
+     {{{"key", "ctrl+a"}, "Linea 1"},
+      {{"type", "--delay", "30", "Riscaldamento"}, "Riscaldamento", 13},
+      {{"key", "ctrl+a"}, "Riscaldamento"},
+      {{"type", "--delay", "30", "65536"}, "65536", 5}}},
+    {"typed over a triple click's selection",
+     wxhost::IDC_NAME,
+     {"set 1001 0"},
+     {{{"sleep", "0.6", "click", "--repeat", "3", "--delay", "80", "1"}, "0"},
+      {{"type", "--delay", "30", "20000"}, "20000", 5}}},
+    {"typed over part of the text and in the middle",
+     wxhost::IDC_NAME,
+     {"set 1001 Linea 12"},
+     {{{"key", "End", "Left", "shift+Left"}, "Linea 12"},
+      {{"type", "3"}, "Linea 32", 1},
+      {{"key", "Home", "Right", "Right"}, "Linea 32"},
+      {{"type", "--delay", "30", "xy"}, "Lixynea 32", 2}}},
+    {"Backspace and Delete over a selection and without one",
+     wxhost::IDC_NAME,
+     {"set 1001 abcdef"},
+     {{{"key", "End", "shift+Left", "shift+Left"}, "abcdef"},
+      {{"key", "BackSpace"}, "abcd", 1},
+      {{"key", "Home", "shift+Right"}, "abcd"},
+      {{"key", "Delete"}, "bcd", 1},
+      {{"key", "End", "BackSpace"}, "bc", 1},
+      {{"key", "Home", "Delete"}, "c", 1},
+      {{"key", "ctrl+a", "BackSpace"}, "", 1}}},
+    {"paste and cut over a selection",
+     wxhost::IDC_NAME,
+     {"set 1001 65536"},
+     {{{"key", "ctrl+a", "ctrl+c", "End"}, "65536"},
+      {{"type", "--delay", "30", " x"}, "65536 x", 2},
+      {{"key", "shift+Left"}, "65536 x"},
+      {{"key", "ctrl+v"}, "65536 65536", 1},
+      {{"key", "Home", "shift+Right", "shift+Right", "ctrl+x"}, "536 65536", 1},
+      {{"key", "End", "ctrl+v"}, "536 6553665", 1}}},
+    {"at the field's limit",
+     wxhost::IDC_NAME,
+     {"set 1001 1234", "limit 1001 5"},
+     {{{"key", "End"}, "1234"},
+      {{"type", "--delay", "30", "56"}, "12345", 1, 1},
+      {{"key", "ctrl+a"}, "12345"},
+      {{"type", "9"}, "9", 1},
+      {{"type", "--delay", "30", "8765"}, "98765", 4},
+      {{"key", "ctrl+a", "ctrl+c", "Left", "Right", "shift+Right"}, "98765"},
+      {{"key", "ctrl+v"}, "99765", 1, 1}}},
+    {"refused by ES_NUMBER over a selection",
+     wxhost::IDC_NAME,
+     {"set 1001 12", "number 1001 1"},
+     {{{"key", "ctrl+a"}, "12"}, {{"type", "a"}, "12"}, {{"type", "3"}, "3", 1}}},
+    {"refused by the form's own filter",
+     wxhost::IDC_NAME,
+     {"set 1001 12", "digits 1001"},
+     {{{"key", "End"}, "12"},
+      {{"type", "--delay", "30", "3a4"}, "1234", 4},
+      {{"key", "Left", "shift+Left"}, "1234"},
+      {{"type", "x"}, "124", 2},
+      {{"type", "5"}, "1254", 1}}},
+    {"a character without a Windows-1252 byte over a selection",
+     wxhost::IDC_NAME,
+     {"set 1001 abc"},
+     {{{"key", "ctrl+a"}, "abc"}, {{"type", "\xCE\xA9"}, "abc"}, {{"type", "z"}, "z", 1}}},
+    {"a multi-line field",
+     wxhost::IDC_NOTES,
+     {"set 1003"},
+     {{{"type", "--delay", "30", "abcde"}, "abcde", 5},
+      {{"key", "ctrl+a"}, "abcde"},
+      {{"type", "q"}, "q", 1},
+      {{"key", "Return"}, "q\\r\\n", 1},
+      {{"type", "r"}, "q\\r\\nr", 1},
+      {{"key", "shift+Up"}, "q\\r\\nr"},
+      {{"type", "s"}, "qs", 1},
+      {{"key", "BackSpace", "BackSpace"}, "", 2}}},
+};
+
+TEST_F(WxBackendTest, EveryKeyChangesTheModelAsItChangedTheWidget)
+{
+    StartHost();
+    std::vector<std::string> seen;
+    auto ask = [&](const std::string& command, const std::string& answer) {
+        m_host.WriteLine(command);
+        return m_host.WaitFor(answer, std::chrono::seconds(20), &seen);
+    };
+    for (const EditCase& c : kEditCases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::to_string(c.id);
+        // The field as the case wants it, whatever the case before left.
+        for (const std::string& command : {"limit " + id + " 0", "number " + id + " 0", std::string("digits 0")})
+            m_host.WriteLine(command);
+        for (const std::string& command : c.setup)
+            m_host.WriteLine(command);
+        // Away first: the pointer waits to have moved before the click, and the last case left it on this field.
+        ASSERT_EQ(Xdo({"mousemove", "0", "0"}), 0);
+        ClickOn(c.id);
+        ask("settle", "settled");
+        std::string model;
+        std::string shown;
+        for (const EditStep& step : c.steps) {
+            seen.clear();
+            ASSERT_EQ(Xdo(step.xdo), 0);
+            // The toolkit delivers the keys and the model runs what they brought; the field may need a moment more.
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            do {
+                ask("settle", "settled");
+                model = ask("get " + id, "text ").substr(5);
+                shown = ask("shown " + id, "shown ").substr(6);
+            } while ((model != step.text || shown != step.text) && std::chrono::steady_clock::now() < deadline);
+            const std::string keys = Joined(step.xdo);
+            EXPECT_EQ(model, step.text) << "model after " << keys;
+            EXPECT_EQ(shown, model) << "widget after " << keys;
+            auto count = [&](UINT code) {
+                return std::count(seen.begin(), seen.end(), "notify " + id + " " + std::to_string(code));
+            };
+            EXPECT_EQ(count(EN_CHANGE), step.changes) << keys << Joined(seen);
+            EXPECT_EQ(count(EN_MAXTEXT), step.maxText) << keys << Joined(seen);
+        }
+    }
 }
 
 TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)

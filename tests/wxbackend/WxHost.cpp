@@ -3,6 +3,12 @@
 //
 //   rect ID     "rect X Y W H": where the control of the shown form or running dialog is on the screen
 //   get ID      "text <UTF-8>": the control's model text, with CR and LF written as \r and \n
+//   shown ID    "shown <UTF-8>": the text the edit's widget shows, written as get writes it ("shown none": no widget)
+//   set ID TEXT sets the edit's text by code (single-line: it notifies, as the original platform does)
+//   limit ID N  limits what the person can type into the edit to N characters
+//   digits ID   the form keeps only the digits of what the person types into the edit (0: no edit)
+//   number ID N gives the edit ES_NUMBER (N 1), which refuses typed characters other than digits, or takes it (N 0)
+//   settle      lets the toolkit deliver the input it has and the model run what it brought, then "settled"
 //   wid         "wid N": the frame's X window
 //   place       "place <show state> <width> <height>": the frame's placement in the model
 //   code        changes every kind of control by code, lets the toolkit run, then prints "code done"
@@ -104,6 +110,14 @@ void ChangeEveryControlByCode()
     item(IDC_CHECK)->EnableWindow(TRUE);
 }
 
+std::string Escaped(const CString& text)
+{
+    std::string escaped;
+    for (char c : platform::Cp1252ToUtf8(text.str()))
+        escaped += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    return escaped;
+}
+
 void Run(const std::string& line)
 {
     std::string verb = line.substr(0, line.find(' '));
@@ -124,11 +138,30 @@ void Run(const std::string& line)
         CString text;
         if (control)
             control->GetWindowText(text);
-        std::string utf8 = platform::Cp1252ToUtf8(text.str());
-        std::string escaped;
-        for (char c : utf8)
-            escaped += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
-        Say("text " + escaped);
+        Say("text " + Escaped(text));
+    } else if (verb == "shown") {
+        CWnd* control = Control(std::atoi(argument.c_str()));
+        CString text;
+        if (control && backend && backend->ShownText(control->m_hWnd, text))
+            Say("shown " + Escaped(text));
+        else
+            Say("shown none");
+    } else if (verb == "set" || verb == "limit" || verb == "number") {
+        const size_t blank = argument.find(' ');
+        auto* edit = dynamic_cast<CEdit*>(Control(std::atoi(argument.substr(0, blank).c_str())));
+        const std::string value = blank == std::string::npos ? std::string() : argument.substr(blank + 1);
+        if (edit && verb == "set")
+            edit->SetWindowText(CString(platform::Utf8ToCp1252(value).c_str()));
+        else if (edit && verb == "limit")
+            edit->LimitText(std::atoi(value.c_str()));
+        else if (edit)
+            edit->ModifyStyle(value == "0" ? ES_NUMBER : 0, value == "0" ? 0 : ES_NUMBER);
+    } else if (verb == "digits") {
+        if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
+            view->m_digitsOnly = static_cast<UINT>(std::atoi(argument.c_str()));
+    } else if (verb == "settle") {
+        LetToolkitRun();
+        Say("settled");
     } else if (verb == "place") {
         WINDOWPLACEMENT placement {};
         if (g_frame)
