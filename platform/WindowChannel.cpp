@@ -365,6 +365,9 @@ void TreeLines(HWND hwnd, int level, CString& out)
         if (UINT limit = BoundControl<CEdit>(hwnd)->GetLimitText(); limit < CEdit::kDefaultLimit)
             line += CString(FormatC(" limit=%u", limit).c_str());
     }
+    // A drop-down list's length tells a walk over a form's states that a pick refilled another list.
+    if (data->kind == WindowKind::ComboBox)
+        line += CString(FormatC(" items=%d", BoundControl<CComboBox>(hwnd)->GetCount()).c_str());
     out += line + "\n";
     std::vector<HWND> children = data->children;  // reading never changes them, but stay safe
     for (HWND child : children)

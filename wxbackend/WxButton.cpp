@@ -43,6 +43,7 @@ public:
         switch (m_kind) {
         case Kind::Group:
             m_widget = new wxStaticBox(parent, wxID_ANY, label, r.GetPosition(), r.GetSize());
+            AlignCaption(style);
             break;
         case Kind::Check: {
             DWORD type = style & BS_TYPEMASK;
@@ -95,6 +96,19 @@ public:
     }
 
 private:
+    // A group box's caption stands where its style puts it: at the left, centred or at the right of the top line.
+    void AlignCaption(DWORD style)
+    {
+        auto* gtk = static_cast<GtkWidget*>(m_widget->GetHandle());
+        if (!gtk || !GTK_IS_FRAME(gtk))
+            return;
+        const DWORD align = style & BS_CENTER;
+        const float x = align == BS_CENTER ? 0.5f : align == BS_RIGHT ? 1.0f : 0.0f;
+        float y = 0.5f;
+        gtk_frame_get_label_align(GTK_FRAME(gtk), nullptr, &y);
+        gtk_frame_set_label_align(GTK_FRAME(gtk), x, y);
+    }
+
     // A check box or radio button is never given less room than its box and label need (the toolkit cannot lay out
     // a smaller one): a box the template draws too small for its text grows to the right and down.
     void KeepMinimumSize()

@@ -5,16 +5,20 @@
 // One line per item, fields separated by blanks, a control's text last in double quotes:
 //   top Frame|Dialog TEMPLATE X Y W H         the window on the screen
 //   screen X Y W H                            the screen's work area
+//   units X Y                                 the dialog base units the templates are scaled with (4 and 8 dialog
+//                                             units), so that a check measures spacing as the templates mean it
 //   client X Y W H                            the area that shows the form or the dialog's controls
 //   form TEMPLATE X Y W H                     the frame's shown form (its whole extent, scrolled or not)
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
 // NW NH is the size the widget's contents ask for, its natural width and its least height (0 0 where the widget's
-// size is not its content's: edits, lists);
+// size is not its content's: edits, lists; a drop-down list asks for the room of its longest item);
 // CX CY CW CH is where its contents stand: a text's lines by their alignment, a check box's box and label, a group
 // box's caption (0 0 0 0 without one), else the widget itself.
 #include "wxbackend/WxBackend.h"
+#include "wxbackend/WxText.h"
 
+#include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 #include "platform/CFormView.h"
 
@@ -118,6 +122,37 @@ const char* ClassOf(const platform::WindowData& data)
     }
 }
 
+// The room a list's cell keeps beside its text, left and right.
+constexpr int kCellPadding = 4;
+
+// How wide a text stands in the widget's font, in pixels.
+int TextWidth(GtkWidget* widget, const CString& text)
+{
+    PangoLayout* layout = gtk_widget_create_pango_layout(widget, ToWx(text).utf8_str());
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    return width;
+}
+
+// A drop-down list asks for the room of its longest item, whichever item it shows now (or none): the room around
+// its cell as the list stands now, and the longest item in the cell (with the cell's own padding).
+int ListNaturalWidth(GtkWidget* widget, HWND hwnd, int natural)
+{
+    auto* combo = ControlOf<CComboBox>(hwnd);
+    GtkWidget* cell = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (!combo || !cell)
+        return natural;
+    const int around = gtk_widget_get_allocated_width(widget) - gtk_widget_get_allocated_width(cell);
+    int widest = 0;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        CString item;
+        combo->GetLBText(i, item);
+        widest = std::max(widest, TextWidth(cell, item));
+    }
+    return std::max(natural, around + widest + kCellPadding);
+}
+
 std::string Quoted(const CString& text)
 {
     std::string out = "\"";
@@ -162,6 +197,8 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
     out += Format("screen",
                   {static_cast<int>(screen.left), static_cast<int>(screen.top), static_cast<int>(screen.Width()),
                    static_cast<int>(screen.Height())});
+    std::snprintf(head, sizeof head, "units %d %d\n", m_baseX, m_baseY);
+    out += head;
 
     std::vector<HWND> controls;
     if (frame) {
@@ -231,8 +268,11 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
         } else if (kind == "check" || kind == "radio") {
             natural = Natural(widget);
             content = {alloc.x, alloc.y, std::min(alloc.w, natural.w), alloc.h};
-        } else if (kind == "button" || kind == "combo" || kind == "icon") {
+        } else if (kind == "button" || kind == "icon") {
             natural = Natural(widget);
+        } else if (kind == "combo") {
+            natural = Natural(widget);
+            natural.w = ListNaturalWidth(widget, hwnd, natural.w);
         }
         char line[200];
         std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data->id, cls, alloc.x,

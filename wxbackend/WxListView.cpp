@@ -130,6 +130,8 @@ public:
             flags |= wxLC_SINGLE_SEL;
         if (style & LVS_NOCOLUMNHEADER)
             flags |= wxLC_NO_HEADER;
+        if (auto* list = ControlOf<CListCtrl>(hwnd); list && (list->GetExtendedStyle() & LVS_EX_GRIDLINES))
+            flags |= wxLC_HRULES | wxLC_VRULES;
         m_list = new ModelList(parent, Rect(), flags, hwnd);
         m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { Clicked(event.GetIndex()); });
         // The widget holds the mouse from the drag's start; the model learns of the start, each move and the end in
@@ -194,6 +196,15 @@ public:
         auto* list = ControlOf<CListCtrl>(Hwnd());
         if (!list)
             return;
+        if (change == WindowChange::Style) {
+            // Grid lines between the rows and the columns, as the list's extended style asks.
+            const bool grid = (list->GetExtendedStyle() & LVS_EX_GRIDLINES) != 0;
+            if (grid != m_list->HasFlag(wxLC_HRULES)) {
+                m_list->SetSingleStyle(wxLC_HRULES, grid);
+                m_list->SetSingleStyle(wxLC_VRULES, grid);
+                m_list->Refresh();
+            }
+        }
         if (change == WindowChange::Created || change == WindowChange::Items) {
             if (m_list->TakeOrder(*list) || m_list->GetColumnCount() != list->GetColumnCount()) {
                 m_list->DeleteAllColumns();

@@ -36,6 +36,37 @@ constexpr int kDialogWidth = 220;  // a field dialog: captions, lists and units 
 constexpr DWORD kStatic = SS_LEFT | WS_GROUP;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
 
+// How wide a text stands in the templates' font, in dialog units (an average letter is 4 wide): narrow letters and
+// signs less, capitals and the wide letters more, rounded up with a tenth to spare.
+int TextUnits(const char* text)
+{
+    int eighths = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+        if (std::strchr("il.,:;'!|", *c))
+            eighths += 14;
+        else if (std::strchr(" fjrtI()-/[]", *c))
+            eighths += 20;
+        else if (std::strchr("mwMW", *c))
+            eighths += 52;
+        else if (*c >= 'A' && *c <= 'Z')
+            eighths += 40;
+        else
+            eighths += 33;
+    }
+    return (eighths * 11 / 10 + 7) / 8;
+}
+
+// A drop-down list as wide as its longest item, beside its arrow button; never narrower than the classic list.
+constexpr int kListArrow = 20;
+
+int ListUnits(const std::vector<CString>& items, int least = kControlWidth)
+{
+    int widest = 0;
+    for (const CString& item : items)
+        widest = std::max(widest, TextUnits(item));
+    return std::max(least, widest + kListArrow);
+}
+
 DialogTemplate Form(UINT id)
 {
     return DialogTemplate {id, WS_CHILD, {0, 0, kWidth, 0}, "", {"MS Sans Serif", 8}, {}};
@@ -103,11 +134,13 @@ struct Column {
 // Column `k` of `columns` in a box `width` wide: the caption takes what the list and its unit leave.
 Column ColumnOf(int k, const LayoutGroup& group, int width)
 {
-    const int columnWidth = (width - 2 * kIndent) / group.columns;
-    const int x = kIndent + k * columnWidth;
-    constexpr int kUnit = 16;
-    const int caption = columnWidth - group.listWidth - kUnit - 6;
-    return {x, caption, x + caption + 2, group.listWidth, x + caption + group.listWidth + 4, kUnit};
+    // Side by side, the columns take the box's width but for a narrow margin.
+    constexpr int kColumnsIndent = kMargin + 4;
+    const int columnWidth = (width - 2 * kColumnsIndent) / group.columns;
+    const int x = kColumnsIndent + k * columnWidth;
+    // Three units between the list and its unit, as beside every list.
+    const int caption = columnWidth - group.listWidth - group.unitWidth - 5;
+    return {x, caption, x + caption + 2, group.listWidth, x + caption + group.listWidth + 5, group.unitWidth};
 }
 
 void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const ValueControl> values, int width,
@@ -131,14 +164,27 @@ void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const Valu
                                               : platform::DialogRect {c.captionX, y + 3, captionWidth, kTextHeight};
         t.controls.push_back({ControlClass::Static, row.captionId, kStatic, rect});
     }
+    int unitShift = 0;
     switch (row.kind) {
     case ControlKind::None:
     case ControlKind::Grid:
     case ControlKind::GridHeader: break;
     case ControlKind::Combo: {
         const ValueControl* value = FindValue(values, row.controlId);
-        t.controls.push_back({ControlClass::ComboBox, row.controlId, kCombo, {c.controlX, y, c.controlWidth, kComboDrop},
-                              "", value ? value->items.numbers : std::vector<CString> {}});
+        std::vector<CString> items = value ? value->items.numbers : std::vector<CString> {};
+        // A list of one column is as wide as its longest item, its unit after it.
+        if (value && c.controlWidth == kControlWidth) {
+            std::vector<CString> all = items;
+            for (const char* word : value->items.words)
+                all.push_back(word);
+            const int width = ListUnits(all);
+            unitShift = width - c.controlWidth;
+            t.controls.push_back(
+                {ControlClass::ComboBox, row.controlId, kCombo, {c.controlX, y, width, kComboDrop}, "", items});
+            break;
+        }
+        t.controls.push_back(
+            {ControlClass::ComboBox, row.controlId, kCombo, {c.controlX, y, c.controlWidth, kComboDrop}, "", items});
         break;
     }
     case ControlKind::Button:
@@ -167,7 +213,7 @@ void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const Valu
     }
     if (row.unit || row.unitId)
         t.controls.push_back({ControlClass::Static, row.unitId ? row.unitId : IDC_STATIC_ITEM, kStatic,
-                              {c.unitX, y + 3, c.unitWidth, kTextHeight}, row.unit ? row.unit : ""});
+                              {c.unitX + unitShift, y + 3, c.unitWidth, kTextHeight}, row.unit ? row.unit : ""});
 }
 
 // A row whose caption has two lines is higher.
@@ -220,6 +266,12 @@ int AddGroups(DialogTemplate& t, std::span<const LayoutGroup> groups, std::span<
 // returns the y below it.
 int AddHead(DialogTemplate& t, const DesignationHead& head, std::vector<CString> digits, int y)
 {
+    // The name list holds the longest of the standard names.
+    std::vector<CString> names;
+    if (head.item)
+        for (int i = 0; i <= head.lastName[0]; ++i)
+            names.push_back(head.item(0, static_cast<BYTE>(i)));
+    const int nameWidth = ListUnits(names);
     t.controls.push_back({ControlClass::Button, head.boxId, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, 44}});
     int x = kControlX;
     bool first = true;
@@ -234,9 +286,9 @@ int AddHead(DialogTemplate& t, const DesignationHead& head, std::vector<CString>
     t.controls.push_back(
         {ControlClass::Static, head.nameCaptionId, kStatic, {kIndent, y + 30, kCaptionWidth, kTextHeight}});
     t.controls.push_back(
-        {ControlClass::ComboBox, IDC_BEZ_NAME, kCombo, {kControlX, y + 27, kControlWidth, kComboDrop}});
-    t.controls.push_back(
-        {ControlClass::ComboBox, IDC_BEZ_ZIFFER, kCombo, {kUnitX, y + 27, 30, kComboDrop}, "", std::move(digits)});
+        {ControlClass::ComboBox, IDC_BEZ_NAME, kCombo, {kControlX, y + 27, nameWidth, kComboDrop}});
+    t.controls.push_back({ControlClass::ComboBox, IDC_BEZ_ZIFFER, kCombo,
+                          {kControlX + nameWidth + 4, y + 27, 30, kComboDrop}, "", std::move(digits)});
     return y + 44 + kGroupGap;
 }
 
@@ -253,7 +305,7 @@ DialogTemplate ParamTemplate(UINT id, std::span<const LayoutGroup> groups, std::
     if (head) {
         int y = AddGroups(t, head->above, values, 28, kWidth);
         y = AddHead(t, *head, std::move(digits), y);
-        t.rect.cy = AddGroups(t, groups, values, y, kWidth) + kMargin;
+        t.rect.cy = AddGroups(t, groups, values, y, kWidth) - kGroupGap + kMargin;
         return t;
     }
     t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, 28, kWidth - 2 * kMargin, 42}});
@@ -267,7 +319,7 @@ DialogTemplate ParamTemplate(UINT id, std::span<const LayoutGroup> groups, std::
     t.controls.push_back({ControlClass::Button, IDC_BEZ_VERWALTEN, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                           {kUnitX + 34, 52, 18, 13}, ui::kDesignationManage});
 
-    t.rect.cy = AddGroups(t, groups, values, 76, kWidth) + kMargin;
+    t.rect.cy = AddGroups(t, groups, values, 70 + kGroupGap, kWidth) - kGroupGap + kMargin;
     return t;
 }
 

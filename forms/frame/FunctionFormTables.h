@@ -110,6 +110,7 @@ struct LayoutGroup {
     int columns = 1;
     int rowHeight = 16;
     int listWidth = 44;
+    int unitWidth = 16;  // rows side by side: the unit after each list, as wide as its longest text
 };
 
 // ---- Values: which field a control edits ----

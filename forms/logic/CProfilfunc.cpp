@@ -118,6 +118,9 @@ const std::vector<std::string>& Captions()
     return captions;
 }
 
+// The room of the widest unit text, "W/m²".
+constexpr int kUnitWidth = 19;
+
 std::vector<LayoutGroup> Layout()
 {
     std::vector<LayoutGroup> layout = {
@@ -129,10 +132,12 @@ std::vector<LayoutGroup> Layout()
           {1585, ui::kProfilClockLabel, kClock, ControlKind::Combo, nullptr, {}, kClockUnit},
           {1587, ui::kProfilOffValueLabel, kOffValue, ControlKind::Combo, nullptr, {}, kOffValueUnit}},
          2,
-         16,
-         64},
-        // The 64 steps in four columns, so that the form fits the frame.
-        {0, nullptr, {}, 4, 12, 40},
+         14,
+         64,
+         kUnitWidth},
+        // The 64 steps in four columns, so that the form fits the frame; each list and unit its full size, the rows
+        // as far apart as the classic spacing asks.
+        {0, nullptr, {}, 4, 14, 40, kUnitWidth},
     };
     for (int n = 0; n < CProfilfunc::kSteps; ++n)
         layout[1].rows.push_back({kFirstStepCaption + static_cast<UINT>(n),

@@ -106,7 +106,7 @@ TEST_F(WndDriveTest, EveryActionReachesTheProgramAsAPersonsAndReadsBackInUtf8)
     std::string tree = Done({"tree"});
     EXPECT_EQ(tree.substr(0, tree.find('\n')), "#32770 0 \"Tutti i controlli – €\"");
     for (const char* line : {"  Button 1002 \"Sì, è così\" checked", "  Edit 1008 \"fermo\" disabled",
-                             "  Edit 1009 \"nascosto\" hidden", "  ComboBox 1010 \"tré\" sel=2",
+                             "  Edit 1009 \"nascosto\" hidden", "  ComboBox 1010 \"tré\" sel=2 items=3",
                              "  ListBox 1011 \"\" sel=1", "  SysTabControl32 1012 \"\" sel=1",
                              "  SysListView32 1014 \"\" sel=0", "  Static 1020 \"row double 1\""})
         EXPECT_NE(tree.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << tree;

@@ -10,6 +10,9 @@ namespace {
 
 // The line a group box's frame is drawn with, and the least room between it and what stands inside.
 constexpr int kBorder = 2;
+// The least room between two controls, in dialog units: beside each other and above each other.
+constexpr int kBeside = 3;
+constexpr int kBelow = 2;
 
 struct Control {
     unsigned id = 0;
@@ -79,6 +82,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
     std::vector<Finding> findings;
     std::vector<Control> controls;
     Rect top, screen, client, form;
+    int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
     bool isFrame = false, hasForm = false, hasClient = false;
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
@@ -93,6 +97,8 @@ std::vector<Finding> CheckLayout(const std::string& report)
             top = ReadRect(in);
         } else if (head == "screen") {
             screen = ReadRect(in);
+        } else if (head == "units") {
+            in >> unitX >> unitY;
         } else if (head == "client") {
             client = ReadRect(in);
             hasClient = true;
@@ -167,6 +173,37 @@ std::vector<Finding> CheckLayout(const std::string& report)
                     {c.id, c.text,
                      "it lies across the border of group box " + std::to_string(box.id) + " \"" + box.text + "\"",
                      extent, inside});
+        }
+    }
+
+    // Shown controls stand apart by at least the classic spacing of the templates: 3 dialog units beside each other
+    // (a label and its list), 2 above each other (the rows of a form). A group box holds what stands in it, and a
+    // tab row stands on the top of its page: neither of them is measured here, beyond a tab row over a control.
+    const int besideGap = kBeside * unitX / 4;
+    const int belowGap = kBelow * unitY / 8;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& a = controls[i];
+        if (a.cls == "group")
+            continue;
+        const Rect ea = a.Extent();
+        if (ea.Empty())
+            continue;
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& b = controls[j];
+            if (b.cls == "group")
+                continue;
+            const Rect eb = b.Extent();
+            if (eb.Empty())
+                continue;
+            // Negative: the two overlap in that direction by so many pixels.
+            const int dx = std::max(eb.x - ea.Right(), ea.x - eb.Right());
+            const int dy = std::max(eb.y - ea.Bottom(), ea.y - eb.Bottom());
+            const bool tab = a.cls == "tab" || b.cls == "tab";
+            if (tab ? (dx < 0 && dy < 0) : (dx < besideGap && dy < belowGap)) {
+                std::string what = dx < 0 && dy < 0 ? "it overlaps" : "it touches";
+                findings.push_back({a.id, a.text, what + " control " + std::to_string(b.id) + " \"" + b.text + "\"",
+                                    ea, eb});
+            }
         }
     }
     return findings;

@@ -1,5 +1,6 @@
 // The layout check's rules on small reports of their own: each fault a person would see is found once, with its two
-// rectangles, and a tidy window has none.
+// rectangles, and a tidy window has none. Controls stand apart by the classic spacing, measured in the report's dialog
+// base units.
 #include "LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,27 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          kFrame +
              "control 65535 group 120 100 300 60 0 13 124 100 0 13 \"\"\n"
              "control 1353 static 130 103 200 28 120 26 130 103 120 26 \"\\nTEMP.MANDATA:\"\n",
+         ""},
+        {"two lists one below the other, 3 pixels apart (2 dialog units)",
+         kFrame + "units 6 13\ncontrol 1134 combo 191 230 60 19 60 19 191 230 60 19 \"\"\n"
+                  "control 1135 combo 191 252 60 19 60 19 191 252 60 19 \"\"\n",
+         ""},
+        {"two lists one below the other without room between them",
+         kFrame + "units 6 13\ncontrol 1134 combo 191 230 60 19 60 19 191 230 60 19 \"\"\n"
+                  "control 1135 combo 191 250 60 19 60 19 191 250 60 19 \"\"\n",
+         "w control 1134 \"\": it touches control 1135 \"\": 191,230 60x19 / 191,250 60x19"},
+        {"a unit 3 pixels after its list, closer than 3 dialog units",
+         kFrame + "units 6 13\ncontrol 1246 combo 583 160 96 19 96 19 583 160 96 19 \"\"\n"
+                  "control 1247 static 680 160 40 13 12 13 682 165 12 13 \"C\"\n",
+         "w control 1246 \"\": it touches control 1247 \"C\": 583,160 96x19 / 682,165 12x13"},
+        {"a tab row over the list of its page",
+         kFrame + "units 6 13\ncontrol 1772 tab 362 32 261 27 0 0 362 32 261 27 \"\"\n"
+                  "control 1775 listview 362 55 261 335 0 0 362 55 261 335 \"\"\n",
+         "w control 1772 \"\": it overlaps control 1775 \"\": 362,32 261x27 / 362,55 261x335"},
+        {"a tab row right on top of the list of its page, and a list inside a group box",
+         kFrame + kBox + "units 6 13\ncontrol 1772 tab 430 32 261 23 0 0 430 32 261 23 \"\"\n"
+                  "control 1775 listview 430 55 261 335 0 0 430 55 261 335 \"\"\n"
+                  "control 1160 combo 140 185 105 19 105 19 140 185 105 19 \"\"\n",
          ""},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -142,19 +143,25 @@ protected:
     }
 
     // The findings of the window's layout, each described for the failure message.
-    void Check(const std::string& window, const std::string& where)
+    void Check(const std::string& window, const std::string& where, bool photograph = true)
     {
         ToolResult report = Drive({"--window", window, "layout"});
         ASSERT_EQ(report.exitCode, 0) << where << ": " << report.err;
         ASSERT_NE(report.out.find("top "), std::string::npos) << where << ": no layout report";
         ++m_checked;
+        // A fault that several states of a form show is reported once, for the first of them.
         for (const wxtest::Finding& finding : wxtest::CheckLayout(report.out))
-            m_findings.push_back(wxtest::Describe(where, finding));
-        Photograph(report.out, where);
+            if (m_found.insert(where.substr(0, where.find(" list ")).substr(0, where.find(" button ")) + " " +
+                               wxtest::Describe("", finding))
+                    .second)
+                m_findings.push_back(wxtest::Describe(where, finding));
+        if (photograph)
+            Photograph(report.out, where);
     }
 
     // With MORV9274_GALLERY set to a folder, the window as checked is photographed into it, and a line "<picture>
     // TAB <command and kind> TAB <what it shows>" added to its index.txt (scripts/gallery.sh builds the gallery from them).
+    // A state a walk reached gets a picture of its own.
     void Photograph(const std::string& report, const std::string& where) const
     {
         const char* folder = std::getenv("MORV9274_GALLERY");
@@ -176,7 +183,7 @@ protected:
         if (size_t title = report.find("\ncontrol 1000 "); title != std::string::npos)
             templateId += report.substr(title, report.find('\n', title + 1) - title);
         static std::set<std::string> photographed;
-        if (!photographed.insert(templateId).second)
+        if (!photographed.insert(m_walking ? where : templateId).second)
             return;
         std::string window;
         if (m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &window) != 0)
@@ -252,8 +259,149 @@ protected:
         }
     }
 
+
+    // The controls of the frame's shown form, one line of wnddrive's tree each.
+    struct Line {
+        std::string cls, id, text;
+        bool hidden = false, disabled = false, checked = false;
+        int sel = -1, items = 0;
+    };
+
+    // A dialog or message box that a pick or click opened is ended first.
+    std::vector<Line> FormLines()
+    {
+        std::string tree = Drive({"--window", "active", "tree"}).out;
+        if (tree.rfind("#32770", 0) == 0) {
+            EndModal();
+            tree = Drive({"--window", "frame", "tree"}).out;
+        }
+        std::istringstream lines(tree);
+        std::vector<Line> out;
+        bool inShownForm = false;
+        static const std::regex control("    ([A-Za-z0-9]+) ([0-9]+) \"(.*)\"((?: [a-z]+(?:=-?[0-9]+)?)*)");
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("  AfxFrameOrView ", 0) == 0)
+                inShownForm = line.find(" hidden") == std::string::npos &&
+                    line.find(" " + std::to_string(AFX_IDW_PANE_FIRST) + " ") != std::string::npos;
+            std::smatch m;
+            if (!inShownForm || !std::regex_match(line, m, control))
+                continue;
+            Line l{m[1].str(), m[2].str(), m[3].str()};
+            const std::string flags = m[4].str() + " ";
+            l.hidden = flags.find(" hidden ") != std::string::npos;
+            l.disabled = flags.find(" disabled ") != std::string::npos;
+            l.checked = flags.find(" checked ") != std::string::npos;
+            std::smatch n;
+            if (std::regex_search(flags, n, std::regex(" sel=(-?[0-9]+)")))
+                l.sel = std::stoi(n[1].str());
+            if (std::regex_search(flags, n, std::regex(" items=([0-9]+)")))
+                l.items = std::stoi(n[1].str());
+            out.push_back(l);
+        }
+        return out;
+    }
+
+    // What decides which controls a person can reach: the shown and the enabled ones and the lengths of the lists,
+    // but for the list `except` that was picked.
+    static std::string Reach(const std::vector<Line>& lines, const std::string& except)
+    {
+        std::string key;
+        for (const Line& l : lines)
+            key += l.id + (l.hidden ? "h" : "") + (l.disabled ? "d" : "") +
+                (l.id == except ? "" : ":" + std::to_string(l.items)) + " ";
+        return key;
+    }
+
+    // What the layout shows: the shown controls, their texts and the lengths of their lists (a list is as wide as
+    // its longest item, whichever it shows).
+    static std::string Looks(const std::vector<Line>& lines)
+    {
+        std::string key;
+        for (const Line& l : lines)
+            if (!l.hidden)
+                key += l.id + (l.cls == "ComboBox" ? "" : "\"" + l.text + "\"") + ":" + std::to_string(l.items) + " ";
+        return key;
+    }
+
+    // A state reached by a pick: its layout is checked when it shows what no earlier state showed, and the dialogs
+    // of the buttons it enables are checked too.
+    void CheckState(const std::string& formName, const std::string& what, bool photograph)
+    {
+        if (!m_looks.insert(Looks(FormLines())).second)
+            return;
+        Check("frame", formName + " " + what, photograph);
+        CheckDialogsOf(formName);
+    }
+
+    // The states a person reaches on the shown form by its lists and radio buttons: each shown, enabled list is
+    // tried with another item; when that changes which controls are shown or enabled or what another list holds,
+    // every item of the list is walked, and the list stays at its last item, so that the lists and buttons after
+    // it are tried in that state (a message type that enables the cause, a count that shows every row). A list
+    // that changes nothing is picked back. Then each radio button is tried the same way.
+    void WalkStates(const std::string& formName)
+    {
+        m_walking = true;
+        std::vector<Line> start = FormLines();
+        m_looks.insert(Looks(start));
+        for (const Line& list : start) {
+            if (list.cls != "ComboBox" || list.hidden || list.disabled || list.items < 2)
+                continue;
+            const std::vector<Line> before = FormLines();
+            int sel = -1;
+            for (const Line& l : before)
+                if (l.id == list.id)
+                    sel = l.sel;
+            // The first item, or the last when the first is shown.
+            const int probe = sel == 0 ? list.items - 1 : 0;
+            if (Drive({"--window", "frame", "pick", list.id, std::to_string(probe)}).exitCode != 0)
+                continue;
+            const bool changes = Reach(FormLines(), list.id) != Reach(before, list.id);
+            if (changes) {
+                ++m_walked;
+                for (int item = 0; item < list.items; ++item) {
+                    if (Drive({"--window", "frame", "pick", list.id, std::to_string(item)}).exitCode != 0)
+                        continue;
+                    CheckState(formName, "list " + list.id + " item " + std::to_string(item),
+                               item == list.items - 1);
+                }
+                continue;
+            }
+            if (sel >= 0)
+                Drive({"--window", "frame", "pick", list.id, std::to_string(sel)});
+        }
+        for (const Line& radio : start) {
+            if (radio.cls != "Button" || radio.hidden || radio.disabled || radio.checked)
+                continue;
+            const std::vector<Line> before = FormLines();
+            auto current = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == radio.id; });
+            if (current == before.end() || current->checked || current->disabled || current->hidden)
+                continue;
+            if (Drive({"--window", "frame", "click", radio.id}).exitCode != 0)
+                continue;
+            const std::vector<Line> after = FormLines();
+            auto now = std::find_if(after.begin(), after.end(), [&](const Line& l) { return l.id == radio.id; });
+            // Only a radio button: a check box or push button is no state of the form's own.
+            if (now == after.end() || !now->checked)
+                continue;
+            if (Reach(after, "") != Reach(before, "")) {
+                ++m_walked;
+                CheckState(formName, "button " + radio.id, true);
+            }
+            // The button that was checked before gets the check back.
+            for (const Line& l : before)
+                for (const Line& a : after)
+                    if (l.id == a.id && l.checked && !a.checked && l.id != radio.id)
+                        Drive({"--window", "frame", "click", l.id});
+        }
+        m_walking = false;
+    }
+
     std::vector<std::string> m_findings;
     std::set<std::string> m_clicked;
+    std::set<std::string> m_looks;
+    std::set<std::string> m_found;  // each form's findings, without the state that showed them  // what the walked states of the run showed
+    bool m_walking = false;
+    int m_walked = 0;  // lists and buttons that change the form
     int m_checked = 0;
     std::string m_section;  // the command and object kind, as the gallery heads its pictures
 };
@@ -288,6 +436,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         const std::string formName = name + " " + FormName(slot);
         Check("frame", formName);
         CheckDialogsOf(formName);
+        WalkStates(formName);
     }
     // The about box, which every frame opens.
     if (Drive({"--window", "frame", "command", std::to_string(ID_APP_ABOUT)}).exitCode == 0 &&
@@ -300,7 +449,8 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     for (const std::string& finding : m_findings)
         all += "  " + finding + "\n";
     EXPECT_TRUE(m_findings.empty()) << m_findings.size() << " layout findings in " << m_checked << " windows:\n" << all;
-    std::printf("%s: %d windows checked, %zu findings\n", name.c_str(), m_checked, m_findings.size());
+    std::printf("%s: %d windows checked, %d lists and buttons walked, %zu findings\n", name.c_str(), m_checked,
+                m_walked, m_findings.size());
     Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
     EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
 }
