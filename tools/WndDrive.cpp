@@ -31,14 +31,10 @@ const char kUsage[] =
     "Uses the running program's windows as a person would. WHICH: active (default: the running modal dialog, else\n"
     "the main frame) | frame | a dialog template number. Texts are UTF-8 here and Windows-1252 in the program.\n"
     "  tree              every window under WHICH, one per line, indented two blanks a level:\n"
-    "                    <class> <id> \"<text>\" then any of: hidden disabled checked sel=<index>; for an edit
-"
-    "                    field readonly number limit=<characters> (a limit the program set); for a combo box
-"
-    "                    items=<count>
-"
-    "  focus             the control of WHICH's window that has the keyboard focus, as its line of tree
-"
+    "                    <class> <id> \"<text>\" then any of: hidden disabled checked sel=<index>; for an edit\n"
+    "                    field readonly number limit=<characters> (a limit the program set); for a combo box\n"
+    "                    items=<count>\n"
+    "  focus             the control of WHICH's window that has the keyboard focus, as its line of tree\n"
     "  get ID            the control's text (selected item, check state 0/1, selected tab, row or tree item)\n"
     "  caption ID        the control's own window text\n"
     "  items ID          the items of a combo box, list box, tab control, list view (columns by TAB) or tree view\n"
