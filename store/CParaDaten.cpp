@@ -30,9 +30,13 @@ constexpr WorkingFile kWorkingFiles[CParaDaten::kFileCount] = {
 constexpr const char* kFolder = "para";
 // Beside the working files: present while working file 1 holds a placeholder set.
 constexpr const char* kPlaceholderMark = "para/para.placeholder";
-// Beside the working files: the parameter files a save of a placeholder set wrote over a person's set, one line each
-// ("<fingerprint of the set written> <path>"); the ".bak" beside each holds that person's set.
+// Beside the working files, as earlier versions kept it: the parameter files a save of a placeholder set wrote over a
+// person's set, one line each ("<fingerprint of the set written> <path>"). Still read, so that no such save is
+// forgotten; a save over one of them moves its mark beside the file.
 constexpr const char* kPlaceholderSaves = "para/placeholder.saves";
+// Beside a parameter file a placeholder save wrote over a person's set: the fingerprint of the set it wrote. The mark
+// goes wherever the file goes (a renamed folder, a copied drawing) and every program folder sees it.
+constexpr const char* kPlaceholderSaveMark = ".placeholder";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -399,6 +403,40 @@ bool RememberPlaceholderSave(const char* parameterFile, unsigned long long print
     return WritePlaceholderSaveLines(lines);
 }
 
+CString PlaceholderSaveMarkPath(const char* parameterFile)
+{
+    return CString(std::string(parameterFile) + kPlaceholderSaveMark);
+}
+
+// The fingerprint a mark beside a parameter file holds; false when there is no mark (or no readable one).
+bool ReadPlaceholderSaveMark(const char* parameterFile, unsigned long long& print)
+{
+    std::string text;
+    struct stat st {};
+    const CString mark = PlaceholderSaveMarkPath(parameterFile);
+    if (lstat(mark, &st) != 0 || !S_ISREG(st.st_mode) || !platform::ReadWholeFile(mark, text, 64))
+        return false;
+    char* end = nullptr;
+    print = std::strtoull(text.c_str(), &end, 16);
+    return text.size() >= 16 && end == text.c_str() + 16;
+}
+
+// Writes (print given) or removes the mark beside a parameter file; false when it could not be done.
+bool WritePlaceholderSaveMark(const char* parameterFile, const unsigned long long* print)
+{
+    const CString mark = PlaceholderSaveMarkPath(parameterFile);
+    if (!print) {
+        struct stat st {};
+        // Only a mark of ours is removed; whatever else stands there is no mark and is left.
+        if (lstat(mark, &st) != 0 || !S_ISREG(st.st_mode))
+            return true;
+        return unlink(mark) == 0;
+    }
+    char line[24];
+    std::snprintf(line, sizeof line, "%016llx\r\n", *print);
+    return platform::WriteFileAtomically(mark, line);
+}
+
 bool WritePlaceholderSaveLines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -428,21 +466,24 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
             (!placeholderSave && !platform::BackUpFile(target, BackupPath(target))))
             return false;
     }
-    // A placeholder set that replaces a person's set, and every set stored over such a save, is remembered before
-    // it is stored; a save that fails forgets it again.
-    const std::vector<std::string> before = PlaceholderSaveLines();
+    // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
+    // file before it is stored; a save that fails puts the mark back as it was.
+    unsigned long long before = 0;
+    const bool marked = ReadPlaceholderSaveMark(target, before);
     const bool remember = placeholderSave || (replaces && IsPlaceholderSet());
     unsigned long long print = 0;
     CloseFile(kParaFile);
-    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !RememberPlaceholderSave(target, print, true)))
+    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print)))
         return false;
     if (!ExportFile(kParaFile, target)) {
         if (remember)
-            WritePlaceholderSaveLines(before);
+            WritePlaceholderSaveMark(target, marked ? &before : nullptr);
         return false;
     }
+    // The mark beside the file says it all now; the program folder's list of earlier versions forgets the file.
     if (!remember)
-        RememberPlaceholderSave(target, 0, false);
+        WritePlaceholderSaveMark(target, nullptr);
+    RememberPlaceholderSave(target, 0, false);
     return true;
 }
 
@@ -451,6 +492,9 @@ bool CParaDaten::IsPlaceholderSave(const CString& parameterFile)
     unsigned long long print = 0;
     if (!Fingerprint(parameterFile, print))
         return false;
+    unsigned long long marked = 0;
+    if (ReadPlaceholderSaveMark(parameterFile, marked))
+        return marked == print;
     const std::string line = PlaceholderSaveLine(print, RememberedPath(parameterFile));
     for (const std::string& saved : PlaceholderSaveLines())
         if (saved == line)

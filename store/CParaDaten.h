@@ -178,7 +178,8 @@ public:
     static bool MarkPlaceholderSet(bool placeholder);
     // The parameter file holds what a save of a placeholder set stored over a person's set (or what a later save
     // stored over that), unchanged since: its ".bak" holds the person's set, and no save copies this file over it.
-    // The program folder remembers such saves (the set's fingerprint and the file's path).
+    // A mark beside the file ("<file>.placeholder", the set's fingerprint) remembers such saves, wherever the file
+    // goes; the program folder's list of earlier versions is still read.
     static bool IsPlaceholderSave(const CString& parameterFile);
 
     // Raw bytes of areas 0 and 1 (count 0 to 255).

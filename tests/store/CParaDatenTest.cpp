@@ -410,6 +410,66 @@ TEST_F(ParaDatenFileTest, APlaceholderSaveNeverCostsThePersonsBackup)
     EXPECT_FALSE(CParaDaten::IsPlaceholderSave("plant/Heating.par")) << "a save of the person's own set";
 }
 
+TEST_F(ParaDatenFileTest, APlaceholderSaveIsKnownWhereverItsFileGoes)
+{
+    const std::string persons = MarkedSet(0x44);
+    auto placeholderSave = [&](const char* folder) {
+        CParaDaten para;
+        fs::create_directories(folder);
+        WriteFile(std::string(folder) + "/Heating.par", persons);
+        fs::remove(std::string(folder) + "/Heating.par.bak");
+        ASSERT_FALSE(para.LoadBesideDrawing("plant/Missing.abc"));
+        ASSERT_TRUE(para.BeginWorkFile());
+        const BYTE edit = 0x55;
+        ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &edit));
+        ASSERT_TRUE(para.CommitWorkFile());
+        ASSERT_TRUE(para.SaveBesideDrawing(std::string(folder) + "/Heating.abc"));
+        ASSERT_TRUE(ReadFile(std::string(folder) + "/Heating.par.bak") == persons);
+    };
+    // A save of another set over that file, from this program folder or from a second one that never saw the
+    // placeholder save: the ".bak" keeps the person's set.
+    auto saveAgain = [&](const std::string& programFolder, const std::string& drawing) {
+        CParaDaten::ReleaseFiles();
+        const fs::path home = fs::current_path();
+        fs::create_directories(programFolder + "/para");
+        fs::current_path(programFolder);
+        {
+            CParaDaten para;
+            if (!fs::exists("para/para.par")) {
+                ASSERT_TRUE(para.CreateEmptyFile(1));
+            }
+            ASSERT_TRUE(para.SaveBesideDrawing(drawing));
+        }
+        CParaDaten::ReleaseFiles();
+        fs::current_path(home);
+    };
+
+    placeholderSave("plant");
+    // The drawing's folder renamed, then the same drawing saved from a second program folder.
+    fs::rename("plant", "moved");
+    saveAgain(".", "moved/Heating.abc");
+    EXPECT_TRUE(ReadFile("moved/Heating.par.bak") == persons) << "after the folder was renamed";
+    saveAgain("second", fs::absolute("moved/Heating.abc").string());
+    EXPECT_TRUE(ReadFile("moved/Heating.par.bak") == persons) << "saved from a second program folder";
+    EXPECT_TRUE(fs::exists("moved/Heating.par.placeholder"));
+
+    // A placeholder save an earlier version remembered in the program folder is still known, and from then on its
+    // mark stands beside the file.
+    placeholderSave("old");
+    fs::remove("old/Heating.par.placeholder");
+    unsigned long long print = 14695981039346656037ull;
+    for (unsigned char c : ReadFile("old/Heating.par"))
+        print = (print ^ c) * 1099511628211ull;
+    char line[24];
+    std::snprintf(line, sizeof line, "%016llx ", print);
+    WriteFile("para/placeholder.saves", line + fs::canonical("old/Heating.par").string() + "\n");
+    saveAgain(".", "old/Heating.abc");
+    EXPECT_TRUE(ReadFile("old/Heating.par.bak") == persons) << "remembered by an earlier version";
+    EXPECT_TRUE(fs::exists("old/Heating.par.placeholder"));
+    saveAgain("second", fs::absolute("old/Heating.abc").string());
+    EXPECT_TRUE(ReadFile("old/Heating.par.bak") == persons);
+}
+
 TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)
 {
     CParaDaten para;
