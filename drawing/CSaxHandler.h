@@ -41,9 +41,10 @@ public:
     };
 
     // The deepest element nesting the import reads. A drawing export nests five levels (output, object,
-    // groupobject, point, x); ten thousand leaves room for any export to come while a document nested deeper,
-    // which can only be damaged or built to exhaust the parser, is refused early.
-    static constexpr int kMaxTiefe = 10000;
+    // groupobject, point, x); 256 leaves room for any export to come while a document nested deeper, which can
+    // only be damaged or built to exhaust the parser, is refused early. The bound also keeps the parse linear: with
+    // namespace processing the parser looks up each element's namespace through every open level below it.
+    static constexpr int kMaxTiefe = 256;
 
     CSaxHandler();
     ~CSaxHandler() override;

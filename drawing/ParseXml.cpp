@@ -81,11 +81,10 @@ int ParseXml(const char* path)
         security.setEntityExpansionLimit(kEntityExpansionLimit);
         auto parser = std::make_unique<xercesc::SAXParser>();
         parser->setValidationScheme(xercesc::SAXParser::Val_Auto);
-        // Namespace processing stays off: the drawing tool writes none, element names arrive the same either way,
-        // and the parser looks up the namespace of every element through every open level below it, so a deeply
-        // nested document would take time growing with the square of its size. Without namespaces no schema is
-        // processed either.
-        parser->setDoNamespaces(false);
+        // Namespaces are processed, so a document that is not namespace-well-formed (a prefix bound nowhere) is
+        // reported. Its cost per element grows with the depth it stands at, which the handler's nesting limit
+        // bounds (CSaxHandler::kMaxTiefe).
+        parser->setDoNamespaces(true);
         parser->setDoSchema(true);
         parser->setValidationSchemaFullChecking(true);
         // Nothing outside the export is loaded: no schema named in it, no external DTD or entity (the handler

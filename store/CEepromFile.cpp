@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr const char* kEepromSizeKey = "EEPROM_SIZE: ";
+constexpr const char* kIEepromSizeKey = "I_EEPROM_SIZE: ";
 constexpr size_t kMaxHeaderLine = 199;
 constexpr size_t kHeaderReadSize = 2048;  // seven lines of at most 199 characters and their line ends
 
@@ -204,7 +207,61 @@ bool CEepromFile::IsSound()
         return false;
     size_t got = 0;
     const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
-    return image && got == static_cast<size_t>(ImageSize()) && HasSoundLines(image, ImageSize() == kParaFileSize);
+    return image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
+           HasSoundLines(image, ImageSize() == kParaFileSize);
+}
+
+bool CEepromFile::HasSoundHeaderLines(const char* image, const HeaderKeys& keys)
+{
+    const std::string_view header(image, static_cast<size_t>(kHeaderSize));
+    // The lines without their line ends; a CR or LF anywhere else is damage.
+    std::string_view lines[7];
+    size_t start = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t end = header.find("\r\n", start);
+        if (end == std::string_view::npos)
+            return false;
+        lines[i] = header.substr(start, end - start);
+        start = end + 2;
+    }
+    lines[6] = header.substr(start);
+    for (const std::string_view line : lines)
+        if (line.find_first_of("\r\n") != std::string_view::npos)
+            return false;
+
+    auto key = [](std::string_view line, std::string_view text, std::string_view& rest) {
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        if (line.substr(0, text.size()) != text)
+            return false;
+        rest = line.substr(text.size());
+        return true;
+    };
+    auto digits = [](std::string_view text, bool hex) {
+        size_t n = 0;
+        while (n < text.size() && (hex ? HexValue(text[n]) >= 0 : text[n] >= '0' && text[n] <= '9'))
+            ++n;
+        return n;
+    };
+    // "%03.02f" as the header reads it back: digits with a fraction, or nothing where the reader has a default.
+    auto number = [&](std::string_view text) {
+        if (text.empty())
+            return true;
+        const size_t whole = digits(text, false);
+        if (whole == 0)
+            return false;
+        text.remove_prefix(whole);
+        if (text.empty())
+            return true;
+        return text[0] == '.' && text.size() > 1 && digits(text.substr(1), false) == text.size() - 1;
+    };
+    auto size = [&](std::string_view text) { return !text.empty() && digits(text, true) == text.size(); };
+
+    std::string_view rest;
+    return key(lines[0], keys.magic, rest) && rest.empty() && key(lines[1], kEepromSizeKey, rest) && size(rest) &&
+           key(lines[2], kIEepromSizeKey, rest) && size(rest) && key(lines[3], keys.versionKey, rest) &&
+           number(rest) && key(lines[4], keys.formatKey, rest) && number(rest) &&
+           lines[5].find_first_not_of(' ') == std::string_view::npos && lines[6] == std::string_view("DATA");
 }
 
 bool CEepromFile::HasSoundLines(const char* image, bool parData)
@@ -515,8 +572,8 @@ void CEepromFile::BuildDefaultImage(BYTE* image)
 void CEepromFile::WriteHeaderLines(std::string& out, const HeaderKeys& keys)
 {
     out += platform::FormatC("%32s\r\n", keys.magic);
-    out += platform::FormatC("%20s%04X\r\n", "EEPROM_SIZE: ", 0x7FFFu);
-    out += platform::FormatC("%20s%04X\r\n", "I_EEPROM_SIZE: ", 0x03FFu);
+    out += platform::FormatC("%20s%04X\r\n", kEepromSizeKey, 0x7FFFu);
+    out += platform::FormatC("%20s%04X\r\n", kIEepromSizeKey, 0x03FFu);
     out += platform::FormatC("%21s%03.02f\r\n", keys.versionKey, keys.version);
     out += platform::FormatC("%21s%03.02f\r\n", keys.formatKey, keys.formatVersion);
     out += platform::FormatC("%152s\r\n", "");

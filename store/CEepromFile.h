@@ -82,11 +82,13 @@ public:
     // The file is never changed in place: the writes of one open reach it together when it is closed (PagedFile).
     // Takes effect at the next open.
     void SetReplacedWhole(bool whole) { m_bReplacedWhole = whole; }
-    // The whole structure of the image is in place: a recognised header, every data line at its position with its
-    // line end, colon, count and address (and "PAR_DATA" before area 2), two hexadecimal digits for every byte of
-    // areas 0 and 1, and nothing after the image: the length is exactly the format's. Only such a file is a set or a
-    // function-data file that may be stored, copied or used; a file with a line cut, doubled or inserted, or with
-    // data after its end, is none. The file is opened for reading.
+    // The whole structure of the image is in place: a header of the format's seven lines (HasSoundHeader), every
+    // data line at its position with its line end, colon, count and address (and "PAR_DATA" before area 2), two
+    // hexadecimal digits for every byte of areas 0 and 1, and nothing after the image: the length is exactly the
+    // format's. Only such a file is a set or a function-data file that may be stored, copied or used; a file with a
+    // damaged header, a line cut, doubled or inserted, or with data after its end, is none. What the format leaves
+    // open is taken as it is: any byte value in areas 0 and 1 (digits of either case), any character in area 2,
+    // other sizes and versions in the header. The file is opened for reading.
     bool IsSound();
 
     int GetState() const { return m_state; }
@@ -147,6 +149,13 @@ protected:
     // The bytes after the header of a file of ImageSize(): every line in place, every byte of areas 0 and 1 two
     // hexadecimal digits.
     static bool HasSoundLines(const char* image, bool parData);
+    // The header of a file of this kind: the 298 bytes at the image's start.
+    virtual bool HasSoundHeader(const char* image) const = 0;
+    // The seven header lines as the format writes them, each ending in CR LF but the last, which ends where the
+    // data begin: the magic; the two size keys with hexadecimal digits (any size: it is not read); the version
+    // and format keys each with a decimal number or nothing; blanks; "DATA". Lines may start with blanks, which the
+    // header's reader skips.
+    static bool HasSoundHeaderLines(const char* image, const HeaderKeys& keys);
     // Reads the header for modes 3 and 4 and ReadHeader.
     bool ReadHeaderFromStart(FileHeader* header);
 

@@ -18,6 +18,7 @@ protected:
     void WriteHeader(std::string& out) override;
     static HeaderKeys Keys();
     bool NewFileHeaderValid() const override { return true; }
+    bool HasSoundHeader(const char* image) const override { return HasSoundHeaderLines(image, Keys()); }
     long ImageSize() const override { return kParaFileSize; }
     bool Seek(int area, UINT address, UINT count) override;
 };

@@ -44,10 +44,10 @@ inline constexpr FieldInfo kZaehlerFields[] = {
     ByHand(RECORD_FIELD(ZaehlerParam, inputCount), Scale::Plain, 1, 6, 1).At(at::Byte(0)),
     Listed(RECORD_FIELD(ZaehlerParam, mode), kZaehlerModusCodes, kZaehlerStunden, Repair::None).At(at::Bit(1, 0)),
     Ranged(RECORD_FIELD(ZaehlerParam, divisor), Scale::Plain, 1, 250, 1).At(at::Byte(6)),
-    // What the form's save accepts, so that a stored record never makes it refuse every save.
-    Ranged(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535, 0),
-    // Minutes only in hours mode.
-    ByHand(RECORD_FIELD(ZaehlerParam, minutes), Scale::Plain, 0, 59, 0),
+    // The count the controller keeps is never changed by a read: the form shows what is stored and its save
+    // refuses a position above 65535 or, in hours mode, minutes above 59.
+    Unrepaired(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535),
+    Unrepaired(RECORD_FIELD(ZaehlerParam, minutes), Scale::Plain, 0, 59),
 };
 
 }  // namespace record

@@ -3,6 +3,7 @@
 #include "DrawingTestSupport.h"
 #include "OutsideAccessProbe.h"
 
+#include "drawing/CSaxHandler.h"
 #include "drawing/DrawingServices.h"
 
 #include <chrono>
@@ -149,6 +150,39 @@ TEST_F(XmlImportHardeningTest, ReferencesOfARealExportAreNotCountedAsExpansions)
     EXPECT_NE(Ks().find(Txt("F\xFChler & <> \"' \x80")), std::string::npos);
 }
 
+// Namespaces are processed: a prefix bound nowhere, or bound to no name, is a fatal error of the parse, while
+// declared namespaces change nothing of what the export holds.
+TEST_F(XmlImportHardeningTest, NamespacesAreProcessed)
+{
+    const struct {
+        const char* what;
+        std::string xml;
+        int result;
+        const char* box;  // the start of the one box shown
+    } cases[] = {
+        {"an element's prefix bound nowhere", Doc(kOwnObject + "<v:extra/>"), 4, "XML-Parsing Message: 1.001\t"},
+        {"an attribute's prefix bound nowhere", Doc("<extra v:kind=\"1\"/>" + kOwnObject), 4,
+         "XML-Parsing Message: 1.001\t"},
+        {"a prefix bound to no name", Doc("<extra xmlns:v=\"\"/>" + kOwnObject), 4, "XML-Parsing Message: 1.001\t"},
+        {"a bound prefix and a default namespace",
+         "<?xml version=\"1.0\"?>\n<output xmlns:v=\"urn:vorna\"><v:extra xmlns=\"urn:other\"/>" + kOwnObject +
+             "</output>",
+         0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string boxes;
+        EXPECT_EQ(Parse(c.xml, &boxes), c.result);
+        if (c.box) {
+            EXPECT_EQ(boxes.rfind(c.box, 0), 0u) << boxes;
+            EXPECT_EQ(boxes.find("XML-Parsing", 1), std::string::npos) << boxes;
+        } else {
+            EXPECT_EQ(boxes, "");
+            EXPECT_NE(Ks().find(Int(10)), std::string::npos);
+        }
+    }
+}
+
 // Elements nested inside "output", each level named g; blocks of them side by side.
 std::string Nested(int levels, int blocks = 1)
 {
@@ -172,14 +206,15 @@ TEST_F(XmlImportHardeningTest, NestingBeyondAnyDrawingEndsTheParseQuickly)
         std::string boxes;
         const double seconds = TimedParse(Nested(levels), &result, &boxes);
         EXPECT_EQ(result, 4);
-        EXPECT_EQ(boxes, "XML-Parsing Error\t8240\tEin Fehler ist aufgetreten! :\nDas Dokument ist tiefer als 10000 "
+        EXPECT_EQ(boxes, "XML-Parsing Error\t8240\tEin Fehler ist aufgetreten! :\nDas Dokument ist tiefer als 256 "
                          "Ebenen verschachtelt und kein Zeichnungsexport.\n");
         EXPECT_LT(seconds, 10.0);
         EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), "earlier");
     }
-    // The limit itself: "output" and 9,999 levels inside it are read, one more is not.
-    EXPECT_EQ(Parse(Nested(9'999)), 0);
-    EXPECT_EQ(Parse(Nested(10'000)), 4);
+    // The limit itself: "output" and 255 levels inside it are read, one more is not.
+    static_assert(CSaxHandler::kMaxTiefe == 256);
+    EXPECT_EQ(Parse(Nested(255)), 0);
+    EXPECT_EQ(Parse(Nested(256)), 4);
 }
 
 TEST_F(XmlImportHardeningTest, RealDrawingsAreWellWithinTheNestingLimit)
@@ -206,8 +241,10 @@ TEST_F(XmlImportHardeningTest, ParseTimeGrowsLinearlyWithTheSizeAtAnyDepth)
 
     // The same number of elements side by side and nested as deep as allowed: a cost per element that grew with
     // its depth would make the nested document many times slower.
-    const double flat = TimedParse(Nested(1, 40 * 9'999));
-    const double deep = TimedParse(Nested(9'999, 40));
+    constexpr int kDeepest = CSaxHandler::kMaxTiefe - 1;
+    constexpr int kBlocks = 400'000 / kDeepest;
+    const double flat = TimedParse(Nested(1, kBlocks * kDeepest));
+    const double deep = TimedParse(Nested(kDeepest, kBlocks));
     EXPECT_LT(deep, 6 * flat + 0.1) << "side by side " << flat << " s, nested " << deep << " s";
 }
 

@@ -277,6 +277,37 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
     }
 }
 
+// Stored minutes beyond 59 in hours mode are shown as stored, not changed by the read; the save refuses them until
+// the person corrects them.
+TEST_F(LogicFormRunTest, CounterShowsStoredMinutesOutOfRangeAndRefusesToSaveThem)
+{
+    ASSERT_TRUE(WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& para) {
+        const BYTE slot = para.FindFuncSlot(CParaDaten::kWorkFile, 3000);
+        ASSERT_NE(slot, 0);
+        ZaehlerParam r;
+        ASSERT_TRUE(para.GetZaehler(CParaDaten::kWorkFile, slot, r, false));
+        r.mode = kZaehlerStunden;
+        r.position = 1234;
+        r.minutes = 75;
+        ASSERT_TRUE(para.SetZaehler(CParaDaten::kWorkFile, slot, r));
+    }));
+    const testsupport::ProgramResult result = Param("Z\xE4hler$2", "3000",
+                                                    {
+                                                        {"get 1218", 0, "1234\n"},
+                                                        {"get 1220", 0, "75\n"},
+                                                        {"answer OK"},
+                                                        {kSave},
+                                                        {"get 1220", 0, "75\n"},
+                                                        {"type 1220 30"},
+                                                        {kSave},
+                                                    });
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.boxes, std::vector<std::string>{testsupport::BoxLine(messages::kZaehlerPositionInvalid)});
+    const ZaehlerParam r = Stored<ZaehlerParam>(3000, &CParaDaten::GetZaehler);
+    EXPECT_EQ(r.position, 1234u);
+    EXPECT_EQ(r.minutes, 30);
+}
+
 // ---- Function control ----
 
 // The limit list edits the fixed limit of value a while value b is open, and the difference limit once it is wired.

@@ -119,7 +119,7 @@ TEST_F(ExportHardeningTest, AnExportNestedBeyondAnyDrawingFailsQuickly)
     EXPECT_LT(seconds, 20.0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("XML-Parsing Error"), std::string::npos) << boxes[0];
-    EXPECT_NE(boxes[0].find("tiefer als 10000 Ebenen"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("tiefer als 256 Ebenen"), std::string::npos) << boxes[0];
     EXPECT_EQ(Para("Protokoll.tmp").substr(0, kParse.size()), kParse);
     EXPECT_EQ(Para("KS_Objects.tmp"), "");
 }

@@ -7,6 +7,7 @@
 #include "store/CDataFile.h"
 #include "store/CParaFile.h"
 
+#include <cctype>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -436,6 +437,131 @@ TEST_F(EepromFileTest, OnlyAFileWhoseWholeStructureIsInPlaceIsSound)
         SCOPED_TRACE(c.what);
         WriteFile("copy.par", c.damage(para));
         EXPECT_EQ(CParaFile("copy.par").IsSound(), c.sound);
+    }
+}
+
+// Every byte of the header flipped, a character that is no hexadecimal digit at every place of a line, a wrong
+// address and a wrong count each make a file unsound; the format has no checksum. What the format leaves open (any
+// byte value, digits of either case, any character of the character area, other sizes and versions in the header)
+// keeps it sound.
+TEST_F(EepromFileTest, EveryDamagedByteMakesAFileUnsoundWhatTheFormatLeavesOpenDoesNot)
+{
+    const std::string para = NewParaFile();
+    CDataFile created("para/test.dat");
+    ASSERT_TRUE(created.Create());
+    const std::string data = ReadFile("para/test.dat");
+    struct Kind {
+        const char* name;
+        const std::string& image;
+        std::function<std::unique_ptr<CEepromFile>()> open;
+        std::vector<std::pair<long, unsigned>> lines;  // (start of area, line) of the lines damaged below
+    } kinds[] = {
+        {"parameter file", para, [] { return std::make_unique<CParaFile>("copy.par"); },
+         {{298, 0}, {298, 511}, {298, 1023}, {75050, 0}, {75050, 31}, {77398, 0}, {77398, 1023}}},
+        {"function-data file", data, [] { return std::make_unique<CDataFile>("copy.par"); },
+         {{298, 0}, {298, 511}, {298, 1023}, {75050, 0}, {75050, 31}}},
+    };
+    auto sound = [&](const Kind& kind, const std::string& image) {
+        // A new file each time: rewriting a truncated one makes the file system flush it at every close.
+        std::remove("copy.par");
+        WriteFile("copy.par", image);
+        return kind.open()->IsSound();
+    };
+    // The header's values the format leaves open: the sizes (hexadecimal, not read) and the versions (decimal).
+    auto openValue = [](const std::string& image, long at) {
+        const char c = image[static_cast<size_t>(at)];
+        if ((at >= 54 && at < 58) || (at >= 80 && at < 84))
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        if (at == 107 || at == 109 || at == 110 || at == 134 || at == 136 || at == 137)
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        return false;
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(sound(kind, kind.image));
+        ASSERT_EQ(kind.image.substr(54, 4), "7FFF");
+        ASSERT_EQ(kind.image.substr(80, 4), "03FF");
+        ASSERT_EQ(kind.image.substr(108, 1) + kind.image.substr(135, 1), "..");
+
+        for (long at = 0; at < 298; ++at) {
+            for (const char flip : {'\x01', '\x40'}) {
+                std::string damaged = kind.image;
+                damaged[static_cast<size_t>(at)] ^= flip;
+                EXPECT_EQ(sound(kind, damaged), openValue(damaged, at))
+                    << "header byte " << at << " flipped by " << int(flip);
+            }
+        }
+
+        for (const auto& [area, line] : kind.lines) {
+            const long start = area + 73L * line;
+            const bool characters = area == 77398;
+            for (long i = 0; i < 73; ++i) {
+                for (const char bad : {'G', 'g', '\0', ' '}) {
+                    std::string damaged = kind.image;
+                    damaged[static_cast<size_t>(start + i)] = bad;
+                    // The character area holds any character; only its line starts are fixed.
+                    EXPECT_EQ(sound(kind, damaged), characters && i >= 9)
+                        << "line at " << start << ", place " << i << ": " << int(bad);
+                }
+            }
+            const std::string label = kind.image.substr(static_cast<size_t>(start + 5), 4);
+            for (const char* address : {"0000", "0020", "8000", "83E0", "FFC0", "7FE1"}) {
+                if (label == address)
+                    continue;
+                std::string damaged = kind.image;
+                damaged.replace(static_cast<size_t>(start + 5), 4, address);
+                EXPECT_FALSE(sound(kind, damaged)) << "line at " << start << " with address " << address;
+            }
+            for (const char* count : {"00", "1F", "21", "40", "20"}) {
+                if (kind.image.substr(static_cast<size_t>(start + 3), 2) == count)
+                    continue;
+                std::string damaged = kind.image;
+                damaged.replace(static_cast<size_t>(start + 3), 2, count);
+                EXPECT_FALSE(sound(kind, damaged)) << "line at " << start << " with count " << count;
+            }
+        }
+    }
+
+    // What the controller takes: any byte, in digits of either case; addresses in lower case; other sizes and
+    // versions; any character in the character area.
+    auto everyByte = [](std::string s, long area, unsigned lines, const char* pair) {
+        for (unsigned line = 0; line < lines; ++line)
+            for (long i = 0; i < 32; ++i)
+                s.replace(static_cast<size_t>(area + 73L * line + 9 + 2 * i), 2, pair);
+        return s;
+    };
+    struct Odd {
+        const char* what;
+        std::function<std::string(std::string)> make;
+        bool paraOnly;
+    };
+    const Odd odds[] = {
+        {"area 0 all FF", [&](std::string s) { return everyByte(s, 298, 1024, "FF"); }, false},
+        {"area 0 all 00", [&](std::string s) { return everyByte(s, 298, 1024, "00"); }, false},
+        {"area 1 all 00", [&](std::string s) { return everyByte(s, 75050, 32, "00"); }, false},
+        {"area 0 in lower case", [&](std::string s) { return everyByte(s, 298, 1024, "af"); }, false},
+        {"an address in lower case", [](std::string s) { return s.replace(298 + 73 * 1023 + 5, 4, "7fe0"); }, false},
+        {"other sizes", [](std::string s) { return s.replace(54, 4, "3fff").replace(80, 4, "0000"); }, false},
+        {"other versions", [](std::string s) { return s.replace(107, 4, "9.99").replace(134, 4, "2.50"); }, false},
+        {"the character area all NUL",
+         [](std::string s) {
+             for (unsigned line = 0; line < 1024; ++line)
+                 s.replace(77398 + 73 * line + 9, 64, std::string(64, '\0'));
+             return s;
+         },
+         true},
+        {"line ends and FF in the character area",
+         [](std::string s) { return s.replace(Pos(2, 1000), 4, "\r\n\xFF\n"); }, true},
+    };
+    for (const Kind& kind : kinds) {
+        for (const Odd& odd : odds) {
+            if (odd.paraOnly && &kind.image != &para)
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + ": " + odd.what);
+            const std::string image = odd.make(kind.image);
+            ASSERT_EQ(image.size(), kind.image.size());
+            EXPECT_TRUE(sound(kind, image));
+        }
     }
 }
 
