@@ -10,6 +10,7 @@
 #include "XvfbDisplay.h"
 
 #include "platform/Cp1252.h"
+#include "platform/WindowTypes.h"
 #include "resources/ResourceIds.h"
 #include "shell/FormTable.h"
 
@@ -218,6 +219,19 @@ protected:
             if (!ActiveDialog().empty())
                 Drive({"--window", "active", "close"});
         }
+        // A message box still up (one without Cancel stays on Escape) keeps the frame disabled: decline it.
+        for (int attempt = 0; attempt < 3 && FrameDisabled(); ++attempt) {
+            const std::string boxes = Drive({"boxes"}).out;
+            if (boxes.empty())
+                break;
+            Drive({"answer", DeclineAnswer(boxes)});
+        }
+    }
+
+    bool FrameDisabled() const
+    {
+        const std::string tree = Drive({"--window", "frame", "tree"}).out;
+        return tree.substr(0, tree.find('\n')).find(" disabled") != std::string::npos;
     }
 
     // Each shown, enabled push button of the shown form: the dialog it opens is checked and cancelled. Buttons that
@@ -254,8 +268,30 @@ protected:
                 Check("active", formName + " button " + id + " dialog \"" + m[1].str() + "\"");
                 EndModal();
             }
-            if (Drive({"boxes"}).out.size() > boxes)
-                Drive({"answer", "CANCEL"});
+            const std::string shown = Drive({"boxes"}).out;
+            if (shown.size() > boxes)
+                Drive({"answer", DeclineAnswer(shown)});
+            EndModal();
+        }
+    }
+
+    // The button that declines the last box of wnddrive's "boxes": a box without Cancel stays up on Escape.
+    static std::string DeclineAnswer(const std::string& boxes)
+    {
+        const size_t line = boxes.rfind('\n', boxes.size() - 2);
+        std::smatch m;
+        const std::string last = boxes.substr(line == std::string::npos ? 0 : line + 1);
+        if (!std::regex_search(last, m, std::regex("\t0x([0-9A-F]{4})\t")))
+            return "CANCEL";
+        switch (std::stoul(m[1].str(), nullptr, 16) & MB_TYPEMASK) {
+        case MB_YESNO:
+            return "NO";
+        case MB_ABORTRETRYIGNORE:
+            return "IGNORE";
+        case MB_OK:
+            return "OK";
+        default:
+            return "CANCEL";
         }
     }
 
@@ -428,9 +464,13 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     for (FormSlot slot : slots) {
         const UINT command = SwitchCommand(slot);
         ASSERT_NE(command, 0u);
+        // What the last form's walk left open (a box its work raised after the click returned) is ended first.
+        EndModal();
         ToolResult shown = Drive({"--window", "frame", "command", std::to_string(command)});
         EXPECT_EQ(shown.exitCode, 0) << name << ": the form of command " << command << " cannot be shown: " << shown.out
-                                     << shown.err;
+                                     << shown.err << "message boxes so far:\n"
+                                     << Drive({"boxes"}).out << "active window:\n"
+                                     << Drive({"--window", "active", "tree"}).out;
         if (shown.exitCode != 0)
             continue;
         const std::string formName = name + " " + FormName(slot);
