@@ -101,8 +101,11 @@ public:
         using platform::WindowChange;
         Mirror::Update(change);
         platform::WindowData* data = Data();
-        if (change == WindowChange::Created || change == WindowChange::Style)
-            m_text->SetEditable(!(data->style & ES_READONLY));
+        if (change == WindowChange::Created || change == WindowChange::Style) {
+            const bool readOnly = (data->style & ES_READONLY) != 0;
+            m_text->SetEditable(!readOnly);
+            ShowReadOnly(readOnly);
+        }
         if (change == WindowChange::Created || change == WindowChange::Text) {
             wxString shown = m_multiLine ? ToWxLines(data->text) : ToWx(data->text);
             if (m_text->GetValue() != shown)
@@ -115,6 +118,41 @@ public:
 
 private:
     CString ModelText() const { return Data()->text; }
+
+    // The colour the form or dialog is drawn in: the first window around the field that paints its background (the
+    // inner windows of a form are transparent over their frame or dialog), as the theme or the program set it.
+    wxColour FaceColour() const
+    {
+        for (wxWindow* window = m_text->GetParent(); window; window = window->GetParent()) {
+            if (window->UseBgCol())
+                return window->GetBackgroundColour();
+            auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+            if (!widget)
+                continue;
+            GtkStyleContext* style = gtk_widget_get_style_context(widget);
+            GdkRGBA* colour = nullptr;
+            gtk_style_context_get(style, gtk_style_context_get_state(style), GTK_STYLE_PROPERTY_BACKGROUND_COLOR,
+                                  &colour, nullptr);
+            if (colour) {
+                const GdkRGBA c = *colour;
+                gdk_rgba_free(colour);
+                if (c.alpha > 0)
+                    return wxColour(c);
+            }
+        }
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    }
+
+    // A read-only field is drawn on the face of its form or dialog, as the original platform draws it, so that a
+    // person sees it cannot be typed into; an editable one has the toolkit's own (white) background.
+    void ShowReadOnly(bool readOnly)
+    {
+        if (readOnly == m_drawnReadOnly)
+            return;
+        m_drawnReadOnly = readOnly;
+        m_text->SetBackgroundColour(readOnly ? FaceColour() : wxNullColour);
+        m_text->Refresh();
+    }
 
     void ShowSelection()
     {
@@ -267,6 +305,7 @@ private:
     wxWeakRef<wxTextCtrl> m_widget;
     GtkTextBuffer* m_buffer = nullptr;
     bool m_multiLine = false;
+    bool m_drawnReadOnly = false;
     // The text the widget held after the last change the model was given (or the model's text it was given): what
     // the toolkit's next change is measured against, whatever the model still has queued.
     wxString m_shown;

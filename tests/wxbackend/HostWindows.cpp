@@ -50,6 +50,7 @@ void RegisterHostResources()
     dialog.controls = {
         {ControlClass::Static, 0xFFFF, SS_LEFT, {8, 10, 40, 8}, "Testo:"},
         {ControlClass::Edit, IDC_DIALOG_EDIT, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, {50, 8, 120, 12}, ""},
+        {ControlClass::Edit, IDC_DIALOG_PATH, ES_AUTOHSCROLL | ES_READONLY | WS_BORDER, {50, 22, 120, 12}, "C:\\"},
         {ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, {70, 38, 50, 14}, "OK"},
         {ControlClass::Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, {124, 38, 50, 14}, "Annulla"},
     };

@@ -30,6 +30,7 @@ constexpr UINT IDC_TABS = 1012;
 constexpr UINT IDC_PROGRESS = 1013;
 constexpr UINT IDC_COLOURED = 1014;
 constexpr UINT IDC_DIALOG_EDIT = 1020;
+constexpr UINT IDC_DIALOG_PATH = 1021;
 
 // The number of controls the form holds (the benchmark's plain wx program shows as many).
 constexpr int kFormControls = 15;

@@ -337,6 +337,55 @@ TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)
     EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 1");
 }
 
+// A read-only edit is drawn on the face of its form or dialog, as the original platform draws it, whether it was made
+// read-only in its template or later by code; made editable again it is white again.
+TEST_F(WxBackendTest, AReadOnlyEditIsDrawnOnTheFaceOfItsFormOrDialog)
+{
+    StartHost();
+    auto pixel = [&](int x, int y) {
+        std::string out;
+        EXPECT_EQ(m_display.Run({XTOOL, "pixel", std::to_string(x), std::to_string(y)}, &out), 0);
+        return out.substr(0, out.find('\n'));
+    };
+    // Inside the field at its right end, where no text is; and the face a few pixels to its left or right.
+    auto inside = [&](UINT id) {
+        Rect r = RectOf(id);
+        return pixel(r.x + r.w - 6, r.y + r.h / 2);
+    };
+    // The toolkit may draw a change a moment after the model made it.
+    auto insideOnceItIs = [&](UINT id, const std::string& want) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        std::string got = inside(id);
+        while (got != want && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Ask("settle", "settled");
+            got = inside(id);
+        }
+        return got;
+    };
+
+    Ask("settle", "settled");
+    Rect name = RectOf(wxhost::IDC_NAME);
+    const std::string formFace = pixel(name.x + name.w + 4, name.y + name.h / 2);
+    const std::string editable = inside(wxhost::IDC_NAME);
+    ASSERT_NE(editable, formFace) << "an editable field is not drawn on the face";
+    m_host.WriteLine("readonly " + std::to_string(wxhost::IDC_NAME) + " 1");
+    EXPECT_EQ(insideOnceItIs(wxhost::IDC_NAME, formFace), formFace) << "made read-only by code";
+    m_host.WriteLine("readonly " + std::to_string(wxhost::IDC_NAME) + " 0");
+    EXPECT_EQ(insideOnceItIs(wxhost::IDC_NAME, editable), editable) << "made editable again by code";
+
+    m_host.WriteLine("press 0");
+    ASSERT_EQ(Xdo({"search", "--sync", "--name", "Finestra di prova"}), 0);
+    Ask("settle", "settled");
+    Rect path = RectOf(wxhost::IDC_DIALOG_PATH);
+    ASSERT_GT(path.w, 0);
+    const std::string dialogFace = pixel(path.x - 6, path.y + path.h / 2);
+    EXPECT_EQ(inside(wxhost::IDC_DIALOG_EDIT), editable) << "the dialog's editable field";
+    EXPECT_EQ(insideOnceItIs(wxhost::IDC_DIALOG_PATH, dialogFace), dialogFace) << "read-only in its template";
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 2");
+}
+
 TEST_F(WxBackendTest, AClickOnARealButtonRunsItsHandler)
 {
     StartHost();

@@ -8,6 +8,7 @@
 //   limit ID N  limits what the person can type into the edit to N characters
 //   digits ID   the form keeps only the digits of what the person types into the edit (0: no edit)
 //   number ID N gives the edit ES_NUMBER (N 1), which refuses typed characters other than digits, or takes it (N 0)
+//   readonly ID N makes the edit read-only (N 1) or editable (N 0) by code
 //   settle      lets the toolkit deliver the input it has and the model run what it brought, then "settled"
 //   wid         "wid N": the frame's X window
 //   place       "place <show state> <width> <height>": the frame's placement in the model
@@ -146,12 +147,14 @@ void Run(const std::string& line)
             Say("shown " + Escaped(text));
         else
             Say("shown none");
-    } else if (verb == "set" || verb == "limit" || verb == "number") {
+    } else if (verb == "set" || verb == "limit" || verb == "number" || verb == "readonly") {
         const size_t blank = argument.find(' ');
         auto* edit = dynamic_cast<CEdit*>(Control(std::atoi(argument.substr(0, blank).c_str())));
         const std::string value = blank == std::string::npos ? std::string() : argument.substr(blank + 1);
         if (edit && verb == "set")
             edit->SetWindowText(CString(platform::Utf8ToCp1252(value).c_str()));
+        else if (edit && verb == "readonly")
+            edit->SetReadOnly(value != "0");
         else if (edit && verb == "limit")
             edit->LimitText(std::atoi(value.c_str()));
         else if (edit)

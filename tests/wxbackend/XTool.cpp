@@ -12,6 +12,7 @@
 //                            where the picture appears in the window: "<x> <y>" of its top left corner, one line each
 //   xtool at X Y             the topmost shown window of the screen at the point, as a window manager stacks them:
 //                            "<id> <x> <y> <width> <height>"
+//   xtool pixel X Y          the colour of the screen at the point, as six hex digits RRGGBB
 //   xtool close WINDOW       asks the window to close as a window manager's close box does (WM_DELETE_WINDOW)
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -172,6 +173,17 @@ int Find(Window window, char* text)
     return 0;
 }
 
+int Pixel(int x, int y)
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
+    if (!pixbuf)
+        return 2;
+    const guchar* p = gdk_pixbuf_get_pixels(pixbuf);
+    std::printf("%02x%02x%02x\n", p[0], p[1], p[2]);
+    g_object_unref(pixbuf);
+    return 0;
+}
+
 int At(int px, int py)
 {
     Display* x = gdk_x11_display_get_xdisplay(gdk_display_get_default());
@@ -227,6 +239,8 @@ int main(int argc, char** argv)
         return Count(window, argc - 3, argv + 3);
     if (std::strcmp(argv[1], "find") == 0 && argc == 4)
         return Find(window, argv[3]);
+    if (std::strcmp(argv[1], "pixel") == 0 && argc == 4)
+        return Pixel(std::atoi(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "at") == 0 && argc == 4)
         return At(std::atoi(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "close") == 0 && window != 0)
