@@ -121,21 +121,25 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
     if (!state || column < 0 || column >= static_cast<int>(state->columns.size()))
         return FALSE;
     if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+        const bool useHeader = width == LVSCW_AUTOSIZE_USEHEADER;
         int widest = 0;
         for (const Row& row : state->rows)
             if (static_cast<size_t>(column) < row.texts.size())
                 widest = std::max(widest, row.texts[static_cast<size_t>(column)].GetLength());
-        if (width == LVSCW_AUTOSIZE_USEHEADER)
+        if (useHeader)
             widest = std::max(widest, state->columns[static_cast<size_t>(column)].text.GetLength());
         width = widest * kCharWidth + kCellPadding;
-        if (width == LVSCW_AUTOSIZE_USEHEADER || column == static_cast<int>(state->columns.size()) - 1) {
+        // The last column sized by its header fills what the others leave of the client area, which the vertical
+        // scroll bar narrows when the rows do not fit: so no horizontal scroll bar shows.
+        if (useHeader && column == static_cast<int>(state->columns.size()) - 1) {
             CRect client;
             GetClientRect(&client);
             int others = 0;
             for (size_t c = 0; c + 1 < state->columns.size(); ++c)
                 others += state->columns[c].width;
-            if (column == static_cast<int>(state->columns.size()) - 1)
-                width = std::max(width, static_cast<int>(client.Width()) - others);
+            if (static_cast<int>(state->rows.size()) > GetCountPerPage())
+                others += kScrollBarWidth;
+            width = std::max(width, static_cast<int>(client.Width()) - others);
         }
     }
     state->columns[static_cast<size_t>(column)].width = width;

@@ -29,6 +29,8 @@ class CListCtrl : public CWnd {
 public:
     static constexpr int kRowHeight = 17;
     static constexpr int kHeaderHeight = 20;
+    // The vertical scroll bar, shown when the rows do not fit; it narrows the client area the columns may fill.
+    static constexpr int kScrollBarWidth = 17;
     static constexpr COLORREF kDefaultText = 0x000000;
     static constexpr COLORREF kDefaultBack = 0xFFFFFF;
 

@@ -65,8 +65,10 @@ const platform::DialogTemplate kCanLoggingTemplate = {
         {ControlClass::TreeView, IDC_CANLOG_SOURCES, kTreeStyle, {10, 32, 117, 228}},
         {ControlClass::Button, IDC_LIST_ADD, kButton, {137, 110, 26, 14}, ui::kListAdd},
         {ControlClass::Button, IDC_LIST_REMOVE, kButton, {137, 130, 26, 14}, ui::kListRemove},
-        {ControlClass::Tab, IDC_CANLOG_TABS, WS_TABSTOP, {169, 20, 174, 14}},
-        {ControlClass::ListView, IDC_CANLOG_LIST, kListStyle, {169, 34, 174, 206}},
+        // The tab row is as high as the toolkit draws a row of tabs (27 pixels, more than 14 units); the list of the
+        // record stands below it, not under its lower edge.
+        {ControlClass::Tab, IDC_CANLOG_TABS, WS_TABSTOP, {169, 20, 174, 17}},
+        {ControlClass::ListView, IDC_CANLOG_LIST, kListStyle, {169, 37, 174, 203}},
         {ControlClass::Button, IDC_CANLOG_CLEAR, kButton, {169, 246, 54, 14}},
         {ControlClass::Button, IDC_CANLOG_DEFAULTS, kButton, {228, 246, 54, 14}},
         {ControlClass::Button, IDC_CANLOG_NETWORK, kButton, {291, 246, 52, 14}},

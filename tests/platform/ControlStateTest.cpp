@@ -175,7 +175,42 @@ TEST(ControlStateTest, ListViewGeometryForDraggingAndScrolling)
     rows.SetColumnWidth(0, LVSCW_AUTOSIZE);
     EXPECT_LT(rows.GetColumnWidth(0), 250) << "fits the widest cell";
     rows.SetColumnWidth(1, LVSCW_AUTOSIZE_USEHEADER);
-    EXPECT_EQ(rows.GetColumnWidth(0) + rows.GetColumnWidth(1), 300) << "the last column takes the rest";
+    EXPECT_EQ(rows.GetColumnWidth(0) + rows.GetColumnWidth(1), 300 - CListCtrl::kScrollBarWidth)
+        << "the last column takes the rest beside the vertical scroll bar";
+}
+
+// Only the last column sized by its header fills the rest of the client area, and only what the vertical scroll bar
+// leaves of it when the rows do not fit (a wider column would bring a horizontal scroll bar).
+TEST(ControlStateTest, ListViewLastColumnFillsTheRestBesideTheScrollBar)
+{
+    struct Case {
+        const char* what;
+        int rowCount;
+        int request;
+        int expected;  // the width of column 1; 0: as wide as its cells
+    };
+    const Case cases[] = {
+        {"rows fit, by header", 3, LVSCW_AUTOSIZE_USEHEADER, 300 - 60},
+        {"rows overflow, by header", 10, LVSCW_AUTOSIZE_USEHEADER, 300 - 60 - CListCtrl::kScrollBarWidth},
+        {"rows fit, by content", 3, LVSCW_AUTOSIZE, 0},
+        {"rows overflow, by content", 10, LVSCW_AUTOSIZE, 0},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        CListCtrl& rows = Item<CListCtrl>(host, IDC_ROWS);
+        rows.MoveWindow(0, 0, 300, CListCtrl::kHeaderHeight + 4 * CListCtrl::kRowHeight + 5);
+        rows.InsertColumn(0, "Parametro", LVCFMT_LEFT, 60);
+        rows.InsertColumn(1, "Fonte", LVCFMT_LEFT, 30);
+        for (int r = 0; r < c.rowCount; ++r) {
+            rows.InsertItem(r, "ANALOG 1:", 0);
+            rows.SetItemText(r, 1, "non usato");
+        }
+        ASSERT_TRUE(rows.SetColumnWidth(1, c.request)) << c.what;
+        if (c.expected)
+            EXPECT_EQ(rows.GetColumnWidth(1), c.expected) << c.what;
+        else
+            EXPECT_LT(rows.GetColumnWidth(1), 100) << c.what << ": as wide as its cells, not the rest";
+    }
 }
 
 // A list that colours its rows in two bands, through the reflected custom-draw notification.
