@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using testsupport::ChildProcess;
 using testsupport::ProgramHome;
@@ -375,14 +377,24 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
     const std::string sound = m_home.ReadFile("set.dat");
     ASSERT_EQ(sound.size(), 77386u);
     const std::string line = sound.substr(298 + 73 * 40, 73);
-    const struct {
-        const char* name;
+    struct Damaged {
+        std::string name;
         std::string bytes;
-    } damaged[] = {
+    };
+    std::vector<Damaged> damaged = {
         {"remnant.dat", sound.substr(0, 3500)},
-        {"doubled.dat", sound.substr(0, 298 + 73 * 40) + line + sound.substr(298 + 73 * 40, sound.size() - 298 - 73 * 41)},
+        {"doubled.dat",
+         sound.substr(0, 298 + 73 * 40) + line + sound.substr(298 + 73 * 40, sound.size() - 298 - 73 * 41)},
         {"grown.dat", sound + "\r\n:2084000000"},
     };
+    // One byte of the header flipped: a letter of the magic, a line end, a size digit turned into a letter, a version
+    // digit turned into a letter, a blank, a letter of DATA.
+    for (const auto& [at, mask] :
+         {std::pair<size_t, char>{20, 0x01}, {33, 0x40}, {55, 0x01}, {107, 0x40}, {200, 0x01}, {297, 0x01}}) {
+        std::string bytes = sound;
+        bytes[at] ^= mask;
+        damaged.push_back({"header" + std::to_string(at) + ".dat", bytes});
+    }
     for (const auto& d : damaged)
         m_home.WriteFile(d.name, d.bytes);
     WithExportForm([&] {
@@ -398,6 +410,7 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
             EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportSourceFormat));
             EXPECT_EQ(Get("1322"), "Esportazione annullata / convertitore pronto");
             EXPECT_FALSE(std::filesystem::exists(m_home.Path("extern.txt")));
+            EXPECT_TRUE(m_home.ReadFile(d.name) == d.bytes);
         }
     });
 }

@@ -232,6 +232,16 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
     // Nor is a fitting source with a line doubled (the last one dropped, so its length is right).
     MakeSource("doubled.dat", [](CParaDaten&) {});
     std::string doubled = m_home.ReadFile("doubled.dat");
+    // Nor is one with one byte of its header flipped: a letter of the magic, a line end, a size digit turned into a
+    // letter, a version digit turned into a letter, a blank, a letter of DATA.
+    std::vector<std::pair<std::string, std::string>> flipped;
+    for (const auto& [at, mask] :
+         {std::pair<size_t, char>{20, 0x01}, {33, 0x40}, {55, 0x01}, {107, 0x40}, {200, 0x01}, {297, 0x01}}) {
+        std::string bytes = doubled;
+        bytes[at] ^= mask;
+        flipped.emplace_back("header" + std::to_string(at) + ".dat", bytes);
+        m_home.WriteFile(flipped.back().first, bytes);
+    }
     doubled.insert(298 + 73 * 1000, doubled.substr(298 + 73 * 1000, 73));
     doubled.resize(doubled.size() - 73);
     m_home.WriteFile("doubled.dat", doubled);
@@ -260,6 +270,10 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
         };
         for (const char* file : {"set.dat", "doubled.dat"})
             refuse(file, BoxLine(messages::kImportFormat));
+        for (const auto& [file, bytes] : flipped) {
+            refuse(file, BoxLine(messages::kImportFormat));
+            EXPECT_TRUE(m_home.ReadFile(file) == bytes) << file;
+        }
         for (const auto& c : cases)
             refuse(c.file, c.box);
         // Cancelling the dialog changes nothing.

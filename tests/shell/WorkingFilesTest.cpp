@@ -173,6 +173,43 @@ TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)
     }
 }
 
+// One byte of the header flipped, in the working set ("save") or in the person's set ("open"): a letter of the
+// magic, a line end, a size digit turned into a letter, a version digit turned into a letter, a blank, a letter of
+// DATA. Each is refused as a damaged set is, and no file of the person changes.
+TEST_F(WorkingFilesTest, ASetWithOneHeaderByteFlippedIsNeitherOpenedNorSaved)
+{
+    const std::string persons = MakePersonsSet();
+    const std::string working = m_home.ReadFile("para/para.par");
+    const struct {
+        size_t at;
+        char mask;
+    } flips[] = {{20, 0x01}, {33, 0x40}, {55, 0x01}, {107, 0x40}, {200, 0x01}, {297, 0x01}};
+    for (const char* command : {"save", "open"}) {
+        for (const auto& flip : flips) {
+            SCOPED_TRACE(std::string(command) + " header byte " + std::to_string(flip.at));
+            const bool open = std::string(command) == "open";
+            std::string damaged = open ? persons : working;
+            damaged[flip.at] ^= flip.mask;
+            m_home.WriteFile("plant.pvl", open ? damaged : persons);
+            m_home.WriteFile("para/para.par", open ? working : damaged);
+            std::filesystem::remove(m_home.Path("para/para.placeholder"));
+            ProgramResult result = Run(command);
+            EXPECT_EQ(result.exitCode, 0);
+            ASSERT_FALSE(result.boxes.empty());
+            EXPECT_EQ(result.boxes[0], BoxLine(open ? messages::kOpenWrongFile : messages::kSaveBesideDrawingFailed));
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == (open ? damaged : persons));
+            EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+            if (open) {
+                EXPECT_TRUE(IsSoundSet("para/para.par")) << "an empty set in its place";
+                EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+            } else {
+                EXPECT_EQ(result.boxes.size(), 1u);
+                EXPECT_TRUE(m_home.ReadFile("para/para.par") == damaged);
+            }
+        }
+    }
+}
+
 TEST_F(WorkingFilesTest, ASetThatWasNotLoadedNeverReplacesThePersonsSetUnasked)
 {
     const std::string persons = MakePersonsSet();
