@@ -203,9 +203,8 @@ TEST_F(OutsideFilesTest, ADeviceOrALineWithoutEndInASettingsFileCostsNeitherTime
     ProgramResult result = Run("new");
     EXPECT_EQ(JoinLines(result.boxes), "");
     EXPECT_EQ(m_home.ReadFile("para/para.par").substr(298 + 9, 10), "03690A6102") << "the line after is not read";
-    struct rusage children {};
-    getrusage(RUSAGE_CHILDREN, &children);
-    EXPECT_LT(children.ru_maxrss, 128 * 1024) << "kilobytes at the peak of the largest run";
+    // The run's own peak: the test process has started other programs (windows included) before this one.
+    EXPECT_LT(result.peakKilobytes, 128 * 1024) << "kilobytes at the peak of the run";
 }
 
 TEST_F(OutsideFilesTest, AFifoOrASecondNameWhereARunWritesInPlaceIsRefusedAndTold)

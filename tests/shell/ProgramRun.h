@@ -19,6 +19,7 @@ namespace testsupport {
 struct ProgramResult {
     int exitCode = -1;               // -1: did not end in time (killed)
     std::vector<std::string> boxes;  // "caption\tflags\ttext" of every message box, in order, in Windows-1252
+    long peakKilobytes = 0;          // the run's own peak resident memory (not that of other runs of the process)
 };
 
 class ProgramHome {

@@ -315,9 +315,7 @@ TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
     EXPECT_EQ(endless.exitCode, 0);
     EXPECT_EQ(JoinLines(endless.boxes), invalid + "\n");
     EXPECT_LT(took, std::chrono::seconds(10));
-    struct rusage usage {};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "kilobytes of the largest run";
+    EXPECT_LT(endless.peakKilobytes, 200 * 1024) << "kilobytes at the peak of the run";
 
     // A path as long as a path can be is still read; one byte more is no command file.
     const std::string longest(PATH_MAX - 1, 'p');
