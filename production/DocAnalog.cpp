@@ -19,14 +19,11 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kFixedCelsius[] = "%ld °C";
-
 // ---- Analog function: user values and offsets in the unit of all its values ----
 
 constexpr unsigned kAfUnitAt = offsetof(AnalogfuncParam, unit);
 constexpr unsigned kAfCountAt = offsetof(AnalogfuncParam, variableCount);
 constexpr unsigned kAfVariablesAt = offsetof(AnalogfuncParam, variables);
-constexpr const char* kAnalogUnits[] = {"Senza Dim.", "Temperat.", "Irrad.Sol."};
 
 // A user value: dimensionless the result 0..250 and a variable -125..125, temperature bytes above 200 below zero,
 // irradiance in tens of W/m².
@@ -38,7 +35,7 @@ CString UserValue(BYTE value, BYTE unit, bool result)
     else if (unit == kEinheitStrahlung)
         text.Format("%d W/m²", value * 10);
     else
-        text.Format("%d °C", record::TemperatureCelsius(value));
+        text.Format("%d %s", record::TemperatureCelsius(value), ui::kUnitDegrees);
     return text;
 }
 
@@ -67,7 +64,7 @@ void OffsetLine(DocText& text, int level, BYTE offset, BYTE unit)
 
 void ResultOffset(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    OffsetLine(text, row.level, r[offsetof(AnalogfuncParam, offResultOffset)], r[kAfUnitAt]);
+    OffsetLine(text, row.level, record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResultOffset)), r[kAfUnitAt]);
 }
 
 // The six variables, each with its offset when it has a source; those beyond the count in use may stay unused.
@@ -112,18 +109,15 @@ constexpr DocRow kAnalogfuncRows[] = {
     LinesRow(1, AnalogVariables, "ENTRATA DATI %d"),
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Speeds6, 1, ui::kAnalogResult, offsetof(AnalogfuncParam, outputs)),
-    CustomRow(0, ui::kAnalogUnitLabel,
-              [](const DocText&, const BYTE* r) -> CString { return ListedText(kAnalogUnits, r[kAfUnitAt]); }),
-    CustomRow(0, ui::kAnalogFunctionLabel,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(ui::kAnalogFunctions, r[offsetof(AnalogfuncParam, function)]);
-              }),
+    ListRow(0, ui::kAnalogUnitLabel, record::RowAt(record::kAnalogfuncFields, kAfUnitAt)),
+    ListRow(0, ui::kAnalogFunctionLabel, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, function))),
     When(ValueRow(0, kValMed, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, filterTime)),
                   Fmt::Scaled),
          {Cond::Eq, offsetof(AnalogfuncParam, function), kAnalogFilter}),
     When(CustomRow(0, "RISUL.(RILAS.=off):",
                    [](const DocText&, const BYTE* r) {
-                       return UserValue(r[offsetof(AnalogfuncParam, offResult.number)], r[kAfUnitAt], true);
+                       return UserValue(record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResult.number)),
+                                        r[kAfUnitAt], true);
                    }),
          {Cond::Zero, kAfOffResultAt}),
     LinesRow(0, AnalogUserValues, "VAR. %d:"),
@@ -131,12 +125,10 @@ constexpr DocRow kAnalogfuncRows[] = {
 
 // ---- PID control: three controls, each with its two-bit mode in byte 8 ----
 
-constexpr const char* kPidModes[] = {"off", "normale", ui::kModeInverted};
-
 template <unsigned Shift>
-CString PidMode(const DocText&, const BYTE* r)
+constexpr DocRow PidMode()
 {
-    return ListedText(kPidModes, (r[offsetof(PID_RegelungParam, modes)] >> Shift) & 0x03);
+    return ListRow(1, kModoUpper, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), Shift));
 }
 
 constexpr Cond kOptional{Cond::Always};
@@ -156,28 +148,29 @@ constexpr DocRow kPidRegelungRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Speeds6, 1, ui::kMagnitudeOutput, offsetof(PID_RegelungParam, outputs)),
     HeadingRow(0, ui::kPidAbsoluteGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidAbsolutShift>),
+    PidMode<kPidAbsolutShift>(),
     When(ValueRow(1, ui::kPidAbsoluteSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, absSetpoint.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, absSetpoint)}),
     HeadingRow(0, ui::kPidDifferenceGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidDifferenzShift>),
-    ValueRow(1, ui::kPidDifferenceSetpoint, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, diffSetpoint)),
-             Fmt::Scaled),
+    PidMode<kPidDifferenzShift>(),
+    ValueRow(1, ui::kPidDifferenceSetpoint,
+             record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, diffSetpoint)), Fmt::Scaled),
     HeadingRow(0, ui::kPidEventGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidEreignisShift>),
+    PidMode<kPidEreignisShift>(),
     CustomRow(1, ui::kPidCondition,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[offsetof(PID_RegelungParam, eventBelow)] ? ui::kPidBelow : ui::kPidAbove;
+                  return record::ReadField(r, RECORD_FIELD(PID_RegelungParam, eventBelow)) ? ui::kPidBelow
+                                                                                           : ui::kPidAbove;
               }),
     When(ValueRow(1, ui::kPidThreshold,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventThreshold.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, eventThreshold)}),
     When(ValueRow(1, ui::kPidEventSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventSetpoint.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, eventSetpoint)}),
     HeadingRow(0, ui::kPidMagnitudeGroup),
     ValueRow(1, ui::kPidMaximum, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, outputMax)),
@@ -215,7 +208,7 @@ CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
     if (unit == kEinheitOhne)
         text.Format("%d", value);
     else if (unit == kEinheitTemperatur)
-        text.Format("%02.01f °C", value / 2.0);
+        text.Format("%02.01f %s", value / 2.0, ui::kUnitDegrees);
     else
         text.Format(kProfilUnits[unit].pattern, value * 10);
     return text;
@@ -239,7 +232,7 @@ constexpr DocRow ProfilInputRow(const char* label, unsigned at)
 // The steps in use, bounded by the record's 64; the column layout gives the number two places.
 void ProfilSteps(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    const int count = std::min<int>(r[offsetof(ProfilfuncParam, stepCount)], kProfilSteps);
+    const int count = std::min<int>(record::ReadField(r, RECORD_FIELD(ProfilfuncParam, stepCount)), kProfilSteps);
     for (int k = 1; k <= count; ++k) {
         CString label;
         label.Format(text.Format() == kColumns ? ui::kProfilStepCaption : "%s %d:", ui::kProfilStep, k);
@@ -260,13 +253,15 @@ constexpr DocRow kProfilfuncRows[] = {
               [](const DocText&, const BYTE* r) -> CString {
                   return r[kPfUnitAt] < std::size(kProfilUnits) ? kProfilUnits[r[kPfUnitAt]].name : "";
               }),
-    ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)), Fmt::YesNo),
-    When(ValueRow(0, ui::kProfilClockLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, clock.number)),
-                  Fmt::Scaled),
+    ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)),
+             Fmt::YesNo),
+    When(ValueRow(0, ui::kProfilClockLabel,
+                  record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, clock.number)), Fmt::Scaled),
          {Cond::Zero, offsetof(ProfilfuncParam, clock)}),
     When(CustomRow(0, ui::kProfilOffValueLabel,
                    [](const DocText&, const BYTE* r) {
-                       return ProfilValue(r[offsetof(ProfilfuncParam, offValue.number)], r[kPfUnitAt], true);
+                       return ProfilValue(record::ReadField(r, RECORD_FIELD(ProfilfuncParam, offValue.number)),
+                                          r[kPfUnitAt], true);
                    }),
          {Cond::Zero, offsetof(ProfilfuncParam, offValue)}),
     LinesRow(0, ProfilSteps),
@@ -293,13 +288,13 @@ constexpr DocRow kSchaltuhrRows[] = {
     LinesRow(0, TimePrograms<SchaltuhrParam>),
     When(ValueRow(0, ui::kSchaltuhrSetpointLabel,
                   record::RowAt(record::kSchaltuhrFields, offsetof(SchaltuhrParam, nominalValue)), Fmt::Number,
-                  "%ld°C"),
+                  kDegreesTight),
          {Cond::NonZero, offsetof(SchaltuhrParam, windowSetpoints)}),
     When(CustomRow(0, ui::kSchaltuhrMinBlockLabel,
                    DaysAndTime<offsetof(SchaltuhrParam, blockMinDays), offsetof(SchaltuhrParam, blockMinTime)>),
          kBlocked),
-    When(CustomRow(
-             0, ui::kSchaltuhrBlockLabel, DaysAndTime<offsetof(SchaltuhrParam, blockDays), offsetof(SchaltuhrParam, blockTime)>),
+    When(CustomRow(0, ui::kSchaltuhrBlockLabel,
+                   DaysAndTime<offsetof(SchaltuhrParam, blockDays), offsetof(SchaltuhrParam, blockTime)>),
          kBlocked),
 };
 

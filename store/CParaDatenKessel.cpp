@@ -18,8 +18,8 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 // The field tables state the stored places of their fields; these are the sources, triples and lists that have
-// no row there. Field 16 is the low 4 bits of a 32-bit word; bits 5..7 of byte 1 are not the record's.
-constexpr FieldCodec kMischerRegOther[] = {Bits(16, 1, 0, 4), Triple(4, 3), Source(9, 5), Source(7, 7)};
+// no row there. Bits 5..7 of the mixer's byte 1 are not the record's.
+constexpr FieldCodec kMischerRegOther[] = {Triple(4, 3), Source(9, 5), Source(7, 7)};
 // The demand of boiler b: fields 27 + 28b.., stored from byte 51 + 6b; output 16 has no stored bit.
 constexpr FieldCodec kKesselkaskadeOther[] = {
     Triple(4, 1), Source(15, 3), Triple(7, 6), Triple(10, 8), Flags(27, 51, 15), Flags(55, 57, 15), Flags(83, 63, 15),

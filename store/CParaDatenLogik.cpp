@@ -40,8 +40,7 @@ constexpr FieldCodec kLogikfuncOther[] = {
 };
 constexpr FieldCodec kVergleichOther[] = {Byte(7, 0), Byte(8, 1), Triple(4, 6), Source(9, 8), Source(11, 10)};
 constexpr FieldCodec kFuncKontrolleOther[] = {Triple(10, 6), Source(6, 8), Source(8, 10)};
-// Edge and mode are the low bits of the 32-bit words at 8 and 16.
-constexpr FieldCodec kTimerOther[] = {Bits(8, 1, 0, 2), Bits(16, 1, 3, 5), Triple(4, 6), Triple(22, 8), Source(25, 11)};
+constexpr FieldCodec kTimerOther[] = {Triple(4, 6), Triple(22, 8), Source(25, 11)};
 constexpr FieldCodec kZaehlerOther[] = {
     Triple(4, 2), Triple(10, 4), Triple(13, 64), Triple(16, 66), Triple(19, 68), Triple(22, 70), Triple(25, 72),
     Triple(28, 74),
