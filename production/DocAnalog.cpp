@@ -23,6 +23,9 @@ using record::Scale;
 
 constexpr unsigned kAfUnitAt = offsetof(AnalogfuncParam, unit);
 constexpr unsigned kAfCountAt = offsetof(AnalogfuncParam, variableCount);
+// The unit and the count of variables, read through their rows.
+constexpr const FieldInfo& kAfUnit = *record::RowAt(record::kAnalogfuncFields, kAfUnitAt);
+constexpr const FieldInfo& kAfCount = *record::RowAt(record::kAnalogfuncFields, kAfCountAt);
 constexpr unsigned kAfVariablesAt = offsetof(AnalogfuncParam, variables);
 
 // A user value: dimensionless the result 0..250 and a variable -125..125, temperature bytes above 200 below zero,
@@ -64,7 +67,8 @@ void OffsetLine(DocText& text, int level, BYTE offset, BYTE unit)
 
 void ResultOffset(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    OffsetLine(text, row.level, record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResultOffset)), r[kAfUnitAt]);
+    OffsetLine(text, row.level, record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResultOffset)),
+               record::ReadStored(r, kAfUnit));
 }
 
 // The six variables, each with its offset when it has a source; those beyond the count in use may stay unused.
@@ -74,22 +78,22 @@ void AnalogVariables(DocText& text, const DocRow& row, const CString&, const BYT
         const BYTE* v = r + kAfVariablesAt + i * sizeof(AnalogfuncParam::Variable);
         CString label;
         label.Format(row.label, i + 1);
-        text.QuelleAnalog(label, row.level, v[0], v[1], i + 1 > r[kAfCountAt], filter);
+        text.QuelleAnalog(label, row.level, v[0], v[1], i + 1 > record::ReadStored(r, kAfCount), filter);
         if (v[0] != 0)
-            OffsetLine(text, row.level + 1, v[2], r[kAfUnitAt]);
+            OffsetLine(text, row.level + 1, v[2], record::ReadStored(r, kAfUnit));
     }
 }
 
 // The user values of the variables in use that have no source.
 void AnalogUserValues(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    for (int i = 0; i < std::min<int>(r[kAfCountAt], 6); ++i) {
+    for (int i = 0; i < std::min<int>(record::ReadStored(r, kAfCount), 6); ++i) {
         const BYTE* v = r + kAfVariablesAt + i * sizeof(AnalogfuncParam::Variable);
         if (v[0] != 0)
             continue;
         CString label;
         label.Format(row.label, i + 1);
-        text.Separated(row.level, label, UserValue(v[1], r[kAfUnitAt], false));
+        text.Separated(row.level, label, UserValue(v[1], record::ReadStored(r, kAfUnit), false));
     }
 }
 
@@ -117,7 +121,7 @@ constexpr DocRow kAnalogfuncRows[] = {
     When(CustomRow(0, "RISUL.(RILAS.=off):",
                    [](const DocText&, const BYTE* r) {
                        return UserValue(record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResult.number)),
-                                        r[kAfUnitAt], true);
+                                        record::ReadStored(r, kAfUnit), true);
                    }),
          {Cond::Zero, kAfOffResultAt}),
     LinesRow(0, AnalogUserValues, "VAR. %d:"),
@@ -195,6 +199,7 @@ constexpr ProfilUnit kProfilUnits[] = {
 };
 constexpr unsigned kPfUnitAt = offsetof(ProfilfuncParam, unit);
 constexpr unsigned kPfStepsAt = offsetof(ProfilfuncParam, steps);
+constexpr const FieldInfo& kPfUnit = *record::RowAt(record::kProfilFields, kPfUnitAt);
 constexpr int kProfilSteps = static_cast<int>(sizeof(ProfilfuncParam::steps));
 
 // A value in the unit: a step of 0 is off, the value while the release is off may be 0.
@@ -236,7 +241,9 @@ void ProfilSteps(DocText& text, const DocRow& row, const CString&, const BYTE* r
     for (int k = 1; k <= count; ++k) {
         CString label;
         label.Format(text.Format() == kColumns ? ui::kProfilStepCaption : "%s %d:", ui::kProfilStep, k);
-        text.Separated(row.level, label, ProfilValue(r[kPfStepsAt + k - 1], r[kPfUnitAt], false));
+        const auto step = record::Element(RECORD_FIELD(ProfilfuncParam, steps[0]), static_cast<unsigned>(k - 1));
+        text.Separated(row.level, label,
+                       ProfilValue(record::ReadField(r, step), record::ReadStored(r, kPfUnit), false));
     }
 }
 
@@ -251,7 +258,8 @@ constexpr DocRow kProfilfuncRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kProfilOutput, offsetof(ProfilfuncParam, outputs)),
     CustomRow(0, ui::kProfilUnitLabel,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[kPfUnitAt] < std::size(kProfilUnits) ? kProfilUnits[r[kPfUnitAt]].name : "";
+                  const auto unit = static_cast<std::size_t>(record::ReadStored(r, kPfUnit));
+                  return unit < std::size(kProfilUnits) ? kProfilUnits[unit].name : "";
               }),
     ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)),
              Fmt::YesNo),
@@ -261,7 +269,7 @@ constexpr DocRow kProfilfuncRows[] = {
     When(CustomRow(0, ui::kProfilOffValueLabel,
                    [](const DocText&, const BYTE* r) {
                        return ProfilValue(record::ReadField(r, RECORD_FIELD(ProfilfuncParam, offValue.number)),
-                                          r[kPfUnitAt], true);
+                                          record::ReadStored(r, kPfUnit), true);
                    }),
          {Cond::Zero, offsetof(ProfilfuncParam, offValue)}),
     LinesRow(0, ProfilSteps),

@@ -81,10 +81,11 @@ constexpr UnitGroup kUnitGroups[] = {
 };
 static_assert(std::size(kUnitGroups) == std::size(record::kEinheitCodes));
 constexpr unsigned kUnitAt = offsetof(VergleichParam, unit);
+constexpr const FieldInfo& kUnit = *record::RowAt(record::kVergleichFields, kUnitAt);
 
 const UnitGroup& GroupOf(const BYTE* r)
 {
-    const BYTE u = r[kUnitAt];
+    const auto u = static_cast<std::size_t>(record::ReadStored(r, kUnit));
     return kUnitGroups[u < std::size(kUnitGroups) ? u : 0];
 }
 
@@ -93,9 +94,9 @@ CString FixedB(const DocText&, const BYTE* r)
     const BYTE b = record::ReadField(r, RECORD_FIELD(VergleichParam, valueB.number));
     const UnitGroup& g = GroupOf(r);
     CString text;
-    if (r[kUnitAt] == kEinheitTemperatur)
+    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
         text.Format(g.pattern, static_cast<long>(record::TemperatureCelsius(b)));
-    else if (r[kUnitAt] == kEinheitDruck)
+    else if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%02.01f bar", b / 10.0);
     else
         text.Format(g.pattern, static_cast<long>(b) * g.valueFactor);
@@ -107,11 +108,11 @@ CString DifferenceText(const BYTE* r, unsigned offset)
     const BYTE d = r[offset];
     const UnitGroup& g = GroupOf(r);
     CString text;
-    if (r[kUnitAt] == kEinheitTemperatur)
+    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
         return UnitText(d, kUnitDifference);
-    if (r[kUnitAt] == kEinheitFeuchte)
+    if (record::ReadStored(r, kUnit) == kEinheitFeuchte)
         return UnitText(d, kUnitPercent);
-    if (r[kUnitAt] == kEinheitDruck)
+    if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%03.02f bar", d * 5 / 100.0);
     else
         text.Format(g.pattern, static_cast<long>(d) * g.differenceFactor);
@@ -144,7 +145,9 @@ constexpr DocRow kZaehlerRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kZaehlerResetInput, offsetof(ZaehlerParam, reset), {Cond::Always}),
     CustomRow(0, ui::kZaehlerModeGroup,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[kZaehlerModeAt] ? ui::kZaehlerPulses : ui::kZaehlerHours;
+                  return record::ReadStored(r, *record::RowAt(record::kZaehlerFields, kZaehlerModeAt))
+                      ? ui::kZaehlerPulses
+                      : ui::kZaehlerHours;
               }),
     When(ValueRow(0, kDivisore, record::RowAt(record::kZaehlerFields, offsetof(ZaehlerParam, divisor)), Fmt::Number),
          kPulses),

@@ -26,8 +26,6 @@ std::int32_t Word(const BYTE* record, unsigned offset)
 
 // Heat meter. The byte after the sources is the antifreeze share while both temperatures have a source (the meter
 // then measures the heat itself), otherwise the plain factor the meter works with instead.
-constexpr unsigned kFlowKindAt = offsetof(WMZParam, flowTemp);
-constexpr unsigned kReturnKindAt = offsetof(WMZParam, returnTemp);
 
 // Hundredths with two decimals and the unit.
 CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
@@ -41,7 +39,8 @@ CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
 void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     CString value;
-    if (r[kFlowKindAt] == 0 || r[kReturnKindAt] == 0) {
+    if (record::ReadField(r, RECORD_FIELD(WMZParam, flowTemp.kind)) == 0 ||
+        record::ReadField(r, RECORD_FIELD(WMZParam, returnTemp.kind)) == 0) {
         value.Format("%ld", record::ReadField(r, RECORD_FIELD(WMZParam, factor)));
         text.Separated(row.level, ui::kWmzFactor, value);
         return;
@@ -119,6 +118,7 @@ constexpr DocRow kWartungsfuncRows[] = {
 // with a storage temperature.
 constexpr const char* kZirkulationModes[] = {ui::kZirkModeTime, ui::kZirkModePulse, ui::kZirkModeBoth};
 constexpr unsigned kZkModeAt = offsetof(ZirkulationParam, mode);
+constexpr const FieldInfo& kZkMode = *record::RowAt(record::kZirkulationFields, kZkModeAt);
 constexpr Cond kPulseModes{Cond::NonZero, kZkModeAt};
 constexpr Cond kWithStore{Cond::NonZero, offsetof(ZirkulationParam, storeTemp)};
 
@@ -127,7 +127,8 @@ void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const
 {
     if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.kind)) != 0)
         return;
-    if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)) && r[kZkModeAt] == kZirkulationZeit)
+    if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)) &&
+        record::ReadStored(r, kZkMode) == kZirkulationZeit)
         return;
     CString value;
     value.Format("%ld %s", record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.number)), ui::kUnitDegrees);
@@ -137,7 +138,7 @@ void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const
 void CirculationPrograms(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     const BYTE programs = record::ReadField(r, RECORD_FIELD(ZirkulationParam, programsInUse));
-    if (programs == 0 || r[kZkModeAt] == kZirkulationPulse)
+    if (programs == 0 || record::ReadStored(r, kZkMode) == kZirkulationPulse)
         return;
     WriteZeitfenster(text, row.level, programs, record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowsPerProgram)),
                      record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)),
