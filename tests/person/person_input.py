@@ -532,9 +532,7 @@ class Walk:
         self.p.click_at(self.p.where(control, "frame"))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: a click did not open %r again" % (what, caption))
-        if caption not in TYPED_DIALOGS:
-            TYPED_DIALOGS.add(caption)
-            type_over_fields(self, "dialog %r" % caption, "active")
+        type_in_dialog(self, caption)
         # The person types into each edit field first (a character it refuses shows a box), which may enable
         # buttons that act on the text.
         status, out = self.p.drive("--wait", "2000", "tree")
@@ -580,6 +578,8 @@ class Walk:
                 time.sleep(0.1)
             if not self.p.running():
                 raise Failure("%s: the program ended" % inner)
+            if caption not in TYPED_DIALOGS and self.p.active_caption() == caption:
+                type_in_dialog(self, caption)
         if self.p.active_caption() == caption:
             self.cancel_dialog(what, caption)
         elif not self.p.caption_becomes(None):
@@ -793,6 +793,8 @@ SAVE_COMMANDS = [IDS[name] for name in ("ID_SAVE_AND_CLOSE", "ID_SAVE_SETTINGS_A
 TYPED_DIALOGS = set()
 # Per case, whether the buttons walk saw an edit field a person can type into on a form of the frame.
 CASES_WITH_FIELDS = {}
+# Fields typed over in this shard, and the seconds it took.
+TYPING = [0, 0.0]
 EDIT_LINE = re.compile(r'\s*Edit (\d+) "(.*)"(.*)$')
 
 
@@ -907,11 +909,31 @@ class TypeWalk(Walk):
             self.opened.append("%s, field %d: %r stored" % (form, control, value))
 
 
+def type_in_dialog(walk, caption):
+    """Types over the fields of the active dialog, once a shard for each dialog: the first time it shows a field a
+    person can type into (a choice in the dialog may enable its fields), or at once when it has none at all."""
+    if caption in TYPED_DIALOGS:
+        return
+    if type_over_fields(walk, "dialog %r" % caption, "active") or not walk.edit_lines:
+        TYPED_DIALOGS.add(caption)
+
+
 def type_over_fields(walk, where, window):
     """Types over the selected text of every edit field a person can type into in `window` (frame or the active
     dialog). The values the fields hold at the end, as (id, value)."""
+    started = time.monotonic()
+    try:
+        finals = type_over_each_field(walk, where, window)
+    finally:
+        TYPING[1] += time.monotonic() - started
+    TYPING[0] += len(finals)
+    return finals
+
+
+def type_over_each_field(walk, where, window):
     p = walk.p
     status, out = p.drive("--wait", "2000", "--window", window, "tree")
+    walk.edit_lines = [line for line in walk.shown_lines(out) if EDIT_LINE.match(line)]
     finals = []
     for turn, (control, text, flags) in enumerate(editable_fields(walk.shown_lines(out))):
         rect = p.where(control, window)
@@ -1053,6 +1075,7 @@ def main():
         person.close()
     print("%d cases, %d windows opened and answered, %d failures" % (len(cases), opened, len(failures)))
     print("message boxes answered with Escape and the close box: %s" % (", ".join(person.opened_kinds) or "none"))
+    print("fields typed over their selection: %d, in %.1f s" % tuple(TYPING))
     return 1 if failures else 0
 
 
