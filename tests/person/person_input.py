@@ -943,7 +943,9 @@ def type_over_each_field(walk, where, window):
         what = "%s: %s, field %d holding %r" % (walk.label, where, control, text)
         walk.typing_boxes = len(p.boxes())
         reach_by_tab(walk, what, control, window)
-        if not type_checked(walk, what + ", reached with Tab", control, window, first):
+        # The person types the whole word: the keys beyond the field's limit change nothing.
+        whole = next((word for word in TYPED_WORDS if word != first and word.startswith(first)), first)
+        if not type_checked(walk, what + ", reached with Tab", control, window, whole, len(first)):
             continue
         triple_click(p, rect, 0.5)
         if not type_checked(walk, what + ", triple click", control, window, second):
@@ -1020,11 +1022,12 @@ def text_becomes(walk, what, control, window, expected, seconds=2.0):
     raise Failure("%s: the program holds %r, the person typed %r" % (what, now, expected))
 
 
-def type_checked(walk, what, control, window, value):
-    """Types the value key by key; after each key the program holds the value so far."""
+def type_checked(walk, what, control, window, value, limit=None):
+    """Types the value key by key; after each key the program holds the value so far, up to `limit` characters."""
     for k, char in enumerate(value):
         walk.p.x("xdotool", "type", "--delay", "0", "--", char)
-        if not text_becomes(walk, "%s, key %d of %r" % (what, k + 1, value), control, window, value[:k + 1]):
+        expected = value[:min(k + 1, limit or len(value))]
+        if not text_becomes(walk, "%s, key %d of %r" % (what, k + 1, value), control, window, expected):
             return False
     return True
 
