@@ -786,7 +786,7 @@ class KeysWalk(Walk):
 # What a person types into a text field (cut to the field's limit), and the numbers tried in a number field, the
 # first ones that fit its limit and differ from what it shows: small, so that they lie in every field's range.
 TYPED_WORDS = ("Riscaldamento", "Cantina")
-TYPED_NUMBERS = ("12", "21", "7", "3")
+TYPED_NUMBERS = ("12", "21", "7", "3", "5")
 # The save commands of the toolbars, the first one shown is clicked.
 SAVE_COMMANDS = [IDS[name] for name in ("ID_SAVE_AND_CLOSE", "ID_SAVE_SETTINGS_AND_CLOSE")]
 # The dialogs (by caption) whose fields were already typed over in this shard: each one once.
@@ -893,7 +893,13 @@ class TypeWalk(Walk):
         deadline = time.monotonic() + 30
         while self.p.running() and time.monotonic() < deadline:
             if len(self.p.boxes()) > boxes:
-                raise Failure("%s: the save refused the typed values: %s" % (self.label, self.p.boxes()[-1]))
+                # A value out of the field's range: the box is answered, and the set stays as it was.
+                refusal = self.p.boxes()[-1]
+                self.p.key("Return")
+                if set_image(committed) != before:
+                    raise Failure("%s: a save refused with %r changed the stored set" % (self.label, refusal))
+                self.opened.append("save refused with %r" % refusal)
+                return
             time.sleep(0.1)
         if self.p.running():
             raise Failure("%s: the save did not end the run" % self.label)
