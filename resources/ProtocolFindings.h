@@ -28,12 +28,12 @@ namespace protocol {
 enum class Code : int {
     Restart = 0,  // no entry: the protocol is emptied (the start of an evaluation)
     Error = 1,
-    Detail = 2,   // a line that belongs to the error before it
+    Detail = 2,  // a line that belongs to the error before it
     Warning = 3,
-    Other = 4,    // read and shown, never written
-    Title = 5,    // the heading of an evaluation step
-    Result = 6,   // what a step found out (counts, memory use)
-    Abort = 7,    // the note that the evaluation stopped
+    Other = 4,   // read and shown, never written
+    Title = 5,   // the heading of an evaluation step
+    Result = 6,  // what a step found out (counts, memory use)
+    Abort = 7,   // the note that the evaluation stopped
 };
 
 // What the protocol form's result line counts an entry as.
@@ -46,16 +46,18 @@ struct Kind {
     const char* prefix;  // shown before the text (after the indentation)
 };
 
+// clang-format off
 inline constexpr Kind kKinds[] = {
-    {Code::Restart, Severity::None, false, ""},
-    {Code::Error, Severity::Error, true, ui::kProtokollError},
-    {Code::Detail, Severity::None, true, ""},
-    {Code::Warning, Severity::Warning, true, ui::kProtokollWarning},
-    {Code::Other, Severity::None, true, ""},
-    {Code::Title, Severity::None, false, ""},
-    {Code::Result, Severity::None, true, ""},
-    {Code::Abort, Severity::None, false, ""},
+    {Code::Restart, Severity::None,    false, ""},
+    {Code::Error,   Severity::Error,   true,  ui::kProtokollError},
+    {Code::Detail,  Severity::None,    true,  ""},
+    {Code::Warning, Severity::Warning, true,  ui::kProtokollWarning},
+    {Code::Other,   Severity::None,    true,  ""},
+    {Code::Title,   Severity::None,    false, ""},
+    {Code::Result,  Severity::None,    true,  ""},
+    {Code::Abort,   Severity::None,    false, ""},
 };
+// clang-format on
 
 // One row per code, in the order of the codes, so that a code read from the file finds its row by its number.
 consteval bool KindsAreDense()
@@ -87,8 +89,14 @@ struct Finding {
 };
 
 // The code a finding is stored with.
-constexpr int Number(Code code) { return static_cast<int>(code); }
-constexpr int Number(const Finding& finding) { return Number(finding.code); }
+constexpr int Number(Code code)
+{
+    return static_cast<int>(code);
+}
+constexpr int Number(const Finding& finding)
+{
+    return Number(finding.code);
+}
 
 // The row's text, with the values put into its format; without values the text as it stands.
 template <typename... Values>

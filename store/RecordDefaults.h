@@ -12,8 +12,14 @@ namespace record::defaults {
 
 // A release fixed on.
 inline constexpr DigitalQuelle kFreigabeEin{0, 0, 1};
-constexpr Quelle Eingang(BYTE n) { return Quelle{1, n}; }
-constexpr Quelle Fest(BYTE value) { return Quelle{0, value}; }
+constexpr Quelle Eingang(BYTE n)
+{
+    return Quelle{1, n};
+}
+constexpr Quelle Fest(BYTE value)
+{
+    return Quelle{0, value};
+}
 
 // Every program on no day, all windows from 00:00 to 00:00 with the given setpoint.
 inline void LeereProgramme(Zeitprogramm* programs, BYTE setpoint)
