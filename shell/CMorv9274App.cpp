@@ -212,10 +212,12 @@ BOOL CMorv9274App::InitInstance()
         EndWithoutProgramFolder();
 
     if (start.cmd == "new" || start.cmd == "start") {
-        const bool created = store.CreateEmptyFile(CParaDaten::kParaFile);
-        if (!created)
+        // The new set is written once, with its language in place.
+        const bool created = store.CreateEmptyFileInLanguage(CParaDaten::kParaFile, kLanguageIta);
+        if (!created) {
             messages::Show(m_hOwner, messages::kNewSetNotCreated);
-        store.SetSprache(CParaDaten::kParaFile, kLanguageIta);
+            store.SetSprache(CParaDaten::kParaFile, kLanguageIta);
+        }
         // The set asked for is the person's own; it is on the disc (released) before it stops being a placeholder.
         CParaDaten::CloseFile(CParaDaten::kParaFile);
         if (created)

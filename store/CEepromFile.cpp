@@ -195,9 +195,23 @@ bool CEepromFile::CreateImage(bool parData)
         out += "\r\n\r\nPAR_DATA";
         std::string free(65536, 'F');
         AppendDataLines(out, 2, nullptr, free.data());
+        const auto count = static_cast<UINT>(m_createChars.size());
+        if (count != 0 && Seek(2, m_createAddress, count)) {
+            for (UINT i = 0; i < count; ++i)
+                out[static_cast<size_t>(Position(2, m_createAddress + i))] = m_createChars[i];
+        }
     }
     const bool ok = platform::WriteFileAtomically(m_path, out);
     m_state = ok ? kClosed : kFailed;
+    return ok;
+}
+
+bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
+{
+    m_createAddress = address;
+    m_createChars = std::string_view(chars, count);
+    const bool ok = Create();
+    m_createChars = {};
     return ok;
 }
 

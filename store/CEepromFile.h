@@ -18,6 +18,7 @@
 #include "store/PagedFile.h"
 
 #include <string>
+#include <string_view>
 
 class CEepromFile {
 public:
@@ -46,6 +47,9 @@ public:
     // and it is closed afterwards. False (the file as it was) when it cannot be created, any byte cannot be written,
     // it is read-only, or the path names something other than a regular file.
     virtual bool Create() = 0;
+    // Create() with count characters of area 2 in place from address on, as WriteChars() after Create() would
+    // leave them, but with the file written once.
+    bool CreateWithChars(UINT address, UINT count, const char* chars);
     // Opens read-write and reads the header again from the start; fills the header (when given) on success only.
     virtual bool CheckHeader(FileHeader* header);
     // No older file structure can be converted: always false, nothing changes.
@@ -172,4 +176,7 @@ private:
     PagedFile m_file;
     std::string m_scratch;
     bool m_bReplacedWhole = false;
+    // The characters CreateWithChars() puts into the new image, with their address.
+    UINT m_createAddress = 0;
+    std::string_view m_createChars;
 };

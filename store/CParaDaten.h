@@ -127,6 +127,8 @@ public:
 
     // Working file n becomes a new parameter set or function-data file with the default image.
     bool CreateEmptyFile(int file);
+    // CreateEmptyFile() followed by SetSprache(), with the file written once.
+    bool CreateEmptyFileInLanguage(int file, int code);
     // Opens working file n and reads its header; fills header (when given) only on success.
     bool CheckFileHeader(int file, FileHeader* header);
     // The whole structure of working file n is in place (CEepromFile::IsSound): only such a file is a set that may

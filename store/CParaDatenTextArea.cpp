@@ -152,11 +152,25 @@ int CParaDaten::GetSprache(int file)
     return -1;
 }
 
+namespace {
+
+const char* SpracheLetters(int code)
+{
+    return code >= 0 && code < kSprachenCount ? kSprachen[code] : "FFF";
+}
+
+}  // namespace
+
 bool CParaDaten::SetSprache(int file, int code)
 {
     CEepromFile* f = GetFile(file);
     if (!f)
         return false;
-    const char* letters = code >= 0 && code < kSprachenCount ? kSprachen[code] : "FFF";
-    return f->WriteChars(layout::kSprache, layout::kSpracheLength, letters);
+    return f->WriteChars(layout::kSprache, layout::kSpracheLength, SpracheLetters(code));
+}
+
+bool CParaDaten::CreateEmptyFileInLanguage(int file, int code)
+{
+    CEepromFile* f = GetFile(file);
+    return f && f->CreateWithChars(layout::kSprache, layout::kSpracheLength, SpracheLetters(code));
 }

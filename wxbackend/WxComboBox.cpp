@@ -8,11 +8,60 @@
 
 #include <wx/choice.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <vector>
 
 namespace wxbackend {
 
 namespace {
+
+// A drop-down list that takes a whole list of items into a store of its own before the toolkit's list sees it: each
+// item added to a shown list makes the toolkit look up and refresh its drop-down menu's rows, which grows with the
+// square of the list's length.
+class BulkChoice final : public wxChoice {
+public:
+    BulkChoice(wxWindow* parent, const wxPoint& position, const wxSize& size)
+        : wxChoice(parent, wxID_ANY, position, size)
+    {
+    }
+
+protected:
+    int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+                      wxClientDataType type) override
+    {
+        GtkComboBox* combo = GTK_COMBO_BOX(m_widget);
+        GtkTreeModel* model = gtk_combo_box_get_model(combo);
+        if (pos != 0 || items.GetCount() < 2 || !GTK_IS_LIST_STORE(model) ||
+            gtk_tree_model_iter_n_children(model, nullptr) != 0)
+            return wxChoice::DoInsertItems(items, pos, clientData, type);
+        const int columns = gtk_tree_model_get_n_columns(model);
+        std::vector<GType> types(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i)
+            types[static_cast<size_t>(i)] = gtk_tree_model_get_column_type(model, i);
+        m_store = gtk_list_store_newv(columns, types.data());
+        int last = wxChoice::DoInsertItems(items, pos, clientData, type);
+        gtk_combo_box_set_model(combo, GTK_TREE_MODEL(m_store));
+        g_object_unref(m_store);
+        m_store = nullptr;
+        return last;
+    }
+
+    void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override
+    {
+        if (!m_store) {
+            wxChoice::GTKInsertComboBoxTextItem(n, text);
+            return;
+        }
+        gtk_list_store_insert_with_values(m_store, nullptr, static_cast<int>(n),
+                                          gtk_combo_box_get_entry_text_column(GTK_COMBO_BOX(m_widget)),
+                                          static_cast<const char*>(text.utf8_str()), -1);
+    }
+
+private:
+    GtkListStore* m_store = nullptr;
+};
 
 class ComboBoxMirror final : public Mirror {
 public:
@@ -20,7 +69,11 @@ public:
     {
         // The template's height includes the dropped list; the closed box has the toolkit's own height.
         wxRect r = Rect();
-        m_choice = new wxChoice(parent, wxID_ANY, r.GetPosition(), wxSize(r.width, -1));
+        m_choice = new BulkChoice(parent, r.GetPosition(), wxSize(r.width, Backend().ComboHeight()));
+        // The box is as wide as the template says, so the toolkit need not measure every item to find the widest
+        // one at each size request: the shown item is enough. The dropped list measures its own rows.
+        if (GtkWidget* view = gtk_bin_get_child(GTK_BIN(m_choice->GetHandle())); view && GTK_IS_CELL_VIEW(view))
+            gtk_cell_view_set_fit_model(GTK_CELL_VIEW(view), FALSE);
         m_choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Picked(event.GetSelection()); });
     }
 
@@ -63,7 +116,12 @@ private:
     void Place()
     {
         wxRect r = Rect();
-        m_choice->SetSize(r.x, r.y, r.width, std::max(Backend().ComboHeight(), m_choice->GetBestSize().y));
+        // The backend measured the box's height for the dialog font once; only another font asks the toolkit again
+        // (which measures every item).
+        int height = Backend().ComboHeight();
+        if (m_choice->GetFont() != Backend().DialogFont())
+            height = std::max(height, m_choice->GetBestSize().y);
+        m_choice->SetSize(r.x, r.y, r.width, height);
     }
 
     void Picked(int index)

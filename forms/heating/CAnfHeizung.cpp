@@ -46,28 +46,33 @@ const EnableRule kNoOffTemp{false, RECORD_FIELD(R, offTemp.kind), 0};
 const EnableRule kOffTemp{false, RECORD_FIELD(R, offTemp.kind), 0, true};
 const EnableRule kFixedOffSetpoint{false, RECORD_FIELD(R, offSetpoint.kind), 0, false, &kOffTemp};
 
-const std::vector<ValueControl> kValues = {
-    RangeControl(IDC_ANFH_SETPOINT, Rows::Row(offsetof(R, demandSetpoint.number)),
-                 {false, RECORD_FIELD(R, demandSetpoint.kind), 0}),
-    DifferenceControl(IDC_ANFH_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
-    DifferenceControl(IDC_ANFH_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true, kNoOffTemp),
-    DifferenceControl(IDC_ANFH_OFFTEMP_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true, kOffTemp),
-    RangeControl(IDC_ANFH_OFF_SETPOINT, Rows::Row(offsetof(R, offSetpoint.number)), kFixedOffSetpoint),
-    RangeControl(IDC_ANFH_MIN, Rows::Row(offsetof(R, minDemandTemp))),
-    RangeControl(IDC_ANFH_ECO, Rows::Row(offsetof(R, eco))),
-    {IDC_ANFH_RUN,
-     Edits(Rows::Row(offsetof(R, minBurnerRun))),
-     0,
-     {resources::TimeByteList(191).items},
-     {},
-     false,
-     0,
-     &TimeByteUnit},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        RangeControl(IDC_ANFH_SETPOINT, Rows::Row(offsetof(R, demandSetpoint.number)),
+                     {false, RECORD_FIELD(R, demandSetpoint.kind), 0}),
+        DifferenceControl(IDC_ANFH_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
+        DifferenceControl(IDC_ANFH_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true, kNoOffTemp),
+        DifferenceControl(IDC_ANFH_OFFTEMP_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true, kOffTemp),
+        RangeControl(IDC_ANFH_OFF_SETPOINT, Rows::Row(offsetof(R, offSetpoint.number)), kFixedOffSetpoint),
+        RangeControl(IDC_ANFH_MIN, Rows::Row(offsetof(R, minDemandTemp))),
+        RangeControl(IDC_ANFH_ECO, Rows::Row(offsetof(R, eco))),
+        {IDC_ANFH_RUN,
+         Edits(Rows::Row(offsetof(R, minBurnerRun))),
+         0,
+         {resources::TimeByteList(191).items},
+         {},
+         false,
+         0,
+         &TimeByteUnit},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CAnfHeizung::kKind{texts::kTypeAnfHeizung, ui::kTitleAnfHeizung, false};
 
-CAnfHeizung::CAnfHeizung() : FunctionParamForm({kKind, kLayout, kValues})
+CAnfHeizung::CAnfHeizung() : FunctionParamForm({kKind, kLayout, Values()})
 {}

@@ -32,15 +32,20 @@ const std::vector<LayoutGroup> kLayout = {
       ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, ui::kUnitPercent)}},
 };
 
-const std::vector<ValueControl> kValues = {
-    RangeControl(IDC_ANFW_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
-                 {false, RECORD_FIELD(R, setpoint.kind), 0}),
-    RangeControl(IDC_ANFW_MIN, Rows::Row(offsetof(R, minTemp))),
-    DifferenceControl(IDC_ANFW_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
-    DifferenceControl(IDC_ANFW_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
-    // 20 to 100 %; a stored 101 to 127, which the repair keeps, shows no selection.
-    {IDC_ANFW_POWER, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100).items}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        RangeControl(IDC_ANFW_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
+                     {false, RECORD_FIELD(R, setpoint.kind), 0}),
+        RangeControl(IDC_ANFW_MIN, Rows::Row(offsetof(R, minTemp))),
+        DifferenceControl(IDC_ANFW_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
+        DifferenceControl(IDC_ANFW_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
+        // 20 to 100 %; a stored 101 to 127, which the repair keeps, shows no selection.
+        {IDC_ANFW_POWER, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100).items}},
+    };
+    return values;
+}
 
 const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
@@ -48,5 +53,5 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CAnfWarmwasser::kKind{texts::kTypeAnfWarmwasser, ui::kTitleAnfWarmwasser, false};
 
-CAnfWarmwasser::CAnfWarmwasser() : FunctionParamForm({kKind, kLayout, kValues, &kTimePrograms})
+CAnfWarmwasser::CAnfWarmwasser() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
 {}

@@ -48,12 +48,17 @@ const std::vector<LayoutGroup> kLayout = {
 };
 
 // Each pick stores at once; nothing else depends on these values.
-const std::vector<ValueControl> kValues = {
-    ListControl(IDC_HZKR_MODE, Rows::List(offsetof(R, mode))),
-    RangeControl(IDC_HZKR_REDUCED, Rows::Row(offsetof(R, roomReduced))),
-    RangeControl(IDC_HZKR_NORMAL, Rows::Row(offsetof(R, roomNormal))),
-    RangeControl(IDC_HZKR_LEAD, Rows::Row(offsetof(R, advanceTime))),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        ListControl(IDC_HZKR_MODE, Rows::List(offsetof(R, mode))),
+        RangeControl(IDC_HZKR_REDUCED, Rows::Row(offsetof(R, roomReduced))),
+        RangeControl(IDC_HZKR_NORMAL, Rows::Row(offsetof(R, roomNormal))),
+        RangeControl(IDC_HZKR_LEAD, Rows::Row(offsetof(R, advanceTime))),
+    };
+    return values;
+}
 
 const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
@@ -61,7 +66,7 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CHzkrReg::kKind{texts::kTypeHzkrReg, ui::kTitleHzkrReg, false};
 
-CHzkrReg::CHzkrReg() : FunctionParamForm({kKind, kLayout, kValues, &kTimePrograms})
+CHzkrReg::CHzkrReg() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
 {}
 
 void CHzkrReg::OnHeizkurve()

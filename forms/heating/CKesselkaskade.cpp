@@ -67,7 +67,7 @@ const std::vector<LayoutGroup> kLayout = Layout();
 // Boiler 3 counts only with three boilers.
 const EnableRule kThreeBoilers{false, Edits(Rows::Row(offsetof(R, boilerCount))), 2, true};
 
-std::vector<ValueControl> Values()
+std::vector<ValueControl> MakeValues()
 {
     std::vector<ValueControl> values = {
         {IDC_KASK_COUNT, Edits(Rows::Row(offsetof(R, boilerCount))), 2, {{"2", "3"}}, {}, true},
@@ -86,13 +86,18 @@ std::vector<ValueControl> Values()
     return values;
 }
 
-const std::vector<ValueControl> kValues = Values();
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = MakeValues();
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CKesselkaskade::kKind{texts::kTypeKesselkaskade, ui::kTitleKesselkaskade, false};
 
-CKesselkaskade::CKesselkaskade() : FunctionParamForm({kKind, kLayout, kValues})
+CKesselkaskade::CKesselkaskade() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CKesselkaskade::ShowSpecial()

@@ -42,28 +42,33 @@ ValueControl Difference(UINT id, record::FieldRef field)
     return DifferenceControl(id, field, true);
 }
 
-const std::vector<ValueControl> kValues = {
-    {IDC_LADE_SOURCE_MIN,
-     Edits(Rows::Row(offsetof(R, sourceMin.number))),
-     0,
-     {resources::TemperatureList().items},
-     {false, RECORD_FIELD(R, sourceMin.kind), 0}},
-    Difference(IDC_LADE_SOURCE_ON, Edits(Rows::Row(offsetof(R, minDiffOn)))),
-    Difference(IDC_LADE_SOURCE_OFF, Edits(Rows::Row(offsetof(R, minDiffOff)))),
-    {IDC_LADE_REF_MAX,
-     Edits(Rows::Row(offsetof(R, referenceMax.number))),
-     0,
-     {resources::TemperatureList().items},
-     {false, RECORD_FIELD(R, referenceMax.kind), 0}},
-    Difference(IDC_LADE_REF_ON, Edits(Rows::Row(offsetof(R, maxDiffOn)))),
-    Difference(IDC_LADE_REF_OFF, Edits(Rows::Row(offsetof(R, maxDiffOff)))),
-    Difference(IDC_LADE_DIFF_ON, Edits(Rows::Row(offsetof(R, sourceDiffOn)))),
-    Difference(IDC_LADE_DIFF_OFF, Edits(Rows::Row(offsetof(R, sourceDiffOff)))),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {IDC_LADE_SOURCE_MIN,
+         Edits(Rows::Row(offsetof(R, sourceMin.number))),
+         0,
+         {resources::TemperatureList().items},
+         {false, RECORD_FIELD(R, sourceMin.kind), 0}},
+        Difference(IDC_LADE_SOURCE_ON, Edits(Rows::Row(offsetof(R, minDiffOn)))),
+        Difference(IDC_LADE_SOURCE_OFF, Edits(Rows::Row(offsetof(R, minDiffOff)))),
+        {IDC_LADE_REF_MAX,
+         Edits(Rows::Row(offsetof(R, referenceMax.number))),
+         0,
+         {resources::TemperatureList().items},
+         {false, RECORD_FIELD(R, referenceMax.kind), 0}},
+        Difference(IDC_LADE_REF_ON, Edits(Rows::Row(offsetof(R, maxDiffOn)))),
+        Difference(IDC_LADE_REF_OFF, Edits(Rows::Row(offsetof(R, maxDiffOff)))),
+        Difference(IDC_LADE_DIFF_ON, Edits(Rows::Row(offsetof(R, sourceDiffOn)))),
+        Difference(IDC_LADE_DIFF_OFF, Edits(Rows::Row(offsetof(R, sourceDiffOff)))),
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CLadepumpe::kKind{texts::kTypeLadepumpe, ui::kTitleLadepumpe, false};
 
-CLadepumpe::CLadepumpe() : FunctionParamForm({kKind, kLayout, kValues})
+CLadepumpe::CLadepumpe() : FunctionParamForm({kKind, kLayout, Values()})
 {}

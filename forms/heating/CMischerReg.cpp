@@ -32,20 +32,25 @@ const std::vector<LayoutGroup> kLayout = {
       {IDC_MISCHER_OFF_ACTION_LABEL, ui::kMischerOffActionLabel, IDC_MISCHER_OFF_ACTION, ControlKind::Combo}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    // OnSollwert: the fixed setpoint counts only while no source gives it.
-    RangeControl(IDC_MISCHER_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
-                 {false, RECORD_FIELD(R, setpoint.kind), 0}),
-    // OnDifferenz: the difference list of the field's range, without the three lowest codes.
-    RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
-    // OnRegelModus: normal or inverse; any stored value but 0 shows as inverse.
-    {IDC_MISCHER_NORMAL, Edits(Rows::Row(offsetof(R, inverse))), 0, {}, {}, false, 1},
-    // OnMischerAus: the low bits of the word; the other bits stay as they are.
-    ListControl(IDC_MISCHER_OFF_ACTION, Rows::List(offsetof(R, offAction))),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        // OnSollwert: the fixed setpoint counts only while no source gives it.
+        RangeControl(IDC_MISCHER_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
+                     {false, RECORD_FIELD(R, setpoint.kind), 0}),
+        // OnDifferenz: the difference list of the field's range, without the three lowest codes.
+        RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
+        // OnRegelModus: normal or inverse; any stored value but 0 shows as inverse.
+        {IDC_MISCHER_NORMAL, Edits(Rows::Row(offsetof(R, inverse))), 0, {}, {}, false, 1},
+        // OnMischerAus: the low bits of the word; the other bits stay as they are.
+        ListControl(IDC_MISCHER_OFF_ACTION, Rows::List(offsetof(R, offAction))),
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CMischerReg::kKind {texts::kTypeMischerReg, ui::kTitleMischerReg, false};
 
-CMischerReg::CMischerReg() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CMischerReg::CMischerReg() : FunctionParamForm({kKind, kLayout, Values()}) {}

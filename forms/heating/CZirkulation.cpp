@@ -66,27 +66,32 @@ std::vector<CString> TenthsOfKelvin()
 const EnableRule kPulseMode{false, Edits(Rows::Row(offsetof(R, mode))), 0, true};
 const EnableRule kStoreConnected{false, RECORD_FIELD(R, storeTemp.kind), 0, true};
 
-const std::vector<ValueControl> kValues = {
-    // Time, pulses or both; the repair keeps the pulse modes only with a hot-water temperature.
-    {IDC_ZIRK_TIME, Edits(Rows::Row(offsetof(R, mode))), 0, {}, {}, true, 0},
-    RangeControl(IDC_ZIRK_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
-                 {false, RECORD_FIELD(R, setpoint.kind), 0}),
-    DifferenceControl(IDC_ZIRK_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
-    DifferenceControl(IDC_ZIRK_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
-    {IDC_ZIRK_RISE, Edits(Rows::Row(offsetof(R, tapRise))), 0, {TenthsOfKelvin()}, kPulseMode},
-    {IDC_ZIRK_RUN,
-     Edits(Rows::Row(offsetof(R, runTime))),
-     0,
-     {resources::TimeByteList(127).items},
-     kPulseMode,
-     false,
-     0,
-     &TimeByteUnit},
-    RangeControl(IDC_ZIRK_PAUSE, Rows::Row(offsetof(R, pause)), kPulseMode),
-    RangeControl(IDC_ZIRK_STORE_MIN, Rows::Row(offsetof(R, mixingStoreMin)), kStoreConnected),
-    // -127 to 125: the difference list of the field's range, without its first and last two codes.
-    RangeControl(IDC_ZIRK_MIXING_DIFF, Rows::Row(offsetof(R, mixingDiff)), kStoreConnected),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        // Time, pulses or both; the repair keeps the pulse modes only with a hot-water temperature.
+        {IDC_ZIRK_TIME, Edits(Rows::Row(offsetof(R, mode))), 0, {}, {}, true, 0},
+        RangeControl(IDC_ZIRK_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
+                     {false, RECORD_FIELD(R, setpoint.kind), 0}),
+        DifferenceControl(IDC_ZIRK_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
+        DifferenceControl(IDC_ZIRK_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
+        {IDC_ZIRK_RISE, Edits(Rows::Row(offsetof(R, tapRise))), 0, {TenthsOfKelvin()}, kPulseMode},
+        {IDC_ZIRK_RUN,
+         Edits(Rows::Row(offsetof(R, runTime))),
+         0,
+         {resources::TimeByteList(127).items},
+         kPulseMode,
+         false,
+         0,
+         &TimeByteUnit},
+        RangeControl(IDC_ZIRK_PAUSE, Rows::Row(offsetof(R, pause)), kPulseMode),
+        RangeControl(IDC_ZIRK_STORE_MIN, Rows::Row(offsetof(R, mixingStoreMin)), kStoreConnected),
+        // -127 to 125: the difference list of the field's range, without its first and last two codes.
+        RangeControl(IDC_ZIRK_MIXING_DIFF, Rows::Row(offsetof(R, mixingDiff)), kStoreConnected),
+    };
+    return values;
+}
 
 const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
@@ -94,7 +99,7 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CZirkulation::kKind{texts::kTypeZirkulation, ui::kTitleZirkulation, false};
 
-CZirkulation::CZirkulation() : FunctionParamForm({kKind, kLayout, kValues, &kTimePrograms})
+CZirkulation::CZirkulation() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
 {}
 
 void CZirkulation::ShowSpecial()

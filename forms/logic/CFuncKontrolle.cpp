@@ -49,10 +49,15 @@ const std::vector<LayoutGroup> kLayout = {
     {0, nullptr, {{1296, ui::kFuncKontrolleStoreError, kStoreError, ControlKind::Combo}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    {kDuration, Edits(Rows::Row(offsetof(R, errorDelay))), 1, {Minutes()}},
-    {kStoreError, Edits(Rows::Row(offsetof(R, keepError))), 0, {{}, ui::kNoYes}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kDuration, Edits(Rows::Row(offsetof(R, errorDelay))), 1, {Minutes()}},
+        {kStoreError, Edits(Rows::Row(offsetof(R, keepError))), 0, {{}, ui::kNoYes}},
+    };
+    return values;
+}
 
 bool DifferenceControl(const BYTE* record)
 {
@@ -67,7 +72,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CFuncKontrolle::kKind{texts::kTypeFuncKontrolle, ui::kTitleFuncKontrolle, false};
 
-CFuncKontrolle::CFuncKontrolle() : FunctionParamForm({kKind, kLayout, kValues})
+CFuncKontrolle::CFuncKontrolle() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CFuncKontrolle::DoDataExchange(CDataExchange* dx)

@@ -33,13 +33,18 @@ const std::vector<LayoutGroup> kLayout = {
         {IDC_LOGIK_FLIPFLOP, ui::kLogikFunctions[3]}}}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    {IDC_LOGIK_OFF, Edits(Rows::Row(offsetof(R, function))), 0},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {IDC_LOGIK_OFF, Edits(Rows::Row(offsetof(R, function))), 0},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CLogikfunc::kKind{texts::kTypeLogikfunc, ui::kTitleLogikfunc, false};
 
-CLogikfunc::CLogikfunc() : FunctionParamForm({kKind, kLayout, kValues})
+CLogikfunc::CLogikfunc() : FunctionParamForm({kKind, kLayout, Values()})
 {}

@@ -152,17 +152,22 @@ std::vector<LayoutGroup> Layout()
 
 const std::vector<LayoutGroup> kLayout = Layout();
 
-const std::vector<ValueControl> kValues = {
-    {kStepCount, Edits(Rows::Row(offsetof(R, stepCount))), 2, {resources::NumberList(2, 64).items}, {}, true},
-    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
-    {kCyclic, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
-    {kClock,
-     Edits(Rows::Row(offsetof(R, clock.number))),
-     1,
-     {ClockItems()},
-     {false, RECORD_FIELD(R, clock.kind), 0},
-     true},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kStepCount, Edits(Rows::Row(offsetof(R, stepCount))), 2, {resources::NumberList(2, 64).items}, {}, true},
+        ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
+        {kCyclic, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
+        {kClock,
+         Edits(Rows::Row(offsetof(R, clock.number))),
+         1,
+         {ClockItems()},
+         {false, RECORD_FIELD(R, clock.kind), 0},
+         true},
+    };
+    return values;
+}
 
 }  // namespace
 
@@ -174,7 +179,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CProfilfunc::kKind{texts::kTypeProfilfunc, ui::kTitleProfilfunc, false};
 
-CProfilfunc::CProfilfunc() : FunctionParamForm({kKind, kLayout, kValues})
+CProfilfunc::CProfilfunc() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CProfilfunc::DoDataExchange(CDataExchange* dx)

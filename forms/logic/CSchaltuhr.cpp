@@ -77,33 +77,38 @@ const TimeProgramButton kProgramButton {kPrograms, 1, 5, offsetof(R, programsInU
 
 const EnableRule kWithBlocking{false, RECORD_FIELD(R, blocking.kind), 0, true};
 
-const std::vector<ValueControl> kValues = {
-    {kSetpoint,
-     Edits(Rows::Row(offsetof(R, nominalValue))),
-     0,
-     {resources::NumberList(0, 99, 3).items},
-     {false, RECORD_FIELD(R, windowSetpoints), 0, true}},
-    {kMinDays,
-     Edits(Rows::Row(offsetof(R, blockMinDays))),
-     0,
-     {resources::NumberList(0, 31, 3).items},
-     kWithBlocking,
-     true},
-    {kMinTime, Edits(Rows::Row(offsetof(R, blockMinTime))), 0, {TimeItems()}, kWithBlocking, true},
-    {kBlockDays,
-     Edits(Rows::Row(offsetof(R, blockDays))),
-     0,
-     {resources::NumberList(0, 31, 3).items},
-     kWithBlocking,
-     true},
-    {kBlockTime, Edits(Rows::Row(offsetof(R, blockTime))), 0, {TimeItems()}, kWithBlocking, true},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kSetpoint,
+         Edits(Rows::Row(offsetof(R, nominalValue))),
+         0,
+         {resources::NumberList(0, 99, 3).items},
+         {false, RECORD_FIELD(R, windowSetpoints), 0, true}},
+        {kMinDays,
+         Edits(Rows::Row(offsetof(R, blockMinDays))),
+         0,
+         {resources::NumberList(0, 31, 3).items},
+         kWithBlocking,
+         true},
+        {kMinTime, Edits(Rows::Row(offsetof(R, blockMinTime))), 0, {TimeItems()}, kWithBlocking, true},
+        {kBlockDays,
+         Edits(Rows::Row(offsetof(R, blockDays))),
+         0,
+         {resources::NumberList(0, 31, 3).items},
+         kWithBlocking,
+         true},
+        {kBlockTime, Edits(Rows::Row(offsetof(R, blockTime))), 0, {TimeItems()}, kWithBlocking, true},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CSchaltuhr::kKind{texts::kTypeSchaltuhr, ui::kTitleSchaltuhr, false};
 
-CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, kLayout, kValues, &kProgramButton})
+CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, kLayout, Values(), &kProgramButton})
 {}
 
 void CSchaltuhr::ShowSpecial()

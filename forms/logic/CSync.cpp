@@ -63,11 +63,16 @@ const std::vector<LayoutGroup> kLayout = {
 const record::FieldRef kModeField = Edits(Rows::Row(offsetof(R, mode)));
 const record::FieldRef kOnceField = Edits(Rows::Row(offsetof(R, once)));
 
-const std::vector<ValueControl> kValues = {
-    {kCount, Edits(Rows::Row(offsetof(R, windowCount))), 1, {resources::NumberList(1, 5, 2).items}, {}, true},
-    ListControl(kMode, Rows::List(offsetof(R, mode))),
-    {kRepetition, kOnceField, 0, {{}, ui::kSyncRepetition}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kCount, Edits(Rows::Row(offsetof(R, windowCount))), 1, {resources::NumberList(1, 5, 2).items}, {}, true},
+        ListControl(kMode, Rows::List(offsetof(R, mode))),
+        {kRepetition, kOnceField, 0, {{}, ui::kSyncRepetition}},
+    };
+    return values;
+}
 
 // Per window kind: which columns (start A, start B, end A, end B) are used, their lists and captions.
 struct KindColumns {
@@ -98,7 +103,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CSync::kKind{texts::kTypeSync, ui::kTitleSync, false};
 
-CSync::CSync() : FunctionParamForm({kKind, kLayout, kValues})
+CSync::CSync() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CSync::DoDataExchange(CDataExchange* dx)

@@ -66,26 +66,31 @@ const std::vector<LayoutGroup> kLayout = {
     {0, nullptr, {{1720, ui::kTimerDutyLabel, kDuty, ControlKind::Combo, ui::kUnitPercent}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    // OnModus: the mode and the OFF time are stored and the record shown again: the mode decides what is shown.
-    ListControl(kMode, Rows::List(offsetof(R, modeWord)), {}, true),
-    {kOff, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
-    // The edge counts in the pulse mode only.
-    ListControl(kEdge, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
-    {kRetrigger, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
-    {kPulse, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
-    {kDuty,
-     Edits(Rows::Row(offsetof(R, duty.number))),
-     0,
-     {resources::NumberList(0, 100).items},
-     {false, RECORD_FIELD(R, duty.kind), 0}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        // OnModus: the mode and the OFF time are stored and the record shown again: the mode decides what is shown.
+        ListControl(kMode, Rows::List(offsetof(R, modeWord)), {}, true),
+        {kOff, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
+        // The edge counts in the pulse mode only.
+        ListControl(kEdge, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
+        {kRetrigger, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
+        {kPulse, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
+        {kDuty,
+         Edits(Rows::Row(offsetof(R, duty.number))),
+         0,
+         {resources::NumberList(0, 100).items},
+         {false, RECORD_FIELD(R, duty.kind), 0}},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CTimer::kKind{texts::kTypeTimer, ui::kTitleTimer, false};
 
-CTimer::CTimer() : FunctionParamForm({kKind, kLayout, kValues})
+CTimer::CTimer() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 bool CTimer::Astable(const BYTE* record)

@@ -52,9 +52,14 @@ const std::vector<LayoutGroup> kLayout = {
 };
 
 // The unit is a table value; value b and the differences are scaled by the unit and handled by the form itself.
-const std::vector<ValueControl> kValues = {
-    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
+    };
+    return values;
+}
 
 // A whole number right-aligned by blanks: two fewer for each further digit, two at the least.
 CString Whole(long value)
@@ -131,7 +136,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CVergleich::kKind{texts::kTypeVergleich, ui::kTitleVergleich, false};
 
-CVergleich::CVergleich() : FunctionParamForm({kKind, kLayout, kValues})
+CVergleich::CVergleich() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CVergleich::DoDataExchange(CDataExchange* dx)

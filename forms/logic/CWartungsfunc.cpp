@@ -38,16 +38,21 @@ const std::vector<LayoutGroup> kLayout = {
       {kParticipantTexts[4], ""}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    {kRunTime, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120, 5).items}},
-    {kPower, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100, 5).items}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kRunTime, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120, 5).items}},
+        {kPower, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100, 5).items}},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CWartungsfunc::kKind{texts::kTypeWartungsfunc, ui::kTitleWartungsfunc, true};
 
-CWartungsfunc::CWartungsfunc() : FunctionParamForm({kKind, kLayout, kValues})
+CWartungsfunc::CWartungsfunc() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CWartungsfunc::ShowSpecial()

@@ -63,10 +63,15 @@ const std::vector<LayoutGroup> kLayout = {
       {0, nullptr, kMinutes, ControlKind::Digits, nullptr, {}, kMinutesUnit}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    {kHours, kModeField, 0, {}, {}, false, 1},
-    {kDivisor, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kHours, kModeField, 0, {}, {}, false, 1},
+        {kDivisor, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
+    };
+    return values;
+}
 
 long EditNumber(const CEdit& edit)
 {
@@ -86,7 +91,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CZaehler::kKind{texts::kTypeZaehler, ui::kTitleZaehler, false};
 
-CZaehler::CZaehler() : FunctionParamForm({kKind, kLayout, kValues})
+CZaehler::CZaehler() : FunctionParamForm({kKind, kLayout, Values()})
 {}
 
 void CZaehler::DoDataExchange(CDataExchange* dx)

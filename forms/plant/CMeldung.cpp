@@ -124,17 +124,22 @@ LayoutRow WarntonRow()
 
 const std::vector<LayoutGroup> kLayout = {{0, nullptr, {WarntonRow()}}};
 
-const std::vector<ValueControl> kValues = {
-    // A new type enables or disables everything else at once.
-    {IDC_MELDUNG_TYP, Edits(Rows::Row(offsetof(R, type))), 0, {{}, ui::kMeldungTypes}, {}, true},
-    {IDC_MELDUNG_WARNTON, Edits(Rows::Row(offsetof(R, alarm))), 0, {}, kUsed},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        // A new type enables or disables everything else at once.
+        {IDC_MELDUNG_TYP, Edits(Rows::Row(offsetof(R, type))), 0, {{}, ui::kMeldungTypes}, {}, true},
+        {IDC_MELDUNG_WARNTON, Edits(Rows::Row(offsetof(R, alarm))), 0, {}, kUsed},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CMeldung::kKind{0, ui::kMeldungTitle, false, &kAccess};
 
-CMeldung::CMeldung() : FunctionParamForm({kKind, kLayout, kValues, nullptr, &kHead})
+CMeldung::CMeldung() : FunctionParamForm({kKind, kLayout, Values(), nullptr, &kHead})
 {}
 
 void CMeldung::SendTexts(DrawingCommands& channel, CZeichnung& drawing, const CTexte& texte, CParaDaten& /*para*/)

@@ -35,20 +35,25 @@ const std::vector<LayoutGroup> kLayout = {
     {0, nullptr, {{kMagnitudeLabel, ui::kMagnitude, kMagnitude, ControlKind::Combo}}},
 };
 
-const std::vector<ValueControl> kValues = {
-    RangeControl(kWindowStart, Rows::Row(offsetof(R, windowStart))),
-    RangeControl(kWindowEnd, Rows::Row(offsetof(R, windowEnd))),
-    // The fixed maximum counts only while no source gives it.
-    RangeControl(kMax, Rows::Row(offsetof(R, referenceMax.number)), {false, RECORD_FIELD(R, referenceMax.kind), 0}),
-    // OnDiff: the whole difference list; the repair keeps the switch-off difference below the switch-on one, and
-    // the form shows its result.
-    {kOn, Edits(Rows::Row(offsetof(R, diffOn))), -128, {resources::DifferenceList().items}, {}, true},
-    {kOff, Edits(Rows::Row(offsetof(R, diffOff))), -128, {resources::DifferenceList().items}, {}, true},
-    RangeControl(kMagnitude, Rows::Row(offsetof(R, magnitude))),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        RangeControl(kWindowStart, Rows::Row(offsetof(R, windowStart))),
+        RangeControl(kWindowEnd, Rows::Row(offsetof(R, windowEnd))),
+        // The fixed maximum counts only while no source gives it.
+        RangeControl(kMax, Rows::Row(offsetof(R, referenceMax.number)), {false, RECORD_FIELD(R, referenceMax.kind), 0}),
+        // OnDiff: the whole difference list; the repair keeps the switch-off difference below the switch-on one, and
+        // the form shows its result.
+        {kOn, Edits(Rows::Row(offsetof(R, diffOn))), -128, {resources::DifferenceList().items}, {}, true},
+        {kOff, Edits(Rows::Row(offsetof(R, diffOff))), -128, {resources::DifferenceList().items}, {}, true},
+        RangeControl(kMagnitude, Rows::Row(offsetof(R, magnitude))),
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CKuehlfunc::kKind {texts::kTypeKuehlfunc, ui::kTitleKuehlfunc, false};
 
-CKuehlfunc::CKuehlfunc() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CKuehlfunc::CKuehlfunc() : FunctionParamForm({kKind, kLayout, Values()}) {}

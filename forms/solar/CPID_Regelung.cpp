@@ -55,25 +55,30 @@ ValueControl FixedValue(UINT id, const record::FieldInfo* number, const record::
 }
 
 // The three modes share one word, two bits each; a pick keeps the other bits.
-const std::vector<ValueControl> kValues = {
-    ListControl(kAbsMode, Rows::List(offsetof(R, modes), kPidAbsolutShift)),
-    ListControl(kDiffMode, Rows::List(offsetof(R, modes), kPidDifferenzShift)),
-    ListControl(kEventMode, Rows::List(offsetof(R, modes), kPidEreignisShift)),
-    FixedValue(kAbsSet, Rows::Row(offsetof(R, absSetpoint.number)), RECORD_FIELD(R, absSetpoint.kind)),
-    RangeControl(kDiffSet, Rows::Row(offsetof(R, diffSetpoint))),
-    // Any stored condition but 0 shows as "below".
-    {kAbove, Edits(Rows::Row(offsetof(R, eventBelow))), 0, {}, {}, false, 1},
-    FixedValue(kThreshold, Rows::Row(offsetof(R, eventThreshold.number)), RECORD_FIELD(R, eventThreshold.kind)),
-    FixedValue(kEventSet, Rows::Row(offsetof(R, eventSetpoint.number)), RECORD_FIELD(R, eventSetpoint.kind)),
-    RangeControl(kMax, Rows::Row(offsetof(R, outputMax))),
-    RangeControl(kMin, Rows::Row(offsetof(R, outputMin))),
-    RangeControl(kP, Rows::Row(offsetof(R, p))),
-    RangeControl(kI, Rows::Row(offsetof(R, i))),
-    RangeControl(kD, Rows::Row(offsetof(R, d))),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        ListControl(kAbsMode, Rows::List(offsetof(R, modes), kPidAbsolutShift)),
+        ListControl(kDiffMode, Rows::List(offsetof(R, modes), kPidDifferenzShift)),
+        ListControl(kEventMode, Rows::List(offsetof(R, modes), kPidEreignisShift)),
+        FixedValue(kAbsSet, Rows::Row(offsetof(R, absSetpoint.number)), RECORD_FIELD(R, absSetpoint.kind)),
+        RangeControl(kDiffSet, Rows::Row(offsetof(R, diffSetpoint))),
+        // Any stored condition but 0 shows as "below".
+        {kAbove, Edits(Rows::Row(offsetof(R, eventBelow))), 0, {}, {}, false, 1},
+        FixedValue(kThreshold, Rows::Row(offsetof(R, eventThreshold.number)), RECORD_FIELD(R, eventThreshold.kind)),
+        FixedValue(kEventSet, Rows::Row(offsetof(R, eventSetpoint.number)), RECORD_FIELD(R, eventSetpoint.kind)),
+        RangeControl(kMax, Rows::Row(offsetof(R, outputMax))),
+        RangeControl(kMin, Rows::Row(offsetof(R, outputMin))),
+        RangeControl(kP, Rows::Row(offsetof(R, p))),
+        RangeControl(kI, Rows::Row(offsetof(R, i))),
+        RangeControl(kD, Rows::Row(offsetof(R, d))),
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CPID_Regelung::kKind {texts::kTypePID_Regelung, ui::kTitlePID_Regelung, false};
 
-CPID_Regelung::CPID_Regelung() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CPID_Regelung::CPID_Regelung() : FunctionParamForm({kKind, kLayout, Values()}) {}

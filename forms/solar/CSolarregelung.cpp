@@ -45,21 +45,26 @@ const std::vector<LayoutGroup> kLayout = {
 // The limit counts only while a limit temperature is connected.
 constexpr EnableRule kWithLimit {false, RECORD_FIELD(R, limitTemp.kind), 0, true};
 
-const std::vector<ValueControl> kValues = {
-    RangeControl(kCollectorMax, Rows::Row(offsetof(R, collectorMax))),
-    RangeControl(kCollectorHyst, Rows::Row(offsetof(R, collectorHyst))),
-    RangeControl(kReferenceMax, Rows::Row(offsetof(R, referenceMax))),
-    RangeControl(kReferenceHyst, Rows::Row(offsetof(R, referenceHyst))),
-    // OnDifferenz: the whole difference list; the repair keeps the switch-off difference below the switch-on one,
-    // and the form shows its result.
-    {kOn, Edits(Rows::Row(offsetof(R, diffOn))), -128, {resources::DifferenceList().items}, {}, true},
-    {kOff, Edits(Rows::Row(offsetof(R, diffOff))), -128, {resources::DifferenceList().items}, {}, true},
-    RangeControl(kLimitMax, Rows::Row(offsetof(R, limitMax)), kWithLimit),
-    RangeControl(kLimitHyst, Rows::Row(offsetof(R, limitHyst)), kWithLimit),
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        RangeControl(kCollectorMax, Rows::Row(offsetof(R, collectorMax))),
+        RangeControl(kCollectorHyst, Rows::Row(offsetof(R, collectorHyst))),
+        RangeControl(kReferenceMax, Rows::Row(offsetof(R, referenceMax))),
+        RangeControl(kReferenceHyst, Rows::Row(offsetof(R, referenceHyst))),
+        // OnDifferenz: the whole difference list; the repair keeps the switch-off difference below the switch-on one,
+        // and the form shows its result.
+        {kOn, Edits(Rows::Row(offsetof(R, diffOn))), -128, {resources::DifferenceList().items}, {}, true},
+        {kOff, Edits(Rows::Row(offsetof(R, diffOff))), -128, {resources::DifferenceList().items}, {}, true},
+        RangeControl(kLimitMax, Rows::Row(offsetof(R, limitMax)), kWithLimit),
+        RangeControl(kLimitHyst, Rows::Row(offsetof(R, limitHyst)), kWithLimit),
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CSolarregelung::kKind {texts::kTypeSolarregelung, ui::kTitleSolarregelung, false};
 
-CSolarregelung::CSolarregelung() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CSolarregelung::CSolarregelung() : FunctionParamForm({kKind, kLayout, Values()}) {}

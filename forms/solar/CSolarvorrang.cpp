@@ -58,7 +58,7 @@ unsigned ParticipantField(int k)
     return static_cast<unsigned>(offsetof(R, participants) + static_cast<size_t>(k) * sizeof(SolarvorrangTeilnehmer));
 }
 
-std::vector<ValueControl> Values()
+std::vector<ValueControl> MakeValues()
 {
     std::vector<ValueControl> values = {
         // The level and the priority lists hold the levels of the count in use (ShowSpecial).
@@ -74,7 +74,12 @@ std::vector<ValueControl> Values()
     return values;
 }
 
-const std::vector<ValueControl> kValues = Values();
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = MakeValues();
+    return values;
+}
 
 // Refills a list: the levels 1 to count, after " OFF" when off is offered.
 void FillLevels(CComboBox* list, int count, bool off)
@@ -96,7 +101,7 @@ void FillLevels(CComboBox* list, int count, bool off)
 
 const forms::FunctionKind CSolarvorrang::kKind {texts::kTypeSolarvorrang, ui::kTitleSolarvorrang, true};
 
-CSolarvorrang::CSolarvorrang() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CSolarvorrang::CSolarvorrang() : FunctionParamForm({kKind, kLayout, Values()}) {}
 
 void CSolarvorrang::ShowSpecial()
 {

@@ -49,19 +49,24 @@ std::vector<LayoutGroup> Layout()
 
 const std::vector<LayoutGroup> kLayout = Layout();
 
-const std::vector<ValueControl> kValues = {
-    RangeControl(kWindowStart, Rows::Row(offsetof(R, windowStart))),
-    RangeControl(kWindowEnd, Rows::Row(offsetof(R, windowEnd))),
-    RangeControl(kRunTime, Rows::Row(offsetof(R, runTime))),
-    RangeControl(kInterval, Rows::Row(offsetof(R, interval))),
-    {kThreshold, Edits(Rows::Row(offsetof(R, activation))), 0},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        RangeControl(kWindowStart, Rows::Row(offsetof(R, windowStart))),
+        RangeControl(kWindowEnd, Rows::Row(offsetof(R, windowEnd))),
+        RangeControl(kRunTime, Rows::Row(offsetof(R, runTime))),
+        RangeControl(kInterval, Rows::Row(offsetof(R, interval))),
+        {kThreshold, Edits(Rows::Row(offsetof(R, activation))), 0},
+    };
+    return values;
+}
 
 }  // namespace
 
 const forms::FunctionKind CStartfunc::kKind {texts::kTypeStartfunc, ui::kTitleStartfunc, true};
 
-CStartfunc::CStartfunc() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CStartfunc::CStartfunc() : FunctionParamForm({kKind, kLayout, Values()}) {}
 
 void CStartfunc::ShowSpecial()
 {

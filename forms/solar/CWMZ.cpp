@@ -56,10 +56,15 @@ const std::vector<LayoutGroup> kLayout = {
 };
 
 // The fixed flow counts only while no flow input is connected; its items are 50 l/h each.
-const std::vector<ValueControl> kValues = {
-    {kFlow, Edits(Rows::Row(offsetof(R, flowRate.number))), 0, {resources::ScaledList(0, 200, 50, 8).items},
-     {false, RECORD_FIELD(R, flowRate.kind), 0}},
-};
+// Built with the first form of its kind, not at every start of the program.
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> values = {
+        {kFlow, Edits(Rows::Row(offsetof(R, flowRate.number))), 0, {resources::ScaledList(0, 200, 50, 8).items},
+         {false, RECORD_FIELD(R, flowRate.kind), 0}},
+    };
+    return values;
+}
 
 // The captions of the calibration block in the layout before A3.18 (four values) and from it (one difference).
 constexpr struct {
@@ -93,7 +98,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CWMZ::kKind {texts::kTypeWMZ, ui::kTitleWMZ, false};
 
-CWMZ::CWMZ() : FunctionParamForm({kKind, kLayout, kValues}) {}
+CWMZ::CWMZ() : FunctionParamForm({kKind, kLayout, Values()}) {}
 
 void CWMZ::DoDataExchange(CDataExchange* dx)
 {

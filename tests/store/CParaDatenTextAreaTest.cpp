@@ -153,3 +153,31 @@ TEST_F(ParaDatenTextAreaTest, LanguageCode)
     EXPECT_EQ(para.GetSprache(2), -1);
     EXPECT_EQ(para.GetSprache(1), -1) << "unreadable file";
 }
+
+// "new" writes its set once with the language in place: the same bytes as the empty set with the language written
+// afterwards, for every language code, for the committed set and the working copy; a function-data file has no
+// language and stays the empty one.
+TEST_F(ParaDatenTextAreaTest, ANewSetInALanguageIsTheEmptySetWithItsLanguageWritten)
+{
+    CParaDaten para;
+    auto bytes = [](int file) {
+        CParaDaten::CloseFile(file);
+        return ReadFile(CParaDaten::GetFileName(file).GetString());
+    };
+    for (int file : {CParaDaten::kParaFile, CParaDaten::kWorkFile}) {
+        for (int code : {-1, 0, 1, 3, 6, 7}) {
+            ASSERT_TRUE(para.CreateEmptyFile(file));
+            ASSERT_TRUE(para.SetSprache(file, code));
+            const std::string expected = bytes(file);
+            ASSERT_TRUE(para.CreateEmptyFileInLanguage(file, code));
+            const std::string made = bytes(file);
+            EXPECT_EQ(made.size(), expected.size()) << file << " " << code;
+            EXPECT_TRUE(made == expected) << file << " " << code;
+            EXPECT_EQ(para.GetSprache(file), code >= 0 && code < 7 ? code : 0) << file << " " << code;
+        }
+    }
+    ASSERT_TRUE(para.CreateEmptyFile(CParaDaten::kDatFile));
+    const std::string empty = bytes(CParaDaten::kDatFile);
+    ASSERT_TRUE(para.CreateEmptyFileInLanguage(CParaDaten::kDatFile, 3));
+    EXPECT_TRUE(bytes(CParaDaten::kDatFile) == empty);
+}
