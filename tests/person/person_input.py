@@ -711,44 +711,59 @@ class KeysWalk(Walk):
             os.remove(self.p.path("WINDOW.ini"))
         return self.opened
 
-    def focus(self, window):
-        status, out = self.p.drive("--wait", "2000", "--window", window, "focus")
+    def focus(self, window, wait=2000):
+        status, out = self.p.drive("--wait", str(wait), "--window", window, "focus")
         return out.strip() if status == 0 else None
 
     def tab_through(self, where, window):
-        """Tab from control to control: each one the focus lands on is shown and enabled, a Tab moves it on (when the
-        form has more than one), and Shift+Tab takes it back."""
-        status, out = self.p.drive("--wait", "2000", "--window", window, "tree")
-        stops = [m for m in (re.match(r'\s*(Edit|ComboBox|ListBox|SysListView32|SysTreeView32|SysTabControl32|Button) '
-                                      r'(\d+) ', line) for line in self.shown_lines(out) if "disabled" not in line)
-                 if m and int(m.group(2)) != NO_ID]
-        if not stops:
+        """Tab from control to control in the program's Tab order (its dialog manager's: WS_TABSTOP controls in
+        creation order, a radio group entered at its checked button), once round and one more, then Shift+Tab all the
+        way back: each control the focus lands on is the next stop, shown, enabled, on the screen, and the toolkit's
+        keyboard focus is on it too (where the person's typing goes)."""
+        status, out = self.p.drive("--wait", "2000", "--window", window, "taborder")
+        stops = [self.control_of(line) for line in out.splitlines() if line.strip()]
+        if status != 0 or not stops:
             return
-        seen = []
-        for _ in range(min(len(stops) + 1, self.MOST_TABS)):
-            self.p.key("Tab")
-            now = self.focus(window)
-            what = "%s: %s, Tab" % (self.label, where)
-            if now is None:
-                raise Failure("%s: no control has the focus" % what)
-            if " disabled" in now or " hidden" in now:
-                raise Failure("%s: the focus is on %s" % (what, now))
-            control = int(now.split()[1])
-            if self.p.where(control, window) is None:
-                raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now))
-            if seen and seen[-1] == now and len(stops) > 1:
-                raise Failure("%s: the focus stayed on %s" % (what, now))
-            seen.append(now)
-        if len(seen) >= 2:
-            self.p.key("shift+Tab")
-            back = self.focus(window)
-            if back != seen[-2]:
-                raise Failure("%s: %s, Shift+Tab: the focus is on %s, not back on %s"
-                              % (self.label, where, back, seen[-2]))
-        self.opened.append("%s: %d Tab stops" % (where, len(set(seen))))
+        now = self.focus(window)
+        at = stops.index(self.control_of(now)) if now and self.control_of(now) in stops else -1
+        tabs = min(len(stops) + 1, self.MOST_TABS)
+        for key, step, count in (("Tab", 1, tabs), ("shift+Tab", -1, min(len(stops), self.MOST_TABS))):
+            for _ in range(count):
+                before = at
+                at = (at + step) % len(stops) if at >= 0 or step > 0 else len(stops) - 1
+                expected = stops[at]
+                self.p.x("xdotool", "key", key)
+                now = self.focus_becomes(window, expected)
+                what = "%s: %s, %s from %s" % (self.label, where, key, stops[before] if before >= 0 else "outside")
+                if now is None:
+                    raise Failure("%s: no control has the focus" % what)
+                if self.control_of(now) != expected or "keys-elsewhere" in now:
+                    raise Failure("%s: the focus is on %s, not on the next stop %s" % (what, now.strip(), expected))
+                if " disabled" in now or " hidden" in now:
+                    raise Failure("%s: the focus is on %s" % (what, now.strip()))
+                if self.p.where(int(expected.split()[1]), window) is None:
+                    raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now.strip()))
+        self.opened.append("%s: %d Tab stops, there and back" % (where, len(stops)))
+
+    @staticmethod
+    def control_of(line):
+        """A control's class and id from its line of the tree."""
+        return " ".join(line.split()[:2]) if line else None
+
+    def focus_becomes(self, window, expected, seconds=3):
+        """Waits until the control `expected` ("Class id") has the focus, in the program and in the toolkit; the
+        focus line then (or the last one seen)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            now = self.focus(window, 0)
+            if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
+                    time.monotonic() > deadline:
+                return now
+            time.sleep(0.03)
 
     def wheel_over_form(self, form):
-        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it)."""
+        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it); a form
+        that is only too wide, to the side and back."""
         status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
         labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
                   if m and int(m.group(1)) != NO_ID]
@@ -764,7 +779,8 @@ class KeysWalk(Walk):
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
         self.p.settle()
         up = self.p.where(label, "frame")
-        if down is None or down[1] >= before[1]:
+        # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
+        if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
             raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
         if up != before:
             raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)" % (self.label, form, before, up))
