@@ -687,6 +687,13 @@ def close_box_by_keys(person, what, window):
 
 # ---- a person's keyboard and wheel on each form, in a small frame ----
 
+# The checks a keys walk does once per shard.
+KEYS_CHECKS_DONE = set()
+DESIGNATIONS = "gestire le descrizioni personalizzate"
+# The heat meter's counter of whole MWh.
+HEAT_METER_MWH = 1214
+
+
 class KeysWalk(Walk):
     """One case again, in a frame made small: on each form the person Tabs through the controls and back, and turns
     the wheel over the form."""
@@ -700,10 +707,17 @@ class KeysWalk(Walk):
             ini.write(b"".join(b"%5d\r\n" % v for v in (1, 0, 0) + self.SMALL))
         try:
             self.start()
+            self.designation_typed()
+            self.save_refused()
+            walked = set()
             for command in [None] + FORM_COMMANDS:
                 if command is not None and not self.show_form(command):
                     continue
                 form = self.shown_form().strip()
+                # Several toolbar buttons show the same form.
+                if form in walked:
+                    continue
+                walked.add(form)
                 self.wheel_over_form(form)
                 self.tab_through("form %s" % form, "frame")
             self.p.stop_program()
@@ -714,6 +728,65 @@ class KeysWalk(Walk):
     def focus(self, window, wait=2000):
         status, out = self.p.drive("--wait", str(wait), "--window", window, "focus")
         return out.strip() if status == 0 else None
+
+    def designation_typed(self):
+        """A function's own designations: the person picks the user group, opens the designations with "...", clicks
+        a row (the program puts the focus on the field below) and types "Cantina": it arrives in the field, in the
+        program and on the screen. Once per shard."""
+        if "designations" in KEYS_CHECKS_DONE or self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame") is None:
+            return
+        KEYS_CHECKS_DONE.add("designations")
+        self.p.click_at(self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame"))
+        self.p.key("End")
+        self.p.key("Return")
+        button = self.p.where(IDS["IDC_BEZ_VERWALTEN"], "frame")
+        if button is None:
+            raise Failure("%s: the user group did not show the designations button" % self.label)
+        self.p.click_at(button)
+        if not self.p.caption_becomes(DESIGNATIONS):
+            raise Failure("%s: a click on ... did not open %r" % (self.label, DESIGNATIONS))
+        rows = self.p.where(IDS["IDC_DESIGNATIONS_LIST"])
+        self.p.click_at((rows[0], rows[1] + 20, rows[2], 10))
+        self.p.x("xdotool", "type", "--delay", "30", "Cantina")
+        edit = str(IDS["IDC_DESIGNATIONS_EDIT"])
+        deadline = time.monotonic() + 3
+        while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Cantina" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        held, shown, focus = (self.p.drive("--wait", "0", "get", edit)[1].strip(),
+                              self.p.drive("--wait", "0", "shown", edit)[1].strip(), self.focus("active"))
+        if held != "Cantina" or shown != "Cantina" or self.control_of(focus) != "Edit " + edit or \
+                "keys-elsewhere" in focus:
+            raise Failure("%s: after a click on a designation row, \"Cantina\" typed: the field holds %r, shows %r, "
+                          "the focus is on %s" % (self.label, held, shown, focus))
+        self.p.key("Escape")
+        if not self.p.caption_becomes(None):
+            raise Failure("%s: Escape did not close %r" % (self.label, DESIGNATIONS))
+        self.opened.append("designations: \"Cantina\" typed after a click on a row")
+
+    def save_refused(self):
+        """The heat meter refuses to save a counter of 20000 MWh (box 2.001): after Enter on the box the focus is back
+        on the field the person typed into, in the program and in the toolkit, and Space there raises no box again."""
+        field = self.p.where(HEAT_METER_MWH, "frame")
+        if not self.label.startswith("param W") or field is None:
+            return
+        self.p.x("xdotool", "mousemove", "--sync", str(field[0] + field[2] // 2), str(field[1] + field[3] // 2),
+                 "click", "--repeat", "3", "1")
+        self.p.x("xdotool", "type", "--delay", "30", "20000")
+        self.p.settle()
+        boxes = len(self.p.boxes())
+        self.p.click_at(self.p.where(IDS["ID_SAVE_AND_CLOSE"], "frame"))
+        shown = self.p.boxes()[boxes:]
+        if not shown or "2.001" not in shown[0]:
+            raise Failure("%s: a save of 20000 MWh showed %s, not box 2.001" % (self.label, shown))
+        self.p.key("Return")
+        expected = "Edit %d" % HEAT_METER_MWH
+        focus = self.focus_becomes("frame", expected)
+        if self.control_of(focus) != expected or "keys-elsewhere" in focus:
+            raise Failure("%s: after box 2.001 the focus is on %s, not back on %s" % (self.label, focus, expected))
+        self.p.key("space")
+        if len(self.p.boxes()) != boxes + 1 or not self.p.running():
+            raise Failure("%s: Space after box 2.001 raised %s" % (self.label, self.p.boxes()[boxes + 1:]))
+        self.opened.append("save refused by box 2.001, focus back on %s" % expected)
 
     def tab_through(self, where, window):
         """Tab from control to control in the program's Tab order (its dialog manager's: WS_TABSTOP controls in
