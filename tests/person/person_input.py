@@ -752,16 +752,30 @@ class KeysWalk(Walk):
         deadline = time.monotonic() + 3
         while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Cantina" and time.monotonic() < deadline:
             time.sleep(0.05)
-        held, shown, focus = (self.p.drive("--wait", "0", "get", edit)[1].strip(),
-                              self.p.drive("--wait", "0", "shown", edit)[1].strip(), self.focus("active"))
+        held, shown, focus = (self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n"),
+                              self.p.drive("--wait", "0", "shown", edit)[1].rstrip("\n"), self.focus("active"))
         if held != "Cantina" or shown != "Cantina" or self.control_of(focus) != "Edit " + edit or \
                 "keys-elsewhere" in focus:
             raise Failure("%s: after a click on a designation row, \"Cantina\" typed: the field holds %r, shows %r, "
                           "the focus is on %s" % (self.label, held, shown, focus))
+        # The field is a multi-line edit: Tab leaves it, and Shift+Tab back selects its text, as in a one-line field
+        # (the dialog manager selects the text of every edit it tabs into), so "Garage" replaces "Cantina".
+        self.p.x("xdotool", "key", "Tab")
+        self.focus_becomes("active", "Button %d" % IDS["IDC_DESIGNATIONS_REPLACE"])
+        self.p.x("xdotool", "key", "shift+Tab")
+        self.focus_becomes("active", "Edit " + edit)
+        self.p.x("xdotool", "type", "--delay", "30", "Garage")
+        deadline = time.monotonic() + 3
+        while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Garage" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        held = self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n")
+        if held != "Garage":
+            raise Failure("%s: \"Garage\" typed after Tab and Shift+Tab back into the designation field: it holds %r"
+                          % (self.label, held))
         self.p.key("Escape")
         if not self.p.caption_becomes(None):
             raise Failure("%s: Escape did not close %r" % (self.label, DESIGNATIONS))
-        self.opened.append("designations: \"Cantina\" typed after a click on a row")
+        self.opened.append("designations: \"Cantina\" typed after a click on a row, \"Garage\" over it after Tab")
 
     def save_refused(self):
         """The heat meter refuses to save a counter of 20000 MWh (box 2.001): after Enter on the box the focus is back
