@@ -829,6 +829,12 @@ Result Perform(const std::vector<CString>& a)
     }
     if (verb == "boxes")
         return Boxes();
+    if (verb == "filefolder") {
+        CString folder;
+        if (!CurrentPrompts().ShownFileDialogFolder(folder))
+            return Missing("no file dialog is shown");
+        return Done(folder + "\n");
+    }
 
     HWND root = FindWhich(which);
     if (!root)

@@ -40,7 +40,8 @@ inline constexpr WindowChannelVerb kWindowChannelVerbs[] = {
     {"pick-tree", 2, 0, true}, {"dblclick", 2, 0, true}, {"key", 2, 0, false},    {"command", 1, 0, true},
     {"drag", 3, 1, true},      {"answer", 1, 0, false},  {"file", 1, 0, false},   {"boxes", 0, 0, false},
     {"close", 0, 0, false},    {"where", 1, 0, true},    {"layout", 0, 0, false}, {"focus", 0, 0, false},
-    {"shown", 1, 0, true},     {"taborder", 0, 0, false}};
+    {"shown", 1, 0, true},     {"taborder", 0, 0, false},
+    {"filefolder", 0, 0, false}};
 
 // The verb of that name, or null.
 constexpr const WindowChannelVerb* FindWindowChannelVerb(std::string_view name)

@@ -53,6 +53,7 @@ const char kUsage[] =
     "  answer BUTTON     answers the next message box: OK, CANCEL, YES, NO, ABORT, RETRY, IGNORE\n"
     "  file PATH|CANCEL  answers the next file dialog\n"
     "  boxes             every message box shown so far: caption TAB flags TAB text\n"
+    "  filefolder        the folder the file dialog shown now shows\n"
     "  close             the close box of WHICH\n"
     "  where ID          where the shown control (or the toolbar button of command ID) is on the screen:\n"
     "                    \"<x> <y> <width> <height>\" in pixels (exit 1 when it is hidden), to aim a person's real\n"

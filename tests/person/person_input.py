@@ -38,6 +38,7 @@ PLANT_DATA = os.path.join(SOURCE, "tests", "data", "plantforms")
 
 IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
+SCREEN = (1280, 1024)
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 
 
@@ -139,7 +140,7 @@ class Person:
         for attempt in range(5):
             time.sleep(0.2 * attempt)
             read, write = os.pipe()
-            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
                                      "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write)
             number = b""
@@ -636,9 +637,36 @@ class Walk:
             name = self.p.x("xdotool", "getwindowname", window).strip()
             raise Failure("%s: the file dialog %r was never drawn" % (what, name))
         self.opened.append("file dialog from %s" % what)
+        self.expect_centred_in_program_folder(what, window, before)
         self.p.key("Escape")
         if window in self.p.shown_windows():
             raise Failure("%s: the file dialog stayed after Escape" % what)
+
+    def geometry(self, window):
+        shell = dict(line.split("=") for line in
+                     self.p.x("xdotool", "getwindowgeometry", "--shell", window).split() if "=" in line)
+        return tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def expect_centred_in_program_folder(self, what, window, before):
+        """A file dialog stands centred on the window that opened it (unless the screen's edge holds it back) and shows
+        a folder of the program's, never the person's home folder where the toolkit would start."""
+        caption = self.p.active_caption()
+        if caption is None:
+            first = self.p.drive("--wait", "2000", "--window", "frame", "tree")[1].splitlines()[0]
+            caption = first.split('"')[1]
+        owners = [w for w in before if self.p.x("xdotool", "getwindowname", w).strip() == caption]
+        if owners:
+            ox, oy, ow, oh = self.geometry(owners[0])
+            x, y, w, h = self.geometry(window)
+            clamped = x <= 0 or y <= 0 or x + w >= SCREEN[0] or y + h >= SCREEN[1]
+            off = (abs(x + w // 2 - (ox + ow // 2)), abs(y + h // 2 - (oy + oh // 2)))
+            if not clamped and max(off) > 40:
+                raise Failure("%s: the file dialog at %s is not centred on %r at %s"
+                              % (what, (x, y, w, h), caption, (ox, oy, ow, oh)))
+        status, folder = self.p.drive("--wait", "2000", "filefolder")
+        folder = os.path.realpath(folder.strip())
+        if status != 0 or not folder.startswith(os.path.realpath(self.p.root) + os.sep):
+            raise Failure("%s: the file dialog shows the folder %r, not one of the program's" % (what, folder))
 
 
 # ---- a person's Escape and close box on message boxes ----
@@ -848,6 +876,15 @@ class KeysWalk(Walk):
                 return now
             time.sleep(0.03)
 
+    def place_after_wheel(self, label, arrived, seconds=3):
+        """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            rect = self.p.where(label, "frame")
+            if arrived(rect) or time.monotonic() > deadline:
+                return rect
+            time.sleep(0.05)
+
     def wheel_over_form(self, form):
         """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it); a form
         that is only too wide, to the side and back."""
@@ -861,16 +898,15 @@ class KeysWalk(Walk):
         label, before = rects[0]
         self.p.x("xdotool", "mousemove", "--sync", str(before[0] + 2), str(before[1] + before[3] // 2))
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
-        self.p.settle()
-        down = self.p.where(label, "frame")
+        down = self.place_after_wheel(label, lambda r: r != before)
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
-        self.p.settle()
-        up = self.p.where(label, "frame")
+        up = self.place_after_wheel(label, lambda r: r == before)
         # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
         if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
             raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
         if up != before:
-            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)" % (self.label, form, before, up))
+            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)"
+                          % (self.label, form, before, up))
         self.ensure_frame_answers("after the wheel over %s" % form)
         self.opened.append("wheel over %s" % form)
 
