@@ -737,6 +737,7 @@ class KeysWalk(Walk):
             self.start()
             self.designation_typed()
             self.save_refused()
+            self.drag_picture()
             walked = set()
             for command in [None] + FORM_COMMANDS:
                 if command is not None and not self.show_form(command):
@@ -804,6 +805,34 @@ class KeysWalk(Walk):
         if not self.p.caption_becomes(None):
             raise Failure("%s: Escape did not close %r" % (self.label, DESIGNATIONS))
         self.opened.append("designations: \"Cantina\" typed after a click on a row, \"Garage\" over it after Tab")
+
+    def drag_picture(self):
+        """In the function and message order the person drags a row with the mouse: the picture under the pointer
+        shows the row (its icon and text), not one flat colour."""
+        status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
+        m = re.search(r"^\s*SysListView32 (\d+) ", "\n".join(self.shown_lines(out)), re.M)
+        if self.command not in ("funcorder", "msgorder") or not m:
+            return
+        x, y, w, h = self.p.where(int(m.group(1)), "frame")
+        x, y = x + 40, y + 40
+        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        for step in range(1, 10):
+            self.p.x("xdotool", "mousemove", "--sync", str(x + step), str(y + 6 * step))
+        x, y = x + 9, y + 54
+        colours, deadline = 0, time.monotonic() + 3
+        while colours <= 2 and time.monotonic() < deadline:
+            under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
+            shot = os.path.join(self.p.root, "drag.png")
+            out = self.p.x(self.p.tool("tests/wxbackend/xtool"), "shot", under[0], shot).split() if under else []
+            small = len(under) == 5 and int(under[3]) < w and int(under[4]) < 60
+            colours = int(out[2]) if len(out) == 4 and small else 0
+            time.sleep(0.05)
+        self.p.x("xdotool", "mouseup", "1")
+        self.p.settle()
+        if colours <= 2:
+            raise Failure("%s: the picture of a dragged row shows %d colours (under the pointer: %s)"
+                          % (self.label, colours, under))
+        self.opened.append("a dragged row shows its picture (%d colours)" % colours)
 
     def save_refused(self):
         """The heat meter refuses to save a counter of 20000 MWh (box 2.001): after Enter on the box the focus is back
@@ -891,11 +920,11 @@ class KeysWalk(Walk):
         status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
         labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
                   if m and int(m.group(1)) != NO_ID]
-        rects = [(label, self.p.where(label, "frame")) for label in labels]
-        rects = [(label, r) for label, r in rects if r is not None and r[1] + r[3] < 380]
-        if not rects:
+        # The first label that stands within the small frame.
+        rects = ((label, self.p.where(label, "frame")) for label in labels)
+        label, before = next(((label, r) for label, r in rects if r is not None and r[1] + r[3] < 380), (None, None))
+        if label is None:
             return
-        label, before = rects[0]
         self.p.x("xdotool", "mousemove", "--sync", str(before[0] + 2), str(before[1] + before[3] // 2))
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
         down = self.place_after_wheel(label, lambda r: r != before)
