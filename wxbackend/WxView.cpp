@@ -25,8 +25,8 @@ public:
             m_panel->Refresh();
         // The form itself has the focus (it was just switched in): the keys go to the form, so a first Tab reaches
         // the program's dialog manager instead of the toolkit's own chain.
-        if (change == platform::WindowChange::Focus && platform::FocusWindow() == Hwnd() && m_panel->IsShownOnScreen() &&
-            !Backend().FollowingFocus())
+        if (change == platform::WindowChange::Focus && platform::FocusWindow() == Hwnd() &&
+            m_panel->IsShownOnScreen() && !Backend().FollowingFocus())
             m_panel->SetFocusIgnoringChildren();
     }
 
