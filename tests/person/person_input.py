@@ -885,7 +885,8 @@ class KeysWalk(Walk):
                     raise Failure("%s: the focus is on %s, not on the next stop %s" % (what, now.strip(), expected))
                 if " disabled" in now or " hidden" in now:
                     raise Failure("%s: the focus is on %s" % (what, now.strip()))
-                if self.p.where(int(expected.split()[1]), window) is None:
+                # Tab's round looks at the screen; Shift+Tab's, over the same stops, only at the focus.
+                if step > 0 and self.p.where(int(expected.split()[1]), window) is None:
                     raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now.strip()))
         self.opened.append("%s: %d Tab stops, there and back" % (where, len(stops)))
 
