@@ -760,8 +760,8 @@ class KeysWalk(Walk):
 
     def designation_typed(self):
         """A function's own designations: the person picks the user group, opens the designations with "...", clicks
-        a row (the program puts the focus on the field below) and types "Cantina": it arrives in the field, in the
-        program and on the screen. Once per shard."""
+        a row and another (the program puts the focus on the field below each time) and types "Cantina": it arrives
+        in the field, in the program and on the screen. Once per shard."""
         if "designations" in KEYS_CHECKS_DONE or self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame") is None:
             return
         KEYS_CHECKS_DONE.add("designations")
@@ -774,8 +774,10 @@ class KeysWalk(Walk):
         self.p.click_at(button)
         if not self.p.caption_becomes(DESIGNATIONS):
             raise Failure("%s: a click on ... did not open %r" % (self.label, DESIGNATIONS))
+        # Two rows one after the other: the second click finds the program's focus on the field already.
         rows = self.p.where(IDS["IDC_DESIGNATIONS_LIST"])
-        self.p.click_at((rows[0], rows[1] + 20, rows[2], 10))
+        self.p.click_at((rows[0], rows[1] + 4, rows[2], 10))
+        self.p.click_at((rows[0], rows[1] + 24, rows[2], 10))
         self.p.x("xdotool", "type", "--delay", "30", "Cantina")
         edit = str(IDS["IDC_DESIGNATIONS_EDIT"])
         deadline = time.monotonic() + 3
