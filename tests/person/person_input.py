@@ -803,6 +803,7 @@ class KeysWalk(Walk):
         if held != "Garage":
             raise Failure("%s: \"Garage\" typed after Tab and Shift+Tab back into the designation field: it holds %r"
                           % (self.label, held))
+        self.tab_through("the designations", "active")
         self.p.key("Escape")
         if not self.p.caption_becomes(None):
             raise Failure("%s: Escape did not close %r" % (self.label, DESIGNATIONS))
