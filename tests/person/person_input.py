@@ -14,11 +14,13 @@ button of the form is clicked. For each window a click opens:
 The first dialog of each run is also opened from the keyboard (Space on the button that has the focus again).
 The first message box of each kind (OK, OK/Cancel, Yes/No, ...) is answered with Escape and the close box instead:
 a box with Cancel (or OK alone) ends with it, one without stays up and waits; the frame takes input again after.
-A second run in a frame made small (500 x 400) goes through each form with the keyboard and the wheel: Tab and
-Shift+Tab move the focus over shown, enabled controls, there and back; the wheel scrolls the form and back.
+A second run in a frame made small (500 x 400), the keys walk (--walks keys), goes through each form with the
+keyboard and the wheel: Tab and Shift+Tab move the focus over the program's tab stops in its order, there and back,
+with the toolkit's focus on the same control; the wheel scrolls the form and back. Once per shard it types into the
+designations after a click on a row, and it saves a refused heat meter counter, drags a row of the function order.
 Standard error must hold no warning of the toolkit.
 
-usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep]
+usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys]
 """
 import argparse
 import glob
