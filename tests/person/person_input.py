@@ -717,8 +717,9 @@ def close_box_by_keys(person, what, window):
 
 # ---- a person's keyboard and wheel on each form, in a small frame ----
 
-# The checks a keys walk does once per shard.
+# The checks a keys walk does once per shard, and the forms (caption, tab stops) it walked.
 KEYS_CHECKS_DONE = set()
+FORMS_WALKED = set()
 DESIGNATIONS = "gestire le descrizioni personalizzate"
 # The heat meter's counter of whole MWh.
 HEAT_METER_MWH = 1214
@@ -745,10 +746,13 @@ class KeysWalk(Walk):
                 if command is not None and not self.show_form(command):
                     continue
                 form = self.shown_form().strip()
-                # Several toolbar buttons show the same form.
-                if form in walked:
+                # Several toolbar buttons show the same form, and a form the shard walked before with the same stops
+                # (the error protocol of every case) is walked once.
+                stops = self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1]
+                if form in walked or (form, stops) in FORMS_WALKED:
                     continue
                 walked.add(form)
+                FORMS_WALKED.add((form, stops))
                 self.wheel_over_form(form)
                 self.tab_through("form %s" % form, "frame")
             self.p.stop_program()
