@@ -29,11 +29,3 @@ void CPfadKnoten::SetChild(int index, int lineId)
 {
     if (index >= 0 && index < GetChildCount()) m_children[static_cast<size_t>(index)] = lineId;
 }
-
-PfadEintrag CPfadKnoten::GetPathEntry(int index) const
-{
-    if (index < 0 || index >= m_pathLength) return PfadEintrag();
-    const CPfadKnoten* node = this;
-    for (int i = m_pathLength - 1; i > index; --i) node = node->m_parent;
-    return node->m_own;
-}

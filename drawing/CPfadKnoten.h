@@ -28,9 +28,6 @@ public:
     int GetChild(int index) const;
     // Ignored for an index outside the children.
     void SetChild(int index, int lineId);
-    // The entry at index of the path from the start pin to this node (own entry last); a junction entry with id -1
-    // outside it. The path is kept as the chain of parents, so creating a node costs nothing per path entry.
-    PfadEintrag GetPathEntry(int index) const;
     const PfadEintrag& Own() const { return m_own; }
     int GetPathLength() const { return m_pathLength; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }

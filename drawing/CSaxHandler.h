@@ -70,7 +70,6 @@ public:
     bool Failed() const { return m_failed; }
     // The document's root was "output" and its end was reached with every file written and closed.
     bool Complete() const { return m_outputDone && !m_rootWrong && !m_failed; }
-    bool RootWrong() const { return m_rootWrong; }
     const std::string& FailedFile() const { return m_failedFile; }
     // An element started deeper than kMaxTiefe; the rest of the document was ignored and the files left as they were.
     bool TooDeep() const { return m_tooDeep; }

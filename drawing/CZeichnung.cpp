@@ -4,7 +4,6 @@
 #include "drawing/DrawingServices.h"
 #include "drawing/ObjectKinds.h"
 #include "drawing/WiringIndex.h"
-#include "platform/CLocale.h"
 
 namespace {
 
@@ -101,24 +100,16 @@ int CZeichnung::CheckBibliotheksVersion(const ObjektInfo& info)
 {
     const drawing::KindInfo* kind = drawing::FindKind(info.art.str());
     if (!kind || !kind->WritesRecords()) {
-        CString text;
-        text.Format("Oggetto della libreria sconosciuto: \"%s\"", info.art.GetString());
-        LogProtokoll(text, 1);
+        drawing::WriteFinding(protocol::kUnknownLibraryObject, info.art.GetString());
         return 4;
     }
     if (info.bibliotheksVersion > drawing::kAktuelleBibliotheksVersion) {
-        std::string text = platform::FormatC(
-            "È incompatibile l’oggetto della libreria \"%s\" (\"%s\") a questa versione di VORNA più vecchia. "
-            "(Versione dell‘oggetto = %2.1f / Versione supportata = %2.1f)",
-            info.art.GetString(), info.bezeichnung.GetString(), info.bibliotheksVersion / 10.0,
-            drawing::kAktuelleBibliotheksVersion / 10.0);
-        LogProtokoll(CString(text), 1);
+        drawing::WriteFinding(protocol::kLibraryObjectTooNew, info.art.GetString(), info.bezeichnung.GetString(),
+                              info.bibliotheksVersion / 10.0, drawing::kAktuelleBibliotheksVersion / 10.0);
         return 4;
     }
     return 0;
 }
-
-void CZeichnung::LogProtokoll(const CString& text, int code) { drawing::Services().WriteProtokoll(code, text); }
 
 bool CZeichnung::GetFuncID(int n, int& objektId, int& funktionsTyp, BYTE& funktionsNummer)
 {

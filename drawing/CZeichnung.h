@@ -55,7 +55,6 @@ public:
     bool SeekObjekt(int objektId);
     bool ReadObjektInfo(ObjektInfo& info);
     int CheckBibliotheksVersion(const ObjektInfo& info);  // 0, or 4 when the object cannot be used
-    void LogProtokoll(const CString& text, int code);
     bool GetFuncID(int n, int& objektId, int& funktionsTyp, BYTE& funktionsNummer);  // n from 0
     bool GetMeldungID(int n, int& objektId, BYTE& meldungsNummer);                     // n from 0
     static BYTE GetPinAnzahl(const CString& art);

@@ -2,6 +2,7 @@
 // the partners that count as its connections recorded in "Connections.tmp".
 #include "drawing/CZeichnung.h"
 
+#include "drawing/DrawingServices.h"
 #include "platform/CLocale.h"
 #include "resources/UiTexts.h"
 #include "store/AusgangParam.h"
@@ -165,10 +166,9 @@ bool CZeichnung::CheckVerbindungen(const CString& art, int objektId, std::FILE* 
         if (behalten.empty()) {
             bool fehler = false;
             if (pin.verbindungsart == 3 || pin.verbindungsart == 4) {
-                LogProtokoll(CString(platform::FormatC(ui::kEvalMissingLink, artText.GetString(),
-                                                       objekt.bezeichnung.GetString(), pinText.GetString())),
-                             1);
-                if (abbruchHinweis) LogProtokoll(ui::kEvalAborted, 7);
+                drawing::WriteFinding(protocol::kMissingLink, artText.GetString(), objekt.bezeichnung.GetString(),
+                                      pinText.GetString());
+                if (abbruchHinweis) drawing::WriteFinding(protocol::kAborted);
                 fehler = true;
             }
             if (schreiben) {
@@ -187,13 +187,10 @@ bool CZeichnung::CheckVerbindungen(const CString& art, int objektId, std::FILE* 
         const bool fehlerhaft = IstFehlerhaft(pin.verbindungsart, z);
         if (fehlerhaft) {
             const int nameArt = pin.verbindungsart >= 12 && pin.verbindungsart <= 15 ? 12 : pin.verbindungsart;
-            LogProtokoll(CString(platform::FormatC(ui::kEvalWrongLink, artText.GetString(),
-                                                   objekt.bezeichnung.GetString(), pinText.GetString(),
-                                                   GetVerbindungsartName(nameArt).GetString())),
-                         1);
-            LogProtokoll(CString(platform::FormatC(ui::kEvalLinkDetails, GetVerbindungsDetails(counts).GetString())),
-                         2);
-            if (abbruchHinweis) LogProtokoll(ui::kEvalAborted, 7);
+            drawing::WriteFinding(protocol::kWrongLink, artText.GetString(), objekt.bezeichnung.GetString(),
+                                  pinText.GetString(), GetVerbindungsartName(nameArt).GetString());
+            drawing::WriteFinding(protocol::kLinkDetails, GetVerbindungsDetails(counts).GetString());
+            if (abbruchHinweis) drawing::WriteFinding(protocol::kAborted);
         }
         if (schreiben) {
             std::vector<const Partner*> paare;

@@ -8,6 +8,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "resources/ProtocolFindings.h"
 
 namespace drawing {
 
@@ -33,5 +34,12 @@ public:
 // The installed services (never null). SetServices(nullptr) restores the default.
 DrawingServices& Services();
 void SetServices(DrawingServices* services);
+
+// Appends the finding to the evaluation protocol through the installed services, with the values put into its text.
+template <typename... Values>
+void WriteFinding(const protocol::Finding& finding, Values... values)
+{
+    Services().WriteProtokoll(protocol::Number(finding), protocol::Text(finding, values...));
+}
 
 }  // namespace drawing

@@ -5,7 +5,6 @@
 #include "drawing/DrawingServices.h"
 #include "drawing/ParserMessageBox.h"
 #include "drawing/XmlText.h"
-#include "platform/CLocale.h"
 
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
@@ -36,9 +35,7 @@ void LogUnshownMessages(const CSaxHandler& handler)
     for (const auto kind : {CSaxHandler::kError, CSaxHandler::kFatalError, CSaxHandler::kWarning}) {
         const int unshown = handler.MessageCount(kind) - 1;
         if (unshown <= 0) continue;
-        const std::string text = platform::FormatC("Altri %d messaggi \"%s\" del parser XML non mostrati.", unshown,
-                                                   CSaxHandler::MessageCaption(kind));
-        Services().WriteProtokoll(6, text.c_str());
+        WriteFinding(protocol::kParserMessagesUnshown, unshown, CSaxHandler::MessageCaption(kind));
     }
 }
 

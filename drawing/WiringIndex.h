@@ -60,7 +60,6 @@ public:
     int FindFang(int objektId, int pinId) const;
     int PinElement(int objektId, int pinId) const;  // -1 when the pin is in no file
     int FangOfElement(int element) const { return m_fangOfElement[static_cast<size_t>(element)]; }
-    bool IsPin(int element) const { return m_isPin[static_cast<size_t>(element)]; }
     int ElementCount() const { return static_cast<int>(m_isPin.size()); }
 
     // True when some pin that discovered[] does not mark can be reached from the element over lines and elements

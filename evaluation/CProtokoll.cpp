@@ -3,6 +3,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/TextFile.h"
+#include "resources/ProtocolFindings.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 
@@ -94,14 +95,9 @@ bool CProtokoll::ReadEntry(std::FILE* file, CString& text, int& code)
         return false;
     if (!platform::ReadLine(file, line))
         return false;
-    CString prefix;
-    if (code == 1)
-        prefix = ui::kProtokollError;
-    else if (code == 3)
-        prefix = ui::kProtokollWarning;
-    if (code == 1 || code == 2 || code == 3 || code == 4 || code == 6)
-        prefix = CString(ui::kProtokollIndent) + prefix;
-    text = prefix + line;
+    text = line;
+    if (const protocol::Kind* kind = protocol::KindOf(code))
+        text = CString(kind->indented ? ui::kProtokollIndent : "") + kind->prefix + line;
     return true;
 }
 
@@ -119,9 +115,11 @@ void CProtokoll::Fill()
         int code = 0;
         while (ReadEntry(file, text, code)) {
             m_List.AddString(text);
-            if (code == 1)
+            const protocol::Kind* kind = protocol::KindOf(code);
+            const protocol::Severity severity = kind != nullptr ? kind->severity : protocol::Severity::None;
+            if (severity == protocol::Severity::Error)
                 ++errors;
-            else if (code == 3)
+            else if (severity == protocol::Severity::Warning)
                 ++warnings;
         }
         std::fclose(file);

@@ -60,17 +60,22 @@ void DrawingChecker::SetProgress(int position)
     if (m_pReporter != nullptr) m_pReporter->SetProgress(position);
 }
 
-void DrawingChecker::Protokoll(int code, const CString& text)
+void DrawingChecker::BeginStep(const protocol::Finding& title)
 {
-    CTexte texte;
-    texte.WriteProtokoll(code, text);
+    SetStatus(title.text);
+    Protokoll(title);
+}
+
+void DrawingChecker::WriteEntry(protocol::Code code, const CString& text)
+{
+    CTexte().WriteProtokoll(protocol::Number(code), text);
 }
 
 int DrawingChecker::ParseXml(const char* fileName) { return drawing::ParseXml(fileName); }
 
 BYTE DrawingChecker::Run()
 {
-    Protokoll(0, "");
+    WriteEntry(protocol::Code::Restart, "");
     BYTE verdict = 0;
     if (StepParse() != 0) verdict |= kFatal;
     using Step = BYTE (DrawingChecker::*)();
@@ -89,14 +94,13 @@ BYTE DrawingChecker::Run()
 
 BYTE DrawingChecker::StepParse()
 {
-    SetStatus(ui::kEvalParsing);
+    BeginStep(protocol::kParsing);
     SetProgress(50);
-    Protokoll(5, ui::kEvalParsing);
     BYTE result = 0;
     m_bImportiert = ParseXml("VORNA.xml") == 0;
     if (!m_bImportiert) {
-        Protokoll(1, ui::kEvalParseError);
-        Protokoll(7, ui::kEvalAborted);
+        Protokoll(protocol::kParseError);
+        Protokoll(protocol::kAborted);
         result = 1;
     }
     SetProgress(100);
@@ -112,13 +116,13 @@ BYTE DrawingChecker::StepBibliothek()
     if (m_request.command != C::Param) {
         SetStatus(ui::kEvalLibraryStatus);
         SetProgress(0);
-        Protokoll(5, ui::kEvalLibraryTitle);
+        Protokoll(protocol::kLibraryTitle);
         const int n = zeichnung.GetObjektAnzahl();
         for (int m = 1; m <= n; ++m) {
             if (!zeichnung.GetObjekt(m, info)) break;
             verdict |= static_cast<BYTE>(zeichnung.CheckBibliotheksVersion(info));
             if (verdict & kFatal) {
-                Protokoll(7, ui::kEvalAborted);
+                Protokoll(protocol::kAborted);
                 break;
             }
             SetProgress(m * 100 / n);
@@ -126,15 +130,15 @@ BYTE DrawingChecker::StepBibliothek()
     } else {
         SetStatus(ui::kEvalObjectLibraryStatus);
         SetProgress(0);
-        Protokoll(5, ui::kEvalObjectLibraryTitle);
+        Protokoll(protocol::kObjectLibraryTitle);
         const int index = zeichnung.FindObjekt(m_request.objectId);
         if (index == 0 || !zeichnung.GetObjekt(index, info)) {
-            Protokoll(1, ui::kEvalObjectNotFound);
-            Protokoll(7, ui::kEvalAborted);
+            Protokoll(protocol::kObjectNotFound);
+            Protokoll(protocol::kAborted);
             verdict |= kFatal;
         } else {
             verdict |= static_cast<BYTE>(zeichnung.CheckBibliotheksVersion(info));
-            if (verdict & kFatal) Protokoll(7, ui::kEvalAborted);
+            if (verdict & kFatal) Protokoll(protocol::kAborted);
         }
         SetProgress(100);
     }

@@ -15,6 +15,7 @@
 #include "evaluation/EvaluationRequest.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "resources/ProtocolFindings.h"
 #include "store/ImageLayout.h"
 
 class CZeichnung;
@@ -80,12 +81,20 @@ private:
         kRequirements = 1u << 6,
     };
     bool Runs(StepBit step) const;
-    void Protokoll(int code, const CString& text);
+    // Writes the finding into the protocol, with the values put into its text.
+    template <typename... Values>
+    void Protokoll(const protocol::Finding& finding, Values... values)
+    {
+        WriteEntry(finding.code, protocol::Text(finding, values...));
+    }
+    void WriteEntry(protocol::Code code, const CString& text);
     void SetStatus(const char* text);
+    // A step's title, in the status and in the protocol.
+    void BeginStep(const protocol::Finding& title);
     void SetProgress(int position);
     // The start of the slot steps: the step's title in the status and the protocol, progress 0; false, after the
     // protocol says the step was aborted, when two objects of the drawing share the digits their slots would store.
-    bool BeginSlotStep(const char* title, CZeichnung& zeichnung);
+    bool BeginSlotStep(const protocol::Finding& title, CZeichnung& zeichnung);
 
     drawing::EvaluationRequest m_request;
     DrawingCommands* m_pChannel;

@@ -3,10 +3,8 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
-#include "platform/CLocale.h"
 #include "platform/TextFile.h"
 #include "requirements/CSystemRequirements.h"
-#include "resources/UiTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/NetzEingang.h"
@@ -35,8 +33,8 @@ BYTE DrawingChecker::StepVariablen()
         // Every later lookup of a source would read nothing or an old file; the commands that need the sources
         // cannot go on.
         if (!brauchtQuellen) return 0;
-        Protokoll(1, ui::kEvalConnectionsFailed);
-        Protokoll(7, ui::kEvalAborted);
+        Protokoll(protocol::kConnectionsFailed);
+        Protokoll(protocol::kAborted);
         return kFatal;
     }
 
@@ -66,8 +64,7 @@ BYTE DrawingChecker::StepVariablen()
     };
 
     if (alleObjekte) {
-        SetStatus(ui::kEvalVariablesTitle);
-        Protokoll(5, ui::kEvalVariablesTitle);
+        BeginStep(protocol::kVariablesTitle);
         SetProgress(0);
         pruefeFunktionen(false);
         SetProgress(88);
@@ -90,20 +87,17 @@ BYTE DrawingChecker::StepVariablen()
         }
         SetProgress(100);
     } else if (r.IsParamOn({"Meldung"})) {
-        SetStatus(ui::kEvalMessageVariablesTitle);
-        Protokoll(5, ui::kEvalMessageVariablesTitle);
+        BeginStep(protocol::kMessageVariablesTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(100);
     } else if (r.IsParamOn({"Ausgang", "Mischer_Ausgang", "Analog_Ausgang"})) {
-        SetStatus(ui::kEvalOutputVariableTitle);
-        Protokoll(5, ui::kEvalOutputVariableTitle);
+        BeginStep(protocol::kOutputVariableTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(100);
     } else if (r.IsParamOn({"Netzwerkausgang"})) {
-        SetStatus(ui::kEvalNetOutputVariableTitle);
-        Protokoll(5, ui::kEvalNetOutputVariableTitle);
+        BeginStep(protocol::kNetOutputVariableTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(20);
@@ -113,8 +107,7 @@ BYTE DrawingChecker::StepVariablen()
                 zeichnung.CheckVerbindungen(info.art, info.objektId, file, true);
         SetProgress(100);
     } else if (r.IsParamOnFunction()) {
-        SetStatus(ui::kEvalFunctionVariablesTitle);
-        Protokoll(5, ui::kEvalFunctionVariablesTitle);
+        BeginStep(protocol::kFunctionVariablesTitle);
         SetProgress(0);
         pruefeFunktionen(true);
         SetProgress(100);
@@ -126,8 +119,7 @@ BYTE DrawingChecker::StepVariablen()
 BYTE DrawingChecker::StepSpeicher()
 {
     if (!Runs(kMemory)) return 0;
-    SetStatus(ui::kEvalMemoryTitle);
-    Protokoll(5, ui::kEvalMemoryTitle);
+    BeginStep(protocol::kMemoryTitle);
     SetProgress(0);
 
     int parameter = 0;
@@ -137,19 +129,20 @@ BYTE DrawingChecker::StepSpeicher()
         drawing::StoreDrawingReader drawing;
         CTexte().GetSpeicherbedarf(kWork, parameter, variablen, &drawing, &fortschritt);
     }
-    Protokoll(6, CString(platform::FormatC(ui::kEvalVariableBytes, variablen, kVariablenBytes)));
-    Protokoll(6, CString(platform::FormatC(ui::kEvalParameterBytes, parameter, kParameterBytes)));
+    Protokoll(protocol::kVariableBytes, variablen, kVariablenBytes);
+    Protokoll(protocol::kParameterBytes, parameter, kParameterBytes);
 
     BYTE verdict = 0;
     const bool compile = m_request.command == C::Parser;
-    auto ueberschuss = [&](const char* anfang, int zuViel) {
-        CString text(platform::FormatC("%s%d%s", anfang, zuViel, ui::kEvalExceedEnd));
-        Protokoll(compile ? 1 : 3, text);
+    auto ueberschuss = [&](const protocol::Finding& fehler, const protocol::Finding& warnung, int zuViel) {
+        Protokoll(compile ? fehler : warnung, zuViel);
         verdict |= compile ? kFatal : kMeldungen;
     };
-    if (variablen > kVariablenBytes) ueberschuss(ui::kEvalVariablesExceed, variablen - kVariablenBytes);
-    if (parameter > kParameterBytes) ueberschuss(ui::kEvalParametersExceed, parameter - kParameterBytes);
-    if (verdict & kFatal) Protokoll(7, ui::kEvalAborted);
+    if (variablen > kVariablenBytes)
+        ueberschuss(protocol::kVariablesExceed, protocol::kVariablesExceedWarning, variablen - kVariablenBytes);
+    if (parameter > kParameterBytes)
+        ueberschuss(protocol::kParametersExceed, protocol::kParametersExceedWarning, parameter - kParameterBytes);
+    if (verdict & kFatal) Protokoll(protocol::kAborted);
     SetProgress(100);
     return verdict;
 }
@@ -157,33 +150,32 @@ BYTE DrawingChecker::StepSpeicher()
 BYTE DrawingChecker::StepNetzEingaenge()
 {
     if (!Runs(kNetInputs)) return 0;
-    SetStatus(ui::kEvalNetInputsTitle);
-    Protokoll(5, ui::kEvalNetInputsTitle);
+    BeginStep(protocol::kNetInputsTitle);
     SetProgress(0);
 
     CParaDaten para;
     CParaCheck check;
     bool befund = false;
-    auto doppelte = [&](NetzEingang (&inputs)[16], const char* format) {
+    auto doppelte = [&](NetzEingang (&inputs)[16], const protocol::Finding& finding) {
         for (int i = 0; i < 16; ++i)
             for (int j = i + 1; j < 16; ++j)
                 if (inputs[i].node != 0 && std::memcmp(&inputs[i], &inputs[j], sizeof(NetzEingang)) == 0) {
-                    Protokoll(1, CString(platform::FormatC(format, i + 1, j + 1)));
+                    Protokoll(finding, i + 1, j + 1);
                     befund = true;
                 }
     };
     NetzEingang analog[16];
     para.GetNetzEingaengeAnalog(kWork, analog);
     check.CheckNetzEingaengeAnalog(analog);
-    doppelte(analog, ui::kEvalNetInputAnalogTwice);
+    doppelte(analog, protocol::kNetInputAnalogTwice);
     NetzEingang digital[16];
     para.GetNetzEingaengeDigital(kWork, digital);
     check.CheckNetzEingaengeDigital(digital);
-    doppelte(digital, ui::kEvalNetInputDigitalTwice);
+    doppelte(digital, protocol::kNetInputDigitalTwice);
 
     SetProgress(100);
     if (!befund) return 0;
-    Protokoll(7, ui::kEvalAborted);
+    Protokoll(protocol::kAborted);
     return kFatal;
 }
 
@@ -192,8 +184,7 @@ BYTE DrawingChecker::StepNetzAusgaenge()
     if (!Runs(kNetOutputs)) return 0;
     // Only where the whole drawing is compiled or imported do outputs driven twice stop the command.
     const bool fatal = m_request.command != C::Param;
-    SetStatus(ui::kEvalNetOutputsTitle);
-    Protokoll(5, ui::kEvalNetOutputsTitle);
+    BeginStep(protocol::kNetOutputsTitle);
     SetProgress(0);
 
     BYTE analog[16] = {};
@@ -202,17 +193,17 @@ BYTE DrawingChecker::StepNetzAusgaenge()
     bool befund = false;
     for (int k = 0; k < 16; ++k)
         if (analog[k] > 1) {
-            Protokoll(1, CString(platform::FormatC(ui::kEvalNetOutputAnalogTwice, k + 1)));
+            Protokoll(protocol::kNetOutputAnalogTwice, k + 1);
             befund = true;
         }
     for (int k = 0; k < 16; ++k)
         if (digital[k] > 1) {
-            Protokoll(1, CString(platform::FormatC(ui::kEvalNetOutputDigitalTwice, k + 1)));
+            Protokoll(protocol::kNetOutputDigitalTwice, k + 1);
             befund = true;
         }
     BYTE verdict = 0;
     if (befund && fatal) {
-        Protokoll(7, ui::kEvalAborted);
+        Protokoll(protocol::kAborted);
         verdict = kFatal;
     }
     SetProgress(100);
@@ -222,8 +213,7 @@ BYTE DrawingChecker::StepNetzAusgaenge()
 BYTE DrawingChecker::StepAnforderungen()
 {
     if (!Runs(kRequirements)) return 0;
-    SetStatus(ui::kEvalRequirementsTitle);
-    Protokoll(5, ui::kEvalRequirementsTitle);
+    BeginStep(protocol::kRequirementsTitle);
     SetProgress(0);
     if (g_pSystemRequirements != nullptr) {
         CFortschritt fortschritt([this](int position) { SetProgress(position); }, 0, 100);

@@ -5,8 +5,6 @@
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
 #include "evaluation/SlotChanges.h"
-#include "platform/CLocale.h"
-#include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FuncEntry.h"
 #include "texts/CTexte.h"
@@ -57,7 +55,8 @@ std::vector<SlotObject> SlotObjects(CZeichnung& zeichnung)
 
 // Slots store and match an object id by its five lowest digits, so two function or message objects whose ids share
 // them cannot be told apart: each such object is named beside the first one with its digits. True when any was.
-bool ReportSharedIdDigits(CZeichnung& zeichnung, const std::function<void(int, const CString&)>& protokoll)
+bool ReportSharedIdDigits(CZeichnung& zeichnung,
+                          const std::function<void(const SlotObject&, const SlotObject&)>& protokoll)
 {
     const std::vector<SlotObject> objects = SlotObjects(zeichnung);
     std::map<int, size_t> first;
@@ -67,10 +66,7 @@ bool ReportSharedIdDigits(CZeichnung& zeichnung, const std::function<void(int, c
         if (digits == 0) continue;  // no slot at all
         auto [at, isNew] = first.emplace(digits, i);
         if (isNew) continue;
-        const SlotObject& a = objects[at->second];
-        const SlotObject& b = objects[i];
-        protokoll(1, CString(platform::FormatC(ui::kEvalSameIdDigits, a.kind.GetString(), a.number, a.id,
-                                               b.kind.GetString(), b.number, b.id)));
+        protokoll(objects[at->second], objects[i]);
         found = true;
     }
     return found;
@@ -78,15 +74,16 @@ bool ReportSharedIdDigits(CZeichnung& zeichnung, const std::function<void(int, c
 
 }  // namespace
 
-bool DrawingChecker::BeginSlotStep(const char* title, CZeichnung& zeichnung)
+bool DrawingChecker::BeginSlotStep(const protocol::Finding& title, CZeichnung& zeichnung)
 {
-    SetStatus(title);
-    Protokoll(5, title);
+    BeginStep(title);
     SetProgress(0);
-    auto protokoll = [this](int code, const CString& text) { Protokoll(code, text); };
+    auto protokoll = [this](const SlotObject& a, const SlotObject& b) {
+        Protokoll(protocol::kSameIdDigits, a.kind.GetString(), a.number, a.id, b.kind.GetString(), b.number, b.id);
+    };
     if (!ReportSharedIdDigits(zeichnung, protokoll))
         return true;
-    Protokoll(7, ui::kEvalAborted);
+    Protokoll(protocol::kAborted);
     SetProgress(100);
     return false;
 }
@@ -99,7 +96,7 @@ BYTE DrawingChecker::StepFunktionen()
     // A deleted function's participants are cleared in the records as the drawing connects them.
     drawing::StoreDrawingReader reader(zeichnung);
     para.UseDrawing(&reader);
-    if (!BeginSlotStep(ui::kEvalFunctionsTitle, zeichnung))
+    if (!BeginSlotStep(protocol::kFunctionsTitle, zeichnung))
         return kFatal;
     // Every slot that holds an object takes part, wherever it stands in the table: a slot behind a gap that did
     // not take part would keep its id while the object got a second slot.
@@ -123,9 +120,8 @@ BYTE DrawingChecker::StepFunktionen()
         // An id with nothing to store (0, a text that is no number, 100000, ...) would get a slot no evaluation
         // could find again: the object gets none.
         if (CParaDaten::IdDigits(objektId) == 0) {
-            Protokoll(3, CString(platform::FormatC(ui::kEvalNoUsableId,
-                                                   texte.GetFunktionsArt(static_cast<BYTE>(typ)).GetString(), nummer,
-                                                   objektId)));
+            Protokoll(protocol::kNoUsableId, texte.GetFunktionsArt(static_cast<BYTE>(typ)).GetString(), nummer,
+                      objektId);
             verdict |= kMeldungen;
             continue;
         }
@@ -158,18 +154,17 @@ BYTE DrawingChecker::StepFunktionen()
     SetProgress(40);
 
     const int gesamt = belegt + static_cast<int>(neue.size());
-    Protokoll(6, CString(platform::FormatC(ui::kEvalFunctionCount, gesamt, kMaxFunktionen)));
+    Protokoll(protocol::kFunctionCount, gesamt, kMaxFunktionen);
     if (gesamt > kMaxFunktionen) {
-        Protokoll(1, CString(platform::FormatC(ui::kEvalTooManyFunctions, kMaxFunktionen, gesamt - kMaxFunktionen)));
-        Protokoll(7, ui::kEvalAborted);
+        Protokoll(protocol::kTooManyFunctions, kMaxFunktionen, gesamt - kMaxFunktionen);
+        Protokoll(protocol::kAborted);
         verdict |= kFatal;
     } else {
         for (const NewFunc& neu : neue) {
             if (drawing::GetSlotChanges().CreateFunc(para, kWork, neu.id, neu.type, m_pChannel)) continue;
-            Protokoll(1, CString(platform::FormatC(ui::kEvalCreateFailed,
-                                                   texte.GetFunktionsArt(static_cast<BYTE>(neu.type)).GetString(),
-                                                   neu.number, neu.id)));
-            Protokoll(7, ui::kEvalAborted);
+            Protokoll(protocol::kCreateFailed, texte.GetFunktionsArt(static_cast<BYTE>(neu.type)).GetString(),
+                      neu.number, neu.id);
+            Protokoll(protocol::kAborted);
             verdict |= kFatal;
             break;
         }
@@ -183,7 +178,7 @@ BYTE DrawingChecker::StepMeldungen()
     if (!Runs(kMessages)) return 0;
     CParaDaten para;
     CZeichnung zeichnung;
-    if (!BeginSlotStep(ui::kEvalMessagesTitle, zeichnung))
+    if (!BeginSlotStep(protocol::kMessagesTitle, zeichnung))
         return kFatal;
     int ids[kMaxMeldungen + 1] = {};
     BYTE nummern[kMaxMeldungen + 1] = {};
@@ -201,7 +196,7 @@ BYTE DrawingChecker::StepMeldungen()
     BYTE nummer = 0;
     for (int i = 0; zeichnung.GetMeldungID(i, objektId, nummer); ++i) {
         if (CParaDaten::IdDigits(objektId) == 0) {
-            Protokoll(3, CString(platform::FormatC(ui::kEvalNoUsableId, "Meldung", nummer, objektId)));
+            Protokoll(protocol::kNoUsableId, "Meldung", nummer, objektId);
             verdict |= kMeldungen;
             continue;
         }
@@ -231,16 +226,16 @@ BYTE DrawingChecker::StepMeldungen()
     SetProgress(80);
 
     const int gesamt = belegt + static_cast<int>(neue.size());
-    Protokoll(6, CString(platform::FormatC(ui::kEvalMessageCount, gesamt, kMaxMeldungen)));
+    Protokoll(protocol::kMessageCount, gesamt, kMaxMeldungen);
     if (gesamt > kMaxMeldungen) {
-        Protokoll(1, CString(platform::FormatC(ui::kEvalTooManyMessages, kMaxMeldungen, gesamt - kMaxMeldungen)));
-        Protokoll(7, ui::kEvalAborted);
+        Protokoll(protocol::kTooManyMessages, kMaxMeldungen, gesamt - kMaxMeldungen);
+        Protokoll(protocol::kAborted);
         verdict |= kFatal;
     } else {
         for (const auto& [id, nr] : neue) {
             if (drawing::GetSlotChanges().CreateMeldung(para, kWork, id, m_pChannel)) continue;
-            Protokoll(1, CString(platform::FormatC(ui::kEvalCreateFailed, "Meldung", nr, id)));
-            Protokoll(7, ui::kEvalAborted);
+            Protokoll(protocol::kCreateFailed, "Meldung", nr, id);
+            Protokoll(protocol::kAborted);
             verdict |= kFatal;
             break;
         }

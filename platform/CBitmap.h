@@ -6,11 +6,8 @@
 
 class CBitmap {
 public:
-    // Fails when the resource registry has no bitmap of that id.
-    BOOL LoadBitmap(UINT id);
     UINT GetResourceId() const { return m_id; }
     CSize GetSize() const { return m_size; }
-    BOOL DeleteObject();
 
 private:
     UINT m_id = 0;

@@ -85,17 +85,3 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandle
     return TRUE;
 }
 
-void CCmdTarget::BeginWaitCursor()
-{
-    platform::WaitCursorDepth(+1);
-}
-
-void CCmdTarget::EndWaitCursor()
-{
-    platform::WaitCursorDepth(-1);
-}
-
-void CCmdTarget::RestoreWaitCursor()
-{
-    platform::WaitCursorDepth(0);
-}

@@ -23,10 +23,6 @@ public:
 
     virtual const platform::MessageMap* GetMessageMap() const;
 
-    // The wait cursor while an operation runs, restored to the arrow afterwards.
-    void BeginWaitCursor();
-    void EndWaitCursor();
-    void RestoreWaitCursor();
 
 protected:
     static const platform::MessageMap* GetThisMessageMap();

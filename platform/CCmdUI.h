@@ -24,9 +24,7 @@ public:
 
     virtual void Enable(BOOL on = TRUE);
     virtual void SetCheck(int check = 1);
-    virtual void SetRadio(BOOL on = TRUE) { SetCheck(on ? 1 : 0); }
     virtual void SetText(LPCTSTR text);
-    void ContinueRouting() { m_bContinueRouting = TRUE; }
 
     // Routes the update to target. When no update handler answers and disableIfNoHandler is set, the element is
     // enabled exactly when some target has a command handler for the id. Returns whether a handler answered.

@@ -121,12 +121,6 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CComboBox::GetLBTextLen(int index) const
-{
-    CString text;
-    return GetLBText(index, text);
-}
-
 int CComboBox::FindString(int startAfter, LPCTSTR text) const
 {
     platform::ListItems* items = Items();
@@ -156,20 +150,6 @@ DWORD_PTR CComboBox::GetItemData(int index) const
     platform::ListItems* items = Items();
     const platform::ListItems::Item* item = items ? items->At(index) : nullptr;
     return item ? item->data : static_cast<DWORD_PTR>(CB_ERR);
-}
-
-void CComboBox::ShowDropDown(BOOL show)
-{
-    if (auto* state = StateAs<ComboState>()) {
-        state->dropped = show != FALSE;
-        platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Style);
-    }
-}
-
-BOOL CComboBox::GetDroppedState() const
-{
-    auto* state = StateAs<ComboState>();
-    return state && state->dropped;
 }
 
 bool CComboBox::UserSelect(int index, bool fromList)

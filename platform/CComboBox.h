@@ -31,14 +31,11 @@ public:
     int SetCurSel(int index);
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;
-    int GetLBTextLen(int index) const;
     int FindString(int startAfter, LPCTSTR text) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;
     int SelectString(int startAfter, LPCTSTR text);
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
-    void ShowDropDown(BOOL show = TRUE);
-    BOOL GetDroppedState() const;
 
 private:
     friend class platform::UserInput;

@@ -280,18 +280,6 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value)
         combo->SetCurSel(value);
 }
 
-void DDX_LBIndex(CDataExchange* dx, int id, int& value)
-{
-    HWND hwnd = dx->PrepareCtrl(id);
-    if (!hwnd)
-        return;
-    platform::BoundControl<CListBox> list(hwnd);
-    if (dx->m_bSaveAndValidate)
-        value = list->GetCurSel();
-    else
-        list->SetCurSel(value);
-}
-
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars)
 {
     if (dx->m_bFailed || !dx->m_hLastControl)
@@ -311,12 +299,3 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars)
     }
 }
 
-void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue)
-{
-    if (dx->m_bFailed || !dx->m_bSaveAndValidate || (value >= minValue && value <= maxValue))
-        return;
-    CString text = PromptText(AFX_IDP_PARSE_INT_RANGE, "Please enter an integer between %1 and %2.");
-    text.Replace("%1", platform::FormatC("%ld", minValue).c_str());
-    text.Replace("%2", platform::FormatC("%ld", maxValue).c_str());
-    dx->Refuse(text);
-}

@@ -46,8 +46,5 @@ void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 // The selected index of a combo box or list box, -1 for none.
 void DDX_CBIndex(CDataExchange* dx, int id, int& value);
-void DDX_LBIndex(CDataExchange* dx, int id, int& value);
 // Loading limits the edit field to maxChars; saving fails on a longer text.
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
-// Saving fails with "Please enter an integer between <min> and <max>." when value lies outside min..max.
-void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue);

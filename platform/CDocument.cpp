@@ -51,9 +51,3 @@ void CDocument::RemoveView(CView* view)
         delete this;
 }
 
-void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject)
-{
-    for (CView* view : std::vector<CView*>(m_views))
-        if (view != sender)
-            view->OnUpdate(sender, hint, hintObject);
-}

@@ -22,18 +22,12 @@ public:
     virtual BOOL OnOpenDocument(LPCTSTR path);
     virtual void DeleteContents() {}
 
-    const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR title) { m_strTitle = title ? title : ""; }
     const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(LPCTSTR path) { m_strPathName = path ? path : ""; }
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
-    const std::vector<CView*>& GetViews() const { return m_views; }
-    void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
-    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     BOOL m_bAutoDelete = TRUE;
 

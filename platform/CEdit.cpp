@@ -93,12 +93,6 @@ BOOL CEdit::SetReadOnly(BOOL readOnly)
     return ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0) || m_hWnd;
 }
 
-BOOL CEdit::GetModify() const
-{
-    auto* state = StateAs<EditState>();
-    return state && state->modified;
-}
-
 void CEdit::SetModify(BOOL modified)
 {
     if (auto* state = StateAs<EditState>())

@@ -29,7 +29,6 @@ public:
 
     // Maximum number of characters the user can enter; 0 means the largest possible.
     void LimitText(int maxChars = 0);
-    void SetLimitText(UINT maxChars) { LimitText(static_cast<int>(maxChars)); }
     UINT GetLimitText() const;
     // Selects from start up to end (exclusive); end -1 selects to the end of the text; start -1 removes the
     // selection and leaves the caret.
@@ -39,7 +38,6 @@ public:
     DWORD GetSel() const;
     void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
-    BOOL GetModify() const;
     void SetModify(BOOL modified = TRUE);
     int GetLineCount() const;
 

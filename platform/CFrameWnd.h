@@ -61,12 +61,10 @@ public:
     // Brings every toolbar button in line with the command update handlers (done when the main loop is idle).
     void UpdateCommandUI();
     BOOL LoadAccelTable(UINT id);
-    void SetAccelerators(std::vector<ACCEL> table) { m_accelerators = std::move(table); }
     const std::vector<ACCEL>& GetAccelerators() const { return m_accelerators; }
     // Sends the command of the accelerator matching the key and the held modifiers (FCONTROL, FALT, FSHIFT); false
     // when none matches.
     bool TranslateAccelerator(UINT key, BYTE modifiers);
-    void EnableDocking(DWORD) {}
 
     void PostNcDestroy() override;
 

@@ -110,12 +110,6 @@ int CListBox::GetText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CListBox::GetTextLen(int index) const
-{
-    CString text;
-    return GetText(index, text);
-}
-
 int CListBox::FindString(int startAfter, LPCTSTR text) const
 {
     platform::ListItems* items = Items();

@@ -28,7 +28,6 @@ public:
     int SetCurSel(int index);
     int GetText(int index, CString& text) const;
     int GetText(int index, LPTSTR buffer) const;
-    int GetTextLen(int index) const;
     int FindString(int startAfter, LPCTSTR text) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;
     int SetItemData(int index, DWORD_PTR data);

@@ -351,20 +351,6 @@ UINT CListCtrl::GetSelectedCount() const
                                            [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
 }
 
-POSITION CListCtrl::GetFirstSelectedItemPosition() const
-{
-    int row = GetNextItem(-1, LVNI_SELECTED);
-    return row < 0 ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(row) + 1);
-}
-
-int CListCtrl::GetNextSelectedItem(POSITION& position) const
-{
-    int row = static_cast<int>(reinterpret_cast<std::uintptr_t>(position)) - 1;
-    int next = GetNextItem(row, LVNI_SELECTED);
-    position = next < 0 ? nullptr : reinterpret_cast<POSITION>(static_cast<std::uintptr_t>(next) + 1);
-    return row;
-}
-
 DWORD CListCtrl::SetExtendedStyle(DWORD style)
 {
     auto* state = StateAs<ListState>();

@@ -74,8 +74,6 @@ public:
     int SetSelectionMark(int row);
     int GetNextItem(int start, int flags) const;
     UINT GetSelectedCount() const;
-    POSITION GetFirstSelectedItemPosition() const;
-    int GetNextSelectedItem(POSITION& position) const;
 
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;

@@ -62,11 +62,6 @@ double AtofC(const char* text)
     return text ? std::atof(text) : 0.0;
 }
 
-int AtoiC(const char* text)
-{
-    return text ? std::atoi(text) : 0;
-}
-
 int SscanfC(const char* text, const char* format, ...)
 {
     ScopedCLocale c;

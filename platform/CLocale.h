@@ -9,9 +9,8 @@ namespace platform {
 std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormatC(const char* format, va_list args);
 
-// atof/atoi/sscanf in the C locale: the leading number of text, 0 when there is none.
+// atof/sscanf in the C locale: the leading number of text, 0 when there is none.
 double AtofC(const char* text);
-int AtoiC(const char* text);
 int SscanfC(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 }  // namespace platform

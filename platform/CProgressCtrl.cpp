@@ -11,7 +11,6 @@ struct ProgressState : platform::ControlState {
     int lower = 0;
     int upper = 100;
     int pos = 0;
-    int step = 10;
 
     int Clamp(int value) const { return std::clamp(value, std::min(lower, upper), std::max(lower, upper)); }
 };
@@ -65,23 +64,3 @@ int CProgressCtrl::OffsetPos(int delta)
     return SetPos(GetPos() + delta);
 }
 
-int CProgressCtrl::SetStep(int step)
-{
-    auto* state = StateAs<ProgressState>();
-    if (!state)
-        return 0;
-    int old = state->step;
-    state->step = step;
-    return old;
-}
-
-int CProgressCtrl::StepIt()
-{
-    auto* state = StateAs<ProgressState>();
-    if (!state)
-        return 0;
-    int next = state->pos + state->step;
-    if (next > std::max(state->lower, state->upper))
-        next = std::min(state->lower, state->upper);
-    return SetPos(next);
-}

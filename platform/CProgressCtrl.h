@@ -1,7 +1,7 @@
 // CProgressCtrl: a progress bar. Sends no notifications.
 //
 // The position always lies within the range: SetPos and OffsetPos clamp to it, and a new range clamps the current
-// position. Defaults: range 0 to 100, position 0, step 10; StepIt past the upper end starts again at the lower end.
+// position. Defaults: range 0 to 100, position 0.
 #pragma once
 
 #include "platform/CWnd.h"
@@ -18,6 +18,4 @@ public:
     int SetPos(int pos);
     int GetPos() const;
     int OffsetPos(int delta);
-    int SetStep(int step);
-    int StepIt();
 };

@@ -26,22 +26,6 @@ void CSingleDocTemplate::RemoveDocument(CDocument* document)
         m_document = nullptr;
 }
 
-BOOL CSingleDocTemplate::GetDocString(CString& text, int index) const
-{
-    CString all = platform::ResourceRegistry::Instance().String(m_resourceId);
-    for (int i = 0; i < index; ++i) {
-        int at = all.Find('\n');
-        if (at < 0) {
-            text.Empty();
-            return FALSE;
-        }
-        all = all.Mid(at + 1);
-    }
-    int end = all.Find('\n');
-    text = end < 0 ? all : all.Left(end);
-    return TRUE;
-}
-
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
 {
     if (m_document)

@@ -23,8 +23,6 @@ public:
 
     UINT GetResourceId() const { return m_resourceId; }
     CDocument* GetDocument() const { return m_document; }
-    // The index-th "\n"-separated part of the document string (the string resource of the template's id).
-    BOOL GetDocString(CString& text, int index) const;
     void RemoveDocument(CDocument* document);
 
 private:

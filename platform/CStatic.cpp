@@ -20,23 +20,6 @@ BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, 
                              std::make_unique<StaticState>());
 }
 
-HICON CStatic::SetIcon(HICON icon)
-{
-    auto* state = StateAs<StaticState>();
-    if (!state)
-        return nullptr;
-    HICON old = state->icon;
-    state->icon = icon;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Style);
-    return old;
-}
-
-HICON CStatic::GetIcon() const
-{
-    auto* state = StateAs<StaticState>();
-    return state ? state->icon : nullptr;
-}
-
 void CStatic::SetTextColor(COLORREF color)
 {
     if (auto* state = StateAs<StaticState>()) {

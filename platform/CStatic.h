@@ -11,8 +11,6 @@ class CStatic : public CWnd {
 public:
     BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
 
-    HICON SetIcon(HICON icon);
-    HICON GetIcon() const;
     void SetTextColor(COLORREF color);
     // Whether a text colour was set, and which.
     bool GetTextColor(COLORREF& color) const;

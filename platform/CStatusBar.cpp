@@ -83,17 +83,3 @@ CString CStatusBar::GetPaneText(int index) const
     return state && state->Valid(index) ? state->panes[static_cast<size_t>(index)].text : CString();
 }
 
-UINT CStatusBar::GetPaneStyle(int index) const
-{
-    auto* state = StateAs<StatusState>();
-    return state && state->Valid(index) ? state->panes[static_cast<size_t>(index)].style : 0;
-}
-
-void CStatusBar::SetPaneStyle(int index, UINT style)
-{
-    auto* state = StateAs<StatusState>();
-    if (!state || !state->Valid(index))
-        return;
-    state->panes[static_cast<size_t>(index)].style = style;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Style);
-}

@@ -17,6 +17,4 @@ public:
     BOOL SetPaneText(int index, LPCTSTR text, BOOL update = TRUE);
     CString GetPaneText(int index) const;
     void GetPaneText(int index, CString& text) const { text = GetPaneText(index); }
-    UINT GetPaneStyle(int index) const;
-    void SetPaneStyle(int index, UINT style);
 };

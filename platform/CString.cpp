@@ -73,16 +73,6 @@ CString CString::Mid(int first, int count) const
     return CString(m_s.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
-CString CString::SpanIncluding(const char* set) const
-{
-    return Left(static_cast<int>(std::strspn(m_s.c_str(), set ? set : "")));
-}
-
-CString CString::SpanExcluding(const char* set) const
-{
-    return Left(static_cast<int>(std::strcspn(m_s.c_str(), set ? set : "")));
-}
-
 int CString::Find(char ch, int start) const
 {
     if (start < 0 || start >= GetLength())
@@ -164,12 +154,6 @@ CString& CString::MakeUpper()
 CString& CString::MakeLower()
 {
     std::transform(m_s.begin(), m_s.end(), m_s.begin(), AsciiLower);
-    return *this;
-}
-
-CString& CString::MakeReverse()
-{
-    std::reverse(m_s.begin(), m_s.end());
     return *this;
 }
 
@@ -257,12 +241,6 @@ char* CString::GetBuffer(int minLength)
 {
     if (minLength > GetLength())
         m_s.resize(static_cast<size_t>(minLength));
-    return m_s.data();
-}
-
-char* CString::GetBufferSetLength(int length)
-{
-    m_s.resize(static_cast<size_t>(std::max(length, 0)));
     return m_s.data();
 }
 

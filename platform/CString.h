@@ -46,8 +46,6 @@ public:
     CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString SpanIncluding(const char* set) const;
-    CString SpanExcluding(const char* set) const;
 
     // Zero-based position, or -1.
     int Find(char ch, int start = 0) const;
@@ -64,7 +62,6 @@ public:
     CString& Trim() { TrimRight(); return TrimLeft(); }
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
 
     // Number of replacements / removals.
     int Replace(char oldCh, char newCh);
@@ -82,7 +79,6 @@ public:
     // A writable buffer of at least minLength bytes plus the terminator; ReleaseBuffer(-1) takes the length up to
     // the first NUL.
     char* GetBuffer(int minLength = 0);
-    char* GetBufferSetLength(int length);
     void ReleaseBuffer(int newLength = -1);
 
 private:

@@ -191,14 +191,6 @@ DWORD CToolBar::GetBarStyle() const
     return state ? state->barStyle : 0;
 }
 
-void CToolBar::SetBarStyle(DWORD style)
-{
-    if (auto* state = StateAs<ToolBarState>()) {
-        state->barStyle = style;
-        platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Style);
-    }
-}
-
 void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
 {
     ToolCmdUI ui;

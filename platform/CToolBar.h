@@ -44,8 +44,6 @@ public:
 
     // Control bar style (CBRS_*): alignment, borders, tooltips, fly-by.
     DWORD GetBarStyle() const;
-    void SetBarStyle(DWORD style);
-    void EnableDocking(DWORD) {}
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 

@@ -251,17 +251,6 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
     return it != siblings.end() && it + 1 != siblings.end() ? Handle(*(it + 1)) : nullptr;
 }
 
-HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return nullptr;
-    const std::vector<Id>& siblings = state->ChildrenOf(node->parent);
-    auto it = std::find(siblings.begin(), siblings.end(), reinterpret_cast<Id>(item));
-    return it != siblings.end() && it != siblings.begin() ? Handle(*(it - 1)) : nullptr;
-}
-
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const
 {
     auto* state = StateAs<TreeState>();
@@ -286,14 +275,6 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item)
         platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Selection);
     }
     return TRUE;
-}
-
-HTREEITEM CTreeCtrl::GetFirstVisibleItem() const
-{
-    auto* state = StateAs<TreeState>();
-    if (!state)
-        return nullptr;
-    return state->firstVisible ? Handle(state->firstVisible) : GetRootItem();
 }
 
 BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM item)

@@ -43,12 +43,10 @@ public:
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
     BOOL ItemHasChildren(HTREEITEM item) const;
 
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item);
-    HTREEITEM GetFirstVisibleItem() const;
     // Scrolls so that item is the first visible one; does not select it.
     BOOL SelectSetFirstVisible(HTREEITEM item);
     BOOL EnsureVisible(HTREEITEM item);

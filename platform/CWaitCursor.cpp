@@ -31,11 +31,6 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name)
     return CursorFor(IDC_ARROW);
 }
 
-HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name)
-{
-    return LoadCursor(instance, name);
-}
-
 HCURSOR SetCursor(HCURSOR cursor)
 {
     HCURSOR previous = Current();

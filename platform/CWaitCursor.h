@@ -7,7 +7,6 @@
 
 // Only the standard cursors (IDC_ARROW, IDC_WAIT, IDC_IBEAM) exist; any other name gives the arrow.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
-HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
 // Returns the previous cursor.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
@@ -15,7 +14,7 @@ HCURSOR GetCursor();
 namespace platform {
 HCURSOR CurrentCursor();
 bool IsWaitCursor(HCURSOR cursor);
-// Nesting of BeginWaitCursor/EndWaitCursor: +1 begins, -1 ends, 0 shows the wait cursor again while one is active.
+// Nesting of wait cursors: +1 begins, -1 ends, 0 shows the wait cursor again while one is active.
 void WaitCursorDepth(int delta);
 }  // namespace platform
 

@@ -36,25 +36,9 @@ LPCTSTR CWinApp::GetAppName() const
     return m_nameCache;
 }
 
-void CWinApp::SetAppName(LPCTSTR name)
-{
-    m_appName = name ? name : "";
-    m_hasName = name != nullptr;
-}
-
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
 {
     m_templates.emplace_back(docTemplate);
-}
-
-CSingleDocTemplate* CWinApp::GetFirstDocTemplate() const
-{
-    return m_templates.empty() ? nullptr : m_templates.front().get();
-}
-
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) const
-{
-    return LoadCursor(nullptr, name);
 }
 
 BOOL CWinApp::OnIdle(LONG)

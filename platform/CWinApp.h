@@ -33,10 +33,7 @@ public:
 
     // The application owns the template.
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
-    CSingleDocTemplate* GetFirstDocTemplate() const;
-    HCURSOR LoadStandardCursor(LPCTSTR name) const;
     LPCTSTR GetAppName() const;
-    void SetAppName(LPCTSTR name);
 
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;

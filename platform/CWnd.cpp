@@ -237,11 +237,6 @@ CWnd* CWnd::GetParent() const
     return FromHandle(data->parent ? data->parent : data->owner);
 }
 
-CWnd* CWnd::GetOwner() const
-{
-    return GetParent();
-}
-
 CWnd* CWnd::GetDlgItem(int id) const
 {
     platform::WindowData* data = Data();
@@ -293,16 +288,6 @@ CFrameWnd* CWnd::GetParentFrame() const
             return dynamic_cast<CFrameWnd*>(FromHandle(data->hwnd));
     }
     return nullptr;
-}
-
-BOOL CWnd::IsChild(const CWnd* wnd) const
-{
-    if (!wnd)
-        return FALSE;
-    for (platform::WindowData* d = platform::FindWindowData(wnd->m_hWnd); d; d = platform::FindWindowData(d->parent))
-        if (d->parent == m_hWnd)
-            return TRUE;
-    return FALSE;
 }
 
 BOOL CWnd::IsWindow() const
@@ -682,12 +667,6 @@ CWnd* CWnd::SetActiveWindow()
 CWnd* CWnd::GetActiveWindow()
 {
     return FromHandle(platform::ActiveWindow());
-}
-
-BOOL CWnd::SetForegroundWindow()
-{
-    SetActiveWindow();
-    return m_hWnd != nullptr;
 }
 
 CWnd* CWnd::GetForegroundWindow()

@@ -42,7 +42,6 @@ public:
 
     // The object that receives the window's messages, or null for no such window.
     static CWnd* FromHandle(HWND hwnd);
-    static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
 
     // Binding to an existing window: the object then works on that window and receives its messages until it is
     // unbound or destroyed. Fails when this object is already bound or the window does not exist.
@@ -50,7 +49,6 @@ public:
     HWND Detach();
     BOOL SubclassWindow(HWND hwnd) { return Attach(hwnd); }
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
-    HWND UnsubclassWindow() { return Detach(); }
 
     // A plain window of the model (className is recorded only). WM_CREATE runs OnCreate; -1 fails the creation.
     // A failed creation leaves no window, and the object (even a frame or view) stays with its creator.
@@ -66,14 +64,12 @@ public:
 
     // Tree.
     CWnd* GetParent() const;
-    CWnd* GetOwner() const;
     CWnd* GetDlgItem(int id) const;
     void GetDlgItem(int id, HWND* phwnd) const;
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int id);
     CWnd* GetTopLevelParent() const;
     CFrameWnd* GetParentFrame() const;
-    BOOL IsChild(const CWnd* wnd) const;
     BOOL IsWindow() const;
 
     // Text and style.
@@ -109,14 +105,12 @@ public:
     void CenterWindow(CWnd* alternateOwner = nullptr);
     void Invalidate(BOOL erase = TRUE);
     void UpdateWindow();
-    void RedrawWindow() { UpdateWindow(); }
 
     // Focus, activation, capture.
     CWnd* SetFocus();
     static CWnd* GetFocus();
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
-    BOOL SetForegroundWindow();
     static CWnd* GetForegroundWindow();
     CWnd* SetCapture();
     static CWnd* GetCapture();
@@ -147,8 +141,6 @@ public:
     int GetDlgItemText(int id, CString& text) const;
     BOOL CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
-    void CheckRadioButton(int firstId, int lastId, int checkId);
-    int GetCheckedRadioButton(int firstId, int lastId) const;
 
     // Dispatch.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -36,11 +36,6 @@ void ResetQuit()
     t_quitCode = 0;
 }
 
-HWND LockoutWindow()
-{
-    return t_lockout;
-}
-
 void PostLocalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_QUIT) {
@@ -178,20 +173,6 @@ UINT CWnd::IsDlgButtonChecked(int id) const
         return 0;
     platform::BoundControl<CButton> button(item->m_hWnd);
     return static_cast<UINT>(button->GetCheck());
-}
-
-void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
-{
-    for (int id = firstId; id <= lastId; ++id)
-        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
-}
-
-int CWnd::GetCheckedRadioButton(int firstId, int lastId) const
-{
-    for (int id = firstId; id <= lastId; ++id)
-        if (IsDlgButtonChecked(id))
-            return id;
-    return 0;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -26,7 +26,6 @@ public:
     // Takes the lock, waiting up to timeoutMs for the process that holds it; false when it is still held then (or
     // the file is not open, or the system refuses the lock). True at once when this object already holds it.
     bool Acquire(DWORD timeoutMs);
-    bool IsHeld() const { return m_held; }
     // Lets go of the lock and closes the file.
     void Release();
     // Why the last Open failed, as words after the lock file's path ("is a symbolic link"); empty after a success.

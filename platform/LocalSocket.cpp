@@ -221,13 +221,4 @@ bool LocalSocket::ReadAvailable(std::string& buffer) const
     return true;
 }
 
-int LocalSocket::PeerPid() const
-{
-    ucred cred {};
-    socklen_t size = sizeof cred;
-    if (getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
-        return -1;
-    return cred.pid;
-}
-
 }  // namespace platform

@@ -54,8 +54,6 @@ public:
     // reset); bytes read before that are still appended.
     bool ReadAvailable(std::string& buffer) const;
 
-    // The process id of the peer (the listener's for a connected socket), or -1.
-    int PeerPid() const;
 
 private:
     int m_fd = -1;

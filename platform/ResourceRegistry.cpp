@@ -53,33 +53,12 @@ const std::vector<ACCEL>* ResourceRegistry::Accelerators(UINT id) const
     return it == m_accelerators.end() ? nullptr : &it->second;
 }
 
-void ResourceRegistry::AddBitmap(UINT id, CSize size)
-{
-    m_bitmaps[id] = size;
-}
-
-bool ResourceRegistry::HasBitmap(UINT id) const
-{
-    return m_bitmaps.count(id) != 0;
-}
-
-CSize ResourceRegistry::BitmapSize(UINT id) const
-{
-    auto it = m_bitmaps.find(id);
-    return it == m_bitmaps.end() ? CSize() : it->second;
-}
-
 void ResourceRegistry::AddImage(UINT id, std::function<Image()> draw)
 {
     LazyImage& lazy = m_images[id];
     lazy.draw = std::move(draw);
     lazy.drawn = false;
     lazy.image = Image {};
-}
-
-bool ResourceRegistry::HasImage(UINT id) const
-{
-    return m_images.count(id) != 0;
 }
 
 const Image* ResourceRegistry::GetImage(UINT id) const

@@ -55,13 +55,9 @@ public:
     void AddAccelerators(UINT id, std::vector<ACCEL> table);
     const std::vector<ACCEL>* Accelerators(UINT id) const;
 
-    void AddBitmap(UINT id, CSize size);
-    bool HasBitmap(UINT id) const;
-    CSize BitmapSize(UINT id) const;
 
     // The image is made by draw when it is first asked for.
     void AddImage(UINT id, std::function<Image()> draw);
-    bool HasImage(UINT id) const;
     // The image, or null when there is none.
     const Image* GetImage(UINT id) const;
 

@@ -325,11 +325,6 @@ bool UserInput::MouseMove(CWnd& window, CPoint point)
     return SendMouse(window, point, WM_MOUSEMOVE, 0);
 }
 
-bool UserInput::LButtonDown(CWnd& window, CPoint point)
-{
-    return SendMouse(window, point, WM_LBUTTONDOWN, MK_LBUTTON);
-}
-
 bool UserInput::LButtonUp(CWnd& window, CPoint point)
 {
     return SendMouse(window, point, WM_LBUTTONUP, 0);

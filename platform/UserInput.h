@@ -67,7 +67,6 @@ public:
     // Mouse actions at a point in the window's client coordinates; a window that holds the capture receives them in
     // its own client coordinates.
     static bool MouseMove(CWnd& window, CPoint point);
-    static bool LButtonDown(CWnd& window, CPoint point);
     static bool LButtonUp(CWnd& window, CPoint point);
     // The start of dragging a list view row (LVN_BEGINDRAG), at a point in the list's client coordinates.
     static bool BeginDragRow(CWnd& list, int row, CPoint point);

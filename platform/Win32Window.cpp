@@ -105,15 +105,6 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     return wnd ? wnd->EnableWindow(enable) : FALSE;
 }
 
-BOOL SetWindowTextA(HWND hwnd, LPCSTR text)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    if (!wnd)
-        return FALSE;
-    wnd->SetWindowText(text);
-    return TRUE;
-}
-
 HWND GetDlgItem(HWND dialog, int id)
 {
     CWnd* wnd = CWnd::FromHandle(dialog);

@@ -20,7 +20,6 @@ HWND GetActiveWindow();
 HWND GetForegroundWindow();
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
-BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 HWND GetDlgItem(HWND dialog, int id);
 HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();

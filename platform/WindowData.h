@@ -76,8 +76,6 @@ bool QuitRequested();
 int QuitExitCode();
 void ResetQuit();
 
-// The window whose control notifications are dropped while its UpdateData runs, or null.
-HWND LockoutWindow();
 
 // Queues a message for a window of this process; a WM_CLOSE waits until no modal loop runs.
 void PostLocalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -19,14 +19,14 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kFixedCelsius[] = "%ld °C";
-
 // ---- Analog function: user values and offsets in the unit of all its values ----
 
 constexpr unsigned kAfUnitAt = offsetof(AnalogfuncParam, unit);
 constexpr unsigned kAfCountAt = offsetof(AnalogfuncParam, variableCount);
+// The unit and the count of variables, read through their rows.
+constexpr const FieldInfo& kAfUnit = *record::RowAt(record::kAnalogfuncFields, kAfUnitAt);
+constexpr const FieldInfo& kAfCount = *record::RowAt(record::kAnalogfuncFields, kAfCountAt);
 constexpr unsigned kAfVariablesAt = offsetof(AnalogfuncParam, variables);
-constexpr const char* kAnalogUnits[] = {"Senza Dim.", "Temperat.", "Irrad.Sol."};
 
 // A user value: dimensionless the result 0..250 and a variable -125..125, temperature bytes above 200 below zero,
 // irradiance in tens of W/m².
@@ -38,7 +38,7 @@ CString UserValue(BYTE value, BYTE unit, bool result)
     else if (unit == kEinheitStrahlung)
         text.Format("%d W/m²", value * 10);
     else
-        text.Format("%d °C", record::TemperatureCelsius(value));
+        text.Format("%d %s", record::TemperatureCelsius(value), ui::kUnitDegrees);
     return text;
 }
 
@@ -67,7 +67,8 @@ void OffsetLine(DocText& text, int level, BYTE offset, BYTE unit)
 
 void ResultOffset(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    OffsetLine(text, row.level, r[offsetof(AnalogfuncParam, offResultOffset)], r[kAfUnitAt]);
+    OffsetLine(text, row.level, record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResultOffset)),
+               record::ReadStored(r, kAfUnit));
 }
 
 // The six variables, each with its offset when it has a source; those beyond the count in use may stay unused.
@@ -77,22 +78,22 @@ void AnalogVariables(DocText& text, const DocRow& row, const CString&, const BYT
         const BYTE* v = r + kAfVariablesAt + i * sizeof(AnalogfuncParam::Variable);
         CString label;
         label.Format(row.label, i + 1);
-        text.QuelleAnalog(label, row.level, v[0], v[1], i + 1 > r[kAfCountAt], filter);
+        text.QuelleAnalog(label, row.level, v[0], v[1], i + 1 > record::ReadStored(r, kAfCount), filter);
         if (v[0] != 0)
-            OffsetLine(text, row.level + 1, v[2], r[kAfUnitAt]);
+            OffsetLine(text, row.level + 1, v[2], record::ReadStored(r, kAfUnit));
     }
 }
 
 // The user values of the variables in use that have no source.
 void AnalogUserValues(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    for (int i = 0; i < std::min<int>(r[kAfCountAt], 6); ++i) {
+    for (int i = 0; i < std::min<int>(record::ReadStored(r, kAfCount), 6); ++i) {
         const BYTE* v = r + kAfVariablesAt + i * sizeof(AnalogfuncParam::Variable);
         if (v[0] != 0)
             continue;
         CString label;
         label.Format(row.label, i + 1);
-        text.Separated(row.level, label, UserValue(v[1], r[kAfUnitAt], false));
+        text.Separated(row.level, label, UserValue(v[1], record::ReadStored(r, kAfUnit), false));
     }
 }
 
@@ -112,18 +113,15 @@ constexpr DocRow kAnalogfuncRows[] = {
     LinesRow(1, AnalogVariables, "ENTRATA DATI %d"),
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Speeds6, 1, ui::kAnalogResult, offsetof(AnalogfuncParam, outputs)),
-    CustomRow(0, ui::kAnalogUnitLabel,
-              [](const DocText&, const BYTE* r) -> CString { return ListedText(kAnalogUnits, r[kAfUnitAt]); }),
-    CustomRow(0, ui::kAnalogFunctionLabel,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(ui::kAnalogFunctions, r[offsetof(AnalogfuncParam, function)]);
-              }),
+    ListRow(0, ui::kAnalogUnitLabel, record::RowAt(record::kAnalogfuncFields, kAfUnitAt)),
+    ListRow(0, ui::kAnalogFunctionLabel, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, function))),
     When(ValueRow(0, kValMed, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, filterTime)),
                   Fmt::Scaled),
          {Cond::Eq, offsetof(AnalogfuncParam, function), kAnalogFilter}),
     When(CustomRow(0, "RISUL.(RILAS.=off):",
                    [](const DocText&, const BYTE* r) {
-                       return UserValue(r[offsetof(AnalogfuncParam, offResult.number)], r[kAfUnitAt], true);
+                       return UserValue(record::ReadField(r, RECORD_FIELD(AnalogfuncParam, offResult.number)),
+                                        record::ReadStored(r, kAfUnit), true);
                    }),
          {Cond::Zero, kAfOffResultAt}),
     LinesRow(0, AnalogUserValues, "VAR. %d:"),
@@ -131,12 +129,10 @@ constexpr DocRow kAnalogfuncRows[] = {
 
 // ---- PID control: three controls, each with its two-bit mode in byte 8 ----
 
-constexpr const char* kPidModes[] = {"off", "normale", ui::kModeInverted};
-
 template <unsigned Shift>
-CString PidMode(const DocText&, const BYTE* r)
+constexpr DocRow PidMode()
 {
-    return ListedText(kPidModes, (r[offsetof(PID_RegelungParam, modes)] >> Shift) & 0x03);
+    return ListRow(1, kModoUpper, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), Shift));
 }
 
 constexpr Cond kOptional{Cond::Always};
@@ -156,28 +152,29 @@ constexpr DocRow kPidRegelungRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Speeds6, 1, ui::kMagnitudeOutput, offsetof(PID_RegelungParam, outputs)),
     HeadingRow(0, ui::kPidAbsoluteGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidAbsolutShift>),
+    PidMode<kPidAbsolutShift>(),
     When(ValueRow(1, ui::kPidAbsoluteSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, absSetpoint.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, absSetpoint)}),
     HeadingRow(0, ui::kPidDifferenceGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidDifferenzShift>),
-    ValueRow(1, ui::kPidDifferenceSetpoint, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, diffSetpoint)),
-             Fmt::Scaled),
+    PidMode<kPidDifferenzShift>(),
+    ValueRow(1, ui::kPidDifferenceSetpoint,
+             record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, diffSetpoint)), Fmt::Scaled),
     HeadingRow(0, ui::kPidEventGroup),
-    CustomRow(1, kModoUpper, PidMode<kPidEreignisShift>),
+    PidMode<kPidEreignisShift>(),
     CustomRow(1, ui::kPidCondition,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[offsetof(PID_RegelungParam, eventBelow)] ? ui::kPidBelow : ui::kPidAbove;
+                  return record::ReadField(r, RECORD_FIELD(PID_RegelungParam, eventBelow)) ? ui::kPidBelow
+                                                                                           : ui::kPidAbove;
               }),
     When(ValueRow(1, ui::kPidThreshold,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventThreshold.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, eventThreshold)}),
     When(ValueRow(1, ui::kPidEventSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventSetpoint.number)),
-                  Fmt::Number, kFixedCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, eventSetpoint)}),
     HeadingRow(0, ui::kPidMagnitudeGroup),
     ValueRow(1, ui::kPidMaximum, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, outputMax)),
@@ -202,6 +199,7 @@ constexpr ProfilUnit kProfilUnits[] = {
 };
 constexpr unsigned kPfUnitAt = offsetof(ProfilfuncParam, unit);
 constexpr unsigned kPfStepsAt = offsetof(ProfilfuncParam, steps);
+constexpr const FieldInfo& kPfUnit = *record::RowAt(record::kProfilFields, kPfUnitAt);
 constexpr int kProfilSteps = static_cast<int>(sizeof(ProfilfuncParam::steps));
 
 // A value in the unit: a step of 0 is off, the value while the release is off may be 0.
@@ -215,7 +213,7 @@ CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
     if (unit == kEinheitOhne)
         text.Format("%d", value);
     else if (unit == kEinheitTemperatur)
-        text.Format("%02.01f °C", value / 2.0);
+        text.Format("%02.01f %s", value / 2.0, ui::kUnitDegrees);
     else
         text.Format(kProfilUnits[unit].pattern, value * 10);
     return text;
@@ -239,11 +237,13 @@ constexpr DocRow ProfilInputRow(const char* label, unsigned at)
 // The steps in use, bounded by the record's 64; the column layout gives the number two places.
 void ProfilSteps(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    const int count = std::min<int>(r[offsetof(ProfilfuncParam, stepCount)], kProfilSteps);
+    const int count = std::min<int>(record::ReadField(r, RECORD_FIELD(ProfilfuncParam, stepCount)), kProfilSteps);
     for (int k = 1; k <= count; ++k) {
         CString label;
         label.Format(text.Format() == kColumns ? ui::kProfilStepCaption : "%s %d:", ui::kProfilStep, k);
-        text.Separated(row.level, label, ProfilValue(r[kPfStepsAt + k - 1], r[kPfUnitAt], false));
+        const auto step = record::Element(RECORD_FIELD(ProfilfuncParam, steps[0]), static_cast<unsigned>(k - 1));
+        text.Separated(row.level, label,
+                       ProfilValue(record::ReadField(r, step), record::ReadStored(r, kPfUnit), false));
     }
 }
 
@@ -258,15 +258,18 @@ constexpr DocRow kProfilfuncRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kProfilOutput, offsetof(ProfilfuncParam, outputs)),
     CustomRow(0, ui::kProfilUnitLabel,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[kPfUnitAt] < std::size(kProfilUnits) ? kProfilUnits[r[kPfUnitAt]].name : "";
+                  const auto unit = static_cast<std::size_t>(record::ReadStored(r, kPfUnit));
+                  return unit < std::size(kProfilUnits) ? kProfilUnits[unit].name : "";
               }),
-    ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)), Fmt::YesNo),
-    When(ValueRow(0, ui::kProfilClockLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, clock.number)),
-                  Fmt::Scaled),
+    ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)),
+             Fmt::YesNo),
+    When(ValueRow(0, ui::kProfilClockLabel,
+                  record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, clock.number)), Fmt::Scaled),
          {Cond::Zero, offsetof(ProfilfuncParam, clock)}),
     When(CustomRow(0, ui::kProfilOffValueLabel,
                    [](const DocText&, const BYTE* r) {
-                       return ProfilValue(r[offsetof(ProfilfuncParam, offValue.number)], r[kPfUnitAt], true);
+                       return ProfilValue(record::ReadField(r, RECORD_FIELD(ProfilfuncParam, offValue.number)),
+                                          record::ReadStored(r, kPfUnit), true);
                    }),
          {Cond::Zero, offsetof(ProfilfuncParam, offValue)}),
     LinesRow(0, ProfilSteps),
@@ -293,13 +296,13 @@ constexpr DocRow kSchaltuhrRows[] = {
     LinesRow(0, TimePrograms<SchaltuhrParam>),
     When(ValueRow(0, ui::kSchaltuhrSetpointLabel,
                   record::RowAt(record::kSchaltuhrFields, offsetof(SchaltuhrParam, nominalValue)), Fmt::Number,
-                  "%ld°C"),
+                  kDegreesTight),
          {Cond::NonZero, offsetof(SchaltuhrParam, windowSetpoints)}),
     When(CustomRow(0, ui::kSchaltuhrMinBlockLabel,
                    DaysAndTime<offsetof(SchaltuhrParam, blockMinDays), offsetof(SchaltuhrParam, blockMinTime)>),
          kBlocked),
-    When(CustomRow(
-             0, ui::kSchaltuhrBlockLabel, DaysAndTime<offsetof(SchaltuhrParam, blockDays), offsetof(SchaltuhrParam, blockTime)>),
+    When(CustomRow(0, ui::kSchaltuhrBlockLabel,
+                   DaysAndTime<offsetof(SchaltuhrParam, blockDays), offsetof(SchaltuhrParam, blockTime)>),
          kBlocked),
 };
 

@@ -57,6 +57,12 @@ const char* ListedText(std::span<const char* const> texts, long value)
     return value >= 0 && static_cast<size_t>(value) < texts.size() ? texts[value] : "";
 }
 
+CString ListedText(const record::FieldInfo& row, const BYTE* record)
+{
+    const char* word = record::ListedWord(row, record::ReadStored(record, row));
+    return word ? word : "";
+}
+
 void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCount, BYTE setpoint,
                       const BYTE* programs)
 {
@@ -78,7 +84,7 @@ void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCo
             line.Format(kWindowHead, w + 1);
             CString value = TimeOfDayText(window[0]) + " - " + TimeOfDayText(window[1]);
             if (setpoint)
-                value.AppendFormat("%s%d°C", sep.GetString(), window[2]);
+                value.AppendFormat("%s%d%s", sep.GetString(), window[2], ui::kUnitDegrees);
             text.Separated(level + 2, line, value);
         }
     }

@@ -5,6 +5,9 @@
 
 #include "production/DocRows.h"
 
+#include "resources/UiTexts.h"
+
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -21,11 +24,30 @@ enum UnitKind : int {
     kUnitIrradiance = 3,  // "W/m²"
     kUnitPercent = 4,     // the signed difference scale with "%"
 };
+// Two texts joined when the program is compiled: printf patterns around the unit texts the forms show.
+template <std::size_t N, std::size_t M>
+constexpr std::array<char, N + M - 1> Joined(const char (&a)[N], const char (&b)[M])
+{
+    std::array<char, N + M - 1> text{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        text[i] = a[i];
+    for (std::size_t i = 0; i < M; ++i)
+        text[N - 1 + i] = b[i];
+    return text;
+}
+inline constexpr auto kDegreesText = Joined("%ld ", ui::kUnitDegrees);
+inline constexpr auto kDegreesTightText = Joined("%ld", ui::kUnitDegrees);
+// A value in degrees ("%ld °C"), and the same without the space where the documentation writes it so.
+inline constexpr const char* kDegrees = kDegreesText.data();
+inline constexpr const char* kDegreesTight = kDegreesTightText.data();
+
 // The text of one byte in the unit kind; empty for a kind outside 0 to 4.
 CString UnitText(BYTE value, int unitKind);
 
 // The text of a value in a list of texts; empty for a value the list does not name.
 const char* ListedText(std::span<const char* const> texts, long value);
+// The word of the row's value list for the field's value in the record; empty for a value no code has.
+CString ListedText(const record::FieldInfo& row, const BYTE* record);
 
 // The time programs of a record: "PROG.ORA:", then per program in use its days and windows (with the set
 // temperature when setpoint is set). The counts are bounded by the five programs and three windows a record holds.
@@ -37,8 +59,9 @@ void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCo
 template <class Record>
 void TimePrograms(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    WriteZeitfenster(text, row.level, r[offsetof(Record, programsInUse)], r[offsetof(Record, windowsPerProgram)],
-                     r[offsetof(Record, windowSetpoints)], r + offsetof(Record, programs));
+    WriteZeitfenster(text, row.level, record::ReadField(r, RECORD_FIELD(Record, programsInUse)),
+                     record::ReadField(r, RECORD_FIELD(Record, windowsPerProgram)),
+                     record::ReadField(r, RECORD_FIELD(Record, windowSetpoints)), r + offsetof(Record, programs));
 }
 
 // The designation of the function a participant byte of a record names (function number + 1) in the file; dashes

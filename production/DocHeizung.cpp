@@ -19,7 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kCelsius[] = "%ld °C";
 constexpr char kPercent[] = "%ld%%";
 constexpr Cond kAlways{Cond::Always};
 
@@ -28,7 +27,7 @@ template <unsigned kAt>
 CString SignedCelsius(const DocText&, const BYTE* r)
 {
     CString text;
-    text.Format("%d °C", static_cast<signed char>(r[kAt]));
+    text.Format("%d %s", static_cast<signed char>(r[kAt]), ui::kUnitDegrees);
     return text;
 }
 
@@ -52,22 +51,19 @@ constexpr DocRow kHzkrRegRows[] = {
     HeadingRow(1, "MISCELA.:"),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
-                  const BYTE first = r[offsetof(HzkrRegParam, mixerOutputs)];
+                  const BYTE first = record::ReadField(r, RECORD_FIELD(HzkrRegParam, mixerOutputs));
                   CString text = kNessuno;
                   if (first == kHzkrMischer3 || first == kHzkrMischer8 || first == kHzkrMischer10 ||
                       first == kHzkrMischer12)
                       text.Format("%d,%d", first, first + 1);
                   return text;
               }),
-    CustomRow(0, ui::kHzkrMode,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(ui::kHzkrModes, r[offsetof(HzkrRegParam, mode)]);
-              }),
+    ListRow(0, ui::kHzkrMode, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, mode))),
     HeadingRow(0, ui::kHzkrRoomGroup),
     ValueRow(1, ui::kHzkrReduced, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomReduced)),
-             Fmt::Number, kCelsius),
-    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)),
-             Fmt::Number, kCelsius),
+             Fmt::Number, kDegrees),
+    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)), Fmt::Number,
+             kDegrees),
     When(LinesRow(1, TimePrograms<HzkrRegParam>), {Cond::NonZero, offsetof(HzkrRegParam, programsInUse)}),
     ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number,
              "%ld min"),
@@ -76,11 +72,12 @@ constexpr DocRow kHzkrRegRows[] = {
     HeadingRow(2, "MODO:"),
     CustomRow(3, "Regolaz.:",
               [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(kHzRegulation, r[offsetof(HzkrRegParam, byOutsideTemp)]);
+                  return ListedText(kHzRegulation, record::ReadField(r, RECORD_FIELD(HzkrRegParam, byOutsideTemp)));
               }),
     CustomRow(3, ui::kHzkrCurveTitle,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[offsetof(HzkrRegParam, curveBySlope)] ? ui::kHzkrSlope : ui::kHzkrTemperatures;
+                  return record::ReadField(r, RECORD_FIELD(HzkrRegParam, curveBySlope)) ? ui::kHzkrSlope
+                                                                                        : ui::kHzkrTemperatures;
               }),
     ValueRow(2, ui::kHzkrRoomInfluence, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomInfluence)),
              Fmt::Number, kPercent),
@@ -88,29 +85,32 @@ constexpr DocRow kHzkrRegRows[] = {
              Fmt::Number, kPercent),
     When(ValueRow(2, ui::kHzkrSlopeLabel, &kHzSlope, Fmt::Scaled, "%03.02f"), kBySlope),
     When(ValueRow(2, ui::kHzkrPlus10, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowAtPlus10)),
-                  Fmt::Number, kCelsius),
+                  Fmt::Number, kDegrees),
          kByTwoPoints),
-    When(ValueRow(2, ui::kHzkrMinus20, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, curve)), Fmt::Number,
-                  kCelsius),
+    When(ValueRow(2, ui::kHzkrMinus20, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, curve)),
+                  Fmt::Number, kDegrees),
          kByTwoPoints),
     ValueRow(2, ui::kHzkrFlowMax, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMax)), Fmt::Number,
-             kCelsius),
+             kDegrees),
     ValueRow(2, ui::kHzkrFlowMin, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMin)), Fmt::Number,
-             kCelsius),
+             kDegrees),
     HeadingRow(0, ui::kHzkrOutsideGroup),
     HeadingRow(1, ui::kHzkrAveragingTitle),
     HeadingRow(2, ui::kHzkrAveragingFlow),
     ValueRow(3, ui::kHzkrAveragingTime, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, averagingControl)),
              Fmt::Scaled),
     HeadingRow(2, ui::kHzkrAveragingOff),
-    ValueRow(3, ui::kHzkrAveragingTime, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, averagingOff)), Fmt::Scaled),
+    ValueRow(3, ui::kHzkrAveragingTime, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, averagingOff)),
+             Fmt::Scaled),
     HeadingRow(0, ui::kHzkrSwitchOffTitle),
     ValueRow(1, "se T.Amb EFF > TEOR ?",
              record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offRoomAboveSetpoint)), Fmt::YesNo),
-    ValueRow(1, ui::kHysteresis, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offRoomHyst)), Fmt::Scaled),
+    ValueRow(1, ui::kHysteresis, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offRoomHyst)),
+             Fmt::Scaled),
     ValueRow(1, "se T.Mand TEOR < MIN ?",
              record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offFlowBelowMin)), Fmt::YesNo),
-    ValueRow(1, ui::kHysteresis, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offFlowHyst)), Fmt::Scaled),
+    ValueRow(1, ui::kHysteresis, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offFlowHyst)),
+             Fmt::Scaled),
     ValueRow(1, "se T.Est VMe > MASS ?",
              record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offOutsideAboveMax)), Fmt::YesNo),
     CustomRow(1, ui::kHzkrOutsideMax, SignedCelsius<offsetof(HzkrRegParam, offOutsideMax)>),
@@ -123,14 +123,13 @@ constexpr DocRow kHzkrRegRows[] = {
              Fmt::Scaled),
     ValueRow(1, "se T.Mand EFF > MASS ?",
              record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, offFlowAboveMax)), Fmt::YesNo),
-    CustomRow(1, "se Circ.Risc. OFF Miscela:",
-              [](const DocText&, const BYTE* r)
-                  -> CString { return ListedText(ui::kHzkrMixerActions, r[offsetof(HzkrRegParam, mixerWhileOff)]); }),
+    ListRow(1,
+            "se Circ.Risc. OFF Miscela:", record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, mixerWhileOff))),
     HeadingRow(0, ui::kHzkrFrostTitle),
     HeadingRow(1, ui::kHzkrFrostGroup),
     CustomRow(2, ui::kHzkrFrostOutside, SignedCelsius<offsetof(HzkrRegParam, frostOutside)>),
-    ValueRow(2, ui::kHzkrFrostRoom, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, frostRoom)), Fmt::Number,
-             kCelsius),
+    ValueRow(2, ui::kHzkrFrostRoom, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, frostRoom)),
+             Fmt::Number, kDegrees),
 };
 
 // Heating request. The switch-off difference stands under the switch-off temperature when the request has one.
@@ -140,10 +139,10 @@ constexpr Cond kAhOffTemp{Cond::NonZero, offsetof(AnfHeizungParam, offTemp)};
 // The fixed switch-off setpoint, while the setpoint has no source.
 void AhOffSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    if (r[offsetof(AnfHeizungParam, offSetpoint.kind)] != 0)
+    if (record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.kind)) != 0)
         return;
     CString value;
-    value.Format("%d °C", r[offsetof(AnfHeizungParam, offSetpoint.number)]);
+    value.Format("%ld %s", record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.number)), ui::kUnitDegrees);
     text.Separated(row.level, ui::kAnfhOffSetpoint, value);
 }
 
@@ -158,7 +157,7 @@ constexpr DocRow kAnfHeizungRows[] = {
     HeadingRow(0, ui::kAnfhDemandGroup),
     When(ValueRow(1, ui::kAnfhSetpoint,
                   record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, demandSetpoint.number)),
-                  Fmt::Number, kCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(AnfHeizungParam, demandSetpoint)}),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, diffOn)), Fmt::Scaled),
     When(ValueRow(1, ui::kDiffOff, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, diffOff)),
@@ -171,7 +170,7 @@ constexpr DocRow kAnfHeizungRows[] = {
          kAhOffTemp),
     HeadingRow(0, ui::kAnfhBaseGroup),
     ValueRow(1, ui::kAnfhMin, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minDemandTemp)),
-             Fmt::Number, kCelsius),
+             Fmt::Number, kDegrees),
     HeadingRow(0, ui::kAnfhRunGroup),
     ValueRow(1, ui::kAnfhRun, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minBurnerRun)),
              Fmt::Scaled),
@@ -193,11 +192,11 @@ constexpr DocRow kAnfWarmwasserRows[] = {
     HeadingRow(0, ui::kAnfwGroup),
     When(ValueRow(1, ui::kAnfwSetpoint,
                   record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, setpoint.number)),
-                  Fmt::Number, kCelsius),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(AnfWarmwasserParam, setpoint)}),
     When(LinesRow(1, TimePrograms<AnfWarmwasserParam>), {Cond::NonZero, offsetof(AnfWarmwasserParam, programsInUse)}),
     ValueRow(1, ui::kAnfwMin, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, minTemp)),
-             Fmt::Number, kCelsius),
+             Fmt::Number, kDegrees),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, diffOn)),
              Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, diffOff)),
@@ -234,9 +233,15 @@ void Participants(DocText& text, const DocRow& row, const CString&, const BYTE* 
 {
     constexpr int kParticipants = sizeof(KesselkaskadeParam::participants);
     const int file = text.Opt().file;
-    const int count = std::min<int>(r[offsetof(KesselkaskadeParam, participantCount)], kParticipants);
+    const int count =
+        std::min<int>(record::ReadField(r, RECORD_FIELD(KesselkaskadeParam, participantCount)), kParticipants);
     for (int i = 0; i < count; ++i)
-        text.Heading(row.level, ParticipantName(file, r[offsetof(KesselkaskadeParam, participants) + i]));
+        text.Heading(
+            row.level,
+            ParticipantName(
+                file,
+                record::ReadField(
+                    r, record::Element(RECORD_FIELD(KesselkaskadeParam, participants[0]), static_cast<unsigned>(i)))));
 }
 
 constexpr DocRow kKesselkaskadeRows[] = {

@@ -13,8 +13,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kFixedCelsius[] = "%ld °C";
-
 // Charge pump: the analog inputs in the order feed, reference, minimum feed, maximum reference.
 
 constexpr DocRow kLadepumpeRows[] = {
@@ -26,16 +24,17 @@ constexpr DocRow kLadepumpeRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kLadeOutput, offsetof(LadepumpeParam, outputs)),
     HeadingRow(0, ui::kLadeSourceGroup),
-    When(ValueRow(1, ui::kLadeSourceMin, record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, sourceMin.number)),
-                  Fmt::Number, kFixedCelsius),
+    When(ValueRow(1, ui::kLadeSourceMin,
+                  record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, sourceMin.number)), Fmt::Number,
+                  kDegrees),
          {Cond::Zero, offsetof(LadepumpeParam, sourceMin)}),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, minDiffOn)), Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, minDiffOff)),
              Fmt::Scaled),
     HeadingRow(0, ui::kLadeRefGroup),
     When(ValueRow(1, ui::kLadeRefMax,
-                  record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, referenceMax.number)),
-                  Fmt::Number, kFixedCelsius),
+                  record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, referenceMax.number)), Fmt::Number,
+                  kDegrees),
          {Cond::Zero, offsetof(LadepumpeParam, referenceMax)}),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, maxDiffOn)), Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kLadepumpeFields, offsetof(LadepumpeParam, maxDiffOff)),
@@ -53,8 +52,8 @@ constexpr DocRow kLadepumpeRows[] = {
 void CoolingWindow(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     text.Heading(row.level,
-                 TimeOfDayText(r[offsetof(KuehlfuncParam, windowStart)]) + " - " +
-                     TimeOfDayText(r[offsetof(KuehlfuncParam, windowEnd)]) + " Ora");
+                 TimeOfDayText(record::ReadField(r, RECORD_FIELD(KuehlfuncParam, windowStart))) + " - " +
+                     TimeOfDayText(record::ReadField(r, RECORD_FIELD(KuehlfuncParam, windowEnd))) + " Ora");
 }
 
 constexpr DocRow kKuehlfuncRows[] = {
@@ -68,8 +67,8 @@ constexpr DocRow kKuehlfuncRows[] = {
     LinesRow(1, CoolingWindow),
     HeadingRow(0, ui::kKuehlReferenceGroup),
     When(ValueRow(1, ui::kKuehlReferenceMax,
-                  record::RowAt(record::kKuehlfuncFields, offsetof(KuehlfuncParam, referenceMax.number)),
-                  Fmt::Number, kFixedCelsius),
+                  record::RowAt(record::kKuehlfuncFields, offsetof(KuehlfuncParam, referenceMax.number)), Fmt::Number,
+                  kDegrees),
          {Cond::Zero, offsetof(KuehlfuncParam, referenceMax)}),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kKuehlfuncFields, offsetof(KuehlfuncParam, diffOn)), Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kKuehlfuncFields, offsetof(KuehlfuncParam, diffOff)), Fmt::Scaled),
@@ -87,7 +86,7 @@ constexpr DocRow kMischerRegRows[] = {
     HeadingRow(1, "MISCELA.:"),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
-                  const BYTE first = r[offsetof(MischerRegParam, outputs)];
+                  const BYTE first = record::ReadField(r, RECORD_FIELD(MischerRegParam, outputs));
                   CString text = kNessuno;
                   if (first == kMischer3 || first == kMischer8 || first == kMischer10 || first == kMischer12)
                       text.Format("%d,%d", first, first + 1);
@@ -95,19 +94,17 @@ constexpr DocRow kMischerRegRows[] = {
               }),
     CustomRow(0, ui::kMischerModeLabel,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[offsetof(MischerRegParam, inverse)] ? kInverso : kNormale;
+                  return record::ReadField(r, RECORD_FIELD(MischerRegParam, inverse)) ? kInverso : kNormale;
               }),
     HeadingRow(0, ui::kMischerTempGroup),
     When(ValueRow(1, ui::kMischerSetpointLabel,
-                  record::RowAt(record::kMischerRegFields, offsetof(MischerRegParam, setpoint.number)),
-                  Fmt::Number, kFixedCelsius),
+                  record::RowAt(record::kMischerRegFields, offsetof(MischerRegParam, setpoint.number)), Fmt::Number,
+                  kDegrees),
          {Cond::Zero, offsetof(MischerRegParam, setpoint)}),
     ValueRow(1, ui::kMischerDifferenceLabel,
              record::RowAt(record::kMischerRegFields, offsetof(MischerRegParam, difference)), Fmt::Scaled),
-    CustomRow(0, "se RILASCIO = OFF MISC.:",
-              [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(ui::kMischerOffActions, r[offsetof(MischerRegParam, offAction)] & 0x0F);
-              }),
+    ListRow(0,
+            "se RILASCIO = OFF MISC.:", record::RowAt(record::kMischerRegFields, offsetof(MischerRegParam, offAction))),
 };
 
 }  // namespace

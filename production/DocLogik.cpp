@@ -19,11 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-const char* Pick(std::span<const char* const> texts, long value)
-{
-    return texts[value >= 0 && static_cast<size_t>(value) < texts.size() ? value : 0];
-}
-
 long Word(const BYTE* record, unsigned offset)
 {
     std::int32_t value = 0;
@@ -33,8 +28,6 @@ long Word(const BYTE* record, unsigned offset)
 
 // Timer.
 
-constexpr const char* kTimerModes[] = {ui::kZaehlerPulsesGroup,       "Tempo Integr", "Ritardo",
-                                       "Tempo Min Fnz", "Tempo Blocco", "Instabile"};
 constexpr unsigned kModeAt = offsetof(TimerParam, modeWord);
 constexpr Cond kAstable{Cond::Eq, kModeAt, kTimerAstabil, TimerParam::kModeMask};
 constexpr Cond kNotAstable{Cond::Ne, kModeAt, kTimerAstabil, TimerParam::kModeMask};
@@ -53,58 +46,57 @@ constexpr DocRow kTimerRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kTimerOutput, offsetof(TimerParam, output)),
     SourceRow(DocRow::Outputs16, 1, ui::kTimerOutputInverted, offsetof(TimerParam, inverted)),
-    CustomRow(0, ui::kTimerModeLabel,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return Pick(kTimerModes, Word(r, kModeAt) & TimerParam::kModeMask);
-              }),
+    ListRow(0, ui::kTimerModeLabel, record::RowAt(record::kTimerFields, kModeAt), Fmt::Enum),
     When(HeadingRow(0, ui::kTimerPulseGroup), kAstable),
-    When(ValueRow(1, ui::kTimerOnLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, time)), Fmt::Scaled), kAstable),
-    When(ValueRow(1, ui::kTimerOffLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, offTime)), Fmt::Scaled),
+    When(ValueRow(1, ui::kTimerOnLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, time)), Fmt::Scaled),
          kAstable),
-    When(CustomRow(0, ui::kTimerEdgeLabel,
-                   [](const DocText&, const BYTE* r) -> CString {
-                       return Pick(ui::kTimerEdges, Word(r, offsetof(TimerParam, edgeWord)) & TimerParam::kEdgeMask);
-                   }),
-         {Cond::Eq, kModeAt, kTimerImpuls, TimerParam::kModeMask}),
-    When(ValueRow(0, ui::kTimerRetriggerLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, retrigger)), Fmt::YesNo),
+    When(ValueRow(1, ui::kTimerOffLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, offTime)),
+                  Fmt::Scaled),
+         kAstable),
+    When(
+        ListRow(0, ui::kTimerEdgeLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, edgeWord)), Fmt::Enum),
+        {Cond::Eq, kModeAt, kTimerImpuls, TimerParam::kModeMask}),
+    When(ValueRow(0, ui::kTimerRetriggerLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, retrigger)),
+                  Fmt::YesNo),
          kNotAstable),
-    When(ValueRow(0, ui::kTimerPulseLabel,
-                  record::RowAt(record::kTimerFields, offsetof(TimerParam, time)), Fmt::Scaled),
-         kNotAstable),
-    When(ValueRow(0, ui::kTimerDutyLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, duty.number)), Fmt::Number,
-                  "%ld%%"),
+    When(
+        ValueRow(0, ui::kTimerPulseLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, time)), Fmt::Scaled),
+        kNotAstable),
+    When(ValueRow(0, ui::kTimerDutyLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, duty.number)),
+                  Fmt::Number, "%ld%%"),
          {Cond::Zero, offsetof(TimerParam, duty)}),
 };
 
 // Comparison: the fixed value b and the differences follow the unit group; the differences have the finer scale.
+// Its text is the unit row's word (kVergleichFields); the groups stand in the order of its codes.
 struct UnitGroup {
-    const char* text;
     const char* pattern;   // of the fixed value and of the differences
     int valueFactor;       // fixed value = b x valueFactor
     int differenceFactor;  // difference = d x differenceFactor
 };
 constexpr UnitGroup kUnitGroups[] = {
-    {"Senza Dim.", "%ld", 1, 1},      {"Temperat.", "%ld °C", 1, 1}, {"Irrad.Sol.", "%ld W/m²", 10, 1},
-    {"Tempo", "%ld ore", 10, 1},      {"Num.Imp", "%ld imp", 10, 1}, {"Qt Cal KWH", "%ld kWh", 10, 1},
-    {"Qt Cal MWH", "%ld MWh", 10, 1}, {"Prestaz.", "%ld kW", 10, 1}, {"Flusso", "%ld l/h", 50, 5},
-    {"Velo.Vento", "%ld km/h", 1, 1}, {"Umidita", "%ld %%", 1, 1},   {"Pressione", "%ld bar", 1, 1},
+    {"%ld", 1, 1},      {kDegrees, 1, 1},   {"%ld W/m²", 10, 1}, {"%ld ore", 10, 1},
+    {"%ld imp", 10, 1}, {"%ld kWh", 10, 1}, {"%ld MWh", 10, 1},  {"%ld kW", 10, 1},
+    {"%ld l/h", 50, 5}, {"%ld km/h", 1, 1}, {"%ld %%", 1, 1},    {"%ld bar", 1, 1},
 };
+static_assert(std::size(kUnitGroups) == std::size(record::kEinheitCodes));
 constexpr unsigned kUnitAt = offsetof(VergleichParam, unit);
+constexpr const FieldInfo& kUnit = *record::RowAt(record::kVergleichFields, kUnitAt);
 
 const UnitGroup& GroupOf(const BYTE* r)
 {
-    const BYTE u = r[kUnitAt];
+    const auto u = static_cast<std::size_t>(record::ReadStored(r, kUnit));
     return kUnitGroups[u < std::size(kUnitGroups) ? u : 0];
 }
 
 CString FixedB(const DocText&, const BYTE* r)
 {
-    const BYTE b = r[offsetof(VergleichParam, valueB.number)];
+    const BYTE b = record::ReadField(r, RECORD_FIELD(VergleichParam, valueB.number));
     const UnitGroup& g = GroupOf(r);
     CString text;
-    if (r[kUnitAt] == kEinheitTemperatur)
+    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
         text.Format(g.pattern, static_cast<long>(record::TemperatureCelsius(b)));
-    else if (r[kUnitAt] == kEinheitDruck)
+    else if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%02.01f bar", b / 10.0);
     else
         text.Format(g.pattern, static_cast<long>(b) * g.valueFactor);
@@ -116,11 +108,11 @@ CString DifferenceText(const BYTE* r, unsigned offset)
     const BYTE d = r[offset];
     const UnitGroup& g = GroupOf(r);
     CString text;
-    if (r[kUnitAt] == kEinheitTemperatur)
+    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
         return UnitText(d, kUnitDifference);
-    if (r[kUnitAt] == kEinheitFeuchte)
+    if (record::ReadStored(r, kUnit) == kEinheitFeuchte)
         return UnitText(d, kUnitPercent);
-    if (r[kUnitAt] == kEinheitDruck)
+    if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%03.02f bar", d * 5 / 100.0);
     else
         text.Format(g.pattern, static_cast<long>(d) * g.differenceFactor);
@@ -134,7 +126,7 @@ constexpr DocRow kVergleichRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kVergleichAbove, offsetof(VergleichParam, above)),
     SourceRow(DocRow::Outputs16, 1, ui::kVergleichBelow, offsetof(VergleichParam, below)),
-    CustomRow(0, ui::kVergleichUnitLabel, [](const DocText&, const BYTE* r) -> CString { return GroupOf(r).text; }),
+    ListRow(0, ui::kVergleichUnitLabel, record::RowAt(record::kVergleichFields, kUnitAt), Fmt::Enum),
     When(CustomRow(0, ui::kVergleichValueBLabel, FixedB), {Cond::Zero, offsetof(VergleichParam, valueB)}),
     CustomRow(0, ui::kDiffOn,
               [](const DocText&, const BYTE* r) { return DifferenceText(r, offsetof(VergleichParam, onDifference)); }),
@@ -153,7 +145,9 @@ constexpr DocRow kZaehlerRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kZaehlerResetInput, offsetof(ZaehlerParam, reset), {Cond::Always}),
     CustomRow(0, ui::kZaehlerModeGroup,
               [](const DocText&, const BYTE* r) -> CString {
-                  return r[kZaehlerModeAt] ? ui::kZaehlerPulses : ui::kZaehlerHours;
+                  return record::ReadStored(r, *record::RowAt(record::kZaehlerFields, kZaehlerModeAt))
+                      ? ui::kZaehlerPulses
+                      : ui::kZaehlerHours;
               }),
     When(ValueRow(0, kDivisore, record::RowAt(record::kZaehlerFields, offsetof(ZaehlerParam, divisor)), Fmt::Number),
          kPulses),
@@ -167,8 +161,8 @@ constexpr DocRow kZaehlerRows[] = {
     When(CustomRow(0, ui::kZaehlerPositionLabel,
                    [](const DocText&, const BYTE* r) {
                        CString text;
-                       text.Format("%ld %s %d %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitHours,
-                                   r[offsetof(ZaehlerParam, minutes)], ui::kUnitMinutes);
+                       text.Format("%ld %s %ld %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitHours,
+                                   record::ReadField(r, RECORD_FIELD(ZaehlerParam, minutes)), ui::kUnitMinutes);
                        return text;
                    }),
          {Cond::Zero, kZaehlerModeAt}),
@@ -186,17 +180,18 @@ constexpr DocRow kFuncKontrolleRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kFuncKontrolleDifferenceError, offsetof(FuncKontrolleParam, differenceError)),
     HeadingRow(0, ui::kFuncKontrolleGroup),
     HeadingRow(1, ui::kFuncKontrolleErrorIf),
-    ValueRow(1, ui::kFuncKontrolleAtLeast, record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, errorDelay)),
-             Fmt::Number, "%ld min"),
+    ValueRow(1, ui::kFuncKontrolleAtLeast,
+             record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, errorDelay)), Fmt::Number,
+             "%ld min"),
     When(ValueRow(1, "CVa >", record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, valueB.number)),
-                  Fmt::Number, "%ld °C"),
+                  Fmt::Number, kDegrees),
          {Cond::Zero, kFkBKind}),
     When(ValueRow(1, "CVa - CVb >",
                   record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, differenceLimit)),
                   Fmt::Number, "%ld K"),
          {Cond::NonZero, kFkBKind}),
-    ValueRow(0, ui::kFuncKontrolleStoreError, record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, keepError)),
-             Fmt::YesNo),
+    ValueRow(0, ui::kFuncKontrolleStoreError,
+             record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, keepError)), Fmt::YesNo),
 };
 
 // Logic function: all six inputs, whatever the count in use.
@@ -208,10 +203,7 @@ constexpr DocRow kLogikfuncRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kLogikResult, offsetof(LogikfuncParam, result)),
     SourceRow(DocRow::Outputs16, 1, ui::kLogikResultInverted, offsetof(LogikfuncParam, inverted)),
-    CustomRow(0, ui::kLogikFunctionGroup,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return ListedText(ui::kLogikFunctions, r[offsetof(LogikfuncParam, function)]);
-              }),
+    ListRow(0, ui::kLogikFunctionGroup, record::RowAt(record::kLogikfuncFields, offsetof(LogikfuncParam, function))),
 };
 
 }  // namespace

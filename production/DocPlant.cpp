@@ -1,4 +1,5 @@
 // The documentation of the header, the inputs, the outputs with the anti-seize settings, and the messages.
+#include "production/DocFunctions.h"
 #include "production/DocRows.h"
 #include "production/DocRun.h"
 #include "production/DocTexts.h"
@@ -67,7 +68,7 @@ CString ElectricalEnd(int quantity, int e)
 CString PhysicalEnd(int process, int p)
 {
     switch (process) {
-    case 1: return Number("%ld °C", p * 10L);
+    case 1: return Number(kDegrees, p * 10L);
     case 2: return Number("%ld W/m²", p * 100L);
     case 6: return Number("%ld l/h", p * 100L);
     case 7: return Number("%ld bar", p);

@@ -69,6 +69,10 @@ CString ValueText(const DocText& text, const DocRow& row, const BYTE* record)
         if (row.texts.empty())
             return "";
         return row.texts[stored >= 0 && static_cast<size_t>(stored) < row.texts.size() ? stored : 0];
+    case Fmt::Listed: {
+        const char* word = record::ListedWord(*row.field, stored);
+        return word ? word : "";
+    }
     case Fmt::Scaled: return ScaledText(row, stored);
     default: return Pattern(row, stored);
     }

@@ -23,6 +23,7 @@ enum class Fmt : BYTE {
     YesNo,   // "sì" / "no"
     OnOff,   // "ON" / "OFF"
     Enum,    // the row's text of the value; the first text for values beyond the list
+    Listed,  // the word of the field row's value list for the value's code; nothing for a value no code has
     Custom,  // the row's own text function
 };
 
@@ -71,6 +72,14 @@ constexpr DocRow ValueRow(BYTE level, const char* label, const record::FieldInfo
                           const char* pattern = nullptr)
 {
     return {DocRow::Separated, level, label, field, fmt, pattern};
+}
+// A value list of the field table: the word of the value's code (Fmt::Listed), or with Fmt::Enum the word at the
+// value and the first word for a value beyond the list (a list whose codes run from 0, else it does not compile).
+constexpr DocRow ListRow(BYTE level, const char* label, const record::FieldInfo* field, Fmt fmt = Fmt::Listed)
+{
+    if (field->words.empty() || (fmt == Fmt::Enum && !(record::ConsecutiveCodes(*field) && field->codes[0] == 0)))
+        throw "no value list of the field table, or one whose words are not indexed by the value";
+    return {DocRow::Separated, level, label, field, fmt, nullptr, field->words};
 }
 constexpr DocRow HeadingRow(BYTE level, const char* label)
 {

@@ -19,7 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kFixedCelsius[] = "%ld °C";
 constexpr char kMinutes[] = "%ld min";
 constexpr char kIrradiance[] = "%ld W/m²";
 constexpr int kParticipants = 10;
@@ -41,27 +40,29 @@ constexpr DocRow kSolarregelungRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kSolarOutput, offsetof(SolarregelungParam, outputs)),
     HeadingRow(0, ui::kSolarCollectorGroup),
-    ValueRow(1, ui::kSolarCollectorMax, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorMax)),
-             Fmt::Number, kFixedCelsius),
-    ValueRow(1, ui::kHysteresis, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorHyst)),
-             Fmt::Scaled),
+    ValueRow(1, ui::kSolarCollectorMax,
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorMax)), Fmt::Number,
+             kDegrees),
+    ValueRow(1, ui::kHysteresis,
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorHyst)), Fmt::Scaled),
     HeadingRow(0, ui::kKuehlReferenceGroup),
     ValueRow(1, ui::kKuehlReferenceMax,
-             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceMax)),
-             Fmt::Number, kFixedCelsius),
-    ValueRow(1, ui::kHysteresis, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceHyst)),
-             Fmt::Scaled),
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceMax)), Fmt::Number,
+             kDegrees),
+    ValueRow(1, ui::kHysteresis,
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceHyst)), Fmt::Scaled),
     HeadingRow(0, ui::kSolarDiffGroup),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, diffOn)),
              Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, diffOff)),
              Fmt::Scaled),
     When(HeadingRow(0, ui::kSolarLimitGroup), kLimitInUse),
-    When(ValueRow(1, ui::kSolarLimitMax, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitMax)),
-                  Fmt::Number, kFixedCelsius),
+    When(ValueRow(1, ui::kSolarLimitMax,
+                  record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitMax)), Fmt::Number,
+                  kDegrees),
          kLimitInUse),
-    When(ValueRow(1, ui::kHysteresis, record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitHyst)),
-                  Fmt::Scaled),
+    When(ValueRow(1, ui::kHysteresis,
+                  record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitHyst)), Fmt::Scaled),
          kLimitInUse),
 };
 
@@ -117,7 +118,11 @@ void StartParticipants(DocText& text, const DocRow& row, const CString&, const B
 {
     const int count = InUse(r, offsetof(StartfuncParam, solarCount));
     for (int i = 0; i < count; ++i)
-        text.Heading(row.level, ParticipantName(text.Opt().file, r[offsetof(StartfuncParam, solarControls) + i]));
+        text.Heading(row.level,
+                     ParticipantName(text.Opt().file,
+                                     record::ReadField(r,
+                                                       record::Element(RECORD_FIELD(StartfuncParam, solarControls[0]),
+                                                                       static_cast<unsigned>(i)))));
 }
 
 constexpr DocRow kStartfuncRows[] = {
@@ -130,16 +135,17 @@ constexpr DocRow kStartfuncRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kFlushOutput, offsetof(StartfuncParam, flushOutputs)),
     CustomRow(0, ui::kStartWindow,
               [](const DocText&, const BYTE* r) {
-                  return TimeOfDayText(r[offsetof(StartfuncParam, windowStart)]) + " - " +
-                      TimeOfDayText(r[offsetof(StartfuncParam, windowEnd)]) + " Ora";
+                  return TimeOfDayText(record::ReadField(r, RECORD_FIELD(StartfuncParam, windowStart))) + " - " +
+                      TimeOfDayText(record::ReadField(r, RECORD_FIELD(StartfuncParam, windowEnd))) + " Ora";
               }),
     ValueRow(0, ui::kRunTime, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, runTime)), Fmt::Number,
              "%ld sec"),
     ValueRow(0, ui::kInterval, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, interval)), Fmt::Number,
              kMinutes),
-    When(ValueRow(0, ui::kStartRadiationThreshold, &kSfIrradiance, Fmt::Scaled, kIrradiance), {Cond::NonZero, kSfRadiationKind}),
-    When(ValueRow(0, ui::kStartPlainThreshold, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, activation)),
-                  Fmt::Number),
+    When(ValueRow(0, ui::kStartRadiationThreshold, &kSfIrradiance, Fmt::Scaled, kIrradiance),
+         {Cond::NonZero, kSfRadiationKind}),
+    When(ValueRow(0, ui::kStartPlainThreshold,
+                  record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, activation)), Fmt::Number),
          {Cond::Zero, kSfRadiationKind}),
 };
 
@@ -160,8 +166,9 @@ CString WindowEnd(BYTE mode, BYTE major, BYTE minor)
 void SyncWindows(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     const auto* windows = reinterpret_cast<const SyncParam::Fenster*>(r + offsetof(SyncParam, windows));
-    const BYTE mode = r[offsetof(SyncParam, mode)];
-    const int count = std::min<int>(r[offsetof(SyncParam, windowCount)], std::size(SyncParam{}.windows));
+    const BYTE mode = record::ReadField(r, RECORD_FIELD(SyncParam, mode));
+    const int count =
+        std::min<int>(record::ReadField(r, RECORD_FIELD(SyncParam, windowCount)), std::size(SyncParam{}.windows));
     for (int i = 0; i < count; ++i) {
         const SyncParam::Fenster& w = windows[i];
         CString label;
@@ -177,8 +184,8 @@ constexpr DocRow kSyncRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kSyncOutput, offsetof(SyncParam, outputs)),
     CustomRow(0, kModoUpper,
               [](const DocText&, const BYTE* r) {
-                  return CString(ListedText(ui::kSyncModes, r[offsetof(SyncParam, mode)])) + " - " +
-                      (r[offsetof(SyncParam, once)] ? "unico" : "ciciclo");
+                  return ListedText(*record::RowAt(record::kSyncFields, offsetof(SyncParam, mode)), r) + " - " +
+                      ui::kSyncRepetition[record::ReadField(r, RECORD_FIELD(SyncParam, once)) ? 1 : 0];
               }),
     LinesRow(0, SyncWindows),
 };

@@ -26,8 +26,6 @@ std::int32_t Word(const BYTE* record, unsigned offset)
 
 // Heat meter. The byte after the sources is the antifreeze share while both temperatures have a source (the meter
 // then measures the heat itself), otherwise the plain factor the meter works with instead.
-constexpr unsigned kFlowKindAt = offsetof(WMZParam, flowTemp);
-constexpr unsigned kReturnKindAt = offsetof(WMZParam, returnTemp);
 
 // Hundredths with two decimals and the unit.
 CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
@@ -41,20 +39,21 @@ CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
 void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     CString value;
-    if (r[kFlowKindAt] == 0 || r[kReturnKindAt] == 0) {
-        value.Format("%d", r[offsetof(WMZParam, factor)]);
+    if (record::ReadField(r, RECORD_FIELD(WMZParam, flowTemp.kind)) == 0 ||
+        record::ReadField(r, RECORD_FIELD(WMZParam, returnTemp.kind)) == 0) {
+        value.Format("%ld", record::ReadField(r, RECORD_FIELD(WMZParam, factor)));
         text.Separated(row.level, ui::kWmzFactor, value);
         return;
     }
-    value.Format("%d%%", r[offsetof(WMZParam, factor)]);
+    value.Format("%ld%%", record::ReadField(r, RECORD_FIELD(WMZParam, factor)));
     text.Separated(row.level, ui::kWmzFrostProtection, value);
-    if (r[offsetof(WMZParam, flowRate)] == 0) {
-        value.Format("%d l/h", r[offsetof(WMZParam, flowRate.number)] * 50);
+    if (record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.kind)) == 0) {
+        value.Format("%ld l/h", record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.number)) * 50);
         text.Separated(row.level, ui::kWmzFlow, value);
     }
     text.Heading(row.level, "Calibr.:");
     const int calibration = row.level + 1;
-    if (!r[offsetof(WMZParam, calibrated)]) {
+    if (!record::ReadField(r, RECORD_FIELD(WMZParam, calibrated))) {
         text.Heading(calibration, "non calibr.");
         return;
     }
@@ -95,7 +94,8 @@ constexpr DocRow kWmzRows[] = {
 void MaintenanceCircuits(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     const BYTE* circuits = r + offsetof(WartungsfuncParam, circuits);
-    const int count = std::min<int>(r[offsetof(WartungsfuncParam, circuitCount)], sizeof WartungsfuncParam::circuits);
+    const int count = std::min<int>(record::ReadField(r, RECORD_FIELD(WartungsfuncParam, circuitCount)),
+                                    sizeof WartungsfuncParam::circuits);
     for (int i = 0; i < count; ++i)
         text.Heading(row.level, ParticipantName(text.Opt().file, circuits[i]));
 }
@@ -118,28 +118,31 @@ constexpr DocRow kWartungsfuncRows[] = {
 // with a storage temperature.
 constexpr const char* kZirkulationModes[] = {ui::kZirkModeTime, ui::kZirkModePulse, ui::kZirkModeBoth};
 constexpr unsigned kZkModeAt = offsetof(ZirkulationParam, mode);
+constexpr const FieldInfo& kZkMode = *record::RowAt(record::kZirkulationFields, kZkModeAt);
 constexpr Cond kPulseModes{Cond::NonZero, kZkModeAt};
 constexpr Cond kWithStore{Cond::NonZero, offsetof(ZirkulationParam, storeTemp)};
 
 // The fixed set temperature, unless the time windows carry theirs in the time mode.
 void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    if (r[offsetof(ZirkulationParam, setpoint)] != 0)
+    if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.kind)) != 0)
         return;
-    if (r[offsetof(ZirkulationParam, windowSetpoints)] && r[kZkModeAt] == kZirkulationZeit)
+    if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)) &&
+        record::ReadStored(r, kZkMode) == kZirkulationZeit)
         return;
     CString value;
-    value.Format("%d °C", r[offsetof(ZirkulationParam, setpoint.number)]);
+    value.Format("%ld %s", record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.number)), ui::kUnitDegrees);
     text.Separated(row.level, ui::kZirkSetpoint, value);
 }
 
 void CirculationPrograms(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    const BYTE programs = r[offsetof(ZirkulationParam, programsInUse)];
-    if (programs == 0 || r[kZkModeAt] == kZirkulationPulse)
+    const BYTE programs = record::ReadField(r, RECORD_FIELD(ZirkulationParam, programsInUse));
+    if (programs == 0 || record::ReadStored(r, kZkMode) == kZirkulationPulse)
         return;
-    WriteZeitfenster(text, row.level, programs, r[offsetof(ZirkulationParam, windowsPerProgram)],
-                     r[offsetof(ZirkulationParam, windowSetpoints)], r + offsetof(ZirkulationParam, programs));
+    WriteZeitfenster(text, row.level, programs, record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowsPerProgram)),
+                     record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)),
+                     r + offsetof(ZirkulationParam, programs));
 }
 
 constexpr DocRow kZirkulationRows[] = {
@@ -151,12 +154,13 @@ constexpr DocRow kZirkulationRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kZirkOutput, offsetof(ZirkulationParam, outputs)),
     DocRow{DocRow::Separated, 0, ui::kZirkModeLabel,
-           record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mode)),
-           Fmt::Enum, nullptr, kZirkulationModes},
+           record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mode)), Fmt::Enum, nullptr,
+           kZirkulationModes},
     HeadingRow(0, ui::kZirkReturnGroup),
     LinesRow(1, CirculationSetpoint),
     LinesRow(1, CirculationPrograms),
-    ValueRow(1, ui::kDiffOn, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, diffOn)), Fmt::Scaled),
+    ValueRow(1, ui::kDiffOn, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, diffOn)),
+             Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, diffOff)),
              Fmt::Scaled),
     When(HeadingRow(0, ui::kZirkPulseGroup), kPulseModes),
@@ -170,12 +174,12 @@ constexpr DocRow kZirkulationRows[] = {
                   Fmt::Number, "%ld min"),
          kPulseModes),
     When(HeadingRow(0, ui::kZirkMixingGroup), kWithStore),
-    When(ValueRow(1,
-                  ui::kZirkStoreMin, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingStoreMin)),
-                  Fmt::Number, "%ld °C"),
+    When(ValueRow(1, ui::kZirkStoreMin,
+                  record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingStoreMin)), Fmt::Number,
+                  kDegrees),
          kWithStore),
-    When(ValueRow(1, ui::kZirkMixingDiff, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingDiff)),
-                  Fmt::Scaled),
+    When(ValueRow(1, ui::kZirkMixingDiff,
+                  record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingDiff)), Fmt::Scaled),
          kWithStore),
 };
 

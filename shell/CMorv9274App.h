@@ -85,10 +85,8 @@ public:
     // The run's context: the start context read from the command file and the state of the DDE server. The frame
     // hands it to every form it creates that inherits UsesRunContext.
     RunContext& GetRunContext() { return m_run; }
-    const StartContext& GetStart() const { return m_run.start; }
     // The verdict of the drawing evaluation, which decides the forms the frame shows first and the commands it
     // disables (kDrawingCheckMessages, kDrawingCheckFatal).
-    BYTE GetDrawingVerdict() const { return m_drawingVerdict; }
     void SetDrawingVerdict(BYTE verdict) { m_drawingVerdict = verdict; }
 
     // The commands of the running frame, dispatched by the command table; their update handlers follow its rules.

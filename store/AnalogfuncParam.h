@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/Einheit.h"
@@ -59,9 +60,10 @@ inline constexpr BYTE kAnalogFunktionCodes[] = {kAnalogNull, kAnalogMin,   kAnal
 inline constexpr FieldInfo kAnalogfuncFields[] = {
     // Never below the highest variable with a source.
     ByHand(RECORD_FIELD(AnalogfuncParam, variableCount), Scale::Plain, 1, 6, 2).At(at::Byte(0)),
-    Listed(RECORD_FIELD(AnalogfuncParam, function), kAnalogFunktionCodes, kAnalogMin, Repair::Range).At(at::Byte(1)),
-    Listed(RECORD_FIELD(AnalogfuncParam, unit), std::span(kEinheitCodes).first(3), kEinheitTemperatur, Repair::Range)
-        .At(at::Byte(3)),
+    Listed(RECORD_FIELD(AnalogfuncParam, function), kAnalogFunktionCodes, ui::kAnalogFunctions, kAnalogMin,
+           Repair::Range)
+        .At(at::Byte(1)),
+    UnitList(RECORD_FIELD(AnalogfuncParam, unit), 3).At(at::Byte(3)),
     Ranged(RECORD_FIELD(AnalogfuncParam, filterTime), Scale::Duration, 0, 251, 0).At(at::Byte(8)),
 };
 

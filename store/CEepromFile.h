@@ -92,8 +92,6 @@ public:
     bool IsSound();
 
     int GetState() const { return m_state; }
-    bool IsHeaderValid() const { return m_bHeaderValid != 0; }
-    const CString& GetPath() const { return m_path; }
 
     // The image of a new parameter set (32,768 bytes); the expert code comes from the settings file.
     static void BuildDefaultImage(BYTE* image);

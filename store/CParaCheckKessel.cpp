@@ -28,8 +28,6 @@ void CParaCheck::CheckMischerReg(MischerRegParam& r, BYTE keepLowBit)
     if (r.setpoint.kind == 0)
         record::RepairField(r, record::kMischerRegFields, &r.setpoint.number);
     record::RepairRanges(r, record::kMischerRegFields);
-    if ((r.offAction & 0x0F) > kMischerUnveraendert)
-        r.offAction = (r.offAction & ~std::uint32_t(0x0F)) | kMischerZu;
 }
 
 void CParaCheck::CheckKesselkaskade(int file, KesselkaskadeParam& r, BYTE keepLowBit)

@@ -200,11 +200,6 @@ void CParaCheck::CheckTimer(TimerParam& r, BYTE keepLowBit)
     CheckQuelle(&r.duty.kind, 0, 0);
     if (r.duty.kind == 0)
         RepairField(r, record::kTimerFields, &r.duty.number);
-    // Only the stored bits of the two words are looked at and cleared.
-    if ((r.modeWord & TimerParam::kModeMask) > kTimerAstabil)
-        r.modeWord &= ~TimerParam::kModeMask;
-    if ((r.edgeWord & TimerParam::kEdgeMask) > kFlankeNegativ)
-        r.edgeWord &= ~TimerParam::kEdgeMask;
     RepairRanges(r, record::kTimerFields);
 }
 

@@ -41,13 +41,6 @@ void CheckConstantSource(CParaCheck& check, Record& r, std::span<const record::F
         record::RepairField(r, table, &source.number);
 }
 
-// One of the PID control's three 2-bit modes: 3 becomes 1 ("normale").
-void CheckPidModus(std::uint32_t& modes, unsigned shift)
-{
-    if (((modes >> shift) & 3) == 3)
-        modes &= ~(std::uint32_t(2) << shift);
-}
-
 }  // namespace
 
 using paracheck::OffBelowOn;
@@ -89,10 +82,7 @@ void CParaCheck::CheckPidRegelung(PID_RegelungParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 8);
     CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckPidModus(r.modes, kPidAbsolutShift);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.absSetpoint);
-    CheckPidModus(r.modes, kPidDifferenzShift);
-    CheckPidModus(r.modes, kPidEreignisShift);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.eventThreshold);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.eventSetpoint);
     RepairRanges(r, record::kPidRegelungFields);

@@ -9,6 +9,7 @@
 #include "store/LadepumpeParam.h"
 #include "store/ZirkulationParam.h"
 #include "store/RecordCodec.h"
+#include "store/RecordDefaults.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstring>
@@ -85,17 +86,7 @@ void EncodeModus(const BYTE* fields, BYTE* stored)
 
 // ---- Defaults of a new record ----
 
-constexpr DigitalQuelle kFreigabeEin{0, 0, 1};
-constexpr Quelle Eingang(BYTE n) { return Quelle{1, n}; }
-constexpr Quelle Fest(BYTE value) { return Quelle{0, value}; }
-
-// Every program on no day, all windows from 00:00 to 00:00 with the given setpoint.
-void LeereProgramme(Zeitprogramm* programs, BYTE setpoint)
-{
-    for (int j = 0; j < kZeitprogramme; ++j)
-        for (Zeitfenster& w : programs[j].windows)
-            w = Zeitfenster{0, 0, setpoint};
-}
+using namespace record::defaults;
 
 HzkrRegParam DefaultHzkrReg()
 {

@@ -5,6 +5,7 @@
 #include "store/KesselkaskadeParam.h"
 #include "store/MischerRegParam.h"
 #include "store/RecordCodec.h"
+#include "store/RecordDefaults.h"
 #include "texttables/StandardDesignations.h"
 
 #include <bit>
@@ -18,8 +19,8 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 // The field tables state the stored places of their fields; these are the sources, triples and lists that have
-// no row there. Field 16 is the low 4 bits of a 32-bit word; bits 5..7 of byte 1 are not the record's.
-constexpr FieldCodec kMischerRegOther[] = {Bits(16, 1, 0, 4), Triple(4, 3), Source(9, 5), Source(7, 7)};
+// no row there. Bits 5..7 of the mixer's byte 1 are not the record's.
+constexpr FieldCodec kMischerRegOther[] = {Triple(4, 3), Source(9, 5), Source(7, 7)};
 // The demand of boiler b: fields 27 + 28b.., stored from byte 51 + 6b; output 16 has no stored bit.
 constexpr FieldCodec kKesselkaskadeOther[] = {
     Triple(4, 1), Source(15, 3), Triple(7, 6), Triple(10, 8), Flags(27, 51, 15), Flags(55, 57, 15), Flags(83, 63, 15),
@@ -70,6 +71,38 @@ void EncodeStunden(const KesselkaskadeParam& r, BYTE* stored)
     }
 }
 
+// ---- Defaults of a new record ----
+
+using namespace record::defaults;
+
+MischerRegParam DefaultMischerReg()
+{
+    MischerRegParam r{};
+    r.release = kFreigabeEin;
+    r.controlTemp = Eingang(1);
+    r.setpoint = Fest(30);  // deg C
+    r.offAction = kMischerAuf;
+    r.outputs = kMischerKein;
+    return r;
+}
+
+KesselkaskadeParam DefaultKesselkaskade()
+{
+    KesselkaskadeParam r{};
+    r.release = DigitalQuelle{1, 0, 1};  // input 1
+    r.release2 = kFreigabeEin;
+    r.release3 = kFreigabeEin;
+    r.participantCount = 2;
+    r.boilerCount = 2;
+    r.flowTemp = Eingang(1);
+    r.hourDifference = 100;  // 1000 hours
+    for (unsigned b = 0; b < 3; ++b) {
+        r.boilers[b].offDifference = 1;  // 0.1 K
+        r.boilers[b].position = static_cast<BYTE>(b + 1);
+    }
+    return r;
+}
+
 }  // namespace
 
 bool CParaDaten::GetMischerReg(int file, BYTE slot, MischerRegParam& record, bool complete)
@@ -97,25 +130,14 @@ bool CParaDaten::SetKesselkaskade(int file, BYTE slot, KesselkaskadeParam record
 
 void CParaDaten::GetDefaultMischerReg(BYTE* record)
 {
-    // Difference 0.0 K; open while released off, sense normal, no mixer; release fixed on; setpoint fixed 30 deg C;
-    // control temperature input 1.
-    const BYTE bytes[] = {0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x1E, 0x01, 0x01};
-    std::memcpy(record, bytes, sizeof bytes);
+    EncodeDefault(kMischerReg, DefaultMischerReg(), record);
+    // A new slot also clears bits 5..7 of byte 1, which are not the record's.
+    record[1] &= 0x1F;
 }
 
 void CParaDaten::GetDefaultKesselkaskade(BYTE* record)
 {
-    // Two participants and two boilers; release from input 1, second and third stage fixed on; flow temperature
-    // input 1; sequence change after 1000 hours.
-    const BYTE header[] = {0x22, 0x01, 0x01, 0x01, 0x01, 0x64, 0x00, 0x01, 0x00, 0x01};
-    std::memcpy(record, header, sizeof header);
-    std::memset(record + 32, 0x00, 6);
-    for (unsigned b = 0; b < 3; ++b) {
-        // DIFF.ON 0.0 K, DIFF.OFF 0.1 K, no delay, no outputs, no automatic change, place b + 1.
-        const BYTE block[] = {0x00, 0x01, 0x00, 0x00, 0x00, static_cast<BYTE>(b + 1)};
-        std::memcpy(record + 48 + 6 * b, block, sizeof block);
-        for (const auto& pair : kStundenKopien)
-            for (unsigned copy : pair)
-                std::memset(record + copy + 2 * b, 0x00, 2);
-    }
+    const KesselkaskadeParam r = DefaultKesselkaskade();
+    EncodeDefault(kKesselkaskade, r, record);
+    EncodeStunden(r, record);
 }

@@ -14,6 +14,7 @@
 #include "store/WartungsfuncParam.h"
 #include "store/ZaehlerParam.h"
 #include "store/RecordCodec.h"
+#include "store/RecordDefaults.h"
 #include "texttables/StandardDesignations.h"
 
 #include <bit>
@@ -40,8 +41,7 @@ constexpr FieldCodec kLogikfuncOther[] = {
 };
 constexpr FieldCodec kVergleichOther[] = {Byte(7, 0), Byte(8, 1), Triple(4, 6), Source(9, 8), Source(11, 10)};
 constexpr FieldCodec kFuncKontrolleOther[] = {Triple(10, 6), Source(6, 8), Source(8, 10)};
-// Edge and mode are the low bits of the 32-bit words at 8 and 16.
-constexpr FieldCodec kTimerOther[] = {Bits(8, 1, 0, 2), Bits(16, 1, 3, 5), Triple(4, 6), Triple(22, 8), Source(25, 11)};
+constexpr FieldCodec kTimerOther[] = {Triple(4, 6), Triple(22, 8), Source(25, 11)};
 constexpr FieldCodec kZaehlerOther[] = {
     Triple(4, 2), Triple(10, 4), Triple(13, 64), Triple(16, 66), Triple(19, 68), Triple(22, 70), Triple(25, 72),
     Triple(28, 74),
@@ -129,11 +129,108 @@ void EncodeZaehlerStand(const ZaehlerParam& r, BYTE* stored)
             std::memcpy(stored + copy, bytes, sizeof bytes);
 }
 
-// ---- Defaults of a new slot ----
+// ---- Defaults of a new record ----
 
-void Put(BYTE* record, unsigned at, std::initializer_list<BYTE> bytes)
+using namespace record::defaults;
+
+AnalogfuncParam DefaultAnalogfunc()
 {
-    std::memcpy(record + at, bytes.begin(), bytes.size());
+    AnalogfuncParam r{};
+    r.release = kFreigabeEin;
+    r.variableCount = 1;
+    r.function = kAnalogMax;
+    r.unit = kEinheitTemperatur;
+    return r;
+}
+
+LogikfuncParam DefaultLogikfunc()
+{
+    LogikfuncParam r{};
+    r.release = kFreigabeEin;
+    r.inputCount = 1;
+    r.function = kLogikOder;
+    return r;
+}
+
+VergleichParam DefaultVergleich()
+{
+    VergleichParam r{};
+    r.release = kFreigabeEin;
+    r.onDifference = 50;  // 5.0 K
+    r.valueA = Eingang(9);
+    r.valueB = Fest(60);
+    r.unit = kEinheitTemperatur;
+    return r;
+}
+
+FuncKontrolleParam DefaultFuncKontrolle()
+{
+    FuncKontrolleParam r{};
+    r.errorDelay = 30;       // minutes
+    r.differenceLimit = 50;  // K
+    r.valueA = Eingang(1);
+    r.valueB = Eingang(1);
+    return r;
+}
+
+TimerParam DefaultTimer()
+{
+    TimerParam r{};
+    r.release = kFreigabeEin;
+    r.modeWord = kTimerImpuls;
+    r.duty = Fest(100);  // percent
+    return r;
+}
+
+ZaehlerParam DefaultZaehler()
+{
+    ZaehlerParam r{};
+    r.release = kFreigabeEin;
+    r.inputCount = 1;
+    r.mode = kZaehlerStunden;
+    r.divisor = 1;
+    return r;
+}
+
+SchaltuhrParam DefaultSchaltuhr()
+{
+    SchaltuhrParam r{};
+    r.release = kFreigabeEin;
+    r.windowsPerProgram = 1;
+    r.programsInUse = 1;
+    r.nominalValue = 5;   // deg C
+    r.blockMinTime = 60;  // 60 s
+    r.blockTime = 60;
+    LeereProgramme(r.programs, 5);
+    return r;
+}
+
+SyncParam DefaultSync()
+{
+    SyncParam r{};
+    r.release = kFreigabeEin;
+    r.windowCount = 1;
+    r.mode = kSyncStunde;
+    return r;
+}
+
+ProfilfuncParam DefaultProfilfunc()
+{
+    ProfilfuncParam r{};
+    r.release = kFreigabeEin;
+    r.stepCount = 2;
+    r.unit = kEinheitTemperatur;
+    r.clock = DigitalQuelle{0, 0, 60};  // the internal clock, 60 s
+    return r;
+}
+
+WartungsfuncParam DefaultWartungsfunc()
+{
+    WartungsfuncParam r{};
+    r.circuitCount = 2;
+    r.runTime = 20;       // minutes
+    r.burnerPower = 100;  // percent
+    return r;
 }
 
 }  // namespace
@@ -262,65 +359,56 @@ bool CParaDaten::SetWartungsfunc(int file, BYTE slot, WartungsfuncParam record)
 
 void CParaDaten::GetDefaultAnalogfunc(BYTE* record)
 {
-    Put(record, 0, {0x01, 0x02, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00});
-    std::memset(record + 64, 0x00, 12);
-    for (unsigned k = 0; k < 6; ++k)
-        record[96 + 2 * k] = 0x00;
+    EncodeDefault(kAnalogfunc, DefaultAnalogfunc(), record);
 }
 
 void CParaDaten::GetDefaultLogikfunc(BYTE* record)
 {
-    Put(record, 0, {0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01});
-    std::memset(record + 64, 0x00, 12);
+    EncodeDefault(kLogikfunc, DefaultLogikfunc(), record);
 }
 
 void CParaDaten::GetDefaultVergleich(BYTE* record)
 {
-    Put(record, 0, {0x32, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x09, 0x00, 0x3C, 0x01});
+    EncodeDefault(kVergleich, DefaultVergleich(), record);
 }
 
 void CParaDaten::GetDefaultFuncKontrolle(BYTE* record)
 {
-    Put(record, 0, {0x1E, 0x32, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01, 0x01});
+    EncodeDefault(kFuncKontrolle, DefaultFuncKontrolle(), record);
 }
 
 void CParaDaten::GetDefaultTimer(BYTE* record)
 {
-    Put(record, 0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x64});
+    EncodeDefault(kTimer, DefaultTimer(), record);
 }
 
 void CParaDaten::GetDefaultZaehler(BYTE* record)
 {
-    Put(record, 0, {0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01});
-    std::memset(record + 64, 0x00, 12);
-    for (const auto& pair : kZaehlerKopien)
-        for (unsigned copy : pair)
-            std::memset(record + copy, 0x00, 3);
+    const ZaehlerParam r = DefaultZaehler();
+    EncodeDefault(kZaehler, r, record);
+    EncodeZaehlerStand(r, record);
+    // A new slot also clears bits 1..7 of byte 1, which the codec does not name.
+    record[1] &= 0x01;
 }
 
 void CParaDaten::GetDefaultSchaltuhr(BYTE* record)
 {
-    Put(record, 0, {0x11, 0x00, 0x00, 0x00, 0x01, 0x05, 0x00, 0x00, 0x3C, 0x00, 0x3C, 0x00});
-    for (unsigned j = 0; j < 5; ++j)
-        Put(record, 64 + 10 * j, {0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x05, 0x00, 0x00, 0x05});
+    EncodeDefault(kSchaltuhr, DefaultSchaltuhr(), record);
 }
 
 void CParaDaten::GetDefaultSync(BYTE* record)
 {
-    Put(record, 0, {0x01, 0x00, 0x00, 0x00, 0x01});
-    std::memset(record + 64, 0x00, 20);
+    EncodeDefault(kSync, DefaultSync(), record);
 }
 
 void CParaDaten::GetDefaultProfilfunc(BYTE* record)
 {
-    Put(record, 0,
-        {0x02, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0x00, 0x00, 0x00});
+    EncodeDefault(kProfilfunc, DefaultProfilfunc(), record);
     // A new slot also clears byte 63, which no field uses.
-    std::memset(record + 63, 0x00, 65);
+    record[63] = 0x00;
 }
 
 void CParaDaten::GetDefaultWartungsfunc(BYTE* record)
 {
-    Put(record, 0, {0x02, 0x14, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00});
-    std::memset(record + 64, 0x00, 5);
+    EncodeDefault(kWartungsfunc, DefaultWartungsfunc(), record);
 }

@@ -6,6 +6,7 @@
 #include "store/KuehlfuncParam.h"
 #include "store/PID_RegelungParam.h"
 #include "store/RecordCodec.h"
+#include "store/RecordDefaults.h"
 #include "store/SolarregelungParam.h"
 #include "store/SolarvorrangParam.h"
 #include "store/StartfuncParam.h"
@@ -163,10 +164,7 @@ void KeepSolarControls(CParaDaten& para, BYTE* entry, int count, int stride)
 
 // ---- Defaults of a new record ----
 
-// A release fixed on.
-constexpr DigitalQuelle kFreigabeEin{0, 0, 1};
-constexpr Quelle Eingang(BYTE n) { return Quelle{1, n}; }
-constexpr Quelle Fest(BYTE value) { return Quelle{0, value}; }
+using namespace record::defaults;
 
 SolarregelungParam DefaultSolarregelung()
 {

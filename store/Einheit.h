@@ -3,6 +3,11 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
+#include "store/FieldInfo.h"
+
+#include <cstddef>
+#include <span>
 
 enum Einheit : BYTE {
     kEinheitOhne = 0,            // "Senza Dim."
@@ -28,5 +33,13 @@ namespace record {
 inline constexpr BYTE kEinheitCodes[] = {kEinheitOhne,  kEinheitTemperatur, kEinheitStrahlung, kEinheitZeit,
                                          kEinheitImpulse, kEinheitKwh,     kEinheitMwh,       kEinheitLeistung,
                                          kEinheitDurchfluss, kEinheitWind, kEinheitFeuchte,   kEinheitDruck};
+
+// The unit field of a record that offers the first n units: codes and words of the one list; outside it becomes a
+// temperature.
+constexpr FieldInfo UnitList(FieldRef f, std::size_t n)
+{
+    return Listed(f, std::span(kEinheitCodes).first(n), std::span(ui::kQuantities).first(n), kEinheitTemperatur,
+                  Repair::Range);
+}
 
 }  // namespace record

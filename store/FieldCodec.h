@@ -74,6 +74,11 @@ struct Place {
 namespace at {
 constexpr Place Byte(BYTE stored) { return {Kind::Bits, stored, 0, 8, true}; }
 constexpr Place Bits(BYTE stored, BYTE low, BYTE width) { return {Kind::Bits, stored, low, width, true}; }
+// The bits from `low` of the stored byte, as many as the row's bit field has (RECORD_BITS states the width).
+constexpr Place Bits(BYTE stored, BYTE low)
+{
+    return {Kind::Bits, stored, low, 0, true};
+}
 constexpr Place Bit(BYTE stored, BYTE bit) { return {Kind::Bits, stored, bit, 1, true}; }
 constexpr Place Word16(BYTE stored) { return {Kind::Word16, stored, 0, 0, true}; }
 constexpr Place Word32(BYTE stored) { return {Kind::Word32, stored, 0, 0, true}; }

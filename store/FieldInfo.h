@@ -16,8 +16,13 @@
 //         record::Ranged(RECORD_FIELD(ExampleParam, roomNormal), record::Scale::Temperature, 0, 45, 20)
 //             .At(record::at::Byte(4)),
 //         record::ByHand(RECORD_FIELD(ExampleParam, curve), record::Scale::Plain, 5, 250, 120),
-//         record::Listed(RECORD_FIELD(ExampleParam, mode), kModeCodes, 1, record::Repair::Range),
+//         record::Listed(RECORD_FIELD(ExampleParam, mode), kModeCodes, ui::kExampleModes, 1, record::Repair::Range),
 //     };
+//
+// A value list is one row: its codes (in the record header) and the words a person picks (resources/UiTexts.h),
+// word i for code i; a row whose list has not one word per code, or a code beyond the field's bits, does not
+// compile. Forms (forms::ListControl), checks (RepairRanges) and the documentation (doc::Fmt::Listed) take the
+// field's width, range and words from that row.
 //     record::RepairRanges(example, kExampleFields);   // every Repair::Range row
 #pragma once
 
@@ -93,6 +98,13 @@ constexpr FieldRef ByteAt(unsigned offset)
     return {nullptr, offset, 1};
 }
 
+// Element `element` of an array member named by its first (RECORD_FIELD(R, steps[0])).
+constexpr FieldRef Element(FieldRef f, unsigned element)
+{
+    f.offset += element * f.size;
+    return f;
+}
+
 // The value of a field in a record's bytes: a bit field's bits, a signed field sign-extended from its width.
 long ReadField(const BYTE* record, const FieldRef& field);
 // Writes the value into the field; a bit field keeps the word's other bits.
@@ -106,6 +118,8 @@ struct FieldInfo {
     long replacement = 0;            // stored value the repair puts in; inside the range
     Repair repair = Repair::None;
     std::span<const BYTE> codes {};  // a field with a value list: its codes; empty for a plain range
+    std::span<const char* const> words{};  // the list's words, one per code in the order of the codes; empty
+                                           // for a list no person picks from
     unsigned count = 1;              // elements of an array the row stands for
     unsigned stride = 0;             // bytes from one element to the next
     Place place {};                  // where the field is stored (see RecordCodec.h); not given for fields the
@@ -120,10 +134,19 @@ struct FieldInfo {
         row.stride = step;
         return row;
     }
-    // The same row stored at p, the elements of an array storedStep stored bytes apart.
+    // The same row stored at p, the elements of an array storedStep stored bytes apart. A bit field's place of
+    // at::Bits(stored, low) takes the field's own width; a place of another width does not compile.
     constexpr FieldInfo At(Place p, unsigned storedStep = 0) const
     {
         FieldInfo row = *this;
+        if (p.kind == Kind::Bits && field.bits != 0) {
+            if (p.b == 0)
+                p.b = static_cast<BYTE>(field.bits);
+            if (p.b != field.bits)
+                throw "a bit field stored in another width than its own";
+        }
+        if (p.kind == Kind::Bits && p.b == 0)
+            throw "a stored place of no width";
         row.place = p;
         row.storedStride = storedStep;
         return row;
@@ -154,7 +177,39 @@ constexpr FieldInfo Listed(FieldRef f, std::span<const BYTE> codes, long replace
         low = c < low ? c : low;
         high = c > high ? c : high;
     }
+    if (f.bits != 0 && f.bits < 8 && high >= (1L << f.bits))
+        throw "a code beyond the field's bits";
     return {f, Scale::Plain, low, high, replacement, repair, codes};
+}
+// The same with the words a person picks from, word i for code i; a list without one word per code does not
+// compile.
+constexpr FieldInfo Listed(FieldRef f, std::span<const BYTE> codes, std::span<const char* const> words,
+                           long replacement, Repair repair)
+{
+    if (words.size() != codes.size())
+        throw "a value list without one word per code";
+    FieldInfo row = Listed(f, codes, replacement, repair);
+    row.words = words;
+    return row;
+}
+
+// The word of a listed row for a stored value: the word of the value's code; null for a value that is no code of
+// the list.
+constexpr const char* ListedWord(const FieldInfo& row, long stored)
+{
+    for (size_t i = 0; i < row.codes.size() && i < row.words.size(); ++i)
+        if (row.codes[i] == stored)
+            return row.words[i];
+    return nullptr;
+}
+// Whether a listed row's codes run first, first + 1, ... in the order of its words, so that a list's item index
+// plus the first code is the stored value.
+constexpr bool ConsecutiveCodes(const FieldInfo& row)
+{
+    for (size_t i = 0; i < row.codes.size(); ++i)
+        if (row.codes[i] != row.codes[0] + i)
+            return false;
+    return !row.codes.empty();
 }
 // A 0/1 flag (a check box); never repaired by the table.
 constexpr FieldInfo Flag(FieldRef f) { return {f, Scale::Plain, 0, 1, 0, Repair::None}; }
@@ -188,6 +243,14 @@ consteval const FieldInfo* RowAt(std::span<const FieldInfo> table, unsigned offs
         if (row.field.offset == offset)
             return &row;
     throw "the field table has no row at that offset";
+}
+// The row of the bit field from bit `shift` of the word at offset, for words that hold several fields.
+consteval const FieldInfo* RowAt(std::span<const FieldInfo> table, unsigned offset, unsigned shift)
+{
+    for (const FieldInfo& row : table)
+        if (row.field.offset == offset && row.field.bits != 0 && row.field.shift == shift)
+            return &row;
+    throw "the field table has no bit field at that offset and bit";
 }
 
 template <class Record>

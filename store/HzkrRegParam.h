@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -94,7 +95,7 @@ inline constexpr BYTE kHzkrMischerAusgangCodes[] = {kHzkrKeinMischer, kHzkrMisch
 // nibble written into both halves of stored byte 19, coded by hand; bits 4..6 of byte 18 are not the record's.
 inline constexpr FieldInfo kHzkrRegFields[] = {
     TIME_PROGRAM_CONTROL_FIELDS(HzkrRegParam, 0),
-    Listed(RECORD_FIELD(HzkrRegParam, mode), kHzkrModusCodes, kHzkrAuto, Repair::Range),
+    Listed(RECORD_FIELD(HzkrRegParam, mode), kHzkrModusCodes, ui::kHzkrModes, kHzkrAuto, Repair::Range),
     Ranged(RECORD_FIELD(HzkrRegParam, roomNormal), Scale::Temperature, 0, 45, 20).At(at::Byte(4)),
     Ranged(RECORD_FIELD(HzkrRegParam, roomReduced), Scale::Temperature, 0, 45, 17).At(at::Byte(5)),
     Ranged(RECORD_FIELD(HzkrRegParam, advanceTime), Scale::Plain, 0, 240, 0).At(at::Byte(40)),
@@ -122,7 +123,8 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Ranged(RECORD_FIELD(HzkrRegParam, offReducedHyst), Scale::Hysteresis, 5, 115, 80).At(at::Byte(17)),
     Ranged(RECORD_FIELD(HzkrRegParam, offReducedOutsideMin), Scale::Temperature, 236, 99, 5).At(at::Byte(16)),
     Flag(RECORD_FIELD(HzkrRegParam, offFlowAboveMax)).At(at::Bit(18, 7)),
-    Listed(RECORD_FIELD(HzkrRegParam, mixerWhileOff), kHzkrMischerAusCodes, kHzkrMischerZu, Repair::Range)
+    Listed(RECORD_FIELD(HzkrRegParam, mixerWhileOff), kHzkrMischerAusCodes, ui::kHzkrMixerActions, kHzkrMischerZu,
+           Repair::Range)
         .At(at::Bits(18, 0, 3)),
     Ranged(RECORD_FIELD(HzkrRegParam, frostRoom), Scale::Temperature, 0, 30, 5).At(at::Byte(38)),
     Ranged(RECORD_FIELD(HzkrRegParam, frostOutside), Scale::Temperature, 236, 20, 5).At(at::Byte(39)),  // -20..20

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -35,7 +36,8 @@ inline constexpr BYTE kLogikFunktionCodes[] = {kLogikAus, kLogikOder, kLogikUnd,
 inline constexpr FieldInfo kLogikfuncFields[] = {
     // Always the highest connected input.
     ByHand(RECORD_FIELD(LogikfuncParam, inputCount), Scale::Plain, 1, 6, 1).At(at::Byte(0)),
-    Listed(RECORD_FIELD(LogikfuncParam, function), kLogikFunktionCodes, kLogikOder, Repair::Range).At(at::Byte(1)),
+    Listed(RECORD_FIELD(LogikfuncParam, function), kLogikFunktionCodes, ui::kLogikFunctions, kLogikOder, Repair::Range)
+        .At(at::Byte(1)),
     Flag(RECORD_FIELD(LogikfuncParam, result[0])).Each(16, 1).At(at::Flags(2)),
     Flag(RECORD_FIELD(LogikfuncParam, inverted[0])).Each(16, 1).At(at::Flags(4)),
 };

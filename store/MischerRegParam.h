@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -40,6 +41,7 @@ static_assert(offsetof(MischerRegParam, release) == 4 && offsetof(MischerRegPara
 
 namespace record {
 
+inline constexpr BYTE kMischerAktionCodes[] = {kMischerAuf, kMischerZu, kMischerUnveraendert};
 inline constexpr BYTE kMischerAusgangCodes[] = {kMischerKein, kMischer3, kMischer8, kMischer10, kMischer12};
 
 // Field table (see FieldInfo.h).
@@ -48,6 +50,10 @@ inline constexpr FieldInfo kMischerRegFields[] = {
     ByHand(RECORD_FIELD(MischerRegParam, setpoint.number), Scale::Temperature, 0, 99, 40),
     Ranged(RECORD_FIELD(MischerRegParam, difference), Scale::Difference, 131, 127, 80).At(at::Byte(0)),  // -75..85 K
     Flag(RECORD_FIELD(MischerRegParam, inverse)).At(at::Bit(1, 4)),
+    // The low 4 bits of the word, the low bits of stored byte 1; an action beyond the list becomes "chiudere".
+    Listed(RECORD_BITS(MischerRegParam, offAction, 4), kMischerAktionCodes, ui::kMischerOffActions, kMischerZu,
+           Repair::Range)
+        .At(at::Bits(1, 0)),
     // Any other value counts as no mixer.
     Listed(RECORD_FIELD(MischerRegParam, outputs), kMischerAusgangCodes, kMischerKein, Repair::None).At(at::Byte(2)),
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -52,8 +53,18 @@ static_assert(offsetof(PID_RegelungParam, release) == 4 && offsetof(PID_Regelung
 
 namespace record {
 
-// Field table (see FieldInfo.h). The modes are bits 0..5 of stored byte 0 (bit 7 is not the record's).
+inline constexpr BYTE kPidModusCodes[] = {kPidAus, kPidNormal, kPidInvers};
+
+// Field table (see FieldInfo.h). The modes are bits 0..5 of stored byte 0 (bit 7 is not the record's); one codec
+// row keeps the three, so their rows state no place.
 inline constexpr FieldInfo kPidRegelungFields[] = {
+    // A mode of 3 becomes "normale".
+    Listed(RECORD_BITS_AT(PID_RegelungParam, modes, 2, kPidAbsolutShift), kPidModusCodes, ui::kPidModes, kPidNormal,
+           Repair::Range),
+    Listed(RECORD_BITS_AT(PID_RegelungParam, modes, 2, kPidDifferenzShift), kPidModusCodes, ui::kPidModes, kPidNormal,
+           Repair::Range),
+    Listed(RECORD_BITS_AT(PID_RegelungParam, modes, 2, kPidEreignisShift), kPidModusCodes, ui::kPidModes, kPidNormal,
+           Repair::Range),
     Flag(RECORD_FIELD(PID_RegelungParam, eventBelow)).At(at::Bit(0, 6)),
     Ranged(RECORD_FIELD(PID_RegelungParam, diffSetpoint), Scale::Hysteresis, 0, 189, 80).At(at::Byte(1)),
     // The constants count only while their source is none.

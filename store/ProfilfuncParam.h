@@ -37,8 +37,7 @@ namespace record {
 // Field table (see FieldInfo.h). The steps follow the unit and have no row: their rules stay with the repair.
 inline constexpr FieldInfo kProfilFields[] = {
     Ranged(RECORD_FIELD(ProfilfuncParam, stepCount), Scale::Plain, 2, 64, 2).At(at::Byte(0)),
-    Listed(RECORD_FIELD(ProfilfuncParam, unit), std::span(kEinheitCodes).first(8), kEinheitTemperatur, Repair::Range)
-        .At(at::Bits(1, 0, 7)),
+    UnitList(RECORD_FIELD(ProfilfuncParam, unit), 8).At(at::Bits(1, 0, 7)),
     Flag(RECORD_FIELD(ProfilfuncParam, repeat)).At(at::Bit(1, 7)),
     // The internal clock time counts only without a clock source.
     ByHand(RECORD_FIELD(ProfilfuncParam, clock.number), Scale::Duration, 1, 251, 1),

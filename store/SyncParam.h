@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -43,7 +44,8 @@ inline constexpr BYTE kSyncModusCodes[] = {kSyncStunde, kSyncTag, kSyncMonat, kS
 // repair.
 inline constexpr FieldInfo kSyncFields[] = {
     Ranged(RECORD_FIELD(SyncParam, windowCount), Scale::Plain, 1, 5, 1).At(at::Bits(0, 0, 3)),
-    Listed(RECORD_FIELD(SyncParam, mode), kSyncModusCodes, kSyncStunde, Repair::Range).At(at::Bits(0, 4, 4)),
+    Listed(RECORD_FIELD(SyncParam, mode), kSyncModusCodes, ui::kSyncModes, kSyncStunde, Repair::Range)
+        .At(at::Bits(0, 4, 4)),
     Flag(RECORD_FIELD(SyncParam, once)).At(at::Bit(0, 3)),
 };
 

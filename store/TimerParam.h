@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
 #include "store/Quelle.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,8 +57,19 @@ static_assert(offsetof(TimerParam, edgeWord) == 8 && offsetof(TimerParam, retrig
 
 namespace record {
 
+inline constexpr BYTE kTimerModusCodes[] = {kTimerImpuls,      kTimerIntegration, kTimerVerzoegerung,
+                                            kTimerMindestlauf, kTimerSperrzeit,   kTimerAstabil};
+inline constexpr BYTE kTimerFlankeCodes[] = {kFlankeBeide, kFlankePositiv, kFlankeNegativ};
+
 // Field table (see FieldInfo.h).
 inline constexpr FieldInfo kTimerFields[] = {
+    // The stored bits of the two words: bits 3..7 and 0..1 of stored byte 1; beyond the list becomes the first.
+    Listed(RECORD_BITS(TimerParam, modeWord, std::bit_width(TimerParam::kModeMask)), kTimerModusCodes, ui::kTimerModes,
+           kTimerImpuls, Repair::Range)
+        .At(at::Bits(1, 3)),
+    Listed(RECORD_BITS(TimerParam, edgeWord, std::bit_width(TimerParam::kEdgeMask)), kTimerFlankeCodes, ui::kTimerEdges,
+           kFlankeBeide, Repair::Range)
+        .At(at::Bits(1, 0)),
     // The constant duty counts only while its source is none.
     ByHand(RECORD_FIELD(TimerParam, duty.number), Scale::Plain, 0, 100, 100),
     Flag(RECORD_FIELD(TimerParam, retrigger)).At(at::Bit(1, 2)),

@@ -35,7 +35,7 @@ namespace record {
 // Field table (see FieldInfo.h). The differences and the fixed value follow the unit and have no row: their rules
 // stay with the repair. Only the unit word's low byte is stored.
 inline constexpr FieldInfo kVergleichFields[] = {
-    Listed(RECORD_FIELD(VergleichParam, unit), kEinheitCodes, kEinheitTemperatur, Repair::Range).At(at::Byte(12)),
+    UnitList(RECORD_FIELD(VergleichParam, unit), std::size(kEinheitCodes)).At(at::Byte(12)),
     Flag(RECORD_FIELD(VergleichParam, above[0])).Each(16, 1).At(at::Flags(2)),
     Flag(RECORD_FIELD(VergleichParam, below[0])).Each(16, 1).At(at::Flags(4)),
 };

@@ -8,8 +8,6 @@ public:
 
     int GetOsLevel() const { return m_os; }
     int GetSerialLevel() const { return m_serial; }
-    void SetOsLevel(int level) { m_os = level; }
-    void SetSerialLevel(int level) { m_serial = level; }
     void Set(int os, int serial)
     {
         m_os = os;

@@ -2,6 +2,7 @@
 #include "texts/CTexte.h"
 
 #include "platform/TextFile.h"
+#include "resources/ProtocolFindings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -19,13 +20,13 @@ void Unwritten(const char* path)
 
 void CTexte::WriteProtokoll(int code, const CString& text) const
 {
-    if (code == 0) {
+    if (code == protocol::Number(protocol::Code::Restart)) {
         std::FILE* file = platform::OpenForWriting(kProtokollDatei, "wb");
         if (!file || std::fclose(file) != 0)
             Unwritten(kProtokollDatei);
         return;
     }
-    if (code < 1 || code > 7)
+    if (protocol::KindOf(code) == nullptr)
         return;
     std::FILE* file = platform::OpenForWriting(kProtokollDatei, "ab");
     if (!file) {

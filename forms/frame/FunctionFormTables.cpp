@@ -88,6 +88,11 @@ ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enab
     return {id, Edits(row), first, {std::move(items)}, enable, reshow};
 }
 
+ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enable, bool reshow)
+{
+    return {id, Edits(row), row->codes.front(), {{}, row->words}, enable, reshow};
+}
+
 const char* TimeByteUnit(long value)
 {
     return value <= 90 ? ui::kUnitSeconds : value <= 156 ? ui::kUnitMinutes : ui::kUnitHours;

@@ -163,10 +163,30 @@ constexpr record::FieldRef Edits(const record::FieldInfo* row)
 //
 //     using Rows = FieldTable<record::kMischerRegFields>;
 //     RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
+//
+// List(offset) is the row of a value list a person picks from: a row without words, or whose codes do not run on
+// one by one (item index + first code = stored value), does not compile.
 template <const auto& table>
 struct FieldTable {
     static consteval const record::FieldInfo* Row(unsigned offset) { return record::RowAt(table, offset); }
+    static consteval const record::FieldInfo* List(unsigned offset) { return PickList(record::RowAt(table, offset)); }
+    static consteval const record::FieldInfo* List(unsigned offset, unsigned shift)
+    {
+        return PickList(record::RowAt(table, offset, shift));
+    }
+
+private:
+    static consteval const record::FieldInfo* PickList(const record::FieldInfo* row)
+    {
+        if (row->words.empty() || !record::ConsecutiveCodes(*row))
+            throw "the row is no value list of consecutive codes with their words";
+        return row;
+    }
 };
+
+// The list of a listed row (FieldTable::List): its words in the order of its codes, item index + first code = the
+// stored value, the field's own width.
+ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enable = {}, bool reshow = false);
 
 // A list of exactly the row's range, item index = the value's place in it: numbers for a plain number or a
 // temperature range of 0 deg C and above, hysteresis texts, times of day, difference texts (signed). Throws for a

@@ -88,7 +88,7 @@ void RunSwitchOffDialog(HzkrRegParam* record)
         {1015, Edits(Rows::Row(offsetof(R, offReducedOutsideMin))), -20, {outside}},
         RangeControl(1168, Rows::Row(offsetof(R, offReducedHyst))),
         {1173, Edits(Rows::Row(offsetof(R, offFlowAboveMax))), 0, yesNo},
-        {1320, Edits(Rows::Row(offsetof(R, mixerWhileOff))), 0, {{}, ui::kHzkrMixerActions}},
+        ListControl(1320, Rows::List(offsetof(R, mixerWhileOff))),
     };
     Run({IDD_HZKR_SWITCHOFF, ui::kHzkrSwitchOffTitle, layout, values}, record);
 }

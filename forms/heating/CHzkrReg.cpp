@@ -49,7 +49,7 @@ const std::vector<LayoutGroup> kLayout = {
 
 // Each pick stores at once; nothing else depends on these values.
 const std::vector<ValueControl> kValues = {
-    {IDC_HZKR_MODE, Edits(Rows::Row(offsetof(R, mode))), 0, {{}, ui::kHzkrModes}},
+    ListControl(IDC_HZKR_MODE, Rows::List(offsetof(R, mode))),
     RangeControl(IDC_HZKR_REDUCED, Rows::Row(offsetof(R, roomReduced))),
     RangeControl(IDC_HZKR_NORMAL, Rows::Row(offsetof(R, roomNormal))),
     RangeControl(IDC_HZKR_LEAD, Rows::Row(offsetof(R, advanceTime))),

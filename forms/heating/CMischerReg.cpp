@@ -40,8 +40,8 @@ const std::vector<ValueControl> kValues = {
     RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
     // OnRegelModus: normal or inverse; any stored value but 0 shows as inverse.
     {IDC_MISCHER_NORMAL, Edits(Rows::Row(offsetof(R, inverse))), 0, {}, {}, false, 1},
-    // OnMischerAus: the low 4 bits of the word; the other bits stay as they are.
-    {IDC_MISCHER_OFF_ACTION, RECORD_BITS(R, offAction, 4), 0, {{}, ui::kMischerOffActions}},
+    // OnMischerAus: the low bits of the word; the other bits stay as they are.
+    ListControl(IDC_MISCHER_OFF_ACTION, Rows::List(offsetof(R, offAction))),
 };
 
 }  // namespace

@@ -95,8 +95,8 @@ std::vector<LayoutGroup> Layout()
 const std::vector<LayoutGroup> kLayout = Layout();
 
 const std::vector<ValueControl> kValueControls = {
-    {kUnit, kUnitField, 0, {{}, std::span<const char* const>(ui::kQuantities, 3)}, {}, true},
-    {kFunction, Edits(Rows::Row(offsetof(R, function))), 0, {{}, ui::kAnalogFunctions}, {}, true},
+    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
+    ListControl(kFunction, Rows::List(offsetof(R, function)), {}, true),
     {kFilter,
      Edits(Rows::Row(offsetof(R, filterTime))),
      0,
@@ -142,14 +142,16 @@ void CAnalogfunc::ShowSpecial()
             SetCaption(id, ui::kQuantityUnits[unit]);
         SetCaption(kResultUnit, ui::kQuantityUnits[unit]);
     }
-    SetCaption(kFilterUnit, TimeByteUnit(r[offsetof(R, filterTime)]));
+    SetCaption(kFilterUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
 
-    const bool fixedResult = r[offsetof(R, offResult.kind)] == 0;
+    const bool fixedResult = record::ReadField(r, RECORD_FIELD(R, offResult.kind)) == 0;
     m_result.EnableWindow(fixedResult);
-    m_result.SetCurSel(fixedResult ? analog_scale::ValueIndex(unit, r[offsetof(R, offResult.number)], true) : -1);
+    m_result.SetCurSel(
+        fixedResult ? analog_scale::ValueIndex(unit, record::ReadField(r, RECORD_FIELD(R, offResult.number)), true)
+                    : -1);
 
-    const int inUse = r[offsetof(R, variableCount)];
-    const int lastConnected = r[offsetof(R, lastVariable)];
+    const int inUse = record::ReadField(r, RECORD_FIELD(R, variableCount));
+    const int lastConnected = record::ReadField(r, RECORD_FIELD(R, lastVariable));
     for (int k = 0; k < kVariables; ++k) {
         // Variable 1 is always in use; a connected variable and those before it cannot be given up.
         if (CWnd* check = GetDlgItem(static_cast<int>(kChecks[k])))

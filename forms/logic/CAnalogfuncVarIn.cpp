@@ -84,8 +84,8 @@ size_t OffsetField(int k)
 bool OffsetShown(const BYTE* r, int k)
 {
     if (k == 0)
-        return r[offsetof(R, offResult.kind)] != 0;
-    return r[First(k)] != 0 && (k == 1 || r[offsetof(R, variableCount)] >= k);
+        return record::ReadField(r, RECORD_FIELD(R, offResult.kind)) != 0;
+    return r[First(k)] != 0 && (k == 1 || record::ReadField(r, RECORD_FIELD(R, variableCount)) >= k);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void CAnalogfuncVarIn::ShowOffsets()
     if (!g_pAnalogfunc)
         return;
     const BYTE* r = g_pAnalogfunc->Record();
-    const long unit = r[offsetof(R, unit)];
+    const long unit = record::ReadField(r, RECORD_FIELD(R, unit));
     const std::vector<CString> items = analog_scale::OffsetItems(unit);
     for (int k = 0; k < kOffsets; ++k) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kOffsetCombos[k])));
@@ -154,7 +154,7 @@ void CAnalogfuncVarIn::OnVariablenOffset()
     if (!g_pAnalogfunc)
         return;
     BYTE* r = g_pAnalogfunc->Record();
-    const long unit = r[offsetof(R, unit)];
+    const long unit = record::ReadField(r, RECORD_FIELD(R, unit));
     for (int k = 0; k < kOffsets; ++k) {
         const auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kOffsetCombos[k])));
         // Only a shown list with a selection stores.

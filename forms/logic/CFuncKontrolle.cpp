@@ -96,7 +96,7 @@ void CFuncKontrolle::ShowSpecial()
     m_limit.SetCurSel(static_cast<int>(ReadField(r, difference ? kDifferenceLimit : kValueBLimit)));
     // "sì" for any stored value but 0.
     if (auto* store = static_cast<CComboBox*>(GetDlgItem(kStoreError)))
-        store->SetCurSel(r[offsetof(R, keepError)] != 0 ? 1 : 0);
+        store->SetCurSel(record::ReadField(r, RECORD_FIELD(R, keepError)) != 0 ? 1 : 0);
 }
 
 void CFuncKontrolle::OnGrenzwert()

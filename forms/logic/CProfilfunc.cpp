@@ -154,7 +154,7 @@ const std::vector<LayoutGroup> kLayout = Layout();
 
 const std::vector<ValueControl> kValues = {
     {kStepCount, Edits(Rows::Row(offsetof(R, stepCount))), 2, {resources::NumberList(2, 64).items}, {}, true},
-    {kUnit, kUnitField, 0, {{}, std::span<const char* const>(ui::kQuantities, 8)}, {}, true},
+    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
     {kCyclic, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
     {kClock,
      Edits(Rows::Row(offsetof(R, clock.number))),
@@ -189,7 +189,7 @@ void CProfilfunc::ShowSpecial()
 {
     const BYTE* r = Record();
     const long unit = ReadField(r, kUnitField);
-    const int count = r[offsetof(R, stepCount)];
+    const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     if (m_listUnit.Changes(unit)) {
         FillLists(m_steps, UnitValueItems(unit, true));
         FillList(m_offValue, UnitValueItems(unit, false));
@@ -197,15 +197,16 @@ void CProfilfunc::ShowSpecial()
     for (int n = 0; n < kSteps; ++n) {
         const bool inUse = n < count;
         m_steps[static_cast<size_t>(n)].EnableWindow(inUse);
-        m_steps[static_cast<size_t>(n)].SetCurSel(inUse ? r[offsetof(R, steps) + static_cast<size_t>(n)] : -1);
+        m_steps[static_cast<size_t>(n)].SetCurSel(
+            inUse ? record::ReadField(r, record::Element(RECORD_FIELD(R, steps[0]), static_cast<unsigned>(n))) : -1);
     }
-    const bool fixedOffValue = r[offsetof(R, offValue.kind)] == 0;
+    const bool fixedOffValue = record::ReadField(r, RECORD_FIELD(R, offValue.kind)) == 0;
     m_offValue.EnableWindow(fixedOffValue);
-    m_offValue.SetCurSel(fixedOffValue ? r[offsetof(R, offValue.number)] : -1);
-    SetCaption(kClockUnit, ClockUnit(r[offsetof(R, clock.number)]));
+    m_offValue.SetCurSel(fixedOffValue ? record::ReadField(r, RECORD_FIELD(R, offValue.number)) : -1);
+    SetCaption(kClockUnit, ClockUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));
     // "sì" for any stored value but 0.
     if (auto* cyclic = static_cast<CComboBox*>(GetDlgItem(kCyclic)))
-        cyclic->SetCurSel(r[offsetof(R, repeat)] != 0 ? 1 : 0);
+        cyclic->SetCurSel(record::ReadField(r, RECORD_FIELD(R, repeat)) != 0 ? 1 : 0);
     ShowEinheiten();
 }
 
@@ -213,9 +214,10 @@ void CProfilfunc::ShowEinheiten()
 {
     const BYTE* r = Record();
     const char* unit = ui::kQuantityUnits[ReadField(r, kUnitField)];
-    const int count = r[offsetof(R, stepCount)];
+    const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     for (int n = 0; n < kSteps; ++n) {
-        const bool shown = n < count && r[offsetof(R, steps) + static_cast<size_t>(n)] != 0;
+        const bool shown = n < count &&
+            record::ReadField(r, record::Element(RECORD_FIELD(R, steps[0]), static_cast<unsigned>(n))) != 0;
         SetCaption(kStepUnits[n], shown ? unit : "");
     }
     SetCaption(kOffValueUnit, unit);
@@ -231,12 +233,12 @@ void CProfilfunc::OnStufe(UINT id)
         return;
     }
     BYTE* r = Record();
-    const int count = r[offsetof(R, stepCount)];
+    const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     for (int n = 0; n < count; ++n) {
         // A list without selection keeps its value.
         const int index = m_steps[static_cast<size_t>(n)].GetCurSel();
         if (index >= 0)
-            r[offsetof(R, steps) + static_cast<size_t>(n)] = static_cast<BYTE>(index);
+            record::WriteField(r, record::Element(RECORD_FIELD(R, steps[0]), static_cast<unsigned>(n)), index);
     }
     ShowEinheiten();
 }

@@ -112,6 +112,6 @@ void CSchaltuhr::ShowSpecial()
     SetCaption(kMinDaysUnit, ui::kUnitDays);
     SetCaption(kBlockDaysUnit, ui::kUnitDays);
     // The units follow the stored times, also while their lists are disabled.
-    SetCaption(kMinTimeUnit, TimeByteUnit(r[offsetof(R, blockMinTime)]));
-    SetCaption(kBlockTimeUnit, TimeByteUnit(r[offsetof(R, blockTime)]));
+    SetCaption(kMinTimeUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockMinTime))));
+    SetCaption(kBlockTimeUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockTime))));
 }

@@ -65,7 +65,7 @@ const record::FieldRef kOnceField = Edits(Rows::Row(offsetof(R, once)));
 
 const std::vector<ValueControl> kValues = {
     {kCount, Edits(Rows::Row(offsetof(R, windowCount))), 1, {resources::NumberList(1, 5, 2).items}, {}, true},
-    {kMode, kModeField, 0, {{}, ui::kSyncModes}},
+    ListControl(kMode, Rows::List(offsetof(R, mode))),
     {kRepetition, kOnceField, 0, {{}, ui::kSyncRepetition}},
 };
 
@@ -113,7 +113,7 @@ void CSync::ShowSpecial()
     const BYTE* r = Record();
     const long mode = ReadField(r, kModeField);
     const KindColumns& kind = kKinds[mode];
-    const int count = r[offsetof(R, windowCount)];
+    const int count = record::ReadField(r, RECORD_FIELD(R, windowCount));
     if (m_refillGrid) {
         for (int column = 0; column < 4; ++column) {
             const bool minor = MinorColumn(column);

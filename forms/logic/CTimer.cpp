@@ -33,7 +33,7 @@ constexpr UINT kPulseUnit = 1039;
 constexpr UINT kOffUnit = 1041;
 constexpr int kLastTimeByte = 251;
 
-const record::FieldRef kModeField = RECORD_BITS(R, modeWord, 5);
+const record::FieldRef kModeField = Rows::Row(offsetof(R, modeWord))->field;
 
 // Time byte v: seconds 0..90, minutes 2.0..9.5 in half minutes (91..106), minutes 10..59 (107..156), hours 1.0..48.0
 // in half hours (157..251); bare numbers, the unit stands beside the list.
@@ -68,10 +68,10 @@ const std::vector<LayoutGroup> kLayout = {
 
 const std::vector<ValueControl> kValues = {
     // OnModus: the mode and the OFF time are stored and the record shown again: the mode decides what is shown.
-    {kMode, kModeField, 0, {{}, ui::kTimerModes}, {}, true},
+    ListControl(kMode, Rows::List(offsetof(R, modeWord)), {}, true),
     {kOff, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
     // The edge counts in the pulse mode only.
-    {kEdge, RECORD_BITS(R, edgeWord, 2), 0, {{}, ui::kTimerEdges}, {false, kModeField, kTimerImpuls}},
+    ListControl(kEdge, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
     {kRetrigger, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
     {kPulse, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
     {kDuty,
@@ -103,12 +103,12 @@ void CTimer::ShowSpecial()
         off->ShowWindow(astable ? SW_SHOW : SW_HIDE);
     SetCaption(kPulseLabel, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);
     SetCaption(kOffLabel, astable ? ui::kTimerOffLabel : "");
-    SetCaption(kPulseUnit, TimeByteUnit(r[offsetof(R, time)]));
-    SetCaption(kOffUnit, astable ? TimeByteUnit(r[offsetof(R, offTime)]) : "");
+    SetCaption(kPulseUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, time))));
+    SetCaption(kOffUnit, astable ? TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, offTime))) : "");
     // Retrigger: "sì" for any stored value but 0; not in the astable mode.
     if (auto* retrigger = static_cast<CComboBox*>(GetDlgItem(kRetrigger))) {
         retrigger->EnableWindow(!astable);
-        retrigger->SetCurSel(astable ? -1 : r[offsetof(R, retrigger)] != 0 ? 1 : 0);
+        retrigger->SetCurSel(astable ? -1 : record::ReadField(r, RECORD_FIELD(R, retrigger)) != 0 ? 1 : 0);
     }
 }
 

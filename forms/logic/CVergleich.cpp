@@ -53,7 +53,7 @@ const std::vector<LayoutGroup> kLayout = {
 
 // The unit is a table value; value b and the differences are scaled by the unit and handled by the form itself.
 const std::vector<ValueControl> kValues = {
-    {kUnit, kUnitField, 0, {{}, ui::kQuantities}, {}, true},
+    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
 };
 
 // A whole number right-aligned by blanks: two fewer for each further digit, two at the least.

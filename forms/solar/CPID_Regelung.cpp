@@ -56,9 +56,9 @@ ValueControl FixedValue(UINT id, const record::FieldInfo* number, const record::
 
 // The three modes share one word, two bits each; a pick keeps the other bits.
 const std::vector<ValueControl> kValues = {
-    {kAbsMode, RECORD_BITS_AT(R, modes, 2, kPidAbsolutShift), 0, {{}, ui::kPidModes}},
-    {kDiffMode, RECORD_BITS_AT(R, modes, 2, kPidDifferenzShift), 0, {{}, ui::kPidModes}},
-    {kEventMode, RECORD_BITS_AT(R, modes, 2, kPidEreignisShift), 0, {{}, ui::kPidModes}},
+    ListControl(kAbsMode, Rows::List(offsetof(R, modes), kPidAbsolutShift)),
+    ListControl(kDiffMode, Rows::List(offsetof(R, modes), kPidDifferenzShift)),
+    ListControl(kEventMode, Rows::List(offsetof(R, modes), kPidEreignisShift)),
     FixedValue(kAbsSet, Rows::Row(offsetof(R, absSetpoint.number)), RECORD_FIELD(R, absSetpoint.kind)),
     RangeControl(kDiffSet, Rows::Row(offsetof(R, diffSetpoint))),
     // Any stored condition but 0 shows as "below".

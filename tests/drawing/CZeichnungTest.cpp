@@ -1,5 +1,6 @@
 // The drawing reader: objects, pins, id lists, text ids, the library check and the numbers with their write-back.
 #include "DrawingTestSupport.h"
+#include "ProtocolEntries.h"
 
 #include "drawing/CZeichnung.h"
 #include "drawing/DrawingServices.h"
@@ -152,16 +153,14 @@ TEST_F(CZeichnungTest, LibraryCheck)
     ASSERT_TRUE(z.GetObjekt(2, info));
     EXPECT_EQ(z.CheckBibliotheksVersion(info), 4);
     ASSERT_EQ(m_protokoll.entries.size(), 1u);
-    EXPECT_EQ(m_protokoll.entries[0].first, 1);
-    EXPECT_EQ(m_protokoll.entries[0].second,
-              "È incompatibile l’oggetto della libreria \"Heizkreisregler\" (\"HK\") a questa versione di VORNA più "
-              "vecchia. (Versione dell‘oggetto = 1.2 / Versione supportata = 1.1)");
+    EXPECT_EQ(m_protokoll.entries[0],
+              protocoltest::Written(protocol::kLibraryObjectTooNew, "Heizkreisregler", "HK", 1.2, 1.1));
     info.bibliotheksVersion = 10;
     EXPECT_EQ(z.CheckBibliotheksVersion(info), 0);
     info.art = "Knotenpunkt";
     EXPECT_EQ(z.CheckBibliotheksVersion(info), 4);
     ASSERT_EQ(m_protokoll.entries.size(), 2u);
-    EXPECT_EQ(m_protokoll.entries[1].second, "Oggetto della libreria sconosciuto: \"Knotenpunkt\"");
+    EXPECT_EQ(m_protokoll.entries[1], protocoltest::Written(protocol::kUnknownLibraryObject, "Knotenpunkt"));
 }
 
 TEST_F(CZeichnungTest, NumbersAreReadAndWrittenBackField)

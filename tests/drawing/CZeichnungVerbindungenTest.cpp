@@ -1,6 +1,7 @@
 // The connection check on small drawings: kept partners, the rules of the connection kinds, the protocol entries
 // and the records of "Connections.tmp".
 #include "DrawingTestSupport.h"
+#include "ProtocolEntries.h"
 
 #include "drawing/CZeichnung.h"
 #include "drawing/DrawingServices.h"
@@ -99,19 +100,15 @@ protected:
         m_protocol = ReadFile("para/Protokoll.tmp");
         return ok;
     }
-    static std::string Entry(int code, const std::string& text)
-    {
-        char head[64];
-        std::snprintf(head, sizeof head, "%8d\r\n%8d\r\n", code, static_cast<int>(text.size()));
-        return head + text + "\r\n";
-    }
 
     DrawingTextServices m_services;
     std::string m_records;
     std::string m_protocol;
 };
 
-const std::string kAborted = "L'operazione è stata interrotta.";
+using protocoltest::Entry;
+
+const std::string kAborted = Entry(protocol::kAborted);
 
 TEST_F(CZeichnungVerbindungenTest, AnInputTakesOneSource)
 {
@@ -121,9 +118,8 @@ TEST_F(CZeichnungVerbindungenTest, AnInputTakesOneSource)
                            Line(900) + Line(901) + Line(902),
                        "Vergleich", 500));
     EXPECT_EQ(m_protocol,
-              Entry(1, "Collegamento errato, non valido alla connessione \"Comparazione (V1) - Valore a\" "
-                       "(Tipo: FuncIn_InputOutputFuncOut).") +
-                  Entry(2, "- dettagli: 2 Sensor") + Entry(7, kAborted));
+              Entry(protocol::kWrongLink, "Comparazione", "V1", "Valore a", "FuncIn_InputOutputFuncOut") +
+                  Entry(protocol::kLinkDetails, "2 Sensor") + kAborted);
     // The pin before it passed; the faulty pin is recorded with its sources in the order the search found them;
     // nothing after it.
     EXPECT_EQ(m_records, Fields({500, 502, 0, 500, 503, 2, 710, 714, 700, 704}));
@@ -133,9 +129,7 @@ TEST_F(CZeichnungVerbindungenTest, UnnumberedObjectsAreNoSource)
 {
     EXPECT_FALSE(Check(Vergleich(500, {900}) + Plant(700, "Eingang", "Index", 0, "Eingang", {900}) + Line(900),
                        "Vergleich", 500));
-    EXPECT_EQ(m_protocol, Entry(1, "Non è stato possibile accertare il collegamento necessario alla connessione "
-                                   "\"Comparazione (V1) - Valore a\".") +
-                              Entry(7, kAborted));
+    EXPECT_EQ(m_protocol, Entry(protocol::kMissingLink, "Comparazione", "V1", "Valore a") + kAborted);
     EXPECT_EQ(m_records, Fields({500, 502, 0, 500, 503, 0}));
 }
 
@@ -155,9 +149,8 @@ TEST_F(CZeichnungVerbindungenTest, ASwitchingOutputDrivesPlantOutputsButNoMixer)
                            Knoten(800, {901, 902, 903, 904}),
                        "Vergleich", 500));
     EXPECT_EQ(m_protocol,
-              Entry(1, "Collegamento errato, non valido alla connessione \"Comparazione (V1) - Va > Vb + diff\" "
-                       "(Tipo: FuncOutSwitch).") +
-                  Entry(2, "- dettagli: 2 OutpIn, 1 OutputInMixer") + Entry(7, kAborted));
+              Entry(protocol::kWrongLink, "Comparazione", "V1", "Va > Vb + diff", "FuncOutSwitch") +
+                  Entry(protocol::kLinkDetails, "2 OutpIn, 1 OutputInMixer") + kAborted);
 }
 
 TEST_F(CZeichnungVerbindungenTest, OutputObjectsAreCheckedWithoutRecords)

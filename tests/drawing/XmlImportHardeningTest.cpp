@@ -2,6 +2,7 @@
 // schemas named by URL or file, and internal entities that expand without end.
 #include "DrawingTestSupport.h"
 #include "OutsideAccessProbe.h"
+#include "ProtocolEntries.h"
 
 #include "drawing/CSaxHandler.h"
 #include "drawing/DrawingServices.h"
@@ -134,9 +135,8 @@ TEST_F(XmlImportHardeningTest, OnlyTheFirstMessageOfEachKindShowsItsBoxTheRestAr
     EXPECT_EQ(shown, 1u) << boxes;
     EXPECT_EQ(boxes.rfind("XML-Parsing Message: 1.000\t", 0), 0u) << boxes;
     ASSERT_EQ(protokoll.entries.size(), 1u);
-    EXPECT_EQ(protokoll.entries[0].first, 6);
-    EXPECT_EQ(protokoll.entries[0].second,
-              "Altri 80 messaggi \"XML-Parsing Message: 1.000\" del parser XML non mostrati.");
+    EXPECT_EQ(protokoll.entries[0],
+              protocoltest::Written(protocol::kParserMessagesUnshown, 80, "XML-Parsing Message: 1.000"));
 }
 
 TEST_F(XmlImportHardeningTest, ReferencesOfARealExportAreNotCountedAsExpansions)

@@ -1,6 +1,7 @@
 // The protocol form in a frame of the window model: what it lists for small protocol files, including files whose
 // numbers are wrong, and that it fills itself only once.
 #include "DrawingTestSupport.h"
+#include "ProtocolEntries.h"
 
 #include "evaluation/CProtokoll.h"
 #include "platform/CFormView.h"
@@ -17,16 +18,9 @@
 namespace {
 
 using drawingtest::WriteFile;
+using protocoltest::Entry;
 
 const std::string kHead = std::string(55, '-') + " Valutazione del disegno " + std::string(55, '-');
-
-// One entry as the evaluation writes it.
-std::string Entry(int code, const std::string& text)
-{
-    char head[40];
-    std::snprintf(head, sizeof head, "%8d\r\n%8d\r\n", code, static_cast<int>(text.size()));
-    return head + text + "\r\n";
-}
 
 std::vector<CString> WithResult(std::vector<CString> lines, int errors, int warnings)
 {

@@ -1,6 +1,7 @@
 // The drawing evaluation: its checks on hand-made working copies, and the dialog in the window model that shows
 // their progress.
 #include "DrawingTestSupport.h"
+#include "ProtocolEntries.h"
 
 #include "drawing/DrawingServices.h"
 #include "evaluation/CZeichnungAuswertenDlg.h"
@@ -38,15 +39,18 @@ std::string Meldung(int id, int number)
            std::to_string(number) + "</name></object>\n";
 }
 
+using protocoltest::TextOf;
+using Code = protocol::Code;
+
 // The protocol's texts of one code, in order.
-std::vector<std::string> Texts(int code)
+std::vector<std::string> Texts(Code code)
 {
     std::vector<std::string> texts;
     std::istringstream in(ReadFile("para/Protokoll.tmp"));
     std::string c, length, text;
     while (std::getline(in, c) && std::getline(in, length) && std::getline(in, text)) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (std::stoi(c) == code) texts.push_back(text);
+        if (std::stoi(c) == protocol::Number(code)) texts.push_back(text);
     }
     return texts;
 }
@@ -145,7 +149,7 @@ TEST_F(DrawingCheckerTest, RunsOnceFromItsTimerAndIgnoresEscEnterAndClose)
     EXPECT_EQ(intro, "Accertare e valutare i dati necessari dal disegno:");
     EXPECT_TRUE(dlg.HasEvaluated());
     EXPECT_EQ(dlg.Verdict(), 0);
-    EXPECT_EQ(Texts(6), (std::vector<std::string>{"Funzioni: 1 di 44", "Messaggi: 0 di 8"}));
+    EXPECT_EQ(Texts(Code::Result), (std::vector<std::string>{TextOf(protocol::kFunctionCount, 1, 44), TextOf(protocol::kMessageCount, 0, 8)}));
     EXPECT_EQ(Slots(), "1:500/0 ");
 }
 
@@ -167,12 +171,12 @@ TEST_F(DrawingCheckerTest, SlotsBehindAGapKeepTheirObjects)
     EXPECT_EQ(Evaluate(Vergleich(500, 0) + Vergleich(510, 1)), 0);
     EXPECT_EQ(Slots(), "1:500/0 3:510/1 ");
     EXPECT_EQ(m_commands, "");
-    EXPECT_EQ(Texts(6)[0], "Funzioni: 2 di 44");
+    EXPECT_EQ(Texts(Code::Result)[0], TextOf(protocol::kFunctionCount, 2, 44));
 
     // An object gone from behind the gap is deleted, not orphaned.
     EXPECT_EQ(Evaluate(Vergleich(500, 0)), 0);
     EXPECT_EQ(Slots(), "1:500/0 ");
-    EXPECT_EQ(Texts(6)[0], "Funzioni: 1 di 44");
+    EXPECT_EQ(Texts(Code::Result)[0], TextOf(protocol::kFunctionCount, 1, 44));
 }
 
 TEST_F(DrawingCheckerTest, MessageCountIsTakenAfterTheDeletions)
@@ -184,7 +188,7 @@ TEST_F(DrawingCheckerTest, MessageCountIsTakenAfterTheDeletions)
     ASSERT_TRUE(para.SetMeldungId(CParaDaten::kWorkFile, 2, 610));
     ASSERT_TRUE(para.SetMeldungNr(CParaDaten::kWorkFile, 2, 9));
     EXPECT_EQ(Evaluate(Meldung(600, 0)), 0);
-    EXPECT_EQ(Texts(6), (std::vector<std::string>{"Funzioni: 0 di 44", "Messaggi: 1 di 8"}));
+    EXPECT_EQ(Texts(Code::Result), (std::vector<std::string>{TextOf(protocol::kFunctionCount, 0, 44), TextOf(protocol::kMessageCount, 1, 8)}));
     int id = 0;
     para.GetMeldungId(CParaDaten::kWorkFile, 2, id);
     EXPECT_EQ(id, -1);
@@ -220,11 +224,10 @@ TEST_F(DrawingCheckerTest, AFailedCreateIsFatal)
     } refusing;
     drawing::SetSlotChanges(&refusing);
     EXPECT_EQ(Evaluate(Vergleich(500, 3)), CZeichnungAuswertenDlg::kFatal);
-    EXPECT_EQ(Texts(1), std::vector<std::string> {
-                            "Non è stato possibile creare lo slot per l’oggetto \"Vergleich$3\" (ID 500)."});
-    EXPECT_EQ(Texts(7).size(), 1u);
+    EXPECT_EQ(Texts(Code::Error), std::vector<std::string>{TextOf(protocol::kCreateFailed, "Vergleich", 3, 500)});
+    EXPECT_EQ(Texts(Code::Abort).size(), 1u);
     // The evaluation stopped: no message step ran.
-    EXPECT_EQ(Texts(6), std::vector<std::string> {"Funzioni: 1 di 44"});
+    EXPECT_EQ(Texts(Code::Result), std::vector<std::string>{TextOf(protocol::kFunctionCount, 1, 44)});
 }
 
 TEST_F(DrawingCheckerTest, ConnectionsFileThatCannotBeCreatedStopsTheCommandsThatNeedSources)
@@ -232,7 +235,7 @@ TEST_F(DrawingCheckerTest, ConnectionsFileThatCannotBeCreatedStopsTheCommandsTha
     std::filesystem::create_directory("para/Connections.tmp");  // a folder in its place
     m_request.command = drawing::CommandFromName("funcview");
     EXPECT_EQ(Evaluate(Vergleich(500, 0)), CZeichnungAuswertenDlg::kFatal);
-    EXPECT_EQ(Texts(1), std::vector<std::string> {"Non è stato possibile creare il file \"Connections.tmp\"!"});
+    EXPECT_EQ(Texts(Code::Error), std::vector<std::string>{TextOf(protocol::kConnectionsFailed)});
     m_request.command = drawing::CommandFromName("open");
     EXPECT_EQ(Evaluate(Vergleich(500, 0)), 0);
 }
@@ -247,13 +250,12 @@ TEST_F(DrawingCheckerTest, ParamOnAFunctionOnlyMarksTheFaultsOfOtherFunctions)
     PutFunc(1, 500, 9, 0);
     PutFunc(2, 510, 9, 1);
     EXPECT_EQ(Evaluate(drawing), CZeichnungAuswertenDlg::kFatal | CZeichnungAuswertenDlg::kAndereFunktion);
-    EXPECT_EQ(Texts(1).size(), 2u);
-    EXPECT_EQ(Texts(7).size(), 1u);  // the abort note only after the edited object
+    EXPECT_EQ(Texts(Code::Error).size(), 2u);
+    EXPECT_EQ(Texts(Code::Abort).size(), 1u);  // the abort note only after the edited object
 
     m_request.objectId = 999;  // an object that is not in the drawing
     EXPECT_EQ(Evaluate(drawing), CZeichnungAuswertenDlg::kFatal);
-    EXPECT_EQ(Texts(1), std::vector<std::string> {
-                            "Non è stato possibile trovare dati relativi all’oggetto selezionato."});
+    EXPECT_EQ(Texts(Code::Error), std::vector<std::string>{TextOf(protocol::kObjectNotFound)});
 }
 
 TEST_F(DrawingCheckerTest, MemoryExcessIsAnErrorOnlyForTheCompile)
@@ -264,7 +266,7 @@ TEST_F(DrawingCheckerTest, MemoryExcessIsAnErrorOnlyForTheCompile)
         BYTE verdict;
         std::vector<std::string> errors, warnings;
     };
-    const std::string excess = "Il fabbisogno di memoria delle variabili delle funzioni utilizzate eccede di 6 byte! ";
+    const std::string excess = TextOf(protocol::kVariablesExceed, 6);
     const Case cases[] = {
         {"funcview", 12, 0, {}, {}},
         {"funcview", 13, CZeichnungAuswertenDlg::kMeldungen, {}, {excess}},
@@ -278,12 +280,12 @@ TEST_F(DrawingCheckerTest, MemoryExcessIsAnErrorOnlyForTheCompile)
         m_request.command = drawing::CommandFromName(c.command);
         drawingtest::WriteFile("para/Protokoll.tmp", "");
         EXPECT_EQ(DrawingChecker(m_request, nullptr).StepSpeicher(), c.verdict);
-        EXPECT_EQ(Texts(1), c.errors);
-        EXPECT_EQ(Texts(3), c.warnings);
+        EXPECT_EQ(Texts(Code::Error), c.errors);
+        EXPECT_EQ(Texts(Code::Warning), c.warnings);
         if (m_request.command == drawing::Command::Open) continue;
-        EXPECT_EQ(Texts(6), (std::vector<std::string>{"Variabili: " + std::to_string(30 * c.meters) + " di 384 byte",
-                                                      "Parametri: " + std::to_string(12 * c.meters) + " di 832 byte"}));
-        EXPECT_EQ(Texts(7).size(), c.verdict == CZeichnungAuswertenDlg::kFatal ? 1u : 0u);
+        EXPECT_EQ(Texts(Code::Result), (std::vector<std::string>{TextOf(protocol::kVariableBytes, 30 * c.meters, 384),
+                                                                 TextOf(protocol::kParameterBytes, 12 * c.meters, 832)}));
+        EXPECT_EQ(Texts(Code::Abort).size(), c.verdict == CZeichnungAuswertenDlg::kFatal ? 1u : 0u);
     }
 }
 
@@ -297,12 +299,11 @@ TEST_F(DrawingCheckerTest, NetworkInputsDefinedTwiceStopTheCompile)
         ASSERT_TRUE(para.SetNetzEingaengeDigital(CParaDaten::kWorkFile, inputs));
     }
     EXPECT_EQ(DrawingChecker({drawing::Command::FuncView, "", 0}, nullptr).StepNetzEingaenge(), 0);
-    EXPECT_EQ(Texts(5).size(), 0u);
+    EXPECT_EQ(Texts(Code::Title).size(), 0u);
     EXPECT_EQ(DrawingChecker({drawing::Command::Parser, "", 0}, nullptr).StepNetzEingaenge(), CZeichnungAuswertenDlg::kFatal);
     // Unused entries (node 0) are alike too, but never reported.
-    EXPECT_EQ(Texts(1), std::vector<std::string> {
-                            "Le entrate di rete <Digital 1> ed <Digital 3> sono definite per lo stesso parametro."});
-    EXPECT_EQ(Texts(7).size(), 1u);
+    EXPECT_EQ(Texts(Code::Error), std::vector<std::string>{TextOf(protocol::kNetInputDigitalTwice, 1, 3)});
+    EXPECT_EQ(Texts(Code::Abort).size(), 1u);
 }
 
 TEST_F(DrawingCheckerTest, EachCommandRunsItsSteps)

@@ -18,9 +18,13 @@ A second run in a frame made small (500 x 400), the keys walk (--walks keys), go
 keyboard and the wheel: Tab and Shift+Tab move the focus over the program's tab stops in its order, there and back,
 with the toolkit's focus on the same control; the wheel scrolls the form and back. Once per shard it types into the
 designations after a click on a row, and it saves a refused heat meter counter, drags a row of the function order.
+A third walk types over the selected text of every edit field a person can type into, on each form of the frame
+(the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
+Tab, with a triple click, and with Backspace over the selection; after every key the program holds exactly the
+typed text. A real click on the toolbar's save then ends the run, and the stored set holds the typed values.
 Standard error must hold no warning of the toolkit.
 
-usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys]
+usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type]
 """
 import argparse
 import glob
@@ -430,6 +434,8 @@ class Walk:
             if any(rects.values()):
                 break
             time.sleep(0.2)
+        fields = bool(editable_fields(self.shown_lines(out)))
+        CASES_WITH_FIELDS[self.label] = CASES_WITH_FIELDS.get(self.label) or fields
         buttons = []
         for kind, control, text, flags in controls:
             rect = rects[control]
@@ -529,6 +535,7 @@ class Walk:
         self.p.click_at(self.p.where(control, "frame"))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: a click did not open %r again" % (what, caption))
+        type_in_dialog(self, caption)
         # The person types into each edit field first (a character it refuses shows a box), which may enable
         # buttons that act on the text.
         status, out = self.p.drive("--wait", "2000", "tree")
@@ -574,6 +581,8 @@ class Walk:
                 time.sleep(0.1)
             if not self.p.running():
                 raise Failure("%s: the program ended" % inner)
+            if caption not in TYPED_DIALOGS and self.p.active_caption() == caption:
+                type_in_dialog(self, caption)
         if self.p.active_caption() == caption:
             self.cancel_dialog(what, caption)
         elif not self.p.caption_becomes(None):
@@ -950,6 +959,263 @@ class KeysWalk(Walk):
         self.opened.append("wheel over %s" % form)
 
 
+# ---- a person typing over the selected text of every edit field ----
+
+# What a person types into a text field (cut to the field's limit), and the numbers tried in a number field, the
+# first ones that fit its limit and differ from what it shows: small, so that they lie in every field's range.
+TYPED_WORDS = ("Riscaldamento", "Cantina")
+TYPED_NUMBERS = ("12", "21", "7", "3", "5")
+# The save commands of the toolbars, the first one shown is clicked.
+SAVE_COMMANDS = [IDS[name] for name in ("ID_SAVE_AND_CLOSE", "ID_SAVE_SETTINGS_AND_CLOSE")]
+# The dialogs (by caption) whose fields were already typed over in this shard: each one once.
+TYPED_DIALOGS = set()
+# Per case, whether the buttons walk saw an edit field a person can type into on a form of the frame.
+CASES_WITH_FIELDS = {}
+# Fields typed over in this shard, and the seconds it took.
+TYPING = [0, 0.0]
+EDIT_LINE = re.compile(r'\s*Edit (\d+) "(.*)"(.*)$')
+
+
+def editable_fields(lines):
+    """(id, text, flags) of the shown, enabled edit fields that are not read-only, from lines of the tree."""
+    fields = []
+    for line in lines:
+        m = EDIT_LINE.match(line)
+        if m and not any(flag in m.group(3).split() for flag in ("hidden", "disabled", "readonly")):
+            fields.append((int(m.group(1)), m.group(2), m.group(3)))
+    return fields
+
+
+def realistic_values(text, flags, turn=0):
+    """Two values a person would type into the field, each different from its text and from the other: numbers
+    for a field that holds a number (with as many decimals as it shows), words for a text field. `turn` takes
+    them in another order, so that fields side by side get different values."""
+    limit = re.search(r"limit=(\d+)", flags)
+    limit = int(limit.group(1)) if limit else 1000
+    decimal = re.fullmatch(r"-?\d+([.,])(\d+)", text)
+    if "number" in flags.split() or re.fullmatch(r"-?\d+", text):
+        candidates = TYPED_NUMBERS
+    elif decimal:
+        candidates = [v + decimal.group(1) + "5".ljust(len(decimal.group(2)), "0") for v in TYPED_NUMBERS]
+    else:
+        candidates = [word[:limit] for word in TYPED_WORDS]
+    values = [v for v in candidates if len(v) <= limit and v != text]
+    turn %= len(values)
+    values = values[turn:] + values[:turn]
+    return values[0], values[1]
+
+
+def stored_values(value):
+    """The byte strings that may hold a typed value in the parameter set: its characters, and for a number its
+    binary forms (a decimal as whole hundredths or tenths) in one, two or four bytes, either order."""
+    forms = [value.encode("cp1252")]
+    m = re.fullmatch(r"(\d+)(?:[.,](\d+))?", value)
+    if m:
+        whole = int(m.group(1) + (m.group(2) or ""))
+        for size in (1, 2, 4):
+            if whole < 256 ** size:
+                forms += [whole.to_bytes(size, "little"), whole.to_bytes(size, "big")]
+    return forms
+
+
+def set_image(path):
+    """The memory image of a parameter set: the bytes of the EEPROM areas (two hexadecimal digits a byte) followed
+    by the characters of its text area, each line's data after its colon, count and address."""
+    image, text_area = bytearray(), False
+    with open(path, "rb") as f:
+        for line in f.read().split(b"\r\n"):
+            if line.startswith(b"PAR_DATA"):
+                text_area = True
+            elif line.startswith(b":"):
+                data = line[7:]
+                image += data if text_area else bytes.fromhex(data.decode("ascii"))
+    return bytes(image)
+
+
+class TypeWalk(Walk):
+    """One case again: into every edit field of each form the person types over the selected text, once reached
+    with Tab (the field selects its text) and once with a triple click, and corrects with Backspace over the
+    selection. After every key the model holds exactly what the person sees typed: the selection replaced whole.
+    Then a real click on the toolbar's save, and the stored parameter set holds the typed values."""
+
+    def run(self):
+        if CASES_WITH_FIELDS.get(self.label) is False:
+            return self.opened
+        self.p.use_drawing(self.drawing)
+        self.start()
+        typed, forms = [], set()
+        for command in [None] + FORM_COMMANDS:
+            if command is not None and not self.show_form(command):
+                continue
+            form = self.shown_form().strip()
+            if form in forms:
+                continue
+            forms.add(form)
+            typed += [(form, control, value) for control, value in type_over_fields(self, "form " + form, "frame")]
+        if typed:
+            self.save_and_read_back(typed)
+        self.p.stop_program()
+        return self.opened
+
+    def save_and_read_back(self, typed):
+        """A real click on the toolbar's save: the run ends and the committed set holds each typed value at a byte
+        the save changed."""
+        committed = self.p.path(os.path.join("para", "para.par"))
+        before = set_image(committed)
+        save = next((rect for rect in (self.p.where(c, "frame") for c in SAVE_COMMANDS) if rect), None)
+        if save is None:
+            raise Failure("%s: the toolbar shows no save button" % self.label)
+        boxes = len(self.p.boxes())
+        x, y, w, h = save
+        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        deadline = time.monotonic() + 30
+        while self.p.running() and time.monotonic() < deadline:
+            if len(self.p.boxes()) > boxes:
+                # A value out of the field's range: the box is answered, and the set stays as it was.
+                refusal = self.p.boxes()[-1]
+                self.p.key("Return")
+                if set_image(committed) != before:
+                    raise Failure("%s: a save refused with %r changed the stored set" % (self.label, refusal))
+                self.opened.append("save refused with %r" % refusal)
+                return
+            time.sleep(0.1)
+        if self.p.running():
+            raise Failure("%s: the save did not end the run" % self.label)
+        after = set_image(committed)
+        changed = [i for i in range(min(len(before), len(after))) if before[i] != after[i]]
+        for form, control, value in typed:
+            found = any(after[i:i + len(b)] == b and any(i <= c < i + len(b) for c in changed)
+                        for b in stored_values(value) for i in range(max(0, changed[0] - 4), changed[-1] + 1)) \
+                if changed else False
+            if not found:
+                raise Failure("%s: %s, field %d: %r typed and saved is not in the stored set"
+                              % (self.label, form, control, value))
+            self.opened.append("%s, field %d: %r stored" % (form, control, value))
+
+
+def type_in_dialog(walk, caption):
+    """Types over the fields of the active dialog, once a shard for each dialog: the first time it shows a field a
+    person can type into (a choice in the dialog may enable its fields), or at once when it has none at all."""
+    if caption in TYPED_DIALOGS:
+        return
+    if type_over_fields(walk, "dialog %r" % caption, "active") or not walk.edit_lines:
+        TYPED_DIALOGS.add(caption)
+
+
+def type_over_fields(walk, where, window):
+    """Types over the selected text of every edit field a person can type into in `window` (frame or the active
+    dialog). The values the fields hold at the end, as (id, value)."""
+    started = time.monotonic()
+    try:
+        finals = type_over_each_field(walk, where, window)
+    finally:
+        TYPING[1] += time.monotonic() - started
+    TYPING[0] += len(finals)
+    return finals
+
+
+def type_over_each_field(walk, where, window):
+    p = walk.p
+    status, out = p.drive("--wait", "2000", "--window", window, "tree")
+    walk.edit_lines = [line for line in walk.shown_lines(out) if EDIT_LINE.match(line)]
+    finals = []
+    for turn, (control, text, flags) in enumerate(editable_fields(walk.shown_lines(out))):
+        rect = p.where(control, window)
+        if rect is None:
+            continue
+        first, second = realistic_values(text, flags, turn)
+        what = "%s: %s, field %d holding %r" % (walk.label, where, control, text)
+        walk.typing_boxes = len(p.boxes())
+        reach_by_tab(walk, what, control, window)
+        # The person types the whole word: the keys beyond the field's limit change nothing.
+        whole = next((word for word in TYPED_WORDS if word != first and word.startswith(first)), first)
+        if not type_checked(walk, what + ", reached with Tab", control, window, whole, len(first)):
+            continue
+        triple_click(p, rect, 0.5)
+        if not type_checked(walk, what + ", triple click", control, window, second):
+            continue
+        triple_click(p, rect, 0.75)
+        p.x("xdotool", "key", "BackSpace")
+        if not text_becomes(walk, what + ", triple click, Backspace", control, window, ""):
+            continue
+        if not type_checked(walk, what + ", triple click, Backspace", control, window, first):
+            continue
+        shown = p.drive("--wait", "2000", "--window", window, "shown", str(control))[1].rstrip("\n")
+        if shown != first:
+            raise Failure("%s: the field shows %r, the program holds %r" % (what, shown, first))
+        walk.opened.append("%s, field %d: %r, %r typed over its selection" % (where, control, first, second))
+        finals.append((control, first))
+    return finals
+
+
+def triple_click(person, rect, at):
+    """Three clicks at `at` (a fraction of the field's width): apart from the click before, so that the toolkit
+    does not count them on from it."""
+    x, y, w, h = rect
+    x += int(w * at) - w // 2
+    # (No --sync: the pointer may be there already, and the server keeps the order of the events anyway.)
+    person.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "3",
+             "--delay", "40", "1")
+
+
+def focus_is(walk, control, window, seconds=2.0):
+    """Whether the keyboard focus comes to the control (waited for: the keys may still be on their way)."""
+    deadline = time.monotonic() + seconds
+    while True:
+        status, out = walk.p.drive("--wait", "2000", "--window", window, "focus")
+        m = re.match(r"\w+ (\d+) ", out)
+        if m and int(m.group(1)) == control:
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+
+
+def reach_by_tab(walk, what, control, window):
+    """A click into the field, Shift+Tab away from it and Tab back: the field has the focus and selects its text
+    (more Tabs go round the form when Shift+Tab left it)."""
+    x, y, w, h = walk.p.where(control, window)
+    walk.p.x("xdotool", "mousemove", str(x + w // 4), str(y + h // 2), "click", "1")
+    walk.p.x("xdotool", "key", "shift+Tab", "Tab")
+    for _ in range(KeysWalk.MOST_TABS):
+        if focus_is(walk, control, window, 0.5):
+            return
+        walk.p.x("xdotool", "key", "Tab")
+    raise Failure("%s: Tab never brings the focus to it" % what)
+
+
+def text_becomes(walk, what, control, window, expected, seconds=2.0):
+    """Waits until the program holds `expected` in the field. False when a message box came up instead (the
+    program refused the key: the box is answered with Enter); a failure when it holds anything else."""
+    p = walk.p
+    deadline = time.monotonic() + seconds
+    while True:
+        status, out = p.drive("--wait", "2000", "--window", window, "get", str(control))
+        now = out[:-1] if out.endswith("\n") else out
+        if status == 0 and now == expected:
+            return True
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.02)
+    boxes = p.boxes()
+    if len(boxes) > walk.typing_boxes:
+        walk.typing_boxes = len(boxes)
+        p.key("Return")
+        walk.opened.append("%s: refused with %s" % (what, boxes[-1]))
+        return False
+    raise Failure("%s: the program holds %r, the person typed %r" % (what, now, expected))
+
+
+def type_checked(walk, what, control, window, value, limit=None):
+    """Types the value key by key; after each key the program holds the value so far, up to `limit` characters."""
+    for k, char in enumerate(value):
+        walk.p.x("xdotool", "type", "--delay", "0", "--", char)
+        expected = value[:min(k + 1, limit or len(value))]
+        if not text_becomes(walk, "%s, key %d of %r" % (what, k + 1, value), control, window, expected):
+            return False
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -958,7 +1224,8 @@ def main():
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--walks", default="buttons",
-                        help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame")
+                        help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
+                             "type: typing over the selected text of every edit field (dialogs: with buttons)")
     args = parser.parse_args()
     for program in ("Xvfb", "xdotool", "dbus-daemon"):
         if shutil.which(program) is None:
@@ -971,7 +1238,7 @@ def main():
     failures, opened = [], 0
     person = Person(os.path.abspath(args.build), args.keep)
     person.verbose = args.verbose
-    walks = [{"buttons": Walk, "keys": KeysWalk}[name] for name in args.walks.split(",")]
+    walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk}[name] for name in args.walks.split(",")]
     try:
         for case, kind in ((c, k) for c in cases for k in walks):
             walk = kind(person, case)
@@ -995,6 +1262,7 @@ def main():
         person.close()
     print("%d cases, %d windows opened and answered, %d failures" % (len(cases), opened, len(failures)))
     print("message boxes answered with Escape and the close box: %s" % (", ".join(person.opened_kinds) or "none"))
+    print("fields typed over their selection: %d, in %.1f s" % tuple(TYPING))
     return 1 if failures else 0
 
 

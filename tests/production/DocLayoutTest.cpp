@@ -120,6 +120,37 @@ TEST(DocLayoutTest, RowsRepeatOverTheirElementsWithNumberedLabels)
               ";GRUPPO 5..8:\r\n;;Tempo:;7 min\r\nAttivo:;sì\r\n");
 }
 
+// A value list of the field table is written by its row's words: a listed value by the word of its code (nothing
+// for a value no code has), an indexed one with the first word beyond the list; a bit field by its own bits.
+TEST(DocLayoutTest, ListRowsWriteTheWordOfTheStoredCode)
+{
+    static constexpr BYTE kCodes[] = {2, 3, 4};
+    static constexpr const char* kWords[] = {"due", "tre", "quattro"};
+    static constexpr BYTE kFromZero[] = {0, 1};
+    static constexpr const char* kPair[] = {"uno", "altro"};
+    static constexpr record::FieldInfo kListed =
+        record::Listed(record::FieldRef{"l", 0, 1, 4, 0}, kCodes, kWords, 2, record::Repair::Range);
+    static constexpr record::FieldInfo kIndexed =
+        record::Listed(record::FieldRef{"i", 1, 1, 2, 4}, kFromZero, kPair, 0, record::Repair::Range);
+    static constexpr DocRow kRows[] = {ListRow(0, "L:", &kListed), ListRow(0, "I:", &kIndexed, Fmt::Enum)};
+    struct Case {
+        BYTE bytes[2];
+        const char* lines;
+    };
+    const Case cases[] = {
+        {{0x02, 0x00}, "L:;due\r\nI:;uno\r\n"},
+        {{0xF4, 0x1F}, "L:;quattro\r\nI:;altro\r\n"},  // the bits beyond each field are not its value
+        {{0x05, 0x20}, "L:;\r\nI:;uno\r\n"},           // 5 no code; 2 beyond the indexed list
+    };
+    Options options;
+    options.format = kSeparated;
+    for (const Case& c : cases) {
+        DocText text(options);
+        WriteRows(text, kNetwork, kRows, c.bytes);
+        EXPECT_EQ(text.Bytes(), c.lines) << int(c.bytes[0]) << " " << int(c.bytes[1]);
+    }
+}
+
 TEST(DocLayoutTest, PathsOfTheFormKeepTheirExtensionInAnyCaseAndNeverStartAtTheRoot)
 {
     EXPECT_EQ(WithExtension("/a/x", "txt"), "/a/x.txt");

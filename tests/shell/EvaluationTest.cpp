@@ -2,6 +2,7 @@
 // protocol and the commands handed to the drawing tool, for new, changed and faulty drawings.
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "ProtocolEntries.h"
 #include "StandinFixture.h"
 
 #include "platform/HeadlessPrompts.h"
@@ -92,25 +93,20 @@ std::string Drawing(const std::string& objects)
 
 // ---- Expected files ----
 
-std::string Entry(int code, const std::string& text)
-{
-    char head[64];
-    std::snprintf(head, sizeof head, "%8d\r\n%8d\r\n", code, static_cast<int>(text.size()));
-    return head + text + "\r\n";
-}
+using protocoltest::Entry;
 
-const std::string kParse = Entry(5, "Parsing...");
-const std::string kLibrary = Entry(5, "Accertare e verificare gli oggetti della libreria ...");
-const std::string kAborted = Entry(7, "L'operazione è stata interrotta.");
+const std::string kParse = Entry(protocol::kParsing);
+const std::string kLibrary = Entry(protocol::kLibraryTitle);
+const std::string kAborted = Entry(protocol::kAborted);
 
 std::string FunctionStep(int count)
 {
-    return Entry(5, "Aggiorna dati di funzionamento ...") + Entry(6, "Funzioni: " + std::to_string(count) + " di 44");
+    return Entry(protocol::kFunctionsTitle) + Entry(protocol::kFunctionCount, count, 44);
 }
 
 std::string MessageStep(int count)
 {
-    return Entry(5, "Aggiorna lista messaggi ...") + Entry(6, "Messaggi: " + std::to_string(count) + " di 8");
+    return Entry(protocol::kMessagesTitle) + Entry(protocol::kMessageCount, count, 8);
 }
 
 std::string Commands(const std::vector<std::string>& lines)
@@ -277,17 +273,14 @@ TEST_F(EvaluationTest, LimitsAndFaultsMakeTheEvaluationFatal)
     const Case cases[] = {
         {"too many functions", Drawing(many),
          kParse + kLibrary + FunctionStep(45) +
-             Entry(1, "Il numero massimo possibile di 44 funzioni è stato superato di 1 funzione/i!") + kAborted},
+             Entry(protocol::kTooManyFunctions, 44, 1) + kAborted},
         {"too many messages", Drawing(messages),
          kParse + kLibrary + FunctionStep(0) + MessageStep(9) +
-             Entry(1, "Il numero massimo possibile di 8 messaggi è stato superato di 1 messaggio/i!") + kAborted},
+             Entry(protocol::kTooManyMessages, 8, 1) + kAborted},
         {"library too recent", Drawing(Vergleich(500, 0, {}, 12) + Vergleich(510, 1)),
-         kParse + kLibrary +
-             Entry(1, "È incompatibile l’oggetto della libreria \"Vergleich\" (\"Bezeichnung\") a questa versione di "
-                      "VORNA più vecchia. (Versione dell‘oggetto = 1.2 / Versione supportata = 1.1)") +
-             kAborted},
+         kParse + kLibrary + Entry(protocol::kLibraryObjectTooNew, "Vergleich", "Bezeichnung", 1.2, 1.1) + kAborted},
         {"not parsed", "<?xml version=\"1.0\"?>\n<output><object>",
-         kParse + Entry(1, "Si è verificato un’errore al parsing.") + kAborted},
+         kParse + Entry(protocol::kParseError) + kAborted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,9 +314,8 @@ TEST_F(EvaluationTest, IdsAboveFiveDigitsAreStoredAndMatchedByTheirLowestDigits)
     EXPECT_TRUE(Run("funcview", Drawing(Vergleich(100500, 0, {900}) + Vergleich(2000510, 1, {901}) +
                                         Meldung(99900600, 0) + wired)).empty());
     EXPECT_EQ(Protocol(), kParse + kLibrary + FunctionStep(2) +
-                              Entry(5, "Aggiornare le variabili di ingresso/di uscita") +
-                              Entry(5, "Verifica spazio memoria necessario delle funzioni ...") +
-                              Entry(6, "Variabili: 2 di 384 byte") + Entry(6, "Parametri: 26 di 832 byte"));
+                              Entry(protocol::kVariablesTitle) + Entry(protocol::kMemoryTitle) +
+                              Entry(protocol::kVariableBytes, 2, 384) + Entry(protocol::kParameterBytes, 26, 832));
 
     // Two objects whose ids share their five lowest digits cannot be told apart: fatal, both named, no slot moves.
     struct Case {
@@ -333,13 +325,11 @@ TEST_F(EvaluationTest, IdsAboveFiveDigitsAreStoredAndMatchedByTheirLowestDigits)
     };
     const Case cases[] = {
         {"two functions", Drawing(Vergleich(100500, 0) + Vergleich(2000510, 1) + Vergleich(500, 2)),
-         Entry(5, "Aggiorna dati di funzionamento ...") +
-             Entry(1, "Gli oggetti \"Vergleich$0\" (ID 100500) e \"Vergleich$2\" (ID 500) hanno le stesse ultime "
-                      "cinque cifre dell’ID.")},
+         Entry(protocol::kFunctionsTitle) +
+             Entry(protocol::kSameIdDigits, "Vergleich", 0, 100500, "Vergleich", 2, 500)},
         {"a function and a message", Drawing(Vergleich(100500, 0) + Vergleich(2000510, 1) + Meldung(300510, 0)),
-         Entry(5, "Aggiorna dati di funzionamento ...") +
-             Entry(1, "Gli oggetti \"Vergleich$1\" (ID 2000510) e \"Meldung$0\" (ID 300510) hanno le stesse "
-                      "ultime cinque cifre dell’ID.")},
+         Entry(protocol::kFunctionsTitle) +
+             Entry(protocol::kSameIdDigits, "Vergleich", 1, 2000510, "Meldung", 0, 300510)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,15 +346,14 @@ TEST_F(EvaluationTest, ObjectsWithoutAUsableIdGetNoSlotAndLeakNone)
     noNumber.replace(noNumber.find("<id>520</id>"), 12, "<id>abc</id>");
     const std::string drawing =
         Drawing(Vergleich(500, 0) + Vergleich(0, 1) + noNumber + Vergleich(200000, 3) + Meldung(0, 0));
-    auto warning = [](const char* object, int id) {
-        return Entry(3, "L’oggetto \"" + std::string(object) + "\" (ID " + std::to_string(id) +
-                            ") non ha un ID utilizzabile: non gli viene assegnato nessuno slot.");
+    auto warning = [](const char* kind, int number, int id) {
+        return Entry(protocol::kNoUsableId, kind, number, id);
     };
-    const std::string protocol = kParse + kLibrary + Entry(5, "Aggiorna dati di funzionamento ...") +
-                                 warning("Vergleich$1", 0) + warning("Vergleich$2", 0) +
-                                 warning("Vergleich$3", 200000) + Entry(6, "Funzioni: 1 di 44") +
-                                 Entry(5, "Aggiorna lista messaggi ...") + warning("Meldung$0", 0) +
-                                 Entry(6, "Messaggi: 0 di 8");
+    const std::string protocol = kParse + kLibrary + Entry(protocol::kFunctionsTitle) +
+                                 warning("Vergleich", 1, 0) + warning("Vergleich", 2, 0) +
+                                 warning("Vergleich", 3, 200000) + Entry(protocol::kFunctionCount, 1, 44) +
+                                 Entry(protocol::kMessagesTitle) + warning("Meldung", 0, 0) +
+                                 Entry(protocol::kMessageCount, 0, 8);
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
         OpenAndSave(drawing);
@@ -407,15 +396,14 @@ TEST_F(EvaluationTest, ConnectionsAreCheckedAndRecordedForTheWindowCommands)
     // Pins of Vergleich 500: 502 .. 506; the input's pin 704.
     EXPECT_EQ(m_home.ReadFile("para/Connections.tmp"),
               record({500, 502, 0, 500, 503, 1, 700, 704, 500, 504, 0, 500, 505, 0, 500, 506, 0}));
-    const std::string variables = Entry(5, "Aggiornare le variabili di ingresso/di uscita");
-    const std::string memory = Entry(5, "Verifica spazio memoria necessario delle funzioni ...") +
-                               Entry(6, "Variabili: 1 di 384 byte") + Entry(6, "Parametri: 13 di 832 byte");
+    const std::string variables = Entry(protocol::kVariablesTitle);
+    const std::string memory = Entry(protocol::kMemoryTitle) + Entry(protocol::kVariableBytes, 1, 384) +
+                               Entry(protocol::kParameterBytes, 13, 832);
     EXPECT_EQ(Protocol(), kParse + kLibrary + FunctionStep(1) + variables + memory);
 
     EXPECT_TRUE(Run("funcview", Drawing(Vergleich(500, 0, {900}) + Vergleich(510, 1) + wired)).empty());
     EXPECT_EQ(Protocol(), kParse + kLibrary + FunctionStep(2) + variables +
-                              Entry(1, "Non è stato possibile accertare il collegamento necessario alla connessione "
-                                       "\"Comparazione (Bezeichnung) - Valore a\".") +
+                              Entry(protocol::kMissingLink, "Comparazione", "Bezeichnung", "Valore a") +
                               kAborted);
     EXPECT_EQ(m_home.ReadFile("para/Connections.tmp"),
               record({500, 502, 0, 500, 503, 1, 700, 704, 500, 504, 0, 500, 505, 0, 500, 506, 0, 510, 512, 0, 510,

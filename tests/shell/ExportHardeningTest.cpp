@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "OutsideAccessProbe.h"
 #include "ProgramRun.h"
+#include "ProtocolEntries.h"
 #include "StandinFixture.h"
 
 #include "evaluation/COnlineSchema.h"
@@ -28,13 +29,6 @@ std::string Int(int value)
 }
 
 std::string Txt(const std::string& text) { return std::string(28 - text.size(), ' ') + text + "\r\n"; }
-
-std::string Entry(int code, const std::string& text)
-{
-    char head[64];
-    std::snprintf(head, sizeof head, "%8d\r\n%8d\r\n", code, static_cast<int>(text.size()));
-    return head + text + "\r\n";
-}
 
 const std::string kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
@@ -76,7 +70,7 @@ protected:
     std::string Para(const std::string& name) const { return m_home.ReadFile("para/" + name); }
 };
 
-const std::string kParse = Entry(5, "Parsing...");
+const std::string kParse = protocoltest::Entry(protocol::kParsing);
 
 TEST_F(ExportHardeningTest, AnExportNamingOutsideResourcesReachesNothing)
 {

@@ -35,10 +35,12 @@
 #include "store/ZirkulationParam.h"
 
 #include "platform/CLocale.h"
+#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -155,7 +157,7 @@ TEST(FieldTablesTest, EveryRowNamesAFieldInsideItsRecordAndNoTwoRowsOverlap)
     for (const Table& t : AllTables()) {
         SCOPED_TRACE(t.record);
         EXPECT_FALSE(t.rows.empty());
-        std::vector<std::string> owner(t.size);
+        std::vector<std::string> owner(t.size * 8);  // by bit: bit fields of one word share its bytes
         for (const FieldInfo& f : t.rows) {
             ASSERT_GE(f.count, 1u) << Where(t, f);
             EXPECT_TRUE(f.count == 1 || f.stride >= f.field.size) << Where(t, f) << ": elements overlap";
@@ -164,8 +166,10 @@ TEST(FieldTablesTest, EveryRowNamesAFieldInsideItsRecordAndNoTwoRowsOverlap)
             EXPECT_TRUE(f.field.size == 1 || f.field.size == 2 || f.field.size == 4) << Where(t, f);
             EXPECT_TRUE(!ByteScale(f.scale) || f.field.size == 1) << Where(t, f) << ": a byte scale on a word";
             for (unsigned e = 0; e < f.count; ++e)
-                for (unsigned b = 0; b < f.field.size; ++b) {
-                    std::string& o = owner[f.field.offset + e * f.stride + b];
+                for (unsigned bit = 0; bit < 8 * f.field.size; ++bit) {
+                    if (f.field.bits != 0 && (bit < f.field.shift || bit >= f.field.shift + f.field.bits))
+                        continue;
+                    std::string& o = owner[8 * (f.field.offset + e * f.stride) + bit];
                     EXPECT_TRUE(o.empty()) << Where(t, f) << " overlaps " << o;
                     o = f.field.name;
                 }
@@ -280,6 +284,89 @@ TEST(FieldTablesTest, SignedWordsAndArrayRowsAreReadAndRepairedPerElement)
     EXPECT_EQ(s.analog[3].blocking, 10);
     EXPECT_EQ(s.analog[1].threshold, 30);
     EXPECT_EQ(s.analog[3].interval, 5) << "a neighbour of a repaired element keeps its value";
+}
+
+// Every value list with words names one word per code, the word of each code is found from the code, a value
+// that is no code has none, and the codes of a bit field fit its bits and leave the word's other bits alone.
+TEST(FieldTablesTest, ListedWordsNameEveryCodeAndCodesFitTheirBits)
+{
+    for (const Table& t : AllTables())
+        for (const FieldInfo& f : t.rows) {
+            if (f.words.empty())
+                continue;
+            const std::string where = Where(t, f);
+            ASSERT_EQ(f.words.size(), f.codes.size()) << where;
+            for (size_t i = 0; i < f.codes.size(); ++i) {
+                ASSERT_NE(f.words[i], nullptr) << where << " word " << i;
+                EXPECT_STRNE(f.words[i], "") << where << " word " << i;
+                EXPECT_EQ(record::ListedWord(f, f.codes[i]), f.words[i]) << where << " code " << int(f.codes[i]);
+            }
+            long noCode = 0;
+            while (std::find(f.codes.begin(), f.codes.end(), noCode) != f.codes.end())
+                ++noCode;
+            EXPECT_EQ(record::ListedWord(f, noCode), nullptr) << where << " value " << noCode;
+            if (f.field.bits == 0)
+                continue;
+            for (BYTE code : f.codes) {
+                EXPECT_LT(code, 1L << f.field.bits) << where;
+                std::vector<BYTE> bytes(t.size, 0xFF);
+                record::WriteStored(bytes.data(), f, code);
+                EXPECT_EQ(record::ReadStored(bytes.data(), f), code) << where;
+                record::WriteStored(bytes.data(), f, (1L << f.field.bits) - 1);
+                EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](BYTE b) { return b == 0xFF; }))
+                    << where << ": writing the code changed bits beyond the field";
+            }
+        }
+}
+
+// The lists a person picks from in the function forms, each a row of its record's field table that carries the
+// words the form shows; a bit field stored by the table in exactly its own width.
+TEST(FieldTablesTest, TheListsOfTheFormsAreRowsWithTheirWords)
+{
+    struct Case {
+        const char* name;
+        std::span<const FieldInfo> table;
+        unsigned offset;
+        unsigned shift;
+        std::span<const char* const> words;
+        unsigned bits;  // 0: the whole field
+    };
+    const Case cases[] = {
+        {"mixer switch-off action", record::kMischerRegFields, offsetof(MischerRegParam, offAction), 0,
+         ui::kMischerOffActions, 4},
+        {"timer mode", record::kTimerFields, offsetof(TimerParam, modeWord), 0, ui::kTimerModes, 5},
+        {"timer edge", record::kTimerFields, offsetof(TimerParam, edgeWord), 0, ui::kTimerEdges, 2},
+        {"PID absolute mode", record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), kPidAbsolutShift,
+         ui::kPidModes, 2},
+        {"PID difference mode", record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), kPidDifferenzShift,
+         ui::kPidModes, 2},
+        {"PID event mode", record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), kPidEreignisShift,
+         ui::kPidModes, 2},
+        {"heating mode", record::kHzkrRegFields, offsetof(HzkrRegParam, mode), 0, ui::kHzkrModes, 0},
+        {"heating mixer while off", record::kHzkrRegFields, offsetof(HzkrRegParam, mixerWhileOff), 0,
+         ui::kHzkrMixerActions, 0},
+        {"analog function", record::kAnalogfuncFields, offsetof(AnalogfuncParam, function), 0, ui::kAnalogFunctions, 0},
+        {"analog unit", record::kAnalogfuncFields, offsetof(AnalogfuncParam, unit), 0,
+         std::span(ui::kQuantities).first(3), 0},
+        {"logic function", record::kLogikfuncFields, offsetof(LogikfuncParam, function), 0, ui::kLogikFunctions, 0},
+        {"comparison unit", record::kVergleichFields, offsetof(VergleichParam, unit), 0, ui::kQuantities, 0},
+        {"profile unit", record::kProfilFields, offsetof(ProfilfuncParam, unit), 0, std::span(ui::kQuantities).first(8),
+         0},
+        {"sync mode", record::kSyncFields, offsetof(SyncParam, mode), 0, ui::kSyncModes, 0},
+    };
+    for (const Case& c : cases) {
+        const auto row = std::find_if(c.table.begin(), c.table.end(), [&c](const FieldInfo& f) {
+            return f.field.offset == c.offset && f.field.shift == c.shift && !f.words.empty();
+        });
+        ASSERT_NE(row, c.table.end()) << c.name << " has no listed row";
+        EXPECT_EQ(row->words.data(), c.words.data()) << c.name;
+        EXPECT_EQ(row->words.size(), c.words.size()) << c.name;
+        EXPECT_TRUE(record::ConsecutiveCodes(*row)) << c.name << ": item index + first code is the stored value";
+        EXPECT_EQ(row->field.bits, c.bits) << c.name;
+        if (c.bits != 0 && row->place.given) {
+            EXPECT_EQ(row->place.b, c.bits) << c.name << " stored in another width";
+        }
+    }
 }
 
 // The number an item of a value list shows, in units of 10^-decimals ("- 9.9" -> -99 with one decimal).
