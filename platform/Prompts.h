@@ -46,6 +46,8 @@ public:
     // prompts that answer at once never show one.
     virtual bool EndShownMessageBox(int /*button*/) { return false; }
     virtual bool EndShownFileDialog(const FileDialogAnswer& /*answer*/) { return false; }
+    // The folder the file dialog shown right now shows (what a person reads in it); false when none is shown.
+    virtual bool ShownFileDialogFolder(CString& /*folder*/) { return false; }
 };
 
 Prompts& CurrentPrompts();

@@ -12,6 +12,7 @@
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
 #include "platform/EventLoop.h"
+#include "platform/TabOrder.h"
 
 #include <chrono>
 
@@ -195,6 +196,19 @@ bool UserInput::PressKey(CWnd& target, UINT key, UINT modifiers)
             if (frame->TranslateAccelerator(key, fVirt))
                 return true;
         }
+    }
+
+    // The dialog manager moves the focus on, in multi-line edits too (Ctrl+Tab is theirs). A control that takes the
+    // selection message gets all its text selected, so the person types over it: every edit, single- or multi-line.
+    if (key == VK_TAB && !(modifiers & (kControl | kAlt))) {
+        HWND container = TabOrder::ContainerOf(hwnd);
+        HWND next = container ? TabOrder::Next(container, hwnd, (modifiers & kShift) != 0) : nullptr;
+        if (next) {
+            SetFocusWindow(next);
+            if (auto* edit = As<CEdit>(*CWnd::FromHandle(next), WindowKind::Edit))
+                edit->SetSel(0, -1);
+        }
+        return true;
     }
 
     bool wantsReturn = data->kind == WindowKind::Edit && (data->style & ES_MULTILINE) && (data->style & ES_WANTRETURN);

@@ -40,6 +40,15 @@ public:
         (void)top;
         return {};
     }
+    // The control of the top-level window `top` that the toolkit's keyboard focus is on, in `focus` (null when the
+    // toolkit's focus is on a widget of no control, or outside `top`), so that a test can compare it with the model's
+    // focus; false when the backend cannot tell.
+    virtual bool KeyboardFocus(HWND top, HWND& focus)
+    {
+        (void)top;
+        (void)focus;
+        return false;
+    }
     // The text an edit field's widget shows now, as the model would hold it (Windows-1252, line ends "\r\n"), so
     // that a test can compare the screen with the model; false when the window has no such widget.
     virtual bool ShownText(HWND hwnd, CString& text)

@@ -22,6 +22,7 @@
 #include "platform/LocalSocket.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
+#include "platform/TabOrder.h"
 #include "platform/UserInput.h"
 #include "platform/WindowBackend.h"
 #include "platform/WindowChannelWire.h"
@@ -828,6 +829,12 @@ Result Perform(const std::vector<CString>& a)
     }
     if (verb == "boxes")
         return Boxes();
+    if (verb == "filefolder") {
+        CString folder;
+        if (!CurrentPrompts().ShownFileDialogFolder(folder))
+            return Missing("no file dialog is shown");
+        return Done(folder + "\n");
+    }
 
     HWND root = FindWhich(which);
     if (!root)
@@ -844,7 +851,26 @@ Result Perform(const std::vector<CString>& a)
             return Missing("no control of the window has the focus");
         CString line;
         TreeLines(focus, 0, line);
-        return Done(line.Left(line.Find('\n') + 1));
+        line = line.Left(line.Find('\n'));
+        // Where typing really goes: a toolkit whose focus is elsewhere loses the person's keys.
+        HWND keys = nullptr;
+        if (WindowBackend* backend = ActiveWindowBackend(); backend && backend->KeyboardFocus(TopLevelOf(root), keys) &&
+                                                            keys != focus) {
+            CString elsewhere;
+            elsewhere.Format(" keys-elsewhere=%u", keys && Data(keys) ? Data(keys)->id : 0u);
+            line += elsewhere;
+        }
+        return Done(line + "\n");
+    }
+    if (verb == "taborder") {
+        CString out;
+        HWND container = TabOrder::ContainerOf(TopLevelOf(root));
+        for (HWND stop : container ? TabOrder::Stops(container) : std::vector<HWND> {}) {
+            CString line;
+            TreeLines(stop, 0, line);
+            out += line.Left(line.Find('\n') + 1);
+        }
+        return Done(out);
     }
     if (verb == "layout") {
         WindowBackend* backend = ActiveWindowBackend();

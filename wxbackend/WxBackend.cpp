@@ -366,6 +366,20 @@ bool WxBackend::ScreenRectOfPart(HWND hwnd, int part, CRect& rect)
     return ShownRect(mirror ? mirror->PartWidget(part) : nullptr, rect);
 }
 
+bool WxBackend::KeyboardFocus(HWND top, HWND& focus)
+{
+    focus = nullptr;
+    Mirror* topMirror = Find(top);
+    wxWindow* widget = wxWindow::FindFocus();
+    if (!topMirror || !widget || wxGetTopLevelParent(widget) != topMirror->Widget())
+        return true;
+    Mirror* mirror = FindByWidget(widget);
+    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
+    if (data && data->parent && (data->kind != platform::WindowKind::View || mirror->Widget() == widget))
+        focus = mirror->Hwnd();
+    return true;
+}
+
 bool WxBackend::ShownText(HWND hwnd, CString& text)
 {
     Mirror* mirror = Find(hwnd);
@@ -492,6 +506,28 @@ void WxBackend::FollowFocus(wxWindow* top)
         m_followingFocus = true;
         platform::UserInput::TakeFocus(mirror->Wnd());
         m_followingFocus = false;
+    });
+}
+
+void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
+{
+    top->Bind(wxEVT_CHAR_HOOK, [this, topHwnd](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown()) {
+            event.Skip();
+            return;
+        }
+        const UINT modifiers = event.ShiftDown() ? platform::UserInput::kShift : 0;
+        Later([topHwnd, modifiers] {
+            // From the control that has the model's focus in this window, else from the window itself.
+            HWND from = platform::FocusWindow();
+            if (!platform::FindWindowData(topHwnd))
+                return;
+            CWnd* focus = from && platform::UserInput::IsReachable(from) ? CWnd::FromHandle(from) : nullptr;
+            CWnd* focusTop = focus ? focus->GetTopLevelParent() : nullptr;
+            if (!focusTop || focusTop->m_hWnd != topHwnd)
+                focus = CWnd::FromHandle(topHwnd);
+            platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
+        });
     });
 }
 

@@ -49,6 +49,7 @@ public:
     // In WxLayoutReport.cpp.
     std::string LayoutReport(HWND top) override;
     bool ShownText(HWND hwnd, CString& text) override;
+    bool KeyboardFocus(HWND top, HWND& focus) override;
 
     // Held around every native call that mirrors the model.
     class Guard {
@@ -62,6 +63,10 @@ public:
     bool Mirroring() const { return m_mirroring > 0; }
     // The model's focus follows the control a person put the keyboard focus on in the top-level window `top`.
     void FollowFocus(wxWindow* top);
+    // Tab and Shift+Tab in the top-level window `top` (the model's window `topHwnd`) move the focus as the model's
+    // dialog manager does, never as the toolkit's own chain would (it reaches hidden helpers, panels and the second
+    // button of a radio group).
+    void TabAmongControls(wxWindow* top, HWND topHwnd);
     // Whether the model's focus is being set from the toolkit's (the widget has it already).
     bool FollowingFocus() const { return m_followingFocus; }
 

@@ -25,6 +25,7 @@ public:
         });
         m_dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnKey(event); });
         Backend().FollowFocus(m_dialog);
+        Backend().TabAmongControls(m_dialog, hwnd);
     }
 
     wxWindow* Widget() const override { return m_dialog; }

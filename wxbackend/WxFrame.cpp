@@ -38,6 +38,22 @@ public:
         // child of the scrolled window, which the toolkit refuses (a critical per turn of the wheel) for the hidden
         // forms. The canvas is always shown and takes them along.
         m_canvas = new wxPanel(m_client);
+        // As the original form view does, the wheel moves a form that is only too wide sideways; the toolkit's
+        // scrolled window would take the turn and do nothing. The turn reaches the canvas from the form under the
+        // pointer.
+        m_canvas->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+            const wxSize room = m_client->GetVirtualSize() - m_client->GetClientSize();
+            if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || room.y > 0 || room.x <= 0 ||
+                event.GetWheelDelta() <= 0) {
+                event.Skip();
+                return;
+            }
+            int x = 0;
+            int y = 0;
+            m_client->GetViewStart(&x, &y);
+            const int lines = -event.GetWheelRotation() * event.GetLinesPerAction() / event.GetWheelDelta();
+            m_client->Scroll(std::max(0, x + lines), -1);
+        });
         m_sizer->Add(m_client, 1, wxEXPAND);
         m_body->SetSizer(m_sizer);
         m_client->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -51,6 +67,7 @@ public:
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
         Backend().FollowFocus(m_frame);
+        Backend().TabAmongControls(m_frame, hwnd);
         auto placed = [this](wxEvent& event) {
             event.Skip();
             Placed();

@@ -71,6 +71,7 @@ public:
     platform::FileDialogAnswer ShowFileDialog(const platform::FileDialogRequest& request) override;
     bool EndShownMessageBox(int button) override;
     bool EndShownFileDialog(const platform::FileDialogAnswer& answer) override;
+    bool ShownFileDialogFolder(CString& folder) override;
 
 private:
     struct Box {
@@ -81,6 +82,7 @@ private:
     struct FileBox {
         bool done = false;
         platform::FileDialogAnswer answer;
+        GtkFileChooser* chooser = nullptr;
     };
     Box* m_box = nullptr;
     FileBox* m_file = nullptr;
@@ -299,6 +301,7 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
     gtk_widget_show_all(dialog);
 
     FileBox box;
+    box.chooser = chooser;
     FileBox* outer = m_file;
     m_file = &box;
     platform::EventLoop::Current().RunUntil(
@@ -334,6 +337,16 @@ bool Prompts::EndShownFileDialog(const platform::FileDialogAnswer& answer)
     m_file->answer = answer;
     m_file->done = true;
     return true;
+}
+
+bool Prompts::ShownFileDialogFolder(CString& folder)
+{
+    if (!m_file || !m_file->chooser)
+        return false;
+    gchar* shown = gtk_file_chooser_get_current_folder(m_file->chooser);
+    const bool known = shown && FromWx(wxString::FromUTF8(shown), folder);
+    g_free(shown);
+    return known;
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ public:
             m_panel->Enable(!(Data()->style & WS_DISABLED));
         if (change == platform::WindowChange::Repaint)
             m_panel->Refresh();
+        // The form itself has the focus (it was just switched in): the keys go to the form, so a first Tab reaches
+        // the program's dialog manager instead of the toolkit's own chain.
+        if (change == platform::WindowChange::Focus && platform::FocusWindow() == Hwnd() &&
+            m_panel->IsShownOnScreen() && !Backend().FollowingFocus())
+            m_panel->SetFocusIgnoringChildren();
     }
 
 private:

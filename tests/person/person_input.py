@@ -14,8 +14,10 @@ button of the form is clicked. For each window a click opens:
 The first dialog of each run is also opened from the keyboard (Space on the button that has the focus again).
 The first message box of each kind (OK, OK/Cancel, Yes/No, ...) is answered with Escape and the close box instead:
 a box with Cancel (or OK alone) ends with it, one without stays up and waits; the frame takes input again after.
-A second run in a frame made small (500 x 400) goes through each form with the keyboard and the wheel: Tab and
-Shift+Tab move the focus over shown, enabled controls, there and back; the wheel scrolls the form and back.
+A second run in a frame made small (500 x 400), the keys walk (--walks keys), goes through each form with the
+keyboard and the wheel: Tab and Shift+Tab move the focus over the program's tab stops in its order, there and back,
+with the toolkit's focus on the same control; the wheel scrolls the form and back. Once per shard it types into the
+designations after a click on a row, and it saves a refused heat meter counter, drags a row of the function order.
 A third walk types over the selected text of every edit field a person can type into, on each form of the frame
 (the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
 Tab, with a triple click, and with Backspace over the selection; after every key the program holds exactly the
@@ -42,6 +44,7 @@ PLANT_DATA = os.path.join(SOURCE, "tests", "data", "plantforms")
 
 IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
+SCREEN = (1280, 1024)
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 
 
@@ -143,7 +146,7 @@ class Person:
         for attempt in range(5):
             time.sleep(0.2 * attempt)
             read, write = os.pipe()
-            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
                                      "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write)
             number = b""
@@ -645,9 +648,36 @@ class Walk:
             name = self.p.x("xdotool", "getwindowname", window).strip()
             raise Failure("%s: the file dialog %r was never drawn" % (what, name))
         self.opened.append("file dialog from %s" % what)
+        self.expect_centred_in_program_folder(what, window, before)
         self.p.key("Escape")
         if window in self.p.shown_windows():
             raise Failure("%s: the file dialog stayed after Escape" % what)
+
+    def geometry(self, window):
+        shell = dict(line.split("=") for line in
+                     self.p.x("xdotool", "getwindowgeometry", "--shell", window).split() if "=" in line)
+        return tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def expect_centred_in_program_folder(self, what, window, before):
+        """A file dialog stands centred on the window that opened it (unless the screen's edge holds it back) and shows
+        a folder of the program's, never the person's home folder where the toolkit would start."""
+        caption = self.p.active_caption()
+        if caption is None:
+            first = self.p.drive("--wait", "2000", "--window", "frame", "tree")[1].splitlines()[0]
+            caption = first.split('"')[1]
+        owners = [w for w in before if self.p.x("xdotool", "getwindowname", w).strip() == caption]
+        if owners:
+            ox, oy, ow, oh = self.geometry(owners[0])
+            x, y, w, h = self.geometry(window)
+            clamped = x <= 0 or y <= 0 or x + w >= SCREEN[0] or y + h >= SCREEN[1]
+            off = (abs(x + w // 2 - (ox + ow // 2)), abs(y + h // 2 - (oy + oh // 2)))
+            if not clamped and max(off) > 40:
+                raise Failure("%s: the file dialog at %s is not centred on %r at %s"
+                              % (what, (x, y, w, h), caption, (ox, oy, ow, oh)))
+        status, folder = self.p.drive("--wait", "2000", "filefolder")
+        folder = os.path.realpath(folder.strip())
+        if status != 0 or not folder.startswith(os.path.realpath(self.p.root) + os.sep):
+            raise Failure("%s: the file dialog shows the folder %r, not one of the program's" % (what, folder))
 
 
 # ---- a person's Escape and close box on message boxes ----
@@ -696,6 +726,14 @@ def close_box_by_keys(person, what, window):
 
 # ---- a person's keyboard and wheel on each form, in a small frame ----
 
+# The checks a keys walk does once per shard, and the forms (caption, tab stops) it walked.
+KEYS_CHECKS_DONE = set()
+FORMS_WALKED = set()
+DESIGNATIONS = "gestire le descrizioni personalizzate"
+# The heat meter's counter of whole MWh.
+HEAT_METER_MWH = 1214
+
+
 class KeysWalk(Walk):
     """One case again, in a frame made small: on each form the person Tabs through the controls and back, and turns
     the wheel over the form."""
@@ -709,10 +747,21 @@ class KeysWalk(Walk):
             ini.write(b"".join(b"%5d\r\n" % v for v in (1, 0, 0) + self.SMALL))
         try:
             self.start()
+            self.designation_typed()
+            self.save_refused()
+            self.drag_picture()
+            walked = set()
             for command in [None] + FORM_COMMANDS:
                 if command is not None and not self.show_form(command):
                     continue
                 form = self.shown_form().strip()
+                # Several toolbar buttons show the same form, and a form the shard walked before with the same stops
+                # (the error protocol of every case) is walked once.
+                stops = self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1]
+                if form in walked or (form, stops) in FORMS_WALKED:
+                    continue
+                walked.add(form)
+                FORMS_WALKED.add((form, stops))
                 self.wheel_over_form(form)
                 self.tab_through("form %s" % form, "frame")
             self.p.stop_program()
@@ -720,63 +769,192 @@ class KeysWalk(Walk):
             os.remove(self.p.path("WINDOW.ini"))
         return self.opened
 
-    def focus(self, window):
-        status, out = self.p.drive("--wait", "2000", "--window", window, "focus")
+    def focus(self, window, wait=2000):
+        status, out = self.p.drive("--wait", str(wait), "--window", window, "focus")
         return out.strip() if status == 0 else None
 
-    def tab_through(self, where, window):
-        """Tab from control to control: each one the focus lands on is shown and enabled, a Tab moves it on (when the
-        form has more than one), and Shift+Tab takes it back."""
-        status, out = self.p.drive("--wait", "2000", "--window", window, "tree")
-        stops = [m for m in (re.match(r'\s*(Edit|ComboBox|ListBox|SysListView32|SysTreeView32|SysTabControl32|Button) '
-                                      r'(\d+) ', line) for line in self.shown_lines(out) if "disabled" not in line)
-                 if m and int(m.group(2)) != NO_ID]
-        if not stops:
+    def designation_typed(self):
+        """A function's own designations: the person picks the user group, opens the designations with "...", clicks
+        a row and another (the program puts the focus on the field below each time) and types "Cantina": it arrives
+        in the field, in the program and on the screen. Once per shard."""
+        if "designations" in KEYS_CHECKS_DONE or self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame") is None:
             return
-        seen = []
-        for _ in range(min(len(stops) + 1, self.MOST_TABS)):
-            self.p.key("Tab")
-            now = self.focus(window)
-            what = "%s: %s, Tab" % (self.label, where)
-            if now is None:
-                raise Failure("%s: no control has the focus" % what)
-            if " disabled" in now or " hidden" in now:
-                raise Failure("%s: the focus is on %s" % (what, now))
-            control = int(now.split()[1])
-            if self.p.where(control, window) is None:
-                raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now))
-            if seen and seen[-1] == now and len(stops) > 1:
-                raise Failure("%s: the focus stayed on %s" % (what, now))
-            seen.append(now)
-        if len(seen) >= 2:
-            self.p.key("shift+Tab")
-            back = self.focus(window)
-            if back != seen[-2]:
-                raise Failure("%s: %s, Shift+Tab: the focus is on %s, not back on %s"
-                              % (self.label, where, back, seen[-2]))
-        self.opened.append("%s: %d Tab stops" % (where, len(set(seen))))
+        KEYS_CHECKS_DONE.add("designations")
+        self.p.click_at(self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame"))
+        self.p.key("End")
+        self.p.key("Return")
+        button = self.p.where(IDS["IDC_BEZ_VERWALTEN"], "frame")
+        if button is None:
+            raise Failure("%s: the user group did not show the designations button" % self.label)
+        self.p.click_at(button)
+        if not self.p.caption_becomes(DESIGNATIONS):
+            raise Failure("%s: a click on ... did not open %r" % (self.label, DESIGNATIONS))
+        # Two rows one after the other: the second click finds the program's focus on the field already.
+        rows = self.p.where(IDS["IDC_DESIGNATIONS_LIST"])
+        self.p.click_at((rows[0], rows[1] + 4, rows[2], 10))
+        self.p.click_at((rows[0], rows[1] + 24, rows[2], 10))
+        self.p.x("xdotool", "type", "--delay", "30", "Cantina")
+        edit = str(IDS["IDC_DESIGNATIONS_EDIT"])
+        deadline = time.monotonic() + 3
+        while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Cantina" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        held, shown, focus = (self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n"),
+                              self.p.drive("--wait", "0", "shown", edit)[1].rstrip("\n"), self.focus("active"))
+        if held != "Cantina" or shown != "Cantina" or self.control_of(focus) != "Edit " + edit or \
+                "keys-elsewhere" in focus:
+            raise Failure("%s: after a click on a designation row, \"Cantina\" typed: the field holds %r, shows %r, "
+                          "the focus is on %s" % (self.label, held, shown, focus))
+        # The field is a multi-line edit: Tab leaves it, and Shift+Tab back selects its text, as in a one-line field
+        # (the dialog manager selects the text of every edit it tabs into), so "Garage" replaces "Cantina".
+        self.p.x("xdotool", "key", "Tab")
+        self.focus_becomes("active", "Button %d" % IDS["IDC_DESIGNATIONS_REPLACE"])
+        self.p.x("xdotool", "key", "shift+Tab")
+        self.focus_becomes("active", "Edit " + edit)
+        self.p.x("xdotool", "type", "--delay", "30", "Garage")
+        deadline = time.monotonic() + 3
+        while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Garage" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        held = self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n")
+        if held != "Garage":
+            raise Failure("%s: \"Garage\" typed after Tab and Shift+Tab back into the designation field: it holds %r"
+                          % (self.label, held))
+        self.tab_through("the designations", "active")
+        self.p.key("Escape")
+        if not self.p.caption_becomes(None):
+            raise Failure("%s: Escape did not close %r" % (self.label, DESIGNATIONS))
+        self.opened.append("designations: \"Cantina\" typed after a click on a row, \"Garage\" over it after Tab")
+
+    def drag_picture(self):
+        """In the function and message order the person drags a row with the mouse: the picture under the pointer
+        shows the row (its icon and text), not one flat colour."""
+        status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
+        m = re.search(r"^\s*SysListView32 (\d+) ", "\n".join(self.shown_lines(out)), re.M)
+        if self.command not in ("funcorder", "msgorder") or not m:
+            return
+        x, y, w, h = self.p.where(int(m.group(1)), "frame")
+        x, y = x + 40, y + 40
+        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        for step in range(1, 10):
+            self.p.x("xdotool", "mousemove", "--sync", str(x + step), str(y + 6 * step))
+        x, y = x + 9, y + 54
+        colours, deadline = 0, time.monotonic() + 3
+        while colours <= 2 and time.monotonic() < deadline:
+            under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
+            shot = os.path.join(self.p.root, "drag.png")
+            out = self.p.x(self.p.tool("tests/wxbackend/xtool"), "shot", under[0], shot).split() if under else []
+            small = len(under) == 5 and int(under[3]) < w and int(under[4]) < 60
+            colours = int(out[2]) if len(out) == 4 and small else 0
+            time.sleep(0.05)
+        self.p.x("xdotool", "mouseup", "1")
+        self.p.settle()
+        if colours <= 2:
+            raise Failure("%s: the picture of a dragged row shows %d colours (under the pointer: %s)"
+                          % (self.label, colours, under))
+        self.opened.append("a dragged row shows its picture (%d colours)" % colours)
+
+    def save_refused(self):
+        """The heat meter refuses to save a counter of 20000 MWh (box 2.001): after Enter on the box the focus is back
+        on the field the person typed into, in the program and in the toolkit, and Space there raises no box again."""
+        field = self.p.where(HEAT_METER_MWH, "frame")
+        if not self.label.startswith("param W") or field is None:
+            return
+        self.p.x("xdotool", "mousemove", "--sync", str(field[0] + field[2] // 2), str(field[1] + field[3] // 2),
+                 "click", "--repeat", "3", "1")
+        self.p.x("xdotool", "type", "--delay", "30", "20000")
+        self.p.settle()
+        boxes = len(self.p.boxes())
+        self.p.click_at(self.p.where(IDS["ID_SAVE_AND_CLOSE"], "frame"))
+        shown = self.p.boxes()[boxes:]
+        if not shown or "2.001" not in shown[0]:
+            raise Failure("%s: a save of 20000 MWh showed %s, not box 2.001" % (self.label, shown))
+        self.p.key("Return")
+        expected = "Edit %d" % HEAT_METER_MWH
+        focus = self.focus_becomes("frame", expected)
+        if self.control_of(focus) != expected or "keys-elsewhere" in focus:
+            raise Failure("%s: after box 2.001 the focus is on %s, not back on %s" % (self.label, focus, expected))
+        self.p.key("space")
+        if len(self.p.boxes()) != boxes + 1 or not self.p.running():
+            raise Failure("%s: Space after box 2.001 raised %s" % (self.label, self.p.boxes()[boxes + 1:]))
+        self.opened.append("save refused by box 2.001, focus back on %s" % expected)
+
+    def tab_through(self, where, window):
+        """Tab from control to control in the program's Tab order (its dialog manager's: WS_TABSTOP controls in
+        creation order, a radio group entered at its checked button), once round and one more, then Shift+Tab all the
+        way back: each control the focus lands on is the next stop, shown, enabled, on the screen, and the toolkit's
+        keyboard focus is on it too (where the person's typing goes)."""
+        status, out = self.p.drive("--wait", "2000", "--window", window, "taborder")
+        stops = [self.control_of(line) for line in out.splitlines() if line.strip()]
+        if status != 0 or not stops:
+            return
+        now = self.focus(window)
+        at = stops.index(self.control_of(now)) if now and self.control_of(now) in stops else -1
+        tabs = min(len(stops) + 1, self.MOST_TABS)
+        for key, step, count in (("Tab", 1, tabs), ("shift+Tab", -1, min(len(stops), self.MOST_TABS))):
+            for _ in range(count):
+                before = at
+                at = (at + step) % len(stops) if at >= 0 or step > 0 else len(stops) - 1
+                expected = stops[at]
+                self.p.x("xdotool", "key", key)
+                now = self.focus_becomes(window, expected)
+                what = "%s: %s, %s from %s" % (self.label, where, key, stops[before] if before >= 0 else "outside")
+                if now is None:
+                    raise Failure("%s: no control has the focus" % what)
+                if self.control_of(now) != expected or "keys-elsewhere" in now:
+                    raise Failure("%s: the focus is on %s, not on the next stop %s" % (what, now.strip(), expected))
+                if " disabled" in now or " hidden" in now:
+                    raise Failure("%s: the focus is on %s" % (what, now.strip()))
+                # Tab's round looks at the screen; Shift+Tab's, over the same stops, only at the focus.
+                if step > 0 and self.p.where(int(expected.split()[1]), window) is None:
+                    raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now.strip()))
+        self.opened.append("%s: %d Tab stops, there and back" % (where, len(stops)))
+
+    @staticmethod
+    def control_of(line):
+        """A control's class and id from its line of the tree."""
+        return " ".join(line.split()[:2]) if line else None
+
+    def focus_becomes(self, window, expected, seconds=3):
+        """Waits until the control `expected` ("Class id") has the focus, in the program and in the toolkit; the
+        focus line then (or the last one seen)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            now = self.focus(window, 0)
+            if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
+                    time.monotonic() > deadline:
+                return now
+            time.sleep(0.03)
+
+    def place_after_wheel(self, label, arrived, seconds=3):
+        """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            rect = self.p.where(label, "frame")
+            if arrived(rect) or time.monotonic() > deadline:
+                return rect
+            time.sleep(0.05)
 
     def wheel_over_form(self, form):
-        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it)."""
+        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it); a form
+        that is only too wide, to the side and back."""
         status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
         labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
                   if m and int(m.group(1)) != NO_ID]
-        rects = [(label, self.p.where(label, "frame")) for label in labels]
-        rects = [(label, r) for label, r in rects if r is not None and r[1] + r[3] < 380]
-        if not rects:
+        # The first label that stands within the small frame.
+        rects = ((label, self.p.where(label, "frame")) for label in labels)
+        label, before = next(((label, r) for label, r in rects if r is not None and r[1] + r[3] < 380), (None, None))
+        if label is None:
             return
-        label, before = rects[0]
         self.p.x("xdotool", "mousemove", "--sync", str(before[0] + 2), str(before[1] + before[3] // 2))
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
-        self.p.settle()
-        down = self.p.where(label, "frame")
+        down = self.place_after_wheel(label, lambda r: r != before)
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
-        self.p.settle()
-        up = self.p.where(label, "frame")
-        if down is None or down[1] >= before[1]:
+        up = self.place_after_wheel(label, lambda r: r == before)
+        # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
+        if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
             raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
         if up != before:
-            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)" % (self.label, form, before, up))
+            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)"
+                          % (self.label, form, before, up))
         self.ensure_frame_answers("after the wheel over %s" % form)
         self.opened.append("wheel over %s" % form)
 
