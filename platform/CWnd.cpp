@@ -248,6 +248,21 @@ CWnd* CWnd::GetDlgItem(int id) const
     return nullptr;
 }
 
+CWnd* CWnd::GetWindow(UINT cmd) const
+{
+    platform::WindowData* data = Data();
+    if (!data)
+        return nullptr;
+    if (cmd == GW_CHILD)
+        return data->children.empty() ? nullptr : FromHandle(data->children.front());
+    platform::WindowData* parent =
+        cmd == GW_HWNDNEXT && data->parent ? platform::FindWindowData(data->parent) : nullptr;
+    if (!parent)
+        return nullptr;
+    auto it = std::find(parent->children.begin(), parent->children.end(), m_hWnd);
+    return it == parent->children.end() || ++it == parent->children.end() ? nullptr : FromHandle(*it);
+}
+
 void CWnd::GetDlgItem(int id, HWND* phwnd) const
 {
     CWnd* item = GetDlgItem(id);

@@ -65,6 +65,8 @@ public:
     // Tree.
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int id) const;
+    // GW_CHILD: the first child; GW_HWNDNEXT: the next sibling in creation order; null when there is none.
+    CWnd* GetWindow(UINT cmd) const;
     void GetDlgItem(int id, HWND* phwnd) const;
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int id);

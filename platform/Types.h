@@ -67,6 +67,10 @@ constexpr UINT MB_APPLMODAL = 0x00000000;
 constexpr UINT MB_SYSTEMMODAL = 0x00001000;
 constexpr UINT MB_TASKMODAL = 0x00002000;
 
+// GetWindow: the next sibling in creation order, or the first child.
+constexpr UINT GW_HWNDNEXT = 2;
+constexpr UINT GW_CHILD = 5;
+
 // Show states.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;

@@ -11,6 +11,8 @@
 //   form TEMPLATE X Y W H                     the frame's shown form (its whole extent, scrolled or not)
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
+//   hidden ID CLASS X Y W H                   a control its window hides, where the model places it (a drop-down
+//                                             list with its open list's height)
 // NW NH is the size the widget's contents ask for, its natural width and its least height (0 0 where the widget's
 // size is not its content's: edits, lists; a drop-down list asks for the room of its longest item);
 // CX CY CW CH is where its contents stand: a text's lines by their alignment, a check box's box and label, a group
@@ -28,6 +30,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace wxbackend {
 
@@ -230,15 +233,32 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
         controls = topData->children;
     }
 
+    // Where the model's places of the controls lie in the window, from a shown control that is no text (a text's
+    // widget may stand inside its place); the hidden controls are reported there.
+    std::vector<platform::WindowData*> hidden;
+    bool offsetKnown = false;
+    int offsetX = 0;
+    int offsetY = 0;
     for (HWND hwnd : controls) {
         platform::WindowData* data = platform::FindWindowData(hwnd);
         Mirror* mirror = Find(hwnd);
-        if (!data || !mirror || !mirror->Widget() || !mirror->Widget()->IsShownOnScreen())
+        if (!data || !mirror || !mirror->Widget())
             continue;
+        if (!mirror->Widget()->IsShownOnScreen()) {
+            if (!(data->style & WS_VISIBLE))
+                hidden.push_back(data);
+            continue;
+        }
         auto* widget = static_cast<GtkWidget*>(mirror->Widget()->GetHandle());
         Box alloc;
         if (!Placed(widget, top, alloc))
             continue;
+        if (!offsetKnown && data->kind != platform::WindowKind::Static) {
+            const wxRect place = ToPixels(data->rect);
+            offsetX = alloc.x - place.x;
+            offsetY = alloc.y - place.y;
+            offsetKnown = true;
+        }
         const char* cls = ClassOf(*data);
         const std::string kind = cls;
         Box natural;
@@ -278,6 +298,14 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
         std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data->id, cls, alloc.x,
                       alloc.y, alloc.w, alloc.h, natural.w, natural.h, content.x, content.y, content.w, content.h);
         out += line + Quoted(data->text) + "\n";
+    }
+    if (offsetKnown) {
+        for (platform::WindowData* data : hidden) {
+            const wxRect place = ToPixels(data->rect);
+            char head[48];
+            std::snprintf(head, sizeof head, "hidden %u %s", data->id, ClassOf(*data));
+            out += Format(head, {place.x + offsetX, place.y + offsetY, place.width, place.height});
+        }
     }
     return out;
 }

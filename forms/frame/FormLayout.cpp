@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace forms {
 
@@ -65,6 +66,20 @@ int ListUnits(const std::vector<CString>& items, int least = kControlWidth)
     for (const CString& item : items)
         widest = std::max(widest, TextUnits(item));
     return std::max(least, widest + kListArrow);
+}
+
+// The lines the generators laid out, per template id.
+std::map<UINT, TemplateLines>& LineRegistry()
+{
+    static std::map<UINT, TemplateLines> registry;
+    return registry;
+}
+
+// The controls added to the template from index `first` on stand on the line.
+void TakeControls(TemplateLine& line, const DialogTemplate& t, size_t first)
+{
+    for (size_t i = first; i < t.controls.size(); ++i)
+        line.controls.push_back(i);
 }
 
 DialogTemplate Form(UINT id)
@@ -134,6 +149,12 @@ struct Column {
 // Column `k` of `columns` in a box `width` wide: the caption takes what the list and its unit leave.
 Column ColumnOf(int k, const LayoutGroup& group, int width)
 {
+    // Columns a step apart: the first in the form's own caption and list columns, the next ones as far to the right.
+    if (group.columnStep) {
+        const int shift = k * group.columnStep;
+        const int listX = kControlX + shift;
+        return {kIndent + shift, kCaptionWidth, listX, group.listWidth, listX + group.listWidth + 3, group.unitWidth};
+    }
     // Side by side, the columns take the box's width but for a narrow margin.
     constexpr int kColumnsIndent = kMargin + 4;
     const int columnWidth = (width - 2 * kColumnsIndent) / group.columns;
@@ -222,9 +243,10 @@ int RowHeight(const LayoutRow& row)
     return row.captionId && row.caption && std::strchr(row.caption, '\n') ? kRowHeight + 6 : kRowHeight;
 }
 
-// The groups of rows one below the other from y, their boxes `width` wide; returns the y below the last.
-int AddGroups(DialogTemplate& t, std::span<const LayoutGroup> groups, std::span<const ValueControl> values, int y,
-              int width)
+// The groups of rows one below the other from y, their boxes `width` wide, each row's line and each box recorded in
+// lines; returns the y below the last.
+int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGroup> groups,
+              std::span<const ValueControl> values, int y, int width)
 {
     for (const LayoutGroup& group : groups) {
         // The first line stands below the box's caption, or below its top line, which a box without a caption
@@ -240,23 +262,36 @@ int AddGroups(DialogTemplate& t, std::span<const LayoutGroup> groups, std::span<
             height = std::max(height, column);
         }
         height += top + 1;
+        TemplateBox box {t.controls.size(), height + kGroupGap, {}};
         t.controls.push_back(
             {ControlClass::Button, group.boxId ? group.boxId : IDC_STATIC_ITEM, BS_GROUPBOX,
              {kMargin, y, width - 2 * kMargin, height}});
+        // Rows side by side share their line.
+        const size_t firstLine = lines.lines.size();
+        if (group.columns > 1)
+            for (size_t r = 0; r < std::min(perColumn, group.rows.size()); ++r)
+                lines.lines.push_back({y + top + static_cast<int>(r) * group.rowHeight, group.rowHeight, {}});
         int ry = y + top;
         for (size_t r = 0; r < group.rows.size(); ++r) {
             const LayoutRow& row = group.rows[r];
+            const size_t first = t.controls.size();
             if (group.columns > 1) {
                 const int k = static_cast<int>(r / perColumn);
                 AddRow(t, row, y + top + static_cast<int>(r % perColumn) * group.rowHeight, values, width,
                        ColumnOf(k, group, width));
+                TakeControls(lines.lines[firstLine + r % perColumn], t, first);
                 continue;
             }
             // A higher row's control stands in the middle of its caption's lines.
             const int extra = RowHeight(row) - kRowHeight;
             AddRow(t, row, ry + extra / 2, values, width, {});
+            lines.lines.push_back({ry, RowHeight(row), {}});
+            TakeControls(lines.lines.back(), t, first);
             ry += RowHeight(row);
         }
+        for (size_t l = firstLine; l < lines.lines.size(); ++l)
+            box.lines.push_back(l);
+        lines.boxes.push_back(std::move(box));
         y += height + kGroupGap;
     }
     return y;
@@ -298,14 +333,15 @@ DialogTemplate ParamTemplate(UINT id, std::span<const LayoutGroup> groups, std::
                              const DesignationHead* head)
 {
     DialogTemplate t = Form(id);
+    TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
     std::vector<CString> digits = {""};
     for (int d = 1; d <= 9; ++d)
         digits.push_back(CString(static_cast<char>('0' + d)));
     if (head) {
-        int y = AddGroups(t, head->above, values, 28, kWidth);
+        int y = AddGroups(t, lines, head->above, values, 28, kWidth);
         y = AddHead(t, *head, std::move(digits), y);
-        t.rect.cy = AddGroups(t, groups, values, y, kWidth) - kGroupGap + kMargin;
+        t.rect.cy = AddGroups(t, lines, groups, values, y, kWidth) - kGroupGap + kMargin;
         return t;
     }
     t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, 28, kWidth - 2 * kMargin, 42}});
@@ -319,7 +355,7 @@ DialogTemplate ParamTemplate(UINT id, std::span<const LayoutGroup> groups, std::
     t.controls.push_back({ControlClass::Button, IDC_BEZ_VERWALTEN, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                           {kUnitX + 34, 52, 18, 13}, ui::kDesignationManage});
 
-    t.rect.cy = AddGroups(t, groups, values, 70 + kGroupGap, kWidth) - kGroupGap + kMargin;
+    t.rect.cy = AddGroups(t, lines, groups, values, 70 + kGroupGap, kWidth) - kGroupGap + kMargin;
     return t;
 }
 
@@ -327,7 +363,7 @@ DialogTemplate DialogTemplateOf(UINT id, std::span<const LayoutGroup> groups, st
 {
     DialogTemplate t {id, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, kDialogWidth, 0}, "",
                       {"MS Sans Serif", 8}, {}};
-    const int y = AddGroups(t, groups, values, 7, kDialogWidth);
+    const int y = AddGroups(t, LineRegistry()[id] = {}, groups, values, 7, kDialogWidth);
     t.controls.push_back({ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
                           {kDialogWidth / 2 - 60, y + 4, 50, 14}});
     t.controls.push_back(
@@ -340,6 +376,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
                              int places)
 {
     DialogTemplate t = Form(id);
+    TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
     int y = AddDesignationLine(t);
     // Up to eight inputs: the heading above the source line. More stand in lower boxes, the heading left of the
@@ -376,6 +413,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
         // The count, then the places in two columns of up to five.
         const int rows = (static_cast<int>(participants->listIds.size()) + 1) / 2;
         const int height = 40 + rows * kRowHeight;
+        TemplateBox box {t.controls.size(), height + kGroupGap, {}};
         t.controls.push_back(
             {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, height}});
         t.controls.push_back({ControlClass::Static, participants->countLabelId, kStatic,
@@ -385,12 +423,20 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
                               resources::NumberList(p.firstCount, places, p.countBlanks).items});
         t.controls.push_back({ControlClass::Static, participants->listsLabelId, kStatic,
                               {16, y + 27, 150, kTextHeight}});
+        // The places of both columns on one line share it.
+        const size_t firstLine = lines.lines.size();
+        for (int row = 0; row < rows; ++row) {
+            box.lines.push_back(lines.lines.size());
+            lines.lines.push_back({y + 38 + row * kRowHeight, kRowHeight, {}});
+        }
         for (size_t k = 0; k < participants->listIds.size(); ++k) {
             const int column = static_cast<int>(k) / rows;
             const int row = static_cast<int>(k) % rows;
+            lines.lines[firstLine + static_cast<size_t>(row)].controls.push_back(t.controls.size());
             t.controls.push_back({ControlClass::ComboBox, participants->listIds[k], kCombo,
                                   {16 + column * 148, y + 38 + row * kRowHeight, 140, kComboDrop}});
         }
+        lines.boxes.push_back(std::move(box));
         y += height + kGroupGap;
     }
     t.rect.cy = y + kMargin;
@@ -425,6 +471,12 @@ DialogTemplate VarOutTemplate(UINT id, std::span<const OutputGroup> groups, cons
     }
     t.rect.cy = y + kMargin;
     return t;
+}
+
+const TemplateLines* LinesOf(UINT id)
+{
+    const auto found = LineRegistry().find(id);
+    return found == LineRegistry().end() ? nullptr : &found->second;
 }
 
 void EnsureTemplate(UINT id, const std::function<DialogTemplate()>& make)

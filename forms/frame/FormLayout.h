@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace forms {
 
@@ -30,5 +31,25 @@ platform::DialogTemplate VarOutTemplate(UINT id, std::span<const OutputGroup> gr
 
 // Registers the template that make() builds unless one of that id is registered already.
 void EnsureTemplate(UINT id, const std::function<platform::DialogTemplate()>& make);
+
+// The lines of a generated template, so that a form can close a line it hides whole (LineCloser): where each line
+// of rows stands, which of the template's controls (by their index) stand on it, and the boxes around lines.
+struct TemplateLine {
+    int top = 0;
+    int height = 0;  // dialog units to the next line's top
+    std::vector<size_t> controls;
+};
+struct TemplateBox {
+    size_t control = 0;
+    int height = 0;             // the box with the room after it, which it leaves when it closes whole
+    std::vector<size_t> lines;  // the lines it holds
+};
+struct TemplateLines {
+    std::vector<TemplateLine> lines;
+    std::vector<TemplateBox> boxes;
+};
+
+// The lines of the template of that id, as its generator laid them out; null for a template no generator built.
+const TemplateLines* LinesOf(UINT id);
 
 }  // namespace forms

@@ -111,6 +111,9 @@ struct LayoutGroup {
     int rowHeight = 16;
     int listWidth = 44;
     int unitWidth = 16;  // rows side by side: the unit after each list, as wide as its longest text
+    // Rows side by side: with a step, the first column stands in the form's own caption and list columns and each
+    // next one that many dialog units to the right; 0: the columns share the box's width.
+    int columnStep = 0;
 };
 
 // ---- Values: which field a control edits ----

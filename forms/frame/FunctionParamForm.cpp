@@ -63,7 +63,8 @@ FunctionParamForm::FunctionParamForm(const Tables& tables)
       m_tables(tables),
       m_access(forms::AccessOf(tables.kind)),
       m_type(tables.kind.access ? nullptr : functypes::FindFunctionType(tables.kind.code)),
-      m_record(m_access.size)
+      m_record(m_access.size),
+      m_lines(m_templateId)
 {
     // A record is never shown or saved from unset bytes: the blank record until the read fills it.
     m_access.blank(m_record.data());
@@ -331,6 +332,7 @@ void FunctionParamForm::ShowRecord(bool refill)
     }
     ShowSpecial();
     UpdateData(FALSE);
+    m_lines.Apply(*this);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "forms/frame/FunctionFormTables.h"
+#include "forms/frame/LineCloser.h"
 #include "link/StartContext.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
@@ -147,4 +148,5 @@ private:
     std::vector<int> m_radios;                        // per value row: the checked button, -1 none
     std::vector<UINT> m_captionIds;
     std::vector<CString> m_captions;  // per caption id, exchanged by DDX_Text
+    forms::LineCloser m_lines;        // the rows a show hides whole leave no band
 };

@@ -38,7 +38,8 @@ FunctionVarInForm::FunctionVarInForm(const forms::FunctionKind& kind, std::span<
       m_param(param),
       m_kind(kind),
       m_texts(inputs.size()),
-      m_participants(participants)
+      m_participants(participants),
+      m_lines(m_templateId)
 {
     const functypes::FunctionType* type = kind.access ? nullptr : functypes::FindFunctionType(kind.code);
     const int places = type ? type->participants.count : 0;
@@ -144,6 +145,7 @@ void FunctionVarInForm::UpdateForm()
     UpdateData(FALSE);
     if (param && m_participants)
         ShowParticipants();
+    m_lines.Apply(*this);
 }
 
 void FunctionVarInForm::FillInput(size_t i, const BYTE* record)
@@ -186,6 +188,7 @@ void FunctionVarInForm::ShowParticipants()
         m_places[k]->SetCurSel(
             texte.FindInListe(param->ParticipantList(), record[p.firstField + k * p.step]));
     UpdateData(FALSE);
+    m_lines.Apply(*this);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "forms/frame/FunctionFormTables.h"
+#include "forms/frame/LineCloser.h"
 #include "platform/CComboBox.h"
 #include "platform/CFormView.h"
 #include "platform/FirstActivation.h"
@@ -65,4 +66,5 @@ private:
     CString m_listsLabel;
     CComboBox m_count;
     std::vector<std::unique_ptr<CComboBox>> m_places;
+    forms::LineCloser m_lines;  // the places beyond the count leave no band
 };

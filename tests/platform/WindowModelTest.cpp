@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace windowtest;
 
@@ -366,6 +367,21 @@ TEST_F(WindowModelTest, EveryChangeByCodeOrByTheUserReachesTheObserver)
     for (const auto& c : observer.changes)
         destroyed |= c.second == platform::WindowChange::Destroyed;
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(WindowModelTest, GetWindowWalksTheChildrenInTheTemplatesOrder)
+{
+    RecordingHost host;
+    std::vector<UINT> walked;
+    for (CWnd* child = host.GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        walked.push_back(static_cast<UINT>(child->GetDlgCtrlID()));
+    std::vector<UINT> expected;
+    for (const platform::ControlTemplate& c : platform::ResourceRegistry::Instance().Dialog(IDD_ALL_CONTROLS)->controls)
+        expected.push_back(c.id);
+    EXPECT_EQ(walked, expected);
+    // A control has no child, and the host no sibling.
+    EXPECT_EQ(host.GetDlgItem(IDC_COMBO)->GetWindow(GW_CHILD), nullptr);
+    EXPECT_EQ(host.GetWindow(GW_HWNDNEXT), nullptr);
 }
 
 TEST_F(WindowModelTest, HeadlessMessageBoxWritesOneEscapedLineAndAnswersItsDefaultButton)

@@ -13,6 +13,9 @@ constexpr int kBorder = 2;
 // The least room between two controls, in dialog units: beside each other and above each other.
 constexpr int kBeside = 3;
 constexpr int kBelow = 2;
+// The pitch of the templates' rows, in dialog units: an empty band higher than one row where a form hides controls
+// is a row the form hid without closing it.
+constexpr int kRowPitch = 16;
 
 struct Control {
     unsigned id = 0;
@@ -81,6 +84,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
 {
     std::vector<Finding> findings;
     std::vector<Control> controls;
+    std::vector<Control> hidden;  // where the form hides controls: the place only
     Rect top, screen, client, form;
     int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
     bool isFrame = false, hasForm = false, hasClient = false;
@@ -115,6 +119,11 @@ std::vector<Finding> CheckLayout(const std::string& report)
             c.content = ReadRect(in);
             c.text = Unquoted(in);
             controls.push_back(c);
+        } else if (head == "hidden") {
+            Control c;
+            in >> c.id >> c.cls;
+            c.alloc = ReadRect(in);
+            hidden.push_back(c);
         }
     }
 
@@ -204,6 +213,43 @@ std::vector<Finding> CheckLayout(const std::string& report)
                 findings.push_back({a.id, a.text, what + " control " + std::to_string(b.id) + " \"" + b.text + "\"",
                                     ea, eb});
             }
+        }
+    }
+
+    // No empty band where the form hides controls: what a person sees of the window (each text, widget, a group
+    // box's caption and bottom line) leaves no band higher than a row in which controls are hidden or texts are
+    // empty, the rows below having moved up.
+    std::vector<Rect> seen;
+    std::vector<const Control*> blank;
+    for (const Control& c : controls) {
+        if (c.cls == "group") {
+            seen.push_back(c.content.Empty() ? Rect{c.alloc.x, c.alloc.y, c.alloc.w, kBorder} : c.content);
+            seen.push_back({c.alloc.x, c.alloc.Bottom() - kBorder, c.alloc.w, kBorder});
+        } else if (c.Extent().Empty()) {
+            blank.push_back(&c);
+        } else {
+            seen.push_back(c.Extent());
+        }
+    }
+    for (const Control& c : hidden)
+        blank.push_back(&c);
+    std::sort(seen.begin(), seen.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+    const int pitch = kRowPitch * unitY / 8;
+    int bottom = seen.empty() ? 0 : seen.front().Bottom();
+    for (size_t i = 1; i < seen.size(); ++i) {
+        // The band from the lowest bottom of what stands above down to the next top.
+        const int top = bottom;
+        bottom = std::max(bottom, seen[i].Bottom());
+        if (seen[i].y - top <= pitch)
+            continue;
+        for (const Control* c : blank) {
+            if (c->alloc.y < top || c->alloc.y >= seen[i].y)
+                continue;
+            const Rect band{area.x, top, area.w, seen[i].y - top};
+            findings.push_back({c->id, c->text,
+                                "it is hidden in an empty band " + std::to_string(band.h) + " pixels high", c->alloc,
+                                band});
+            break;
         }
     }
     return findings;

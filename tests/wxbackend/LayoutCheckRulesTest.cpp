@@ -61,6 +61,25 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
                   "control 1775 listview 430 55 261 335 0 0 430 55 261 335 \"\"\n"
                   "control 1160 combo 140 185 105 19 105 19 140 185 105 19 \"\"\n",
          ""},
+        {"a list hidden whole between two rows, which stayed where they were",
+         kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 105 19 \"\"\n"
+                  "hidden 1161 combo 259 211 105 195\n"
+                  "control 1162 combo 259 237 105 19 105 19 259 237 105 19 \"\"\n",
+         "w control 1161 \"\": it is hidden in an empty band 33 pixels high: 259,211 105x195 / 109,204 640x33"},
+        {"a row of an empty caption and a hidden list between a box's caption and its bottom line",
+         kFrame + kBox + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 105 19 \"\"\n"
+                  "control 1212 static 140 214 80 13 0 13 140 214 0 13 \"\"\n"
+                  "hidden 1231 combo 259 211 105 195\n",
+         "w control 1212 \"\": it is hidden in an empty band 54 pixels high: 140,214 80x13 / 109,204 640x54"},
+        {"the rows moved up over the hidden one, and a list hidden beside a shown row",
+         kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 105 19 \"\"\n"
+                  "hidden 1161 combo 400 211 105 195\n"
+                  "control 1162 combo 259 211 105 19 105 19 259 211 105 19 \"\"\n",
+         ""},
+        {"a wide band that hides nothing", kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 "
+                                                   "105 19 \"\"\ncontrol 1162 combo 259 300 105 19 105 19 259 300 "
+                                                   "105 19 \"\"\n",
+         ""},
     };
     for (const auto& c : cases) {
         std::string found;
