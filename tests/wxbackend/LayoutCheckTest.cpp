@@ -306,6 +306,7 @@ protected:
                 continue;
             std::string dialog = ActiveDialog();
             if (!dialog.empty()) {
+                m_opensDialog.insert(id + formName);
                 std::smatch m;
                 std::regex_search(dialog, m, std::regex("\"(.*)\""));
                 Check("active", formName + " button " + id + " dialog \"" + m[1].str() + "\"");
@@ -492,20 +493,24 @@ protected:
             }
             // A pick that changes only what labels read is measured once for each text it brings.
             if (!NewTexts(before, probed).empty())
-                CheckState(formName, "list " + list.id + " item " + std::to_string(probe), false);
+                CheckState(formName, "list " + list.id + " item " + std::to_string(probe), true);
             if (sel >= 0 && Drive({"--window", "frame", "pick", list.id, std::to_string(sel)}).exitCode == 0)
                 known = before;
         }
+        // The form as it stands is read again only after a step that may have changed it.
+        std::vector<Line> current = FormLines();
         for (const Line& radio : start) {
-            if (radio.cls != "Button")
+            // Group boxes and the buttons that open a dialog are no state of the form.
+            if (radio.cls != "Button" || radio.id == "65535" || m_opensDialog.count(radio.id + formName))
                 continue;
-            const std::vector<Line> before = FormLines();
-            auto current = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == radio.id; });
-            if (current == before.end() || current->checked || current->disabled || current->hidden)
+            const std::vector<Line> before = current;
+            auto was = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == radio.id; });
+            if (was == before.end() || was->checked || was->disabled || was->hidden)
                 continue;
             if (Drive({"--window", "frame", "click", radio.id}).exitCode != 0)
                 continue;
             const std::vector<Line> after = FormLines();
+            current = after;
             auto now = std::find_if(after.begin(), after.end(), [&](const Line& l) { return l.id == radio.id; });
             // Only a radio button: a check box or push button is no state of the form's own.
             if (now == after.end() || !now->checked)
@@ -519,6 +524,7 @@ protected:
                 for (const Line& a : after)
                     if (l.id == a.id && l.checked && !a.checked && l.id != radio.id)
                         Drive({"--window", "frame", "click", l.id});
+            current = FormLines();
         }
         m_walking = false;
     }
@@ -591,6 +597,7 @@ protected:
 
     std::vector<std::string> m_findings;
     std::set<std::string> m_clicked;
+    std::set<std::string> m_opensDialog;  // the buttons (with their form) whose click opened a dialog
     std::set<std::string> m_looks;
     std::set<std::string> m_texts;  // the label texts the walk has measured
     std::set<std::string> m_found;  // each form's findings, without the state that showed them  // what the walked states of the run showed
