@@ -14,6 +14,9 @@ if [ -z "${GALLERY_NO_BUILD:-}" ]; then
   scripts/build.sh
 fi
 BUILD_DIR=${BUILD_DIR:-build}
+# One gallery run at a time on this machine: they share the program folder's fixed path.
+exec 9> /tmp/morv9274-gallery.lock
+flock 9
 out=docs/gallery
 rm -rf "$out"
 mkdir -p "$out"

@@ -227,8 +227,14 @@ protected:
         // Forms of several kinds may share a template number: their titles tell them apart.
         if (size_t title = report.find("\ncontrol 1000 "); title != std::string::npos)
             templateId += report.substr(title, report.find('\n', title + 1) - title);
+        // A dialog is the same whichever state opened it; the designation head (group, name) that every function
+        // form shares is shown in the first form that reaches its state.
+        std::string key = m_walking && kind == "Frame" ? where : templateId;
+        for (const char* shared : {" list 1770 ", " list 1428 "})
+            if (size_t at = where.find(shared); m_walking && kind == "Frame" && at != std::string::npos)
+                key = where.substr(at);
         static std::set<std::string> photographed;
-        if (!photographed.insert(m_walking ? where : templateId).second)
+        if (!photographed.insert(key).second)
             return;
         std::string window;
         if (m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &window) != 0)
