@@ -118,8 +118,9 @@ const std::vector<std::string>& Captions()
     return captions;
 }
 
-// The room of the widest unit text, "W/m²".
-constexpr int kUnitWidth = 19;
+// The room of the widest unit text, "W/m²", and the classic spacing after it: in the columns of steps the next
+// step's caption follows the unit's room at once.
+constexpr int kUnitWidth = 21;
 
 std::vector<LayoutGroup> Layout()
 {

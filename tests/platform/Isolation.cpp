@@ -31,6 +31,17 @@ std::filesystem::path MakePrivateFolder(const char* prefix)
 
 Isolation::Isolation() : m_runtime(MakePrivateFolder("morv-rt-")), m_home(MakePrivateFolder("morv-home-")) {}
 
+Isolation::Isolation(const std::filesystem::path& home)
+    : m_runtime(MakePrivateFolder("morv-rt-")), m_home(home.empty() ? MakePrivateFolder("morv-home-") : home)
+{
+    if (home.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_home, ec);
+    std::filesystem::create_directories(m_home, ec);
+    std::filesystem::permissions(m_home, std::filesystem::perms::owner_all, ec);
+}
+
 Isolation::~Isolation()
 {
     std::error_code ec;

@@ -28,6 +28,9 @@ class Isolation {
 public:
     // A fresh runtime folder (mode 0700) and program folder, both removed with the object.
     Isolation();
+    // The same with the program folder at a fixed path, emptied first (an empty path: a fresh one): what the program
+    // shows of its folder is the same in every run (the gallery's pictures). Only one test at a time may use one path.
+    explicit Isolation(const std::filesystem::path& home);
     ~Isolation();
     Isolation(const Isolation&) = delete;
     Isolation& operator=(const Isolation&) = delete;

@@ -35,16 +35,25 @@ using wxtest::XvfbDisplay;
 using Args = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
 
+// What a case shows: the forms of a window command and the dialogs they open, or one of the dialogs that come up
+// by themselves while the program works, in the state a person sees it in.
+enum class Scene {
+    Forms,
+    Evaluation,  // the drawing evaluation, held up by the box of a drawing export the parser rejects
+    Transfer,    // the transfer to the drawing tool, waiting for the tool's late acknowledgement after a save
+};
+
 // One window command: a command, and for "param" an object kind of the sample drawing.
 struct Case {
     std::string command;
     std::string kind;  // Windows-1252
     const FormRow* row = nullptr;
+    Scene scene = Scene::Forms;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.command << " " << platform::Cp1252ToUtf8(c.kind);
+    *out << c.command << " " << platform::Cp1252ToUtf8(c.kind) << (c.scene == Scene::Forms ? "" : " dialog");
 }
 
 std::vector<Case> AllCases()
@@ -58,12 +67,22 @@ std::vector<Case> AllCases()
         for (const char* kind : row.kinds)
             cases.push_back({row.command, kind, &row});
     }
+    cases.push_back({"funcview", "", nullptr, Scene::Evaluation});
+    for (const Case& c : cases)
+        if (c.command == "param" && c.kind == "Heizkreisregler") {
+            cases.push_back({c.command, c.kind, c.row, Scene::Transfer});
+            break;
+        }
     return cases;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string name = info.param.command + "_" + platform::Cp1252ToUtf8(info.param.kind);
+    if (info.param.scene == Scene::Evaluation)
+        name += "_evaluation_dialog";
+    if (info.param.scene == Scene::Transfer)
+        name += "_transfer_dialog";
     std::string out;
     for (unsigned char c : name)
         out += std::isalnum(c) ? static_cast<char>(c) : '_';
@@ -108,8 +127,23 @@ UINT SwitchCommand(FormSlot slot)
     return 0;
 }
 
+// The gallery's runs keep the program folder at one path, so that the forms that show it come out the same in
+// every run; the check's own runs (shards in parallel) each have a fresh one.
+bool Gallery()
+{
+    const char* folder = std::getenv("MORV9274_GALLERY");
+    return folder && *folder;
+}
+
+std::filesystem::path GalleryHome()
+{
+    return Gallery() ? std::filesystem::path("/tmp/morv9274-gallery") : std::filesystem::path();
+}
+
 class LayoutCheckTest : public wxtest::ProgramOnDisplay<::testing::TestWithParam<Case>> {
 protected:
+    LayoutCheckTest() : ProgramOnDisplay(GalleryHome()) {}
+
     void SetUp() override
     {
         if (!OnPath("Xvfb"))
@@ -126,6 +160,13 @@ protected:
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""}).exitCode, 0);
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""}).exitCode, 0);
         unsetenv("MORV9274_HEADLESS");
+        if (GetParam().scene == Scene::Transfer) {
+            // The drawing tool acknowledges late, as a busy one does: the transfer dialog stays up meanwhile.
+            m_standin.Kill(SIGTERM);
+            m_standin.Wait();
+            ASSERT_TRUE(m_iso.Start(m_standin, {VORNA_STANDIN, "--ack-delay", "2000"}));
+            ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
+        }
     }
 
     // The name and id of the sample's first object of the kind, as the drawing tool names a clicked object.
@@ -143,12 +184,14 @@ protected:
         return "-name\r\n" + platform::Utf8ToCp1252(m[2].str()) + "\r\n-id\r\n" + m[1].str() + "\r\n";
     }
 
-    // The findings of the window's layout, each described for the failure message.
-    void Check(const std::string& window, const std::string& where, bool photograph = true)
+    // The findings of the window's layout, each described for the failure message; the report, "" without one.
+    std::string Check(const std::string& window, const std::string& where, bool photograph = true)
     {
         ToolResult report = Drive({"--window", window, "layout"});
-        ASSERT_EQ(report.exitCode, 0) << where << ": " << report.err;
-        ASSERT_NE(report.out.find("top "), std::string::npos) << where << ": no layout report";
+        EXPECT_EQ(report.exitCode, 0) << where << ": " << report.err;
+        EXPECT_NE(report.out.find("top "), std::string::npos) << where << ": no layout report";
+        if (report.exitCode != 0 || report.out.find("top ") == std::string::npos)
+            return "";
         ++m_checked;
         // A fault that several states of a form show is reported once, for the first of them.
         for (const wxtest::Finding& finding : wxtest::CheckLayout(report.out))
@@ -158,6 +201,7 @@ protected:
                 m_findings.push_back(wxtest::Describe(where, finding));
         if (photograph)
             Photograph(report.out, where);
+        return report.out;
     }
 
     // With MORV9274_GALLERY set to a folder, the window as checked is photographed into it, and a line "<picture>
@@ -183,8 +227,14 @@ protected:
         // Forms of several kinds may share a template number: their titles tell them apart.
         if (size_t title = report.find("\ncontrol 1000 "); title != std::string::npos)
             templateId += report.substr(title, report.find('\n', title + 1) - title);
+        // A dialog is the same whichever state opened it; the designation head (group, name) that every function
+        // form shares is shown in the first form that reaches its state.
+        std::string key = m_walking && kind == "Frame" ? where : templateId;
+        for (const char* shared : {" list 1770 ", " list 1428 "})
+            if (size_t at = where.find(shared); m_walking && kind == "Frame" && at != std::string::npos)
+                key = where.substr(at);
         static std::set<std::string> photographed;
-        if (!photographed.insert(m_walking ? where : templateId).second)
+        if (!photographed.insert(key).second)
             return;
         std::string window;
         if (m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &window) != 0)
@@ -234,24 +284,23 @@ protected:
         return tree.substr(0, tree.find('\n')).find(" disabled") != std::string::npos;
     }
 
+    // The controls of the frame's shown form, one line of wnddrive's tree each.
+    struct Line {
+        std::string cls, id, text;
+        bool hidden = false, disabled = false, checked = false;
+        int sel = -1, items = 0;
+    };
+
     // Each shown, enabled push button of the shown form: the dialog it opens is checked and cancelled. Buttons that
     // only act (a message box, a file dialog, long work) are answered with their Cancel.
-    void CheckDialogsOf(const std::string& formName)
+    // `shown`: the form's lines as the caller has just read them.
+    void CheckDialogsOf(const std::string& formName, const std::vector<Line>* shown = nullptr)
     {
-        std::string tree = Drive({"--window", "frame", "tree"}).out;
-        std::istringstream lines(tree);
+        const std::vector<Line> lines = shown ? *shown : FormLines();
         std::vector<std::string> buttons;
-        bool inShownForm = false;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("  AfxFrameOrView ", 0) == 0)
-                inShownForm = line.find(" hidden") == std::string::npos &&
-                    line.find(" " + std::to_string(AFX_IDW_PANE_FIRST) + " ") != std::string::npos;
-            std::smatch m;
-            if (inShownForm && std::regex_match(line, m, std::regex("    Button ([0-9]+) \"(.*)\"(.*)")) &&
-                m[3].str().find("hidden") == std::string::npos && m[3].str().find("disabled") == std::string::npos &&
-                m[3].str().find("checked") == std::string::npos)
-                buttons.push_back(m[1].str());
-        }
+        for (const Line& l : lines)
+            if (l.cls == "Button" && !l.hidden && !l.disabled && !l.checked)
+                buttons.push_back(l.id);
         for (const std::string& id : buttons) {
             if (m_clicked.count(id + formName))
                 continue;
@@ -263,6 +312,7 @@ protected:
                 continue;
             std::string dialog = ActiveDialog();
             if (!dialog.empty()) {
+                m_opensDialog.insert(id + formName);
                 std::smatch m;
                 std::regex_search(dialog, m, std::regex("\"(.*)\""));
                 Check("active", formName + " button " + id + " dialog \"" + m[1].str() + "\"");
@@ -296,12 +346,6 @@ protected:
     }
 
 
-    // The controls of the frame's shown form, one line of wnddrive's tree each.
-    struct Line {
-        std::string cls, id, text;
-        bool hidden = false, disabled = false, checked = false;
-        int sel = -1, items = 0;
-    };
 
     // A dialog or message box that a pick or click opened is ended first.
     std::vector<Line> FormLines()
@@ -348,6 +392,36 @@ protected:
         return key;
     }
 
+    // The texts of shown labels that a pick brought and that no earlier state of the run showed: a unit beside a
+    // step that has a value now. Each such text is measured once, in the first place it shows.
+    std::vector<std::string> NewTexts(const std::vector<Line>& before, const std::vector<Line>& after)
+    {
+        std::vector<std::string> texts;
+        for (const Line& a : after) {
+            if (a.cls != "Static" || a.hidden || a.text.empty())
+                continue;
+            auto b = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == a.id; });
+            if ((b == before.end() || b->text != a.text || b->hidden) && m_texts.insert(a.text).second)
+                texts.push_back(a.text);
+        }
+        return texts;
+    }
+
+    // How much a state shows: its shown controls, then the length of its labels' texts. The walk stays at the list's
+    // item that shows the most, so that the lists after it are tried where the form is fullest: the count that shows
+    // every row, the message type that enables the cause, the unit with the widest texts ("W/m²").
+    static std::pair<size_t, size_t> Shows(const std::vector<Line>& lines)
+    {
+        std::pair<size_t, size_t> shows;
+        for (const Line& l : lines)
+            if (!l.hidden) {
+                ++shows.first;
+                if (l.cls == "Static")
+                    shows.second += l.text.size();
+            }
+        return shows;
+    }
+
     // What the layout shows: the shown controls, their texts and the lengths of their lists (a list is as wide as
     // its longest item, whichever it shows).
     static std::string Looks(const std::vector<Line>& lines)
@@ -361,12 +435,17 @@ protected:
 
     // A state reached by a pick: its layout is checked when it shows what no earlier state showed, and the dialogs
     // of the buttons it enables are checked too.
-    void CheckState(const std::string& formName, const std::string& what, bool photograph)
+    // A button the pick enabled opens its dialog even where the form looks as before (the designation group
+    // "Def. Utente" enables "..." and leaves every text as it was).
+    // A state the gallery shows is photographed even where it looks as an earlier one measured: the form as a person
+    // leaves it after a list's last item, with everything that item enables.
+    std::vector<Line> CheckState(const std::string& formName, const std::string& what, bool photograph)
     {
-        if (!m_looks.insert(Looks(FormLines())).second)
-            return;
-        Check("frame", formName + " " + what, photograph);
-        CheckDialogsOf(formName);
+        std::vector<Line> lines = FormLines();
+        if (m_looks.insert(Looks(lines)).second || (photograph && Gallery()))
+            Check("frame", formName + " " + what, photograph);
+        CheckDialogsOf(formName, &lines);
+        return lines;
     }
 
     // The states a person reaches on the shown form by its lists and radio buttons: each shown, enabled list is
@@ -379,42 +458,65 @@ protected:
         m_walking = true;
         std::vector<Line> start = FormLines();
         m_looks.insert(Looks(start));
-        for (const Line& list : start) {
-            if (list.cls != "ComboBox" || list.hidden || list.disabled || list.items < 2)
+        std::vector<Line> known = start;
+        // Each list and button as it stands once the ones before it were tried: a message type enables the cause
+        // list and the designation group's buttons.
+        for (const Line& first : start) {
+            if (first.cls != "ComboBox")
                 continue;
-            const std::vector<Line> before = FormLines();
-            int sel = -1;
-            for (const Line& l : before)
-                if (l.id == list.id)
-                    sel = l.sel;
+            // A list picked back leaves the form as it found it.
+            const std::vector<Line> before = known.empty() ? FormLines() : known;
+            known.clear();
+            auto now = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == first.id; });
+            if (now == before.end() || now->hidden || now->disabled || now->items < 2)
+                continue;
+            const Line list = *now;
+            const int sel = list.sel;
             // The first item, or the last when the first is shown.
             const int probe = sel == 0 ? list.items - 1 : 0;
             if (Drive({"--window", "frame", "pick", list.id, std::to_string(probe)}).exitCode != 0)
                 continue;
-            const bool changes = Reach(FormLines(), list.id) != Reach(before, list.id);
-            if (changes) {
+            const std::vector<Line> probed = FormLines();
+            if (Reach(probed, list.id) != Reach(before, list.id)) {
                 ++m_walked;
+                int fullest = -1;
+                std::pair<size_t, size_t> most;
                 for (int item = 0; item < list.items; ++item) {
                     if (Drive({"--window", "frame", "pick", list.id, std::to_string(item)}).exitCode != 0)
                         continue;
-                    CheckState(formName, "list " + list.id + " item " + std::to_string(item),
-                               item == list.items - 1);
+                    const auto shows =
+                        Shows(CheckState(formName, "list " + list.id + " item " + std::to_string(item), false));
+                    if (fullest < 0 || shows >= most) {
+                        fullest = item;
+                        most = shows;
+                    }
                 }
+                if (fullest >= 0 && fullest != list.items - 1)
+                    Drive({"--window", "frame", "pick", list.id, std::to_string(fullest)});
+                if (fullest >= 0)
+                    CheckState(formName, "list " + list.id + " item " + std::to_string(fullest), true);
                 continue;
             }
-            if (sel >= 0)
-                Drive({"--window", "frame", "pick", list.id, std::to_string(sel)});
+            // A pick that changes only what labels read is measured once for each text it brings.
+            if (!NewTexts(before, probed).empty())
+                CheckState(formName, "list " + list.id + " item " + std::to_string(probe), true);
+            if (sel >= 0 && Drive({"--window", "frame", "pick", list.id, std::to_string(sel)}).exitCode == 0)
+                known = before;
         }
+        // The form as it stands is read again only after a step that may have changed it.
+        std::vector<Line> current = FormLines();
         for (const Line& radio : start) {
-            if (radio.cls != "Button" || radio.hidden || radio.disabled || radio.checked)
+            // Group boxes and the buttons that open a dialog are no state of the form.
+            if (radio.cls != "Button" || radio.id == "65535" || m_opensDialog.count(radio.id + formName))
                 continue;
-            const std::vector<Line> before = FormLines();
-            auto current = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == radio.id; });
-            if (current == before.end() || current->checked || current->disabled || current->hidden)
+            const std::vector<Line> before = current;
+            auto was = std::find_if(before.begin(), before.end(), [&](const Line& l) { return l.id == radio.id; });
+            if (was == before.end() || was->checked || was->disabled || was->hidden)
                 continue;
             if (Drive({"--window", "frame", "click", radio.id}).exitCode != 0)
                 continue;
             const std::vector<Line> after = FormLines();
+            current = after;
             auto now = std::find_if(after.begin(), after.end(), [&](const Line& l) { return l.id == radio.id; });
             // Only a radio button: a check box or push button is no state of the form's own.
             if (now == after.end() || !now->checked)
@@ -428,13 +530,82 @@ protected:
                 for (const Line& a : after)
                     if (l.id == a.id && l.checked && !a.checked && l.id != radio.id)
                         Drive({"--window", "frame", "click", l.id});
+            current = FormLines();
         }
         m_walking = false;
     }
 
+    // The drawing evaluation as a person sees it when the parser stops at a drawing export cut short: the dialog
+    // in its parse step under the parser's box. The run ends once the box is answered.
+    void CheckEvaluation()
+    {
+        std::string text;
+        {
+            std::ifstream in(Path("VORNA.xml"), std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::ofstream(Path("VORNA.xml"), std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+        m_program = std::make_unique<ChildProcess>();
+        ASSERT_TRUE(
+            m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(GetParam().command) + "\""}));
+        const std::string dialog = std::to_string(IDD_ZEICHNUNG_AUSWERTEN);
+        ASSERT_EQ(Drive({"--wait", "60000", "--window", dialog, "tree"}).exitCode, 0);
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+        while (Drive({"boxes"}).out.find("XML-Parsing") == std::string::npos && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_NE(Drive({"boxes"}).out.find("XML-Parsing"), std::string::npos)
+            << "the parser showed no box over the evaluation";
+        const std::string where = m_section + " dialog \"Valutare il disegno\" parsing";
+        const std::string report = Check(dialog, where, false);
+        // The box stands over the dialog's middle: for the picture it is put below the dialog, as a person drags
+        // it aside to read what is beneath.
+        std::istringstream top(report);
+        std::string head, kind;
+        unsigned id = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        top >> head >> kind >> id >> x >> y >> w >> h;
+        std::string box;
+        if (!report.empty() && OnPath("xdotool") &&
+            m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &box) == 0) {
+            box = box.substr(0, box.find(' '));
+            m_display->Run({"xdotool", "windowmove", box, std::to_string(x), std::to_string(y + h + 20)});
+            Photograph(report, where);
+        }
+        // The parser may report more than once before it stops.
+        for (int attempt = 0; attempt < 5 && Drive({"--wait", "0", "--window", dialog, "tree"}).exitCode == 0;
+             ++attempt) {
+            Drive({"answer", "OK"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        // The run goes on with its protocol form, which tells the person why.
+        EXPECT_EQ(Drive({"--wait", "30000", "--window", "frame", "tree"}).exitCode, 0);
+        Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
+    }
+
+    // The transfer to the drawing tool, waiting for a late acknowledgement after the parameter form's save.
+    void CheckTransfer()
+    {
+        m_program = std::make_unique<ChildProcess>();
+        ASSERT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile",
+                                             "\"" + CommandFile(GetParam().command, ObjectLines(GetParam().kind)) +
+                                                 "\""}));
+        ASSERT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
+        // The save returns once the transfer has ended: it runs beside the check.
+        ChildProcess save;
+        ASSERT_TRUE(m_iso.Start(save, {WNDDRIVE, "--window", "frame", "command", std::to_string(ID_SAVE_AND_CLOSE)}));
+        const std::string dialog = std::to_string(IDD_DATENTRANSFER);
+        ASSERT_EQ(Drive({"--wait", "20000", "--window", dialog, "tree"}).exitCode, 0);
+        Check(dialog, m_section + " dialog \"Trasferimento dati\" waiting");
+        EXPECT_EQ(save.Wait(std::chrono::seconds(60)), 0);
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(60)), 0);
+    }
+
     std::vector<std::string> m_findings;
     std::set<std::string> m_clicked;
+    std::set<std::string> m_opensDialog;  // the buttons (with their form) whose click opened a dialog
     std::set<std::string> m_looks;
+    std::set<std::string> m_texts;  // the label texts the walk has measured
     std::set<std::string> m_found;  // each form's findings, without the state that showed them  // what the walked states of the run showed
     bool m_walking = false;
     int m_walked = 0;  // lists and buttons that change the form
@@ -445,6 +616,21 @@ protected:
 TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrAcrossABorder)
 {
     const Case& c = GetParam();
+    if (c.scene != Scene::Forms) {
+        m_section = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind)) +
+            (c.scene == Scene::Evaluation ? ", drawing export cut short" : ", save, late acknowledgement");
+        if (c.scene == Scene::Evaluation)
+            CheckEvaluation();
+        else
+            CheckTransfer();
+        std::string all;
+        for (const std::string& finding : m_findings)
+            all += "  " + finding + "\n";
+        EXPECT_TRUE(m_findings.empty()) << m_findings.size() << " layout findings:\n" << all;
+        return;
+    }
+    const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind));
+    m_section = name;
     std::string extra;
     if (!c.kind.empty()) {
         extra = ObjectLines(c.kind);
@@ -453,8 +639,6 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     m_program = std::make_unique<ChildProcess>();
     ASSERT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(c.command, extra) + "\""}));
     ASSERT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
-    const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind));
-    m_section = name;
 
     // The protocol form first, then the command's forms in their order; each must be reachable.
     std::vector<FormSlot> slots = {FormSlot::Protokoll};

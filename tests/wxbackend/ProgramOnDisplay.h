@@ -8,6 +8,7 @@
 #include "XvfbDisplay.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ namespace wxtest {
 template <class TestBase>
 class ProgramOnDisplay : public TestBase {
 protected:
+    ProgramOnDisplay() = default;
+    // The program folder at a fixed path instead of a fresh temporary one.
+    explicit ProgramOnDisplay(const std::filesystem::path& home) : m_iso(home) {}
+
     void TearDown() override
     {
         if (m_program && m_program->Pid() > 0) {
