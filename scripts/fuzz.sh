@@ -12,7 +12,9 @@ targets=(fuzz_drawing_xml_import fuzz_drawing_feld_datei fuzz_drawing_protokoll 
          fuzz_platform_window_channel fuzz_platform_dde_frame fuzz_evaluation_online_schema
          fuzz_production_welcome_template fuzz_production_import fuzz_production_export_dat)
 
-CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF >/dev/null
+# Debug information as line tables only, as scripts/test.sh builds: a finding's stack trace reads no more.
+CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 # The seeds of each target: files of the repository that the target's reader takes.

@@ -7,12 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 passed=0
 failed=0
-# Runs ctest in a build folder and adds its counts to the summary; a failure still fails the script.
+# Runs ctest in a build folder with the given number of tests at once and adds its counts to the summary; a failure
+# still fails the script.
 run_ctest() {
   local log
   log=$(mktemp)
   local status=0
-  (cd "$1" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee "$log" || status=$?
+  (cd "$1" && ctest --output-on-failure -j"$2") 2>&1 | tee "$log" || status=$?
   local total bad
   total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p' "$log" | tail -n1)
   bad=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n1)
@@ -24,14 +25,29 @@ run_ctest() {
     exit 1
   fi
 }
+# Each step's end is stamped with the seconds since the start, so that a slow step shows in the log.
+stamp() { echo "== $1 done after ${SECONDS} s"; }
+# CI builds go without a compiler cache: their debug information is line tables only, all that a sanitizer's or a
+# crash's stack trace reads (g++ generates the same code at every level; full debug information costs about a fifth
+# of the compile time).
+build_options=(-DMORV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 scripts/install-deps.sh
-scripts/build.sh -DMORV_WERROR=ON
-run_ctest "${BUILD_DIR:-build}"
+stamp "install"
+scripts/build.sh "${build_options[@]}"
+stamp "build"
+# Twice as many plain tests as cores run at once: the longest of them (the person at the real program, the layout
+# check, the end-to-end runs) mostly wait for a display, a program or a person's pace; one keeps about half a core
+# busy. Under the sanitizers the programs themselves take the cores: one test per core.
+run_ctest "${BUILD_DIR:-build}" "$((2 * $(nproc)))"
+stamp "tests"
 if [ "${SANITIZE:-1}" != "0" ]; then
-  BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF -DMORV_WERROR=ON
-  run_ctest "${BUILD_DIR:-build}-asan"
+  BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}"
+  stamp "sanitizer build"
+  run_ctest "${BUILD_DIR:-build}-asan" "$(nproc)"
+  stamp "sanitizer tests"
 fi
 if [ "${FUZZ:-1}" != "0" ]; then
   scripts/fuzz.sh
+  stamp "fuzz"
 fi
 echo "tests: $passed passed, $failed failed"
