@@ -53,19 +53,27 @@ struct Message {
 // The caption of the row's box.
 CString CaptionOf(const Message& message);
 
+// A row's format with the values put into it; without values the format as it stands. Shared by the rows of every
+// catalog of texts (messages, protocol findings).
+template <typename... Values>
+CString FormatRowText(const char* format, Values... values)
+{
+    static_assert(((std::is_arithmetic_v<Values> || std::is_pointer_v<Values>)&&...),
+                  "a row's text takes numbers and C strings (GetString()) as its values");
+    if constexpr (sizeof...(Values) == 0) {
+        return CString(format);
+    } else {
+        CString text;
+        text.Format(format, values...);
+        return text;
+    }
+}
+
 // The row's text, with the values put into its format; without values the text as it stands.
 template <typename... Values>
 CString Text(const Message& message, Values... values)
 {
-    static_assert(((std::is_arithmetic_v<Values> || std::is_pointer_v<Values>)&&...),
-                  "a message takes numbers and C strings (GetString()) as its values");
-    if constexpr (sizeof...(Values) == 0) {
-        return CString(message.text);
-    } else {
-        CString text;
-        text.Format(message.text, values...);
-        return text;
-    }
+    return FormatRowText(message.text, values...);
 }
 
 // Shows the row's box with a text made by Text (for a text made before it is shown); the answer of the box.

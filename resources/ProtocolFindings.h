@@ -62,9 +62,12 @@ inline constexpr Kind kKinds[] = {
 // One row per code, in the order of the codes, so that a code read from the file finds its row by its number.
 consteval bool KindsAreDense()
 {
-    for (std::size_t i = 0; i < std::size(kKinds); ++i)
-        if (static_cast<std::size_t>(kKinds[i].code) != i || kKinds[i].prefix == nullptr)
+    for (std::size_t i = 0; i < std::size(kKinds); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].code) != i)
             return false;
+        // Every kind has a prefix, empty or not: measuring a null one fails when the program is compiled.
+        [[maybe_unused]] const std::string_view prefix(kKinds[i].prefix);
+    }
     return true;
 }
 static_assert(KindsAreDense(), "the kinds are one row per code, in the order of the codes");
@@ -81,7 +84,8 @@ struct Finding {
     {
         if (c == Code::Restart || c == Code::Other)
             throw "a finding is written with the code of an entry the evaluation writes";
-        if (t == nullptr || std::string_view(t).empty())
+        // A null text cannot be measured when the program is compiled, so it fails here as well.
+        if (std::string_view(t).empty())
             throw "a finding has a text";
     }
     Code code;
@@ -102,15 +106,7 @@ constexpr int Number(const Finding& finding)
 template <typename... Values>
 CString Text(const Finding& finding, Values... values)
 {
-    static_assert(((std::is_arithmetic_v<Values> || std::is_pointer_v<Values>)&&...),
-                  "a finding takes numbers and C strings (GetString()) as its values");
-    if constexpr (sizeof...(Values) == 0) {
-        return CString(finding.text);
-    } else {
-        CString text;
-        text.Format(finding.text, values...);
-        return text;
-    }
+    return messages::FormatRowText(finding.text, values...);
 }
 
 namespace part {

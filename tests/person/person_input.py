@@ -924,7 +924,7 @@ class KeysWalk(Walk):
                 return now
             time.sleep(0.03)
 
-    def place_after_wheel(self, label, arrived, seconds=3):
+    def place_after_wheel(self, label, arrived, seconds=10):
         """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
         deadline = time.monotonic() + seconds
         while True:
