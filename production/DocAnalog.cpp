@@ -129,11 +129,12 @@ constexpr DocRow kAnalogfuncRows[] = {
 
 // ---- PID control: three controls, each with its two-bit mode in byte 8 ----
 
-template <unsigned Shift>
-constexpr DocRow PidMode()
+constexpr DocRow PidMode(const record::FieldInfo* row)
 {
-    return ListRow(1, kModoUpper, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, modes), Shift));
+    return ListRow(1, kModoUpper, row);
 }
+
+constexpr auto kPidModes = offsetof(PID_RegelungParam, modes);
 
 constexpr Cond kOptional{Cond::Always};
 
@@ -152,17 +153,17 @@ constexpr DocRow kPidRegelungRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Speeds6, 1, ui::kMagnitudeOutput, offsetof(PID_RegelungParam, outputs)),
     HeadingRow(0, ui::kPidAbsoluteGroup),
-    PidMode<kPidAbsolutShift>(),
+    PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidAbsolutShift)),
     When(ValueRow(1, ui::kPidAbsoluteSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, absSetpoint.number)),
                   Fmt::Number, kDegrees),
          {Cond::Zero, offsetof(PID_RegelungParam, absSetpoint)}),
     HeadingRow(0, ui::kPidDifferenceGroup),
-    PidMode<kPidDifferenzShift>(),
+    PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidDifferenzShift)),
     ValueRow(1, ui::kPidDifferenceSetpoint,
              record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, diffSetpoint)), Fmt::Scaled),
     HeadingRow(0, ui::kPidEventGroup),
-    PidMode<kPidEreignisShift>(),
+    PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidEreignisShift)),
     CustomRow(1, ui::kPidCondition,
               [](const DocText&, const BYTE* r) -> CString {
                   return record::ReadField(r, RECORD_FIELD(PID_RegelungParam, eventBelow)) ? ui::kPidBelow
