@@ -1131,8 +1131,7 @@ def type_over_each_field(walk, where, window):
         whole = next((word for word in TYPED_WORDS if word != first and word.startswith(first)), first)
         if not type_checked(walk, what + ", reached with Tab", control, window, whole, len(first)):
             continue
-        triple_click(p, rect, 0.5)
-        if not type_checked(walk, what + ", triple click", control, window, second):
+        if not type_after_triple_click(walk, what, rect, control, window, second):
             continue
         triple_click(p, rect, 0.75)
         p.x("xdotool", "key", "BackSpace")
@@ -1156,6 +1155,29 @@ def triple_click(person, rect, at):
     # (No --sync: the pointer may be there already, and the server keeps the order of the events anyway.)
     person.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "3",
              "--delay", "40", "1")
+
+
+def type_after_triple_click(walk, what, rect, control, window, value):
+    """A triple click and the value typed over the selection. A loaded X server can stamp the third click too late to
+    count it, so that the toolkit selects a word only: then the program holds what the field shows, the person sees
+    it and clicks again. A program whose text differs from the field's is a failure at once."""
+    held = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
+    for attempt in range(2):
+        triple_click(walk.p, rect, 0.5)
+        try:
+            return type_checked(walk, what + ", triple click", control, window, value)
+        except Failure:
+            now = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
+            shown = walk.p.drive("--wait", "2000", "--window", window, "shown", str(control))[1].rstrip("\n")
+            if attempt == 1 or now != shown or now == held:
+                raise
+            # Back to the text before, as the person's correction would: the second try starts from the same text.
+            triple_click(walk.p, rect, 0.5)
+            walk.p.x("xdotool", "type", "--delay", "0", "--", held)
+            if not text_becomes(walk, what + ", typed back before a second triple click", control, window, held):
+                return False
+            walk.opened.append("%s: a triple click taken as a double click, clicked again" % what)
+    return False
 
 
 def focus_is(walk, control, window, seconds=2.0):
