@@ -38,7 +38,7 @@ stamp "build"
 # Twice as many plain tests as cores run at once, eight at the most: the longest of them (the person at the real
 # program, the layout check, the end-to-end runs) mostly wait for a display, a program or a person's pace; one keeps
 # about half a core busy. Beyond eight the X servers and programs of the display suites crowd each other (sixteen on
-# eight cores took as long as eight, and timed out a frame's start). Under the sanitizers the programs themselves
+# eight cores took longer than eight, and timed out a frame's start). Under the sanitizers the programs themselves
 # take the cores: one test per core.
 cores=$(nproc)
 plain_jobs=$((2 * cores < 8 ? 2 * cores : (cores > 8 ? cores : 8)))
