@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang (every library instrumented, address and undefined-behaviour sanitizers)
 # into build-fuzz/ (or $FUZZ_BUILD_DIR) and runs each for a short while ($FUZZ_SECONDS, 10 by default) from its seed
 # files. A crash, leak or sanitizer finding fails the run; the input that caused it is kept in the build folder.
+# FUZZ_RUN=0 only builds; FUZZ_BUILD=0 only runs, on the build as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,9 +14,12 @@ targets=(fuzz_drawing_xml_import fuzz_drawing_feld_datei fuzz_drawing_protokoll 
          fuzz_production_welcome_template fuzz_production_import fuzz_production_export_dat)
 
 # Debug information as line tables only, as scripts/test.sh builds: a finding's stack trace reads no more.
-CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
-cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
+if [ "${FUZZ_BUILD:-1}" != "0" ]; then
+  CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+  cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
+fi
+[ "${FUZZ_RUN:-1}" != "0" ] || exit 0
 
 # The seeds of each target: files of the repository that the target's reader takes.
 seeds() {

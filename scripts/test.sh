@@ -31,10 +31,32 @@ stamp() { echo "== $1 done after ${SECONDS} s"; }
 # crash's stack trace reads (g++ generates the same code at every level; full debug information costs about a fifth
 # of the compile time).
 build_options=(-DMORV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# The sanitizer and fuzz builds, run in the background at the lowest priority while the plain tests run: those mostly
+# wait for a display, a program or a person's pace, so the builds take the cores the tests leave idle.
+later_builds() {
+  if [ "${SANITIZE:-1}" != "0" ]; then
+    BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}"
+    stamp "sanitizer build"
+  fi
+  if [ "${FUZZ:-1}" != "0" ]; then
+    FUZZ_RUN=0 scripts/fuzz.sh
+    stamp "fuzz build"
+  fi
+}
+if [ "${1:-}" = "--later-builds" ]; then
+  SECONDS=${2:-0}
+  later_builds
+  exit 0
+fi
 scripts/install-deps.sh
 stamp "install"
 scripts/build.sh "${build_options[@]}"
 stamp "build"
+# In a session of its own, so that a failed run ends the whole build with it.
+later_log=$(mktemp)
+setsid nice -n 19 bash "$PWD/scripts/test.sh" --later-builds "$SECONDS" >"$later_log" 2>&1 &
+later=$!
+trap 'kill -- -"$later" 2>/dev/null || true; rm -f "$later_log"' EXIT
 # Twice as many plain tests as cores run at once, eight at the most: the longest of them (the person at the real
 # program, the layout check, the end-to-end runs) mostly wait for a display, a program or a person's pace; one keeps
 # about half a core busy. Beyond eight the X servers and programs of the display suites crowd each other (sixteen on
@@ -44,14 +66,20 @@ cores=$(nproc)
 plain_jobs=$((2 * cores < 8 ? 2 * cores : (cores > 8 ? cores : 8)))
 run_ctest "${BUILD_DIR:-build}" "$plain_jobs"
 stamp "tests"
+later_status=0
+wait "$later" || later_status=$?
+cat "$later_log"
+if [ "$later_status" != "0" ]; then
+  echo "the sanitizer or fuzz build failed"
+  echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+  exit 1
+fi
 if [ "${SANITIZE:-1}" != "0" ]; then
-  BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}"
-  stamp "sanitizer build"
   run_ctest "${BUILD_DIR:-build}-asan" "$(nproc)"
   stamp "sanitizer tests"
 fi
 if [ "${FUZZ:-1}" != "0" ]; then
-  scripts/fuzz.sh
+  FUZZ_BUILD=0 scripts/fuzz.sh
   stamp "fuzz"
 fi
 echo "tests: $passed passed, $failed failed"
