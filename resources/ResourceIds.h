@@ -506,3 +506,6 @@
 #define IDC_LOGIK_FLIPFLOP 1058
 #define IDC_LOGIK_RESULT_GROUP 1542
 #define IDC_LOGIK_INVERTED_GROUP 1467
+
+// The control ids of the heating and solar function forms.
+#include "resources/ControlIdsHeatingSolar.h"

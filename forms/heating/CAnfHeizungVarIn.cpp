@@ -19,14 +19,20 @@ using R = AnfHeizungParam;
 
 InputRow OffSetpoint()
 {
-    InputRow row = AnalogInput(ui::kAnfhOffSetpointInput, 1280, 1275, offsetof(R, offSetpoint.kind), 1474, 1465, 1464);
+    InputRow row = AnalogInput(ui::kAnfhOffSetpointInput, IDC_ANFH_OFF_SETPOINT_INPUT_HEADING,
+                               IDC_ANFH_OFF_SETPOINT_INPUT_SOURCE_LABEL, offsetof(R, offSetpoint.kind),
+                               IDC_ANFH_OFF_SETPOINT_INPUT_KIND, IDC_ANFH_OFF_SETPOINT_INPUT_NUMBER,
+                               IDC_ANFH_OFF_SETPOINT_INPUT_VARIABLE);
     row.notUsedWhenZero = offsetof(R, offTemp.kind);
     return row;
 }
 
 InputRow OffTemp()
 {
-    InputRow row = AnalogInput(ui::kAnfhOffTempInput, 1278, 1273, offsetof(R, offTemp.kind), 1460, 1462, 1463);
+    InputRow row =
+        AnalogInput(ui::kAnfhOffTempInput, IDC_ANFH_OFF_TEMP_INPUT_HEADING, IDC_ANFH_OFF_TEMP_INPUT_SOURCE_LABEL,
+                    offsetof(R, offTemp.kind), IDC_ANFH_OFF_TEMP_INPUT_KIND, IDC_ANFH_OFF_TEMP_INPUT_NUMBER,
+                    IDC_ANFH_OFF_TEMP_INPUT_VARIABLE);
     row.notUsed = 1;
     return row;
 }
@@ -35,9 +41,13 @@ const std::vector<InputRow> kInputs = {
     {ui::kAnfhReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kAnfhDemandInput, 1277, 1272, offsetof(R, demandTemp.kind), 1533, 1521, 1515),
+    AnalogInput(ui::kAnfhDemandInput, IDC_ANFH_DEMAND_INPUT_HEADING, IDC_ANFH_DEMAND_INPUT_SOURCE_LABEL,
+                offsetof(R, demandTemp.kind), IDC_ANFH_DEMAND_INPUT_KIND, IDC_ANFH_DEMAND_INPUT_NUMBER,
+                IDC_ANFH_DEMAND_INPUT_VARIABLE),
     OffTemp(),
-    AnalogInput(ui::kAnfhSetpointInput, 1279, 1274, offsetof(R, demandSetpoint.kind), 1466, 1468, 1467),
+    AnalogInput(ui::kAnfhSetpointInput, IDC_ANFH_SETPOINT_INPUT_HEADING, IDC_ANFH_SETPOINT_INPUT_SOURCE_LABEL,
+                offsetof(R, demandSetpoint.kind), IDC_ANFH_SETPOINT_INPUT_KIND, IDC_ANFH_SETPOINT_INPUT_NUMBER,
+                IDC_ANFH_SETPOINT_INPUT_VARIABLE),
     OffSetpoint(),
 };
 

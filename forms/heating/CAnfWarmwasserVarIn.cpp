@@ -21,11 +21,16 @@ const std::vector<InputRow> kInputs = {
     {ui::kAnfhReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kAnfwHotWaterInput, 1289, 1286, offsetof(R, hotWaterTemp.kind), 1092, 1100, 1096),
-    AnalogInput(ui::kAnfwSetpointInput, 1290, 1287, offsetof(R, setpoint.kind), 1104, 1112, 1108),
-    {ui::kAnfwSwitchInput, 0, 1291, 1288, InputKind::Digital, offsetof(R, externalSwitch.kind),
-     offsetof(R, externalSwitch.inverted), offsetof(R, externalSwitch.number), 1, 1149, 1154, 1152, 1529, 1532,
-     ModeRule::Optional, true},
+    AnalogInput(ui::kAnfwHotWaterInput, IDC_ANFW_HOT_WATER_INPUT_HEADING, IDC_ANFW_HOT_WATER_INPUT_SOURCE_LABEL,
+                offsetof(R, hotWaterTemp.kind), IDC_ANFW_HOT_WATER_INPUT_KIND, IDC_ANFW_HOT_WATER_INPUT_NUMBER,
+                IDC_ANFW_HOT_WATER_INPUT_VARIABLE),
+    AnalogInput(ui::kAnfwSetpointInput, IDC_ANFW_SETPOINT_INPUT_HEADING, IDC_ANFW_SETPOINT_INPUT_SOURCE_LABEL,
+                offsetof(R, setpoint.kind), IDC_ANFW_SETPOINT_INPUT_KIND, IDC_ANFW_SETPOINT_INPUT_NUMBER,
+                IDC_ANFW_SETPOINT_INPUT_VARIABLE),
+    {ui::kAnfwSwitchInput, 0, IDC_SWITCH_INPUT_HEADING, IDC_SWITCH_INPUT_SOURCE_LABEL, InputKind::Digital,
+     offsetof(R, externalSwitch.kind), offsetof(R, externalSwitch.inverted), offsetof(R, externalSwitch.number), 1,
+     IDC_SWITCH_INPUT_KIND, IDC_SWITCH_INPUT_NUMBER, IDC_SWITCH_INPUT_VARIABLE, IDC_SWITCH_INPUT_MODE_LABEL,
+     IDC_SWITCH_INPUT_MODE, ModeRule::Optional, true},
 };
 
 }  // namespace

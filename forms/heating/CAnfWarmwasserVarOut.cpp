@@ -20,7 +20,10 @@ using R = AnfWarmwasserParam;
 const std::vector<OutputGroup> kOutputs = {
     {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
     {IDC_ANFW_BURNER_GROUP, ui::kAnfwBurnerOutput,
-     SpeedOutputs({1030, 1044, 1128, 1158, 1414, 1415}, offsetof(R, burnerOutputs)), ui::kOutputKindSpeed},
+     SpeedOutputs(
+         {IDC_BURNER_OUT1, IDC_BURNER_OUT2, IDC_BURNER_OUT6, IDC_BURNER_OUT7, IDC_BURNER_OUT15, IDC_BURNER_OUT16},
+         offsetof(R, burnerOutputs)),
+     ui::kOutputKindSpeed},
 };
 
 }  // namespace

@@ -43,13 +43,17 @@ LayoutRow TimeRow(UINT caption, UINT list, UINT unit)
 void RunAveragingDialog(HzkrRegParam* record)
 {
     static const std::vector<LayoutGroup> layout = {
-        {1383, ui::kHzkrAveragingFlow, {TimeRow(1381, 1177, 1136)}},
-        {1384, ui::kHzkrAveragingOff, {TimeRow(1382, 1179, 1137)}},
+        {IDC_HZKR_AVG_FLOW_GROUP,
+         ui::kHzkrAveragingFlow,
+         {TimeRow(IDC_HZKR_AVG_FLOW_LABEL, IDC_HZKR_AVG_FLOW, IDC_HZKR_AVG_FLOW_UNIT)}},
+        {IDC_HZKR_AVG_OFF_GROUP,
+         ui::kHzkrAveragingOff,
+         {TimeRow(IDC_HZKR_AVG_OFF_LABEL, IDC_HZKR_AVG_OFF, IDC_HZKR_AVG_OFF_UNIT)}},
     };
     static const std::vector<CString> times = resources::TimeByteList(251).items;
     static const std::vector<ValueControl> values = {
-        {1177, Edits(Rows::Row(offsetof(R, averagingControl))), 0, {times}, {}, false, 0, &TimeByteUnit},
-        {1179, Edits(Rows::Row(offsetof(R, averagingOff))), 0, {times}, {}, false, 0, &TimeByteUnit},
+        {IDC_HZKR_AVG_FLOW, Edits(Rows::Row(offsetof(R, averagingControl))), 0, {times}, {}, false, 0, &TimeByteUnit},
+        {IDC_HZKR_AVG_OFF, Edits(Rows::Row(offsetof(R, averagingOff))), 0, {times}, {}, false, 0, &TimeByteUnit},
     };
     Run({IDD_HZKR_AVERAGING, ui::kHzkrAveragingTitle, layout, values}, record);
 }
@@ -57,38 +61,47 @@ void RunAveragingDialog(HzkrRegParam* record)
 void RunSwitchOffDialog(HzkrRegParam* record)
 {
     static const std::vector<LayoutGroup> layout = {
-        {1389,
+        {IDC_HZKR_OFF_ROOM_GROUP,
          ui::kHzkrIfRoom,
-         {ComboRow(1359, ui::kHzkrRoomAbove, 1165), ComboRow(1360, ui::kHzkrHysteresis, 1164, ui::kUnitKelvin)}},
-        {1386,
+         {ComboRow(IDC_HZKR_OFF_ROOM_ABOVE_LABEL, ui::kHzkrRoomAbove, IDC_HZKR_OFF_ROOM_ABOVE),
+          ComboRow(IDC_HZKR_OFF_ROOM_HYST_LABEL, ui::kHzkrHysteresis, IDC_HZKR_OFF_ROOM_HYST, ui::kUnitKelvin)}},
+        {IDC_HZKR_OFF_FLOW_GROUP,
          ui::kHzkrIfFlow,
-         {ComboRow(1361, ui::kHzkrFlowBelow, 1167), ComboRow(1362, ui::kHzkrHysteresis, 1166, ui::kUnitKelvin)}},
-        {1388,
+         {ComboRow(IDC_HZKR_OFF_FLOW_BELOW_LABEL, ui::kHzkrFlowBelow, IDC_HZKR_OFF_FLOW_BELOW),
+          ComboRow(IDC_HZKR_OFF_FLOW_HYST_LABEL, ui::kHzkrHysteresis, IDC_HZKR_OFF_FLOW_HYST, ui::kUnitKelvin)}},
+        {IDC_HZKR_OFF_OUTSIDE_GROUP,
          ui::kHzkrIfOutside,
-         {ComboRow(1363, ui::kHzkrOutsideAbove, 1169), ComboRow(1364, ui::kHzkrOutsideMax, 1170, ui::kUnitDegrees),
-          ComboRow(1365, ui::kHzkrHysteresis, 1008, ui::kUnitKelvin)}},
-        {1385,
+         {ComboRow(IDC_HZKR_OFF_OUTSIDE_ABOVE_LABEL, ui::kHzkrOutsideAbove, IDC_HZKR_OFF_OUTSIDE_ABOVE),
+          ComboRow(IDC_HZKR_OFF_OUTSIDE_MAX_LABEL, ui::kHzkrOutsideMax, IDC_HZKR_OFF_OUTSIDE_MAX, ui::kUnitDegrees),
+          ComboRow(IDC_HZKR_OFF_OUTSIDE_HYST_LABEL, ui::kHzkrHysteresis, IDC_HZKR_OFF_OUTSIDE_HYST, ui::kUnitKelvin)}},
+        {IDC_HZKR_OFF_REDUCED_GROUP,
          ui::kHzkrIfReduced,
-         {ComboRow(1366, ui::kHzkrReducedAbove, 1171), ComboRow(1367, ui::kHzkrOutsideMin, 1015, ui::kUnitDegrees),
-          ComboRow(1368, ui::kHzkrHysteresis, 1168, ui::kUnitKelvin)}},
-        {1387, ui::kHzkrIfFlow, {ComboRow(1369, ui::kHzkrFlowAbove, 1173)}},
-        {0, nullptr, {{1370, ui::kHzkrWhileOff}, ComboRow(1371, ui::kHzkrMixer, 1320)}},
+         {ComboRow(IDC_HZKR_OFF_REDUCED_ABOVE_LABEL, ui::kHzkrReducedAbove, IDC_HZKR_OFF_REDUCED_ABOVE),
+          ComboRow(IDC_HZKR_OFF_REDUCED_MIN_LABEL, ui::kHzkrOutsideMin, IDC_HZKR_OFF_REDUCED_MIN, ui::kUnitDegrees),
+          ComboRow(IDC_HZKR_OFF_REDUCED_HYST_LABEL, ui::kHzkrHysteresis, IDC_HZKR_OFF_REDUCED_HYST, ui::kUnitKelvin)}},
+        {IDC_HZKR_OFF_FLOW_ABOVE_GROUP,
+         ui::kHzkrIfFlow,
+         {ComboRow(IDC_HZKR_OFF_FLOW_ABOVE_LABEL, ui::kHzkrFlowAbove, IDC_HZKR_OFF_FLOW_ABOVE)}},
+        {0,
+         nullptr,
+         {{IDC_HZKR_WHILE_OFF_LABEL, ui::kHzkrWhileOff},
+          ComboRow(IDC_HZKR_OFF_MIXER_LABEL, ui::kHzkrMixer, IDC_HZKR_OFF_MIXER)}},
     };
     static const std::vector<CString> outside = SignedTemperatures(99);
     const ValueItems yesNo{{}, ui::kHzkrYesNo};
     static const std::vector<ValueControl> values = {
-        {1165, Edits(Rows::Row(offsetof(R, offRoomAboveSetpoint))), 0, yesNo},
-        RangeControl(1164, Rows::Row(offsetof(R, offRoomHyst))),
-        {1167, Edits(Rows::Row(offsetof(R, offFlowBelowMin))), 0, yesNo},
-        RangeControl(1166, Rows::Row(offsetof(R, offFlowHyst))),
-        {1169, Edits(Rows::Row(offsetof(R, offOutsideAboveMax))), 0, yesNo},
-        {1170, Edits(Rows::Row(offsetof(R, offOutsideMax))), -20, {outside}},
-        RangeControl(1008, Rows::Row(offsetof(R, offOutsideHyst))),
-        {1171, Edits(Rows::Row(offsetof(R, offReducedOutsideAboveMin))), 0, yesNo},
-        {1015, Edits(Rows::Row(offsetof(R, offReducedOutsideMin))), -20, {outside}},
-        RangeControl(1168, Rows::Row(offsetof(R, offReducedHyst))),
-        {1173, Edits(Rows::Row(offsetof(R, offFlowAboveMax))), 0, yesNo},
-        ListControl(1320, Rows::List(offsetof(R, mixerWhileOff))),
+        {IDC_HZKR_OFF_ROOM_ABOVE, Edits(Rows::Row(offsetof(R, offRoomAboveSetpoint))), 0, yesNo},
+        RangeControl(IDC_HZKR_OFF_ROOM_HYST, Rows::Row(offsetof(R, offRoomHyst))),
+        {IDC_HZKR_OFF_FLOW_BELOW, Edits(Rows::Row(offsetof(R, offFlowBelowMin))), 0, yesNo},
+        RangeControl(IDC_HZKR_OFF_FLOW_HYST, Rows::Row(offsetof(R, offFlowHyst))),
+        {IDC_HZKR_OFF_OUTSIDE_ABOVE, Edits(Rows::Row(offsetof(R, offOutsideAboveMax))), 0, yesNo},
+        {IDC_HZKR_OFF_OUTSIDE_MAX, Edits(Rows::Row(offsetof(R, offOutsideMax))), -20, {outside}},
+        RangeControl(IDC_HZKR_OFF_OUTSIDE_HYST, Rows::Row(offsetof(R, offOutsideHyst))),
+        {IDC_HZKR_OFF_REDUCED_ABOVE, Edits(Rows::Row(offsetof(R, offReducedOutsideAboveMin))), 0, yesNo},
+        {IDC_HZKR_OFF_REDUCED_MIN, Edits(Rows::Row(offsetof(R, offReducedOutsideMin))), -20, {outside}},
+        RangeControl(IDC_HZKR_OFF_REDUCED_HYST, Rows::Row(offsetof(R, offReducedHyst))),
+        {IDC_HZKR_OFF_FLOW_ABOVE, Edits(Rows::Row(offsetof(R, offFlowAboveMax))), 0, yesNo},
+        ListControl(IDC_HZKR_OFF_MIXER, Rows::List(offsetof(R, mixerWhileOff))),
     };
     Run({IDD_HZKR_SWITCHOFF, ui::kHzkrSwitchOffTitle, layout, values}, record);
 }
@@ -96,14 +109,14 @@ void RunSwitchOffDialog(HzkrRegParam* record)
 void RunFrostDialog(HzkrRegParam* record)
 {
     static const std::vector<LayoutGroup> layout = {
-        {1374,
+        {IDC_HZKR_FROST_GROUP,
          ui::kHzkrFrostGroup,
-         {ComboRow(1372, ui::kHzkrFrostOutside, 1010, ui::kUnitDegrees),
-          ComboRow(1373, ui::kHzkrFrostRoom, 1013, ui::kUnitDegrees)}},
+         {ComboRow(IDC_HZKR_FROST_OUTSIDE_LABEL, ui::kHzkrFrostOutside, IDC_HZKR_FROST_OUTSIDE, ui::kUnitDegrees),
+          ComboRow(IDC_HZKR_FROST_ROOM_LABEL, ui::kHzkrFrostRoom, IDC_HZKR_FROST_ROOM, ui::kUnitDegrees)}},
     };
     static const std::vector<ValueControl> values = {
-        {1010, Edits(Rows::Row(offsetof(R, frostOutside))), -20, {SignedTemperatures(20)}},
-        RangeControl(1013, Rows::Row(offsetof(R, frostRoom))),
+        {IDC_HZKR_FROST_OUTSIDE, Edits(Rows::Row(offsetof(R, frostOutside))), -20, {SignedTemperatures(20)}},
+        RangeControl(IDC_HZKR_FROST_ROOM, Rows::Row(offsetof(R, frostRoom))),
     };
     Run({IDD_HZKR_FROST, ui::kHzkrFrostTitle, layout, values}, record);
 }

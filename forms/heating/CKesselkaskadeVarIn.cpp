@@ -33,9 +33,15 @@ std::vector<InputRow> Inputs()
         {ui::kKaskReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
          offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
          IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-        Stage(ui::kKaskRelease2Input, 1419, 1418, offsetof(R, release2.kind), 1458, 1459, 1518, 1519, 1520),
-        Stage(ui::kKaskRelease3Input, 1421, 1420, offsetof(R, release3.kind), 1455, 1457, 1515, 1516, 1517),
-        AnalogInput(ui::kKaskFlowInput, 1356, 1351, offsetof(R, flowTemp.kind), 1289, 1292, 1294),
+        Stage(ui::kKaskRelease2Input, IDC_KASK_RELEASE2_HEADING, IDC_KASK_RELEASE2_SOURCE_LABEL,
+              offsetof(R, release2.kind), IDC_KASK_RELEASE2_KIND, IDC_KASK_RELEASE2_NUMBER, IDC_KASK_RELEASE2_VARIABLE,
+              IDC_KASK_RELEASE2_MODE_LABEL, IDC_KASK_RELEASE2_MODE),
+        Stage(ui::kKaskRelease3Input, IDC_KASK_RELEASE3_HEADING, IDC_KASK_RELEASE3_SOURCE_LABEL,
+              offsetof(R, release3.kind), IDC_KASK_RELEASE3_KIND, IDC_KASK_RELEASE3_NUMBER, IDC_KASK_RELEASE3_VARIABLE,
+              IDC_KASK_RELEASE3_MODE_LABEL, IDC_KASK_RELEASE3_MODE),
+        AnalogInput(ui::kKaskFlowInput, IDC_FLOW_TEMP_INPUT_HEADING, IDC_FLOW_TEMP_INPUT_SOURCE_LABEL,
+                    offsetof(R, flowTemp.kind), IDC_FLOW_TEMP_INPUT_KIND, IDC_FLOW_TEMP_INPUT_NUMBER,
+                    IDC_FLOW_TEMP_INPUT_VARIABLE),
     };
     // The third stage only with three boilers, looked at on every activation.
     rows[2].inUse = {false, Edits(Rows::Row(offsetof(R, boilerCount))), 3};
@@ -47,8 +53,15 @@ std::vector<InputRow> Inputs()
 const std::vector<InputRow> kInputs = Inputs();
 
 // One to six requests, the count list's numbers without blanks.
-const ParticipantLists kParticipants{1422, ui::kKaskCountLabel, 1205, 1, 1423, ui::kParticipatingFunctions,
-                                     {1209, 1212, 1216, 1220, 1224, 1228}, 0};
+const ParticipantLists kParticipants{IDC_PARTICIPANT_COUNT_LABEL,
+                                     ui::kKaskCountLabel,
+                                     IDC_PARTICIPANT_COUNT,
+                                     1,
+                                     IDC_PARTICIPANTS_LABEL,
+                                     ui::kParticipatingFunctions,
+                                     {IDC_PARTICIPANT_LIST1, IDC_PARTICIPANT_LIST2, IDC_PARTICIPANT_LIST3,
+                                      IDC_PARTICIPANT_LIST4, IDC_PARTICIPANT_LIST5, IDC_PARTICIPANT_LIST6},
+                                     0};
 
 }  // namespace
 

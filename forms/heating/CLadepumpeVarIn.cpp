@@ -20,10 +20,18 @@ const std::vector<InputRow> kInputs = {
     {ui::kLadeReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kLadeSourceInput, 1449, 1448, offsetof(R, sourceTemp.kind), 1206, 1213, 1215),
-    AnalogInput(ui::kLadeRefInput, 1434, 1433, offsetof(R, referenceTemp.kind), 1510, 1197, 1202),
-    AnalogInput(ui::kLadeSourceMinInput, 1451, 1450, offsetof(R, sourceMin.kind), 1208, 1217, 1219),
-    AnalogInput(ui::kLadeRefMaxInput, 1436, 1435, offsetof(R, referenceMax.kind), 1211, 1221, 1223),
+    AnalogInput(ui::kLadeSourceInput, IDC_LADE_SOURCE_INPUT_HEADING, IDC_LADE_SOURCE_INPUT_SOURCE_LABEL,
+                offsetof(R, sourceTemp.kind), IDC_LADE_SOURCE_INPUT_KIND, IDC_LADE_SOURCE_INPUT_NUMBER,
+                IDC_LADE_SOURCE_INPUT_VARIABLE),
+    AnalogInput(ui::kLadeRefInput, IDC_REFERENCE_INPUT_HEADING, IDC_REFERENCE_INPUT_SOURCE_LABEL,
+                offsetof(R, referenceTemp.kind), IDC_REFERENCE_INPUT_KIND, IDC_REFERENCE_INPUT_NUMBER,
+                IDC_REFERENCE_INPUT_VARIABLE),
+    AnalogInput(ui::kLadeSourceMinInput, IDC_LADE_SOURCE_MIN_INPUT_HEADING, IDC_LADE_SOURCE_MIN_INPUT_SOURCE_LABEL,
+                offsetof(R, sourceMin.kind), IDC_LADE_SOURCE_MIN_INPUT_KIND, IDC_LADE_SOURCE_MIN_INPUT_NUMBER,
+                IDC_LADE_SOURCE_MIN_INPUT_VARIABLE),
+    AnalogInput(ui::kLadeRefMaxInput, IDC_REFERENCE_MAX_INPUT_HEADING, IDC_REFERENCE_MAX_INPUT_SOURCE_LABEL,
+                offsetof(R, referenceMax.kind), IDC_REFERENCE_MAX_INPUT_KIND, IDC_REFERENCE_MAX_INPUT_NUMBER,
+                IDC_REFERENCE_MAX_INPUT_VARIABLE),
 };
 
 }  // namespace

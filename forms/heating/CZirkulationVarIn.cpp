@@ -27,10 +27,19 @@ const std::vector<InputRow> kInputs = {
     {ui::kZirkReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kZirkReturnInput, 1742, 1741, offsetof(R, returnTemp.kind), 1296, 1299, 1301),
-    Optional(AnalogInput(ui::kAnfwHotWaterInput, 1760, 1759, offsetof(R, hotWaterTemp.kind), 1111, 1114, 1117)),
-    AnalogInput(ui::kZirkSetpointInput, 1762, 1761, offsetof(R, setpoint.kind), 1120, 1123, 1126),
-    Optional(AnalogInput(ui::kZirkStoreInput, 1764, 1763, offsetof(R, storeTemp.kind), 1129, 1132, 1135)),
+    AnalogInput(ui::kZirkReturnInput, IDC_RETURN_TEMP_INPUT_HEADING, IDC_RETURN_TEMP_INPUT_SOURCE_LABEL,
+                offsetof(R, returnTemp.kind), IDC_RETURN_TEMP_INPUT_KIND, IDC_RETURN_TEMP_INPUT_NUMBER,
+                IDC_RETURN_TEMP_INPUT_VARIABLE),
+    Optional(AnalogInput(ui::kAnfwHotWaterInput, IDC_ZIRK_HOT_WATER_INPUT_HEADING,
+                         IDC_ZIRK_HOT_WATER_INPUT_SOURCE_LABEL, offsetof(R, hotWaterTemp.kind),
+                         IDC_ZIRK_HOT_WATER_INPUT_KIND, IDC_ZIRK_HOT_WATER_INPUT_NUMBER,
+                         IDC_ZIRK_HOT_WATER_INPUT_VARIABLE)),
+    AnalogInput(ui::kZirkSetpointInput, IDC_ZIRK_SETPOINT_INPUT_HEADING, IDC_ZIRK_SETPOINT_INPUT_SOURCE_LABEL,
+                offsetof(R, setpoint.kind), IDC_ZIRK_SETPOINT_INPUT_KIND, IDC_ZIRK_SETPOINT_INPUT_NUMBER,
+                IDC_ZIRK_SETPOINT_INPUT_VARIABLE),
+    Optional(AnalogInput(ui::kZirkStoreInput, IDC_ZIRK_STORE_INPUT_HEADING, IDC_ZIRK_STORE_INPUT_SOURCE_LABEL,
+                         offsetof(R, storeTemp.kind), IDC_ZIRK_STORE_INPUT_KIND, IDC_ZIRK_STORE_INPUT_NUMBER,
+                         IDC_ZIRK_STORE_INPUT_VARIABLE)),
 };
 
 }  // namespace

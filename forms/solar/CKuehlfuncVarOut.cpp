@@ -3,6 +3,7 @@
 #include "forms/solar/CKuehlfuncVarOut.h"
 
 #include "forms/solar/CKuehlfunc.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/KuehlfuncParam.h"
 
@@ -16,12 +17,17 @@ namespace {
 using namespace forms;
 using R = KuehlfuncParam;
 
-constexpr UINT kCoolingBoxes[16] = {1238, 1240, 1242, 1244, 1246, 1248, 1250, 1254,
-                                    1258, 1262, 1267, 1272, 1277, 1280, 1284, 1285};
+constexpr UINT kCoolingBoxes[16] = {IDC_KUEHL_OUT1,  IDC_KUEHL_OUT2,  IDC_KUEHL_OUT3,  IDC_KUEHL_OUT4,
+                                    IDC_KUEHL_OUT5,  IDC_KUEHL_OUT6,  IDC_KUEHL_OUT7,  IDC_KUEHL_OUT8,
+                                    IDC_KUEHL_OUT9,  IDC_KUEHL_OUT10, IDC_KUEHL_OUT11, IDC_KUEHL_OUT12,
+                                    IDC_KUEHL_OUT13, IDC_KUEHL_OUT14, IDC_KUEHL_OUT15, IDC_KUEHL_OUT16};
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kKuehlOutput, SixteenOutputs(kCoolingBoxes, offsetof(R, coolingOutputs))},
-    {1292, ui::kMagnitudeOutput, SpeedOutputs({1225, 1227, 1229, 1233, 1236, 1237}, offsetof(R, controlledOutputs)),
+    {IDC_OUTPUT_GROUP, ui::kKuehlOutput, SixteenOutputs(kCoolingBoxes, offsetof(R, coolingOutputs))},
+    {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
+     SpeedOutputs({IDC_KUEHL_MAGNITUDE_OUT1, IDC_KUEHL_MAGNITUDE_OUT2, IDC_KUEHL_MAGNITUDE_OUT6,
+                   IDC_KUEHL_MAGNITUDE_OUT7, IDC_KUEHL_MAGNITUDE_OUT15, IDC_KUEHL_MAGNITUDE_OUT16},
+                  offsetof(R, controlledOutputs)),
      ui::kOutputKindSpeed},
 };
 

@@ -5,6 +5,7 @@
 #include "forms/solar/CPID_RegelungVarIn.h"
 #include "forms/solar/CPID_RegelungVarOut.h"
 
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/PID_RegelungParam.h"
@@ -18,34 +19,38 @@ using namespace forms;
 using R = PID_RegelungParam;
 using Rows = FieldTable<record::kPidRegelungFields>;
 
-// Control ids of the form, by regulation.
-enum : UINT {
-    kAbsGroup = 1552, kAbsModeLabel = 1550, kAbsMode = 1470, kAbsSetLabel = 1551, kAbsSet = 1471,
-    kDiffGroup = 1438, kDiffModeLabel = 1553, kDiffMode = 1472, kDiffSetLabel = 1554, kDiffSet = 1046,
-    kEventGroup = 1556, kEventModeLabel = 1555, kEventMode = 1473, kCondLabel = 1557, kAbove = 1483, kBelow = 1392,
-    kThresholdLabel = 1558, kThreshold = 1477, kEventSetLabel = 1559, kEventSet = 1026,
-    kMagnitudeGroup = 1562, kMaxLabel = 1560, kMax = 1475, kMinLabel = 1561, kMin = 1476,
-    kParamGroup = 1566, kPLabel = 1563, kP = 1051, kILabel = 1564, kI = 1064, kDLabel = 1565, kD = 1058,
-};
-
 const std::vector<LayoutGroup> kLayout = {
-    {kAbsGroup, ui::kPidAbsoluteGroup,
-     {{kAbsModeLabel, ui::kPidMode, kAbsMode, ControlKind::Combo},
-      {kAbsSetLabel, ui::kPidAbsoluteSetpoint, kAbsSet, ControlKind::Combo, ui::kUnitDegrees}}},
-    {kDiffGroup, ui::kPidDifferenceGroup,
-     {{kDiffModeLabel, ui::kPidMode, kDiffMode, ControlKind::Combo},
-      {kDiffSetLabel, ui::kPidDifferenceSetpoint, kDiffSet, ControlKind::Combo, ui::kUnitKelvin}}},
-    {kEventGroup, ui::kPidEventGroup,
-     {{kEventModeLabel, ui::kPidMode, kEventMode, ControlKind::Combo},
-      {kCondLabel, ui::kPidCondition, kAbove, ControlKind::Radios, nullptr,
-       {{kAbove, ui::kPidAbove}, {kBelow, ui::kPidBelow}}},
-      {kThresholdLabel, ui::kPidThreshold, kThreshold, ControlKind::Combo, ui::kUnitDegrees},
-      {kEventSetLabel, ui::kPidEventSetpoint, kEventSet, ControlKind::Combo, ui::kUnitDegrees}}},
-    {kMagnitudeGroup, ui::kPidMagnitudeGroup,
-     {{kMaxLabel, ui::kPidMaximum, kMax, ControlKind::Combo}, {kMinLabel, ui::kPidMinimum, kMin, ControlKind::Combo}}},
-    {kParamGroup, ui::kPidParameterGroup,
-     {{kPLabel, ui::kPidP, kP, ControlKind::Combo}, {kILabel, ui::kPidI, kI, ControlKind::Combo},
-      {kDLabel, ui::kPidD, kD, ControlKind::Combo}}},
+    {IDC_PID_ABS_GROUP,
+     ui::kPidAbsoluteGroup,
+     {{IDC_PID_ABS_MODE_LABEL, ui::kPidMode, IDC_PID_ABS_MODE, ControlKind::Combo},
+      {IDC_PID_ABS_SETPOINT_LABEL, ui::kPidAbsoluteSetpoint, IDC_PID_ABS_SETPOINT, ControlKind::Combo,
+       ui::kUnitDegrees}}},
+    {IDC_PID_DIFF_GROUP,
+     ui::kPidDifferenceGroup,
+     {{IDC_PID_DIFF_MODE_LABEL, ui::kPidMode, IDC_PID_DIFF_MODE, ControlKind::Combo},
+      {IDC_PID_DIFF_SETPOINT_LABEL, ui::kPidDifferenceSetpoint, IDC_PID_DIFF_SETPOINT, ControlKind::Combo,
+       ui::kUnitKelvin}}},
+    {IDC_PID_EVENT_GROUP,
+     ui::kPidEventGroup,
+     {{IDC_PID_EVENT_MODE_LABEL, ui::kPidMode, IDC_PID_EVENT_MODE, ControlKind::Combo},
+      {IDC_PID_EVENT_CONDITION_LABEL,
+       ui::kPidCondition,
+       IDC_PID_EVENT_ABOVE,
+       ControlKind::Radios,
+       nullptr,
+       {{IDC_PID_EVENT_ABOVE, ui::kPidAbove}, {IDC_PID_EVENT_BELOW, ui::kPidBelow}}},
+      {IDC_PID_EVENT_THRESHOLD_LABEL, ui::kPidThreshold, IDC_PID_EVENT_THRESHOLD, ControlKind::Combo, ui::kUnitDegrees},
+      {IDC_PID_EVENT_SETPOINT_LABEL, ui::kPidEventSetpoint, IDC_PID_EVENT_SETPOINT, ControlKind::Combo,
+       ui::kUnitDegrees}}},
+    {IDC_PID_MAGNITUDE_GROUP,
+     ui::kPidMagnitudeGroup,
+     {{IDC_PID_MAGNITUDE_MAX_LABEL, ui::kPidMaximum, IDC_PID_MAGNITUDE_MAX, ControlKind::Combo},
+      {IDC_PID_MAGNITUDE_MIN_LABEL, ui::kPidMinimum, IDC_PID_MAGNITUDE_MIN, ControlKind::Combo}}},
+    {IDC_PID_PARAM_GROUP,
+     ui::kPidParameterGroup,
+     {{IDC_PID_P_LABEL, ui::kPidP, IDC_PID_P, ControlKind::Combo},
+      {IDC_PID_I_LABEL, ui::kPidI, IDC_PID_I, ControlKind::Combo},
+      {IDC_PID_D_LABEL, ui::kPidD, IDC_PID_D, ControlKind::Combo}}},
 };
 
 // A fixed setpoint or threshold counts only while no source gives it.
@@ -59,20 +64,22 @@ ValueControl FixedValue(UINT id, const record::FieldInfo* number, const record::
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        ListControl(kAbsMode, Rows::List(offsetof(R, modes), kPidAbsolutShift)),
-        ListControl(kDiffMode, Rows::List(offsetof(R, modes), kPidDifferenzShift)),
-        ListControl(kEventMode, Rows::List(offsetof(R, modes), kPidEreignisShift)),
-        FixedValue(kAbsSet, Rows::Row(offsetof(R, absSetpoint.number)), RECORD_FIELD(R, absSetpoint.kind)),
-        RangeControl(kDiffSet, Rows::Row(offsetof(R, diffSetpoint))),
+        ListControl(IDC_PID_ABS_MODE, Rows::List(offsetof(R, modes), kPidAbsolutShift)),
+        ListControl(IDC_PID_DIFF_MODE, Rows::List(offsetof(R, modes), kPidDifferenzShift)),
+        ListControl(IDC_PID_EVENT_MODE, Rows::List(offsetof(R, modes), kPidEreignisShift)),
+        FixedValue(IDC_PID_ABS_SETPOINT, Rows::Row(offsetof(R, absSetpoint.number)), RECORD_FIELD(R, absSetpoint.kind)),
+        RangeControl(IDC_PID_DIFF_SETPOINT, Rows::Row(offsetof(R, diffSetpoint))),
         // Any stored condition but 0 shows as "below".
-        {kAbove, Edits(Rows::Row(offsetof(R, eventBelow))), 0, {}, {}, false, 1},
-        FixedValue(kThreshold, Rows::Row(offsetof(R, eventThreshold.number)), RECORD_FIELD(R, eventThreshold.kind)),
-        FixedValue(kEventSet, Rows::Row(offsetof(R, eventSetpoint.number)), RECORD_FIELD(R, eventSetpoint.kind)),
-        RangeControl(kMax, Rows::Row(offsetof(R, outputMax))),
-        RangeControl(kMin, Rows::Row(offsetof(R, outputMin))),
-        RangeControl(kP, Rows::Row(offsetof(R, p))),
-        RangeControl(kI, Rows::Row(offsetof(R, i))),
-        RangeControl(kD, Rows::Row(offsetof(R, d))),
+        {IDC_PID_EVENT_ABOVE, Edits(Rows::Row(offsetof(R, eventBelow))), 0, {}, {}, false, 1},
+        FixedValue(IDC_PID_EVENT_THRESHOLD, Rows::Row(offsetof(R, eventThreshold.number)),
+                   RECORD_FIELD(R, eventThreshold.kind)),
+        FixedValue(IDC_PID_EVENT_SETPOINT, Rows::Row(offsetof(R, eventSetpoint.number)),
+                   RECORD_FIELD(R, eventSetpoint.kind)),
+        RangeControl(IDC_PID_MAGNITUDE_MAX, Rows::Row(offsetof(R, outputMax))),
+        RangeControl(IDC_PID_MAGNITUDE_MIN, Rows::Row(offsetof(R, outputMin))),
+        RangeControl(IDC_PID_P, Rows::Row(offsetof(R, p))),
+        RangeControl(IDC_PID_I, Rows::Row(offsetof(R, i))),
+        RangeControl(IDC_PID_D, Rows::Row(offsetof(R, d))),
     };
     return values;
 }

@@ -19,10 +19,10 @@ using R = PID_RegelungParam;
 
 // A value source by its heading text; a measured temperature reads "non usato" while unconnected, a setpoint or
 // threshold (whose fixed value the parameter form edits) shows nothing.
-InputRow Value(int k, unsigned kindField, BYTE notUsed, UINT kind, UINT number, UINT variable)
+InputRow Value(int k, UINT heading, UINT source, unsigned kindField, BYTE notUsed, UINT kind, UINT number,
+               UINT variable)
 {
-    const UINT heading = 1568 + 2 * static_cast<UINT>(k);
-    InputRow row {ui::kPidInputs[k], 0, heading, heading - 1, InputKind::Analog, kindField, 0, kindField + 1,
+    InputRow row {ui::kPidInputs[k], 0, heading, source, InputKind::Analog, kindField, 0, kindField + 1,
                   notUsed, kind, number, variable};
     row.headingFormat = ui::kInputHeadingTwoLines;
     return row;
@@ -32,14 +32,26 @@ const std::vector<InputRow> kInputs = {
     {ui::kPidReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    Value(0, offsetof(R, absActual), 1, 1341, 1343, 1345),
-    Value(1, offsetof(R, absSetpoint), 0, 1348, 1350, 1353),
-    Value(2, offsetof(R, diffPlus), 1, 1356, 1358, 1362),
-    Value(3, offsetof(R, diffMinus), 1, 1329, 1331, 1333),
-    Value(4, offsetof(R, eventActivation), 1, 1366, 1368, 1370),
-    Value(5, offsetof(R, eventThreshold), 0, 1372, 1374, 1376),
-    Value(6, offsetof(R, eventControlled), 1, 1335, 1337, 1339),
-    Value(7, offsetof(R, eventSetpoint), 0, 1378, 1380, 1382),
+    Value(0, IDC_PID_ABS_ACTUAL_INPUT_HEADING, IDC_PID_ABS_ACTUAL_INPUT_SOURCE_LABEL, offsetof(R, absActual), 1,
+          IDC_PID_ABS_ACTUAL_INPUT_KIND, IDC_PID_ABS_ACTUAL_INPUT_NUMBER, IDC_PID_ABS_ACTUAL_INPUT_VARIABLE),
+    Value(1, IDC_PID_ABS_SETPOINT_INPUT_HEADING, IDC_PID_ABS_SETPOINT_INPUT_SOURCE_LABEL, offsetof(R, absSetpoint), 0,
+          IDC_PID_ABS_SETPOINT_INPUT_KIND, IDC_PID_ABS_SETPOINT_INPUT_NUMBER, IDC_PID_ABS_SETPOINT_INPUT_VARIABLE),
+    Value(2, IDC_PID_DIFF_PLUS_INPUT_HEADING, IDC_PID_DIFF_PLUS_INPUT_SOURCE_LABEL, offsetof(R, diffPlus), 1,
+          IDC_PID_DIFF_PLUS_INPUT_KIND, IDC_PID_DIFF_PLUS_INPUT_NUMBER, IDC_PID_DIFF_PLUS_INPUT_VARIABLE),
+    Value(3, IDC_PID_DIFF_MINUS_INPUT_HEADING, IDC_PID_DIFF_MINUS_INPUT_SOURCE_LABEL, offsetof(R, diffMinus), 1,
+          IDC_PID_DIFF_MINUS_INPUT_KIND, IDC_PID_DIFF_MINUS_INPUT_NUMBER, IDC_PID_DIFF_MINUS_INPUT_VARIABLE),
+    Value(4, IDC_PID_EVENT_ACTIVATION_INPUT_HEADING, IDC_PID_EVENT_ACTIVATION_INPUT_SOURCE_LABEL,
+          offsetof(R, eventActivation), 1, IDC_PID_EVENT_ACTIVATION_INPUT_KIND, IDC_PID_EVENT_ACTIVATION_INPUT_NUMBER,
+          IDC_PID_EVENT_ACTIVATION_INPUT_VARIABLE),
+    Value(5, IDC_PID_EVENT_THRESHOLD_INPUT_HEADING, IDC_PID_EVENT_THRESHOLD_INPUT_SOURCE_LABEL,
+          offsetof(R, eventThreshold), 0, IDC_PID_EVENT_THRESHOLD_INPUT_KIND, IDC_PID_EVENT_THRESHOLD_INPUT_NUMBER,
+          IDC_PID_EVENT_THRESHOLD_INPUT_VARIABLE),
+    Value(6, IDC_PID_EVENT_CONTROLLED_INPUT_HEADING, IDC_PID_EVENT_CONTROLLED_INPUT_SOURCE_LABEL,
+          offsetof(R, eventControlled), 1, IDC_PID_EVENT_CONTROLLED_INPUT_KIND, IDC_PID_EVENT_CONTROLLED_INPUT_NUMBER,
+          IDC_PID_EVENT_CONTROLLED_INPUT_VARIABLE),
+    Value(7, IDC_PID_EVENT_SETPOINT_INPUT_HEADING, IDC_PID_EVENT_SETPOINT_INPUT_SOURCE_LABEL,
+          offsetof(R, eventSetpoint), 0, IDC_PID_EVENT_SETPOINT_INPUT_KIND, IDC_PID_EVENT_SETPOINT_INPUT_NUMBER,
+          IDC_PID_EVENT_SETPOINT_INPUT_VARIABLE),
 };
 
 }  // namespace

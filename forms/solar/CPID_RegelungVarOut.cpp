@@ -2,6 +2,7 @@
 #include "forms/solar/CPID_RegelungVarOut.h"
 
 #include "forms/solar/CPID_Regelung.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/PID_RegelungParam.h"
 
@@ -16,7 +17,9 @@ using namespace forms;
 using R = PID_RegelungParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1292, ui::kMagnitudeOutput, SpeedOutputs({1028, 1040, 1119, 1153, 1412, 1413}, offsetof(R, outputs)),
+    {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
+     SpeedOutputs({IDC_PID_OUT1, IDC_PID_OUT2, IDC_PID_OUT6, IDC_PID_OUT7, IDC_PID_OUT15, IDC_PID_OUT16},
+                  offsetof(R, outputs)),
      ui::kOutputKindSpeed},
 };
 

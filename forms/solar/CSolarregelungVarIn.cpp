@@ -21,12 +21,15 @@ const std::vector<InputRow> kInputs = {
     {ui::kSolarReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    {ui::kSolarCollectorInput, 0, 1699, 1698, InputKind::Analog, offsetof(R, collectorTemp.kind), 0,
-     offsetof(R, collectorTemp.number), 0, 1183, 1195, 1200},
-    {ui::kKuehlReferenceInput, 0, 1434, 1433, InputKind::Analog, offsetof(R, referenceTemp.kind), 0,
-     offsetof(R, referenceTemp.number), 0, 1510, 1197, 1202},
-    {ui::kSolarLimitInput, 0, 1701, 1700, InputKind::Analog, offsetof(R, limitTemp.kind), 0,
-     offsetof(R, limitTemp.number), 1, 1189, 1198, 1204},
+    {ui::kSolarCollectorInput, 0, IDC_SOLAR_COLLECTOR_INPUT_HEADING, IDC_SOLAR_COLLECTOR_INPUT_SOURCE_LABEL,
+     InputKind::Analog, offsetof(R, collectorTemp.kind), 0, offsetof(R, collectorTemp.number), 0,
+     IDC_SOLAR_COLLECTOR_INPUT_KIND, IDC_SOLAR_COLLECTOR_INPUT_NUMBER, IDC_SOLAR_COLLECTOR_INPUT_VARIABLE},
+    {ui::kKuehlReferenceInput, 0, IDC_REFERENCE_INPUT_HEADING, IDC_REFERENCE_INPUT_SOURCE_LABEL, InputKind::Analog,
+     offsetof(R, referenceTemp.kind), 0, offsetof(R, referenceTemp.number), 0, IDC_REFERENCE_INPUT_KIND,
+     IDC_REFERENCE_INPUT_NUMBER, IDC_REFERENCE_INPUT_VARIABLE},
+    {ui::kSolarLimitInput, 0, IDC_SOLAR_LIMIT_INPUT_HEADING, IDC_SOLAR_LIMIT_INPUT_SOURCE_LABEL, InputKind::Analog,
+     offsetof(R, limitTemp.kind), 0, offsetof(R, limitTemp.number), 1, IDC_SOLAR_LIMIT_INPUT_KIND,
+     IDC_SOLAR_LIMIT_INPUT_NUMBER, IDC_SOLAR_LIMIT_INPUT_VARIABLE},
 };
 
 }  // namespace

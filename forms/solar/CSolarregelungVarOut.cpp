@@ -2,6 +2,7 @@
 #include "forms/solar/CSolarregelungVarOut.h"
 
 #include "forms/solar/CSolarregelung.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/SolarregelungParam.h"
 
@@ -16,7 +17,7 @@ using namespace forms;
 using R = SolarregelungParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kSolarOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
+    {IDC_OUTPUT_GROUP, ui::kSolarOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
 };
 
 }  // namespace

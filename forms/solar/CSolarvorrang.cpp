@@ -6,6 +6,7 @@
 #include "forms/solar/CSolarvorrangVarIn.h"
 #include "forms/solar/CSolarvorrangVarOut.h"
 
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/SolarvorrangParam.h"
@@ -22,15 +23,13 @@ using namespace forms;
 using R = SolarvorrangParam;
 using Rows = FieldTable<record::kSolarvorrangFields>;
 
-enum : UINT {
-    kPriorityGroup = 1706, kFollowUpGroup = 1707, kLevelLabel = 1702, kLevel = 1505, kThresholdLabel = 1703,
-    kThreshold = 1009, kRunTimeLabel = 1267, kRunTime = 1442, kRunTimeUnit = 1056, kWaitLabel = 1704, kWait = 1005,
-    kWaitUnit = 1705,
-};
-
 // Participants 1 to 10: the label and the priority list of each row.
-constexpr UINT kRowLabels[10] = {1209, 1212, 1216, 1220, 1224, 1228, 1237, 1243, 1249, 1260};
-constexpr UINT kRowLists[10] = {1231, 1239, 1245, 1252, 1264, 1274, 1282, 1290, 1300, 1310};
+constexpr UINT kRowLabels[10] = {
+    IDC_PARTICIPANT_NAME1, IDC_PARTICIPANT_NAME2, IDC_PARTICIPANT_NAME3, IDC_PARTICIPANT_NAME4, IDC_PARTICIPANT_NAME5,
+    IDC_PARTICIPANT_NAME6, IDC_PARTICIPANT_NAME7, IDC_PARTICIPANT_NAME8, IDC_PARTICIPANT_NAME9, IDC_PARTICIPANT_NAME10};
+constexpr UINT kRowLists[10] = {IDC_SOLV_PRIORITY1, IDC_SOLV_PRIORITY2, IDC_SOLV_PRIORITY3, IDC_SOLV_PRIORITY4,
+                                IDC_SOLV_PRIORITY5, IDC_SOLV_PRIORITY6, IDC_SOLV_PRIORITY7, IDC_SOLV_PRIORITY8,
+                                IDC_SOLV_PRIORITY9, IDC_SOLV_PRIORITY10};
 // The rows of the first two participants always show: a priority names at least two.
 constexpr int kLeastCount = 2;
 
@@ -38,12 +37,20 @@ std::vector<LayoutGroup> Layout()
 {
     std::vector<LayoutGroup> layout = {
         // Participants 1 to 5 in the left column, in the form's own caption and list columns; 6 to 10 in the right.
-        {kPriorityGroup, ui::kPriorityGroup, {}, 2, 16, 44, 16, 200},
-        {kFollowUpGroup, ui::kFollowUpGroup,
-         {{kLevelLabel, ui::kFromPriority, kLevel, ControlKind::Combo},
-          {kThresholdLabel, ui::kRadiationThreshold, kThreshold, ControlKind::Combo, ui::kUnitRadiation},
-          {kRunTimeLabel, ui::kRunTime, kRunTime, ControlKind::Combo, ui::kUnitMinutes, {}, kRunTimeUnit},
-          {kWaitLabel, ui::kWaitTime, kWait, ControlKind::Combo, ui::kUnitMinutes, {}, kWaitUnit}}},
+        {IDC_SOLV_PRIORITY_GROUP, ui::kPriorityGroup, {}, 2, 16, 44, 16, 200},
+        {IDC_SOLV_FOLLOWUP_GROUP,
+         ui::kFollowUpGroup,
+         {{IDC_SOLV_LEVEL_LABEL, ui::kFromPriority, IDC_SOLV_LEVEL, ControlKind::Combo},
+          {IDC_SOLV_THRESHOLD_LABEL, ui::kRadiationThreshold, IDC_SOLV_THRESHOLD, ControlKind::Combo,
+           ui::kUnitRadiation},
+          {IDC_SOLV_RUN_LABEL, ui::kRunTime, IDC_SOLV_RUN, ControlKind::Combo, ui::kUnitMinutes, {}, IDC_TIME_UNIT},
+          {IDC_SOLV_WAIT_LABEL,
+           ui::kWaitTime,
+           IDC_SOLV_WAIT,
+           ControlKind::Combo,
+           ui::kUnitMinutes,
+           {},
+           IDC_SOLV_WAIT_UNIT}}},
     };
     for (int k = 0; k < 10; ++k)
         layout.front().rows.push_back({kRowLabels[k], "", kRowLists[k], ControlKind::Combo});
@@ -62,12 +69,15 @@ std::vector<ValueControl> MakeValues()
 {
     std::vector<ValueControl> values = {
         // The level and the priority lists hold the levels of the count in use (ShowSpecial).
-        {kLevel, Edits(Rows::Row(offsetof(R, timerFromPriority))), 1},
+        {IDC_SOLV_LEVEL, Edits(Rows::Row(offsetof(R, timerFromPriority))), 1},
         // The threshold counts only with a radiation sensor.
-        {kThreshold, Edits(Rows::Row(offsetof(R, activation))), 0, {resources::ScaledList(0, 90, 10).items},
+        {IDC_SOLV_THRESHOLD,
+         Edits(Rows::Row(offsetof(R, activation))),
+         0,
+         {resources::ScaledList(0, 90, 10).items},
          {false, RECORD_FIELD(R, radiation.kind), 0, true}},
-        {kRunTime, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120).items}},
-        {kWait, Edits(Rows::Row(offsetof(R, waitTime))), 0, {resources::NumberList(0, 20).items}},
+        {IDC_SOLV_RUN, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120).items}},
+        {IDC_SOLV_WAIT, Edits(Rows::Row(offsetof(R, waitTime))), 0, {resources::NumberList(0, 20).items}},
     };
     for (int k = 0; k < 10; ++k)
         values.push_back({kRowLists[k], record::ByteAt(ParticipantField(k) + 1), 0});
@@ -120,7 +130,7 @@ void CSolarvorrang::ShowSpecial()
             list->SetCurSel(record[ParticipantField(k) + 1]);
         }
     }
-    CComboBox* level = ValueCombo(kLevel);
+    CComboBox* level = ValueCombo(IDC_SOLV_LEVEL);
     FillLevels(level, count, false);
     if (level)
         level->SetCurSel(record[offsetof(R, timerFromPriority)] - 1);

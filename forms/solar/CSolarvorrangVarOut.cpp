@@ -2,6 +2,7 @@
 #include "forms/solar/CSolarvorrangVarOut.h"
 
 #include "forms/solar/CSolarvorrang.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/SolarvorrangParam.h"
 
@@ -16,7 +17,7 @@ using namespace forms;
 using R = SolarvorrangParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
+    {IDC_OUTPUT_GROUP, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
 };
 
 }  // namespace

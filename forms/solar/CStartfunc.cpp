@@ -6,6 +6,7 @@
 #include "forms/solar/CStartfuncVarIn.h"
 #include "forms/solar/CStartfuncVarOut.h"
 
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/StartfuncParam.h"
@@ -21,26 +22,35 @@ using namespace forms;
 using R = StartfuncParam;
 using Rows = FieldTable<record::kStartfuncFields>;
 
-enum : UINT {
-    kWindowLabel = 1710, kWindowStart = 1455, kWindowEnd = 1457, kHour = 1711, kRunTimeLabel = 1267,
-    kRunTime = 1442, kSeconds = 1056, kIntervalLabel = 1712, kInterval = 1016, kMinutes = 1713,
-    kThresholdLabel = 1187, kThreshold = 1018, kThresholdUnit = 1196, kParticipantGroup = 1714,
-};
-
 // The statics of participants 1 to 10.
-constexpr UINT kParticipantTexts[10] = {1209, 1212, 1216, 1220, 1224, 1228, 1237, 1243, 1249, 1260};
+constexpr UINT kParticipantTexts[10] = {
+    IDC_PARTICIPANT_NAME1, IDC_PARTICIPANT_NAME2, IDC_PARTICIPANT_NAME3, IDC_PARTICIPANT_NAME4, IDC_PARTICIPANT_NAME5,
+    IDC_PARTICIPANT_NAME6, IDC_PARTICIPANT_NAME7, IDC_PARTICIPANT_NAME8, IDC_PARTICIPANT_NAME9, IDC_PARTICIPANT_NAME10};
 
 std::vector<LayoutGroup> Layout()
 {
     std::vector<LayoutGroup> layout = {
-        {0, nullptr,
-         {{kWindowLabel, ui::kStartWindow, kWindowStart, ControlKind::Combo},
-          {0, nullptr, kWindowEnd, ControlKind::Combo, ui::kKuehlHour, {}, kHour},
-          {kRunTimeLabel, ui::kRunTime, kRunTime, ControlKind::Combo, ui::kUnitSeconds, {}, kSeconds},
-          {kIntervalLabel, ui::kInterval, kInterval, ControlKind::Combo, ui::kUnitMinutes, {}, kMinutes},
+        {0,
+         nullptr,
+         {{IDC_START_WINDOW_LABEL, ui::kStartWindow, IDC_START_WINDOW_START, ControlKind::Combo},
+          {0, nullptr, IDC_START_WINDOW_END, ControlKind::Combo, ui::kKuehlHour, {}, IDC_START_HOUR},
+          {IDC_START_RUN_LABEL, ui::kRunTime, IDC_START_RUN, ControlKind::Combo, ui::kUnitSeconds, {}, IDC_TIME_UNIT},
+          {IDC_START_INTERVAL_LABEL,
+           ui::kInterval,
+           IDC_START_INTERVAL,
+           ControlKind::Combo,
+           ui::kUnitMinutes,
+           {},
+           IDC_START_INTERVAL_UNIT},
           // Caption and unit follow the radiation input (ShowSpecial).
-          {kThresholdLabel, "", kThreshold, ControlKind::Combo, nullptr, {}, kThresholdUnit}}},
-        {kParticipantGroup, ui::kParticipatingFunctions, {}},
+          {IDC_START_THRESHOLD_LABEL,
+           "",
+           IDC_START_THRESHOLD,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_START_THRESHOLD_UNIT}}},
+        {IDC_START_PARTICIPANT_GROUP, ui::kParticipatingFunctions, {}},
     };
     for (const UINT id : kParticipantTexts)
         layout.back().rows.push_back({id, ""});
@@ -53,11 +63,11 @@ const std::vector<LayoutGroup> kLayout = Layout();
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        RangeControl(kWindowStart, Rows::Row(offsetof(R, windowStart))),
-        RangeControl(kWindowEnd, Rows::Row(offsetof(R, windowEnd))),
-        RangeControl(kRunTime, Rows::Row(offsetof(R, runTime))),
-        RangeControl(kInterval, Rows::Row(offsetof(R, interval))),
-        {kThreshold, Edits(Rows::Row(offsetof(R, activation))), 0},
+        RangeControl(IDC_START_WINDOW_START, Rows::Row(offsetof(R, windowStart))),
+        RangeControl(IDC_START_WINDOW_END, Rows::Row(offsetof(R, windowEnd))),
+        RangeControl(IDC_START_RUN, Rows::Row(offsetof(R, runTime))),
+        RangeControl(IDC_START_INTERVAL, Rows::Row(offsetof(R, interval))),
+        {IDC_START_THRESHOLD, Edits(Rows::Row(offsetof(R, activation))), 0},
     };
     return values;
 }
@@ -77,9 +87,9 @@ void CStartfunc::ShowSpecial()
 
     // With a radiation sensor the threshold is in steps of 10 W/m2 up to 900; without, a plain number up to 99.
     const bool radiation = record[offsetof(R, radiation.kind)] != 0;
-    SetCaption(kThresholdLabel, radiation ? ui::kStartRadiationThreshold : ui::kStartPlainThreshold);
-    SetCaption(kThresholdUnit, radiation ? ui::kUnitRadiation : "");
-    CComboBox* list = ValueCombo(kThreshold);
+    SetCaption(IDC_START_THRESHOLD_LABEL, radiation ? ui::kStartRadiationThreshold : ui::kStartPlainThreshold);
+    SetCaption(IDC_START_THRESHOLD_UNIT, radiation ? ui::kUnitRadiation : "");
+    CComboBox* list = ValueCombo(IDC_START_THRESHOLD);
     if (!list)
         return;
     list->ResetContent();

@@ -21,16 +21,25 @@ const std::vector<InputRow> kInputs = {
     {ui::kStartReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    {ui::kRadiationInput, 0, 1709, 1708, InputKind::Analog, offsetof(R, radiation.kind), 0,
-     offsetof(R, radiation.number), 1, 1174, 1509, 1181},
-    {ui::kStartRelativeInput, 0, 1716, 1715, InputKind::Analog, offsetof(R, relativeTemp.kind), 0,
-     offsetof(R, relativeTemp.number), 1, 1527, 1458, 1461},
+    {ui::kRadiationInput, 0, IDC_RADIATION_INPUT_HEADING, IDC_RADIATION_INPUT_SOURCE_LABEL, InputKind::Analog,
+     offsetof(R, radiation.kind), 0, offsetof(R, radiation.number), 1, IDC_RADIATION_INPUT_KIND,
+     IDC_RADIATION_INPUT_NUMBER, IDC_RADIATION_INPUT_VARIABLE},
+    {ui::kStartRelativeInput, 0, IDC_START_RELATIVE_INPUT_HEADING, IDC_START_RELATIVE_INPUT_SOURCE_LABEL,
+     InputKind::Analog, offsetof(R, relativeTemp.kind), 0, offsetof(R, relativeTemp.number), 1,
+     IDC_START_RELATIVE_INPUT_KIND, IDC_START_RELATIVE_INPUT_NUMBER, IDC_START_RELATIVE_INPUT_VARIABLE},
 };
 
 // One to ten solar controls.
-const ParticipantLists kParticipants {
-    1422, ui::kStartCount, 1205, 1, 1423, ui::kParticipatingFunctions,
-    {1209, 1212, 1216, 1220, 1224, 1228, 1237, 1243, 1249, 1260},
+const ParticipantLists kParticipants{
+    IDC_PARTICIPANT_COUNT_LABEL,
+    ui::kStartCount,
+    IDC_PARTICIPANT_COUNT,
+    1,
+    IDC_PARTICIPANTS_LABEL,
+    ui::kParticipatingFunctions,
+    {IDC_PARTICIPANT_LIST1, IDC_PARTICIPANT_LIST2, IDC_PARTICIPANT_LIST3, IDC_PARTICIPANT_LIST4, IDC_PARTICIPANT_LIST5,
+     IDC_PARTICIPANT_LIST6, IDC_PARTICIPANT_LIST7, IDC_PARTICIPANT_LIST8, IDC_PARTICIPANT_LIST9,
+     IDC_PARTICIPANT_LIST10},
 };
 
 }  // namespace

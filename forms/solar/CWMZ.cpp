@@ -8,6 +8,7 @@
 
 #include "platform/CDataExchange.h"
 #include "resources/Messages.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/WMZParam.h"
@@ -25,34 +26,33 @@ using namespace wmz;
 using R = WMZParam;
 using Rows = FieldTable<record::kWmzFields>;
 
-enum : UINT {
-    kFactorLabel = 1730, kFactor = 1286, kFactorUnit = 1778, kFlowLabel = 1731, kFlow = 1314, kFlowUnit = 1779,
-    kCalibrationGroup = 1732, kCalibrationSet = 1212, kSystemLabel = 1782, kFromA318 = 1780, kBeforeA318 = 1781,
-    kTempHeading = 1733, kLowerLabel = 1734, kLowerUnit = 1783, kUpperLabel = 1735,
-    kUpperUnit = 1784, kDiffHeading = 1736, kLowerDiffLabel = 1737, kLowerDiffUnit = 1785,
-    kUpperDiffLabel = 1738, kUpperDiffUnit = 1786, kQuantityGroup = 1739, kReadingLabel = 1740,
-};
-
 // Captions and units start empty: the mode and the calibration layout set them. The calibration block comes last,
 // so the factor layout, which hides it, leaves no gap.
 const std::vector<LayoutGroup> kLayout = {
-    {0, nullptr,
-     {{kFactorLabel, "", kFactor, ControlKind::Combo, nullptr, {}, kFactorUnit},
-      {kFlowLabel, "", kFlow, ControlKind::Combo, nullptr, {}, kFlowUnit}}},
-    {kQuantityGroup, ui::kWmzQuantityGroup,
-     {{kReadingLabel, ui::kWmzReading, kMwh, ControlKind::Digits, ui::kUnitMwh},
-      {0, nullptr, kKwh, ControlKind::Edit, ui::kUnitKwh}}},
-    {kCalibrationGroup, ui::kWmzCalibrationGroup,
-     {{0, ui::kWmzCalibrationSet, 0, ControlKind::None, nullptr, {}, 0, {}, kCalibrationSet},
-      {kSystemLabel, "", 0, ControlKind::None},
-      {0, nullptr, kFromA318, ControlKind::Radios, nullptr,
-       {{kFromA318, ui::kWmzFromA318, 96}, {kBeforeA318, ui::kWmzBeforeA318, 96}}},
-      {kTempHeading, "", 0, ControlKind::None},
-      {kLowerLabel, "", kLower, ControlKind::Edit, nullptr, {}, kLowerUnit},
-      {kUpperLabel, "", kUpper, ControlKind::Edit, nullptr, {}, kUpperUnit},
-      {kDiffHeading, "", 0, ControlKind::None},
-      {kLowerDiffLabel, "", kLowerDiff, ControlKind::Edit, nullptr, {}, kLowerDiffUnit},
-      {kUpperDiffLabel, "", kUpperDiff, ControlKind::Edit, nullptr, {}, kUpperDiffUnit}}},
+    {0,
+     nullptr,
+     {{IDC_WMZ_FACTOR_LABEL, "", IDC_WMZ_FACTOR, ControlKind::Combo, nullptr, {}, IDC_WMZ_FACTOR_UNIT},
+      {IDC_WMZ_FLOW_LABEL, "", IDC_WMZ_FLOW, ControlKind::Combo, nullptr, {}, IDC_WMZ_FLOW_UNIT}}},
+    {IDC_WMZ_QUANTITY_GROUP,
+     ui::kWmzQuantityGroup,
+     {{IDC_WMZ_READING_LABEL, ui::kWmzReading, IDC_WMZ_MWH, ControlKind::Digits, ui::kUnitMwh},
+      {0, nullptr, IDC_WMZ_KWH, ControlKind::Edit, ui::kUnitKwh}}},
+    {IDC_WMZ_CALIBRATION_GROUP,
+     ui::kWmzCalibrationGroup,
+     {{0, ui::kWmzCalibrationSet, 0, ControlKind::None, nullptr, {}, 0, {}, IDC_WMZ_CALIBRATION_SET},
+      {IDC_WMZ_SYSTEM_LABEL, "", 0, ControlKind::None},
+      {0,
+       nullptr,
+       IDC_WMZ_FROM_A318,
+       ControlKind::Radios,
+       nullptr,
+       {{IDC_WMZ_FROM_A318, ui::kWmzFromA318, 96}, {IDC_WMZ_BEFORE_A318, ui::kWmzBeforeA318, 96}}},
+      {IDC_WMZ_TEMP_HEADING, "", 0, ControlKind::None},
+      {IDC_WMZ_LOWER_LABEL, "", IDC_WMZ_LOWER, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_UNIT},
+      {IDC_WMZ_UPPER_LABEL, "", IDC_WMZ_UPPER, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_UNIT},
+      {IDC_WMZ_DIFF_HEADING, "", 0, ControlKind::None},
+      {IDC_WMZ_LOWER_DIFF_LABEL, "", IDC_WMZ_LOWER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_DIFF_UNIT},
+      {IDC_WMZ_UPPER_DIFF_LABEL, "", IDC_WMZ_UPPER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_DIFF_UNIT}}},
 };
 
 // The fixed flow counts only while no flow input is connected; its items are 50 l/h each.
@@ -60,7 +60,10 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kFlow, Edits(Rows::Row(offsetof(R, flowRate.number))), 0, {resources::ScaledList(0, 200, 50, 8).items},
+        {IDC_WMZ_FLOW,
+         Edits(Rows::Row(offsetof(R, flowRate.number))),
+         0,
+         {resources::ScaledList(0, 200, 50, 8).items},
          {false, RECORD_FIELD(R, flowRate.kind), 0}},
     };
     return values;
@@ -72,11 +75,16 @@ constexpr struct {
     const char* before;
     const char* from;
 } kCalibrationCaptions[] = {
-    {kTempHeading, ui::kWmzCalibrationTemp, ""},   {kLowerLabel, ui::kWmzLower, ui::kWmzCommonDiff},
-    {kLowerUnit, ui::kUnitDegrees, ui::kUnitKelvin}, {kUpperLabel, ui::kWmzUpper, ""},
-    {kUpperUnit, ui::kUnitDegrees, ""},              {kDiffHeading, ui::kWmzDiff, ""},
-    {kLowerDiffLabel, ui::kWmzLower, ""},            {kLowerDiffUnit, ui::kUnitKelvin, ""},
-    {kUpperDiffLabel, ui::kWmzUpper, ""},            {kUpperDiffUnit, ui::kUnitKelvin, ""},
+    {IDC_WMZ_TEMP_HEADING, ui::kWmzCalibrationTemp, ""},
+    {IDC_WMZ_LOWER_LABEL, ui::kWmzLower, ui::kWmzCommonDiff},
+    {IDC_WMZ_LOWER_UNIT, ui::kUnitDegrees, ui::kUnitKelvin},
+    {IDC_WMZ_UPPER_LABEL, ui::kWmzUpper, ""},
+    {IDC_WMZ_UPPER_UNIT, ui::kUnitDegrees, ""},
+    {IDC_WMZ_DIFF_HEADING, ui::kWmzDiff, ""},
+    {IDC_WMZ_LOWER_DIFF_LABEL, ui::kWmzLower, ""},
+    {IDC_WMZ_LOWER_DIFF_UNIT, ui::kUnitKelvin, ""},
+    {IDC_WMZ_UPPER_DIFF_LABEL, ui::kWmzUpper, ""},
+    {IDC_WMZ_UPPER_DIFF_UNIT, ui::kUnitKelvin, ""},
 };
 
 CString Hundredths(long value)
@@ -89,11 +97,11 @@ CString Hundredths(long value)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWMZ, FunctionParamForm)
-    ON_CBN_SELENDOK(kFactor, OnFrostschutz)
-    ON_BN_CLICKED(kCalibrationSet, OnKalibrierung)
-    ON_BN_CLICKED(kFromA318, OnBetriebssystem)
-    ON_BN_CLICKED(kBeforeA318, OnBetriebssystem)
-    ON_CONTROL_RANGE(EN_CHANGE, kLower, kKwh, OnZahl)
+ON_CBN_SELENDOK(IDC_WMZ_FACTOR, OnFrostschutz)
+ON_BN_CLICKED(IDC_WMZ_CALIBRATION_SET, OnKalibrierung)
+ON_BN_CLICKED(IDC_WMZ_FROM_A318, OnBetriebssystem)
+ON_BN_CLICKED(IDC_WMZ_BEFORE_A318, OnBetriebssystem)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_WMZ_LOWER, IDC_WMZ_KWH, OnZahl)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CWMZ::kKind {texts::kTypeWMZ, ui::kTitleWMZ, false};
@@ -103,7 +111,7 @@ CWMZ::CWMZ() : FunctionParamForm({kKind, kLayout, Values()}) {}
 void CWMZ::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kFactor, m_factor);
+    DDX_Control(dx, IDC_WMZ_FACTOR, m_factor);
     for (size_t i = 0; i < 6; ++i)
         DDX_Control(dx, static_cast<int>(kEdits[i].id), m_edits[i]);
 }
@@ -131,15 +139,16 @@ void CWMZ::LoadSpecial()
     m_factor.ResetContent();
     for (const CString& item : items)
         m_factor.AddString(item);
-    SetCaption(kFactorLabel, m_temperatureMode ? ui::kWmzFrostProtection : ui::kWmzFactor);
+    SetCaption(IDC_WMZ_FACTOR_LABEL, m_temperatureMode ? ui::kWmzFrostProtection : ui::kWmzFactor);
     if (m_temperatureMode) {
-        SetCaption(kFactorUnit, "%");
-        SetCaption(kFlowLabel, ui::kWmzFlow);
-        SetCaption(kFlowUnit, ui::kUnitFlow);
-        SetCaption(kSystemLabel, ui::kWmzSystem);
+        SetCaption(IDC_WMZ_FACTOR_UNIT, "%");
+        SetCaption(IDC_WMZ_FLOW_LABEL, ui::kWmzFlow);
+        SetCaption(IDC_WMZ_FLOW_UNIT, ui::kUnitFlow);
+        SetCaption(IDC_WMZ_SYSTEM_LABEL, ui::kWmzSystem);
     } else {
-        for (const UINT id : std::initializer_list<UINT> {kFlow, kCalibrationGroup, kCalibrationSet, kFromA318, kBeforeA318, kLower, kUpper,
-                              kLowerDiff, kUpperDiff})
+        for (const UINT id : std::initializer_list<UINT>{
+                 IDC_WMZ_FLOW, IDC_WMZ_CALIBRATION_GROUP, IDC_WMZ_CALIBRATION_SET, IDC_WMZ_FROM_A318,
+                 IDC_WMZ_BEFORE_A318, IDC_WMZ_LOWER, IDC_WMZ_UPPER, IDC_WMZ_LOWER_DIFF, IDC_WMZ_UPPER_DIFF})
             if (CWnd* control = GetDlgItem(static_cast<int>(id)))
                 control->ShowWindow(SW_HIDE);
     }
@@ -188,28 +197,30 @@ void CWMZ::ShowSpecial()
         const bool old = m_oldVersion == 1;
         for (const auto& caption : kCalibrationCaptions)
             SetCaption(caption.id, old ? caption.before : caption.from);
-        for (const UINT id : std::initializer_list<UINT> {kUpper, kLowerDiff, kUpperDiff})
+        for (const UINT id : std::initializer_list<UINT>{IDC_WMZ_UPPER, IDC_WMZ_LOWER_DIFF, IDC_WMZ_UPPER_DIFF})
             if (CWnd* edit = GetDlgItem(static_cast<int>(id)))
                 edit->ShowWindow(old ? SW_SHOW : SW_HIDE);
-        for (const UINT id : std::initializer_list<UINT> {kFromA318, kBeforeA318, kLower, kUpper, kLowerDiff, kUpperDiff})
+        for (const UINT id : std::initializer_list<UINT>{IDC_WMZ_FROM_A318, IDC_WMZ_BEFORE_A318, IDC_WMZ_LOWER,
+                                                         IDC_WMZ_UPPER, IDC_WMZ_LOWER_DIFF, IDC_WMZ_UPPER_DIFF})
             if (CWnd* control = GetDlgItem(static_cast<int>(id)))
                 control->EnableWindow(calibrated);
     }
     if (m_showCalibration) {
         const bool shown = m_temperatureMode && calibrated;
-        CheckDlgButton(kCalibrationSet, shown ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(kFromA318, shown && m_oldVersion == 0 ? BST_CHECKED : BST_UNCHECKED);
-        CheckDlgButton(kBeforeA318, shown && m_oldVersion == 1 ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(IDC_WMZ_CALIBRATION_SET, shown ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(IDC_WMZ_FROM_A318, shown && m_oldVersion == 0 ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(IDC_WMZ_BEFORE_A318, shown && m_oldVersion == 1 ? BST_CHECKED : BST_UNCHECKED);
         if (!shown) {
-            for (const UINT id : std::initializer_list<UINT> {kLower, kUpper, kLowerDiff, kUpperDiff})
+            for (const UINT id :
+                 std::initializer_list<UINT>{IDC_WMZ_LOWER, IDC_WMZ_UPPER, IDC_WMZ_LOWER_DIFF, IDC_WMZ_UPPER_DIFF})
                 SetEditText(id, "");
         } else if (m_oldVersion == 1) {
-            SetEditText(kLower, Hundredths(r.lowerTemp));
-            SetEditText(kLowerDiff, Hundredths(r.lowerDiff));
-            SetEditText(kUpper, Hundredths(r.upperTemp));
-            SetEditText(kUpperDiff, Hundredths(r.upperDiff));
+            SetEditText(IDC_WMZ_LOWER, Hundredths(r.lowerTemp));
+            SetEditText(IDC_WMZ_LOWER_DIFF, Hundredths(r.lowerDiff));
+            SetEditText(IDC_WMZ_UPPER, Hundredths(r.upperTemp));
+            SetEditText(IDC_WMZ_UPPER_DIFF, Hundredths(r.upperDiff));
         } else {
-            SetEditText(kLower, Hundredths(r.lowerDiff));
+            SetEditText(IDC_WMZ_LOWER, Hundredths(r.lowerDiff));
         }
     }
     if (m_showQuantity) {
@@ -217,8 +228,8 @@ void CWMZ::ShowSpecial()
         CString kwh;
         mwh.Format("%0u", static_cast<unsigned>(r.readingMwh));
         kwh.Format("%02.1f", static_cast<double>(r.readingKwh) / 10.0);
-        SetEditText(kMwh, mwh);
-        SetEditText(kKwh, kwh);
+        SetEditText(IDC_WMZ_MWH, mwh);
+        SetEditText(IDC_WMZ_KWH, kwh);
     }
     m_showCalibration = false;
     m_showQuantity = false;
@@ -246,7 +257,7 @@ void CWMZ::OnKalibrierung()
 
 void CWMZ::OnBetriebssystem()
 {
-    const int layout = IsDlgButtonChecked(kFromA318) ? 0 : 1;
+    const int layout = IsDlgButtonChecked(IDC_WMZ_FROM_A318) ? 0 : 1;
     if (layout == m_oldVersion)
         return;
     m_oldVersion = layout;

@@ -45,7 +45,7 @@ private:
     bool m_showCalibration = false;    // the next show redoes the calibration block
     bool m_showQuantity = false;       // the next show rewrites the counter position
     CComboBox m_factor;
-    CEdit m_edits[6];                  // 1208, 1209, 1210, 1211, 1214, 1215
+    CEdit m_edits[6];  // in the order of wmz::kEdits
 };
 
 // The parameter form of the run, once the shell created it.

@@ -5,6 +5,7 @@
 #include "forms/solar/NumberFilter.h"
 #include "forms/solar/WMZForm.h"
 #include "resources/Messages.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 
 using namespace wmz;
@@ -36,7 +37,7 @@ void CWMZ::OnZahl(UINT id)
         const long value = FilterZahl(m_edits[i], kEdits[i].decimals, kEdits[i].minus);
         WMZParam r = Fields();
         switch (id) {
-        case kLower:
+        case IDC_WMZ_LOWER:
             // From A3.18 the one difference stands for both points.
             if (m_oldVersion == 1) {
                 r.lowerTemp = static_cast<std::int32_t>(value);
@@ -45,11 +46,11 @@ void CWMZ::OnZahl(UINT id)
                 r.upperDiff = r.lowerDiff;
             }
             break;
-        case kUpper: r.upperTemp = static_cast<std::int32_t>(value); break;
-        case kLowerDiff: r.lowerDiff = static_cast<std::int32_t>(value); break;
-        case kUpperDiff: r.upperDiff = static_cast<std::int32_t>(value); break;
-        case kMwh: r.readingMwh = static_cast<std::uint32_t>(value); break;
-        case kKwh: r.readingKwh = static_cast<std::uint32_t>(value); break;
+        case IDC_WMZ_UPPER: r.upperTemp = static_cast<std::int32_t>(value); break;
+        case IDC_WMZ_LOWER_DIFF: r.lowerDiff = static_cast<std::int32_t>(value); break;
+        case IDC_WMZ_UPPER_DIFF: r.upperDiff = static_cast<std::int32_t>(value); break;
+        case IDC_WMZ_MWH: r.readingMwh = static_cast<std::uint32_t>(value); break;
+        case IDC_WMZ_KWH: r.readingKwh = static_cast<std::uint32_t>(value); break;
         default: break;
         }
         SetFields(r);

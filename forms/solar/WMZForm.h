@@ -3,11 +3,10 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 #include "store/WMZParam.h"
 
 namespace wmz {
-
-enum : UINT { kLower = 1208, kUpper = 1209, kLowerDiff = 1210, kUpperDiff = 1211, kMwh = 1214, kKwh = 1215 };
 
 // The typed fields: id, decimals, minus allowed, text limit. The order of CWMZ::m_edits.
 inline constexpr struct {
@@ -15,8 +14,18 @@ inline constexpr struct {
     int decimals;
     bool minus;
     int limit;
-} kEdits[6] = {{kLower, 2, true, 7}, {kUpper, 2, true, 7},  {kLowerDiff, 2, true, 7},
-               {kUpperDiff, 2, true, 7}, {kMwh, 0, false, 5}, {kKwh, 1, false, 5}};
+} kEdits[6] = {{IDC_WMZ_LOWER, 2, true, 7},      {IDC_WMZ_UPPER, 2, true, 7}, {IDC_WMZ_LOWER_DIFF, 2, true, 7},
+               {IDC_WMZ_UPPER_DIFF, 2, true, 7}, {IDC_WMZ_MWH, 0, false, 5},  {IDC_WMZ_KWH, 1, false, 5}};
+
+// One change handler takes the ids IDC_WMZ_LOWER to IDC_WMZ_KWH (CWMZ's message map): every typed field among them.
+consteval bool TypedFieldsInChangeRange()
+{
+    for (const auto& edit : kEdits)
+        if (edit.id < IDC_WMZ_LOWER || edit.id > IDC_WMZ_KWH)
+            return false;
+    return true;
+}
+static_assert(TypedFieldsInChangeRange());
 
 // The calibration values the controller takes.
 inline bool CalibrationInRange(const WMZParam& r)

@@ -2,12 +2,15 @@
 // enable and no-selection rules of a value list, what a pick stores, and a save that must be refused.
 #include "StoreTestFolder.h"
 
+#include "forms/frame/FunctionFormFactories.h"
+#include "forms/heating/CHzkrDialogs.h"
 #include "forms/heating/CHzkrReg.h"
 #include "forms/heating/CKesselkaskade.h"
 #include "forms/heating/CMischerReg.h"
 #include "forms/heating/CZirkulation.h"
 #include "forms/logic/CWartungsfunc.h"
 #include "link/StartContext.h"
+#include "platform/CDialog.h"
 #include "platform/CFrameWnd.h"
 #include "platform/ResourceRegistry.h"
 #include "resources/Messages.h"
@@ -16,6 +19,7 @@
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
+#include "store/HzkrRegParam.h"
 #include "store/KesselkaskadeParam.h"
 #include "store/MischerRegParam.h"
 #include "support/TestDriver.h"
@@ -25,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -316,4 +321,62 @@ TEST(FormTemplateUnits, TheMinuteUnitsBesideTheirListsCarryTheirIds)
         EXPECT_GT(unit->rect.x, list->rect.x);
         EXPECT_LT(unit->rect.y - list->rect.y, 8);
     }
+}
+
+// Every control of a generated form or dialog template carries an id of its own (the statics no code addresses
+// share IDC_STATIC_ITEM): two names on the same number would make the form find, fill or enable the wrong control.
+namespace {
+
+void ExpectIdsOfTheirOwn(UINT templateId)
+{
+    const platform::DialogTemplate* dialog = platform::ResourceRegistry::Instance().Dialog(templateId);
+    ASSERT_NE(dialog, nullptr) << "template " << templateId;
+    std::map<UINT, int> seen;
+    for (const platform::ControlTemplate& control : dialog->controls)
+        if (control.id != IDC_STATIC_ITEM)
+            ++seen[control.id];
+    for (const auto& [control, count] : seen)
+        EXPECT_EQ(count, 1) << "template " << templateId << ": control " << control;
+}
+
+}  // namespace
+
+TEST(FormTemplateIds, NoTwoControlsOfAFunctionFormShareAnId)
+{
+    resources::RegisterResources();
+    const struct {
+        const char* kind;
+        BYTE type;
+        forms::FunctionFormFactories forms;
+    } kinds[] = {
+#define FORMS_ROW(name, code, kind, head, outputCount) {kind, texts::kType##name, forms::FormsOf##name()},
+        FUNCTION_TYPE_ROWS(FORMS_ROW)
+#undef FORMS_ROW
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        // Building a form registers its generated template.
+        for (CView* (*make)() : {k.forms.parameters, k.forms.inputs, k.forms.outputs})
+            if (make)
+                std::unique_ptr<CView> form(make());
+        const functypes::FunctionType* type = functypes::FindFunctionType(k.type);
+        ASSERT_NE(type, nullptr);
+        for (const int id : {type->forms.parameters, type->forms.inputs, type->forms.outputs})
+            if (id != 0)
+                ExpectIdsOfTheirOwn(static_cast<UINT>(id));
+    }
+}
+
+// The same for the heating-circuit controller's field dialogs, whose templates are built when they first run.
+TEST(FormTemplateIds, NoTwoControlsOfAFieldDialogShareAnId)
+{
+    resources::RegisterResources();
+    TestDriver driver;
+    HzkrRegParam record;
+    for (void (*run)(HzkrRegParam*) : {&hzkr::RunAveragingDialog, &hzkr::RunSwitchOffDialog, &hzkr::RunFrostDialog}) {
+        driver.WhenDialogRuns([&](CDialog& dialog) { EXPECT_TRUE(driver.Click(dialog, IDCANCEL)); });
+        run(&record);
+    }
+    for (const UINT id : {IDD_HZKR_AVERAGING, IDD_HZKR_SWITCHOFF, IDD_HZKR_FROST})
+        ExpectIdsOfTheirOwn(id);
 }
