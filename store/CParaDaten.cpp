@@ -272,6 +272,10 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // the whole set.
     if (IsAlreadyACopy(GetFileName(source), GetFileName(target)))
         return true;
+    // The working copy is made again from the committed set by every command before it is read, so a copy to it
+    // need not wait for the disc; the committed set carries the parameters from one run to the next and does.
+    if (target == kWorkFile)
+        return platform::CopyScratchFile(GetFileName(source), GetFileName(target)) != FALSE;
     return CopyFileA(GetFileName(source), GetFileName(target), FALSE) != FALSE;
 }
 
@@ -459,11 +463,10 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     struct stat existing {};
     const bool replaces = lstat(target, &existing) == 0;
     if (replaces) {
-        // The person's file is copied whole before it is replaced; one the person made read-only or unreadable
-        // is neither replaced nor copied. Whatever else stands there (a link someone put in the set's place, a
+        // The person's file is kept as the backup when it is replaced; one the person made read-only or
+        // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0 ||
-            (!placeholderSave && !platform::BackUpFile(target, BackupPath(target))))
+        if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0)
             return false;
     }
     // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
@@ -475,7 +478,15 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     CloseFile(kParaFile);
     if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print)))
         return false;
-    if (!ExportFile(kParaFile, target)) {
+    // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
+    // file already there rather than a copy that would have to be synced again.
+    const bool keepBackup = replaces && !placeholderSave;
+    const bool sound = IsSoundFile(kParaFile);
+    CloseFile(kParaFile);
+    const bool stored = keepBackup
+        ? sound && platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target)) != FALSE
+        : ExportFile(kParaFile, target);
+    if (!stored) {
         if (remember)
             WritePlaceholderSaveMark(target, marked ? &before : nullptr);
         return false;
