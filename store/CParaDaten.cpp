@@ -469,6 +469,9 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0)
             return false;
     }
+    // Only a whole set is stored. Checked while the working file is still open, so that the check the save command
+    // made just before counts.
+    const bool sound = IsSoundFile(kParaFile);
     // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
     // file before it is stored; a save that fails puts the mark back as it was.
     unsigned long long before = 0;
@@ -481,11 +484,9 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
     // file already there rather than a copy that would have to be synced again.
     const bool keepBackup = replaces && !placeholderSave;
-    const bool sound = IsSoundFile(kParaFile);
-    CloseFile(kParaFile);
-    const bool stored = keepBackup
-        ? sound && platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target)) != FALSE
-        : ExportFile(kParaFile, target);
+    const bool stored = sound &&
+        (keepBackup ? platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target))
+                    : platform::CopyFileKeepingTarget(GetFileName(kParaFile), target)) != FALSE;
     if (!stored) {
         if (remember)
             WritePlaceholderSaveMark(target, marked ? &before : nullptr);
