@@ -299,6 +299,10 @@ bool CParaDaten::ImportFile(const CString& path, int file)
         return false;
     CloseFile(file);
     CString target = GetFileName(file);
+    // A working file that already holds the outside file's bytes (the usual case: "open" of the set the last run
+    // loaded or saved) is left as it is, without rewriting and syncing the whole set.
+    if (IsAlreadyACopy(path, target))
+        return true;
     if (!CopyFileA(path, target, FALSE))
         return false;
     ClearReadOnly(target);

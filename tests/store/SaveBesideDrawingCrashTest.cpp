@@ -262,3 +262,45 @@ TEST_F(SaveCrashTest, TheWorkingCopyIsMadeWithoutWaitingForTheDiscAndTheCommitte
     EXPECT_EQ(Syncs(commit.calls), 1) << "the committed set carries the parameters to the next run";
     EXPECT_TRUE(ReadFile("para/para.par") == MarkedSet(0x5A));
 }
+
+TEST_F(SaveCrashTest, AnImportOfTheBytesTheWorkingFileHoldsWritesAndSyncsNothing)
+{
+    PutInPlace();
+    const auto import = [](int file) {
+        return RunKilledAt(
+            [file] {
+                CParaDaten para;
+                return para.ImportFile("plant/Heating.par", file);
+            },
+            0);
+    };
+    struct stat before {};
+    struct stat after {};
+    const struct {
+        const char* what;
+        mode_t mode;  // of the person's file
+        int syncs;
+        bool sameFile;
+    } steps[] = {
+        {"another set", 0640, 1, false},
+        {"the same set again", 0640, 0, true},
+        // A copy of a read-only file takes its mode and then loses the read-only attribute: a working file of
+        // another mode than the outside file's is made again.
+        {"the same set, read-only", 0440, 1, false},
+        {"the same set, writable again", 0640, 0, true},
+        {"the same set, open to others", 0644, 1, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_EQ(chmod("plant/Heating.par", step.mode), 0);
+        ASSERT_EQ(stat("para/para.par", &before), 0);
+        const TracedSave run = import(1);
+        ASSERT_TRUE(run.traced) << "this system does not let a test trace its child";
+        EXPECT_TRUE(run.saved);
+        EXPECT_EQ(Syncs(run.calls), step.syncs);
+        ASSERT_EQ(stat("para/para.par", &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, step.sameFile);
+        EXPECT_TRUE(ReadFile("para/para.par") == m_old);
+        EXPECT_NE(after.st_mode & S_IWUSR, 0u) << "the working file can be written";
+    }
+}
