@@ -118,38 +118,43 @@ mode_t TakeOwnership(int fd, const struct stat& model)
     return mode;
 }
 
-BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode)
+// The checks of a copy's place: a link there is neither followed nor replaced, a folder or a read-only file is not
+// replaced. False with errno set; exists tells whether something stands there (target then holds its lstat).
+bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool& exists)
 {
-    if (!existingFile || !newFile)
-        return Fail(ENOENT);
-    // The target's place itself: a link there is neither followed nor replaced.
-    struct stat target {};
-    const bool targetExists = lstat(newFile, &target) == 0;
-    if (targetExists) {
-        if (failIfExists)
-            return Fail(EEXIST);
-        if (S_ISLNK(target.st_mode))
-            return Fail(ELOOP);
-        if (S_ISDIR(target.st_mode) || (target.st_mode & kWriteBits) == 0)
-            return Fail(EACCES);
-    }
+    exists = lstat(newFile, &target) == 0;
+    if (!exists)
+        return true;
+    errno = failIfExists ? EEXIST : S_ISLNK(target.st_mode) ? ELOOP : 0;
+    if (errno == 0 && (S_ISDIR(target.st_mode) || (target.st_mode & kWriteBits) == 0))
+        errno = EACCES;
+    return errno == 0;
+}
+
+// Writes a whole copy of existingFile into a temporary beside newFile, gives it the mode of copyMode and, with sync,
+// waits until it is on the disc. The temporary's open descriptor (its lock held) and name on success; -1 with errno
+// set, and no temporary left, otherwise.
+int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync, bool targetExists,
+              const struct stat& target, std::string& temp)
+{
     // Never waits for a FIFO's writer; what is no regular file is refused below.
     const int noFollow = copyMode == CopyMode::Backup ? O_NOFOLLOW : 0;
     int in = open(existingFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (in < 0)
-        return Fail(errno);
+        return -1;
     struct stat source {};
     if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
         int err = errno ? errno : EACCES;
         close(in);
-        return Fail(err);
+        errno = err;
+        return -1;
     }
-    std::string temp;
     int out = platform::CreateTemporaryBeside(newFile, temp);
     if (out < 0) {
         int err = errno;
         close(in);
-        return Fail(err);
+        errno = err;
+        return -1;
     }
     bool ok = true;
     char buffer[65536];
@@ -177,18 +182,73 @@ BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode 
         mode = TakeOwnership(out, source);
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
-    if (ok && fsync(out) != 0)
+    if (ok && sync && fsync(out) != 0)
         ok = false, err = errno;
+    if (!ok) {
+        unlink(temp.c_str());
+        close(out);
+        errno = err;
+        return -1;
+    }
+    return out;
+}
+
+// Puts a synced temporary in its target's place and closes it; false with errno set, temporary removed.
+bool PutInPlace(int out, const std::string& temp, LPCSTR newFile)
+{
     // Renamed while the lock is still held, so no other run ever takes the finished copy for a stale one.
-    if (ok && rename(temp.c_str(), newFile) != 0)
-        ok = false, err = errno;
+    const bool ok = rename(temp.c_str(), newFile) == 0;
+    const int err = errno;
     if (!ok)
         unlink(temp.c_str());
     close(out);  // after fsync and rename the copy stands, whatever close reports
-    if (!ok)
-        return Fail(err);
+    errno = err;
+    return ok;
+}
+
+BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true)
+{
+    if (!existingFile || !newFile)
+        return Fail(ENOENT);
+    struct stat target {};
+    bool targetExists = false;
+    if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists))
+        return Fail(errno);
+    std::string temp;
+    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp);
+    if (out < 0 || !PutInPlace(out, temp, newFile))
+        return Fail(errno);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
+}
+
+// Gives the file open as kept (named file) a second name: the backup, replaced in one rename. The file's bytes are
+// on the disc already, so nothing is copied or synced. False with errno set when the backup could not be made; the
+// file system's refusal of a second name is EXDEV, EPERM, EMLINK or EOPNOTSUPP (the caller then copies).
+bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
+{
+    struct stat keptStat {};
+    if (fstat(kept, &keptStat) != 0)
+        return false;
+    // A run stopped between this step and the next leaves the backup as a second name of the file already: a rename
+    // between two names of one file would change nothing and leave the temporary name behind.
+    struct stat already {};
+    if (lstat(backup, &already) == 0 && already.st_ino == keptStat.st_ino && already.st_dev == keptStat.st_dev)
+        return true;
+    std::string name;
+    if (!platform::LinkTemporaryBeside(file, backup, name))
+        return false;
+    // The name must stand for the very file that was checked and kept open, not one put in its place since.
+    struct stat linked {};
+    bool ok = lstat(name.c_str(), &linked) == 0 && linked.st_ino == keptStat.st_ino && linked.st_dev == keptStat.st_dev;
+    int err = ok ? 0 : (errno ? errno : EAGAIN);
+    if (ok && rename(name.c_str(), backup) != 0)
+        ok = false, err = errno;
+    if (!ok) {
+        unlink(name.c_str());
+        errno = err;
+    }
+    return ok;
 }
 
 bool IsOwnTemporaryName(const char* name)
@@ -217,6 +277,11 @@ BOOL CopyFileA(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists)
     return CopyWhole(existingFile, newFile, failIfExists, CopyMode::FromSource);
 }
 
+BOOL platform::CopyScratchFile(LPCSTR existingFile, LPCSTR newFile)
+{
+    return CopyWhole(existingFile, newFile, FALSE, CopyMode::FromSource, false);
+}
+
 BOOL platform::CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile)
 {
     return CopyWhole(existingFile, newFile, FALSE, CopyMode::KeepTarget);
@@ -225,6 +290,63 @@ BOOL platform::CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile)
 BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
 {
     return CopyWhole(file, backup, FALSE, CopyMode::Backup);
+}
+
+BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup)
+{
+    if (!existingFile || !newFile || !backup)
+        return Fail(ENOENT);
+    struct stat target {};
+    bool targetExists = false;
+    struct stat backupPlace {};
+    bool backupExists = false;
+    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists) ||
+        !PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
+        return Fail(errno);
+    // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
+    // stays open, so that the backup is known to be the file checked.
+    int kept = -1;
+    if (targetExists) {
+        kept = open(newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        if (kept < 0)
+            return Fail(errno);
+        struct stat keptStat {};
+        errno = 0;
+        if (fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode)) {
+            const int err = errno ? errno : EACCES;
+            close(kept);
+            return Fail(err);
+        }
+    }
+    // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
+    std::string temp;
+    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp);
+    if (out < 0) {
+        const int err = errno;
+        if (kept >= 0)
+            close(kept);
+        return Fail(err);
+    }
+    // Then the backup: the replaced file itself under a second name, or a synced copy where no second name can be
+    // given. From here on the backup holds what the target holds, so a crash leaves the replaced set in both.
+    bool ok = true;
+    int err = 0;
+    if (targetExists) {
+        ok = LinkAsBackup(kept, newFile, backup);
+        if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
+            ok = CopyWhole(newFile, backup, FALSE, CopyMode::Backup) != FALSE;
+        err = ok ? 0 : (errno ? errno : EIO);
+        close(kept);
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        close(out);
+        return Fail(err);
+    }
+    if (!PutInPlace(out, temp, newFile))
+        return Fail(errno);
+    SetLastError(ERROR_SUCCESS);
+    return TRUE;
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -452,6 +574,36 @@ int CreateTemporaryBeside(const char* path, std::string& name)
     }
     errno = EEXIST;
     return -1;
+}
+
+bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
+{
+    TemporaryRecord& record = TemporaryRecord::OfProcess();
+    const std::string pattern = TemporaryNameBeside(path);
+    const std::string stem = pattern.substr(0, pattern.size() - kTemporaryRandom);
+    const std::string folder = record.IsUsed() ? ResolvedFolderOf(pattern) : std::string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + RandomCharacters(kTemporaryRandom);
+        struct stat st {};
+        if (lstat(name.c_str(), &st) == 0)
+            continue;
+        // Recorded before it exists, as every temporary: should the run end before the rename, the next runs remove
+        // the name once it is the file's only one.
+        const std::string full =
+            folder.empty() ? std::string() : folder + "/" + name.substr(name.find_last_of('/') + 1);
+        const bool recorded = !full.empty() && record.Add(full);
+        if (link(file, name.c_str()) == 0)
+            return true;
+        const int err = errno;
+        if (recorded && err == EEXIST)
+            record.TakeBack(full);
+        if (err != EEXIST) {
+            errno = err;
+            return false;
+        }
+    }
+    errno = EEXIST;
+    return false;
 }
 
 int RemoveStaleTemporaries(const struct timespec& before)

@@ -75,12 +75,21 @@ int CreateTemporaryBeside(const char* path, std::string& name);
 // stands there that cannot be the record: temporaries are then made unrecorded. An empty path ends the recording.
 bool RecordTemporariesIn(const char* recordPath);
 
+// Gives file a second name, a temporary one beside path (as CreateTemporaryBeside names and records it), so that a
+// rename can then put the file in path's place while it keeps its first name. False with errno set (a file system
+// without second names gives EPERM, EXDEV, EMLINK or EOPNOTSUPP); name receives the temporary's path.
+bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
+
 // Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
 // of the program's own naming that are regular files of this user with one link, last changed before the time given
 // (this run's start) and locked by no live process. What the record does not name is never removed, so a file
 // someone else gave such a name stays. Entries of files that are gone or not the record's own are dropped. Returns
 // how many were removed.
 int RemoveStaleTemporaries(const struct timespec& before);
+
+// Copies source over target as CopyFileA does, whole or not at all, but without waiting until the copy is on the
+// disc: for a scratch file that is always made again from another before anyone reads it after a restart.
+BOOL CopyScratchFile(LPCSTR existingFile, LPCSTR newFile);
 
 // Copies source over target, whole or not at all (a temporary beside the target and a rename). The new target keeps
 // the permission bits (and, where the system allows it, the owner and group) of the file it replaces; a new target
@@ -92,5 +101,15 @@ BOOL CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile);
 // system allows it, and otherwise loses the bits of the group it could not keep, so a backup is never open to more
 // people than the file. Fails like CopyFileA.
 BOOL BackUpFile(LPCSTR file, LPCSTR backup);
+
+// Copies source over target as CopyFileKeepingTarget does and keeps the file it replaces as backup, in an order that
+// leaves the target whole and the backup holding the replaced file whatever moment the run or the machine stops:
+// the new file is written beside the target and synced; the replaced file, on the disc already, is then given the
+// backup's name as a second name (nothing copied or synced again), replacing the older backup in one rename; last
+// the new file takes the target's place. Where the file system gives no second names, the replaced file is copied
+// as BackUpFile does. Without a target, no backup is made. Fails like CopyFileKeepingTarget, and when the backup's
+// place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file. A failure
+// leaves the target as it was, and the backup too unless only the last rename failed.
+BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The application object: start-up, single instance, command file and the file commands.
 #include "shell/CMorv9274App.h"
 
+#include "drawing/ParseXml.h"
 #include "evaluation/EvaluationRequest.h"
 #include "platform/ApplicationNames.h"
 #include "platform/CWaitCursor.h"
@@ -10,6 +11,7 @@
 #include "platform/Prompts.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
+#include "platform/WindowBackend.h"
 #include "resources/Messages.h"
 #include "resources/Resources.h"
 #include "resources/UiTexts.h"
@@ -266,6 +268,11 @@ void CMorv9274App::RunSaveCommand()
 
 void CMorv9274App::RunOpenCommand(bool& translate)
 {
+    // The window toolkit's module and then, on a thread of its own, the XML import with its parser library load
+    // while the set is loaded, checked and copied for the work, rather than after it; the evaluation's dialog and
+    // parse find them loaded or wait for them.
+    platform::LoadWindowBackend();
+    drawing::PrepareParser();
     CParaDaten store;
     translate = false;
     if (!store.LoadBesideDrawing(m_run.start.engPath)) {

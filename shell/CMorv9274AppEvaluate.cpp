@@ -66,7 +66,7 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     InstallRunServices();
     // The evaluation's dialog is the first window: the window toolkit's module is loaded now, and then the XML
     // import with its parser library, on a thread of its own while the toolkit starts with the dialog (loaded at
-    // the same moment, one would wait for the other).
+    // the same moment, one would wait for the other). "open" started both with the load of its set.
     platform::LoadWindowBackend();
     drawing::PrepareParser();
     // Until the evaluation has run, the drawing counts as unusable.

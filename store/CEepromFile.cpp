@@ -122,6 +122,7 @@ bool CEepromFile::Open(int mode)
 
 void CEepromFile::Close()
 {
+    m_knownSound = false;
     m_file.Close();
     m_state = kClosed;
 }
@@ -217,12 +218,19 @@ bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
 
 bool CEepromFile::IsSound()
 {
-    if (!Open(kReadOnly) || !ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
+    if (!Open(kReadOnly))
+        return false;
+    // Checks of the same open file follow each other in a run (before a save, before a copy); reading and checking
+    // the whole image once is enough.
+    if (m_knownSound)
+        return true;
+    if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
     size_t got = 0;
     const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
-    return image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
-           HasSoundLines(image, ImageSize() == kParaFileSize);
+    m_knownSound = image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
+        HasSoundLines(image, ImageSize() == kParaFileSize);
+    return m_knownSound;
 }
 
 bool CEepromFile::HasSoundHeaderLines(const char* image, const HeaderKeys& keys)
@@ -343,6 +351,7 @@ size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)
 
 bool CEepromFile::WriteData(int area, UINT address, UINT count, const char* data)
 {
+    m_knownSound = false;
     if (count == 0)
         return true;
     const UINT unit = CharsPerUnit(area);

@@ -92,7 +92,8 @@ public:
     // format's. Only such a file is a set or a function-data file that may be stored, copied or used; a file with a
     // damaged header, a line cut, doubled or inserted, or with data after its end, is none. What the format leaves
     // open is taken as it is: any byte value in areas 0 and 1 (digits of either case), any character in area 2,
-    // other sizes and versions in the header. The file is opened for reading.
+    // other sizes and versions in the header. The file is opened for reading; while it stays open for reading, a
+    // second check answers from the first.
     bool IsSound();
 
     int GetState() const { return m_state; }
@@ -176,6 +177,8 @@ private:
     PagedFile m_file;
     std::string m_scratch;
     bool m_bReplacedWhole = false;
+    // IsSound() found the file whole, and it has been open for reading only since: nothing of ours changed it.
+    bool m_knownSound = false;
     // The characters CreateWithChars() puts into the new image, with their address.
     UINT m_createAddress = 0;
     std::string_view m_createChars;

@@ -272,6 +272,10 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // the whole set.
     if (IsAlreadyACopy(GetFileName(source), GetFileName(target)))
         return true;
+    // The working copy is made again from the committed set by every command before it is read, so a copy to it
+    // need not wait for the disc; the committed set carries the parameters from one run to the next and does.
+    if (target == kWorkFile)
+        return platform::CopyScratchFile(GetFileName(source), GetFileName(target)) != FALSE;
     return CopyFileA(GetFileName(source), GetFileName(target), FALSE) != FALSE;
 }
 
@@ -295,6 +299,10 @@ bool CParaDaten::ImportFile(const CString& path, int file)
         return false;
     CloseFile(file);
     CString target = GetFileName(file);
+    // A working file that already holds the outside file's bytes (the usual case: "open" of the set the last run
+    // loaded or saved) is left as it is, without rewriting and syncing the whole set.
+    if (IsAlreadyACopy(path, target))
+        return true;
     if (!CopyFileA(path, target, FALSE))
         return false;
     ClearReadOnly(target);
@@ -459,13 +467,15 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     struct stat existing {};
     const bool replaces = lstat(target, &existing) == 0;
     if (replaces) {
-        // The person's file is copied whole before it is replaced; one the person made read-only or unreadable
-        // is neither replaced nor copied. Whatever else stands there (a link someone put in the set's place, a
+        // The person's file is kept as the backup when it is replaced; one the person made read-only or
+        // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0 ||
-            (!placeholderSave && !platform::BackUpFile(target, BackupPath(target))))
+        if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0)
             return false;
     }
+    // Only a whole set is stored. Checked while the working file is still open, so that the check the save command
+    // made just before counts.
+    const bool sound = IsSoundFile(kParaFile);
     // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
     // file before it is stored; a save that fails puts the mark back as it was.
     unsigned long long before = 0;
@@ -475,7 +485,13 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     CloseFile(kParaFile);
     if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print)))
         return false;
-    if (!ExportFile(kParaFile, target)) {
+    // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
+    // file already there rather than a copy that would have to be synced again.
+    const bool keepBackup = replaces && !placeholderSave;
+    const bool stored = sound &&
+        (keepBackup ? platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target))
+                    : platform::CopyFileKeepingTarget(GetFileName(kParaFile), target)) != FALSE;
+    if (!stored) {
         if (remember)
             WritePlaceholderSaveMark(target, marked ? &before : nullptr);
         return false;

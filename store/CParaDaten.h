@@ -159,10 +159,12 @@ public:
     // A load that fails marks working file 1 as a placeholder set (before the empty set is made), one that succeeds
     // clears the mark.
     bool LoadBesideDrawing(const CString& drawingPath);
-    // Copies working file 1 to the parameter file beside the drawing. A file already there is first copied whole to
+    // Copies working file 1 to the parameter file beside the drawing. A file already there becomes
     // "<its name>.bak" beside it, so it stays recoverable, and keeps its permissions; a read-only or unreadable one
-    // (no read permission at all) is left as it is and the save fails. A file a placeholder save left there
-    // (IsPlaceholderSave) is replaced without a copy, so its ".bak" keeps the person's set.
+    // (no read permission at all) is left as it is and the save fails. The file and its ".bak" are whole at every
+    // moment: the ".bak" changes only once the new set is on the disc, the file only after that. A file a
+    // placeholder save left there (IsPlaceholderSave) is replaced without a backup, so its ".bak" keeps the
+    // person's set.
     bool SaveBesideDrawing(const CString& drawingPath);
     // The parameter-file path for a drawing and an extension ("pvl" or "par"); empty when the path names no file.
     static CString ParameterFilePath(const CString& drawingPath, const char* extension);

@@ -659,3 +659,35 @@ TEST_F(EepromFileTest, DefaultLoggingKeepsTheCallersBytesTwoAndThree)
     EXPECT_EQ(std::vector<unsigned char>(block + 184, block + 236),
               std::vector<unsigned char>(&image[6068], &image[6120]));
 }
+
+// A second check of a file still open for reading answers from the first; closing the file, or opening it for
+// writing, ends that, so that what is on the disc then is checked again.
+TEST_F(EepromFileTest, ASoundnessCheckIsMadeAgainOnceTheFileWasClosedOrOpenedForWriting)
+{
+    const std::string para = NewParaFile();
+    std::string cut = para;
+    cut.pop_back();
+    const struct {
+        const char* what;
+        std::function<void(CParaFile&)> between;
+    } cases[] = {
+        {"closed", [](CParaFile& file) { file.Close(); }},
+        {"written",
+         [](CParaFile& file) {
+             const BYTE b = 0x12;
+             ASSERT_TRUE(file.WriteBytes(0, 10, 1, &b));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("copy.par");
+        WriteFile("copy.par", para);
+        CParaFile file("copy.par");
+        ASSERT_TRUE(file.IsSound());
+        ASSERT_TRUE(file.IsSound());
+        c.between(file);
+        std::remove("copy.par");
+        WriteFile("copy.par", cut);
+        EXPECT_FALSE(file.IsSound());
+    }
+}
