@@ -506,3 +506,5 @@
 #define IDC_LOGIK_FLIPFLOP 1058
 #define IDC_LOGIK_RESULT_GROUP 1542
 #define IDC_LOGIK_INVERTED_GROUP 1467
+
+#include "resources/ControlIdsLogicPlant.h"
