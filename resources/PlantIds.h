@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 
 #define IDD_EINGANG 145
 
@@ -108,10 +109,13 @@
 #define IDC_ANTIBL_TIME_UNIT 1306
 #define IDC_ANTIBL_OUTPUTS_GROUP 1542
 
-// The anti-seize dialog's check boxes: weekdays Monday first, outputs 1 to 16.
+// The anti-seize dialog's check boxes: weekdays Monday first, outputs 1 to 16 (the boxes of the first output group
+// of the output-variable forms).
 inline constexpr UINT kAntiblockierDays[7] = {1060, 1066, 1074, 1085, 1106, 1134, 1148};
-inline constexpr UINT kAntiblockierOutputs[16] = {1028, 1040, 1048, 1062, 1081, 1119, 1153, 1508,
-                                                  1214, 1279, 1326, 1340, 1360, 1379, 1412, 1413};
+inline constexpr UINT kAntiblockierOutputs[16] = {
+    IDC_OUTPUT_BOX1,  IDC_OUTPUT_BOX2,  IDC_OUTPUT_BOX3,  IDC_OUTPUT_BOX4,  IDC_OUTPUT_BOX5,  IDC_OUTPUT_BOX6,
+    IDC_OUTPUT_BOX7,  IDC_OUTPUT_BOX8,  IDC_OUTPUT_BOX9,  IDC_OUTPUT_BOX10, IDC_OUTPUT_BOX11, IDC_OUTPUT_BOX12,
+    IDC_OUTPUT_BOX13, IDC_OUTPUT_BOX14, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16};
 
 #define IDD_NETZEINGANG 248
 
