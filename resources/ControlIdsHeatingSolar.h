@@ -73,13 +73,6 @@
 
 // Output boxes shared by several output-variable forms.
 #define IDC_MAGNITUDE_OUTPUT_GROUP 1292  // the speed-controlled outputs of the controlled magnitude
-// The speed-controlled outputs 1, 2, 6, 7, 15 and 16 of the burner (hot-water request, maintenance).
-#define IDC_BURNER_OUT1 1030
-#define IDC_BURNER_OUT2 1044
-#define IDC_BURNER_OUT6 1128
-#define IDC_BURNER_OUT7 1158
-#define IDC_BURNER_OUT15 1414
-#define IDC_BURNER_OUT16 1415
 
 // The heating request's input-variable form.
 #define IDC_ANFH_DEMAND_INPUT_HEADING 1277
@@ -405,12 +398,6 @@
 #define IDC_PID_EVENT_SETPOINT_INPUT_KIND 1378
 #define IDC_PID_EVENT_SETPOINT_INPUT_NUMBER 1380
 #define IDC_PID_EVENT_SETPOINT_INPUT_VARIABLE 1382
-#define IDC_PID_OUT1 1028
-#define IDC_PID_OUT2 1040
-#define IDC_PID_OUT6 1119
-#define IDC_PID_OUT7 1153
-#define IDC_PID_OUT15 1412
-#define IDC_PID_OUT16 1413
 
 // The solar control's forms.
 #define IDC_SOLAR_COLLECTOR_GROUP 1694

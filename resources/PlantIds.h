@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 
 #define IDD_EINGANG 145
 
@@ -10,16 +11,32 @@
 #define IDC_EINGANG_NR_LABEL 1314
 #define IDC_EINGANG_NR 1427
 #define IDC_EINGANG_TYP_GROUP 1308
-#define IDC_EINGANG_TYP 1435  // first of 1435, 1349, 1371, 1408
+#define IDC_EINGANG_TYP 1435  // first of the type radios: not used, analog, digital, pulses
 #define IDC_EINGANG_TYP_ANALOG 1349
 #define IDC_EINGANG_TYP_DIGITAL 1371
 #define IDC_EINGANG_TYP_IMPULS 1408
 #define IDC_EINGANG_GROESSE_GROUP 1315
-#define IDC_EINGANG_GROESSE 1436  // first of 1436, 1388, 1398, 1400, 1402, 1410, 1411, 1412
+#define IDC_EINGANG_GROESSE 1436  // first of the quantity radios: temperature, then the ones below
+#define IDC_EINGANG_GROESSE_STRAHLUNG 1388
+#define IDC_EINGANG_GROESSE_SPANNUNG 1398
+#define IDC_EINGANG_GROESSE_STROM 1400
+#define IDC_EINGANG_GROESSE_WIDERSTAND 1402
+#define IDC_EINGANG_GROESSE_DURCHFLUSS 1410
+#define IDC_EINGANG_GROESSE_IMPULSE 1411
+#define IDC_EINGANG_GROESSE_WIND 1412
 #define IDC_EINGANG_BEZGRUPPE_GROUP 1310
-#define IDC_EINGANG_BEZGRUPPE 1438  // first of 1438, 1394, 1396, 1393, 1385, 1415
+#define IDC_EINGANG_BEZGRUPPE 1438  // first of the designation group radios: general, then the ones below
+#define IDC_EINGANG_BEZGRUPPE_HERSTELLER 1394
+#define IDC_EINGANG_BEZGRUPPE_ANWENDER 1396
+#define IDC_EINGANG_BEZGRUPPE_LEISTUNG 1393
+#define IDC_EINGANG_BEZGRUPPE_KLIMA 1385
+#define IDC_EINGANG_BEZGRUPPE_EIGENE 1415  // the user-defined designations
 #define IDC_EINGANG_SONDE_GROUP 1321
-#define IDC_EINGANG_SONDE 1443  // first of 1443, 1387, 1389, 1390, 1391
+#define IDC_EINGANG_SONDE 1443  // first of the sensor radios: KTY 10, then the ones below
+#define IDC_EINGANG_SONDE_PT1000 1387
+#define IDC_EINGANG_SONDE_RAS 1389
+#define IDC_EINGANG_SONDE_RAS_PT 1390
+#define IDC_EINGANG_SONDE_GBS01 1391
 #define IDC_EINGANG_SENSORCHECK 1157
 #define IDC_EINGANG_MITTEL_LABEL 1237
 #define IDC_EINGANG_MITTEL 1429
@@ -28,7 +45,14 @@
 #define IDC_EINGANG_KORR 1430
 #define IDC_EINGANG_KORR_UNIT 1155
 #define IDC_EINGANG_PROZESS_GROUP 1316
-#define IDC_EINGANG_PROZESS 1437  // first of 1437, 1404, 1406, 1407, 1409, 1413, 1414, 1416
+#define IDC_EINGANG_PROZESS 1437  // first of the process quantity radios: none, then the ones below
+#define IDC_EINGANG_PROZESS_TEMPERATUR 1404
+#define IDC_EINGANG_PROZESS_STRAHLUNG 1406
+#define IDC_EINGANG_PROZESS_SPANNUNG 1407
+#define IDC_EINGANG_PROZESS_STROM 1409
+#define IDC_EINGANG_PROZESS_WIDERSTAND 1413
+#define IDC_EINGANG_PROZESS_DURCHFLUSS 1414
+#define IDC_EINGANG_PROZESS_DRUCK 1416
 #define IDC_EINGANG_SKALA_GROUP 1311
 #define IDC_EINGANG_SIGNAL_LOW 1431
 #define IDC_EINGANG_SIGNAL_LOW_UNIT 1001
@@ -46,9 +70,15 @@
 #define IDC_AUSGANG_NR_LABEL 1307
 #define IDC_AUSGANG_NR 1422
 #define IDC_AUSGANG_TYP_GROUP 1308
-#define IDC_AUSGANG_TYP 1090  // first of 1090, 1413, 1416, 1420, 1421
+#define IDC_AUSGANG_TYP 1090  // first of the type radios: not used, then the ones below
+#define IDC_AUSGANG_TYP_SCHALT 1413
+#define IDC_AUSGANG_TYP_DREHZAHL 1416
+#define IDC_AUSGANG_TYP_MISCHER 1420
+#define IDC_AUSGANG_TYP_DATENLEITUNG 1421
 #define IDC_AUSGANG_BEZGRUPPE_GROUP 1310
-#define IDC_AUSGANG_BEZGRUPPE 1438  // first of 1438, 1385, 1415
+#define IDC_AUSGANG_BEZGRUPPE 1438  // first of the designation group radios: general, climate, user-defined
+#define IDC_AUSGANG_BEZGRUPPE_KLIMA 1385
+#define IDC_AUSGANG_BEZGRUPPE_EIGENE 1415
 #define IDC_AUSGANG_ZEIT1_LABEL 1233
 #define IDC_AUSGANG_ZEIT1 1440
 #define IDC_AUSGANG_ZEIT1_UNIT 1023
@@ -62,7 +92,8 @@
 #define IDC_AUSGANG_STEUER 1419
 #define IDC_AUSGANG_STEUER_UNIT 1765
 #define IDC_AUSGANG_MODUS_GROUP 1309
-#define IDC_AUSGANG_MODUS 1448  // first of 1448, 1418
+#define IDC_AUSGANG_MODUS 1448  // first of the mode radios: full waves, phase angle
+#define IDC_AUSGANG_MODUS_PHASE 1418
 #define IDC_AUSGANG_SKALA_GROUP 1311
 #define IDC_AUSGANG_SKALA_EIN_LOW 1444
 #define IDC_AUSGANG_SKALA_AUS_LOW 1446
@@ -78,10 +109,13 @@
 #define IDC_ANTIBL_TIME_UNIT 1306
 #define IDC_ANTIBL_OUTPUTS_GROUP 1542
 
-// The anti-seize dialog's check boxes: weekdays Monday first, outputs 1 to 16.
+// The anti-seize dialog's check boxes: weekdays Monday first, outputs 1 to 16 (the boxes of the first output group
+// of the output-variable forms).
 inline constexpr UINT kAntiblockierDays[7] = {1060, 1066, 1074, 1085, 1106, 1134, 1148};
-inline constexpr UINT kAntiblockierOutputs[16] = {1028, 1040, 1048, 1062, 1081, 1119, 1153, 1508,
-                                                  1214, 1279, 1326, 1340, 1360, 1379, 1412, 1413};
+inline constexpr UINT kAntiblockierOutputs[16] = {
+    IDC_OUTPUT_BOX1,  IDC_OUTPUT_BOX2,  IDC_OUTPUT_BOX3,  IDC_OUTPUT_BOX4,  IDC_OUTPUT_BOX5,  IDC_OUTPUT_BOX6,
+    IDC_OUTPUT_BOX7,  IDC_OUTPUT_BOX8,  IDC_OUTPUT_BOX9,  IDC_OUTPUT_BOX10, IDC_OUTPUT_BOX11, IDC_OUTPUT_BOX12,
+    IDC_OUTPUT_BOX13, IDC_OUTPUT_BOX14, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16};
 
 #define IDD_NETZEINGANG 248
 

@@ -507,5 +507,6 @@
 #define IDC_LOGIK_RESULT_GROUP 1542
 #define IDC_LOGIK_INVERTED_GROUP 1467
 
-// The control ids of the heating and solar function forms.
+// The control ids of the function forms: heating and solar, then logic and plant.
 #include "resources/ControlIdsHeatingSolar.h"
+#include "resources/ControlIdsLogicPlant.h"

@@ -1,5 +1,5 @@
-// CAboutDlg: the about box (template 100): the program icon, the program's version line and the lowest controller
-// operating-system version it needs.
+// CAboutDlg: the about box (template IDD_ABOUTBOX): the program icon, the program's version line and the lowest
+// controller operating-system version it needs.
 #pragma once
 
 #include "platform/CDialog.h"
@@ -13,6 +13,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;
 
-    CString m_strVersion;     // line 1135
-    CString m_strController;  // line 1134
+    CString m_strVersion;     // line IDC_ABOUT_VERSION
+    CString m_strController;  // line IDC_ABOUT_CONTROLLER
 };

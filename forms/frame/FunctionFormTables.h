@@ -10,6 +10,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "resources/ResourceIds.h"
 #include "store/FieldInfo.h"
 
 #include <cstddef>
@@ -213,9 +214,9 @@ struct TimeProgramButton {
 };
 
 // The designation part of a parameter form whose record is no function's (a function's form takes the function
-// head: the group list 1770, the type's standard names or the 16 user designations, in bytes 0 to 2). In a group
-// box of its own: the group's radio buttons (index = group) with the designations button after them, then the name
-// list with its digit list. Every group's list begins with item 0 "none"; a name beyond the list shows item 0.
+// head: the group list IDC_BEZ_GRUPPE, the type's standard names or the 16 user designations, in bytes 0 to 2). In a
+// group box of its own: the group's radio buttons (index = group) with the designations button after them, then the
+// name list with its digit list. Every group's list begins with item 0 "none"; a name beyond the list shows item 0.
 struct DesignationHead {
     record::FieldRef group, name, digit;
     UINT boxId;
@@ -331,11 +332,16 @@ struct OutputPages {
 CString OutputBoxLabel(const OutputBox& box);
 
 // The boxes of outputs 1 to 16 in the first switching output group of a form.
-inline constexpr UINT kSwitchingOutputBoxes[16] = {1028, 1040, 1048, 1062, 1081, 1119, 1153, 1508,
-                                                   1214, 1279, 1326, 1340, 1360, 1379, 1412, 1413};
+inline constexpr UINT kSwitchingOutputBoxes[16] = {
+    IDC_OUTPUT_BOX1,  IDC_OUTPUT_BOX2,  IDC_OUTPUT_BOX3,  IDC_OUTPUT_BOX4,  IDC_OUTPUT_BOX5,  IDC_OUTPUT_BOX6,
+    IDC_OUTPUT_BOX7,  IDC_OUTPUT_BOX8,  IDC_OUTPUT_BOX9,  IDC_OUTPUT_BOX10, IDC_OUTPUT_BOX11, IDC_OUTPUT_BOX12,
+    IDC_OUTPUT_BOX13, IDC_OUTPUT_BOX14, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16};
 // The boxes of outputs 1 to 16 in the second switching output group of a form.
-inline constexpr UINT kSecondOutputBoxes[16] = {1251, 1253, 1255, 1257, 1259, 1261, 1263, 1266,
-                                                1269, 1271, 1273, 1275, 1278, 1511, 1281, 1282};
+inline constexpr UINT kSecondOutputBoxes[16] = {
+    IDC_SECOND_OUTPUT_BOX1,  IDC_SECOND_OUTPUT_BOX2,  IDC_SECOND_OUTPUT_BOX3,  IDC_SECOND_OUTPUT_BOX4,
+    IDC_SECOND_OUTPUT_BOX5,  IDC_SECOND_OUTPUT_BOX6,  IDC_SECOND_OUTPUT_BOX7,  IDC_SECOND_OUTPUT_BOX8,
+    IDC_SECOND_OUTPUT_BOX9,  IDC_SECOND_OUTPUT_BOX10, IDC_SECOND_OUTPUT_BOX11, IDC_SECOND_OUTPUT_BOX12,
+    IDC_SECOND_OUTPUT_BOX13, IDC_SECOND_OUTPUT_BOX14, IDC_SECOND_OUTPUT_BOX15, IDC_SECOND_OUTPUT_BOX16};
 
 // The 16 boxes of a switching output group: outputs 1 to 16 in fields first .. first + 15, 15 and 16 analog.
 std::vector<OutputBox> SixteenOutputs(const UINT (&ids)[16], unsigned firstField);

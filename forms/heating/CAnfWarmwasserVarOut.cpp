@@ -20,9 +20,9 @@ using R = AnfWarmwasserParam;
 const std::vector<OutputGroup> kOutputs = {
     {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
     {IDC_ANFW_BURNER_GROUP, ui::kAnfwBurnerOutput,
-     SpeedOutputs(
-         {IDC_BURNER_OUT1, IDC_BURNER_OUT2, IDC_BURNER_OUT6, IDC_BURNER_OUT7, IDC_BURNER_OUT15, IDC_BURNER_OUT16},
-         offsetof(R, burnerOutputs)),
+     SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
+                   IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
+                  offsetof(R, burnerOutputs)),
      ui::kOutputKindSpeed},
 };
 

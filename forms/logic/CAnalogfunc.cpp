@@ -9,6 +9,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
 #include "texttables/StandardDesignations.h"
@@ -23,15 +24,14 @@ using namespace forms;
 using R = AnalogfuncParam;
 using Rows = FieldTable<record::kAnalogfuncFields>;
 
-constexpr UINT kUnit = 1498;
-constexpr UINT kFunction = 1499;
-constexpr UINT kFilter = 1505;
-constexpr UINT kFilterUnit = 1541;
-constexpr UINT kResult = 1500;
-constexpr UINT kResultUnit = 1407;
-constexpr UINT kChecks[CAnalogfunc::kVariables] = {1357, 1411, 1409, 1384, 1377, 1369};
-constexpr UINT kValues[CAnalogfunc::kVariables] = {1501, 1502, 1503, 1504, 1506, 1507};
-constexpr UINT kValueUnits[CAnalogfunc::kVariables] = {1395, 1397, 1399, 1401, 1403, 1405};
+constexpr UINT kChecks[CAnalogfunc::kVariables] = {IDC_ANALOG_VARIABLE1_CHECK, IDC_ANALOG_VARIABLE2_CHECK,
+                                                   IDC_ANALOG_VARIABLE3_CHECK, IDC_ANALOG_VARIABLE4_CHECK,
+                                                   IDC_ANALOG_VARIABLE5_CHECK, IDC_ANALOG_VARIABLE6_CHECK};
+constexpr UINT kValues[CAnalogfunc::kVariables] = {IDC_ANALOG_VARIABLE1, IDC_ANALOG_VARIABLE2, IDC_ANALOG_VARIABLE3,
+                                                   IDC_ANALOG_VARIABLE4, IDC_ANALOG_VARIABLE5, IDC_ANALOG_VARIABLE6};
+constexpr UINT kValueUnits[CAnalogfunc::kVariables] = {IDC_ANALOG_VARIABLE1_UNIT, IDC_ANALOG_VARIABLE2_UNIT,
+                                                       IDC_ANALOG_VARIABLE3_UNIT, IDC_ANALOG_VARIABLE4_UNIT,
+                                                       IDC_ANALOG_VARIABLE5_UNIT, IDC_ANALOG_VARIABLE6_UNIT};
 constexpr int kLastTimeByte = 251;
 
 const record::FieldRef kUnitField = Edits(Rows::Row(offsetof(R, unit)));
@@ -72,11 +72,25 @@ std::vector<LayoutGroup> Layout()
     std::vector<LayoutGroup> layout = {
         {0,
          nullptr,
-         {{1586, ui::kAnalogUnitLabel, kUnit, ControlKind::Combo},
-          {1236, ui::kAnalogFunctionLabel, kFunction, ControlKind::Combo},
-          {1237, ui::kAnalogFilterLabel, kFilter, ControlKind::Combo, nullptr, {}, kFilterUnit}}},
-        {1238, ui::kAnalogInputsGroup, {}},
-        {0, nullptr, {{1239, ui::kAnalogOffResultLabel, kResult, ControlKind::Combo, nullptr, {}, kResultUnit}}},
+         {{IDC_ANALOG_UNIT_LABEL, ui::kAnalogUnitLabel, IDC_ANALOG_UNIT, ControlKind::Combo},
+          {IDC_ANALOG_FUNCTION_LABEL, ui::kAnalogFunctionLabel, IDC_ANALOG_FUNCTION, ControlKind::Combo},
+          {IDC_ANALOG_FILTER_LABEL,
+           ui::kAnalogFilterLabel,
+           IDC_ANALOG_FILTER,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_ANALOG_FILTER_UNIT}}},
+        {IDC_ANALOG_INPUTS_GROUP, ui::kAnalogInputsGroup, {}},
+        {0,
+         nullptr,
+         {{IDC_ANALOG_RESULT_LABEL,
+           ui::kAnalogOffResultLabel,
+           IDC_ANALOG_RESULT,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_ANALOG_RESULT_UNIT}}},
     };
     for (int k = 0; k < CAnalogfunc::kVariables; ++k) {
         LayoutRow row{0,
@@ -95,9 +109,9 @@ std::vector<LayoutGroup> Layout()
 const std::vector<LayoutGroup> kLayout = Layout();
 
 const std::vector<ValueControl> kValueControls = {
-    ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
-    ListControl(kFunction, Rows::List(offsetof(R, function)), {}, true),
-    {kFilter,
+    ListControl(IDC_ANALOG_UNIT, Rows::List(offsetof(R, unit)), {}, true),
+    ListControl(IDC_ANALOG_FUNCTION, Rows::List(offsetof(R, function)), {}, true),
+    {IDC_ANALOG_FILTER,
      Edits(Rows::Row(offsetof(R, filterTime))),
      0,
      {FilterItems()},
@@ -108,14 +122,15 @@ const std::vector<ValueControl> kValueControls = {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAnalogfunc, FunctionParamForm)
-ON_CBN_SELENDOK(kResult, OnErgebnisWert)
+ON_CBN_SELENDOK(IDC_ANALOG_RESULT, OnErgebnisWert)
 ON_CBN_SELENDOK(kValues[0], OnVariablenWert)
 ON_CBN_SELENDOK(kValues[1], OnVariablenWert)
 ON_CBN_SELENDOK(kValues[2], OnVariablenWert)
 ON_CBN_SELENDOK(kValues[3], OnVariablenWert)
 ON_CBN_SELENDOK(kValues[4], OnVariablenWert)
 ON_CBN_SELENDOK(kValues[5], OnVariablenWert)
-ON_CONTROL_RANGE(BN_CLICKED, 1357, 1411, OnVariable)
+// The six check boxes lie between variable 1's and variable 2's.
+ON_CONTROL_RANGE(BN_CLICKED, IDC_ANALOG_VARIABLE1_CHECK, IDC_ANALOG_VARIABLE2_CHECK, OnVariable)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CAnalogfunc::kKind{texts::kTypeAnalogfunc, ui::kTitleAnalogfunc, false};
@@ -126,7 +141,7 @@ CAnalogfunc::CAnalogfunc() : FunctionParamForm({kKind, kLayout, kValueControls})
 void CAnalogfunc::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kResult, m_result);
+    DDX_Control(dx, IDC_ANALOG_RESULT, m_result);
     for (int k = 0; k < kVariables; ++k)
         DDX_Control(dx, static_cast<int>(kValues[k]), m_values[static_cast<size_t>(k)]);
 }
@@ -140,9 +155,9 @@ void CAnalogfunc::ShowSpecial()
         FillLists(m_values, analog_scale::ValueItems(unit, false));
         for (UINT id : kValueUnits)
             SetCaption(id, ui::kQuantityUnits[unit]);
-        SetCaption(kResultUnit, ui::kQuantityUnits[unit]);
+        SetCaption(IDC_ANALOG_RESULT_UNIT, ui::kQuantityUnits[unit]);
     }
-    SetCaption(kFilterUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
+    SetCaption(IDC_ANALOG_FILTER_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
 
     const bool fixedResult = record::ReadField(r, RECORD_FIELD(R, offResult.kind)) == 0;
     m_result.EnableWindow(fixedResult);

@@ -19,11 +19,18 @@ namespace {
 using namespace forms;
 using R = AnalogfuncParam;
 
-constexpr UINT kResultOffset = 1516;
 constexpr int kOffsets = 7;  // the result while the release is off, then data inputs 1 to 6
-constexpr UINT kOffsetLabels[kOffsets] = {1515, 1177, 1182, 1184, 1186, 1188, 1190};
-constexpr UINT kOffsetCombos[kOffsets] = {kResultOffset, 1181, 1183, 1185, 1187, 1189, 1191};
-constexpr UINT kOffsetUnits[kOffsets] = {1173, 1174, 1175, 1176, 1178, 1179, 1180};
+constexpr UINT kOffsetLabels[kOffsets] = {IDC_ANALOG_OFF_RESULT_OFFSET_LABEL, IDC_ANALOG_DATA1_OFFSET_LABEL,
+                                          IDC_ANALOG_DATA2_OFFSET_LABEL,      IDC_ANALOG_DATA3_OFFSET_LABEL,
+                                          IDC_ANALOG_DATA4_OFFSET_LABEL,      IDC_ANALOG_DATA5_OFFSET_LABEL,
+                                          IDC_ANALOG_DATA6_OFFSET_LABEL};
+constexpr UINT kOffsetCombos[kOffsets] = {
+    IDC_ANALOG_OFF_RESULT_OFFSET, IDC_ANALOG_DATA1_OFFSET, IDC_ANALOG_DATA2_OFFSET, IDC_ANALOG_DATA3_OFFSET,
+    IDC_ANALOG_DATA4_OFFSET,      IDC_ANALOG_DATA5_OFFSET, IDC_ANALOG_DATA6_OFFSET};
+constexpr UINT kOffsetUnits[kOffsets] = {IDC_ANALOG_OFF_RESULT_OFFSET_UNIT, IDC_ANALOG_DATA1_OFFSET_UNIT,
+                                         IDC_ANALOG_DATA2_OFFSET_UNIT,      IDC_ANALOG_DATA3_OFFSET_UNIT,
+                                         IDC_ANALOG_DATA4_OFFSET_UNIT,      IDC_ANALOG_DATA5_OFFSET_UNIT,
+                                         IDC_ANALOG_DATA6_OFFSET_UNIT};
 
 unsigned First(int i)
 {
@@ -45,30 +52,36 @@ std::vector<InputRow> Inputs()
 {
     InputRow result{ui::kAnalogOffResultInput,
                     0,
-                    1250,
-                    1242,
+                    IDC_ANALOG_OFF_RESULT_HEADING,
+                    IDC_ANALOG_OFF_RESULT_SOURCE_LABEL,
                     InputKind::Analog,
                     offsetof(R, offResult.kind),
                     0,
                     offsetof(R, offResult.number),
                     0,
-                    1518,
-                    1530,
-                    1459,
+                    IDC_ANALOG_OFF_RESULT_KIND,
+                    IDC_ANALOG_OFF_RESULT_NUMBER,
+                    IDC_ANALOG_OFF_RESULT_VARIABLE,
                     kOffsetLabels[0],
                     kOffsetCombos[0]};
     result.unitId = kOffsetUnits[0];
     return {
-        {ui::kAnalogReleaseInput, 0, 1249, 1240, InputKind::Digital, offsetof(R, release.kind),
-         offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND, IDC_RELEASE_NUMBER,
-         IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
+        {ui::kAnalogReleaseInput, 0, IDC_ANALOG_RELEASE_HEADING, IDC_ANALOG_RELEASE_SOURCE_LABEL, InputKind::Digital,
+         offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
+         IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
         result,
-        Data(1, 1251, 1243, 1201, 1222, 1210),
-        Data(2, 1252, 1244, 1319, 1241, 1334),
-        Data(3, 1253, 1245, 1346, 1355, 1367),
-        Data(4, 1254, 1246, 1328, 1270, 1338),
-        Data(5, 1255, 1247, 1325, 1295, 1342),
-        Data(6, 1256, 1248, 1375, 1383, 1386),
+        Data(1, IDC_ANALOG_DATA1_HEADING, IDC_ANALOG_DATA1_SOURCE_LABEL, IDC_DATA1_KIND, IDC_DATA1_NUMBER,
+             IDC_DATA1_VARIABLE),
+        Data(2, IDC_ANALOG_DATA2_HEADING, IDC_ANALOG_DATA2_SOURCE_LABEL, IDC_DATA2_KIND, IDC_DATA2_NUMBER,
+             IDC_DATA2_VARIABLE),
+        Data(3, IDC_ANALOG_DATA3_HEADING, IDC_ANALOG_DATA3_SOURCE_LABEL, IDC_DATA3_KIND, IDC_DATA3_NUMBER,
+             IDC_DATA3_VARIABLE),
+        Data(4, IDC_ANALOG_DATA4_HEADING, IDC_ANALOG_DATA4_SOURCE_LABEL, IDC_DATA4_KIND, IDC_DATA4_NUMBER,
+             IDC_DATA4_VARIABLE),
+        Data(5, IDC_ANALOG_DATA5_HEADING, IDC_ANALOG_DATA5_SOURCE_LABEL, IDC_DATA5_KIND, IDC_DATA5_NUMBER,
+             IDC_DATA5_VARIABLE),
+        Data(6, IDC_ANALOG_DATA6_HEADING, IDC_ANALOG_DATA6_SOURCE_LABEL, IDC_DATA6_KIND, IDC_DATA6_NUMBER,
+             IDC_DATA6_VARIABLE),
     };
 }
 

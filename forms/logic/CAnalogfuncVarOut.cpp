@@ -2,6 +2,7 @@
 #include "forms/logic/CAnalogfuncVarOut.h"
 
 #include "forms/logic/CAnalogfunc.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
 
@@ -15,7 +16,10 @@ namespace {
 using namespace forms;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kAnalogResult, SpeedOutputs({1028, 1040, 1119, 1153, 1412, 1413}, offsetof(AnalogfuncParam, outputs)),
+    {IDC_OUTPUT_GROUP, ui::kAnalogResult,
+     SpeedOutputs(
+         {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
+         offsetof(AnalogfuncParam, outputs)),
      ui::kWartungSpeedOutput},
 };
 

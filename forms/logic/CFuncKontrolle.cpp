@@ -8,6 +8,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/FuncKontrolleParam.h"
@@ -20,13 +21,6 @@ namespace {
 using namespace forms;
 using R = FuncKontrolleParam;
 using Rows = FieldTable<record::kFuncKontrolleFields>;
-
-constexpr UINT kLimitCaption = 1185;
-constexpr UINT kLimit = 1180;
-constexpr UINT kLimitUnit = 1070;
-constexpr UINT kDuration = 1165;
-constexpr UINT kDurationUnit = 1304;
-constexpr UINT kStoreError = 1303;
 
 const record::FieldRef kValueBKind = RECORD_FIELD(R, valueB.kind);
 const record::FieldRef kValueBLimit = Edits(Rows::Row(offsetof(R, valueB.number)));
@@ -41,20 +35,28 @@ std::vector<CString> Minutes()
 }
 
 const std::vector<LayoutGroup> kLayout = {
-    {1297,
+    {IDC_FUNCKTRL_GROUP,
      ui::kFuncKontrolleGroup,
-     {{1298, ui::kFuncKontrolleErrorIf},
-      {kLimitCaption, "", kLimit, ControlKind::Combo, nullptr, {}, kLimitUnit},
-      {1295, ui::kFuncKontrolleAtLeast, kDuration, ControlKind::Combo, nullptr, {}, kDurationUnit}}},
-    {0, nullptr, {{1296, ui::kFuncKontrolleStoreError, kStoreError, ControlKind::Combo}}},
+     {{IDC_FUNCKTRL_ERROR_IF_LABEL, ui::kFuncKontrolleErrorIf},
+      {IDC_FUNCKTRL_LIMIT_LABEL, "", IDC_FUNCKTRL_LIMIT, ControlKind::Combo, nullptr, {}, IDC_FUNCKTRL_LIMIT_UNIT},
+      {IDC_FUNCKTRL_DURATION_LABEL,
+       ui::kFuncKontrolleAtLeast,
+       IDC_FUNCKTRL_DURATION,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_FUNCKTRL_DURATION_UNIT}}},
+    {0,
+     nullptr,
+     {{IDC_FUNCKTRL_STORE_ERROR_LABEL, ui::kFuncKontrolleStoreError, IDC_FUNCKTRL_STORE_ERROR, ControlKind::Combo}}},
 };
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kDuration, Edits(Rows::Row(offsetof(R, errorDelay))), 1, {Minutes()}},
-        {kStoreError, Edits(Rows::Row(offsetof(R, keepError))), 0, {{}, ui::kNoYes}},
+        {IDC_FUNCKTRL_DURATION, Edits(Rows::Row(offsetof(R, errorDelay))), 1, {Minutes()}},
+        {IDC_FUNCKTRL_STORE_ERROR, Edits(Rows::Row(offsetof(R, keepError))), 0, {{}, ui::kNoYes}},
     };
     return values;
 }
@@ -67,7 +69,7 @@ bool DifferenceControl(const BYTE* record)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFuncKontrolle, FunctionParamForm)
-ON_CBN_SELENDOK(kLimit, OnGrenzwert)
+ON_CBN_SELENDOK(IDC_FUNCKTRL_LIMIT, OnGrenzwert)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CFuncKontrolle::kKind{texts::kTypeFuncKontrolle, ui::kTitleFuncKontrolle, false};
@@ -78,7 +80,7 @@ CFuncKontrolle::CFuncKontrolle() : FunctionParamForm({kKind, kLayout, Values()})
 void CFuncKontrolle::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kLimit, m_limit);
+    DDX_Control(dx, IDC_FUNCKTRL_LIMIT, m_limit);
 }
 
 void CFuncKontrolle::ShowSpecial()
@@ -93,14 +95,14 @@ void CFuncKontrolle::ShowSpecial()
         CString caption;
         caption.Format(ui::kFuncKontrolleLimitCaption,
                        difference ? ui::kFuncKontrolleDifference : ui::kFuncKontrolleValueA);
-        SetCaption(kLimitCaption, caption.GetString());
-        SetCaption(kLimitUnit, difference ? ui::kUnitKelvin : ui::kUnitDegrees);
-        SetCaption(kDurationUnit, ui::kUnitMinutes);
+        SetCaption(IDC_FUNCKTRL_LIMIT_LABEL, caption.GetString());
+        SetCaption(IDC_FUNCKTRL_LIMIT_UNIT, difference ? ui::kUnitKelvin : ui::kUnitDegrees);
+        SetCaption(IDC_FUNCKTRL_DURATION_UNIT, ui::kUnitMinutes);
         m_limitBuilt = true;
     }
     m_limit.SetCurSel(static_cast<int>(ReadField(r, difference ? kDifferenceLimit : kValueBLimit)));
     // "sì" for any stored value but 0.
-    if (auto* store = static_cast<CComboBox*>(GetDlgItem(kStoreError)))
+    if (auto* store = static_cast<CComboBox*>(GetDlgItem(IDC_FUNCKTRL_STORE_ERROR)))
         store->SetCurSel(record::ReadField(r, RECORD_FIELD(R, keepError)) != 0 ? 1 : 0);
 }
 

@@ -2,6 +2,7 @@
 #include "forms/logic/CFuncKontrolleVarOut.h"
 
 #include "forms/logic/CFuncKontrolle.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/FuncKontrolleParam.h"
 
@@ -15,10 +16,17 @@ namespace {
 using namespace forms;
 using R = FuncKontrolleParam;
 
-constexpr UINT kValueBoxes[15] = {1042, 1047, 1053, 1061, 1068, 1094, 1102, 1110,
-                                  1116, 1122, 1131, 1137, 1142, 1145, 1151};
-constexpr UINT kDifferenceBoxes[15] = {1014, 1019, 1022, 1024, 1027, 1031, 1034, 1038,
-                                       1045, 1050, 1059, 1065, 1078, 1087, 1176};
+constexpr UINT kValueBoxes[15] = {IDC_FUNCKTRL_VALUE_BOX1,  IDC_FUNCKTRL_VALUE_BOX2,  IDC_FUNCKTRL_VALUE_BOX3,
+                                  IDC_FUNCKTRL_VALUE_BOX4,  IDC_FUNCKTRL_VALUE_BOX5,  IDC_FUNCKTRL_VALUE_BOX6,
+                                  IDC_FUNCKTRL_VALUE_BOX7,  IDC_FUNCKTRL_VALUE_BOX8,  IDC_FUNCKTRL_VALUE_BOX9,
+                                  IDC_FUNCKTRL_VALUE_BOX10, IDC_FUNCKTRL_VALUE_BOX11, IDC_FUNCKTRL_VALUE_BOX12,
+                                  IDC_FUNCKTRL_VALUE_BOX13, IDC_FUNCKTRL_VALUE_BOX14, IDC_FUNCKTRL_VALUE_BOX15};
+constexpr UINT kDifferenceBoxes[15] = {
+    IDC_FUNCKTRL_DIFFERENCE_BOX1,  IDC_FUNCKTRL_DIFFERENCE_BOX2,  IDC_FUNCKTRL_DIFFERENCE_BOX3,
+    IDC_FUNCKTRL_DIFFERENCE_BOX4,  IDC_FUNCKTRL_DIFFERENCE_BOX5,  IDC_FUNCKTRL_DIFFERENCE_BOX6,
+    IDC_FUNCKTRL_DIFFERENCE_BOX7,  IDC_FUNCKTRL_DIFFERENCE_BOX8,  IDC_FUNCKTRL_DIFFERENCE_BOX9,
+    IDC_FUNCKTRL_DIFFERENCE_BOX10, IDC_FUNCKTRL_DIFFERENCE_BOX11, IDC_FUNCKTRL_DIFFERENCE_BOX12,
+    IDC_FUNCKTRL_DIFFERENCE_BOX13, IDC_FUNCKTRL_DIFFERENCE_BOX14, IDC_FUNCKTRL_DIFFERENCE_BOX15};
 
 // Outputs 1 to 15; output 16 has no stored flag.
 std::vector<OutputBox> FifteenOutputs(const UINT (&ids)[15], unsigned firstField)
@@ -31,8 +39,9 @@ std::vector<OutputBox> FifteenOutputs(const UINT (&ids)[15], unsigned firstField
 }
 
 const std::vector<OutputGroup> kOutputs = {
-    {1293, ui::kFuncKontrolleValueError, FifteenOutputs(kValueBoxes, offsetof(R, valueError))},
-    {1294, ui::kFuncKontrolleDifferenceError, FifteenOutputs(kDifferenceBoxes, offsetof(R, differenceError))},
+    {IDC_FUNCKTRL_VALUE_GROUP, ui::kFuncKontrolleValueError, FifteenOutputs(kValueBoxes, offsetof(R, valueError))},
+    {IDC_FUNCKTRL_DIFFERENCE_GROUP, ui::kFuncKontrolleDifferenceError,
+     FifteenOutputs(kDifferenceBoxes, offsetof(R, differenceError))},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/ProfilfuncParam.h"
@@ -23,33 +24,40 @@ using namespace forms;
 using R = ProfilfuncParam;
 using Rows = FieldTable<record::kProfilFields>;
 
-constexpr UINT kStepCount = 1165;
-constexpr UINT kUnit = 1166;
-constexpr UINT kCyclic = 1233;
-constexpr UINT kClock = 1238;
-constexpr UINT kClockUnit = 1128;
-constexpr UINT kOffValue = 1246;
-constexpr UINT kOffValueUnit = 1247;
-constexpr UINT kFirstStepCaption = 1588;
 constexpr long kTemperature = 1;
 constexpr int kLastTimeByte = 251;
 
 // Step n's list and unit label.
 constexpr UINT kStepCombos[CProfilfunc::kSteps] = {
-    1134, 1135, 1136, 1137, 1138, 1139, 1140, 1141, 1142, 1143, 1144,        // 1..11
-    1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,        // 12..22
-    1145, 1146, 1147, 1148, 1149, 1150, 1151, 1152, 1153, 1154,              // 23..32
-    1164, 1178, 1179, 1180, 1181, 1182, 1183, 1184, 1186, 1187, 1188, 1189,  // 33..44
-    1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163,                    // 45..53
-    1242, 1244, 1190, 1194, 1196, 1200, 1206, 1212, 1218, 1237, 1240,        // 54..64
+    IDC_PROFIL_STEP1,  IDC_PROFIL_STEP2,  IDC_PROFIL_STEP3,  IDC_PROFIL_STEP4,  IDC_PROFIL_STEP5,  IDC_PROFIL_STEP6,
+    IDC_PROFIL_STEP7,  IDC_PROFIL_STEP8,  IDC_PROFIL_STEP9,  IDC_PROFIL_STEP10, IDC_PROFIL_STEP11, IDC_PROFIL_STEP12,
+    IDC_PROFIL_STEP13, IDC_PROFIL_STEP14, IDC_PROFIL_STEP15, IDC_PROFIL_STEP16, IDC_PROFIL_STEP17, IDC_PROFIL_STEP18,
+    IDC_PROFIL_STEP19, IDC_PROFIL_STEP20, IDC_PROFIL_STEP21, IDC_PROFIL_STEP22, IDC_PROFIL_STEP23, IDC_PROFIL_STEP24,
+    IDC_PROFIL_STEP25, IDC_PROFIL_STEP26, IDC_PROFIL_STEP27, IDC_PROFIL_STEP28, IDC_PROFIL_STEP29, IDC_PROFIL_STEP30,
+    IDC_PROFIL_STEP31, IDC_PROFIL_STEP32, IDC_PROFIL_STEP33, IDC_PROFIL_STEP34, IDC_PROFIL_STEP35, IDC_PROFIL_STEP36,
+    IDC_PROFIL_STEP37, IDC_PROFIL_STEP38, IDC_PROFIL_STEP39, IDC_PROFIL_STEP40, IDC_PROFIL_STEP41, IDC_PROFIL_STEP42,
+    IDC_PROFIL_STEP43, IDC_PROFIL_STEP44, IDC_PROFIL_STEP45, IDC_PROFIL_STEP46, IDC_PROFIL_STEP47, IDC_PROFIL_STEP48,
+    IDC_PROFIL_STEP49, IDC_PROFIL_STEP50, IDC_PROFIL_STEP51, IDC_PROFIL_STEP52, IDC_PROFIL_STEP53, IDC_PROFIL_STEP54,
+    IDC_PROFIL_STEP55, IDC_PROFIL_STEP56, IDC_PROFIL_STEP57, IDC_PROFIL_STEP58, IDC_PROFIL_STEP59, IDC_PROFIL_STEP60,
+    IDC_PROFIL_STEP61, IDC_PROFIL_STEP62, IDC_PROFIL_STEP63, IDC_PROFIL_STEP64,
 };
 constexpr UINT kStepUnits[CProfilfunc::kSteps] = {
-    1198, 1201, 1204, 1207, 1210, 1213, 1216, 1219, 1222, 1225, 1228,        // 1..11
-    1199, 1202, 1205, 1208, 1211, 1214, 1217, 1221, 1224, 1229, 1230,        // 12..22
-    1111, 1112, 1113, 1114, 1115, 1116, 1117, 1220, 1223, 1226,              // 23..32
-    1227, 1127, 1129, 1130, 1131, 1132, 1133, 1185, 1231, 1232, 1234, 1235,  // 33..44
-    1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126,                    // 45..53
-    1243, 1245, 1193, 1195, 1197, 1203, 1209, 1215, 1236, 1239, 1241,        // 54..64
+    IDC_PROFIL_STEP1_UNIT,  IDC_PROFIL_STEP2_UNIT,  IDC_PROFIL_STEP3_UNIT,  IDC_PROFIL_STEP4_UNIT,
+    IDC_PROFIL_STEP5_UNIT,  IDC_PROFIL_STEP6_UNIT,  IDC_PROFIL_STEP7_UNIT,  IDC_PROFIL_STEP8_UNIT,
+    IDC_PROFIL_STEP9_UNIT,  IDC_PROFIL_STEP10_UNIT, IDC_PROFIL_STEP11_UNIT, IDC_PROFIL_STEP12_UNIT,
+    IDC_PROFIL_STEP13_UNIT, IDC_PROFIL_STEP14_UNIT, IDC_PROFIL_STEP15_UNIT, IDC_PROFIL_STEP16_UNIT,
+    IDC_PROFIL_STEP17_UNIT, IDC_PROFIL_STEP18_UNIT, IDC_PROFIL_STEP19_UNIT, IDC_PROFIL_STEP20_UNIT,
+    IDC_PROFIL_STEP21_UNIT, IDC_PROFIL_STEP22_UNIT, IDC_PROFIL_STEP23_UNIT, IDC_PROFIL_STEP24_UNIT,
+    IDC_PROFIL_STEP25_UNIT, IDC_PROFIL_STEP26_UNIT, IDC_PROFIL_STEP27_UNIT, IDC_PROFIL_STEP28_UNIT,
+    IDC_PROFIL_STEP29_UNIT, IDC_PROFIL_STEP30_UNIT, IDC_PROFIL_STEP31_UNIT, IDC_PROFIL_STEP32_UNIT,
+    IDC_PROFIL_STEP33_UNIT, IDC_PROFIL_STEP34_UNIT, IDC_PROFIL_STEP35_UNIT, IDC_PROFIL_STEP36_UNIT,
+    IDC_PROFIL_STEP37_UNIT, IDC_PROFIL_STEP38_UNIT, IDC_PROFIL_STEP39_UNIT, IDC_PROFIL_STEP40_UNIT,
+    IDC_PROFIL_STEP41_UNIT, IDC_PROFIL_STEP42_UNIT, IDC_PROFIL_STEP43_UNIT, IDC_PROFIL_STEP44_UNIT,
+    IDC_PROFIL_STEP45_UNIT, IDC_PROFIL_STEP46_UNIT, IDC_PROFIL_STEP47_UNIT, IDC_PROFIL_STEP48_UNIT,
+    IDC_PROFIL_STEP49_UNIT, IDC_PROFIL_STEP50_UNIT, IDC_PROFIL_STEP51_UNIT, IDC_PROFIL_STEP52_UNIT,
+    IDC_PROFIL_STEP53_UNIT, IDC_PROFIL_STEP54_UNIT, IDC_PROFIL_STEP55_UNIT, IDC_PROFIL_STEP56_UNIT,
+    IDC_PROFIL_STEP57_UNIT, IDC_PROFIL_STEP58_UNIT, IDC_PROFIL_STEP59_UNIT, IDC_PROFIL_STEP60_UNIT,
+    IDC_PROFIL_STEP61_UNIT, IDC_PROFIL_STEP62_UNIT, IDC_PROFIL_STEP63_UNIT, IDC_PROFIL_STEP64_UNIT,
 };
 
 const record::FieldRef kUnitField = Edits(Rows::Row(offsetof(R, unit)));
@@ -127,11 +135,23 @@ std::vector<LayoutGroup> Layout()
     std::vector<LayoutGroup> layout = {
         {0,
          nullptr,
-         {{1583, ui::kProfilStepsLabel, kStepCount, ControlKind::Combo},
-          {1586, ui::kProfilUnitLabel, kUnit, ControlKind::Combo},
-          {1584, ui::kProfilCyclicLabel, kCyclic, ControlKind::Combo},
-          {1585, ui::kProfilClockLabel, kClock, ControlKind::Combo, nullptr, {}, kClockUnit},
-          {1587, ui::kProfilOffValueLabel, kOffValue, ControlKind::Combo, nullptr, {}, kOffValueUnit}},
+         {{IDC_PROFIL_STEP_COUNT_LABEL, ui::kProfilStepsLabel, IDC_PROFIL_STEP_COUNT, ControlKind::Combo},
+          {IDC_PROFIL_UNIT_LABEL, ui::kProfilUnitLabel, IDC_PROFIL_UNIT, ControlKind::Combo},
+          {IDC_PROFIL_CYCLIC_LABEL, ui::kProfilCyclicLabel, IDC_PROFIL_CYCLIC, ControlKind::Combo},
+          {IDC_PROFIL_CLOCK_LABEL,
+           ui::kProfilClockLabel,
+           IDC_PROFIL_CLOCK,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_PROFIL_CLOCK_UNIT},
+          {IDC_PROFIL_OFF_VALUE_LABEL,
+           ui::kProfilOffValueLabel,
+           IDC_PROFIL_OFF_VALUE,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_PROFIL_OFF_VALUE_UNIT}},
          2,
          14,
          64,
@@ -141,7 +161,7 @@ std::vector<LayoutGroup> Layout()
         {0, nullptr, {}, 4, 14, 40, kUnitWidth},
     };
     for (int n = 0; n < CProfilfunc::kSteps; ++n)
-        layout[1].rows.push_back({kFirstStepCaption + static_cast<UINT>(n),
+        layout[1].rows.push_back({IDC_PROFIL_STEP1_LABEL + static_cast<UINT>(n),
                                   Captions()[static_cast<size_t>(n)].c_str(),
                                   kStepCombos[n],
                                   ControlKind::Combo,
@@ -157,10 +177,15 @@ const std::vector<LayoutGroup> kLayout = Layout();
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kStepCount, Edits(Rows::Row(offsetof(R, stepCount))), 2, {resources::NumberList(2, 64).items}, {}, true},
-        ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
-        {kCyclic, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
-        {kClock,
+        {IDC_PROFIL_STEP_COUNT,
+         Edits(Rows::Row(offsetof(R, stepCount))),
+         2,
+         {resources::NumberList(2, 64).items},
+         {},
+         true},
+        ListControl(IDC_PROFIL_UNIT, Rows::List(offsetof(R, unit)), {}, true),
+        {IDC_PROFIL_CYCLIC, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
+        {IDC_PROFIL_CLOCK,
          Edits(Rows::Row(offsetof(R, clock.number))),
          1,
          {ClockItems()},
@@ -173,9 +198,10 @@ const std::vector<ValueControl>& Values()
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CProfilfunc, FunctionParamForm)
-ON_CBN_SELENDOK(kOffValue, OnSollwertAus)
-// The step lists lie among the form's other lists: OnStufe passes those on to the frame.
-ON_CONTROL_RANGE(CBN_SELENDOK, 1111, 1244, OnStufe)
+ON_CBN_SELENDOK(IDC_PROFIL_OFF_VALUE, OnSollwertAus)
+// The step lists lie among the form's other lists: OnStufe passes those on to the frame. The range runs from the
+// lowest id of the steps' lists and units to the highest.
+ON_CONTROL_RANGE(CBN_SELENDOK, IDC_PROFIL_STEP23_UNIT, IDC_PROFIL_STEP55, OnStufe)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CProfilfunc::kKind{texts::kTypeProfilfunc, ui::kTitleProfilfunc, false};
@@ -186,7 +212,7 @@ CProfilfunc::CProfilfunc() : FunctionParamForm({kKind, kLayout, Values()})
 void CProfilfunc::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kOffValue, m_offValue);
+    DDX_Control(dx, IDC_PROFIL_OFF_VALUE, m_offValue);
     for (int n = 0; n < kSteps; ++n)
         DDX_Control(dx, static_cast<int>(kStepCombos[n]), m_steps[static_cast<size_t>(n)]);
 }
@@ -209,9 +235,9 @@ void CProfilfunc::ShowSpecial()
     const bool fixedOffValue = record::ReadField(r, RECORD_FIELD(R, offValue.kind)) == 0;
     m_offValue.EnableWindow(fixedOffValue);
     m_offValue.SetCurSel(fixedOffValue ? record::ReadField(r, RECORD_FIELD(R, offValue.number)) : -1);
-    SetCaption(kClockUnit, ClockUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));
+    SetCaption(IDC_PROFIL_CLOCK_UNIT, ClockUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));
     // "sì" for any stored value but 0.
-    if (auto* cyclic = static_cast<CComboBox*>(GetDlgItem(kCyclic)))
+    if (auto* cyclic = static_cast<CComboBox*>(GetDlgItem(IDC_PROFIL_CYCLIC)))
         cyclic->SetCurSel(record::ReadField(r, RECORD_FIELD(R, repeat)) != 0 ? 1 : 0);
     ShowEinheiten();
 }
@@ -226,7 +252,7 @@ void CProfilfunc::ShowEinheiten()
             record::ReadField(r, record::Element(RECORD_FIELD(R, steps[0]), static_cast<unsigned>(n))) != 0;
         SetCaption(kStepUnits[n], shown ? unit : "");
     }
-    SetCaption(kOffValueUnit, unit);
+    SetCaption(IDC_PROFIL_OFF_VALUE_UNIT, unit);
 }
 
 void CProfilfunc::OnStufe(UINT id)

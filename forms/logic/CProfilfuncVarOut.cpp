@@ -2,6 +2,7 @@
 #include "forms/logic/CProfilfuncVarOut.h"
 
 #include "forms/logic/CProfilfunc.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/ProfilfuncParam.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace forms;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kProfilOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(ProfilfuncParam, outputs))},
+    {IDC_OUTPUT_GROUP, ui::kProfilOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(ProfilfuncParam, outputs))},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "forms/logic/CSchaltuhrVarOut.h"
 
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/SchaltuhrParam.h"
@@ -20,16 +21,6 @@ using namespace forms;
 using R = SchaltuhrParam;
 using Rows = FieldTable<record::kSchaltuhrFields>;
 
-constexpr UINT kPrograms = 1088;
-constexpr UINT kSetpoint = 1354;
-constexpr UINT kMinDays = 1361;
-constexpr UINT kMinTime = 1359;
-constexpr UINT kBlockDays = 1365;
-constexpr UINT kBlockTime = 1363;
-constexpr UINT kMinDaysUnit = 1663;
-constexpr UINT kBlockDaysUnit = 1666;
-constexpr UINT kMinTimeUnit = 1171;
-constexpr UINT kBlockTimeUnit = 1173;
 constexpr int kLastTimeByte = 202;
 
 // Time byte v: seconds 0..90, minutes 2.0..9.5 in half minutes (91..106; 6.0 and 9.0 with two trailing blanks),
@@ -59,21 +50,38 @@ std::vector<CString> TimeItems()
 const std::vector<LayoutGroup> kLayout = {
     {0,
      nullptr,
-     {ButtonRow(kPrograms, ui::kSchaltuhrPrograms),
-      {1669, ui::kSchaltuhrSetpointLabel},
-      {0, nullptr, kSetpoint, ControlKind::Combo, ui::kUnitDegrees}}},
+     {ButtonRow(IDC_ZEITPROGRAMM, ui::kSchaltuhrPrograms),
+      {IDC_SCHALTUHR_SETPOINT_LABEL, ui::kSchaltuhrSetpointLabel},
+      {0, nullptr, IDC_SCHALTUHR_SETPOINT, ControlKind::Combo, ui::kUnitDegrees}}},
     {0,
      nullptr,
-     {{1670, ui::kSchaltuhrMinBlockLabel, kMinDays, ControlKind::Combo, nullptr, {}, kMinDaysUnit},
-      {0, nullptr, kMinTime, ControlKind::Combo, nullptr, {}, kMinTimeUnit},
-      {1671, ui::kSchaltuhrBlockLabel, kBlockDays, ControlKind::Combo, nullptr, {}, kBlockDaysUnit},
-      {0, nullptr, kBlockTime, ControlKind::Combo, nullptr, {}, kBlockTimeUnit}}},
+     {{IDC_SCHALTUHR_MIN_LABEL,
+       ui::kSchaltuhrMinBlockLabel,
+       IDC_SCHALTUHR_MIN_DAYS,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_SCHALTUHR_MIN_DAYS_UNIT},
+      {0, nullptr, IDC_SCHALTUHR_MIN_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_MIN_TIME_UNIT},
+      {IDC_SCHALTUHR_BLOCK_LABEL,
+       ui::kSchaltuhrBlockLabel,
+       IDC_SCHALTUHR_BLOCK_DAYS,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_SCHALTUHR_BLOCK_DAYS_UNIT},
+      {0, nullptr, IDC_SCHALTUHR_BLOCK_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_BLOCK_TIME_UNIT}}},
 };
 
 // The durations count only with a blocking input; a pick of one stores it and shows the record again.
 // Programs 1 to 5 of the record.
-const TimeProgramButton kProgramButton {kPrograms, 1, 5, offsetof(R, programsInUse), offsetof(R, windowsPerProgram),
-                                        offsetof(R, windowSetpoints), offsetof(R, programs)};
+const TimeProgramButton kProgramButton{IDC_ZEITPROGRAMM,
+                                       1,
+                                       5,
+                                       offsetof(R, programsInUse),
+                                       offsetof(R, windowsPerProgram),
+                                       offsetof(R, windowSetpoints),
+                                       offsetof(R, programs)};
 
 const EnableRule kWithBlocking{false, RECORD_FIELD(R, blocking.kind), 0, true};
 
@@ -81,25 +89,25 @@ const EnableRule kWithBlocking{false, RECORD_FIELD(R, blocking.kind), 0, true};
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kSetpoint,
+        {IDC_SCHALTUHR_SETPOINT,
          Edits(Rows::Row(offsetof(R, nominalValue))),
          0,
          {resources::NumberList(0, 99, 3).items},
          {false, RECORD_FIELD(R, windowSetpoints), 0, true}},
-        {kMinDays,
+        {IDC_SCHALTUHR_MIN_DAYS,
          Edits(Rows::Row(offsetof(R, blockMinDays))),
          0,
          {resources::NumberList(0, 31, 3).items},
          kWithBlocking,
          true},
-        {kMinTime, Edits(Rows::Row(offsetof(R, blockMinTime))), 0, {TimeItems()}, kWithBlocking, true},
-        {kBlockDays,
+        {IDC_SCHALTUHR_MIN_TIME, Edits(Rows::Row(offsetof(R, blockMinTime))), 0, {TimeItems()}, kWithBlocking, true},
+        {IDC_SCHALTUHR_BLOCK_DAYS,
          Edits(Rows::Row(offsetof(R, blockDays))),
          0,
          {resources::NumberList(0, 31, 3).items},
          kWithBlocking,
          true},
-        {kBlockTime, Edits(Rows::Row(offsetof(R, blockTime))), 0, {TimeItems()}, kWithBlocking, true},
+        {IDC_SCHALTUHR_BLOCK_TIME, Edits(Rows::Row(offsetof(R, blockTime))), 0, {TimeItems()}, kWithBlocking, true},
     };
     return values;
 }
@@ -114,9 +122,9 @@ CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, kLayout, Values(), &kProgra
 void CSchaltuhr::ShowSpecial()
 {
     const BYTE* r = Record();
-    SetCaption(kMinDaysUnit, ui::kUnitDays);
-    SetCaption(kBlockDaysUnit, ui::kUnitDays);
+    SetCaption(IDC_SCHALTUHR_MIN_DAYS_UNIT, ui::kUnitDays);
+    SetCaption(IDC_SCHALTUHR_BLOCK_DAYS_UNIT, ui::kUnitDays);
     // The units follow the stored times, also while their lists are disabled.
-    SetCaption(kMinTimeUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockMinTime))));
-    SetCaption(kBlockTimeUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockTime))));
+    SetCaption(IDC_SCHALTUHR_MIN_TIME_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockMinTime))));
+    SetCaption(IDC_SCHALTUHR_BLOCK_TIME_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockTime))));
 }

@@ -2,6 +2,7 @@
 #include "forms/logic/CSchaltuhrVarOut.h"
 
 #include "forms/logic/CSchaltuhr.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/SchaltuhrParam.h"
 
@@ -15,7 +16,7 @@ namespace {
 using namespace forms;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SchaltuhrParam, outputs))},
+    {IDC_OUTPUT_GROUP, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SchaltuhrParam, outputs))},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/SyncParam.h"
@@ -21,27 +22,23 @@ using namespace forms;
 using R = SyncParam;
 using Rows = FieldTable<record::kSyncFields>;
 
-constexpr UINT kCount = 1332;
-constexpr UINT kMode = 1484;
-constexpr UINT kRepetition = 1485;
-constexpr UINT kFirstCell = 1110;  // window k's boxes are kFirstCell + 4k .. + 3
-constexpr UINT kLastCell = 1129;
-constexpr UINT kFirstHeader = 1130;
 constexpr int kWindows = 5;
+// Every window's four lists lie in the cells' range, which OnFenster is given.
+static_assert(IDC_SYNC_LAST_CELL == IDC_SYNC_FIRST_CELL + 4 * kWindows - 1);
 constexpr unsigned kFirstWindowByte = offsetof(R, windows);
 
 LayoutRow GridRow(int window, const char* caption)
 {
-    const UINT first = kFirstCell + static_cast<UINT>(window) * 4;
+    const UINT first = IDC_SYNC_FIRST_CELL + static_cast<UINT>(window) * 4;
     return {0, caption, 0, ControlKind::Grid, nullptr, {}, 0, {first, first + 1, first + 2, first + 3}};
 }
 
 const std::vector<LayoutGroup> kLayout = {
     {0,
      nullptr,
-     {{1682, ui::kSyncCountLabel, kCount, ControlKind::Combo},
-      {1476, ui::kSyncModeLabel, kMode, ControlKind::Combo},
-      {0, nullptr, kRepetition, ControlKind::Combo}}},
+     {{IDC_SYNC_COUNT_LABEL, ui::kSyncCountLabel, IDC_SYNC_COUNT, ControlKind::Combo},
+      {IDC_SYNC_MODE_LABEL, ui::kSyncModeLabel, IDC_SYNC_MODE, ControlKind::Combo},
+      {0, nullptr, IDC_SYNC_REPETITION, ControlKind::Combo}}},
     {0,
      nullptr,
      {{0,
@@ -51,7 +48,7 @@ const std::vector<LayoutGroup> kLayout = {
        nullptr,
        {},
        0,
-       {kFirstHeader, kFirstHeader + 1, kFirstHeader + 2, kFirstHeader + 3}},
+       {IDC_SYNC_FIRST_HEADER, IDC_SYNC_FIRST_HEADER + 1, IDC_SYNC_FIRST_HEADER + 2, IDC_SYNC_FIRST_HEADER + 3}},
       GridRow(0, "1:"),
       GridRow(1, "2:"),
       GridRow(2, "3:"),
@@ -67,9 +64,14 @@ const record::FieldRef kOnceField = Edits(Rows::Row(offsetof(R, once)));
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kCount, Edits(Rows::Row(offsetof(R, windowCount))), 1, {resources::NumberList(1, 5, 2).items}, {}, true},
-        ListControl(kMode, Rows::List(offsetof(R, mode))),
-        {kRepetition, kOnceField, 0, {{}, ui::kSyncRepetition}},
+        {IDC_SYNC_COUNT,
+         Edits(Rows::Row(offsetof(R, windowCount))),
+         1,
+         {resources::NumberList(1, 5, 2).items},
+         {},
+         true},
+        ListControl(IDC_SYNC_MODE, Rows::List(offsetof(R, mode))),
+        {IDC_SYNC_REPETITION, kOnceField, 0, {{}, ui::kSyncRepetition}},
     };
     return values;
 }
@@ -96,9 +98,9 @@ bool MinorColumn(int column)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSync, FunctionParamForm)
-ON_CBN_SELENDOK(kMode, OnModus)
-ON_CBN_SELENDOK(kRepetition, OnModus)
-ON_CONTROL_RANGE(CBN_SELENDOK, kFirstCell, kLastCell, OnFenster)
+ON_CBN_SELENDOK(IDC_SYNC_MODE, OnModus)
+ON_CBN_SELENDOK(IDC_SYNC_REPETITION, OnModus)
+ON_CONTROL_RANGE(CBN_SELENDOK, IDC_SYNC_FIRST_CELL, IDC_SYNC_LAST_CELL, OnFenster)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CSync::kKind{texts::kTypeSync, ui::kTitleSync, false};
@@ -110,7 +112,7 @@ void CSync::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
     for (size_t i = 0; i < m_grid.size(); ++i)
-        DDX_Control(dx, static_cast<int>(kFirstCell + i), m_grid[i]);
+        DDX_Control(dx, static_cast<int>(IDC_SYNC_FIRST_CELL + i), m_grid[i]);
 }
 
 void CSync::ShowSpecial()
@@ -122,7 +124,8 @@ void CSync::ShowSpecial()
     if (m_refillGrid) {
         for (int column = 0; column < 4; ++column) {
             const bool minor = MinorColumn(column);
-            SetDlgItemText(static_cast<int>(kFirstHeader) + column, minor ? kind.minorCaption : kind.majorCaption);
+            SetDlgItemText(static_cast<int>(IDC_SYNC_FIRST_HEADER) + column,
+                           minor ? kind.minorCaption : kind.majorCaption);
             for (int window = 0; window < kWindows; ++window) {
                 CComboBox& box = m_grid[static_cast<size_t>(window * 4 + column)];
                 box.ResetContent();
@@ -147,14 +150,14 @@ void CSync::ShowSpecial()
         }
     }
     // "unico" for any stored value but 0.
-    if (auto* repetition = static_cast<CComboBox*>(GetDlgItem(kRepetition)))
+    if (auto* repetition = static_cast<CComboBox*>(GetDlgItem(IDC_SYNC_REPETITION)))
         repetition->SetCurSel(ReadField(r, kOnceField) != 0 ? 1 : 0);
 }
 
 void CSync::OnModus()
 {
-    const auto* mode = static_cast<CComboBox*>(GetDlgItem(kMode));
-    const auto* repetition = static_cast<CComboBox*>(GetDlgItem(kRepetition));
+    const auto* mode = static_cast<CComboBox*>(GetDlgItem(IDC_SYNC_MODE));
+    const auto* repetition = static_cast<CComboBox*>(GetDlgItem(IDC_SYNC_REPETITION));
     if (mode && mode->GetCurSel() >= 0)
         WriteField(Record(), kModeField, mode->GetCurSel());
     if (repetition && repetition->GetCurSel() >= 0)
@@ -165,7 +168,7 @@ void CSync::OnModus()
 
 void CSync::OnFenster(UINT id)
 {
-    const int window = static_cast<int>(id - kFirstCell) / 4;
+    const int window = static_cast<int>(id - IDC_SYNC_FIRST_CELL) / 4;
     const KindColumns& kind = kKinds[ReadField(Record(), kModeField)];
     for (int column = 0; column < 4; ++column) {
         // A box without selection (a column the kind does not use) keeps its byte.

@@ -7,6 +7,7 @@
 #include "forms/logic/CTimerVarOut.h"
 
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/TimerParam.h"
@@ -20,17 +21,6 @@ using namespace forms;
 using R = TimerParam;
 using Rows = FieldTable<record::kTimerFields>;
 
-constexpr UINT kMode = 1484;
-constexpr UINT kEdge = 1486;
-constexpr UINT kRetrigger = 1485;
-constexpr UINT kPulse = 1347;
-constexpr UINT kOff = 1351;
-constexpr UINT kDuty = 1348;
-constexpr UINT kPulseBox = 1283;
-constexpr UINT kPulseLabel = 1285;
-constexpr UINT kOffLabel = 1287;
-constexpr UINT kPulseUnit = 1039;
-constexpr UINT kOffUnit = 1041;
 constexpr int kLastTimeByte = 251;
 
 const record::FieldRef kModeField = Rows::Row(offsetof(R, modeWord))->field;
@@ -54,16 +44,22 @@ std::vector<CString> TimeItems()
 }
 
 const std::vector<LayoutGroup> kLayout = {
-    {0, nullptr, {{1476, ui::kTimerModeLabel, kMode, ControlKind::Combo}}},
-    {1719,
+    {0, nullptr, {{IDC_TIMER_MODE_LABEL, ui::kTimerModeLabel, IDC_TIMER_MODE, ControlKind::Combo}}},
+    {IDC_TIMER_TRIGGER_GROUP,
      ui::kTimerTriggerGroup,
-     {{1717, ui::kTimerEdgeLabel, kEdge, ControlKind::Combo},
-      {1718, ui::kTimerRetriggerLabel, kRetrigger, ControlKind::Combo}}},
-    {kPulseBox,
+     {{IDC_TIMER_EDGE_LABEL, ui::kTimerEdgeLabel, IDC_TIMER_EDGE, ControlKind::Combo},
+      {IDC_TIMER_RETRIGGER_LABEL, ui::kTimerRetriggerLabel, IDC_TIMER_RETRIGGER, ControlKind::Combo}}},
+    {IDC_TIMER_PULSE_GROUP,
      ui::kTimerPulseGroup,
-     {{kPulseLabel, ui::kTimerPulseLabel, kPulse, ControlKind::Combo, nullptr, {}, kPulseUnit},
-      {kOffLabel, "", kOff, ControlKind::Combo, nullptr, {}, kOffUnit}}},
-    {0, nullptr, {{1720, ui::kTimerDutyLabel, kDuty, ControlKind::Combo, ui::kUnitPercent}}},
+     {{IDC_TIMER_PULSE_LABEL,
+       ui::kTimerPulseLabel,
+       IDC_TIMER_PULSE,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_TIMER_PULSE_UNIT},
+      {IDC_TIMER_OFF_LABEL, "", IDC_TIMER_OFF, ControlKind::Combo, nullptr, {}, IDC_TIMER_OFF_UNIT}}},
+    {0, nullptr, {{IDC_TIMER_DUTY_LABEL, ui::kTimerDutyLabel, IDC_TIMER_DUTY, ControlKind::Combo, ui::kUnitPercent}}},
 };
 
 // Built with the first form of its kind, not at every start of the program.
@@ -71,13 +67,13 @@ const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
         // OnModus: the mode and the OFF time are stored and the record shown again: the mode decides what is shown.
-        ListControl(kMode, Rows::List(offsetof(R, modeWord)), {}, true),
-        {kOff, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
+        ListControl(IDC_TIMER_MODE, Rows::List(offsetof(R, modeWord)), {}, true),
+        {IDC_TIMER_OFF, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
         // The edge counts in the pulse mode only.
-        ListControl(kEdge, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
-        {kRetrigger, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
-        {kPulse, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
-        {kDuty,
+        ListControl(IDC_TIMER_EDGE, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
+        {IDC_TIMER_RETRIGGER, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
+        {IDC_TIMER_PULSE, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
+        {IDC_TIMER_DUTY,
          Edits(Rows::Row(offsetof(R, duty.number))),
          0,
          {resources::NumberList(0, 100).items},
@@ -102,16 +98,16 @@ void CTimer::ShowSpecial()
 {
     const BYTE* r = Record();
     const bool astable = Astable(r);
-    if (CWnd* box = GetDlgItem(kPulseBox))
+    if (CWnd* box = GetDlgItem(IDC_TIMER_PULSE_GROUP))
         box->ShowWindow(astable ? SW_SHOW : SW_HIDE);
-    if (CWnd* off = GetDlgItem(kOff))
+    if (CWnd* off = GetDlgItem(IDC_TIMER_OFF))
         off->ShowWindow(astable ? SW_SHOW : SW_HIDE);
-    SetCaption(kPulseLabel, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);
-    SetCaption(kOffLabel, astable ? ui::kTimerOffLabel : "");
-    SetCaption(kPulseUnit, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, time))));
-    SetCaption(kOffUnit, astable ? TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, offTime))) : "");
+    SetCaption(IDC_TIMER_PULSE_LABEL, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);
+    SetCaption(IDC_TIMER_OFF_LABEL, astable ? ui::kTimerOffLabel : "");
+    SetCaption(IDC_TIMER_PULSE_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, time))));
+    SetCaption(IDC_TIMER_OFF_UNIT, astable ? TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, offTime))) : "");
     // Retrigger: "sì" for any stored value but 0; not in the astable mode.
-    if (auto* retrigger = static_cast<CComboBox*>(GetDlgItem(kRetrigger))) {
+    if (auto* retrigger = static_cast<CComboBox*>(GetDlgItem(IDC_TIMER_RETRIGGER))) {
         retrigger->EnableWindow(!astable);
         retrigger->SetCurSel(astable ? -1 : record::ReadField(r, RECORD_FIELD(R, retrigger)) != 0 ? 1 : 0);
     }

@@ -2,6 +2,7 @@
 #include "forms/logic/CTimerVarOut.h"
 
 #include "forms/logic/CTimer.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/TimerParam.h"
 
@@ -16,8 +17,8 @@ using namespace forms;
 using R = TimerParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kTimerOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, output))},
-    {1467, ui::kTimerOutputInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
+    {IDC_OUTPUT_GROUP, ui::kTimerOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, output))},
+    {IDC_SECOND_OUTPUT_GROUP, ui::kTimerOutputInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/VergleichParam.h"
@@ -25,13 +26,6 @@ using namespace forms;
 using R = VergleichParam;
 using Rows = FieldTable<record::kVergleichFields>;
 
-constexpr UINT kUnit = 1003;
-constexpr UINT kValueB = 1469;
-constexpr UINT kOn = 1199;
-constexpr UINT kOff = 1207;
-constexpr UINT kValueBUnit = 1218;
-constexpr UINT kOnUnit = 1235;
-constexpr UINT kOffUnit = 1256;
 constexpr long kTemperature = 1;
 constexpr long kHumidity = 10;
 constexpr long kPressure = 11;
@@ -45,10 +39,28 @@ const record::FieldRef kOffField = RECORD_FIELD(R, offDifference);
 const std::vector<LayoutGroup> kLayout = {
     {0,
      nullptr,
-     {{1725, ui::kVergleichUnitLabel, kUnit, ControlKind::Combo},
-      {1726, ui::kVergleichValueBLabel, kValueB, ControlKind::Combo, nullptr, {}, kValueBUnit},
-      {1260, ui::kVergleichOnLabel, kOn, ControlKind::Combo, nullptr, {}, kOnUnit},
-      {1283, ui::kVergleichOffLabel, kOff, ControlKind::Combo, nullptr, {}, kOffUnit}}},
+     {{IDC_VERGLEICH_UNIT_LABEL, ui::kVergleichUnitLabel, IDC_VERGLEICH_UNIT, ControlKind::Combo},
+      {IDC_VERGLEICH_VALUE_B_LABEL,
+       ui::kVergleichValueBLabel,
+       IDC_VERGLEICH_VALUE_B,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_VERGLEICH_VALUE_B_UNIT},
+      {IDC_VERGLEICH_ON_LABEL,
+       ui::kVergleichOnLabel,
+       IDC_VERGLEICH_ON,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_VERGLEICH_ON_UNIT},
+      {IDC_VERGLEICH_OFF_LABEL,
+       ui::kVergleichOffLabel,
+       IDC_VERGLEICH_OFF,
+       ControlKind::Combo,
+       nullptr,
+       {},
+       IDC_VERGLEICH_OFF_UNIT}}},
 };
 
 // The unit is a table value; value b and the differences are scaled by the unit and handled by the form itself.
@@ -56,7 +68,7 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        ListControl(kUnit, Rows::List(offsetof(R, unit)), {}, true),
+        ListControl(IDC_VERGLEICH_UNIT, Rows::List(offsetof(R, unit)), {}, true),
     };
     return values;
 }
@@ -129,9 +141,9 @@ bool SignedDifferences(long unit)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVergleich, FunctionParamForm)
-ON_CBN_SELENDOK(kValueB, OnWertB)
-ON_CBN_SELENDOK(kOn, OnDifferenz)
-ON_CBN_SELENDOK(kOff, OnDifferenz)
+ON_CBN_SELENDOK(IDC_VERGLEICH_VALUE_B, OnWertB)
+ON_CBN_SELENDOK(IDC_VERGLEICH_ON, OnDifferenz)
+ON_CBN_SELENDOK(IDC_VERGLEICH_OFF, OnDifferenz)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CVergleich::kKind{texts::kTypeVergleich, ui::kTitleVergleich, false};
@@ -142,9 +154,9 @@ CVergleich::CVergleich() : FunctionParamForm({kKind, kLayout, Values()})
 void CVergleich::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kValueB, m_valueB);
-    DDX_Control(dx, kOn, m_on);
-    DDX_Control(dx, kOff, m_off);
+    DDX_Control(dx, IDC_VERGLEICH_VALUE_B, m_valueB);
+    DDX_Control(dx, IDC_VERGLEICH_ON, m_on);
+    DDX_Control(dx, IDC_VERGLEICH_OFF, m_off);
 }
 
 void CVergleich::ShowSpecial()
@@ -157,9 +169,9 @@ void CVergleich::ShowSpecial()
         FillList(m_on, differences);
         FillList(m_off, differences);
         const char* label = ui::kQuantityUnits[unit];
-        SetCaption(kValueBUnit, label);
-        SetCaption(kOnUnit, unit == kTemperature ? ui::kUnitKelvin : label);
-        SetCaption(kOffUnit, unit == kTemperature ? ui::kUnitKelvin : label);
+        SetCaption(IDC_VERGLEICH_VALUE_B_UNIT, label);
+        SetCaption(IDC_VERGLEICH_ON_UNIT, unit == kTemperature ? ui::kUnitKelvin : label);
+        SetCaption(IDC_VERGLEICH_OFF_UNIT, unit == kTemperature ? ui::kUnitKelvin : label);
     }
     const bool fixedB = ReadField(r, kValueBKind) == 0;
     const long valueB = ReadField(r, kValueBNumber);

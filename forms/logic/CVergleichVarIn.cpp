@@ -20,10 +20,12 @@ const std::vector<InputRow> kInputs = {
     {ui::kVergleichReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
      offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
      IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    {ui::kVergleichValueAInput, 0, 1301, 1299, InputKind::Analog, offsetof(R, valueA.kind), 0,
-     offsetof(R, valueA.number), 0, 1155, 1161, 1172},
-    {ui::kVergleichValueBInput, 0, 1302, 1300, InputKind::Analog, offsetof(R, valueB.kind), 0,
-     offsetof(R, valueB.number), 0, 1159, 1167, 1178},
+    {ui::kVergleichValueAInput, 0, IDC_VALUE_A_HEADING, IDC_VALUE_A_SOURCE_LABEL, InputKind::Analog,
+     offsetof(R, valueA.kind), 0, offsetof(R, valueA.number), 0, IDC_VALUE_A_KIND, IDC_VALUE_A_NUMBER,
+     IDC_VALUE_A_VARIABLE},
+    {ui::kVergleichValueBInput, 0, IDC_VALUE_B_HEADING, IDC_VALUE_B_SOURCE_LABEL, InputKind::Analog,
+     offsetof(R, valueB.kind), 0, offsetof(R, valueB.number), 0, IDC_VALUE_B_KIND, IDC_VALUE_B_NUMBER,
+     IDC_VALUE_B_VARIABLE},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "forms/logic/CVergleichVarOut.h"
 
 #include "forms/logic/CVergleich.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/VergleichParam.h"
 
@@ -16,8 +17,8 @@ using namespace forms;
 using R = VergleichParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kVergleichAbove, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, above))},
-    {1467, ui::kVergleichBelow, SixteenOutputs(kSecondOutputBoxes, offsetof(R, below))},
+    {IDC_OUTPUT_GROUP, ui::kVergleichAbove, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, above))},
+    {IDC_SECOND_OUTPUT_GROUP, ui::kVergleichBelow, SixteenOutputs(kSecondOutputBoxes, offsetof(R, below))},
 };
 
 }  // namespace

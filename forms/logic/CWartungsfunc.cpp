@@ -6,6 +6,7 @@
 #include "forms/logic/CWartungsfuncVarIn.h"
 #include "forms/logic/CWartungsfuncVarOut.h"
 
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
@@ -20,16 +21,21 @@ using namespace forms;
 using R = WartungsfuncParam;
 using Rows = FieldTable<record::kWartungsfuncFields>;
 
-constexpr UINT kRunTime = 1451;
-constexpr UINT kPower = 1453;
-constexpr UINT kParticipantTexts[5] = {1209, 1212, 1216, 1220, 1224};
+constexpr UINT kParticipantTexts[5] = {IDC_WARTUNG_PARTICIPANT1, IDC_WARTUNG_PARTICIPANT2, IDC_WARTUNG_PARTICIPANT3,
+                                       IDC_WARTUNG_PARTICIPANT4, IDC_WARTUNG_PARTICIPANT5};
 
 const std::vector<LayoutGroup> kLayout = {
     {0,
      nullptr,
-     {{1727, ui::kWartungRunTimeLabel, kRunTime, ControlKind::Combo, ui::kUnitMinutes, {}, 1728},
-      {1729, ui::kWartungPowerLabel, kPower, ControlKind::Combo, ui::kUnitPercent}}},
-    {1714,
+     {{IDC_WARTUNG_RUN_TIME_LABEL,
+       ui::kWartungRunTimeLabel,
+       IDC_WARTUNG_RUN_TIME,
+       ControlKind::Combo,
+       ui::kUnitMinutes,
+       {},
+       IDC_WARTUNG_RUN_TIME_UNIT},
+      {IDC_WARTUNG_POWER_LABEL, ui::kWartungPowerLabel, IDC_WARTUNG_POWER, ControlKind::Combo, ui::kUnitPercent}}},
+    {IDC_WARTUNG_PARTICIPANTS_GROUP,
      ui::kParticipatingFunctions,
      {{kParticipantTexts[0], ""},
       {kParticipantTexts[1], ""},
@@ -42,8 +48,8 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kRunTime, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120, 5).items}},
-        {kPower, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100, 5).items}},
+        {IDC_WARTUNG_RUN_TIME, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120, 5).items}},
+        {IDC_WARTUNG_POWER, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100, 5).items}},
     };
     return values;
 }

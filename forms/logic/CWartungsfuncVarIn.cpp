@@ -25,8 +25,15 @@ const std::vector<InputRow> kInputs = {
 };
 
 // One to five heating-circuit controllers.
-const ParticipantLists kParticipants {
-    1422, ui::kWartungCountLabel, 1205, 1, 1423, ui::kParticipatingFunctions, {1209, 1212, 1216, 1220, 1224},
+const ParticipantLists kParticipants{
+    IDC_WARTUNG_COUNT_LABEL,
+    ui::kWartungCountLabel,
+    IDC_WARTUNG_COUNT,
+    1,
+    IDC_WARTUNG_PARTICIPANTS_LABEL,
+    ui::kParticipatingFunctions,
+    {IDC_WARTUNG_PARTICIPANT1, IDC_WARTUNG_PARTICIPANT2, IDC_WARTUNG_PARTICIPANT3, IDC_WARTUNG_PARTICIPANT4,
+     IDC_WARTUNG_PARTICIPANT5},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "forms/logic/CWartungsfuncVarOut.h"
 
 #include "forms/logic/CWartungsfunc.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/WartungsfuncParam.h"
 
@@ -17,8 +18,11 @@ using namespace forms;
 using R = WartungsfuncParam;
 
 const std::vector<OutputGroup> kOutputs = {
-    {1542, ui::kWartungBurnerDemand, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, burnerDemand))},
-    {1292, ui::kWartungBurnerPower, SpeedOutputs({1030, 1044, 1128, 1158, 1414, 1415}, offsetof(R, powerOutputs)),
+    {IDC_OUTPUT_GROUP, ui::kWartungBurnerDemand, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, burnerDemand))},
+    {IDC_WARTUNG_POWER_GROUP, ui::kWartungBurnerPower,
+     SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
+                   IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
+                  offsetof(R, powerOutputs)),
      ui::kWartungSpeedOutput},
 };
 

@@ -8,6 +8,7 @@
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
 #include "resources/Messages.h"
+#include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/ZaehlerParam.h"
 #include "texttables/StandardDesignations.h"
@@ -22,15 +23,6 @@ using namespace forms;
 using R = ZaehlerParam;
 using Rows = FieldTable<record::kZaehlerFields>;
 
-constexpr UINT kHours = 1156;
-constexpr UINT kPulses = 1037;
-constexpr UINT kDivisorLabel = 1157;
-constexpr UINT kDivisor = 1203;
-constexpr UINT kPositionBox = 1219;
-constexpr UINT kPosition = 1218;
-constexpr UINT kPositionUnit = 1217;
-constexpr UINT kMinutes = 1220;
-constexpr UINT kMinutesUnit = 1221;
 constexpr long kLastPosition = 65535;
 constexpr long kLastMinute = 59;
 
@@ -48,27 +40,33 @@ std::vector<CString> DivisorItems()
 }
 
 const std::vector<LayoutGroup> kLayout = {
-    {1309,
+    {IDC_ZAEHLER_MODE_GROUP,
      ui::kZaehlerModeGroup,
      {{0,
        nullptr,
-       kHours,
+       IDC_ZAEHLER_HOURS,
        ControlKind::Radios,
        nullptr,
-       {{kHours, ui::kZaehlerHours, 80}, {kPulses, ui::kZaehlerPulses, 80}}},
-      {kDivisorLabel, "", kDivisor, ControlKind::Combo}}},
-    {kPositionBox,
+       {{IDC_ZAEHLER_HOURS, ui::kZaehlerHours, 80}, {IDC_ZAEHLER_PULSES, ui::kZaehlerPulses, 80}}},
+      {IDC_ZAEHLER_DIVISOR_LABEL, "", IDC_ZAEHLER_DIVISOR, ControlKind::Combo}}},
+    {IDC_ZAEHLER_POSITION_GROUP,
      "",
-     {{1747, ui::kZaehlerPositionLabel, kPosition, ControlKind::Digits, nullptr, {}, kPositionUnit},
-      {0, nullptr, kMinutes, ControlKind::Digits, nullptr, {}, kMinutesUnit}}},
+     {{IDC_ZAEHLER_POSITION_LABEL,
+       ui::kZaehlerPositionLabel,
+       IDC_ZAEHLER_POSITION,
+       ControlKind::Digits,
+       nullptr,
+       {},
+       IDC_ZAEHLER_POSITION_UNIT},
+      {0, nullptr, IDC_ZAEHLER_MINUTES, ControlKind::Digits, nullptr, {}, IDC_ZAEHLER_MINUTES_UNIT}}},
 };
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kHours, kModeField, 0, {}, {}, false, 1},
-        {kDivisor, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
+        {IDC_ZAEHLER_HOURS, kModeField, 0, {}, {}, false, 1},
+        {IDC_ZAEHLER_DIVISOR, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
     };
     return values;
 }
@@ -83,10 +81,10 @@ long EditNumber(const CEdit& edit)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CZaehler, FunctionParamForm)
-ON_BN_CLICKED(kHours, OnModus)
-ON_BN_CLICKED(kPulses, OnModus)
-ON_EN_CHANGE(kPosition, OnPosition)
-ON_EN_CHANGE(kMinutes, OnMinutes)
+ON_BN_CLICKED(IDC_ZAEHLER_HOURS, OnModus)
+ON_BN_CLICKED(IDC_ZAEHLER_PULSES, OnModus)
+ON_EN_CHANGE(IDC_ZAEHLER_POSITION, OnPosition)
+ON_EN_CHANGE(IDC_ZAEHLER_MINUTES, OnMinutes)
 END_MESSAGE_MAP()
 
 const forms::FunctionKind CZaehler::kKind{texts::kTypeZaehler, ui::kTitleZaehler, false};
@@ -97,8 +95,8 @@ CZaehler::CZaehler() : FunctionParamForm({kKind, kLayout, Values()})
 void CZaehler::DoDataExchange(CDataExchange* dx)
 {
     FunctionParamForm::DoDataExchange(dx);
-    DDX_Control(dx, kPosition, m_position);
-    DDX_Control(dx, kMinutes, m_minutes);
+    DDX_Control(dx, IDC_ZAEHLER_POSITION, m_position);
+    DDX_Control(dx, IDC_ZAEHLER_MINUTES, m_minutes);
 }
 
 void CZaehler::ShowSpecial()
@@ -109,12 +107,12 @@ void CZaehler::ShowSpecial()
         m_position.LimitText(5);
         m_minutes.LimitText(2);
     }
-    SetCaption(kDivisorLabel, pulses ? ui::kZaehlerDivisorLabel : "");
-    if (CWnd* divisor = GetDlgItem(kDivisor))
+    SetCaption(IDC_ZAEHLER_DIVISOR_LABEL, pulses ? ui::kZaehlerDivisorLabel : "");
+    if (CWnd* divisor = GetDlgItem(IDC_ZAEHLER_DIVISOR))
         divisor->ShowWindow(pulses ? SW_SHOW : SW_HIDE);
-    SetDlgItemText(kPositionBox, pulses ? ui::kZaehlerPulsesGroup : ui::kZaehlerHoursGroup);
-    SetCaption(kPositionUnit, pulses ? ui::kUnitPulses : ui::kUnitHours);
-    SetCaption(kMinutesUnit, pulses ? "" : ui::kUnitMinutes);
+    SetDlgItemText(IDC_ZAEHLER_POSITION_GROUP, pulses ? ui::kZaehlerPulsesGroup : ui::kZaehlerHoursGroup);
+    SetCaption(IDC_ZAEHLER_POSITION_UNIT, pulses ? ui::kUnitPulses : ui::kUnitHours);
+    SetCaption(IDC_ZAEHLER_MINUTES_UNIT, pulses ? "" : ui::kUnitMinutes);
     m_minutes.ShowWindow(pulses ? SW_HIDE : SW_SHOW);
     if (m_showEdits) {
         // Setting an edit's text reports a change, which stores the same value again.
@@ -128,7 +126,7 @@ void CZaehler::ShowSpecial()
 
 void CZaehler::OnModus()
 {
-    const long mode = IsDlgButtonChecked(kPulses) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
+    const long mode = IsDlgButtonChecked(IDC_ZAEHLER_PULSES) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
     if (mode == ReadField(Record(), kModeField))
         return;
     WriteField(Record(), kModeField, mode);

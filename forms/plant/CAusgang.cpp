@@ -25,21 +25,21 @@ PLANT_FORM_FACTORIES(CAusgang, IDD_AUSGANG, &plant::AusgangTemplate, g_pAusgang)
 
 BEGIN_MESSAGE_MAP(CAusgang, CFormView)
 ON_CBN_SELENDOK(IDC_AUSGANG_NR, OnAusgangNr)
-ON_BN_CLICKED(1090, OnTyp)
-ON_BN_CLICKED(1413, OnTyp)
-ON_BN_CLICKED(1416, OnTyp)
-ON_BN_CLICKED(1420, OnTyp)
-ON_BN_CLICKED(1421, OnTyp)
-ON_BN_CLICKED(1438, OnBezeichnungsGruppe)
-ON_BN_CLICKED(1385, OnBezeichnungsGruppe)
-ON_BN_CLICKED(1415, OnBezeichnungsGruppe)
+ON_BN_CLICKED(IDC_AUSGANG_TYP, OnTyp)
+ON_BN_CLICKED(IDC_AUSGANG_TYP_SCHALT, OnTyp)
+ON_BN_CLICKED(IDC_AUSGANG_TYP_DREHZAHL, OnTyp)
+ON_BN_CLICKED(IDC_AUSGANG_TYP_MISCHER, OnTyp)
+ON_BN_CLICKED(IDC_AUSGANG_TYP_DATENLEITUNG, OnTyp)
+ON_BN_CLICKED(IDC_AUSGANG_BEZGRUPPE, OnBezeichnungsGruppe)
+ON_BN_CLICKED(IDC_AUSGANG_BEZGRUPPE_KLIMA, OnBezeichnungsGruppe)
+ON_BN_CLICKED(IDC_AUSGANG_BEZGRUPPE_EIGENE, OnBezeichnungsGruppe)
 ON_CBN_SELENDOK(IDC_BEZ_NAME, OnBezeichnung)
 ON_CBN_SELENDOK(IDC_BEZ_ZIFFER, OnBezeichnung)
 ON_CBN_SELENDOK(IDC_AUSGANG_ZEIT1, OnVerzoegerung)
 ON_CBN_SELENDOK(IDC_AUSGANG_NACHLAUF, OnNachlauf)
 ON_CBN_SELENDOK(IDC_AUSGANG_LAUFZEIT, OnLaufzeit)
-ON_BN_CLICKED(1448, OnModus)
-ON_BN_CLICKED(1418, OnModus)
+ON_BN_CLICKED(IDC_AUSGANG_MODUS, OnModus)
+ON_BN_CLICKED(IDC_AUSGANG_MODUS_PHASE, OnModus)
 ON_CBN_SELENDOK(IDC_AUSGANG_STEUER, OnSteuerwert)
 ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_EIN_LOW, OnSkalaEingang)
 ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_EIN_HIGH, OnSkalaEingang)
@@ -51,20 +51,21 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kTypIds[] = {1090, 1413, 1416, 1420, 1421};
-constexpr UINT kGruppeIds[] = {1438, 1385, 1415};
-constexpr UINT kModusIds[] = {1448, 1418};
+constexpr UINT kTypIds[] = {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_AUSGANG_TYP_DREHZAHL, IDC_AUSGANG_TYP_MISCHER,
+                            IDC_AUSGANG_TYP_DATENLEITUNG};
+constexpr UINT kGruppeIds[] = {IDC_AUSGANG_BEZGRUPPE, IDC_AUSGANG_BEZGRUPPE_KLIMA, IDC_AUSGANG_BEZGRUPPE_EIGENE};
+constexpr UINT kModusIds[] = {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE};
 // Every control ShowRecord enables by rule; the number list and the anti-seize button stay enabled.
-constexpr UINT kRuledIds[] = {1090,
-                              1413,
-                              1416,
-                              1420,
-                              1421,
-                              1438,
-                              1385,
-                              1415,
-                              1448,
-                              1418,
+constexpr UINT kRuledIds[] = {IDC_AUSGANG_TYP,
+                              IDC_AUSGANG_TYP_SCHALT,
+                              IDC_AUSGANG_TYP_DREHZAHL,
+                              IDC_AUSGANG_TYP_MISCHER,
+                              IDC_AUSGANG_TYP_DATENLEITUNG,
+                              IDC_AUSGANG_BEZGRUPPE,
+                              IDC_AUSGANG_BEZGRUPPE_KLIMA,
+                              IDC_AUSGANG_BEZGRUPPE_EIGENE,
+                              IDC_AUSGANG_MODUS,
+                              IDC_AUSGANG_MODUS_PHASE,
                               IDC_BEZ_VERWALTEN,
                               IDC_BEZ_NAME,
                               IDC_BEZ_ZIFFER,
@@ -324,11 +325,11 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
         m_outLow.SetCurSel(m_param.scaleOutLow);
         m_outHigh.SetCurSel(m_param.scaleOutHigh);
     } else if (n >= 1 && n <= 14) {
-        Enable(1090, true);
-        Enable(1413, true);
-        Enable(1416, SpeedControlAllowed(n));
-        Enable(1420, IsMischerErsterAusgang(n));
-        Enable(1421, n == 14);
+        Enable(IDC_AUSGANG_TYP, true);
+        Enable(IDC_AUSGANG_TYP_SCHALT, true);
+        Enable(IDC_AUSGANG_TYP_DREHZAHL, SpeedControlAllowed(n));
+        Enable(IDC_AUSGANG_TYP_MISCHER, IsMischerErsterAusgang(n));
+        Enable(IDC_AUSGANG_TYP_DATENLEITUNG, n == 14);
         Enable(IDC_BEZ_NAME, true);
         Enable(IDC_BEZ_ZIFFER, true);
         m_nTyp = m_param.type;
@@ -374,8 +375,8 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
         case kAusgangMischer:
             Enable(IDC_BEZ_VERWALTEN, m_param.group == 1);
             if (IsMischerErsterAusgang(n)) {
-                Enable(1438, true);
-                Enable(1415, true);
+                Enable(IDC_AUSGANG_BEZGRUPPE, true);
+                Enable(IDC_AUSGANG_BEZGRUPPE_EIGENE, true);
                 Enable(IDC_AUSGANG_LAUFZEIT, true);
             } else {
                 // The preceding output's mixer, shown read-only.
@@ -392,7 +393,7 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
             ShowDesignation();
             break;
         case kAusgangDatenleitung:
-            Enable(1438, true);
+            Enable(IDC_AUSGANG_BEZGRUPPE, true);
             Enable(IDC_AUSGANG_ZEIT1, true);
             SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangNetToDataLine);
             if (refillValues)

@@ -26,8 +26,8 @@ PLANT_FORM_FACTORIES(CEingang, IDD_EINGANG, &plant::EingangTemplate, g_pEingang)
 
 namespace {
 // The radio buttons of the form lie between these ids, and no other button does.
-constexpr UINT kFirstRadioId = 1349;
-constexpr UINT kLastRadioId = 1443;
+constexpr UINT kFirstRadioId = IDC_EINGANG_TYP_ANALOG;
+constexpr UINT kLastRadioId = IDC_EINGANG_SONDE;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEingang, CFormView)
@@ -58,11 +58,37 @@ struct RadioGroup {
     std::span<const char* const> captions;
     void (CEingang::*clicked)();
 };
-constexpr UINT kTypIds[] = {1435, 1349, 1371, 1408};
-constexpr UINT kGroesseIds[] = {1436, 1388, 1398, 1400, 1402, 1410, 1411, 1412};
-constexpr UINT kGruppeIds[] = {1438, 1394, 1396, 1393, 1385, 1415};
-constexpr UINT kSondeIds[] = {1443, 1387, 1389, 1390, 1391};
-constexpr UINT kProzessIds[] = {1437, 1404, 1406, 1407, 1409, 1413, 1414, 1416};
+constexpr UINT kTypIds[] = {IDC_EINGANG_TYP, IDC_EINGANG_TYP_ANALOG, IDC_EINGANG_TYP_DIGITAL, IDC_EINGANG_TYP_IMPULS};
+constexpr UINT kGroesseIds[] = {
+    IDC_EINGANG_GROESSE,         IDC_EINGANG_GROESSE_STRAHLUNG,  IDC_EINGANG_GROESSE_SPANNUNG,
+    IDC_EINGANG_GROESSE_STROM,   IDC_EINGANG_GROESSE_WIDERSTAND, IDC_EINGANG_GROESSE_DURCHFLUSS,
+    IDC_EINGANG_GROESSE_IMPULSE, IDC_EINGANG_GROESSE_WIND};
+constexpr UINT kGruppeIds[] = {IDC_EINGANG_BEZGRUPPE,          IDC_EINGANG_BEZGRUPPE_HERSTELLER,
+                               IDC_EINGANG_BEZGRUPPE_ANWENDER, IDC_EINGANG_BEZGRUPPE_LEISTUNG,
+                               IDC_EINGANG_BEZGRUPPE_KLIMA,    IDC_EINGANG_BEZGRUPPE_EIGENE};
+constexpr UINT kSondeIds[] = {IDC_EINGANG_SONDE, IDC_EINGANG_SONDE_PT1000, IDC_EINGANG_SONDE_RAS,
+                              IDC_EINGANG_SONDE_RAS_PT, IDC_EINGANG_SONDE_GBS01};
+constexpr UINT kProzessIds[] = {IDC_EINGANG_PROZESS,
+                                IDC_EINGANG_PROZESS_TEMPERATUR,
+                                IDC_EINGANG_PROZESS_STRAHLUNG,
+                                IDC_EINGANG_PROZESS_SPANNUNG,
+                                IDC_EINGANG_PROZESS_STROM,
+                                IDC_EINGANG_PROZESS_WIDERSTAND,
+                                IDC_EINGANG_PROZESS_DURCHFLUSS,
+                                IDC_EINGANG_PROZESS_DRUCK};
+// Every radio of the five groups lies in the range that hands a click to OnRadio, and the form's other buttons
+// do not.
+constexpr bool InRadioRange(UINT id)
+{
+    return id >= kFirstRadioId && id <= kLastRadioId;
+}
+constexpr bool InRadioRange(std::span<const UINT> ids)
+{
+    return std::all_of(ids.begin(), ids.end(), [](UINT id) { return InRadioRange(id); });
+}
+static_assert(InRadioRange(kTypIds) && InRadioRange(kGroesseIds) && InRadioRange(kGruppeIds) &&
+              InRadioRange(kSondeIds) && InRadioRange(kProzessIds));
+static_assert(!InRadioRange(IDC_EINGANG_SENSORCHECK) && !InRadioRange(IDC_BEZ_VERWALTEN));
 const RadioGroup kTyp{IDC_EINGANG_TYP_GROUP, ui::kEingangTypGroup, kTypIds, ui::kEingangTypes, &CEingang::OnTyp};
 const RadioGroup kGroesse{IDC_EINGANG_GROESSE_GROUP, ui::kEingangGroesseGroup, kGroesseIds, ui::kEingangQuantities,
                           &CEingang::OnMessgroesse};

@@ -65,15 +65,25 @@ DialogTemplate EingangTemplate()
     Radios(t, {IDC_EINGANG_TYP, IDC_EINGANG_TYP_ANALOG, IDC_EINGANG_TYP_DIGITAL, IDC_EINGANG_TYP_IMPULS}, 16, 65, 1,
            80);
     Box(t, IDC_EINGANG_GROESSE_GROUP, 114, 52, 104, 112);
-    Radios(t, {IDC_EINGANG_GROESSE, 1388, 1398, 1400, 1402, 1410, 1411, 1412}, 122, 65, 1, 84);
+    Radios(t,
+           {IDC_EINGANG_GROESSE, IDC_EINGANG_GROESSE_STRAHLUNG, IDC_EINGANG_GROESSE_SPANNUNG, IDC_EINGANG_GROESSE_STROM,
+            IDC_EINGANG_GROESSE_WIDERSTAND, IDC_EINGANG_GROESSE_DURCHFLUSS, IDC_EINGANG_GROESSE_IMPULSE,
+            IDC_EINGANG_GROESSE_WIND},
+           122, 65, 1, 84);
     Box(t, IDC_EINGANG_SONDE_GROUP, 224, 52, 108, 112);
-    Radios(t, {IDC_EINGANG_SONDE, 1387, 1389, 1390, 1391}, 232, 65, 1, 84);
+    Radios(t,
+           {IDC_EINGANG_SONDE, IDC_EINGANG_SONDE_PT1000, IDC_EINGANG_SONDE_RAS, IDC_EINGANG_SONDE_RAS_PT,
+            IDC_EINGANG_SONDE_GBS01},
+           232, 65, 1, 84);
     t.controls.push_back(
         {ControlClass::Button, IDC_EINGANG_SENSORCHECK, BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, {232, 134, 92, 10}});
 
     // Its designation, and the mean value and correction beside it.
     Box(t, IDC_EINGANG_BEZGRUPPE_GROUP, 8, 170, 200, 60);
-    Radios(t, {IDC_EINGANG_BEZGRUPPE, 1394, 1396, 1393, 1385, 1415}, 16, 183, 3, 58);
+    Radios(t,
+           {IDC_EINGANG_BEZGRUPPE, IDC_EINGANG_BEZGRUPPE_HERSTELLER, IDC_EINGANG_BEZGRUPPE_ANWENDER,
+            IDC_EINGANG_BEZGRUPPE_LEISTUNG, IDC_EINGANG_BEZGRUPPE_KLIMA, IDC_EINGANG_BEZGRUPPE_EIGENE},
+           16, 183, 3, 58);
     Static(t, IDC_BEZ_LABEL, 16, 212, 26);
     std::vector<CString> digits = {""};
     for (char d = '1'; d <= '9'; ++d)
@@ -101,7 +111,11 @@ DialogTemplate EingangTemplate()
 
     // The scaling of a voltage, current or resistance signal onto its process quantity.
     Box(t, IDC_EINGANG_PROZESS_GROUP, 8, 236, 160, 64);
-    Radios(t, {IDC_EINGANG_PROZESS, 1404, 1406, 1407, 1409, 1413, 1414, 1416}, 16, 249, 2, 70);
+    Radios(t,
+           {IDC_EINGANG_PROZESS, IDC_EINGANG_PROZESS_TEMPERATUR, IDC_EINGANG_PROZESS_STRAHLUNG,
+            IDC_EINGANG_PROZESS_SPANNUNG, IDC_EINGANG_PROZESS_STROM, IDC_EINGANG_PROZESS_WIDERSTAND,
+            IDC_EINGANG_PROZESS_DURCHFLUSS, IDC_EINGANG_PROZESS_DRUCK},
+           16, 249, 2, 70);
     Box(t, IDC_EINGANG_SKALA_GROUP, 174, 236, 158, 64);
     Combo(t, IDC_EINGANG_SIGNAL_LOW, 182, 252, 42);
     Static(t, IDC_EINGANG_SIGNAL_LOW_UNIT, 228, 255, 16);
@@ -147,10 +161,13 @@ DialogTemplate AusgangTemplate()
                           {262, 28, 70, 20}});
 
     Box(t, IDC_AUSGANG_TYP_GROUP, 8, 52, 100, 76);
-    Radios(t, {IDC_AUSGANG_TYP, 1413, 1416, 1420, 1421}, 16, 65, 1, 84);
+    Radios(t,
+           {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_AUSGANG_TYP_DREHZAHL, IDC_AUSGANG_TYP_MISCHER,
+            IDC_AUSGANG_TYP_DATENLEITUNG},
+           16, 65, 1, 84);
 
     Box(t, IDC_AUSGANG_BEZGRUPPE_GROUP, 114, 52, 218, 44);
-    Radios(t, {IDC_AUSGANG_BEZGRUPPE, 1385, 1415}, 122, 64, 3, 56);
+    Radios(t, {IDC_AUSGANG_BEZGRUPPE, IDC_AUSGANG_BEZGRUPPE_KLIMA, IDC_AUSGANG_BEZGRUPPE_EIGENE}, 122, 64, 3, 56);
     t.controls.push_back({ControlClass::Button,
                           IDC_BEZ_VERWALTEN,
                           BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
@@ -164,7 +181,7 @@ DialogTemplate AusgangTemplate()
     Combo(t, IDC_BEZ_ZIFFER, 234, 77, 28, std::move(digits));
 
     Box(t, IDC_AUSGANG_MODUS_GROUP, 114, 100, 218, 28);
-    Radios(t, {IDC_AUSGANG_MODUS, 1418}, 122, 112, 2, 76);
+    Radios(t, {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE}, 122, 112, 2, 76);
 
     std::vector<CString> times;
     for (int v = 0; v < 128; ++v)

@@ -18,8 +18,9 @@ using R = PID_RegelungParam;
 
 const std::vector<OutputGroup> kOutputs = {
     {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
-     SpeedOutputs({IDC_PID_OUT1, IDC_PID_OUT2, IDC_PID_OUT6, IDC_PID_OUT7, IDC_PID_OUT15, IDC_PID_OUT16},
-                  offsetof(R, outputs)),
+     SpeedOutputs(
+         {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
+         offsetof(R, outputs)),
      ui::kOutputKindSpeed},
 };
 

@@ -1,14 +1,19 @@
 // The form table against the catalogs it is derived from: every function type and every object kind with records
-// has its "param" row, and the command accepts exactly those kinds.
+// has its "param" row, and the command accepts exactly those kinds; every form's template addresses each of its
+// controls by an id of its own.
+#include "shell/FormTable.h"
 #include "drawing/ObjectKinds.h"
 #include "forms/frame/FunctionParamForm.h"
+#include "platform/ResourceRegistry.h"
+#include "resources/ResourceIds.h"
+#include "resources/Resources.h"
 #include "shell/CMorv9274App.h"
-#include "shell/FormTable.h"
 #include "store/FunctionTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -58,6 +63,37 @@ TEST(FormTableTest, ParamAcceptsExactlyTheDrawingKindsWithRecords)
         << "the plant, message and network kinds and the function kinds";
     for (const char* other : {"zähler", "", "Zähler$1", "Knotenpunkt", "param"})
         EXPECT_FALSE(CMorv9274App::IsParamKind(other)) << other;
+}
+
+// Two controls of one template under one id: the form would find, fill and enable only the first of them. The
+// templates are built with their forms, so every form of the table is made once; group boxes and labels no code
+// addresses share IDC_STATIC_ITEM.
+TEST(FormTableTest, EveryFormTemplateGivesEachControlAnIdOfItsOwn)
+{
+    resources::RegisterResources();
+    const auto make = [&](const FormEntry& entry) {
+        if (!entry.create)
+            return;
+        const std::unique_ptr<CView> form(entry.create());
+    };
+    make(ProtocolFormEntry());
+    for (const FormRow& row : FormRows())
+        for (const FormEntry& entry : row.forms)
+            make(entry);
+    const platform::ResourceRegistry& registry = platform::ResourceRegistry::Instance();
+    int checked = 0;
+    for (UINT id = 1; id < 1000; ++id) {
+        const platform::DialogTemplate* dialog = registry.Dialog(id);
+        if (!dialog)
+            continue;
+        ++checked;
+        std::map<UINT, int> seen;
+        for (const platform::ControlTemplate& control : dialog->controls)
+            if (control.id != IDC_STATIC_ITEM && ++seen[control.id] == 2)
+                ADD_FAILURE() << "template " << id << ": control " << control.id << " twice";
+    }
+    // The function types' three forms, the plant, message, list and production forms.
+    EXPECT_GT(checked, 3 * static_cast<int>(functypes::AllFunctionTypes().size()));
 }
 
 }  // namespace
