@@ -54,7 +54,9 @@ WindowBackendEntry LoadModule()
     std::string path = ModulePath();
     if (access(path.c_str(), F_OK) != 0)
         return nullptr;  // a build without the backend: headless, as asked for by nobody's mistake
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound at their first call, as the program's own libraries are: the toolkit's libraries have
+    // thousands of entries the program never calls, and binding them all now would cost its start.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "window backend not loaded, running without windows: %s\n", dlerror());
         return nullptr;
