@@ -30,6 +30,10 @@ WxBackend* g_backend = nullptr;
 class BackendApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+
+    // The templates lay every form out from the left. The toolkit would find that out for each window anew from the
+    // interface locale, building its table of every language it knows on the first window.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 };
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
