@@ -51,7 +51,8 @@ void Load()
         return;
     module.tried = true;
     const std::string path = ModulePath();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound at their first call: of the thirty libraries the parser brings, the parse calls few.
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();
         module.failure = error ? error : path;

@@ -16,8 +16,6 @@ namespace platform {
 namespace {
 
 bool g_tried = false;
-bool g_loaded = false;
-WindowBackendEntry g_entry = nullptr;
 WindowBackend* g_backend = nullptr;
 
 bool Wanted()
@@ -43,35 +41,29 @@ std::string ModulePath()
     return exe.substr(0, exe.rfind('/') + 1) + GetApplicationNames().backendModule;
 }
 
-// Loads the module once; its entry point, or null.
+// Loads the module; its entry point, or null.
 WindowBackendEntry LoadModule()
 {
-    if (g_loaded)
-        return g_entry;
-    g_loaded = true;
     if (GetApplicationNames().backendModule.empty() || !Wanted())
         return nullptr;
     std::string path = ModulePath();
     if (access(path.c_str(), F_OK) != 0)
         return nullptr;  // a build without the backend: headless, as asked for by nobody's mistake
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound at their first call, as the program's own libraries are: the toolkit's libraries have
+    // thousands of entries the program never calls, and binding them all now would cost its start.
+    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "window backend not loaded, running without windows: %s\n", dlerror());
         return nullptr;
     }
     // The module stays loaded for the life of the process: its widgets and hooks live as long.
-    g_entry = reinterpret_cast<WindowBackendEntry>(dlsym(module, kWindowBackendEntry));
-    if (!g_entry)
+    auto entry = reinterpret_cast<WindowBackendEntry>(dlsym(module, kWindowBackendEntry));
+    if (!entry)
         std::fprintf(stderr, "window backend not usable, running without windows: %s\n", path.c_str());
-    return g_entry;
+    return entry;
 }
 
 }  // namespace
-
-void LoadWindowBackend()
-{
-    LoadModule();
-}
 
 WindowBackend* EnsureWindowBackend()
 {

@@ -268,10 +268,11 @@ void CMorv9274App::RunSaveCommand()
 
 void CMorv9274App::RunOpenCommand(bool& translate)
 {
-    // The window toolkit's module and then, on a thread of its own, the XML import with its parser library load
-    // while the set is loaded, checked and copied for the work, rather than after it; the evaluation's dialog and
-    // parse find them loaded or wait for them.
-    platform::LoadWindowBackend();
+    // The window toolkit starts, and then the XML import with its parser library loads on a thread of its own, while
+    // the set is loaded, checked and copied for the work, rather than after it; the evaluation's dialog and parse
+    // find them ready or wait for them. The toolkit first: started while the parser loads, its own loading of
+    // libraries would wait for the parser's.
+    platform::EnsureWindowBackend();
     drawing::PrepareParser();
     CParaDaten store;
     translate = false;

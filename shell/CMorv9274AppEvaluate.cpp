@@ -64,10 +64,11 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     }
 
     InstallRunServices();
-    // The evaluation's dialog is the first window: the window toolkit's module is loaded now, and then the XML
-    // import with its parser library, on a thread of its own while the toolkit starts with the dialog (loaded at
-    // the same moment, one would wait for the other). "open" started both with the load of its set.
-    platform::LoadWindowBackend();
+    // The evaluation's dialog is the first window: the window toolkit starts now, and then the XML import loads
+    // with its parser library, on a thread of its own while the dialog is built. Loaded while the toolkit starts,
+    // the toolkit's own loading of libraries would wait for the parser's. "open" started both with the load of its
+    // set.
+    platform::EnsureWindowBackend();
     drawing::PrepareParser();
     // Until the evaluation has run, the drawing counts as unusable.
     m_drawingVerdict = CZeichnungAuswertenDlg::kFatal;

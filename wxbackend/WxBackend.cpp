@@ -9,12 +9,10 @@
 #include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
-#include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/weakref.h>
 
 #include <gdk/gdkx.h>
-#include <X11/Xlib.h>
 #include <gtk/gtk.h>
 
 #include <clocale>
@@ -32,6 +30,10 @@ WxBackend* g_backend = nullptr;
 class BackendApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+
+    // The templates lay every form out from the left. The toolkit would find that out for each window anew from the
+    // interface locale, building its table of every language it knows on the first window.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 };
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
@@ -78,16 +80,6 @@ WxBackend* WxBackend::Start()
 
 bool WxBackend::Open()
 {
-    // A display that cannot be opened leaves the program headless with one line, before the toolkit says more.
-    const char* x11 = std::getenv("DISPLAY");
-    if (x11 && *x11) {
-        Display* probe = XOpenDisplay(x11);
-        if (!probe) {
-            std::fprintf(stderr, "display %s cannot be opened, running without windows\n", x11);
-            return false;
-        }
-        XCloseDisplay(probe);
-    }
     char name[] = "morv9274";
     char* argvData[] = {name, nullptr};
     // The toolkit's own reports go to standard error, never into a box of their own.
@@ -110,7 +102,14 @@ bool WxBackend::Open()
     bool started = wxEntryStart(wxArgc, argvData) && wxTheApp->CallOnInit();
     std::setlocale(LC_ALL, numeric.c_str());
     if (!started) {
-        std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
+        // A display that cannot be opened leaves the program headless with one line; the toolkit's own report is
+        // off until it has started. The toolkit's connection is the only one: a test connection of its own before
+        // it would cost the start its set-up and round trips.
+        const char* x11 = std::getenv("DISPLAY");
+        if (x11 && *x11 && !gdk_display_get_default())
+            std::fprintf(stderr, "display %s cannot be opened, running without windows\n", x11);
+        else
+            std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
         return false;
     }
     wxLog::SetActiveTarget(new wxLogStderr);
@@ -139,18 +138,21 @@ bool WxBackend::Open()
         m_baseY = std::max(1, static_cast<int>(height));
     }
     {
-        // A list's height depends on the theme and the font, not on its items: measured once on a list that shows
-        // one, in a window that is never shown.
-        auto* probe = new wxFrame(nullptr, wxID_ANY, "");
-        auto* choice = new wxChoice(probe, wxID_ANY);
-        choice->SetFont(m_font);
-        choice->Append("Ag");
-        choice->SetSelection(0);
+        // A list's height depends on the theme and the font (which the style above gives every widget), not on its
+        // items: measured once on a list that shows one. The list stands in no window, so that no window (and
+        // nothing on the display) is made for the measure.
+        GtkWidget* combo = gtk_combo_box_text_new();
+        g_object_ref_sink(combo);
+        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "Ag");
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+        // The toolkit gives a hidden widget no size.
+        gtk_widget_show(combo);
         int least = 0;
         int natural = 0;
-        gtk_widget_get_preferred_height(static_cast<GtkWidget*>(choice->GetHandle()), &least, &natural);
+        gtk_widget_get_preferred_height(combo, &least, &natural);
         m_comboHeight = least;
-        probe->Destroy();
+        gtk_widget_destroy(combo);
+        g_object_unref(combo);
     }
     GdkDisplay* display = gdk_display_get_default();
     GdkRectangle area {0, 0, 1280, 1024};

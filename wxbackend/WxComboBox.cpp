@@ -28,6 +28,20 @@ public:
     }
 
 protected:
+    // A list emptied row by row makes the toolkit take its drop-down menu apart one row at a time, each a search of
+    // the menu; an empty store of the same columns in its place drops the whole menu at once.
+    void DoClear() override
+    {
+        GtkComboBox* combo = GTK_COMBO_BOX(m_widget);
+        GtkTreeModel* model = gtk_combo_box_get_model(combo);
+        if (GTK_IS_LIST_STORE(model) && gtk_tree_model_iter_n_children(model, nullptr) > 1) {
+            GtkListStore* empty = EmptyStoreLike(model);
+            gtk_combo_box_set_model(combo, GTK_TREE_MODEL(empty));
+            g_object_unref(empty);
+        }
+        wxChoice::DoClear();
+    }
+
     int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                       wxClientDataType type) override
     {
@@ -36,11 +50,7 @@ protected:
         if (pos != 0 || items.GetCount() < 2 || !GTK_IS_LIST_STORE(model) ||
             gtk_tree_model_iter_n_children(model, nullptr) != 0)
             return wxChoice::DoInsertItems(items, pos, clientData, type);
-        const int columns = gtk_tree_model_get_n_columns(model);
-        std::vector<GType> types(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            types[static_cast<size_t>(i)] = gtk_tree_model_get_column_type(model, i);
-        m_store = gtk_list_store_newv(columns, types.data());
+        m_store = EmptyStoreLike(model);
         int last = wxChoice::DoInsertItems(items, pos, clientData, type);
         gtk_combo_box_set_model(combo, GTK_TREE_MODEL(m_store));
         g_object_unref(m_store);
@@ -60,6 +70,15 @@ protected:
     }
 
 private:
+    static GtkListStore* EmptyStoreLike(GtkTreeModel* model)
+    {
+        const int columns = gtk_tree_model_get_n_columns(model);
+        std::vector<GType> types(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i)
+            types[static_cast<size_t>(i)] = gtk_tree_model_get_column_type(model, i);
+        return gtk_list_store_newv(columns, types.data());
+    }
+
     GtkListStore* m_store = nullptr;
 };
 

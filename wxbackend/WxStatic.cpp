@@ -10,6 +10,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 
 namespace wxbackend {
@@ -55,12 +57,30 @@ public:
                 m_text->SetLabelText(text);
             else
                 m_text->SetLabel(text);
-            if ((style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP)
+            if ((style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP && !FitsUnwrapped(text, Rect().GetWidth()))
                 m_text->Wrap(Rect().GetWidth());
         }
     }
 
 private:
+    // Whether every line of the text is narrower than the width by a clear margin, so that the toolkit's word wrap
+    // would leave it as it is. The wrap measures each line on a drawing context of its own, several times the cost
+    // of the text's one layout; a text near the width, or with a mnemonic (which the wrap measures as written), is
+    // left to the wrap.
+    bool FitsUnwrapped(const wxString& text, int width) const
+    {
+        constexpr int kMargin = 4;
+        if (text.Contains("&"))
+            return false;
+        auto* label = static_cast<GtkWidget*>(m_text->GetHandle());
+        PangoLayout* layout = gtk_widget_create_pango_layout(label, text.utf8_str());
+        int textWidth = 0;
+        int textHeight = 0;
+        pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
+        g_object_unref(layout);
+        return textWidth + kMargin < width;
+    }
+
     wxStaticText* m_text;
 };
 

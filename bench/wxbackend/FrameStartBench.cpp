@@ -5,7 +5,7 @@
 // with other work slows both alike; each program runs once unmeasured first (the first toolkit program on a new X
 // server does work the later ones find done). After the benchmarks the medians and their ratio are printed with the
 // goal of each pair (the main frame 1.2, the function form 1.3, the others 1.5). The mapping is seen from outside, as a window manager sees it: a MapNotify of a top-level window
-// with the frame's title.
+// with the frame's title. A last benchmark times the profile form's unit pick, which refills 66 drop-down lists.
 #include "XvfbDisplay.h"
 
 #include <benchmark/benchmark.h>
@@ -279,15 +279,17 @@ void BackendHostFrameShown(benchmark::State& state)
     Pair(state, {{WXHOST_BINARY}, "wxhost frame", {}, {}}, {{PLAIN_WX_BINARY}, "plain wx frame", {}, {}});
 }
 
-// The function form of the heating-circuit controller, running, and one of its dialogs opened by a person's real
-// click (XTest through xdotool, at the button's place on the screen) or by the window driver.
+// A function's parameter form, running: by default the heating-circuit controller's, and one of its dialogs opened
+// by a person's real click (XTest through xdotool, at the button's place on the screen) or by the window driver.
 struct FunctionForm {
     std::string dir;
     std::string runtime;
     pid_t program = -1;
     std::string click;  // the xdotool arguments of a person's click on the button
+    bool shown = false;
 
-    FunctionForm()
+    explicit FunctionForm(const std::string& drawing = "heating.xml", const std::string& object = "Heizkreisregler$6",
+                          int id = 1200, int button = kButton)
     {
         char dirPattern[] = "/tmp/morv-bench-form-XXXXXX";
         char runtimePattern[] = "/tmp/morv-bench-frt-XXXXXX";
@@ -296,17 +298,21 @@ struct FunctionForm {
         dir = dirPattern;
         runtime = runtimePattern;
         const std::string env = "MORV9274_HOME='" + dir + "' XDG_RUNTIME_DIR='" + runtime + "' ";
-        Shell("mkdir -p '" + dir + "/para' && cp '" FORMS_DATA "/heating.xml' '" + dir + "/VORNA.xml'");
+        Shell("mkdir -p '" + dir + "/para' && cp '" FORMS_DATA "/" + drawing + "' '" + dir + "/VORNA.xml'");
         for (const char* command : {"new", "open"}) {
             WriteFile(dir + "/c.txt", CommandText(command));
             Shell("MORV9274_HEADLESS=1 " + env + "'" MORV9274_BINARY "' -cmdfile '\"" + dir + "/c.txt\"' 2>/dev/null");
         }
-        WriteFile(dir + "/c.txt", CommandText("param") + "-name\r\nHeizkreisregler$6\r\n-id\r\n1200\r\n");
+        WriteFile(dir + "/c.txt",
+                  CommandText("param") + "-name\r\n" + object + "\r\n-id\r\n" + std::to_string(id) + "\r\n");
         program = Start({MORV9274_BINARY, "-cmdfile", "\"" + dir + "/c.txt\""},
                         {"MORV9274_HOME=" + dir, "XDG_RUNTIME_DIR=" + runtime});
         if (program <= 0 || !TheServer().WaitMapped("Vorna - morv9274"))
             return;
-        std::string where = Output(Driver("--wait 20000 where " + std::to_string(kButton)));
+        shown = !Output(Driver("--wait 20000 tree")).empty();
+        if (button == 0)
+            return;
+        std::string where = Output(Driver("--wait 20000 where " + std::to_string(button)));
         int x = 0, y = 0, w = 0, h = 0;
         if (std::sscanf(where.c_str(), "%d %d %d %d", &x, &y, &w, &h) == 4)
             // The pointer comes to the button from elsewhere, as a person's does.
@@ -397,6 +403,30 @@ void DialogOpenedByAClick(benchmark::State& state)
     }
 }
 
+// A pick of the profile function's unit, which refills the value lists of all its steps and its off value (66 lists
+// of 251 items), up to the program idle again: the driver's next question is answered only then. The picks go
+// between two units in turn.
+void ListsRefilledByAPick(benchmark::State& state)
+{
+    constexpr int kUnitList = 1166;
+    static FunctionForm form("logic_time.xml", "Profilfunktion$10", 9000, 0);
+    if (!form.shown) {
+        state.SkipWithError("the profile form did not come up");
+        return;
+    }
+    int unit = 1;
+    for (auto _ : state) {
+        unit = 3 - unit;
+        auto start = Clock::now();
+        const std::string pick = form.Driver("pick " + std::to_string(kUnitList) + " " + std::to_string(unit));
+        if (!Shell(pick + " > /dev/null 2>&1 && " + form.Driver("tree") + " > /dev/null 2>&1")) {
+            state.SkipWithError("the unit was not picked");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
 }  // namespace
 
 // 21 pairs each: the median of an odd number of runs is one of them.
@@ -407,6 +437,8 @@ BENCHMARK(FunctionFormShown)->Name("FrameShown/function_form_vs_plain")->UseManu
 BENCHMARK(BackendHostFrameShown)->Name("FrameShown/backend_host_frame_vs_plain")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(DialogOpenedByAClick)->Name("DialogShown/real_click_vs_driver")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(ListsRefilledByAPick)->Name("ListsRefilled/profile_unit_pick")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(21);
 
 int main(int argc, char** argv)
