@@ -434,6 +434,36 @@ TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
     EXPECT_EQ(m_host.WaitFor("work done"), "work done");
 }
 
+// The toolkit draws a thin bar; it stands in the middle of the bar's place, where the classic bar that fills the
+// place has its middle, not at its bottom edge.
+TEST_F(WxBackendTest, AProgressBarIsDrawnInTheMiddleOfItsPlace)
+{
+    StartHost();
+    Ask("settle", "settled");
+    const Rect bar = RectOf(wxhost::IDC_PROGRESS);
+    ASSERT_GT(bar.h, 8);
+    // The rows of the place where the filled part is drawn.
+    int first = -1;
+    int last = -1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (first < 0 && std::chrono::steady_clock::now() < deadline) {
+        for (int row = 0; row < bar.h; ++row) {
+            std::string out;
+            ASSERT_EQ(m_display.Run({XTOOL, "fill", std::to_string(bar.x), std::to_string(bar.y + row),
+                                     std::to_string(bar.w), "1"},
+                                    &out),
+                      0);
+            if (std::atoi(out.c_str()) > 0) {
+                first = first < 0 ? row : first;
+                last = row;
+            }
+        }
+    }
+    ASSERT_GE(first, 0) << "no filled part drawn";
+    EXPECT_LE(std::abs((first + last) - (bar.h - 1)), 2)
+        << "filled rows " << first << ".." << last << " of a place " << bar.h << " high";
+}
+
 TEST_F(WxBackendTest, AFormShownLaterShowsWhatItWasGivenWhileHiddenAndTakesClicks)
 {
     StartHost();
