@@ -549,7 +549,11 @@ protected:
         ASSERT_NE(Drive({"boxes"}).out.find("XML-Parsing"), std::string::npos)
             << "the parser showed no box over the evaluation";
         const std::string where = m_section + " dialog \"Valutare il disegno\" parsing";
-        PhotographUnderBox(Check(dialog, where, false), where);
+        const std::string report = Check(dialog, where, false);
+        PhotographUnderBox(report, where);
+        // The bar shows how far the evaluation came, under the box too.
+        EXPECT_GT(DrawnFill(report, IDC_PROGRESS, 1, 100), 0)
+            << "the evaluation's bar is drawn empty under the parser's box";
         // The parser may report more than once before it stops.
         for (int attempt = 0; attempt < 5 && Drive({"--wait", "0", "--window", dialog, "tree"}).exitCode == 0;
              ++attempt) {
@@ -580,6 +584,40 @@ protected:
         }
     }
 
+    // How much of a progress bar of the window, from its layout report, is drawn filled on the screen: the percentage
+    // of xtool's fill, once it is from `low` to `high` or after 5 s (what a box uncovered is drawn a moment later);
+    // -1 when the report has no such control.
+    int DrawnFill(const std::string& report, unsigned id, int low, int high) const
+    {
+        std::istringstream in(report);
+        std::string head, kind;
+        unsigned window = 0;
+        int left = 0, top = 0;
+        in >> head >> kind >> window >> left >> top;
+        const std::string prefix = "\ncontrol " + std::to_string(id) + " ";
+        const size_t at = report.find(prefix);
+        if (head != "top" || at == std::string::npos)
+            return -1;
+        std::istringstream line(report.substr(at + prefix.size()));
+        std::string cls;
+        int x = 0, y = 0, w = 0, h = 0;
+        line >> cls >> x >> y >> w >> h;
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(5);
+        int fill = -1;
+        do {
+            std::string out;
+            if (m_display->Run({XTOOL, "fill", std::to_string(left + x), std::to_string(top + y), std::to_string(w),
+                                std::to_string(h)},
+                               &out) != 0)
+                return -1;
+            fill = std::atoi(out.c_str());
+            if (fill >= low && fill <= high)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (Clock::now() < end);
+        return fill;
+    }
+
     // The transfer to the drawing tool after the parameter form's save, when the tool never acknowledges: the
     // dialog is checked and photographed where it stands when its wait has run out, under the box that tells the
     // person, so that the picture shows the bar where it stopped, the same in every run.
@@ -607,7 +645,12 @@ protected:
         ASSERT_NE(Drive({"boxes"}).out.find("acknowledge"), std::string::npos)
             << "the transfer showed no box when its wait ran out";
         const std::string where = m_section + " dialog \"Trasferimento dati\" waited out";
-        PhotographUnderBox(Check(dialog, where, false), where);
+        const std::string report = Check(dialog, where, false);
+        PhotographUnderBox(report, where);
+        // The bar stopped where the whole wait brings it, four fifths of the way, and is drawn so under the box.
+        const int fill = DrawnFill(report, IDC_PROGRESS, 75, 85);
+        EXPECT_GE(fill, 75);
+        EXPECT_LE(fill, 85);
         Drive({"answer", "OK"});
         EXPECT_EQ(save.Wait(std::chrono::seconds(60)), 0);
         EXPECT_EQ(m_program->Wait(std::chrono::seconds(60)), 0);
