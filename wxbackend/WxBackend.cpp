@@ -569,13 +569,20 @@ void Mirror::ShowEnabled()
     if (!widget || !data)
         return;
     const bool enabled = !(data->style & WS_DISABLED);
-    if (enabled == widget->IsThisEnabled())
+    if (!widget->IsTopLevel()) {
+        if (enabled != widget->IsThisEnabled())
+            widget->Enable(enabled);
         return;
-    if (!enabled && widget->IsTopLevel()) {
+    }
+    if (enabled == !(m_inputBlock && m_inputBlock->Refusing()))
+        return;
+    if (!m_inputBlock)
+        m_inputBlock = std::make_unique<InputBlock>(widget->GetHandle());
+    if (!enabled) {
         wxWindow* focus = wxWindow::FindFocus();
         m_focusWhileDisabled = focus && wxGetTopLevelParent(focus) == widget ? focus : nullptr;
     }
-    widget->Enable(enabled);
+    m_inputBlock->Refuse(!enabled);
     if (enabled && m_focusWhileDisabled) {
         if (m_focusWhileDisabled->IsShownOnScreen() && m_focusWhileDisabled->IsEnabled())
             m_focusWhileDisabled->SetFocus();

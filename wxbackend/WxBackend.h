@@ -9,6 +9,7 @@
 #include "platform/WindowBackend.h"
 #include "platform/WindowData.h"
 #include "platform/WindowObserver.h"
+#include "wxbackend/InputBlock.h"
 
 #include <wx/weakref.h>
 #include <wx/wx.h>
@@ -161,9 +162,9 @@ protected:
     // Shows one aspect of the model again (after a person's action the model may have decided otherwise than the
     // widget did), when the window still has this mirror.
     void ShowAgain(platform::WindowChange change);
-    // Enables or disables the widget as the model says. A top-level window that is disabled (while a modal dialog or
-    // box runs) gets the keyboard focus back on the control that had it when it is enabled again: the toolkit drops
-    // the focus of a disabled window.
+    // Enables or disables the widget as the model says. A disabled control is drawn greyed; a disabled top-level
+    // window (the owner while a modal dialog or box runs) keeps its look and only refuses the person's input, and
+    // gets the keyboard focus back on the control that had it when it is enabled again.
     void ShowEnabled();
     // The widget's rectangle from the model, for a child control.
     wxRect Rect() const { return Backend().ToPixels(Data()->rect); }
@@ -171,6 +172,7 @@ protected:
 private:
     HWND m_hwnd;
     wxWeakRef<wxWindow> m_focusWhileDisabled;
+    std::unique_ptr<InputBlock> m_inputBlock;  // a top-level window's, from its first disabling
 };
 
 // Factories, one per kind of widget (one source file each).

@@ -40,7 +40,7 @@ using Clock = std::chrono::steady_clock;
 enum class Scene {
     Forms,
     Evaluation,  // the drawing evaluation, held up by the box of a drawing export the parser rejects
-    Transfer,    // the transfer to the drawing tool, waiting for the tool's late acknowledgement after a save
+    Transfer,    // the transfer to the drawing tool after a save, waited out when the tool never acknowledges
 };
 
 // One window command: a command, and for "param" an object kind of the sample drawing.
@@ -160,13 +160,6 @@ protected:
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""}).exitCode, 0);
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""}).exitCode, 0);
         unsetenv("MORV9274_HEADLESS");
-        if (GetParam().scene == Scene::Transfer) {
-            // The drawing tool acknowledges late, as a busy one does: the transfer dialog stays up meanwhile.
-            m_standin.Kill(SIGTERM);
-            m_standin.Wait();
-            ASSERT_TRUE(m_iso.Start(m_standin, {VORNA_STANDIN, "--ack-delay", "2000"}));
-            ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
-        }
     }
 
     // The name and id of the sample's first object of the kind, as the drawing tool names a clicked object.
@@ -557,20 +550,10 @@ protected:
             << "the parser showed no box over the evaluation";
         const std::string where = m_section + " dialog \"Valutare il disegno\" parsing";
         const std::string report = Check(dialog, where, false);
-        // The box stands over the dialog's middle: for the picture it is put below the dialog, as a person drags
-        // it aside to read what is beneath.
-        std::istringstream top(report);
-        std::string head, kind;
-        unsigned id = 0;
-        int x = 0, y = 0, w = 0, h = 0;
-        top >> head >> kind >> id >> x >> y >> w >> h;
-        std::string box;
-        if (!report.empty() && OnPath("xdotool") &&
-            m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &box) == 0) {
-            box = box.substr(0, box.find(' '));
-            m_display->Run({"xdotool", "windowmove", box, std::to_string(x), std::to_string(y + h + 20)});
-            Photograph(report, where);
-        }
+        PhotographUnderBox(report, where);
+        // The bar shows how far the evaluation came, under the box too.
+        EXPECT_GT(DrawnFill(report, IDC_PROGRESS, 1, 100), 0)
+            << "the evaluation's bar is drawn empty under the parser's box";
         // The parser may report more than once before it stops.
         for (int attempt = 0; attempt < 5 && Drive({"--wait", "0", "--window", dialog, "tree"}).exitCode == 0;
              ++attempt) {
@@ -583,7 +566,61 @@ protected:
         EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
     }
 
-    // The transfer to the drawing tool, waiting for a late acknowledgement after the parameter form's save.
+    // A dialog a box stands over, from its layout report: the box stands over the dialog's middle, and for the
+    // picture it is put below the dialog, as a person drags it aside to read what is beneath.
+    void PhotographUnderBox(const std::string& report, const std::string& where)
+    {
+        std::istringstream top(report);
+        std::string head, kind;
+        unsigned id = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        top >> head >> kind >> id >> x >> y >> w >> h;
+        std::string box;
+        if (!report.empty() && OnPath("xdotool") &&
+            m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &box) == 0) {
+            box = box.substr(0, box.find(' '));
+            m_display->Run({"xdotool", "windowmove", "--sync", box, std::to_string(x), std::to_string(y + h + 20)});
+            Photograph(report, where);
+        }
+    }
+
+    // How much of a progress bar of the window, from its layout report, is drawn filled on the screen: the percentage
+    // of xtool's fill, once it is from `low` to `high` or after 5 s (what a box uncovered is drawn a moment later);
+    // -1 when the report has no such control.
+    int DrawnFill(const std::string& report, unsigned id, int low, int high) const
+    {
+        std::istringstream in(report);
+        std::string head, kind;
+        unsigned window = 0;
+        int left = 0, top = 0;
+        in >> head >> kind >> window >> left >> top;
+        const std::string prefix = "\ncontrol " + std::to_string(id) + " ";
+        const size_t at = report.find(prefix);
+        if (head != "top" || at == std::string::npos)
+            return -1;
+        std::istringstream line(report.substr(at + prefix.size()));
+        std::string cls;
+        int x = 0, y = 0, w = 0, h = 0;
+        line >> cls >> x >> y >> w >> h;
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(5);
+        int fill = -1;
+        do {
+            std::string out;
+            if (m_display->Run({XTOOL, "fill", std::to_string(left + x), std::to_string(top + y), std::to_string(w),
+                                std::to_string(h)},
+                               &out) != 0)
+                return -1;
+            fill = std::atoi(out.c_str());
+            if (fill >= low && fill <= high)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } while (Clock::now() < end);
+        return fill;
+    }
+
+    // The transfer to the drawing tool after the parameter form's save, when the tool never acknowledges: the
+    // dialog is checked and photographed where it stands when its wait has run out, under the box that tells the
+    // person, so that the picture shows the bar where it stopped, the same in every run.
     void CheckTransfer()
     {
         m_program = std::make_unique<ChildProcess>();
@@ -591,12 +628,30 @@ protected:
                                              "\"" + CommandFile(GetParam().command, ObjectLines(GetParam().kind)) +
                                                  "\""}));
         ASSERT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
+        // From now on the drawing tool never acknowledges: the transfer dialog waits its whole time, its bar
+        // moving, and then stands still under the box that says so.
+        m_standin.Kill(SIGTERM);
+        m_standin.Wait();
+        ASSERT_TRUE(m_iso.Start(m_standin, {VORNA_STANDIN, "--no-ack"}));
+        ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
         // The save returns once the transfer has ended: it runs beside the check.
         ChildProcess save;
         ASSERT_TRUE(m_iso.Start(save, {WNDDRIVE, "--window", "frame", "command", std::to_string(ID_SAVE_AND_CLOSE)}));
         const std::string dialog = std::to_string(IDD_DATENTRANSFER);
         ASSERT_EQ(Drive({"--wait", "20000", "--window", dialog, "tree"}).exitCode, 0);
-        Check(dialog, m_section + " dialog \"Trasferimento dati\" waiting");
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(120);
+        while (Drive({"boxes"}).out.find("acknowledge") == std::string::npos && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_NE(Drive({"boxes"}).out.find("acknowledge"), std::string::npos)
+            << "the transfer showed no box when its wait ran out";
+        const std::string where = m_section + " dialog \"Trasferimento dati\" waited out";
+        const std::string report = Check(dialog, where, false);
+        PhotographUnderBox(report, where);
+        // The bar stopped where the whole wait brings it, four fifths of the way, and is drawn so under the box.
+        const int fill = DrawnFill(report, IDC_PROGRESS, 75, 85);
+        EXPECT_GE(fill, 75);
+        EXPECT_LE(fill, 85);
+        Drive({"answer", "OK"});
         EXPECT_EQ(save.Wait(std::chrono::seconds(60)), 0);
         EXPECT_EQ(m_program->Wait(std::chrono::seconds(60)), 0);
     }
@@ -618,7 +673,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     const Case& c = GetParam();
     if (c.scene != Scene::Forms) {
         m_section = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind)) +
-            (c.scene == Scene::Evaluation ? ", drawing export cut short" : ", save, late acknowledgement");
+            (c.scene == Scene::Evaluation ? ", drawing export cut short" : ", save, no acknowledgement");
         if (c.scene == Scene::Evaluation)
             CheckEvaluation();
         else

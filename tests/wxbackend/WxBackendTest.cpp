@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <thread>
@@ -433,6 +434,36 @@ TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
     EXPECT_EQ(m_host.WaitFor("work done"), "work done");
 }
 
+// The toolkit draws a thin bar; it stands in the middle of the bar's place, where the classic bar that fills the
+// place has its middle, not at its bottom edge.
+TEST_F(WxBackendTest, AProgressBarIsDrawnInTheMiddleOfItsPlace)
+{
+    StartHost();
+    Ask("settle", "settled");
+    const Rect bar = RectOf(wxhost::IDC_PROGRESS);
+    ASSERT_GT(bar.h, 8);
+    // The rows of the place where the filled part is drawn.
+    int first = -1;
+    int last = -1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (first < 0 && std::chrono::steady_clock::now() < deadline) {
+        for (int row = 0; row < bar.h; ++row) {
+            std::string out;
+            ASSERT_EQ(m_display.Run({XTOOL, "fill", std::to_string(bar.x), std::to_string(bar.y + row),
+                                     std::to_string(bar.w), "1"},
+                                    &out),
+                      0);
+            if (std::atoi(out.c_str()) > 0) {
+                first = first < 0 ? row : first;
+                last = row;
+            }
+        }
+    }
+    ASSERT_GE(first, 0) << "no filled part drawn";
+    EXPECT_LE(std::abs((first + last) - (bar.h - 1)), 2)
+        << "filled rows " << first << ".." << last << " of a place " << bar.h << " high";
+}
+
 TEST_F(WxBackendTest, AFormShownLaterShowsWhatItWasGivenWhileHiddenAndTakesClicks)
 {
     StartHost();
@@ -543,6 +574,127 @@ TEST_F(WxBackendTest, EscapeTheCloseBoxAndAltF4AnswerEachKindOfBoxAsTheOriginalD
             EXPECT_EQ(Joined(skipped), "") << "the box answered before its button was pressed";
             EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.button));
         }
+    }
+}
+
+// While a box is up, its owner is drawn as it was (the toolkit would grey every control of an insensitive window and
+// empty its progress bar) and takes none of the person's clicks and keys; once the box is answered, with Enter,
+// Escape or the close box, the owner works again. So does a frame disabled by code with no box over it. A control
+// disabled by code is still drawn greyed.
+TEST_F(WxBackendTest, UnderABoxItsOwnerKeepsItsLookAndRefusesThePersonsInput)
+{
+    StartHost();
+    auto pixel = [&](int x, int y) {
+        std::string out;
+        EXPECT_EQ(m_display.Run({XTOOL, "pixel", std::to_string(x), std::to_string(y)}, &out), 0);
+        return out.substr(0, out.find('\n'));
+    };
+    auto fill = [&](const Rect& r) {
+        std::string out;
+        EXPECT_EQ(m_display.Run({XTOOL, "fill", std::to_string(r.x), std::to_string(r.y), std::to_string(r.w),
+                                 std::to_string(r.h)},
+                                &out),
+                  0);
+        return std::atoi(out.c_str());
+    };
+    // The toolkit may draw a change a moment after the model made it: reads until the value is (or, with `differ`,
+    // is no longer) `want`, for up to 5 s.
+    auto settled = [&](const std::function<std::string()>& read, const std::string& want, bool differ = false) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        std::string got = read();
+        while ((got == want) == differ && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Ask("settle", "settled");
+            got = read();
+        }
+        return got;
+    };
+    const std::string name = std::to_string(wxhost::IDC_NAME);
+    Ask("settle", "settled");
+    const Rect field = RectOf(wxhost::IDC_NAME);
+    const Rect bar = RectOf(wxhost::IDC_PROGRESS);
+    ASSERT_GT(field.w, 0);
+    ASSERT_GT(bar.w, 0);
+    auto inside = [&] { return pixel(field.x + field.w - 6, field.y + field.h / 2); };
+    const std::string editable = inside();
+    const int filled = fill(bar);
+    ASSERT_GE(filled, 30) << "the bar stands at 40";
+
+    // A control disabled by code is greyed, and white again once enabled.
+    m_host.WriteLine("enable " + name + " 0");
+    EXPECT_NE(settled(inside, editable, true), editable) << "a disabled field is drawn as an enabled one";
+    m_host.WriteLine("enable " + name + " 1");
+    EXPECT_EQ(settled(inside, editable), editable);
+
+    // A click on the button or a change of the field's text that reached the model.
+    auto took = [&](const std::vector<std::string>& lines) {
+        std::string taken;
+        for (const std::string& line : lines)
+            if (line == "notify 1002" + kClicked || line == "notify " + name + kChanged)
+                taken += line + "\n";
+        return taken;
+    };
+    const struct {
+        const char* way;
+        int answer;  // 0: no box; the frame is disabled by code
+    } ways[] = {{"Enter", IDOK}, {"Escape", IDCANCEL}, {"close box", IDCANCEL}, {"by code", 0}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const std::string before = TextOf(wxhost::IDC_NAME);
+        std::string box;
+        if (w.answer) {
+            m_host.WriteLine("box " + std::to_string(MB_OKCANCEL));
+            ASSERT_EQ(
+                m_display.Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}, &box), 0);
+            box = box.substr(0, box.find('\n'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        } else {
+            m_host.WriteLine("enable 0 0");
+        }
+        Ask("settle", "settled");
+        EXPECT_EQ(settled(inside, editable), editable) << "the owner's field is drawn greyed under the box";
+        EXPECT_EQ(fill(bar), filled) << "the owner's progress bar is drawn otherwise under the box";
+
+        // Clicks on the owner's button and field, and typing after them, reach neither the model nor the widgets
+        // (the field does not even take the toolkit's focus); nor do keys when the owner has the display's keyboard
+        // focus, as a window manager gives it on a click.
+        auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
+        const std::string focusBefore = focus();
+        ClickOn(wxhost::IDC_APPLY);
+        EXPECT_EQ(focus(), focusBefore) << "after a click on the button";
+        ClickOn(wxhost::IDC_NAME);
+        ASSERT_EQ(Xdo({"windowfocus", "--sync", FrameWindow()}), 0);
+        ASSERT_EQ(Xdo({"type", "--delay", "30", "zq"}), 0);
+        ASSERT_EQ(Xdo({"key", "BackSpace", "Delete"}), 0);
+        std::vector<std::string> seen;
+        m_host.WriteLine("settle");
+        EXPECT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+        EXPECT_EQ(TextOf(wxhost::IDC_NAME), before);
+        EXPECT_EQ(Ask("shown " + name, "shown "), "shown " + before);
+        EXPECT_EQ(focus(), focusBefore);
+
+        if (!w.answer) {
+            m_host.WriteLine("enable 0 1");
+            m_host.WriteLine("settle");
+            EXPECT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+        } else if (std::string(w.way) == "close box") {
+            ASSERT_EQ(m_display.Run({XTOOL, "close", box}), 0);
+        } else {
+            ASSERT_EQ(Xdo({"key", std::string(w.way) == "Enter" ? "Return" : "Escape"}), 0);
+        }
+        if (w.answer) {
+            EXPECT_EQ(m_host.WaitFor("box ", std::chrono::seconds(20), &seen), "box " + std::to_string(w.answer));
+        }
+        EXPECT_EQ(took(seen), "") << "the owner took this while the box was up";
+
+        // The owner is the person's again.
+        ClickOn(wxhost::IDC_APPLY);
+        seen.clear();
+        ASSERT_EQ(WaitForLines("notify 1002" + kClicked, 1, seen), 1) << Joined(seen);
+        seen.pop_back();
+        EXPECT_EQ(took(seen), "") << "the owner took this while the box was up";
+        TypeInto(wxhost::IDC_NAME, "k");
+        EXPECT_EQ(settled([&] { return TextOf(wxhost::IDC_NAME); }, before + "k"), before + "k");
     }
 }
 

@@ -9,6 +9,7 @@
 //   digits ID   the form keeps only the digits of what the person types into the edit (0: no edit)
 //   number ID N gives the edit ES_NUMBER (N 1), which refuses typed characters other than digits, or takes it (N 0)
 //   readonly ID N makes the edit read-only (N 1) or editable (N 0) by code
+//   enable ID N enables (N 1) or disables (N 0) the control by code; ID 0 is the frame
 //   settle      lets the toolkit deliver the input it has and the model run what it brought, then "settled"
 //   wid         "wid N": the frame's X window
 //   place       "place <show state> <width> <height>": the frame's placement in the model
@@ -159,6 +160,11 @@ void Run(const std::string& line)
             edit->LimitText(std::atoi(value.c_str()));
         else if (edit)
             edit->ModifyStyle(value == "0" ? ES_NUMBER : 0, value == "0" ? 0 : ES_NUMBER);
+    } else if (verb == "enable") {
+        const size_t blank = argument.find(' ');
+        const int id = std::atoi(argument.substr(0, blank).c_str());
+        if (CWnd* control = id == 0 ? g_frame : Control(id))
+            control->EnableWindow(blank != std::string::npos && argument.substr(blank + 1) != "0");
     } else if (verb == "digits") {
         if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
             view->m_digitsOnly = static_cast<UINT>(std::atoi(argument.c_str()));
