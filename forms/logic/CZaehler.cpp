@@ -47,16 +47,11 @@ std::vector<CString> DivisorItems()
     return items;
 }
 
+// Button i stands for mode code i.
+constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {kHours, kPulses}, 80);
+
 const std::vector<LayoutGroup> kLayout = {
-    {1309,
-     ui::kZaehlerModeGroup,
-     {{0,
-       nullptr,
-       kHours,
-       ControlKind::Radios,
-       nullptr,
-       {{kHours, ui::kZaehlerHours, 80}, {kPulses, ui::kZaehlerPulses, 80}}},
-      {kDivisorLabel, "", kDivisor, ControlKind::Combo}}},
+    {1309, ui::kZaehlerModeGroup, {RadioRow(0, nullptr, kModes), {kDivisorLabel, "", kDivisor, ControlKind::Combo}}},
     {kPositionBox,
      "",
      {{1747, ui::kZaehlerPositionLabel, kPosition, ControlKind::Digits, nullptr, {}, kPositionUnit},
@@ -67,7 +62,7 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {kHours, kModeField, 0, {}, {}, false, 1},
+        RadioControl(kModes, {}, false, 1),
         {kDivisor, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
     };
     return values;
@@ -128,7 +123,8 @@ void CZaehler::ShowSpecial()
 
 void CZaehler::OnModus()
 {
-    const long mode = IsDlgButtonChecked(kPulses) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
+    const long mode =
+        IsDlgButtonChecked(kModes.buttons[kZaehlerImpulse].id) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
     if (mode == ReadField(Record(), kModeField))
         return;
     WriteField(Record(), kModeField, mode);
