@@ -190,24 +190,21 @@ constexpr DocRow kPidRegelungRows[] = {
 
 // ---- Profile function: steps in one of eight units ----
 
-struct ProfilUnit {
-    const char* name;
-    const char* pattern;  // of the value x 10; the temperature has its own
-};
-constexpr ProfilUnit kProfilUnits[] = {
-    {"Senza Dim.", "%d"}, {"Temperat.", nullptr},    {"Irrad.Sol.", "%d W/m²"}, {"Tempo", "%d ore"},
-    {"Num.Imp", "%d imp"}, {"Qt Cal KWH", "%d kWh"}, {"Qt Cal MWH", "%d MWh"}, {"Prestaz.", "%d kW"},
-};
+// The pattern of a value x 10 in each unit of the row, by code; the temperature has its own.
+constexpr const char* kProfilPatterns[] = {"%d", nullptr, "%d W/m²", "%d ore", "%d imp", "%d kWh", "%d MWh", "%d kW"};
 constexpr unsigned kPfUnitAt = offsetof(ProfilfuncParam, unit);
 constexpr unsigned kPfStepsAt = offsetof(ProfilfuncParam, steps);
 constexpr const FieldInfo& kPfUnit = *record::RowAt(record::kProfilFields, kPfUnitAt);
+static_assert(std::size(kProfilPatterns) == kPfUnit.words.size() && record::ConsecutiveCodes(kPfUnit) &&
+                  kPfUnit.codes[0] == 0,
+              "one pattern per unit of the profile's row, by code");
 constexpr int kProfilSteps = static_cast<int>(sizeof(ProfilfuncParam::steps));
 
 // A value in the unit: a step of 0 is off, the value while the release is off may be 0.
 CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
 {
     CString text;
-    if (unit >= std::size(kProfilUnits))
+    if (unit >= std::size(kProfilPatterns))
         return text;
     if (value == 0 && !zeroAllowed)
         return ui::kProfilOff;
@@ -216,7 +213,7 @@ CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
     else if (unit == kEinheitTemperatur)
         text.Format("%02.01f %s", value / 2.0, ui::kUnitDegrees);
     else
-        text.Format(kProfilUnits[unit].pattern, value * 10);
+        text.Format(kProfilPatterns[unit], value * 10);
     return text;
 }
 
@@ -257,11 +254,7 @@ constexpr DocRow kProfilfuncRows[] = {
     ProfilInputRow(ui::kProfilClockInput, offsetof(ProfilfuncParam, clock)),
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kProfilOutput, offsetof(ProfilfuncParam, outputs)),
-    CustomRow(0, ui::kProfilUnitLabel,
-              [](const DocText&, const BYTE* r) -> CString {
-                  const auto unit = static_cast<std::size_t>(record::ReadStored(r, kPfUnit));
-                  return unit < std::size(kProfilUnits) ? kProfilUnits[unit].name : "";
-              }),
+    ListRow(0, ui::kProfilUnitLabel, &kPfUnit),
     ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)),
              Fmt::YesNo),
     When(ValueRow(0, ui::kProfilClockLabel,

@@ -35,7 +35,8 @@ constexpr Cond kNotAstable{Cond::Ne, kModeAt, kTimerAstabil, TimerParam::kModeMa
 // In the astable mode the trigger has no use: it is written as an analog input without a source that may stay so.
 void AstableTrigger(DocText& text, const DocRow& row, const CString& label, const BYTE* record, bool filter)
 {
-    text.QuelleAnalog(label, row.level, 0, record[offsetof(TimerParam, trigger.number)], true, filter);
+    text.QuelleAnalog(label, row.level, 0, record::ReadField(record, RECORD_FIELD(TimerParam, trigger.number)), true,
+                      filter);
 }
 
 constexpr DocRow kTimerRows[] = {
@@ -143,12 +144,7 @@ constexpr DocRow kZaehlerRows[] = {
     Repeated(SourceRow(DocRow::Digital, 1, "ENTRATA DATI %d", offsetof(ZaehlerParam, inputs), {Cond::Always}), 6,
              sizeof(DigitalQuelle)),
     SourceRow(DocRow::Digital, 1, ui::kZaehlerResetInput, offsetof(ZaehlerParam, reset), {Cond::Always}),
-    CustomRow(0, ui::kZaehlerModeGroup,
-              [](const DocText&, const BYTE* r) -> CString {
-                  return record::ReadStored(r, *record::RowAt(record::kZaehlerFields, kZaehlerModeAt))
-                      ? ui::kZaehlerPulses
-                      : ui::kZaehlerHours;
-              }),
+    ListRow(0, ui::kZaehlerModeGroup, record::RowAt(record::kZaehlerFields, kZaehlerModeAt), Fmt::Enum),
     When(ValueRow(0, kDivisore, record::RowAt(record::kZaehlerFields, offsetof(ZaehlerParam, divisor)), Fmt::Number),
          kPulses),
     When(CustomRow(0, ui::kZaehlerPositionLabel,

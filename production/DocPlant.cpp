@@ -4,6 +4,7 @@
 #include "production/DocRun.h"
 #include "production/DocTexts.h"
 #include "requirements/CSystemRequirements.h"
+#include "resources/PlantTexts.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 #include "store/PlantFields.h"
@@ -40,10 +41,25 @@ const char* Pick(std::span<const char* const> texts, long value)
     return texts[value >= 0 && static_cast<size_t>(value) < texts.size() ? value : 0];
 }
 
+// The word of a listed row for the value; a value no code has takes the word of code `none`.
+const char* TypeWord(const record::FieldInfo& row, long value, long none)
+{
+    const char* word = record::ListedWord(row, value);
+    return word ? word : record::ListedWord(row, none);
+}
+const char* InputType(long type)
+{
+    return TypeWord(*record::RowAt(record::kEingangFields, offsetof(EingangParam, type)), type, kEingangUnbenutzt);
+}
+const char* OutputType(long type)
+{
+    return TypeWord(*record::RowAt(record::kAusgangFields, offsetof(AusgangParam, type)), type, kAusgangUnbenutzt);
+}
+
 // The group texts of inputs: A for temperatures and the like, B for everything else.
 const char* GroupA(int group)
 {
-    return Pick(kGroupA, group);
+    return Pick(ui::kEingangGroups, group);
 }
 const char* GroupB(int group)
 {
@@ -84,7 +100,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     const bool electrical =
         r.quantity == kGroesseSpannung || (n == 8 && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
     if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
-        text.Column(s, kTipo, kAnalog);
+        text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kDimMis, "Irrad.Sol.");
         text.Column(s, kGruppoDenom, GroupB(r.group));
         text.Column(s, kDen, designation);
@@ -93,12 +109,12 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, kCorrSonde, Number("%ld W/m²", static_cast<signed char>(r.correction)));
         text.Column(s, kValMed, averaging);
     } else if (r.type == kEingangAnalog && electrical) {
-        text.Column(s, kTipo, kAnalog);
+        text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kDimMis,
                     r.quantity == kGroesseSpannung    ? "Tensione"
                         : r.quantity == kGroesseStrom ? "Corrente"
                                                       : "Resistenza");
-        text.Column(s, kDimPr, Pick(kProcessTexts, r.processQuantity));
+        text.Column(s, kDimPr, Pick(ui::kEingangProcesses, r.processQuantity));
         const int pq = r.processQuantity;
         text.Column(s, kGruppoDenom, pq == 1 || pq == 6 || pq == 7 ? GroupA(r.group) : GroupB(r.group));
         text.Column(s, kDen, designation);
@@ -107,7 +123,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, "",
                     ElectricalEnd(r.quantity, r.scaleInHighMinus1 + 1) + " : " + PhysicalEnd(pq, r.scaleOutHigh));
     } else if (r.type == kEingangAnalog) {
-        text.Column(s, kTipo, kAnalog);
+        text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kDimMis, "Temperat.");
         text.Column(s, kGruppoDenom, GroupA(r.group));
         text.Column(s, kDen, designation);
@@ -116,11 +132,11 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, kCorrSonde, CorrectionText(r.correction));
         text.Column(s, kValMed, averaging);
     } else if (r.type == kEingangDigital) {
-        text.Column(s, kTipo, kDigitale);
+        text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kGruppoDenom, GroupB(r.group));
         text.Column(s, kDen, designation);
     } else if (r.type == kEingangImpuls) {
-        text.Column(s, kTipo, kImpulsi);
+        text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kDimMis,
                     r.quantity == kGroesseWind          ? "Velo.Vento"
                         : r.quantity == kGroesseImpulse ? "Impulsi"
@@ -136,7 +152,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
                                                    : Formatted("%02.01f l/imp", r.factor / 2.0));
         }
     } else {
-        text.Column(s, kTipo, kNonUsatoTipo);
+        text.Column(s, kTipo, InputType(r.type));
     }
 }
 
@@ -147,7 +163,7 @@ CString OutputValue(BYTE v, bool pwm)
 
 const char* OutputGroup(int group)
 {
-    return group == 1 ? "Clima" : group == 2 ? "Def. Utente" : "Generale";
+    return Pick(ui::kAusgangGroups, group);
 }
 
 void WriteAusgang(DocText& text, int n, const AusgangParam& r)
@@ -155,7 +171,7 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
     const int s = kOutputs;
     const CString designation = WithDigit(CTexte().GetAusgangBezeichnung(text.Opt().file, r), r.digit);
     if (n == 15 || n == 16) {
-        text.Column(s, kModoUpper, r.pwm ? "PWM" : "0-10V");
+        text.Column(s, kModoUpper, ui::kAnalogModes[r.pwm ? 1 : 0]);
         text.Column(s, kScala, Number("%ld", r.scaleInLow * 10L) + " : " + OutputValue(r.scaleOutLow, r.pwm));
         text.Column(s, "", Number("%ld", r.scaleInHigh * 10L) + " : " + OutputValue(r.scaleOutHigh, r.pwm));
         text.Column(s, kTensComDig, OutputValue(r.digitalLevel, r.pwm));
@@ -164,11 +180,13 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
     switch (r.type) {
     case kAusgangSchalt:
     case kAusgangDrehzahl:
-        text.Column(s, kTipo, r.type == kAusgangSchalt ? "USC.COMUT." : "REG.GIRI VAR");
+        text.Column(s, kTipo, OutputType(r.type));
         text.Column(s, kGruppoDenom, OutputGroup(r.group));
         text.Column(s, kDen, designation);
         if (r.type == kAusgangDrehzahl)
-            text.Column(s, kModoUpper, r.phaseCut ? "Taglio Fase" : "Pacco Onda");
+            text.Column(s, kModoUpper,
+                        Pick(record::RowAt(record::kAusgangFields, offsetof(AusgangParam, phaseCut))->words,
+                             r.phaseCut != 0 ? 1 : 0));
         text.Column(s, kRitardo,
                     TimeByteText(r.delay, r.type == kAusgangSchalt ? ui::kUnitMinutes : ui::kTimeoutMinuteUnit));
         text.Column(s, kFzIntegr, TimeByteText(r.followUp));
@@ -179,18 +197,18 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
         }
         break;
     case kAusgangMischer:
-        text.Column(s, kTipo, "MISCELATORE");
+        text.Column(s, kTipo, OutputType(r.type));
         text.Column(s, kGruppoDenom, GroupB(r.group));
         text.Column(s, kDen, designation);
         text.Column(s, kDecorrenza, TimeByteText(r.runTime));
         break;
     case kAusgangDatenleitung:
-        text.Column(s, kTipo, "LINEA DATI");
+        text.Column(s, kTipo, OutputType(r.type));
         text.Column(s, kGruppoDenom, ui::kDesignationGroupStandard);
         text.Column(s, kDen, designation);
         text.Column(s, kRetEntLd, YesNo(r.netToDataLine));
         break;
-    default: text.Column(s, kTipo, kNonUsatoTipo); break;
+    default: text.Column(s, kTipo, OutputType(r.type)); break;
     }
 }
 
@@ -207,23 +225,22 @@ constexpr record::FieldInfo kMeldungSources[] = {
     record::Flag(RECORD_FIELD(MeldungParam, cancel)),
 };
 constexpr Cond kInUse{Cond::Ne, offsetof(MeldungParam, type), kMeldungUnbenutzt};
-constexpr const char* kMessageGroups[] = {"Default", "Def.Utente"};
 
 // The lines of one message: separated lines at level 0; a message not in use ends after its type.
 constexpr DocRow kMeldungRows[] = {
-    {DocRow::Separated, 0, kTipoMessag, &kMeldungFields[0], Fmt::Enum, nullptr, kMessageTypes},
-    {DocRow::Separated, 0, kGruppoMessag, &kMeldungFields[1], Fmt::Enum, nullptr, kMessageGroups, kInUse},
+    ListRow(0, kTipoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, type)), Fmt::Enum),
+    When(ListRow(0, kGruppoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, group)), Fmt::Enum), kInUse),
     {DocRow::Separated, 0, kCausaMessag, nullptr, Fmt::Custom, nullptr, {}, kInUse, {Cond::Never}, MeldungCause},
     {DocRow::Separated, 0, kSuonoAlarme, &kMeldungFields[4], Fmt::YesNo, nullptr, {}, kInUse},
     {DocRow::Heading, 0, kEntrataDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Digital, 1, kMessageSources[0], &kMeldungSources[0], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Digital, 1, kMessageSources[1], &kMeldungSources[1], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Digital, 1, kMessageSources[2], &kMeldungSources[2], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Digital, 1, ui::kMeldungRelease, &kMeldungSources[0], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Digital, 1, ui::kMeldungActivate, &kMeldungSources[1], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Digital, 1, ui::kMeldungCancel, &kMeldungSources[2], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Heading, 0, kUscitaDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, kMessageLists[0], &kMeldungFields[5], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, kMessageLists[1], &kMeldungFields[6], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, kMessageLists[2], &kMeldungFields[7], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, kMessageLists[3], &kMeldungFields[8], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Outputs16, 1, ui::kMeldungPages[0], &kMeldungFields[5], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Outputs16, 1, ui::kMeldungPages[1], &kMeldungFields[6], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Outputs16, 1, ui::kMeldungPages[2], &kMeldungFields[7], Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Outputs16, 1, ui::kMeldungPages[3], &kMeldungFields[8], Fmt::Number, nullptr, {}, kInUse},
 };
 
 }  // namespace

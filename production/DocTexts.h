@@ -41,14 +41,7 @@ inline constexpr char kValMed[] = "VAL.MED.:";
 inline constexpr char kScala[] = "SCALA:";
 inline constexpr char kDivisore[] = "Divisore:";
 inline constexpr char kQuoz[] = "QUOZ.:";
-inline constexpr char kAnalog[] = "ANALOG";
-inline constexpr char kDigitale[] = "DIGITALE";
-inline constexpr char kImpulsi[] = "IMPULSI";
-inline constexpr char kNonUsatoTipo[] = "non usato";
-inline constexpr const char* kGroupA[] = {"Generale", "Produttore", "Utente", "Prestaz.", "Clima", "Def. Utente"};
 inline constexpr char kSensorTexts[][7] = {"KTY10", "KTY10", "Pt1000", "RAS", "RAS PT"};
-inline constexpr const char* kProcessTexts[] = {"Senza Dim.", "Temperat.",  "Irrad.Sol.", "Tensione",
-                                                "Corrente",   "Resistenza", "Flusso",     "Pressione"};
 
 // Outputs.
 inline constexpr char kUscite[] = "USCITE:";
@@ -70,14 +63,11 @@ inline constexpr const char* kWeekdays[] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", 
 inline constexpr char kMessaggi[] = "MESSAGGI:";
 inline constexpr char kMessaggioHead[] = "Messaggio %d:";
 inline constexpr char kTipoMessag[] = "TIPO MESSAG.:";
-inline constexpr const char* kMessageTypes[] = {"inutilliz.", "ERRORE", "AVVISO", "PROBLEMA", "MESSAGGIO"};
 inline constexpr char kGruppoMessag[] = "GRUPPO MESSAG.:";
 inline constexpr char kCausaMessag[] = "CAUSA MESSAG.:";
 inline constexpr char kSuonoAlarme[] = "SUONO ALARME:";
 inline constexpr char kEntrataDati[] = "ENTRATA DATI:";
 inline constexpr char kUscitaDati[] = "USCITA DATI:";
-inline constexpr const char* kMessageSources[] = {"RILASCIO MESSAG.", "ATTIVARE MESSAG.", "CANCEL MESSAG."};
-inline constexpr const char* kMessageLists[] = {"normale ON", "dominante ON", "dominante OFF", "Rilascio Errore?"};
 
 // Network, CAN data logging, function overview.
 inline constexpr char kRete[] = "RETE:";

@@ -116,7 +116,6 @@ constexpr DocRow kWartungsfuncRows[] = {
 
 // Circulation: the time programs in the time modes, the tapping pulse in the pulse modes, the mixing protection
 // with a storage temperature.
-constexpr const char* kZirkulationModes[] = {ui::kZirkModeTime, ui::kZirkModePulse, ui::kZirkModeBoth};
 constexpr unsigned kZkModeAt = offsetof(ZirkulationParam, mode);
 constexpr const FieldInfo& kZkMode = *record::RowAt(record::kZirkulationFields, kZkModeAt);
 constexpr Cond kPulseModes{Cond::NonZero, kZkModeAt};
@@ -153,9 +152,7 @@ constexpr DocRow kZirkulationRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kZirkStoreInput, offsetof(ZirkulationParam, storeTemp), {Cond::Always}),
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kZirkOutput, offsetof(ZirkulationParam, outputs)),
-    DocRow{DocRow::Separated, 0, ui::kZirkModeLabel,
-           record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mode)), Fmt::Enum, nullptr,
-           kZirkulationModes},
+    ListRow(0, ui::kZirkModeLabel, &kZkMode, Fmt::Enum),
     HeadingRow(0, ui::kZirkReturnGroup),
     LinesRow(1, CirculationSetpoint),
     LinesRow(1, CirculationPrograms),

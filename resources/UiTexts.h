@@ -594,9 +594,7 @@ inline constexpr char kOutputKindSpeed[] = "Uscita Reg.Giri Var.";
 // Circulation forms.
 inline constexpr char kTitleZirkulation[] = "C I R C O L A Z I O N E";
 inline constexpr char kZirkModeLabel[] = "MODO:";
-inline constexpr char kZirkModeTime[] = "Tempo";
-inline constexpr char kZirkModePulse[] = "Pulsi";
-inline constexpr char kZirkModeBoth[] = "Temp/Pulsi";
+inline constexpr const char* kZirkModes[] = {"Tempo", "Pulsi", "Temp/Pulsi"};
 inline constexpr char kZirkReturnGroup[] = "RITORNO CIRCO:";
 inline constexpr char kZirkSetpoint[] = "T.Cir.TEOR:";
 inline constexpr char kZirkByProgram[] = "secondo:";
@@ -854,8 +852,7 @@ inline constexpr char kTimerOutputInverted[] = "Uscita INV.";
 // Counter forms.
 inline constexpr char kTitleZaehler[] = "C O N T A T O R E";
 inline constexpr char kZaehlerModeGroup[] = "MODO:";
-inline constexpr char kZaehlerHours[] = "CONT.ORE FUNZ";
-inline constexpr char kZaehlerPulses[] = "CONT.IMPULSI";
+inline constexpr const char* kZaehlerModes[] = {"CONT.ORE FUNZ", "CONT.IMPULSI"};
 inline constexpr char kZaehlerDivisorLabel[] = "Divisore:";
 inline constexpr char kZaehlerPositionLabel[] = "Pos.Contatore:";
 inline constexpr char kZaehlerPulsesGroup[] = "Impulsi";
@@ -1259,7 +1256,6 @@ inline constexpr char kMsgOrderGroup[] = "O r d i n e  d e i  m e s s a g g i";
 inline constexpr char kMsgOrderColumn[] = "Messaggi";
 inline constexpr char kOrderNumberColumn[] = "Nr";
 inline constexpr char kMsgOrderRow[] = "%s - <%s%s>";  // type word, designation, cause-number text
-inline constexpr const char* kMsgOrderTypes[] = {"ERRORE", "AVVISO", "PROBLEMA", "MESSAGGIO"};  // types 1 to 4
 inline constexpr char kMsgOrderFree[] = "inutilliz.";
 
 // ==== Online schema ====

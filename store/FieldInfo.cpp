@@ -74,16 +74,6 @@ std::uint32_t Mask(const FieldRef& field)
     return Width(field) >= 32 ? 0xFFFFFFFFu : (1u << Width(field)) - 1u;
 }
 
-// The field of one element of the row.
-FieldRef ElementField(const FieldInfo& info, unsigned element)
-{
-    FieldRef field = info.field;
-    field.offset += element * info.stride;
-    if (field.size == 4 && info.scale == Scale::Signed)
-        field.isSigned = true;
-    return field;
-}
-
 }  // namespace
 
 long ReadField(const BYTE* record, const FieldRef& field)

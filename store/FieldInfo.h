@@ -214,6 +214,16 @@ constexpr bool ConsecutiveCodes(const FieldInfo& row)
 // A 0/1 flag (a check box); never repaired by the table.
 constexpr FieldInfo Flag(FieldRef f) { return {f, Scale::Plain, 0, 1, 0, Repair::None}; }
 
+// The field of element `element` of the row (its stride apart); a 4-byte field of a signed scale reads as int32.
+constexpr FieldRef ElementField(const FieldInfo& info, unsigned element)
+{
+    FieldRef field = info.field;
+    field.offset += element * info.stride;
+    if (field.size == 4 && info.scale == Scale::Signed)
+        field.isSigned = true;
+    return field;
+}
+
 // The value of a stored number in the order of the scale (degrees for a temperature byte, the signed value of a
 // difference byte or a signed field).
 long ScaleOrder(const FieldInfo& info, long stored);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/PlantTexts.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
 #include "store/SharedCodes.h"
@@ -44,8 +45,9 @@ inline constexpr BYTE kMeldungTypCodes[] = {kMeldungUnbenutzt, kMeldungFehler, k
 
 // Field table (see FieldInfo.h). Stored byte 12, the cause designation, is converted by hand.
 inline constexpr FieldInfo kMeldungFields[] = {
-    Listed(RECORD_FIELD(MeldungParam, type), kMeldungTypCodes, kMeldungUnbenutzt, Repair::Range).At(at::Bits(13, 0, 5)),
-    Listed(RECORD_FIELD(MeldungParam, group), kNoYesCodes, 0, Repair::Range).At(at::Bits(13, 5, 2)),
+    Listed(RECORD_FIELD(MeldungParam, type), kMeldungTypCodes, ui::kMeldungTypes, kMeldungUnbenutzt, Repair::Range)
+        .At(at::Bits(13, 0, 5)),
+    Listed(RECORD_FIELD(MeldungParam, group), kNoYesCodes, ui::kMeldungGroups, 0, Repair::Range).At(at::Bits(13, 5, 2)),
     // 1..11 standard causes (group 0) or 1..16 user-defined designations (group 1); one past the list is none.
     ByHand(RECORD_FIELD(MeldungParam, index), Scale::Plain, 1, 17, 12),
     Ranged(RECORD_FIELD(MeldungParam, digit), Scale::Plain, 0, 9, 0),

@@ -3,6 +3,7 @@
 // most rows are repaired by hand code that applies the row's range where it holds.
 #pragma once
 
+#include "resources/PlantTexts.h"
 #include "store/AntiblockierschutzParam.h"
 #include "store/AusgangParam.h"
 #include "store/EingangParam.h"
@@ -14,11 +15,12 @@
 
 namespace record {
 
-inline constexpr BYTE kEingangTypCodes[] = {kEingangUnbenutzt, kEingangDigital, kEingangAnalog, kEingangImpuls};
+// In the order of the input form's type buttons and their words.
+inline constexpr BYTE kEingangTypCodes[] = {kEingangUnbenutzt, kEingangAnalog, kEingangDigital, kEingangImpuls};
 inline constexpr BYTE kSensorTypCodes[] = {1, 2, 3, 4};
 
 inline constexpr FieldInfo kEingangFields[] = {
-    Listed(RECORD_FIELD(EingangParam, type), kEingangTypCodes, kEingangUnbenutzt, Repair::Hand),
+    Listed(RECORD_FIELD(EingangParam, type), kEingangTypCodes, ui::kEingangTypes, kEingangUnbenutzt, Repair::Hand),
     // Analog 1..5, impulse 0..2, every other type 1.
     ByHand(RECORD_FIELD(EingangParam, quantity), Scale::Plain, 0, 5, 1),
     Listed(RECORD_FIELD(EingangParam, sensorType), kSensorTypCodes, 1, Repair::Hand),
@@ -42,8 +44,8 @@ inline constexpr BYTE kAusgangTypCodes[] = {kAusgangUnbenutzt, kAusgangSchalt, k
                                             kAusgangDatenleitung};
 
 inline constexpr FieldInfo kAusgangFields[] = {
-    Listed(RECORD_FIELD(AusgangParam, type), kAusgangTypCodes, kAusgangUnbenutzt, Repair::Hand),
-    Listed(RECORD_FIELD(AusgangParam, phaseCut), kNoYesCodes, 0, Repair::Hand),
+    Listed(RECORD_FIELD(AusgangParam, type), kAusgangTypCodes, ui::kAusgangTypes, kAusgangUnbenutzt, Repair::Hand),
+    Listed(RECORD_FIELD(AusgangParam, phaseCut), kNoYesCodes, ui::kAusgangModes, 0, Repair::Hand),
     ByHand(RECORD_FIELD(AusgangParam, group), Scale::Plain, 0, 2, 0),
     ByHand(RECORD_FIELD(AusgangParam, digit), Scale::Plain, 0, 9, 0),
     ByHand(RECORD_FIELD(AusgangParam, delay), Scale::Duration, 0, 249, 0),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -42,7 +43,8 @@ inline constexpr BYTE kZaehlerModusCodes[] = {kZaehlerStunden, kZaehlerImpulse};
 inline constexpr FieldInfo kZaehlerFields[] = {
     // At least the highest connected input.
     ByHand(RECORD_FIELD(ZaehlerParam, inputCount), Scale::Plain, 1, 6, 1).At(at::Byte(0)),
-    Listed(RECORD_FIELD(ZaehlerParam, mode), kZaehlerModusCodes, kZaehlerStunden, Repair::None).At(at::Bit(1, 0)),
+    Listed(RECORD_FIELD(ZaehlerParam, mode), kZaehlerModusCodes, ui::kZaehlerModes, kZaehlerStunden, Repair::None)
+        .At(at::Bit(1, 0)),
     Ranged(RECORD_FIELD(ZaehlerParam, divisor), Scale::Plain, 1, 250, 1).At(at::Byte(6)),
     // The count the controller keeps is never changed by a read: the form shows what is stored and its save
     // refuses a position above 65535 or, in hours mode, minutes above 59.

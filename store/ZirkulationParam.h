@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "resources/UiTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -52,7 +53,8 @@ inline constexpr BYTE kZirkulationModusCodes[] = {kZirkulationZeit, kZirkulation
 inline constexpr FieldInfo kZirkulationFields[] = {
     TIME_PROGRAM_CONTROL_FIELDS(ZirkulationParam, 0),
     // The pulse modes also need the hot-water temperature.
-    Listed(RECORD_FIELD(ZirkulationParam, mode), kZirkulationModusCodes, kZirkulationZeit, Repair::Range)
+    Listed(RECORD_FIELD(ZirkulationParam, mode), kZirkulationModusCodes, ui::kZirkModes, kZirkulationZeit,
+           Repair::Range)
         .At(at::Byte(1)),
     ByHand(RECORD_FIELD(ZirkulationParam, diffOn), Scale::Difference, 128, 126, 126).At(at::Byte(2)),
     ByHand(RECORD_FIELD(ZirkulationParam, diffOff), Scale::Difference, 129, 127, 127).At(at::Byte(3)),

@@ -192,6 +192,60 @@ private:
 // stored value, the field's own width.
 ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enable = {}, bool reshow = false);
 
+// A radio group of a listed row (FieldTable::List): button i shows word i of the row, for code i; the first button
+// carries the group's id. A group with not one button per code, or whose codes do not run on one by one, does not
+// compile.
+//
+//     constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZIRK_TIME, IDC_ZIRK_PULSE});
+//     RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)     // in the layout
+//     RadioControl(kModes)                                           // in the value controls
+template <size_t N>
+struct RadioGroup {
+    const record::FieldInfo* row;
+    RadioButton buttons[N];
+};
+
+template <size_t N>
+consteval RadioGroup<N> RadioButtons(const record::FieldInfo* row, const UINT (&ids)[N], const int (&widths)[N])
+{
+    if (row->words.size() != N || !record::ConsecutiveCodes(*row))
+        throw "a radio group without one button per code of its row, in the order of consecutive codes";
+    RadioGroup<N> group{row, {}};
+    for (size_t i = 0; i < N; ++i)
+        group.buttons[i] = {ids[i], row->words[i], widths[i]};
+    return group;
+}
+// The same with every button `width` dialog units wide.
+template <size_t N>
+consteval RadioGroup<N> RadioButtons(const record::FieldInfo* row, const UINT (&ids)[N], int width = 56)
+{
+    int widths[N]{};
+    for (int& w : widths)
+        w = width;
+    return RadioButtons(row, ids, widths);
+}
+
+template <size_t N>
+std::vector<RadioButton> Buttons(const RadioGroup<N>& group)
+{
+    return std::vector<RadioButton>(group.buttons, group.buttons + N);
+}
+
+// The layout row of a radio group: its caption (captionId 0 and null: none) and the buttons side by side.
+template <size_t N>
+LayoutRow RadioRow(UINT captionId, const char* caption, const RadioGroup<N>& group)
+{
+    return {captionId, caption, group.buttons[0].id, ControlKind::Radios, nullptr, Buttons(group)};
+}
+
+// The value control of a radio group: checked button + first code = the stored value; a stored value beyond the
+// group checks button `beyond`.
+template <size_t N>
+ValueControl RadioControl(const RadioGroup<N>& group, EnableRule enable = {}, bool reshow = false, int beyond = 0)
+{
+    return {group.buttons[0].id, Edits(group.row), group.row->codes.front(), {}, enable, reshow, beyond};
+}
+
 // A list of exactly the row's range, item index = the value's place in it: numbers for a plain number or a
 // temperature range of 0 deg C and above, hysteresis texts, times of day, difference texts (signed). Throws for a
 // scale (or a temperature range below zero) the forms show no such list of.

@@ -110,11 +110,11 @@ void CKesselkaskade::ShowSpecial()
 
 void CKesselkaskade::PrepareLabels(std::vector<BYTE>& record) const
 {
-    if (record[offsetof(R, boilerCount)] > 2)
+    if (record::ReadStored(record.data(), *Rows::Row(offsetof(R, boilerCount))) > 2)
         return;
     // An unconnected source without a fixed value gets no suffix, neither " (inv.)" nor " (OFF)".
-    record[offsetof(R, release3.kind)] = 0;
-    record[offsetof(R, release3.inverted)] = 0;
+    record::WriteField(record.data(), RECORD_FIELD(R, release3.kind), 0);
+    record::WriteField(record.data(), RECORD_FIELD(R, release3.inverted), 0);
 }
 
 void CKesselkaskade::OnServicemenue()

@@ -23,17 +23,11 @@ using namespace forms;
 using R = ZirkulationParam;
 using Rows = FieldTable<record::kZirkulationFields>;
 
+// Button i stands for mode code i.
+constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZIRK_TIME, IDC_ZIRK_PULSE, IDC_ZIRK_BOTH});
+
 const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {{IDC_ZIRK_MODE_LABEL,
-       ui::kZirkModeLabel,
-       IDC_ZIRK_TIME,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_ZIRK_TIME, ui::kZirkModeTime},
-        {IDC_ZIRK_PULSE, ui::kZirkModePulse},
-        {IDC_ZIRK_BOTH, ui::kZirkModeBoth}}}}},
+    {0, nullptr, {RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)}},
     {IDC_ZIRK_RETURN_GROUP,
      ui::kZirkReturnGroup,
      {ComboRow(IDC_ZIRK_SETPOINT_LABEL, ui::kZirkSetpoint, IDC_ZIRK_SETPOINT, ui::kUnitDegrees),
@@ -75,7 +69,7 @@ const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
         // Time, pulses or both; the repair keeps the pulse modes only with a hot-water temperature.
-        {IDC_ZIRK_TIME, Edits(Rows::Row(offsetof(R, mode))), 0, {}, {}, true, 0},
+        RadioControl(kModes, {}, true),
         RangeControl(IDC_ZIRK_SETPOINT, Rows::Row(offsetof(R, setpoint.number)),
                      {false, RECORD_FIELD(R, setpoint.kind), 0}),
         DifferenceControl(IDC_ZIRK_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
@@ -110,15 +104,15 @@ void CZirkulation::ShowSpecial()
 {
     const auto& r = *reinterpret_cast<const R*>(Record());
     // The pulse modes need the hot-water temperature.
-    for (UINT id : {IDC_ZIRK_PULSE, IDC_ZIRK_BOTH})
-        if (CWnd* button = GetDlgItem(static_cast<int>(id)))
+    for (const BYTE mode : {kZirkulationPulse, kZirkulationZeitPulse})
+        if (CWnd* button = GetDlgItem(static_cast<int>(kModes.buttons[mode].id)))
             button->EnableWindow(r.hotWaterTemp.kind != 0);
     // In time mode the time programs may carry the setpoint.
-    const bool byProgram = r.windowSetpoints == 1 && r.mode == 0;
+    const bool byProgram = r.windowSetpoints == 1 && r.mode == kZirkulationZeit;
     SetCaption(IDC_ZIRK_PROGRAM_LABEL, byProgram ? ui::kZirkByProgram : "");
     if (byProgram)
         DisableValue(IDC_ZIRK_SETPOINT);
     // Pulses alone use no time program.
     if (CWnd* button = GetDlgItem(IDC_ZEITPROGRAMM))
-        button->EnableWindow(r.mode != 1);
+        button->EnableWindow(r.mode != kZirkulationPulse);
 }

@@ -119,6 +119,13 @@ const std::vector<ValueControl> kValueControls = {
      true},
 };
 
+// A member of variable k (0 for variable 1), named by the same member of variable 1.
+record::FieldRef OfVariable(record::FieldRef first, int k)
+{
+    first.offset += static_cast<unsigned>(k) * static_cast<unsigned>(sizeof(R::Variable));
+    return first;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAnalogfunc, FunctionParamForm)
@@ -182,8 +189,9 @@ void CAnalogfunc::ShowSpecial()
 void CAnalogfunc::OnErgebnisWert()
 {
     const int index = m_result.GetCurSel();
-    if (index >= 0 && Record()[offsetof(R, offResult.kind)] == 0)
-        Record()[offsetof(R, offResult.number)] = analog_scale::ValueOf(ReadField(Record(), kUnitField), index, true);
+    if (index >= 0 && record::ReadField(Record(), RECORD_FIELD(R, offResult.kind)) == 0)
+        record::WriteField(Record(), RECORD_FIELD(R, offResult.number),
+                           analog_scale::ValueOf(ReadField(Record(), kUnitField), index, true));
 }
 
 void CAnalogfunc::OnVariablenWert()
@@ -193,9 +201,9 @@ void CAnalogfunc::OnVariablenWert()
     for (int k = 0; k < kVariables; ++k) {
         // A list without selection (a variable connected or not in use) keeps its byte.
         const int index = m_values[static_cast<size_t>(k)].GetCurSel();
-        const size_t first = offsetof(R, variables) + static_cast<size_t>(k) * sizeof(R::Variable);
-        if (index >= 0 && r[first] == 0)
-            r[first + 1] = analog_scale::ValueOf(unit, index, false);
+        if (index >= 0 && record::ReadField(r, OfVariable(RECORD_FIELD(R, variables[0].kind), k)) == 0)
+            record::WriteField(r, OfVariable(RECORD_FIELD(R, variables[0].number), k),
+                               analog_scale::ValueOf(unit, index, false));
     }
 }
 
@@ -205,7 +213,7 @@ void CAnalogfunc::OnVariable(UINT id)
         if (kChecks[k] != id)
             continue;
         const bool checked = IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED;
-        Record()[offsetof(R, variableCount)] = static_cast<BYTE>(checked ? k + 1 : k);
+        record::WriteStored(Record(), *Rows::Row(offsetof(R, variableCount)), checked ? k + 1 : k);
         ShowRecord(false);
         return;
     }

@@ -37,13 +37,21 @@ unsigned First(int i)
     return static_cast<unsigned>(offsetof(R, variables) + static_cast<size_t>(i - 1) * sizeof(R::Variable));
 }
 
+// Data input i's source kind: 0 while it is open or a fixed value.
+record::FieldRef KindField(int i)
+{
+    record::FieldRef field = RECORD_FIELD(R, variables[0].kind);
+    field.offset = First(i);
+    return field;
+}
+
 // Data input i; inputs 2 to 6 read "non usato" while open and beyond the number in use.
 InputRow Data(int i, UINT heading, UINT source, UINT kind, UINT number, UINT variable)
 {
     InputRow row{ui::kLogikDataInput, i, heading, source, InputKind::Analog, First(i),         0,
                  First(i) + 1,        0, kind,    number, variable,          kOffsetLabels[i], kOffsetCombos[i]};
     if (i > 1)
-        row.inUse = {false, record::ByteAt(First(i)), 0, true};
+        row.inUse = {false, KindField(i), 0, true};
     row.unitId = kOffsetUnits[i];
     return row;
 }
@@ -98,7 +106,8 @@ bool OffsetShown(const BYTE* r, int k)
 {
     if (k == 0)
         return record::ReadField(r, RECORD_FIELD(R, offResult.kind)) != 0;
-    return r[First(k)] != 0 && (k == 1 || record::ReadField(r, RECORD_FIELD(R, variableCount)) >= k);
+    return record::ReadField(r, KindField(k)) != 0 &&
+        (k == 1 || record::ReadField(r, RECORD_FIELD(R, variableCount)) >= k);
 }
 
 }  // namespace
@@ -121,7 +130,8 @@ bool CAnalogfuncVarIn::InputInUse(const forms::InputRow& input, const BYTE* reco
 {
     for (int i = 2; i <= CAnalogfunc::kVariables; ++i)
         if (input.kindField == First(i))
-            return record[First(i)] != 0 || record[offsetof(R, variableCount)] >= i;
+            return record::ReadField(record, KindField(i)) != 0 ||
+                record::ReadField(record, RECORD_FIELD(R, variableCount)) >= i;
     return true;
 }
 

@@ -18,26 +18,19 @@ using namespace forms;
 using R = LogikfuncParam;
 using Rows = FieldTable<record::kLogikfuncFields>;
 
-// OnFunktion: the four radio buttons are one group; the checked one is the operation.
+// OnFunktion: the four radio buttons are one group; the checked one is the operation, button i for code i.
+constexpr auto kFunctions =
+    RadioButtons(Rows::List(offsetof(R, function)), {IDC_LOGIK_OFF, IDC_LOGIK_OR, IDC_LOGIK_AND, IDC_LOGIK_FLIPFLOP});
+
 const std::vector<LayoutGroup> kLayout = {
-    {IDC_LOGIK_FUNCTION_GROUP,
-     ui::kLogikFunctionGroup,
-     {{0,
-       nullptr,
-       IDC_LOGIK_OFF,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_LOGIK_OFF, ui::kLogikFunctions[0]},
-        {IDC_LOGIK_OR, ui::kLogikFunctions[1]},
-        {IDC_LOGIK_AND, ui::kLogikFunctions[2]},
-        {IDC_LOGIK_FLIPFLOP, ui::kLogikFunctions[3]}}}}},
+    {IDC_LOGIK_FUNCTION_GROUP, ui::kLogikFunctionGroup, {RadioRow(0, nullptr, kFunctions)}},
 };
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_LOGIK_OFF, Edits(Rows::Row(offsetof(R, function))), 0},
+        RadioControl(kFunctions),
     };
     return values;
 }

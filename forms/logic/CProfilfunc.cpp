@@ -279,5 +279,5 @@ void CProfilfunc::OnSollwertAus()
 {
     const int index = m_offValue.GetCurSel();
     if (index >= 0)
-        Record()[offsetof(R, offValue.number)] = static_cast<BYTE>(index);
+        record::WriteField(Record(), RECORD_FIELD(R, offValue.number), index);
 }

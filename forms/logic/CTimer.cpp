@@ -118,7 +118,7 @@ void CTimer::PrepareLabels(std::vector<BYTE>& record) const
     // The astable mode has no trigger: its pin is labelled without a suffix.
     if (!Astable(record.data()))
         return;
-    record[offsetof(R, trigger.inverted)] = 0;
-    if (record[offsetof(R, trigger.kind)] == 0)
-        record[offsetof(R, trigger.number)] = 1;
+    record::WriteField(record.data(), RECORD_FIELD(R, trigger.inverted), 0);
+    if (record::ReadField(record.data(), RECORD_FIELD(R, trigger.kind)) == 0)
+        record::WriteField(record.data(), RECORD_FIELD(R, trigger.number), 1);
 }

@@ -63,7 +63,7 @@ CWartungsfunc::CWartungsfunc() : FunctionParamForm({kKind, kLayout, Values()})
 
 void CWartungsfunc::ShowSpecial()
 {
-    const int count = Record()[offsetof(R, circuitCount)];
+    const int count = record::ReadStored(Record(), *Rows::Row(offsetof(R, circuitCount)));
     for (int k = 0; k < 5; ++k)
         SetCaption(kParticipantTexts[k], k < count ? ParticipantText(k) : CString());
 }

@@ -39,16 +39,13 @@ std::vector<CString> DivisorItems()
     return items;
 }
 
+// Button i stands for mode code i.
+constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZAEHLER_HOURS, IDC_ZAEHLER_PULSES}, 80);
+
 const std::vector<LayoutGroup> kLayout = {
     {IDC_ZAEHLER_MODE_GROUP,
      ui::kZaehlerModeGroup,
-     {{0,
-       nullptr,
-       IDC_ZAEHLER_HOURS,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_ZAEHLER_HOURS, ui::kZaehlerHours, 80}, {IDC_ZAEHLER_PULSES, ui::kZaehlerPulses, 80}}},
-      {IDC_ZAEHLER_DIVISOR_LABEL, "", IDC_ZAEHLER_DIVISOR, ControlKind::Combo}}},
+     {RadioRow(0, nullptr, kModes), {IDC_ZAEHLER_DIVISOR_LABEL, "", IDC_ZAEHLER_DIVISOR, ControlKind::Combo}}},
     {IDC_ZAEHLER_POSITION_GROUP,
      "",
      {{IDC_ZAEHLER_POSITION_LABEL,
@@ -65,7 +62,7 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_ZAEHLER_HOURS, kModeField, 0, {}, {}, false, 1},
+        RadioControl(kModes, {}, false, 1),
         {IDC_ZAEHLER_DIVISOR, Edits(Rows::Row(offsetof(R, divisor))), 1, {DivisorItems()}},
     };
     return values;
@@ -126,7 +123,8 @@ void CZaehler::ShowSpecial()
 
 void CZaehler::OnModus()
 {
-    const long mode = IsDlgButtonChecked(IDC_ZAEHLER_PULSES) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
+    const long mode =
+        IsDlgButtonChecked(kModes.buttons[kZaehlerImpulse].id) == BST_CHECKED ? kZaehlerImpulse : kZaehlerStunden;
     if (mode == ReadField(Record(), kModeField))
         return;
     WriteField(Record(), kModeField, mode);

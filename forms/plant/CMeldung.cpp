@@ -106,8 +106,8 @@ const DesignationHead kHead{Edits(Rows::Row(offsetof(R, group))),
                             Edits(Rows::Row(offsetof(R, digit))),
                             IDC_MELDUNG_GRUPPE_GROUP,
                             ui::kMeldungGruppeGroup,
-                            {{IDC_MELDUNG_GRUPPE_DEFAULT, ui::kMeldungGruppeDefault, 44},
-                             {IDC_MELDUNG_GRUPPE_USER, ui::kMeldungGruppeUser, 50}},
+                            Buttons(RadioButtons(Rows::List(offsetof(R, group)),
+                                                 {IDC_MELDUNG_GRUPPE_DEFAULT, IDC_MELDUNG_GRUPPE_USER}, {44, 50})),
                             IDC_BEZ_LABEL,
                             ui::kMeldungCauseLabel,
                             &CauseItem,
@@ -129,7 +129,7 @@ const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
         // A new type enables or disables everything else at once.
-        {IDC_MELDUNG_TYP, Edits(Rows::Row(offsetof(R, type))), 0, {{}, ui::kMeldungTypes}, {}, true},
+        ListControl(IDC_MELDUNG_TYP, Rows::List(offsetof(R, type)), {}, true),
         {IDC_MELDUNG_WARNTON, Edits(Rows::Row(offsetof(R, alarm))), 0, {}, kUsed},
     };
     return values;

@@ -11,6 +11,7 @@
 #include "texts/CTexte.h"
 
 #include <array>
+#include <cstddef>
 
 CFuncOrder* g_pFuncOrder = nullptr;
 CMeldungOrder* g_pMeldungOrder = nullptr;
@@ -24,6 +25,8 @@ constexpr int kWorkFile = CParaDaten::kWorkFile;
 constexpr BYTE kFuncSlots = 44;
 constexpr BYTE kMeldungSlots = 8;
 constexpr BYTE kMeldungKind = 98;
+// A message's type and its word.
+constexpr const record::FieldInfo* kTypeRow = record::RowAt(record::kMeldungFields, offsetof(MeldungParam, type));
 
 // ---- functions: the used slots from slot 1 up to the first free one ----
 
@@ -86,12 +89,13 @@ std::vector<CString> ReadMeldungRows()
         MeldungParam message;
         para.GetMeldung(kWorkFile, slot, message, true);
         CString text = ui::kMsgOrderFree;
-        if (message.type >= 1 && message.type <= 4) {
+        const char* type = record::ListedWord(*kTypeRow, message.type);
+        if (message.type != kMeldungUnbenutzt && type) {
             CString digit;
             if (message.digit >= 1 && message.digit <= 9)
                 digit.Format("%d", message.digit);
-            text.Format(ui::kMsgOrderRow, ui::kMsgOrderTypes[message.type - 1],
-                        texte.GetMeldungBezeichnung(kWorkFile, message).GetString(), digit.GetString());
+            text.Format(ui::kMsgOrderRow, type, texte.GetMeldungBezeichnung(kWorkFile, message).GetString(),
+                        digit.GetString());
         }
         rows.push_back(text);
     }

@@ -59,10 +59,10 @@ std::vector<LayoutGroup> Layout()
 
 const std::vector<LayoutGroup> kLayout = Layout();
 
-// Offset of participant k's function reference, and of its priority just after it.
-unsigned ParticipantField(int k)
+// Participant k's priority.
+record::FieldRef PriorityField(int k)
 {
-    return static_cast<unsigned>(offsetof(R, participants) + static_cast<size_t>(k) * sizeof(SolarvorrangTeilnehmer));
+    return record::ElementField(*Rows::Row(offsetof(R, participants[0].priority)), static_cast<unsigned>(k));
 }
 
 std::vector<ValueControl> MakeValues()
@@ -80,7 +80,7 @@ std::vector<ValueControl> MakeValues()
         {IDC_SOLV_WAIT, Edits(Rows::Row(offsetof(R, waitTime))), 0, {resources::NumberList(0, 20).items}},
     };
     for (int k = 0; k < 10; ++k)
-        values.push_back({kRowLists[k], record::ByteAt(ParticipantField(k) + 1), 0});
+        values.push_back({kRowLists[k], PriorityField(k), 0});
     return values;
 }
 
@@ -116,7 +116,7 @@ CSolarvorrang::CSolarvorrang() : FunctionParamForm({kKind, kLayout, Values()}) {
 void CSolarvorrang::ShowSpecial()
 {
     const BYTE* record = Record();
-    const int count = record[offsetof(R, participantCount)];
+    const int count = record::ReadStored(record, *Rows::Row(offsetof(R, participantCount)));
     const int rows = std::max(count, kLeastCount);
     for (int k = 0; k < 10; ++k) {
         CString label;
@@ -127,11 +127,11 @@ void CSolarvorrang::ShowSpecial()
         FillLevels(list, count, true);
         if (list) {
             list->ShowWindow(k < rows ? SW_SHOW : SW_HIDE);
-            list->SetCurSel(record[ParticipantField(k) + 1]);
+            list->SetCurSel(record::ReadField(record, PriorityField(k)));
         }
     }
     CComboBox* level = ValueCombo(IDC_SOLV_LEVEL);
     FillLevels(level, count, false);
     if (level)
-        level->SetCurSel(record[offsetof(R, timerFromPriority)] - 1);
+        level->SetCurSel(record::ReadStored(record, *Rows::Row(offsetof(R, timerFromPriority))) - 1);
 }

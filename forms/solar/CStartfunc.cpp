@@ -81,12 +81,12 @@ CStartfunc::CStartfunc() : FunctionParamForm({kKind, kLayout, Values()}) {}
 void CStartfunc::ShowSpecial()
 {
     const BYTE* record = Record();
-    const int count = record[offsetof(R, solarCount)];
+    const int count = record::ReadStored(record, *Rows::Row(offsetof(R, solarCount)));
     for (int k = 0; k < 10; ++k)
         SetCaption(kParticipantTexts[k], k < count ? ParticipantText(k) : CString());
 
     // With a radiation sensor the threshold is in steps of 10 W/m2 up to 900; without, a plain number up to 99.
-    const bool radiation = record[offsetof(R, radiation.kind)] != 0;
+    const bool radiation = record::ReadField(record, RECORD_FIELD(R, radiation.kind)) != 0;
     SetCaption(IDC_START_THRESHOLD_LABEL, radiation ? ui::kStartRadiationThreshold : ui::kStartPlainThreshold);
     SetCaption(IDC_START_THRESHOLD_UNIT, radiation ? ui::kUnitRadiation : "");
     CComboBox* list = ValueCombo(IDC_START_THRESHOLD);
@@ -97,5 +97,5 @@ void CStartfunc::ShowSpecial()
         radiation ? resources::ScaledList(0, 90, 10).items : resources::NumberList(0, 99).items;
     for (size_t i = 0; i < items.size(); ++i)
         list->InsertString(static_cast<int>(i), items[i]);
-    list->SetCurSel(record[offsetof(R, activation)]);
+    list->SetCurSel(record::ReadStored(record, *Rows::Row(offsetof(R, activation))));
 }

@@ -353,6 +353,12 @@ TEST(FieldTablesTest, TheListsOfTheFormsAreRowsWithTheirWords)
         {"profile unit", record::kProfilFields, offsetof(ProfilfuncParam, unit), 0, std::span(ui::kQuantities).first(8),
          0},
         {"sync mode", record::kSyncFields, offsetof(SyncParam, mode), 0, ui::kSyncModes, 0},
+        {"counter mode", record::kZaehlerFields, offsetof(ZaehlerParam, mode), 0, ui::kZaehlerModes, 0},
+        {"circulation mode", record::kZirkulationFields, offsetof(ZirkulationParam, mode), 0, ui::kZirkModes, 0},
+        {"message type", record::kMeldungFields, offsetof(MeldungParam, type), 0, ui::kMeldungTypes, 0},
+        {"message group", record::kMeldungFields, offsetof(MeldungParam, group), 0, ui::kMeldungGroups, 0},
+        {"output type", record::kAusgangFields, offsetof(AusgangParam, type), 0, ui::kAusgangTypes, 0},
+        {"output speed mode", record::kAusgangFields, offsetof(AusgangParam, phaseCut), 0, ui::kAusgangModes, 0},
     };
     for (const Case& c : cases) {
         const auto row = std::find_if(c.table.begin(), c.table.end(), [&c](const FieldInfo& f) {
@@ -367,6 +373,25 @@ TEST(FieldTablesTest, TheListsOfTheFormsAreRowsWithTheirWords)
             EXPECT_EQ(row->place.b, c.bits) << c.name << " stored in another width";
         }
     }
+}
+
+// The input type's words stand in the order of the input form's buttons, which is not that of the codes: each code
+// finds its own word through the row.
+TEST(FieldTablesTest, TheInputTypeFindsTheWordOfItsCode)
+{
+    const FieldInfo* row = record::FindField(record::kEingangFields, offsetof(EingangParam, type));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->words.data(), std::data(ui::kEingangTypes));
+    const struct {
+        BYTE code;
+        const char* word;
+    } cases[] = {{kEingangUnbenutzt, "non usato"},
+                 {kEingangDigital, "DIGITALE"},
+                 {kEingangAnalog, "ANALOG"},
+                 {kEingangImpuls, "IMPULSI"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(record::ListedWord(*row, c.code), c.word) << int(c.code);
+    EXPECT_EQ(record::ListedWord(*row, 4), nullptr);
 }
 
 // The number an item of a value list shows, in units of 10^-decimals ("- 9.9" -> -99 with one decimal).
