@@ -242,11 +242,26 @@ class Person:
         return run.returncode, run.stdout.decode("utf-8", "replace")
 
     def settle(self):
-        """Lets the X server deliver the input, the program's queue run empty (a read through the channel is answered
-        only then) and the toolkit draw."""
-        time.sleep(0.15)
+        """Waits until the program has handled the input sent so far: the channel carries out a read only once the
+        input the X server sent before it has been dispatched and the program's queue has run empty."""
         self.drive("--wait", "2000", "boxes")
-        time.sleep(0.05)
+
+    def ended(self):
+        """Whether the program has ended, or is ending after the input it handled: it has let go of its frame. An
+        ending program is waited out."""
+        if self.running() and self.drive("--wait", "0", "--window", "frame", "tree")[0] == 0:
+            return False
+        if self.program is None:
+            return True
+        try:
+            self.program.wait(60)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program let go of its frame and did not end")
+        return True
+
+    def file_dialog_shown(self):
+        """Whether the program shows a file dialog now (its window may not be mapped yet)."""
+        return self.drive("--wait", "0", "filefolder")[0] == 0
 
     def caption_becomes(self, caption, seconds=5):
         """Waits until the active dialog's caption is `caption` (None: the frame is active again)."""
@@ -270,6 +285,18 @@ class Person:
         x, y, w, h = (int(v) for v in out.split())
         return x, y, w, h
 
+    def where_each(self, controls, window="active"):
+        """where() of several controls in one call: {control: rect or None}."""
+        if not controls:
+            return {}
+        status, out = self.drive("--wait", "0", "--window", window, "where", *(str(c) for c in controls))
+        lines = out.split("\n") if status == 0 else []
+        rects = {}
+        for i, control in enumerate(controls):
+            values = lines[i].split() if i < len(lines) else []
+            rects[control] = tuple(int(v) for v in values) if len(values) == 4 else None
+        return rects
+
     def active_caption(self):
         """The caption of the running modal dialog, or None when the frame is the active window."""
         status, out = self.drive("--wait", "2000", "tree")
@@ -281,11 +308,18 @@ class Person:
     def boxes(self):
         return self.drive("--wait", "2000", "boxes")[1].splitlines()
 
+    def window_names(self):
+        """The shown top-level windows with a title (menus and tool tips of the toolkit have none), with their
+        titles. Two calls: the search finds the windows in the same order each time."""
+        windows = self.x("xdotool", "search", "--onlyvisible", "--name", ".").split()
+        names = self.x("xdotool", "search", "--onlyvisible", "--name", ".", "getwindowname", "%@").splitlines()
+        if len(names) != len(windows):
+            names = [self.x("xdotool", "getwindowname", w).strip() for w in windows]
+        return dict(zip(windows, (name.strip() for name in names)))
+
     def shown_windows(self):
-        """The shown top-level windows with a title (menus and tool tips of the toolkit have none)."""
-        windows = set(self.x("xdotool", "search", "--onlyvisible", "--name", ".").split())
         # The toolkit's own helper windows carry the program's bare name.
-        return {w for w in windows if self.x("xdotool", "getwindowname", w).strip() != "morv9274"}
+        return {w for w, name in self.window_names().items() if name != "morv9274"}
 
     def drawn(self, window, name):
         """Whether the window shows more than one flat colour (a window the toolkit never drew is black)."""
@@ -304,7 +338,8 @@ class Person:
 
     def click_at(self, rect):
         x, y, w, h = rect
-        self.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+        # (No --sync, which polls the pointer: the server takes the move before the click anyway.)
+        self.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
         self.settle()
 
     def close_popups(self):
@@ -430,7 +465,7 @@ class Walk:
         deadline = time.monotonic() + 5
         while controls and time.monotonic() < deadline:
             # A form shown for the first time gets its widgets now: wait until the toolkit shows them.
-            rects = {control: self.p.where(control, "frame") for _, control, _, _ in controls}
+            rects = self.p.where_each([control for _, control, _, _ in controls], "frame")
             if any(rects.values()):
                 break
             time.sleep(0.2)
@@ -468,25 +503,20 @@ class Walk:
             return
         self.p.click_at(rect)
         what = "%s: %s (%d)" % (self.label, text, control)
-        # Whatever the click opens may take a moment to be mapped (a file dialog reads its folder first).
-        deadline = time.monotonic() + 1.5
-        while True:
-            if not self.p.running():
-                self.restart_at(command)
-                return
-            caption = self.p.active_caption()
-            if caption is not None:
-                self.answer_dialog(what, caption, command, control)
-                break
-            if len(self.p.boxes()) > before_boxes:
-                self.answer_box(what, before_windows)
-                break
-            if self.p.shown_windows() - before_windows:
-                self.answer_file_dialog(what, before_windows)
-                break
-            if time.monotonic() > deadline:
-                return
-            time.sleep(0.1)
+        # The program has handled the click (click_at waited for it): what the click opened is up in the program now.
+        if self.p.ended():
+            self.restart_at(command)
+            return
+        caption = self.p.active_caption()
+        if caption is not None:
+            self.answer_dialog(what, caption, command, control)
+        elif len(self.p.boxes()) > before_boxes:
+            self.answer_box(what, before_windows)
+        elif self.p.file_dialog_shown() or self.p.shown_windows() - before_windows:
+            # Its window may take a moment more to be mapped (a file dialog reads its folder first).
+            self.answer_file_dialog(what, before_windows)
+        else:
+            return
         self.ensure_frame_answers("after " + what)
 
     def new_window(self, before, what):
@@ -563,22 +593,17 @@ class Walk:
             inner = "%s, then %d in %r" % (what, button, caption)
             if self.p.verbose:
                 print("       ", inner, flush=True)
-            deadline = time.monotonic() + 2.0
-            while time.monotonic() < deadline:
-                if len(self.p.boxes()) > boxes:
-                    self.answer_box(inner, windows)
-                    break
-                now = self.p.active_caption()
-                if now not in (caption, None):
-                    self.expect_drawn(inner, now)
-                    self.opened.append("dialog %r from %s" % (now, inner))
-                    self.p.key("Escape")
-                    self.clear_boxes(inner)
-                    break
-                if now == caption and self.p.shown_windows() - windows:
-                    self.answer_file_dialog(inner, windows)
-                    break
-                time.sleep(0.1)
+            # The click has been handled: what it opened is up in the program now.
+            now = self.p.active_caption()
+            if len(self.p.boxes()) > boxes:
+                self.answer_box(inner, windows)
+            elif now not in (caption, None):
+                self.expect_drawn(inner, now)
+                self.opened.append("dialog %r from %s" % (now, inner))
+                self.p.key("Escape")
+                self.clear_boxes(inner)
+            elif now == caption and (self.p.file_dialog_shown() or self.p.shown_windows() - windows):
+                self.answer_file_dialog(inner, windows)
             if not self.p.running():
                 raise Failure("%s: the program ended" % inner)
             if caption not in TYPED_DIALOGS and self.p.active_caption() == caption:
@@ -603,15 +628,15 @@ class Walk:
     def clear_boxes(self, what):
         """Answers with Enter every message box that came up, after checking that it is drawn."""
         for _ in range(5):
-            windows = [w for w in self.p.shown_windows() if self.is_box(w)]
+            windows = [w for w, name in self.p.window_names().items() if self.is_box_name(name)]
             if not windows:
                 return
             if not self.p.drawn(windows[0], "box"):
                 raise Failure("%s: a message box was never drawn" % what)
             self.click_box_button(windows[0])
 
-    def is_box(self, window):
-        name = self.p.x("xdotool", "getwindowname", window).strip()
+    @staticmethod
+    def is_box_name(name):
         return name.startswith("morv9274 - ") or re.match(r"^(Messaggio|Nachricht|Message)", name) is not None
 
     def expect_drawn(self, what, caption):
@@ -665,7 +690,7 @@ class Walk:
         if caption is None:
             first = self.p.drive("--wait", "2000", "--window", "frame", "tree")[1].splitlines()[0]
             caption = first.split('"')[1]
-        owners = [w for w in before if self.p.x("xdotool", "getwindowname", w).strip() == caption]
+        owners = [w for w, name in self.p.window_names().items() if w in before and name == caption]
         if owners:
             ox, oy, ow, oh = self.geometry(owners[0])
             x, y, w, h = self.geometry(window)
@@ -769,8 +794,9 @@ class KeysWalk(Walk):
             os.remove(self.p.path("WINDOW.ini"))
         return self.opened
 
-    def focus(self, window, wait=2000):
-        status, out = self.p.drive("--wait", str(wait), "--window", window, "focus")
+    def focus(self, window):
+        # Asked once: the program answers after it handled the keys before, and no control may have the focus.
+        status, out = self.p.drive("--wait", "0", "--window", window, "focus")
         return out.strip() if status == 0 else None
 
     def designation_typed(self):
@@ -918,7 +944,7 @@ class KeysWalk(Walk):
         focus line then (or the last one seen)."""
         deadline = time.monotonic() + seconds
         while True:
-            now = self.focus(window, 0)
+            now = self.focus(window)
             if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
                     time.monotonic() > deadline:
                 return now
@@ -1184,7 +1210,7 @@ def focus_is(walk, control, window, seconds=2.0):
     """Whether the keyboard focus comes to the control (waited for: the keys may still be on their way)."""
     deadline = time.monotonic() + seconds
     while True:
-        status, out = walk.p.drive("--wait", "2000", "--window", window, "focus")
+        status, out = walk.p.drive("--wait", "0", "--window", window, "focus")
         m = re.match(r"\w+ (\d+) ", out)
         if m and int(m.group(1)) == control:
             return True
