@@ -27,6 +27,8 @@ Standard error must hold no warning of the toolkit.
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type]
 """
 import argparse
+import ctypes
+import ctypes.util
 import glob
 import hashlib
 import os
@@ -93,6 +95,92 @@ def drawing_cases():
     return cases
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XWindows:
+    """The shown top-level windows of the display and their titles, looked up over one connection of the walk's own
+    (as xdotool search would, which starts a process and opens a connection for each look)."""
+
+    IS_VIEWABLE = 2
+
+    def __init__(self, display):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x = x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                         ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        # A window that goes away while it is looked at is passed over; Xlib's own handler would end the walk.
+        self.on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+        x.XSetErrorHandler(self.on_error)
+        self.display = x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure("the display %s cannot be opened" % display)
+        self.root = x.XDefaultRootWindow(self.display)
+        self.names = [(x.XInternAtom(self.display, b"_NET_WM_NAME", 0),
+                       x.XInternAtom(self.display, b"UTF8_STRING", 0), "utf-8"), (39, 31, "latin-1")]
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def name(self, window):
+        for atom, kind, encoding in self.names:
+            actual, form, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+            data = ctypes.c_void_p()
+            if self.x.XGetWindowProperty(self.display, window, atom, 0, 4096, 0, kind, ctypes.byref(actual),
+                                         ctypes.byref(form), ctypes.byref(count), ctypes.byref(left),
+                                         ctypes.byref(data)) != 0:
+                continue
+            text = ctypes.string_at(data.value, count.value) if data.value and form.value == 8 else b""
+            if data.value:
+                self.x.XFree(data)
+            if text:
+                return text.decode(encoding, "replace")
+        return ""
+
+    def shown(self):
+        """{window id (decimal, as xdotool writes it): title} of the shown windows with a title under the root."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return {}
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self.x.XFree(children)
+        found = {}
+        for window in windows:
+            attributes = XWindowAttributes()
+            if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)) or \
+                    attributes.map_state != self.IS_VIEWABLE:
+                continue
+            name = self.name(window)
+            if name:
+                found[str(window)] = name
+        return found
+
+
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
@@ -115,6 +203,7 @@ class Person:
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             self.env[name] = os.path.join(self.root, name.lower())
         self.xvfb = self.start_xvfb()
+        self.windows = XWindows(self.env["DISPLAY"])
         self.bus = self.start_session_bus()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
@@ -128,6 +217,7 @@ class Person:
 
     def close(self):
         self.stop_program()
+        self.windows.close()
         for process in (self.standin, self.bus, self.xvfb):
             process.kill()
             process.wait()
@@ -310,12 +400,8 @@ class Person:
 
     def window_names(self):
         """The shown top-level windows with a title (menus and tool tips of the toolkit have none), with their
-        titles. Two calls: the search finds the windows in the same order each time."""
-        windows = self.x("xdotool", "search", "--onlyvisible", "--name", ".").split()
-        names = self.x("xdotool", "search", "--onlyvisible", "--name", ".", "getwindowname", "%@").splitlines()
-        if len(names) != len(windows):
-            names = [self.x("xdotool", "getwindowname", w).strip() for w in windows]
-        return dict(zip(windows, (name.strip() for name in names)))
+        titles."""
+        return {w: name.strip() for w, name in self.windows.shown().items()}
 
     def shown_windows(self):
         # The toolkit's own helper windows carry the program's bare name.
