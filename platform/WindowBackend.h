@@ -30,6 +30,11 @@ public:
     // Lets the toolkit draw and deliver what is pending (no model task runs); for tools and tests that look at
     // the screen.
     virtual void Flush() = 0;
+    // A round trip to the display server: it has carried out the program's requests so far, and every input event it
+    // sent the program before is queued in the program (the next pass of the event loop dispatches it). The window
+    // channel calls it when a request arrives, so that input a person gave before (a tool's real key press that has
+    // returned) is handled first, and before it answers, so that the person's next input finds the windows shown.
+    virtual void TakeSentInput() {}
     // The native window id (an X11 window) of a top-level window, or 0.
     virtual unsigned long NativeWindowId(HWND hwnd) = 0;
     // Where the shown widgets of a top-level window lie and what size their contents ask for, once the toolkit has

@@ -963,6 +963,15 @@ bool WaitsForPerson()
     return !data || data->kind != WindowKind::Dialog || TakesInput(active);
 }
 
+// The answer once the display server has taken the program's own requests (a dialog mapped, a widget moved, the
+// focus set): the person's next key or click, sent after the answer, finds the windows as the program left them.
+void AnswerShown(const std::shared_ptr<Request>& request, const Result& result)
+{
+    if (WindowBackend* backend = ActiveWindowBackend())
+        backend->TakeSentInput();
+    Answer(request, result);
+}
+
 void WatchForModalLoop(const std::weak_ptr<Request>& weak)
 {
     S().loop->WhenIdle([weak] {
@@ -971,7 +980,7 @@ void WatchForModalLoop(const std::weak_ptr<Request>& weak)
             return;
         // The action runs a modal loop that has run empty: a dialog or box is up and waits for the person.
         if (S().loop->ModalDepth() > request->depth && WaitsForPerson())
-            Answer(request, Done());
+            AnswerShown(request, Done());
         else
             WatchForModalLoop(weak);
     });
@@ -994,8 +1003,9 @@ void Carry(const std::shared_ptr<Request>& request, const std::vector<std::strin
     Result result = Perform(args);
     request->finished = true;
     request->result = result;
+    // Carried out from an idle task: the answer waits for the queue once the action's own tasks have run.
     if (!request->answered)
-        loop.WhenIdle([request] { Answer(request, request->result); });
+        loop.Post([request] { S().loop->WhenIdle([request] { AnswerShown(request, request->result); }); });
 }
 
 void DropReading(int fd)
@@ -1026,7 +1036,12 @@ void OnReadable(int fd)
     request->socket = std::move(conn.socket);
     DropReading(fd);
     S().open.push_back(request);
-    Carry(request, texts);
+    // The person's input that came before the request (a key a tool pressed and saw arrive at the display server) is
+    // handled first: taken from the server now, dispatched by the next pass, and what it caused has run once the
+    // queue is empty. A read then sees it, without the caller guessing how long that takes.
+    if (WindowBackend* backend = ActiveWindowBackend())
+        backend->TakeSentInput();
+    S().loop->WhenIdle([request, texts] { Carry(request, texts); });
 }
 
 void OnListenerReadable()

@@ -12,11 +12,14 @@
 // Windows-1252 cannot hold is refused.
 //
 // The answer's status is 0 when done, 1 when a person could not have done it (hidden, disabled, no such item or
-// command, a text that cannot be typed), 2 when the window or control is not there (the client may ask again). An
-// answer is sent once the program's queue has run empty after the action, so the next request sees its effect; an
-// action that starts a modal loop (a dialog opens) is answered when that loop first runs empty and waits for the person
-// (a dialog that only shows progress, such as a transfer to the drawing tool, is waited out), and requests keep being
-// served inside it. Requests still unanswered when the process ends are answered as done.
+// command, a text that cannot be typed), 2 when the window or control is not there (the client may ask again). A
+// request is carried out once the input events the display server sent before it arrived have been handled and the
+// queue has run empty, so that a read sees what a person's keys and clicks did before it. An answer is sent once the
+// program's queue has run empty after the action and the display server has carried out the program's requests, so
+// the next request, and the person's next key or click, sees its effect; an action that starts a modal loop (a dialog
+// opens) is answered when that loop first runs empty and waits for the person (a dialog that only shows progress, such
+// as a transfer to the drawing tool, is waited out), and requests keep being served inside it. Requests still
+// unanswered when the process ends are answered as done.
 #pragma once
 
 #include <cstddef>

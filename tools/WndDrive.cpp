@@ -58,6 +58,7 @@ const char kUsage[] =
     "  where ID          where the shown control (or the toolbar button of command ID) is on the screen:\n"
     "                    \"<x> <y> <width> <height>\" in pixels (exit 1 when it is hidden), to aim a person's real\n"
     "                    mouse and keys at it\n"
+    "  where ID ID...    the same for each control in turn, one line each (empty for one that is not shown)\n"
     "A verb that starts a transfer to the drawing tool returns once that transfer has ended; one that opens a\n"
     "dialog, message box or file dialog returns once it waits for the person.\n"
     "  shown ID          the text the edit field's widget shows on the display (exit 1 without one), to compare\n"
@@ -108,6 +109,51 @@ Outcome Ask(const std::vector<std::string>& request, std::vector<std::string>& a
     }
 }
 
+// Asks until the program answers or the deadline passes; the answer's status (0, 1 or 2) and text, or kNotFound with
+// why nothing answered (`answered` tells whether the program answered at all).
+int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline, std::string& text,
+             bool* answered = nullptr)
+{
+    text = "no program answers on " + platform::WindowChannel::Address();
+    for (;;) {
+        std::vector<std::string> answer;
+        Outcome outcome = Ask(request, answer);
+        if (outcome == Outcome::Answered) {
+            int status = std::atoi(answer[0].c_str());
+            text = answer[1];
+            if (answered)
+                *answered = true;
+            if (status != kNotFound)
+                return status == kDone ? kDone : kRefused;
+        } else if (outcome == Outcome::Ended) {
+            // Never asked again: the request may have been carried out.
+            text = "the program ended before it answered";
+            return kNotFound;
+        }
+        if (Clock::now() >= deadline)
+            return kNotFound;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// "where" for several controls in one run: a line each, empty for a control that is not shown or not there.
+int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clock::time_point deadline)
+{
+    std::string out;
+    for (const std::string& id : ids) {
+        std::string text;
+        bool answered = false;
+        const int status = AskUntil({which, "where", id}, deadline, text, &answered);
+        if (!answered) {
+            std::fprintf(stderr, "wnddrive: %s\n", text.c_str());
+            return kNotFound;
+        }
+        out += (status == kDone ? text.substr(0, text.find('\n')) : std::string()) + "\n";
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +184,8 @@ int main(int argc, char** argv)
     const platform::WindowChannelVerb* v = platform::FindWindowChannelVerb(verb);
     if (!v)
         return Usage("unknown verb " + verb);
+    if (verb == "where" && args.size() > 1)
+        return WhereEach(which, args, Clock::now() + std::chrono::milliseconds(waitMs));
     if (args.size() < v->args || args.size() > v->args + v->optional)
         return Usage(verb + " takes " + std::to_string(v->args) +
                      (v->optional ? " or " + std::to_string(v->args + v->optional) : std::string()) + " argument(s)");
@@ -147,35 +195,15 @@ int main(int argc, char** argv)
 
     std::vector<std::string> request = {which, verb};
     request.insert(request.end(), args.begin(), args.end());
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
-    std::string why = "no program answers on " + platform::WindowChannel::Address();
-    for (;;) {
-        std::vector<std::string> answer;
-        Outcome outcome = Ask(request, answer);
-        if (outcome == Outcome::Answered) {
-            int status = std::atoi(answer[0].c_str());
-            const std::string& text = answer[1];
-            if (status == kDone) {
-                std::fwrite(text.data(), 1, text.size(), stdout);
-                // A read of one text ends with a line end, so that $(wnddrive get ID) and a read line both work.
-                if (verb == "get" || verb == "caption" || verb == "shown" || (!text.empty() && text.back() != '\n'))
-                    std::fputc('\n', stdout);
-                return kDone;
-            }
-            if (status != kNotFound) {
-                std::fprintf(stderr, "wnddrive: %s\n", text.c_str());
-                return kRefused;
-            }
-            why = text;
-        } else if (outcome == Outcome::Ended) {
-            // Never asked again: the request may have been carried out.
-            std::fprintf(stderr, "wnddrive: the program ended before it answered\n");
-            return kNotFound;
-        }
-        if (Clock::now() >= deadline) {
-            std::fprintf(stderr, "wnddrive: %s\n", why.c_str());
-            return kNotFound;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::string text;
+    const int status = AskUntil(request, Clock::now() + std::chrono::milliseconds(waitMs), text);
+    if (status != kDone) {
+        std::fprintf(stderr, "wnddrive: %s\n", text.c_str());
+        return status;
     }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    // A read of one text ends with a line end, so that $(wnddrive get ID) and a read line both work.
+    if (verb == "get" || verb == "caption" || verb == "shown" || (!text.empty() && text.back() != '\n'))
+        std::fputc('\n', stdout);
+    return kDone;
 }

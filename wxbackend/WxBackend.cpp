@@ -395,6 +395,11 @@ void WxBackend::Flush()
     Pump();
 }
 
+void WxBackend::TakeSentInput()
+{
+    gdk_display_sync(gdk_display_get_default());
+}
+
 unsigned long WxBackend::NativeWindowId(HWND hwnd)
 {
     Mirror* mirror = Find(hwnd);

@@ -46,6 +46,7 @@ public:
     bool ScreenRectOf(HWND hwnd, CRect& rect) override;
     bool ScreenRectOfPart(HWND hwnd, int part, CRect& rect) override;
     void Flush() override;
+    void TakeSentInput() override;
     unsigned long NativeWindowId(HWND hwnd) override;
     // In WxLayoutReport.cpp.
     std::string LayoutReport(HWND top) override;

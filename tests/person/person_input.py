@@ -27,6 +27,8 @@ Standard error must hold no warning of the toolkit.
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type]
 """
 import argparse
+import ctypes
+import ctypes.util
 import glob
 import hashlib
 import os
@@ -93,6 +95,92 @@ def drawing_cases():
     return cases
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XWindows:
+    """The shown top-level windows of the display and their titles, looked up over one connection of the walk's own
+    (as xdotool search would, which starts a process and opens a connection for each look)."""
+
+    IS_VIEWABLE = 2
+
+    def __init__(self, display):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x = x
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                         ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        # A window that goes away while it is looked at is passed over; Xlib's own handler would end the walk.
+        self.on_error = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
+        x.XSetErrorHandler(self.on_error)
+        self.display = x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure("the display %s cannot be opened" % display)
+        self.root = x.XDefaultRootWindow(self.display)
+        self.names = [(x.XInternAtom(self.display, b"_NET_WM_NAME", 0),
+                       x.XInternAtom(self.display, b"UTF8_STRING", 0), "utf-8"), (39, 31, "latin-1")]
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def name(self, window):
+        for atom, kind, encoding in self.names:
+            actual, form, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+            data = ctypes.c_void_p()
+            if self.x.XGetWindowProperty(self.display, window, atom, 0, 4096, 0, kind, ctypes.byref(actual),
+                                         ctypes.byref(form), ctypes.byref(count), ctypes.byref(left),
+                                         ctypes.byref(data)) != 0:
+                continue
+            text = ctypes.string_at(data.value, count.value) if data.value and form.value == 8 else b""
+            if data.value:
+                self.x.XFree(data)
+            if text:
+                return text.decode(encoding, "replace")
+        return ""
+
+    def shown(self):
+        """{window id (decimal, as xdotool writes it): title} of the shown windows with a title under the root."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return {}
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self.x.XFree(children)
+        found = {}
+        for window in windows:
+            attributes = XWindowAttributes()
+            if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)) or \
+                    attributes.map_state != self.IS_VIEWABLE:
+                continue
+            name = self.name(window)
+            if name:
+                found[str(window)] = name
+        return found
+
+
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
@@ -115,6 +203,7 @@ class Person:
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             self.env[name] = os.path.join(self.root, name.lower())
         self.xvfb = self.start_xvfb()
+        self.windows = XWindows(self.env["DISPLAY"])
         self.bus = self.start_session_bus()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
@@ -128,6 +217,7 @@ class Person:
 
     def close(self):
         self.stop_program()
+        self.windows.close()
         for process in (self.standin, self.bus, self.xvfb):
             process.kill()
             process.wait()
@@ -242,11 +332,26 @@ class Person:
         return run.returncode, run.stdout.decode("utf-8", "replace")
 
     def settle(self):
-        """Lets the X server deliver the input, the program's queue run empty (a read through the channel is answered
-        only then) and the toolkit draw."""
-        time.sleep(0.15)
+        """Waits until the program has handled the input sent so far: the channel carries out a read only once the
+        input the X server sent before it has been dispatched and the program's queue has run empty."""
         self.drive("--wait", "2000", "boxes")
-        time.sleep(0.05)
+
+    def ended(self):
+        """Whether the program has ended, or is ending after the input it handled: it has let go of its frame. An
+        ending program is waited out."""
+        if self.running() and self.drive("--wait", "0", "--window", "frame", "tree")[0] == 0:
+            return False
+        if self.program is None:
+            return True
+        try:
+            self.program.wait(60)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program let go of its frame and did not end")
+        return True
+
+    def file_dialog_shown(self):
+        """Whether the program shows a file dialog now (its window may not be mapped yet)."""
+        return self.drive("--wait", "0", "filefolder")[0] == 0
 
     def caption_becomes(self, caption, seconds=5):
         """Waits until the active dialog's caption is `caption` (None: the frame is active again)."""
@@ -270,6 +375,18 @@ class Person:
         x, y, w, h = (int(v) for v in out.split())
         return x, y, w, h
 
+    def where_each(self, controls, window="active"):
+        """where() of several controls in one call: {control: rect or None}."""
+        if not controls:
+            return {}
+        status, out = self.drive("--wait", "0", "--window", window, "where", *(str(c) for c in controls))
+        lines = out.split("\n") if status == 0 else []
+        rects = {}
+        for i, control in enumerate(controls):
+            values = lines[i].split() if i < len(lines) else []
+            rects[control] = tuple(int(v) for v in values) if len(values) == 4 else None
+        return rects
+
     def active_caption(self):
         """The caption of the running modal dialog, or None when the frame is the active window."""
         status, out = self.drive("--wait", "2000", "tree")
@@ -281,11 +398,14 @@ class Person:
     def boxes(self):
         return self.drive("--wait", "2000", "boxes")[1].splitlines()
 
+    def window_names(self):
+        """The shown top-level windows with a title (menus and tool tips of the toolkit have none), with their
+        titles."""
+        return {w: name.strip() for w, name in self.windows.shown().items()}
+
     def shown_windows(self):
-        """The shown top-level windows with a title (menus and tool tips of the toolkit have none)."""
-        windows = set(self.x("xdotool", "search", "--onlyvisible", "--name", ".").split())
         # The toolkit's own helper windows carry the program's bare name.
-        return {w for w in windows if self.x("xdotool", "getwindowname", w).strip() != "morv9274"}
+        return {w for w, name in self.window_names().items() if name != "morv9274"}
 
     def drawn(self, window, name):
         """Whether the window shows more than one flat colour (a window the toolkit never drew is black)."""
@@ -304,7 +424,8 @@ class Person:
 
     def click_at(self, rect):
         x, y, w, h = rect
-        self.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+        # (No --sync, which polls the pointer: the server takes the move before the click anyway.)
+        self.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
         self.settle()
 
     def close_popups(self):
@@ -430,7 +551,7 @@ class Walk:
         deadline = time.monotonic() + 5
         while controls and time.monotonic() < deadline:
             # A form shown for the first time gets its widgets now: wait until the toolkit shows them.
-            rects = {control: self.p.where(control, "frame") for _, control, _, _ in controls}
+            rects = self.p.where_each([control for _, control, _, _ in controls], "frame")
             if any(rects.values()):
                 break
             time.sleep(0.2)
@@ -468,25 +589,20 @@ class Walk:
             return
         self.p.click_at(rect)
         what = "%s: %s (%d)" % (self.label, text, control)
-        # Whatever the click opens may take a moment to be mapped (a file dialog reads its folder first).
-        deadline = time.monotonic() + 1.5
-        while True:
-            if not self.p.running():
-                self.restart_at(command)
-                return
-            caption = self.p.active_caption()
-            if caption is not None:
-                self.answer_dialog(what, caption, command, control)
-                break
-            if len(self.p.boxes()) > before_boxes:
-                self.answer_box(what, before_windows)
-                break
-            if self.p.shown_windows() - before_windows:
-                self.answer_file_dialog(what, before_windows)
-                break
-            if time.monotonic() > deadline:
-                return
-            time.sleep(0.1)
+        # The program has handled the click (click_at waited for it): what the click opened is up in the program now.
+        if self.p.ended():
+            self.restart_at(command)
+            return
+        caption = self.p.active_caption()
+        if caption is not None:
+            self.answer_dialog(what, caption, command, control)
+        elif len(self.p.boxes()) > before_boxes:
+            self.answer_box(what, before_windows)
+        elif self.p.file_dialog_shown() or self.p.shown_windows() - before_windows:
+            # Its window may take a moment more to be mapped (a file dialog reads its folder first).
+            self.answer_file_dialog(what, before_windows)
+        else:
+            return
         self.ensure_frame_answers("after " + what)
 
     def new_window(self, before, what):
@@ -563,22 +679,17 @@ class Walk:
             inner = "%s, then %d in %r" % (what, button, caption)
             if self.p.verbose:
                 print("       ", inner, flush=True)
-            deadline = time.monotonic() + 2.0
-            while time.monotonic() < deadline:
-                if len(self.p.boxes()) > boxes:
-                    self.answer_box(inner, windows)
-                    break
-                now = self.p.active_caption()
-                if now not in (caption, None):
-                    self.expect_drawn(inner, now)
-                    self.opened.append("dialog %r from %s" % (now, inner))
-                    self.p.key("Escape")
-                    self.clear_boxes(inner)
-                    break
-                if now == caption and self.p.shown_windows() - windows:
-                    self.answer_file_dialog(inner, windows)
-                    break
-                time.sleep(0.1)
+            # The click has been handled: what it opened is up in the program now.
+            now = self.p.active_caption()
+            if len(self.p.boxes()) > boxes:
+                self.answer_box(inner, windows)
+            elif now not in (caption, None):
+                self.expect_drawn(inner, now)
+                self.opened.append("dialog %r from %s" % (now, inner))
+                self.p.key("Escape")
+                self.clear_boxes(inner)
+            elif now == caption and (self.p.file_dialog_shown() or self.p.shown_windows() - windows):
+                self.answer_file_dialog(inner, windows)
             if not self.p.running():
                 raise Failure("%s: the program ended" % inner)
             if caption not in TYPED_DIALOGS and self.p.active_caption() == caption:
@@ -603,15 +714,15 @@ class Walk:
     def clear_boxes(self, what):
         """Answers with Enter every message box that came up, after checking that it is drawn."""
         for _ in range(5):
-            windows = [w for w in self.p.shown_windows() if self.is_box(w)]
+            windows = [w for w, name in self.p.window_names().items() if self.is_box_name(name)]
             if not windows:
                 return
             if not self.p.drawn(windows[0], "box"):
                 raise Failure("%s: a message box was never drawn" % what)
             self.click_box_button(windows[0])
 
-    def is_box(self, window):
-        name = self.p.x("xdotool", "getwindowname", window).strip()
+    @staticmethod
+    def is_box_name(name):
         return name.startswith("morv9274 - ") or re.match(r"^(Messaggio|Nachricht|Message)", name) is not None
 
     def expect_drawn(self, what, caption):
@@ -665,7 +776,7 @@ class Walk:
         if caption is None:
             first = self.p.drive("--wait", "2000", "--window", "frame", "tree")[1].splitlines()[0]
             caption = first.split('"')[1]
-        owners = [w for w in before if self.p.x("xdotool", "getwindowname", w).strip() == caption]
+        owners = [w for w, name in self.p.window_names().items() if w in before and name == caption]
         if owners:
             ox, oy, ow, oh = self.geometry(owners[0])
             x, y, w, h = self.geometry(window)
@@ -769,8 +880,9 @@ class KeysWalk(Walk):
             os.remove(self.p.path("WINDOW.ini"))
         return self.opened
 
-    def focus(self, window, wait=2000):
-        status, out = self.p.drive("--wait", str(wait), "--window", window, "focus")
+    def focus(self, window):
+        # Asked once: the program answers after it handled the keys before, and no control may have the focus.
+        status, out = self.p.drive("--wait", "0", "--window", window, "focus")
         return out.strip() if status == 0 else None
 
     def designation_typed(self):
@@ -918,7 +1030,7 @@ class KeysWalk(Walk):
         focus line then (or the last one seen)."""
         deadline = time.monotonic() + seconds
         while True:
-            now = self.focus(window, 0)
+            now = self.focus(window)
             if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
                     time.monotonic() > deadline:
                 return now
@@ -1184,7 +1296,7 @@ def focus_is(walk, control, window, seconds=2.0):
     """Whether the keyboard focus comes to the control (waited for: the keys may still be on their way)."""
     deadline = time.monotonic() + seconds
     while True:
-        status, out = walk.p.drive("--wait", "2000", "--window", window, "focus")
+        status, out = walk.p.drive("--wait", "0", "--window", window, "focus")
         m = re.match(r"\w+ (\d+) ", out)
         if m and int(m.group(1)) == control:
             return True

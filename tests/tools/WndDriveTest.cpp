@@ -331,4 +331,6 @@ TEST_F(WndDriveTest, AProgressDialogIsWaitedOutAndWhereTellsWhereAShownControlIs
     EXPECT_GT(x2, x) << "the edit field lies right of the push button";
     EXPECT_EQ(Drive({"where", "1009"}).exitCode, 1) << "a hidden control is not shown";
     EXPECT_EQ(Drive({"--wait", "200", "where", "4242"}).exitCode, 2) << "no such control";
+    // Several controls in one run: a line each, in their order, empty for the hidden one and the missing one.
+    EXPECT_EQ(Done({"--wait", "200", "where", "1007", "1009", "4242", "1001"}), wider + "\n\n" + where);
 }

@@ -338,6 +338,30 @@ TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)
     EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 1");
 }
 
+// A read through the window channel right after a person's key sees that key: the program handles the input the X
+// server sent it before the request first, so no one has to guess how long a key takes to arrive. Each key is read
+// back once, at once, and the Enter that ends the dialog is seen by the next read too.
+TEST_F(WxBackendTest, AReadThroughTheChannelSeesEveryKeyPressedBeforeIt)
+{
+    StartHost();
+    m_host.WriteLine("press 0");
+    ASSERT_EQ(Xdo({"search", "--sync", "--name", "Finestra di prova"}), 0);
+    ClickOn(wxhost::IDC_DIALOG_EDIT);
+    const std::string dialog = std::to_string(wxhost::IDD_HOST_DIALOG);
+    const std::string edit = std::to_string(wxhost::IDC_DIALOG_EDIT);
+    std::string typed;
+    for (char c : std::string("Caldaia 24 solare")) {
+        ASSERT_EQ(Xdo({"type", std::string(1, c)}), 0);
+        typed += c;
+        const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "0", "--window", dialog, "get", edit});
+        ASSERT_EQ(read.out, typed + "\n") << "read at once after key " << typed.size() << ": " << read.err;
+    }
+    ASSERT_EQ(Xdo({"key", "Return"}), 0);
+    EXPECT_EQ(m_iso.Run({WNDDRIVE, "--wait", "0", "--window", dialog, "tree"}).exitCode, 2)
+        << "the dialog is still there right after Enter";
+    EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 1");
+}
+
 // A read-only edit is drawn on the face of its form or dialog, as the original platform draws it, whether it was made
 // read-only in its template or later by code; made editable again it is white again.
 TEST_F(WxBackendTest, AReadOnlyEditIsDrawnOnTheFaceOfItsFormOrDialog)
