@@ -547,13 +547,19 @@ class Walk:
             m = re.match(r'\s*(\w+) (\d+) "(.*)"(.*)$', line)
             if m and int(m.group(2)) != NO_ID and "disabled" not in m.group(4):
                 controls.append((m.group(1), int(m.group(2)), m.group(3), m.group(4)))
+        if not controls:
+            raise Failure("%s: the frame shows no enabled control (%s)" % (self.label, out.strip()[:200]))
         rects = {}
-        deadline = time.monotonic() + 5
-        while controls and time.monotonic() < deadline:
-            # A form shown for the first time gets its widgets now: wait until the toolkit shows them.
+        # A form shown for the first time gets its widgets now: wait until the toolkit shows them. A walk that found
+        # none on the screen would click nothing and pass, so that fails.
+        deadline = time.monotonic() + 30
+        while True:
             rects = self.p.where_each([control for _, control, _, _ in controls], "frame")
             if any(rects.values()):
                 break
+            if time.monotonic() > deadline:
+                raise Failure("%s: none of the form's %d controls came on the screen in 30 s"
+                              % (self.label, len(controls)))
             time.sleep(0.2)
         fields = bool(editable_fields(self.shown_lines(out)))
         CASES_WITH_FIELDS[self.label] = CASES_WITH_FIELDS.get(self.label) or fields
