@@ -102,8 +102,11 @@ void CTimer::ShowSpecial()
 {
     const BYTE* r = Record();
     const bool astable = Astable(r);
+    // Outside the astable mode there is no ON and OFF to group: the box loses its caption, which the pulse time's
+    // own caption repeats, and frames the pulse row alone, as every single row of the form stands in a frame; the
+    // OFF row it no longer holds closes.
     if (CWnd* box = GetDlgItem(kPulseBox))
-        box->ShowWindow(astable ? SW_SHOW : SW_HIDE);
+        box->SetWindowText(astable ? ui::kTimerPulseGroup : "");
     if (CWnd* off = GetDlgItem(kOff))
         off->ShowWindow(astable ? SW_SHOW : SW_HIDE);
     SetCaption(kPulseLabel, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);
