@@ -188,9 +188,16 @@ void ClassicButtonRow(GtkWidget* dialog, const std::vector<std::pair<int, GtkWid
     int spacing = 0;
     gtk_widget_style_get(dialog, "button-spacing", &spacing, nullptr);
     const int extra = std::max(0, gap - spacing);
+    // All of the same width, as the classic buttons are: the longest label decides where one does not fit.
+    int least = width - 2 * padX;
+    for (const auto& [answer, button] : buttons) {
+        int natural = 0;
+        gtk_widget_get_preferred_width(button, nullptr, &natural);
+        least = std::max(least, natural);
+    }
     for (const auto& [answer, button] : buttons) {
         gtk_widget_set_hexpand(button, FALSE);
-        gtk_widget_set_size_request(button, width - 2 * padX, height - 2 * padY);
+        gtk_widget_set_size_request(button, least, height - 2 * padY);
         gtk_widget_set_margin_start(button, extra / 2);
         gtk_widget_set_margin_end(button, extra - extra / 2);
         if (row && GTK_IS_BUTTON_BOX(row))

@@ -604,16 +604,19 @@ TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheB
         const int classicW = 50 * unitX / 4;
         const int classicH = 14 * unitY / 8;
         const int gap = 4 * unitX / 4;
-        int widest = classicW;
+        // The classic width, or as wide as the longest label asks, and all of one width.
+        int longest = 0;
         for (const Button& b : buttons)
-            widest = std::max(widest, b.naturalW);
+            longest = std::max(longest, b.naturalW);
         std::string wrong;
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Button& b = buttons[i];
             const std::string at = "\n  button " + std::to_string(b.answer) + " at " + std::to_string(b.r.x) + "," +
                 std::to_string(b.r.y) + " " + std::to_string(b.r.w) + "x" + std::to_string(b.r.h);
-            if (std::abs(b.r.w - widest) > 1 || std::abs(b.r.h - classicH) > 1)
-                wrong += at + ": not " + std::to_string(widest) + "x" + std::to_string(classicH);
+            const bool classic = longest <= classicW ? std::abs(b.r.w - classicW) <= 1 : b.r.w >= longest;
+            if (!classic || b.r.w != buttons.front().r.w || std::abs(b.r.h - classicH) > 1)
+                wrong += at + ": not " + std::to_string(classicW) + "x" + std::to_string(classicH) +
+                    " (or as wide as the longest label, " + std::to_string(longest) + "), as wide as the first";
             if (b.r.y != buttons.front().r.y)
                 wrong += at + ": not in the row of the first";
             if (i > 0 && std::abs(b.r.x - buttons[i - 1].r.Right() - gap) > 1)
