@@ -835,6 +835,12 @@ Result Perform(const std::vector<CString>& a)
             return Missing("no file dialog is shown");
         return Done(folder + "\n");
     }
+    if (verb == "boxlayout") {
+        std::string report;
+        if (!CurrentPrompts().ShownMessageBoxLayout(report))
+            return Missing("no message box is shown");
+        return Done(CString(report.c_str()));
+    }
 
     HWND root = FindWhich(which);
     if (!root)

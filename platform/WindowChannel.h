@@ -38,12 +38,12 @@ struct WindowChannelVerb {
 };
 
 inline constexpr WindowChannelVerb kWindowChannelVerbs[] = {
-    {"tree", 0, 0, false},     {"get", 1, 0, true},       {"caption", 1, 0, true},    {"items", 1, 0, true},
-    {"type", 2, 0, true},      {"paste", 2, 0, true},     {"click", 1, 0, true},      {"pick", 2, 0, true},
-    {"pick-tree", 2, 0, true}, {"dblclick", 2, 0, true},  {"key", 2, 0, false},       {"command", 1, 0, true},
-    {"drag", 3, 1, true},      {"answer", 1, 0, false},   {"file", 1, 0, false},      {"boxes", 0, 0, false},
-    {"close", 0, 0, false},    {"where", 1, 0, true},     {"layout", 0, 0, false},    {"focus", 0, 0, false},
-    {"shown", 1, 0, true},     {"taborder", 0, 0, false}, {"filefolder", 0, 0, false}};
+    {"tree", 0, 0, false},     {"get", 1, 0, true},       {"caption", 1, 0, true},     {"items", 1, 0, true},
+    {"type", 2, 0, true},      {"paste", 2, 0, true},     {"click", 1, 0, true},       {"pick", 2, 0, true},
+    {"pick-tree", 2, 0, true}, {"dblclick", 2, 0, true},  {"key", 2, 0, false},        {"command", 1, 0, true},
+    {"drag", 3, 1, true},      {"answer", 1, 0, false},   {"file", 1, 0, false},       {"boxes", 0, 0, false},
+    {"close", 0, 0, false},    {"where", 1, 0, true},     {"layout", 0, 0, false},     {"focus", 0, 0, false},
+    {"shown", 1, 0, true},     {"taborder", 0, 0, false}, {"filefolder", 0, 0, false}, {"boxlayout", 0, 0, false}};
 
 // The verb of that name, or null.
 constexpr const WindowChannelVerb* FindWindowChannelVerb(std::string_view name)

@@ -23,6 +23,7 @@
 
 class CImageList;
 class wxGUIEventLoop;
+typedef struct _GtkWidget GtkWidget;
 class wxImageList;
 
 namespace platform {
@@ -50,6 +51,9 @@ public:
     unsigned long NativeWindowId(HWND hwnd) override;
     // In WxLayoutReport.cpp.
     std::string LayoutReport(HWND top) override;
+    // The same for a native box the model has no window of (a message box): the dialog, and its buttons by the
+    // answers they give.
+    std::string BoxLayoutReport(GtkWidget* dialog, const std::vector<std::pair<int, GtkWidget*>>& buttons);
     bool ShownText(HWND hwnd, CString& text) override;
     bool KeyboardFocus(HWND top, HWND& focus) override;
 
@@ -80,6 +84,9 @@ public:
     int ScaleX(int modelPixels) const;
     int ScaleY(int modelPixels) const;
     wxRect ToPixels(const CRect& modelRect) const;
+    // The dialog font's base units: pixels of 4 dialog units across and of 8 down.
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
     const wxFont& DialogFont() const { return m_font; }
     // The height a closed drop-down list needs to draw a selected item of the dialog font whole.
     int ComboHeight() const { return m_comboHeight; }

@@ -310,4 +310,46 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
     return out;
 }
 
+std::string WxBackend::BoxLayoutReport(GtkWidget* dialog, const std::vector<std::pair<int, GtkWidget*>>& buttons)
+{
+    for (int i = 0; i < 8; ++i) {
+        Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!dialog || !gtk_widget_get_mapped(dialog))
+        return {};
+    std::string out;
+    Box where;
+    gdk_window_get_origin(gtk_widget_get_window(dialog), &where.x, &where.y);
+    where.w = gtk_widget_get_allocated_width(dialog);
+    where.h = gtk_widget_get_allocated_height(dialog);
+    out += Format("top Box 0", where);
+    const CRect& screen = platform::ScreenRect();
+    out += Format("screen",
+                  {static_cast<int>(screen.left), static_cast<int>(screen.top), static_cast<int>(screen.Width()),
+                   static_cast<int>(screen.Height())});
+    char head[64];
+    std::snprintf(head, sizeof head, "units %d %d\n", m_baseX, m_baseY);
+    out += head;
+    out += Format("client", {0, 0, where.w, where.h});
+    for (const auto& [answer, button] : buttons) {
+        Box alloc;
+        if (!Placed(button, dialog, alloc))
+            continue;
+        const Box natural = Natural(button);
+        // The label as a person reads it, without the underscore that marks its access key.
+        const gchar* label = gtk_button_get_label(GTK_BUTTON(button));
+        wxString shown = label ? wxString::FromUTF8(label) : wxString();
+        if (gtk_button_get_use_underline(GTK_BUTTON(button)))
+            shown.Replace("_", "", false);
+        CString text;
+        FromWx(shown, text);
+        char line[200];
+        std::snprintf(line, sizeof line, "control %d button %d %d %d %d %d %d %d %d %d %d ", answer, alloc.x, alloc.y,
+                      alloc.w, alloc.h, natural.w, natural.h, alloc.x, alloc.y, alloc.w, alloc.h);
+        out += line + Quoted(text) + "\n";
+    }
+    return out;
+}
+
 }  // namespace wxbackend

@@ -8,6 +8,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <vector>
@@ -72,10 +73,13 @@ public:
     bool EndShownMessageBox(int button) override;
     bool EndShownFileDialog(const platform::FileDialogAnswer& answer) override;
     bool ShownFileDialogFolder(CString& folder) override;
+    bool ShownMessageBoxLayout(std::string& report) override;
 
 private:
     struct Box {
+        GtkWidget* dialog = nullptr;
         std::vector<int> buttons;
+        std::vector<std::pair<int, GtkWidget*>> widgets;  // each button by its answer
         int cancelAnswer = 0;  // what the close box and Escape answer; 0 when the box has no close box
         int answer = 0;
     };
@@ -96,12 +100,36 @@ GtkWidget* HoldBox(GtkWidget* dialog)
     return dialog;
 }
 
-void DestroyBox(GtkWidget* dialog, GtkWindow* owner)
+// The owner's window for as long as it lives: while a box waits, its loop serves the program, which may close the
+// owner meanwhile (a WM_CLOSE another instance posts); a closed owner is not brought to the front again.
+class WeakOwner {
+public:
+    explicit WeakOwner(GtkWindow* window) : m_window(window)
+    {
+        if (m_window)
+            g_object_add_weak_pointer(G_OBJECT(m_window), reinterpret_cast<gpointer*>(&m_window));
+    }
+    ~WeakOwner()
+    {
+        if (m_window)
+            g_object_remove_weak_pointer(G_OBJECT(m_window), reinterpret_cast<gpointer*>(&m_window));
+    }
+    WeakOwner(const WeakOwner&) = delete;
+    WeakOwner& operator=(const WeakOwner&) = delete;
+
+    GtkWindow* Get() const { return m_window; }
+    bool Shown() const { return m_window && gtk_widget_get_realized(GTK_WIDGET(m_window)); }
+
+private:
+    GtkWindow* m_window;
+};
+
+void DestroyBox(GtkWidget* dialog, const WeakOwner& owner)
 {
     gtk_widget_destroy(dialog);
     g_object_unref(dialog);
-    if (owner)
-        gtk_window_present(owner);
+    if (owner.Shown())
+        gtk_window_present(owner.Get());
 }
 
 void OnBoxResponse(GtkDialog*, gint response, gpointer data)
@@ -128,6 +156,55 @@ gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
     return TRUE;
 }
 
+// The buttons of a box have the classic size (50 by 14 dialog units, wider only where a label needs it) and stand
+// centred in one row at the bottom, as on the original platform: GTK's message dialog would stretch them across the
+// whole box.
+void ClassicButtonRow(GtkWidget* dialog, const std::vector<std::pair<int, GtkWidget*>>& buttons)
+{
+    if (buttons.empty())
+        return;
+    const WxBackend& backend = WxBackend::Instance();
+    const int width = 50 * backend.BaseX() / 4;
+    const int height = 14 * backend.BaseY() / 8;
+    const int gap = 4 * backend.BaseX() / 4;
+    GtkWidget* row = gtk_widget_get_parent(buttons.front().second);
+    if (row && GTK_IS_BUTTON_BOX(row)) {
+        gtk_button_box_set_layout(GTK_BUTTON_BOX(row), GTK_BUTTONBOX_CENTER);
+        gtk_box_set_spacing(GTK_BOX(row), gap);
+        gtk_widget_set_halign(row, GTK_ALIGN_CENTER);
+        // The classic box leaves room below its buttons and beside them, where they are wider than its text.
+        gtk_widget_set_margin_bottom(row, 7 * backend.BaseY() / 8);
+        gtk_widget_set_margin_start(row, 7 * backend.BaseX() / 4);
+        gtk_widget_set_margin_end(row, 7 * backend.BaseX() / 4);
+    }
+    // Each button its own size: the row would give the buttons it sizes alike the theme's least size (85 x 27
+    // pixels) at the least. It adds its padding to each side of a button of its own size.
+    int padX = 0;
+    int padY = 0;
+    if (row && GTK_IS_BUTTON_BOX(row))
+        gtk_widget_style_get(row, "child-internal-pad-x", &padX, "child-internal-pad-y", &padY, nullptr);
+    // The dialog spaces its buttons by its own style (4 pixels), whatever the row was told; each button's margins
+    // make up the rest of the classic spacing.
+    int spacing = 0;
+    gtk_widget_style_get(dialog, "button-spacing", &spacing, nullptr);
+    const int extra = std::max(0, gap - spacing);
+    // All of the same width, as the classic buttons are: the longest label decides where one does not fit.
+    int least = width - 2 * padX;
+    for (const auto& [answer, button] : buttons) {
+        int natural = 0;
+        gtk_widget_get_preferred_width(button, nullptr, &natural);
+        least = std::max(least, natural);
+    }
+    for (const auto& [answer, button] : buttons) {
+        gtk_widget_set_hexpand(button, FALSE);
+        gtk_widget_set_size_request(button, least, height - 2 * padY);
+        gtk_widget_set_margin_start(button, extra / 2);
+        gtk_widget_set_margin_end(button, extra - extra / 2);
+        if (row && GTK_IS_BUTTON_BOX(row))
+            gtk_button_box_set_child_non_homogeneous(GTK_BUTTON_BOX(row), button, TRUE);
+    }
+}
+
 int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
 {
     UINT type = request.flags & MB_TYPEMASK;
@@ -141,10 +218,10 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
     default: break;
     }
     OwnerLock lock(request.owner);
-    GtkWindow* owner = OwnerWindow(request.owner);
+    WeakOwner owner(OwnerWindow(request.owner));
     std::string text(ToWxLines(request.text).utf8_str());
     GtkWidget* dialog =
-        HoldBox(gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, icon, GTK_BUTTONS_NONE, "%s", text.c_str()));
+        HoldBox(gtk_message_dialog_new(owner.Get(), GTK_DIALOG_MODAL, icon, GTK_BUTTONS_NONE, "%s", text.c_str()));
     gtk_window_set_title(GTK_WINDOW(dialog), ToWx(request.caption).utf8_str());
     // GTK 3 no longer shows the kind's icon by itself; the original boxes always show it.
     const char* iconName = icon == GTK_MESSAGE_ERROR      ? "dialog-error"
@@ -160,18 +237,21 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
         G_GNUC_END_IGNORE_DEPRECATIONS
     }
     Box box;
+    box.dialog = dialog;
     for (const ButtonRow& row : rows) {
-        gtk_dialog_add_button(GTK_DIALOG(dialog), g_dgettext("gtk30", row.label), row.id);
+        GtkWidget* button = gtk_dialog_add_button(GTK_DIALOG(dialog), g_dgettext("gtk30", row.label), row.id);
         box.buttons.push_back(row.id);
+        box.widgets.emplace_back(row.id, button);
         if (row.id == IDCANCEL || (rows.size() == 1 && row.id == IDOK))
             box.cancelAnswer = row.id;
     }
+    ClassicButtonRow(dialog, box.widgets);
     UINT defaultIndex = (request.flags & MB_DEFMASK) >> 8;
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), rows[defaultIndex < rows.size() ? defaultIndex : 0].id);
     gtk_window_set_deletable(GTK_WINDOW(dialog), box.cancelAnswer != 0);
     if (request.flags & (MB_SYSTEMMODAL | MB_TOPMOST))
         gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
-    if (!owner)
+    if (!owner.Get())
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     int response = 0;
     g_signal_connect(dialog, "response", G_CALLBACK(OnBoxResponse), &response);
@@ -265,16 +345,16 @@ void AddFilters(GtkFileChooser* chooser, const CString& filter)
 platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogRequest& request)
 {
     OwnerLock lock(request.owner);
-    GtkWindow* owner = OwnerWindow(request.owner);
+    WeakOwner owner(OwnerWindow(request.owner));
     std::string title(ToWx(request.title.IsEmpty() ? CString(request.open ? "Apri" : "Salva con nome")
                                                     : request.title)
                           .utf8_str());
     GtkWidget* dialog = HoldBox(gtk_file_chooser_dialog_new(
-        title.c_str(), owner, request.open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE,
+        title.c_str(), owner.Get(), request.open ? GTK_FILE_CHOOSER_ACTION_OPEN : GTK_FILE_CHOOSER_ACTION_SAVE,
         g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
         g_dgettext("gtk30", request.open ? "_Open" : "_Save"), GTK_RESPONSE_ACCEPT, nullptr));
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    gtk_window_set_position(GTK_WINDOW(dialog), owner ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    gtk_window_set_position(GTK_WINDOW(dialog), owner.Get() ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     AddFilters(chooser, request.filter);
     // An initial folder that is none (empty, or the path of a file) starts the dialog in the current folder, the
@@ -347,6 +427,14 @@ bool Prompts::ShownFileDialogFolder(CString& folder)
     const bool known = shown && FromWx(wxString::FromUTF8(shown), folder);
     g_free(shown);
     return known;
+}
+
+bool Prompts::ShownMessageBoxLayout(std::string& report)
+{
+    if (!m_box || !m_box->dialog)
+        return false;
+    report = WxBackend::Instance().BoxLayoutReport(m_box->dialog, m_box->widgets);
+    return !report.empty();
 }
 
 }  // namespace

@@ -251,7 +251,8 @@ int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGro
     for (const LayoutGroup& group : groups) {
         // The first line stands below the box's caption, or below its top line, which a box without a caption
         // draws half a line down as well.
-        const int top = group.boxId ? 11 : 7;
+        constexpr int kBelowLine = 7;
+        const int top = group.boxId ? 11 : kBelowLine;
         // Rows in columns fill the first column, then the next, on lines of the group's own height.
         const size_t perColumn = (group.rows.size() + group.columns - 1) / std::max(group.columns, 1);
         int height = 0;
@@ -262,7 +263,7 @@ int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGro
             height = std::max(height, column);
         }
         height += top + 1;
-        TemplateBox box {t.controls.size(), height + kGroupGap, {}};
+        TemplateBox box {t.controls.size(), height + kGroupGap, {}, group.title && *group.title ? top - kBelowLine : 0};
         t.controls.push_back(
             {ControlClass::Button, group.boxId ? group.boxId : IDC_STATIC_ITEM, BS_GROUPBOX,
              {kMargin, y, width - 2 * kMargin, height}});

@@ -43,6 +43,7 @@ struct TemplateBox {
     size_t control = 0;
     int height = 0;             // the box with the room after it, which it leaves when it closes whole
     std::vector<size_t> lines;  // the lines it holds
+    int captionRoom = 0;        // what its caption adds above its first line, which a box shown without one leaves
 };
 struct TemplateLines {
     std::vector<TemplateLine> lines;

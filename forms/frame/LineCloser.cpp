@@ -69,6 +69,12 @@ void LineCloser::Apply(CWnd& form)
         for (size_t l : box.lines)
             if (closed[l])
                 shorter[box.control] += lines->lines[l].height;
+        // A box the form shows without its caption draws its top line where the caption's middle would be: its
+        // lines stand below that line as in a box that never had a caption.
+        if (box.captionRoom > 0 && !hidden(box.control) && windows[box.control]->GetWindowTextLength() == 0) {
+            bands.push_back({t->controls[box.control].rect.y, box.captionRoom});
+            shorter[box.control] += box.captionRoom;
+        }
     }
     for (size_t l = 0; l < lines->lines.size(); ++l) {
         if (!closed[l])

@@ -98,8 +98,11 @@ void CTimer::ShowSpecial()
 {
     const BYTE* r = Record();
     const bool astable = Astable(r);
+    // Outside the astable mode there is no ON and OFF to group: the box loses its caption, which the pulse time's
+    // own caption repeats, and frames the pulse row alone, as every single row of the form stands in a frame; the
+    // OFF row it no longer holds closes.
     if (CWnd* box = GetDlgItem(IDC_TIMER_PULSE_GROUP))
-        box->ShowWindow(astable ? SW_SHOW : SW_HIDE);
+        box->SetWindowText(astable ? ui::kTimerPulseGroup : "");
     if (CWnd* off = GetDlgItem(IDC_TIMER_OFF))
         off->ShowWindow(astable ? SW_SHOW : SW_HIDE);
     SetCaption(IDC_TIMER_PULSE_LABEL, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);

@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override { m_frame->DestroyWindow(); }
 
-    // Every control shown, every caption with a text.
+    // Every control shown, every caption and box with a text.
     void ShowAll()
     {
         for (const platform::ControlTemplate& c : Template().controls) {
@@ -59,6 +59,8 @@ protected:
             control->ShowWindow(SW_SHOW);
             if (c.cls == platform::ControlClass::Static)
                 control->SetWindowText("Caption:");
+            if (c.cls == platform::ControlClass::Button && (c.style & BS_TYPEMASK) == BS_GROUPBOX)
+                control->SetWindowText("Box");
         }
     }
 
@@ -110,6 +112,10 @@ TEST_F(LineCloserTest, ALineHiddenWholeClosesAndOpensAgain)
         {"the last two lines of box A", {922, 923}, {912, 913}, 902, 32, {{901, 32}}},
         {"box B hidden with its only line", {902, 924}, {914}, 903, kBoxB, {}},
         {"the line of box B hidden, the box shown", {924}, {914}, 903, 16, {{902, 16}}},
+        // Without its caption, a box's lines stand as close below its top line as in a box without one.
+        {"box C shown without its caption", {}, {903}, 915, 11 - 7, {{903, 11 - 7}}},
+        {"box C without its caption and with its only line hidden", {925}, {903, 915}, 904, 16 + 11 - 7,
+         {{903, 16 + 11 - 7}}},
         {"one column of a line of two hidden", {926}, {916}, 0, 0, {}},
         {"both columns of the last line of box D hidden", {927, 929}, {917, 919}, IDOK, 16, {{904, 16}}},
         {"everything shown again", {}, {}, 0, 0, {}},

@@ -742,11 +742,16 @@ class Walk:
             raise Failure("%s: the dialog %r was never drawn" % (what, caption))
 
     def click_box_button(self, window):
-        """A real click on a message box's first button: the buttons fill the box's bottom row, left to right."""
-        geometry = dict(line.split("=") for line in
-                        self.p.x("xdotool", "getwindowgeometry", "--shell", window).split() if "=" in line)
-        x, y, w, h = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-        self.p.click_at((x + w // 4 - 2, y + h - 14, 4, 4))
+        """A real click in the middle of a message box's first button, where the toolkit laid it out (the buttons
+        stand centred in the box's bottom row)."""
+        status, out = self.p.drive("--wait", "2000", "boxlayout")
+        top = re.search(r"^top Box \d+ (-?\d+) (-?\d+) \d+ \d+$", out, re.M)
+        button = re.search(r"^control \d+ button (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)
+        if status != 0 or not top or not button:
+            name = self.p.x("xdotool", "getwindowname", window).strip()
+            raise Failure("the message box %r shows no button on the screen: %s" % (name, out.strip()))
+        x, y, w, h = (int(v) for v in button.groups())
+        self.p.click_at((int(top.group(1)) + x, int(top.group(2)) + y, w, h))
 
     def answer_box(self, what, before):
         window = self.new_window(before, what)

@@ -185,6 +185,21 @@ std::vector<Finding> CheckLayout(const std::string& report)
         }
     }
 
+    // A group box the form hides takes what it frames with it: a control shown in its place would stand there
+    // without the frame that says what it belongs to.
+    for (const Control& box : hidden) {
+        if (box.cls != "group")
+            continue;
+        for (const Control& c : controls) {
+            const Rect extent = c.Extent();
+            if (!extent.Empty() && box.alloc.Contains(extent))
+                findings.push_back(
+                    {c.id, c.text,
+                     "it stands without its frame, in the place of hidden group box " + std::to_string(box.id), extent,
+                     box.alloc});
+        }
+    }
+
     // Shown controls stand apart by at least the classic spacing of the templates: 3 dialog units beside each other
     // (a label and its list), 2 above each other (the rows of a form). A group box holds what stands in it, and a
     // tab row stands on the top of its page: neither of them is measured here, beyond a tab row over a control.

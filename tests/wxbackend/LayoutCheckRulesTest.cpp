@@ -76,6 +76,18 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
                   "hidden 1161 combo 400 211 105 195\n"
                   "control 1162 combo 259 211 105 19 105 19 259 211 105 19 \"\"\n",
          ""},
+        {"a row left where its group box is hidden",
+         kFrame + "units 6 13\nhidden 1283 group 120 240 480 60\n"
+                  "control 1285 static 140 262 80 13 70 13 140 262 70 13 \"TEMPO IMP.:\"\n"
+                  "control 1347 combo 259 259 105 19 105 19 259 259 105 19 \"\"\n",
+         "w control 1285 \"TEMPO IMP.:\": it stands without its frame, in the place of hidden group box 1283: "
+         "140,262 70x13 / 120,240 480x60\n"
+         "w control 1347 \"\": it stands without its frame, in the place of hidden group box 1283: 259,259 105x19 / "
+         "120,240 480x60"},
+        {"a group box hidden with everything it frames",
+         kFrame + "units 6 13\nhidden 1283 group 120 240 480 60\nhidden 1347 combo 259 259 105 195\n"
+                  "control 1720 static 140 320 80 13 70 13 140 320 70 13 \"TAST.PROP.:\"\n",
+         ""},
         {"a wide band that hides nothing", kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 "
                                                    "105 19 \"\"\ncontrol 1162 combo 259 300 105 19 105 19 259 300 "
                                                    "105 19 \"\"\n",

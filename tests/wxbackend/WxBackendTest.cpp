@@ -27,6 +27,8 @@ const std::string kClicked = " 0";
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
+    int Right() const { return x + w; }
+    int Bottom() const { return y + h; }
 };
 
 class WxBackendTest : public ::testing::Test {
@@ -720,6 +722,117 @@ TEST_F(WxBackendTest, UnderABoxItsOwnerKeepsItsLookAndRefusesThePersonsInput)
         TypeInto(wxhost::IDC_NAME, "k");
         EXPECT_EQ(settled([&] { return TextOf(wxhost::IDC_NAME); }, before + "k"), before + "k");
     }
+}
+
+// A message box's buttons have the classic size (50 by 14 dialog units, wider only for a longer label) and stand
+// centred in one row at the bottom of the box, the classic spacing apart; the person's click on one answers the box.
+TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheBottom)
+{
+    const struct {
+        const char* kind;
+        unsigned flags;
+        int click;  // the button the person clicks
+    } kinds[] = {
+        {"OK", MB_OK | MB_ICONEXCLAMATION, IDOK},
+        {"OK/Cancel", MB_OKCANCEL, IDCANCEL},
+        {"Yes/No", MB_YESNO | MB_ICONQUESTION, IDNO},
+        {"Yes/No/Cancel", MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+        {"Abort/Retry/Ignore", MB_ABORTRETRYIGNORE | MB_ICONSTOP, IDRETRY},
+    };
+    StartHost();
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        m_host.WriteLine("box " + std::to_string(k.flags));
+        ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
+        const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "5000", "boxlayout"});
+        ASSERT_EQ(read.exitCode, 0) << read.err;
+        const std::string& report = read.out;
+        Rect box;
+        int unitX = 0;
+        int unitY = 0;
+        struct Button {
+            int answer = 0;
+            Rect r;
+            int naturalW = 0;
+        };
+        std::vector<Button> buttons;
+        std::istringstream lines(report);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::string head;
+            in >> head;
+            if (head == "top") {
+                std::string kind;
+                int id = 0;
+                in >> kind >> id >> box.x >> box.y >> box.w >> box.h;
+            } else if (head == "units") {
+                in >> unitX >> unitY;
+            } else if (head == "control") {
+                Button b;
+                std::string cls;
+                int naturalH = 0;
+                in >> b.answer >> cls >> b.r.x >> b.r.y >> b.r.w >> b.r.h >> b.naturalW >> naturalH;
+                buttons.push_back(b);
+            }
+        }
+        ASSERT_GT(unitX, 0) << report;
+        ASSERT_FALSE(buttons.empty()) << report;
+        const int classicW = 50 * unitX / 4;
+        const int classicH = 14 * unitY / 8;
+        const int gap = 4 * unitX / 4;
+        // The classic width, or as wide as the longest label asks, and all of one width.
+        int longest = 0;
+        for (const Button& b : buttons)
+            longest = std::max(longest, b.naturalW);
+        std::string wrong;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Button& b = buttons[i];
+            const std::string at = "\n  button " + std::to_string(b.answer) + " at " + std::to_string(b.r.x) + "," +
+                std::to_string(b.r.y) + " " + std::to_string(b.r.w) + "x" + std::to_string(b.r.h);
+            const bool classic = longest <= classicW ? std::abs(b.r.w - classicW) <= 1 : b.r.w >= longest;
+            if (!classic || b.r.w != buttons.front().r.w || std::abs(b.r.h - classicH) > 1)
+                wrong += at + ": not " + std::to_string(classicW) + "x" + std::to_string(classicH) +
+                    " (or as wide as the longest label, " + std::to_string(longest) + "), as wide as the first";
+            if (b.r.y != buttons.front().r.y)
+                wrong += at + ": not in the row of the first";
+            if (i > 0 && std::abs(b.r.x - buttons[i - 1].r.Right() - gap) > 1)
+                wrong += at + ": not " + std::to_string(gap) + " pixels after the one before";
+        }
+        const int left = buttons.front().r.x;
+        const int right = box.w - buttons.back().r.Right();
+        if (std::abs(left - right) > 2)
+            wrong += "\n  the row stands " + std::to_string(left) + " pixels from the left and " +
+                std::to_string(right) + " from the right";
+        if (box.h - buttons.front().r.Bottom() > classicH)
+            wrong +=
+                "\n  the row stands " + std::to_string(box.h - buttons.front().r.Bottom()) + " pixels above the bottom";
+        EXPECT_TRUE(wrong.empty()) << "box " << box.w << "x" << box.h << ":" << wrong << "\n" << report;
+
+        // A person's click in the middle of a button answers the box with it.
+        auto clicked =
+            std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.answer == k.click; });
+        ASSERT_NE(clicked, buttons.end()) << report;
+        ASSERT_EQ(Xdo({"mousemove", "--sync", std::to_string(box.x + clicked->r.x + clicked->r.w / 2),
+                       std::to_string(box.y + clicked->r.y + clicked->r.h / 2)}),
+                  0);
+        ASSERT_EQ(Xdo({"click", "1"}), 0);
+        EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.click));
+    }
+}
+
+// The program may close a box's owner while the box waits (a WM_CLOSE another instance posts is served by the box's
+// loop): the box ends with the program, and the closed owner is not brought to the front again (the toolkit would
+// warn of a window that is gone).
+TEST_F(WxBackendTest, ABoxWhoseOwnerClosesMeanwhileEndsWithoutAWarning)
+{
+    StartHost();
+    m_host.WriteLine("box " + std::to_string(MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
+    m_host.WriteLine("quit");
+    EXPECT_EQ(m_host.WaitFor("WM_CLOSE"), "WM_CLOSE");
+    EXPECT_EQ(m_host.WaitFor("box ").rfind("box ", 0), 0u);
+    EXPECT_EQ(m_host.WaitFor("ended"), "ended");
+    EXPECT_EQ(m_host.Wait(), 0);
 }
 
 TEST_F(WxBackendTest, AskedWithoutADisplayOrWhenItCannotBeOpenedTheModelStaysHeadless)
