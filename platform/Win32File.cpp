@@ -542,41 +542,12 @@ bool RecordTemporariesIn(const char* recordPath)
     return TemporaryRecord::OfProcess().Use(path);
 }
 
-int CreateTemporaryBeside(const char* path, std::string& name)
-{
-    TemporaryRecord& record = TemporaryRecord::OfProcess();
-    const std::string pattern = TemporaryNameBeside(path);
-    const std::string stem = pattern.substr(0, pattern.size() - kTemporaryRandom);
-    const std::string folder = record.IsUsed() ? ResolvedFolderOf(pattern) : std::string();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + RandomCharacters(kTemporaryRandom);
-        struct stat st {};
-        if (lstat(name.c_str(), &st) == 0)
-            continue;
-        // Recorded before it exists: a run killed at any moment after this leaves only recorded temporaries.
-        const std::string full = folder.empty() ? std::string() : folder + "/" + name.substr(name.find_last_of('/') + 1);
-        const bool recorded = !full.empty() && record.Add(full);
-        const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            // A file just made cannot be locked by anyone else; the lock only tells other runs that it is alive.
-            while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-            return fd;
-        }
-        const int err = errno;
-        // Someone else's file took the name in between: it must never be taken for ours.
-        if (recorded && err == EEXIST)
-            record.TakeBack(full);
-        if (err != EEXIST) {
-            errno = err;
-            return -1;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
+// Finds a free temporary name beside `path` and lets `make` create the file under it; a name that someone else's
+// file took in between is never taken for ours, and another one is tried. False with errno set when none could be made.
+namespace {
 
-bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
+template <typename Make>
+bool MakeTemporaryBeside(const char* path, std::string& name, Make make)
 {
     TemporaryRecord& record = TemporaryRecord::OfProcess();
     const std::string pattern = TemporaryNameBeside(path);
@@ -587,12 +558,12 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
         struct stat st {};
         if (lstat(name.c_str(), &st) == 0)
             continue;
-        // Recorded before it exists, as every temporary: should the run end before the rename, the next runs remove
-        // the name once it is the file's only one.
+        // Recorded before it exists: a run killed at any moment after this leaves only recorded temporaries, which
+        // the next runs remove (a linked one once the name is the file's only one).
         const std::string full =
             folder.empty() ? std::string() : folder + "/" + name.substr(name.find_last_of('/') + 1);
         const bool recorded = !full.empty() && record.Add(full);
-        if (link(file, name.c_str()) == 0)
+        if (make(name))
             return true;
         const int err = errno;
         if (recorded && err == EEXIST)
@@ -604,6 +575,28 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
     }
     errno = EEXIST;
     return false;
+}
+
+}  // namespace
+
+int CreateTemporaryBeside(const char* path, std::string& name)
+{
+    int fd = -1;
+    const bool made = MakeTemporaryBeside(path, name, [&fd](const std::string& free) {
+        fd = open(free.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    if (!made)
+        return -1;
+    // A file just made cannot be locked by anyone else; the lock only tells other runs that it is alive.
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return fd;
+}
+
+bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
+{
+    return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
 }
 
 int RemoveStaleTemporaries(const struct timespec& before)

@@ -13,6 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "store/FieldInfo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -335,6 +336,16 @@ struct ParticipantLists {
     std::vector<UINT> listIds;  // places 1 to n, in two columns of up to five
     int countBlanks = 3;        // blanks before a one-digit number of the count list
 };
+
+// The first `count` (at most ten) participant lists of an input-variable form, places 1 to `count`.
+inline std::vector<UINT> ParticipantListIds(size_t count)
+{
+    static constexpr UINT kLists[10] = {IDC_PARTICIPANT_LIST1, IDC_PARTICIPANT_LIST2, IDC_PARTICIPANT_LIST3,
+                                        IDC_PARTICIPANT_LIST4, IDC_PARTICIPANT_LIST5, IDC_PARTICIPANT_LIST6,
+                                        IDC_PARTICIPANT_LIST7, IDC_PARTICIPANT_LIST8, IDC_PARTICIPANT_LIST9,
+                                        IDC_PARTICIPANT_LIST10};
+    return {kLists, kLists + std::min<size_t>(count, 10)};
+}
 
 // An analog input with the not-used flag 0: heading, "Fonte:", kind, number and variable texts; the number field
 // follows the kind field.

@@ -59,8 +59,7 @@ const ParticipantLists kParticipants{IDC_PARTICIPANT_COUNT_LABEL,
                                      1,
                                      IDC_PARTICIPANTS_LABEL,
                                      ui::kParticipatingFunctions,
-                                     {IDC_PARTICIPANT_LIST1, IDC_PARTICIPANT_LIST2, IDC_PARTICIPANT_LIST3,
-                                      IDC_PARTICIPANT_LIST4, IDC_PARTICIPANT_LIST5, IDC_PARTICIPANT_LIST6},
+                                     ParticipantListIds(6),
                                      0};
 
 }  // namespace
