@@ -51,9 +51,10 @@ run_target() {
   rm -rf "$corpus"
   mkdir -p "$corpus" "$findings"
   for seed in $(seeds "$target"); do cp "$seed" "$corpus/"; done
+  # The input of a finding goes to the findings folder by name: the targets work in a temporary folder of their own.
   (cd "$findings" &&
     "$root/$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-      "$root/$corpus" 2>"$root/$findings/log.txt")
+      -artifact_prefix="$root/$findings/" "$root/$corpus" 2>"$root/$findings/log.txt")
 }
 
 jobs_at_once=${FUZZ_JOBS:-$(nproc)}

@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes as every fixed-field exchange file, read through CFeldDatei and the drawing reader.
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "drawing/CFeldDatei.h"
 #include "drawing/CZeichnung.h"
@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    EnterFuzzFolder();
+    EnterFuzzFolder("feld");
     return 0;
 }
 

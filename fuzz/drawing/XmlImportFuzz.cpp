@@ -1,5 +1,5 @@
 // Fuzz target: an arbitrary drawing export through the XML import, then the drawing reader over the files it wrote.
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "drawing/CZeichnung.h"
 #include "drawing/ParseXml.h"
@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    EnterFuzzFolder();
+    EnterFuzzFolder("xml");
     // Held for the whole run, so the import's own initialisation of the library is cheap.
     xercesc::XMLPlatformUtils::Initialize();
     return 0;

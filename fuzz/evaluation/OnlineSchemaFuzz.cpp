@@ -1,5 +1,6 @@
 // Fuzzes the reader of the online-schema exchange file "Online.tmp" and the page built from what it read: every
 // record read takes its lines of the file, and the page holds no more positions than placeholders were read.
+#include "fuzz/FuzzFolder.h"
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
 
@@ -7,11 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/morv-fuzz-online-" + std::to_string(getpid()) + ".tmp";
+    static bool ready = (EnterFuzzFolder("online"), true);
+    (void)ready;
+    const std::string path = "Online.tmp";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;

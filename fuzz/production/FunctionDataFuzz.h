@@ -6,7 +6,7 @@
 // to 3 give the overlay's position; the rest is the file or the overlay.
 #pragma once
 
-#include "fuzz/store/FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "platform/TextFile.h"
 #include "store/CParaDaten.h"
@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace fuzzdata {
 
@@ -41,7 +40,6 @@ inline const Base& Prepare(const char* name)
 {
     static Base base = [name] {
         EnterFuzzFolder(name);
-        mkdir("para", 0777);
         Base made;
         CParaDaten para;
         if (!para.CreateEmptyFile(CParaDaten::kParaFile) || !para.CreateEmptyFile(CParaDaten::kDatFile))

@@ -1,6 +1,6 @@
 // Fuzzes the reader of welcome-screen template files: whatever the file holds, it is taken only when a template can
 // be that long, and then gives four lines a controller's display can show (22 characters, no line end).
-#include "fuzz/store/FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "production/CBegruessungDlg.h"
 

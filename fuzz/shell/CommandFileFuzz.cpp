@@ -1,15 +1,17 @@
 // Fuzzes the reader of the drawing tool's command file: any bytes, any line ends, any lengths.
+#include "fuzz/FuzzFolder.h"
 #include "shell/CommandFile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/morv-fuzz-cmdfile-" + std::to_string(getpid()) + ".txt";
+    static bool ready = (EnterFuzzFolder("cmdfile"), true);
+    (void)ready;
+    const std::string path = "command.txt";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;

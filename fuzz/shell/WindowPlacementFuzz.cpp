@@ -1,16 +1,18 @@
 // Fuzzes the reader of WINDOW.ini: whatever the file holds, the frame is shown in a state it writes itself and at a
 // size it can be seen at.
+#include "fuzz/FuzzFolder.h"
 #include "shell/WindowPlacementFile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/morv-fuzz-window-" + std::to_string(getpid()) + ".ini";
+    static bool ready = (EnterFuzzFolder("window"), true);
+    (void)ready;
+    const std::string path = "WINDOW.ini";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;

@@ -3,7 +3,7 @@
 //
 // Input: byte 0 chooses the layout (bit 0: overlay on a valid file, bit 1: function-data file, bit 2: cut the file
 // after the overlay); bytes 1 to 3 give the overlay's position; the rest is the file content or the overlay.
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "platform/TextFile.h"
 #include "store/CDataFile.h"
@@ -11,7 +11,6 @@
 #include "store/CParaFile.h"
 
 #include <cstdint>
-#include <sys/stat.h>
 #include <cstdio>
 #include <string>
 
@@ -23,7 +22,6 @@ std::string g_dataBase;
 void Setup()
 {
     EnterFuzzFolder("image");
-    mkdir("para", 0777);
     CParaFile para("base.par");
     CDataFile data("base.dat");
     if (!para.Create() || !data.Create() || !platform::ReadWholeFile("base.par", g_paraBase) ||

@@ -1,5 +1,5 @@
 // Fuzzes the reader of the settings file "morv9274.ini" and the default image that takes its expert code from it.
-#include "FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "store/CEepromFile.h"
 #include "store/CIniSettings.h"

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as "Translate.tmp", translated against a working copy that holds a function of every
 // type (object ids 1 to 23, the type code) and eight messages (object ids 24 to 31).
-#include "fuzz/drawing/FuzzFolder.h"
+#include "fuzz/FuzzFolder.h"
 
 #include "link/CSCCmd.h"
 #include "store/CParaDaten.h"
@@ -19,7 +19,7 @@ CParaDaten* g_para = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    EnterFuzzFolder();
+    EnterFuzzFolder("translate");
     g_para = new CParaDaten;
     if (!g_para->CreateEmptyFile(CParaDaten::kWorkFile)) std::abort();
     for (int type = 1; type <= 23; ++type)
