@@ -255,8 +255,10 @@ class Person:
 
     def start_session_bus(self):
         """A session bus of the run's own, as every desktop has one: the file dialogs keep their settings through it
-        (without one the toolkit warns at every file dialog; the program does not hide that)."""
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+        (without one the toolkit warns at every file dialog; the program does not hide that). Its socket lives in the
+        run's folder and goes with it."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                "--address=unix:dir=" + self.root], env=self.env,
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         address = bus.stdout.readline().decode().strip()
         if not address:
