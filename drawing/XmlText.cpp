@@ -14,18 +14,26 @@ std::string XmlToCp1252(const XMLCh* text, size_t length)
 {
     std::string out;
     if (!text) return out;
-    out.reserve(length);
+    // One byte per unit at most; the text is cut to what was written.
+    out.resize(length);
+    size_t written = 0;
     for (size_t i = 0; i < length; ++i) {
         const char32_t unit = text[i];
+        if (unit < 0x80) {
+            // The first 128 code points are the code page's first 128 bytes; most texts are nothing else.
+            out[written++] = static_cast<char>(unit);
+            continue;
+        }
         if (unit >= 0xD800 && unit <= 0xDFFF) {
             // A pair of surrogates is one character outside the code page; so is a surrogate standing alone.
             if (unit <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
-            out += '?';
+            out[written++] = '?';
             continue;
         }
         const int byte = platform::CodePointToCp1252(unit);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        out[written++] = byte < 0 ? '?' : static_cast<char>(byte);
     }
+    out.resize(written);
     return out;
 }
 

@@ -190,4 +190,21 @@ TEST(XmlNumberTest, ANumberReadsAsTheParserLibraryReadsIt)
     xercesc::XMLPlatformUtils::Terminate();
 }
 
+// Every UTF-16 unit becomes its Windows-1252 byte or "?", alone and amid other text; a pair of surrogates becomes
+// one "?", a surrogate standing alone one "?" too.
+TEST(XmlTextTest, EveryUnitBecomesItsCodePageByteOrAQuestionMark)
+{
+    for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
+        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        const int byte = platform::CodePointToCp1252(unit);
+        const char expected = surrogate || byte < 0 ? '?' : static_cast<char>(byte);
+        const std::u16string text{u'a', static_cast<char16_t>(unit), u'b'};
+        ASSERT_EQ(drawing::XmlToCp1252(text.c_str(), text.size()), (std::string{'a', expected, 'b'})) << static_cast<unsigned>(unit);
+    }
+    const std::u16string pair = u"x\xD83D\xDE00y\xDC00";
+    EXPECT_EQ(drawing::XmlToCp1252(pair.c_str(), pair.size()), "x?y?");
+    EXPECT_EQ(drawing::XmlToCp1252(u"\x20AC" u"5 \x00E4", 4), "\x80" "5 \xE4");
+    EXPECT_EQ(drawing::XmlToCp1252(nullptr), "");
+}
+
 }  // namespace
