@@ -52,10 +52,14 @@ int XmlToUInt(const XMLCh* text, bool* clean)
     auto cSpace = [](XMLCh c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
     const XMLCh* begin = text;
     const XMLCh* end = text ? text + xercesc::XMLString::stringLen(text) : text;
-    while (begin != end && xmlBlank(*begin)) ++begin;
-    while (end != begin && xmlBlank(end[-1])) --end;
-    while (begin != end && cSpace(*begin)) ++begin;
-    if (begin != end && *begin == u'+') ++begin;
+    while (begin != end && xmlBlank(*begin))
+        ++begin;
+    while (end != begin && xmlBlank(end[-1]))
+        --end;
+    while (begin != end && cSpace(*begin))
+        ++begin;
+    if (begin != end && *begin == u'+')
+        ++begin;
     unsigned long long number = 0;
     bool ok = begin != end;
     for (; ok && begin != end; ++begin) {

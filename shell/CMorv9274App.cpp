@@ -54,10 +54,8 @@ bool ParsesDrawing(const CString& command)
     case Command::FuncOrder:
     case Command::MsgOrder:
     case Command::OnlineSchema:
-    case Command::CanLogging:
-        return true;
-    default:
-        return false;
+    case Command::CanLogging: return true;
+    default: return false;
     }
 }
 

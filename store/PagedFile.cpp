@@ -46,8 +46,8 @@ bool PagedFile::Open(const char* path, int flags, int mode, bool replaceWhole)
 bool PagedFile::Identity::operator==(const Identity& other) const
 {
     return device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+        modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+        changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
 }
 
 PagedFile::Identity PagedFile::CurrentIdentity() const

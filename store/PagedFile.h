@@ -23,8 +23,8 @@ public:
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = -1;
-        timespec modified {};
-        timespec changed {};
+        timespec modified{};
+        timespec changed{};
         bool operator==(const Identity& other) const;
     };
 

@@ -155,15 +155,40 @@ TEST(XmlNumberTest, ANumberReadsAsTheParserLibraryReadsIt)
         } catch (...) {
             clean = false;
         }
-        if (value > 0x7FFFFFFFu) clean = false;
+        if (value > 0x7FFFFFFFu)
+            clean = false;
         return clean ? static_cast<int>(value) : 0;
     };
-    std::vector<std::u16string> texts = {
-        u"", u"0", u"7", u"0042", u" 12 ", u"\t\r\n12\n", u"2147483647", u"2147483648", u"4294967295",
-        u"4294967296", u"4294967297", u"6442450943", u"18446744073709551615", u"18446744073709551616",
-        u"99999999999999999999999", u"+5", u"++5", u"-0", u"5-", u" - 5", u"1 2", u"\v5", u"\f\t5", u"5\v",
-        u"\x00A0" u"5", u"\xFF11", u"1e3", u"0x10", u"\xD83D\xDE00" u"1", u"1\xD83D",
-    };
+    std::vector<std::u16string> texts = {u"",
+                                         u"0",
+                                         u"7",
+                                         u"0042",
+                                         u" 12 ",
+                                         u"\t\r\n12\n",
+                                         u"2147483647",
+                                         u"2147483648",
+                                         u"4294967295",
+                                         u"4294967296",
+                                         u"4294967297",
+                                         u"6442450943",
+                                         u"18446744073709551615",
+                                         u"18446744073709551616",
+                                         u"99999999999999999999999",
+                                         u"+5",
+                                         u"++5",
+                                         u"-0",
+                                         u"5-",
+                                         u" - 5",
+                                         u"1 2",
+                                         u"\v5",
+                                         u"\f\t5",
+                                         u"5\v",
+                                         u"\x00A0 5",
+                                         u"\xFF11",
+                                         u"1e3",
+                                         u"0x10",
+                                         u"\xD83D\xDE00 1",
+                                         u"1\xD83D"};
     const std::u16string alphabet = u" \t\n\r\v\f+-019a\x00A0\xFF11\xD800";
     for (char16_t a : alphabet) {
         texts.push_back(std::u16string(1, a));
@@ -172,7 +197,8 @@ TEST(XmlNumberTest, ANumberReadsAsTheParserLibraryReadsIt)
             for (char16_t c : alphabet) {
                 texts.push_back(std::u16string{a, b, c});
                 for (char16_t d : u"0 +\v-")
-                    if (d) texts.push_back(std::u16string{a, b, c, d});
+                    if (d)
+                        texts.push_back(std::u16string{a, b, c, d});
             }
         }
     }
@@ -182,7 +208,9 @@ TEST(XmlNumberTest, ANumberReadsAsTheParserLibraryReadsIt)
         const int expected = reference(text, expectedClean);
         const int value = drawing::XmlToUInt(text.c_str(), &clean);
         std::string shown;
-        for (char16_t unit : text) shown += unit < 0x20 || unit > 0x7E ? "\\u" + std::to_string(unit) : std::string(1, static_cast<char>(unit));
+        for (char16_t unit : text)
+            shown +=
+                unit < 0x20 || unit > 0x7E ? "\\u" + std::to_string(unit) : std::string(1, static_cast<char>(unit));
         ASSERT_EQ(value, expected) << '"' << shown << '"';
         ASSERT_EQ(clean, expectedClean) << '"' << shown << '"';
     }
@@ -199,11 +227,16 @@ TEST(XmlTextTest, EveryUnitBecomesItsCodePageByteOrAQuestionMark)
         const int byte = platform::CodePointToCp1252(unit);
         const char expected = surrogate || byte < 0 ? '?' : static_cast<char>(byte);
         const std::u16string text{u'a', static_cast<char16_t>(unit), u'b'};
-        ASSERT_EQ(drawing::XmlToCp1252(text.c_str(), text.size()), (std::string{'a', expected, 'b'})) << static_cast<unsigned>(unit);
+        ASSERT_EQ(drawing::XmlToCp1252(text.c_str(), text.size()), (std::string{'a', expected, 'b'}))
+            << static_cast<unsigned>(unit);
     }
     const std::u16string pair = u"x\xD83D\xDE00y\xDC00";
     EXPECT_EQ(drawing::XmlToCp1252(pair.c_str(), pair.size()), "x?y?");
-    EXPECT_EQ(drawing::XmlToCp1252(u"\x20AC" u"5 \x00E4", 4), "\x80" "5 \xE4");
+    EXPECT_EQ(drawing::XmlToCp1252(u"\x20AC"
+                                   u"5 \x00E4",
+                                   4),
+              "\x80"
+              "5 \xE4");
     EXPECT_EQ(drawing::XmlToCp1252(nullptr), "");
 }
 
