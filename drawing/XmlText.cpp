@@ -5,6 +5,7 @@
 
 #include <xercesc/util/XMLString.hpp>
 
+#include <climits>
 #include <cstdint>
 
 namespace drawing {
@@ -13,18 +14,26 @@ std::string XmlToCp1252(const XMLCh* text, size_t length)
 {
     std::string out;
     if (!text) return out;
-    out.reserve(length);
+    // One byte per unit at most; the text is cut to what was written.
+    out.resize(length);
+    size_t written = 0;
     for (size_t i = 0; i < length; ++i) {
         const char32_t unit = text[i];
+        if (unit < 0x80) {
+            // The first 128 code points are the code page's first 128 bytes; most texts are nothing else.
+            out[written++] = static_cast<char>(unit);
+            continue;
+        }
         if (unit >= 0xD800 && unit <= 0xDFFF) {
             // A pair of surrogates is one character outside the code page; so is a surrogate standing alone.
             if (unit <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
-            out += '?';
+            out[written++] = '?';
             continue;
         }
         const int byte = platform::CodePointToCp1252(unit);
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        out[written++] = byte < 0 ? '?' : static_cast<char>(byte);
     }
+    out.resize(written);
     return out;
 }
 
@@ -35,15 +44,30 @@ std::string XmlToCp1252(const XMLCh* text)
 
 int XmlToUInt(const XMLCh* text, bool* clean)
 {
-    unsigned int value = 0;
-    bool ok = false;
-    if (text) {
-        try {
-            ok = xercesc::XMLString::textToBin(text, value);
-        } catch (...) {
-            ok = false;  // an overflowing number raises inside the library
-        }
+    // Read as the parser library's textToBin reads a number, without its copy and code-page conversion of every
+    // text: the blanks of XML (space, tab, line feed, carriage return) around it are dropped; then strtoul's reading
+    // in the C locale must take all of the rest: its white space, one "+" and at least one decimal digit, no sign
+    // "-" anywhere. A number beyond unsigned long is refused; below that it keeps its low 32 bits, as there.
+    auto xmlBlank = [](XMLCh c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    auto cSpace = [](XMLCh c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const XMLCh* begin = text;
+    const XMLCh* end = text ? text + xercesc::XMLString::stringLen(text) : text;
+    while (begin != end && xmlBlank(*begin))
+        ++begin;
+    while (end != begin && xmlBlank(end[-1]))
+        --end;
+    while (begin != end && cSpace(*begin))
+        ++begin;
+    if (begin != end && *begin == u'+')
+        ++begin;
+    unsigned long long number = 0;
+    bool ok = begin != end;
+    for (; ok && begin != end; ++begin) {
+        const unsigned digit = static_cast<unsigned>(*begin) - u'0';
+        ok = digit < 10u && number <= (ULONG_MAX - digit) / 10u;
+        number = number * 10u + digit;
     }
+    const auto value = static_cast<unsigned int>(number);
     // A number beyond the signed 32-bit range cannot be an id or a number of the drawing.
     if (value > 0x7FFFFFFFu) ok = false;
     if (clean) *clean = ok;

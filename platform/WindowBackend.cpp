@@ -75,6 +75,11 @@ WindowBackend* EnsureWindowBackend()
     return g_backend;
 }
 
+bool WindowBackendWanted()
+{
+    return !GetApplicationNames().backendModule.empty() && Wanted();
+}
+
 WindowBackend* ActiveWindowBackend()
 {
     return g_backend;

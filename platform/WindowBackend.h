@@ -72,6 +72,9 @@ using WindowBackendEntry = WindowBackend* (*)();
 
 // Loads the backend when it is wanted and possible; returns it, or null when the model stays headless. Tries once.
 WindowBackend* EnsureWindowBackend();
+// Whether EnsureWindowBackend would try to load a backend: the application has one, a display is there, and the run
+// was not asked to stay headless. Loads nothing.
+bool WindowBackendWanted();
 // The loaded backend, or null; never loads.
 WindowBackend* ActiveWindowBackend();
 // Whether a shown window has appeared where a person can see it: at once without a backend, else once the backend

@@ -41,6 +41,24 @@ constexpr char kTemporaryRecord[] = "para/temporaries.";
 
 CMorv9274App* g_pApp = nullptr;
 
+// The commands that evaluate the drawing, and so parse its export.
+bool ParsesDrawing(const CString& command)
+{
+    using drawing::Command;
+    switch (drawing::CommandFromName(command)) {
+    case Command::Open:
+    case Command::Param:
+    case Command::Parser:
+    case Command::ParaImport:
+    case Command::FuncView:
+    case Command::FuncOrder:
+    case Command::MsgOrder:
+    case Command::OnlineSchema:
+    case Command::CanLogging: return true;
+    default: return false;
+    }
+}
+
 platform::FolderLock& ProgramFolderLock()
 {
     static platform::FolderLock lock;
@@ -173,6 +191,17 @@ BOOL CMorv9274App::InitInstance()
     resources::RegisterResources();
     CParaDaten store;
     m_hOwner = GetActiveWindow();
+    // A run without windows that is going to parse the drawing loads the XML import with its parser library on a
+    // thread of its own from here on, while the single instance, the program folder and the server are set up: the
+    // load is the longest step before the parse. The command file is only looked at for that here; it is read for
+    // the run in its place below. Where windows are shown, the toolkit starts first and the parser after it
+    // (RunOpenCommand, RunEvaluatedCommand), since the toolkit's own loading of libraries would wait for the
+    // parser's.
+    if (!platform::WindowBackendWanted()) {
+        StartContext early;
+        if (ParseCmdFileArgument(m_arguments, early) && ParsesDrawing(early.cmd))
+            drawing::PrepareParser();
+    }
 
     // What a run killed halfway through a copy left behind is removed; a temporary that another run is still
     // writing is younger than this run or locked by it.

@@ -20,7 +20,7 @@ constexpr const char* kIEepromSizeKey = "I_EEPROM_SIZE: ";
 constexpr size_t kMaxHeaderLine = 199;
 constexpr size_t kHeaderReadSize = 2048;  // seven lines of at most 199 characters and their line ends
 
-int HexValue(char c)
+constexpr int HexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -30,6 +30,24 @@ int HexValue(char c)
         return c - 'a' + 10;
     return -1;
 }
+
+// 1 for a byte that is no hexadecimal digit of either case (HexValue -1), else 0, in arithmetic without a branch,
+// so that the bytes of a whole line are checked together.
+constexpr unsigned char NotHexDigit(unsigned char c)
+{
+    const unsigned char notDigit = static_cast<unsigned char>(c - '0') >= 10u;
+    const unsigned char notLetter = static_cast<unsigned char>((c | 0x20) - 'a') >= 6u;
+    return notDigit & notLetter;
+}
+
+constexpr bool NotHexDigitAgreesWithHexValue()
+{
+    for (int c = 0; c < 256; ++c)
+        if ((NotHexDigit(static_cast<unsigned char>(c)) == 0) != (HexValue(static_cast<char>(c)) >= 0))
+            return false;
+    return true;
+}
+static_assert(NotHexDigitAgreesWithHexValue());
 
 UINT CharsPerLine(int area) { return area == 2 ? 64 : 32; }
 UINT CharsPerUnit(int area) { return area == 2 ? 1 : 2; }
@@ -101,6 +119,7 @@ bool CEepromFile::Open(int mode)
     Close();
     bool ok = false;
     if (mode == kCreated) {
+        m_knownSound = false;
         // The read-only attribute refuses writing whoever runs the program; checked before anything is truncated.
         DWORD attributes = GetFileAttributesA(m_path);
         if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) {
@@ -122,7 +141,6 @@ bool CEepromFile::Open(int mode)
 
 void CEepromFile::Close()
 {
-    m_knownSound = false;
     m_file.Close();
     m_state = kClosed;
 }
@@ -176,6 +194,7 @@ bool CEepromFile::CreateImage(bool parData)
     if (slash != std::string::npos && slash > 0)
         _mkdir(path.substr(0, slash).c_str());
     Close();
+    m_knownSound = false;
     // The read-only attribute refuses writing whoever runs the program; a device or folder is never replaced.
     struct stat existing {};
     if (stat(m_path, &existing) == 0 &&
@@ -216,20 +235,37 @@ bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
     return ok;
 }
 
+namespace {
+
+unsigned long g_imageChecks = 0;
+
+}  // namespace
+
+unsigned long CEepromFile::ImageChecks()
+{
+    return g_imageChecks;
+}
+
 bool CEepromFile::IsSound()
 {
     if (!Open(kReadOnly))
         return false;
-    // Checks of the same open file follow each other in a run (before a save, before a copy); reading and checking
-    // the whole image once is enough.
-    if (m_knownSound)
+    // Checks of the same set follow each other in a run (the set loaded and then copied for the work, the working
+    // copy committed twice by "open", a save after a check); reading and checking the whole image once is enough
+    // while the file is the one checked. Its identity is taken before the image is read, so that a change made by
+    // someone else while it is read shows at the next check.
+    const PagedFile::Identity identity = m_file.CurrentIdentity();
+    if (m_knownSound && identity == m_soundIdentity)
         return true;
+    m_knownSound = false;
     if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
+    ++g_imageChecks;
     size_t got = 0;
     const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
     m_knownSound = image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
         HasSoundLines(image, ImageSize() == kParaFileSize);
+    m_soundIdentity = identity;
     return m_knownSound;
 }
 
@@ -320,9 +356,15 @@ bool CEepromFile::HasSoundLines(const char* image, bool parData)
                 hexField(at + 3, 2) != static_cast<int>(run.perLine) ||
                 hexField(at + 5, 4) != static_cast<int>(run.firstLabel + line * run.perLine))
                 return false;
-            for (long i = 0; run.hexData && i < 64; ++i)
-                if (HexValue(image[at + kLineStart + i]) < 0)
+            if (run.hexData) {
+                // Every byte of the line is looked at, without a branch each, and the line judged once.
+                const auto* data = reinterpret_cast<const unsigned char*>(image + at + kLineStart);
+                unsigned char notHex = 0;
+                for (long i = 0; i < 64; ++i)
+                    notHex |= NotHexDigit(data[i]);
+                if (notHex)
                     return false;
+            }
         }
     }
     // Between areas 1 and 2 of a parameter file: two line ends and the key.

@@ -92,9 +92,13 @@ public:
     // format's. Only such a file is a set or a function-data file that may be stored, copied or used; a file with a
     // damaged header, a line cut, doubled or inserted, or with data after its end, is none. What the format leaves
     // open is taken as it is: any byte value in areas 0 and 1 (digits of either case), any character in area 2,
-    // other sizes and versions in the header. The file is opened for reading; while it stays open for reading, a
-    // second check answers from the first.
+    // other sizes and versions in the header. The file is opened for reading. A second check answers from the first,
+    // without reading the image again, while nothing of ours has written to the file since and it is still the file
+    // that was checked, with the same length and the same times of change (closed and opened again in between or
+    // not).
     bool IsSound();
+    // How many times a file's whole image has been read and checked in this process.
+    static unsigned long ImageChecks();
 
     int GetState() const { return m_state; }
 
@@ -177,8 +181,9 @@ private:
     PagedFile m_file;
     std::string m_scratch;
     bool m_bReplacedWhole = false;
-    // IsSound() found the file whole, and it has been open for reading only since: nothing of ours changed it.
+    // IsSound() found the file whole when it had m_soundIdentity, and nothing of ours has written to it since.
     bool m_knownSound = false;
+    PagedFile::Identity m_soundIdentity;
     // The characters CreateWithChars() puts into the new image, with their address.
     UINT m_createAddress = 0;
     std::string_view m_createChars;

@@ -219,6 +219,12 @@ void CParaDaten::CloseFile(int file)
         g_pParaFile[file].reset();
 }
 
+void CParaDaten::ReleaseFile(int file)
+{
+    if (IsFileNumber(file) && g_pParaFile[file])
+        g_pParaFile[file]->Close();
+}
+
 void CParaDaten::ReleaseFiles()
 {
     CloseFile(kParaFile);
@@ -262,9 +268,11 @@ bool CParaDaten::DuplicateFile(int source, int target)
     if (!IsFileNumber(source) || !IsFileNumber(target))
         return false;
     CloseFile(target);
-    // A damaged working copy (cut, grown, a line doubled while a form had it open) never reaches the set.
+    // A damaged working copy (cut, grown, a line doubled while a form had it open) never reaches the set. The source
+    // is only released for the copy: it stays the file it was checked as, so that a second copy of it unchanged (the
+    // second commit of "open") need not read and check it again.
     const bool sound = IsSoundFile(source);
-    CloseFile(source);
+    ReleaseFile(source);
     if (!sound)
         return false;
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
@@ -314,7 +322,7 @@ bool CParaDaten::ExportFile(int file, const CString& path)
     if (!IsFileNumber(file))
         return false;
     const bool sound = IsSoundFile(file);
-    CloseFile(file);
+    ReleaseFile(file);
     return sound && platform::CopyFileKeepingTarget(GetFileName(file), path) != FALSE;
 }
 

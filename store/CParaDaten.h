@@ -119,6 +119,8 @@ public:
     static CEepromFile* GetFile(int file);
     // Releases the object of working file n; the next access opens the file again.
     static void CloseFile(int file);
+    // Closes working file n but keeps its object, with what a check found of the file (CEepromFile::IsSound).
+    static void ReleaseFile(int file);
     // Releases all three file objects (1, 2, 0), so every file is complete on the disc. The process's exit path
     // calls it; tests call it between cases.
     static void ReleaseFiles();

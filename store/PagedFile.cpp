@@ -43,6 +43,27 @@ bool PagedFile::Open(const char* path, int flags, int mode, bool replaceWhole)
     return true;
 }
 
+bool PagedFile::Identity::operator==(const Identity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+        modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+        changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
+
+PagedFile::Identity PagedFile::CurrentIdentity() const
+{
+    Identity identity;
+    struct stat st {};
+    if (m_fd < 0 || fstat(m_fd, &st) != 0)
+        return identity;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.modified = st.st_mtim;
+    identity.changed = st.st_ctim;
+    return identity;
+}
+
 bool PagedFile::Close()
 {
     bool ok = true;

@@ -9,12 +9,25 @@
 // at any moment leaves the file as it was or with all the writes of the open; a write that failed drops them all.
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 class PagedFile {
 public:
+    // What tells one state of a file from another without reading it: the file itself (device and inode), its
+    // length and the times of its last change of content and of its inode.
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = -1;
+        timespec modified{};
+        timespec changed{};
+        bool operator==(const Identity& other) const;
+    };
+
     PagedFile() = default;
     ~PagedFile();
     PagedFile(const PagedFile&) = delete;
@@ -35,6 +48,8 @@ public:
     // that reaches past the end, or into a file whose length changed since it was opened, writes nothing.
     bool Write(long position, const char* data, size_t length);
     long Size() const { return m_size; }
+    // The identity of the open file as it is now; an identity no file has when it is not open or cannot be asked.
+    Identity CurrentIdentity() const;
 
 private:
     static constexpr long kPageSize = 4096;

@@ -2,7 +2,13 @@
 // values of the online-schema placeholders.
 #include "DrawingTestSupport.h"
 
+#include "drawing/XmlText.h"
 #include "platform/Cp1252.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <vector>
 
 using namespace drawingtest;
 
@@ -133,6 +139,105 @@ TEST_F(XmlImportTextTest, BackColourOfAllOnesMeansNone)
         const std::string colour = std::string(c.stored) + "\r\n";
         EXPECT_EQ(ReadFile("para/Online.tmp"), "Online_Platzh_Rechts\r\n\r\n0\r\n0\r\n\r\n0\r\n0\r\n\r\n" + colour + colour);
     }
+}
+
+// The numbers of the export (ids, object numbers, coordinates) are read as the parser library's textToBin reads
+// them, within the signed 32-bit range: every text of a small alphabet of digits, signs, blanks of XML and of C and
+// characters outside ASCII up to four characters long, and numbers at the edges of the ranges, give the same value
+// and the same verdict.
+TEST(XmlNumberTest, ANumberReadsAsTheParserLibraryReadsIt)
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    auto reference = [](const std::u16string& text, bool& clean) {
+        unsigned int value = 0;
+        try {
+            clean = xercesc::XMLString::textToBin(text.c_str(), value);
+        } catch (...) {
+            clean = false;
+        }
+        if (value > 0x7FFFFFFFu)
+            clean = false;
+        return clean ? static_cast<int>(value) : 0;
+    };
+    std::vector<std::u16string> texts = {u"",
+                                         u"0",
+                                         u"7",
+                                         u"0042",
+                                         u" 12 ",
+                                         u"\t\r\n12\n",
+                                         u"2147483647",
+                                         u"2147483648",
+                                         u"4294967295",
+                                         u"4294967296",
+                                         u"4294967297",
+                                         u"6442450943",
+                                         u"18446744073709551615",
+                                         u"18446744073709551616",
+                                         u"99999999999999999999999",
+                                         u"+5",
+                                         u"++5",
+                                         u"-0",
+                                         u"5-",
+                                         u" - 5",
+                                         u"1 2",
+                                         u"\v5",
+                                         u"\f\t5",
+                                         u"5\v",
+                                         u"\x00A0 5",
+                                         u"\xFF11",
+                                         u"1e3",
+                                         u"0x10",
+                                         u"\xD83D\xDE00 1",
+                                         u"1\xD83D"};
+    const std::u16string alphabet = u" \t\n\r\v\f+-019a\x00A0\xFF11\xD800";
+    for (char16_t a : alphabet) {
+        texts.push_back(std::u16string(1, a));
+        for (char16_t b : alphabet) {
+            texts.push_back(std::u16string{a, b});
+            for (char16_t c : alphabet) {
+                texts.push_back(std::u16string{a, b, c});
+                for (char16_t d : u"0 +\v-")
+                    if (d)
+                        texts.push_back(std::u16string{a, b, c, d});
+            }
+        }
+    }
+    for (const std::u16string& text : texts) {
+        bool expectedClean = false;
+        bool clean = !expectedClean;
+        const int expected = reference(text, expectedClean);
+        const int value = drawing::XmlToUInt(text.c_str(), &clean);
+        std::string shown;
+        for (char16_t unit : text)
+            shown +=
+                unit < 0x20 || unit > 0x7E ? "\\u" + std::to_string(unit) : std::string(1, static_cast<char>(unit));
+        ASSERT_EQ(value, expected) << '"' << shown << '"';
+        ASSERT_EQ(clean, expectedClean) << '"' << shown << '"';
+    }
+    EXPECT_EQ(drawing::XmlToUInt(nullptr), 0);
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+// Every UTF-16 unit becomes its Windows-1252 byte or "?", alone and amid other text; a pair of surrogates becomes
+// one "?", a surrogate standing alone one "?" too.
+TEST(XmlTextTest, EveryUnitBecomesItsCodePageByteOrAQuestionMark)
+{
+    for (char32_t unit = 1; unit <= 0xFFFF; ++unit) {
+        const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+        const int byte = platform::CodePointToCp1252(unit);
+        const char expected = surrogate || byte < 0 ? '?' : static_cast<char>(byte);
+        const std::u16string text{u'a', static_cast<char16_t>(unit), u'b'};
+        ASSERT_EQ(drawing::XmlToCp1252(text.c_str(), text.size()), (std::string{'a', expected, 'b'}))
+            << static_cast<unsigned>(unit);
+    }
+    const std::u16string pair = u"x\xD83D\xDE00y\xDC00";
+    EXPECT_EQ(drawing::XmlToCp1252(pair.c_str(), pair.size()), "x?y?");
+    EXPECT_EQ(drawing::XmlToCp1252(u"\x20AC"
+                                   u"5 \x00E4",
+                                   4),
+              "\x80"
+              "5 \xE4");
+    EXPECT_EQ(drawing::XmlToCp1252(nullptr), "");
 }
 
 }  // namespace

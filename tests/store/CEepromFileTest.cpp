@@ -660,8 +660,8 @@ TEST_F(EepromFileTest, DefaultLoggingKeepsTheCallersBytesTwoAndThree)
               std::vector<unsigned char>(&image[6068], &image[6120]));
 }
 
-// A second check of a file still open for reading answers from the first; closing the file, or opening it for
-// writing, ends that, so that what is on the disc then is checked again.
+// A second check answers from the first only while the file is the one checked: a file replaced while it was closed,
+// or written through the object, is checked again.
 TEST_F(EepromFileTest, ASoundnessCheckIsMadeAgainOnceTheFileWasClosedOrOpenedForWriting)
 {
     const std::string para = NewParaFile();
@@ -690,4 +690,45 @@ TEST_F(EepromFileTest, ASoundnessCheckIsMadeAgainOnceTheFileWasClosedOrOpenedFor
         WriteFile("copy.par", cut);
         EXPECT_FALSE(file.IsSound());
     }
+}
+
+// A set checked whole and unchanged since is not read and checked again, also after it was closed or opened for
+// reading and writing in between (as "open" checks the loaded set, reads its language and copies it); a write
+// through the object, or a change by someone else on the disc, makes the next check read the whole image again and
+// see the change.
+TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedOneIs)
+{
+    const std::string para = NewParaFile();
+    WriteFile("copy.par", para);
+    CParaFile file("copy.par");
+    const unsigned long before = CEepromFile::ImageChecks();
+    ASSERT_TRUE(file.IsSound());
+    ASSERT_EQ(CEepromFile::ImageChecks(), before + 1);
+
+    FileHeader header;
+    ASSERT_TRUE(file.CheckHeader(&header));
+    BYTE b = 0;
+    ASSERT_TRUE(file.ReadBytes(0, 10, 1, &b));
+    file.Close();
+    EXPECT_TRUE(file.IsSound());
+    EXPECT_EQ(CEepromFile::ImageChecks(), before + 1) << "the unchanged set was read and checked again";
+
+    // Written through the object: checked again, and still whole.
+    ASSERT_TRUE(file.WriteBytes(0, 10, 1, &b));
+    EXPECT_TRUE(file.IsSound());
+    EXPECT_EQ(CEepromFile::ImageChecks(), before + 2);
+
+    // Changed in place by someone else, its length kept: one hexadecimal digit of area 0 becomes a "G". The change
+    // comes a clock tick after the check, as any change by a person or another program does.
+    file.Close();
+    usleep(30000);
+    {
+        std::FILE* f = std::fopen("copy.par", "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fseek(f, CEepromFile::Position(0, 100), SEEK_SET), 0);
+        ASSERT_EQ(std::fputc('G', f), 'G');
+        ASSERT_EQ(std::fclose(f), 0);
+    }
+    EXPECT_FALSE(file.IsSound()) << "a set damaged on the disc since its check passed as whole";
+    EXPECT_EQ(CEepromFile::ImageChecks(), before + 3);
 }

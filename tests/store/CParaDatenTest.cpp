@@ -510,3 +510,38 @@ TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)
     EXPECT_FALSE(para.BeginWorkFile());
     EXPECT_TRUE(ReadFile("para/morv9274.par") == committed);
 }
+
+// The steps of "open": the set loaded beside the drawing is checked once, also when it is then copied for the work;
+// the working copy is checked at its first commit, after the evaluation changed it, and not again at the second
+// commit when nothing changed it since. A change in between (the language written after a translation) is checked.
+TEST_F(ParaDatenFileTest, OpenChecksTheLoadedSetOnceAndTheWorkingCopyOnceForEachChange)
+{
+    fs::create_directories("para");
+    WriteFile("plan.par", MarkedSet(0x21));
+    for (const bool translated : {false, true}) {
+        SCOPED_TRACE(translated ? "translated" : "not translated");
+        CParaDaten::ReleaseFiles();
+        CParaDaten para;
+        const unsigned long before = CEepromFile::ImageChecks();
+        ASSERT_TRUE(para.LoadBesideDrawing("plan.evl"));
+        FileHeader header;
+        ASSERT_TRUE(para.CheckFileHeader(1, &header));
+        ASSERT_TRUE(para.IsSoundFile(1));
+        para.GetSprache(1);
+        ASSERT_TRUE(para.BeginWorkFile());
+        EXPECT_EQ(CEepromFile::ImageChecks(), before + 1) << "the loaded set was checked again before its copy";
+
+        const BYTE evaluated = 0x37;
+        ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &evaluated));
+        ASSERT_TRUE(para.CommitWorkFile());
+        EXPECT_EQ(CEepromFile::ImageChecks(), before + 2);
+        if (translated) {
+            ASSERT_TRUE(para.SetSprache(2, 3));
+        }
+        ASSERT_TRUE(para.CommitWorkFile());
+        EXPECT_EQ(CEepromFile::ImageChecks(), before + (translated ? 3 : 2));
+        EXPECT_EQ(Mark(1), evaluated);
+        EXPECT_EQ(para.GetSprache(1), translated ? 3 : para.GetSprache(2));
+        EXPECT_TRUE(ReadFile("para/para.par") == ReadFile("para/morv9274.par"));
+    }
+}
