@@ -17,14 +17,30 @@ namespace wxbackend {
 
 namespace {
 
-// A drop-down list that takes a whole list of items into a store of its own before the toolkit's list sees it: each
-// item added to a shown list makes the toolkit look up and refresh its drop-down menu's rows, which grows with the
-// square of the list's length.
+// A drop-down list whose drop-down menu is built when a person opens it, not when the list is filled: the toolkit
+// builds one menu item (a widget with a cell view of its own) per row, and a form fills many lists it shows closed.
+// The closed box draws its shown item from the store, not from the menu. A whole list goes into an empty store that
+// the box already holds while the menu does not follow it: filling a store that the menu follows makes the menu
+// look up and refresh its rows at each item, which grows with the square of the list's length.
 class BulkChoice final : public wxChoice {
 public:
     BulkChoice(wxWindow* parent, const wxPoint& position, const wxSize& size)
         : wxChoice(parent, wxID_ANY, position, size)
     {
+        GtkWidget* combo = m_widget;
+        // A click on the box's button opens the menu from the button's press handler; the press reaches the
+        // button's "event" first. Keys and the toolkit's own requests open it through the box's "popup".
+        if (GtkWidget* button = FindToggleButton(combo))
+            g_signal_connect(button, "event", G_CALLBACK(+[](GtkWidget*, GdkEvent* event, gpointer self) {
+                                 if (event->type == GDK_BUTTON_PRESS)
+                                     static_cast<BulkChoice*>(self)->FollowRows();
+                                 return FALSE;
+                             }),
+                             this);
+        g_signal_connect(combo, "popup",
+                         G_CALLBACK(+[](GtkComboBox*, gpointer self) { static_cast<BulkChoice*>(self)->FollowRows(); }),
+                         this);
+        StopFollowingRows();
     }
 
 protected:
@@ -38,6 +54,8 @@ protected:
             GtkListStore* empty = EmptyStoreLike(model);
             gtk_combo_box_set_model(combo, GTK_TREE_MODEL(empty));
             g_object_unref(empty);
+            // The box hands its new store to the menu; while empty, letting go of it again costs nothing.
+            StopFollowingRows();
         }
         wxChoice::DoClear();
     }
@@ -48,28 +66,68 @@ protected:
         GtkComboBox* combo = GTK_COMBO_BOX(m_widget);
         GtkTreeModel* model = gtk_combo_box_get_model(combo);
         if (pos != 0 || items.GetCount() < 2 || !GTK_IS_LIST_STORE(model) ||
-            gtk_tree_model_iter_n_children(model, nullptr) != 0)
+            gtk_tree_model_iter_n_children(model, nullptr) != 0 || !m_menu)
             return wxChoice::DoInsertItems(items, pos, clientData, type);
-        m_store = EmptyStoreLike(model);
-        int last = wxChoice::DoInsertItems(items, pos, clientData, type);
-        gtk_combo_box_set_model(combo, GTK_TREE_MODEL(m_store));
-        g_object_unref(m_store);
-        m_store = nullptr;
-        return last;
-    }
-
-    void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override
-    {
-        if (!m_store) {
-            wxChoice::GTKInsertComboBoxTextItem(n, text);
-            return;
-        }
-        gtk_list_store_insert_with_values(m_store, nullptr, static_cast<int>(n),
-                                          gtk_combo_box_get_entry_text_column(GTK_COMBO_BOX(m_widget)),
-                                          static_cast<const char*>(text.utf8_str()), -1);
+        GtkListStore* store = EmptyStoreLike(model);
+        gtk_combo_box_set_model(combo, GTK_TREE_MODEL(store));
+        g_object_unref(store);
+        StopFollowingRows();
+        return wxChoice::DoInsertItems(items, pos, clientData, type);
     }
 
 private:
+    // The menu lets go of its rows while no person has opened the list.
+    void StopFollowingRows()
+    {
+        if (!m_menu) {
+            m_menu = MenuOf(m_widget);
+            if (!m_menu)
+                return;
+        }
+        GtkTreeModel* followed = nullptr;
+        g_object_get(m_menu, "model", &followed, nullptr);
+        if (followed) {
+            g_object_unref(followed);
+            g_object_set(m_menu, "model", nullptr, nullptr);
+        }
+        m_following = false;
+    }
+
+    // Just before the menu opens it builds its items from the box's rows, and follows later changes of them.
+    void FollowRows()
+    {
+        if (m_following || !m_menu)
+            return;
+        m_following = true;
+        g_object_set(m_menu, "model", gtk_combo_box_get_model(GTK_COMBO_BOX(m_widget)), nullptr);
+    }
+
+    // The box's own drop-down menu: a menu attached to it that builds its items from a tree model.
+    static GObject* MenuOf(GtkWidget* combo)
+    {
+        for (GList* menu = gtk_menu_get_for_attach_widget(combo); menu; menu = menu->next)
+            if (GObjectClass* type = G_OBJECT_GET_CLASS(menu->data);
+                g_object_class_find_property(type, "model") && g_object_class_find_property(type, "root"))
+                return G_OBJECT(menu->data);
+        return nullptr;
+    }
+
+    static GtkWidget* FindToggleButton(GtkWidget* widget)
+    {
+        GtkWidget* found = nullptr;
+        if (GTK_IS_CONTAINER(widget))
+            gtk_container_forall(
+                GTK_CONTAINER(widget),
+                [](GtkWidget* child, gpointer result) {
+                    auto* found = static_cast<GtkWidget**>(result);
+                    if (*found)
+                        return;
+                    *found = GTK_IS_TOGGLE_BUTTON(child) ? child : FindToggleButton(child);
+                },
+                &found);
+        return found;
+    }
+
     static GtkListStore* EmptyStoreLike(GtkTreeModel* model)
     {
         const int columns = gtk_tree_model_get_n_columns(model);
@@ -79,7 +137,8 @@ private:
         return gtk_list_store_newv(columns, types.data());
     }
 
-    GtkListStore* m_store = nullptr;
+    GObject* m_menu = nullptr;  // the box's drop-down menu, owned by the box
+    bool m_following = true;    // whether the menu holds items for the box's rows
 };
 
 class ComboBoxMirror final : public Mirror {

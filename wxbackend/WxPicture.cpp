@@ -16,14 +16,20 @@ wxBitmap PictureOf(const platform::Image* image, const wxRect& part)
     if (!image || part.width <= 0 || part.height <= 0 || part.x < 0 || part.y < 0 ||
         part.GetRight() >= image->size.cx || part.GetBottom() >= image->size.cy)
         return wxBitmap();
-    wxImage picture(part.width, part.height);
+    // The picture's colour and opacity planes are written directly: setting them pixel by pixel through the image
+    // checks and shares the image anew at every pixel, several times the work of the copy for a toolbar's pictures.
+    wxImage picture(part.width, part.height, false);
     picture.InitAlpha();
+    unsigned char* rgb = picture.GetData();
+    unsigned char* alpha = picture.GetAlpha();
     bool blank = true;
     for (int y = 0; y < part.height; ++y)
         for (int x = 0; x < part.width; ++x) {
-            std::uint32_t argb = image->At(part.x + x, part.y + y);
-            picture.SetRGB(x, y, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-            picture.SetAlpha(x, y, static_cast<unsigned char>(argb >> 24));
+            const std::uint32_t argb = image->At(part.x + x, part.y + y);
+            *rgb++ = static_cast<unsigned char>(argb >> 16);
+            *rgb++ = static_cast<unsigned char>(argb >> 8);
+            *rgb++ = static_cast<unsigned char>(argb);
+            *alpha++ = static_cast<unsigned char>(argb >> 24);
             blank = blank && (argb >> 24) == 0;
         }
     return blank ? wxBitmap() : wxBitmap(picture);

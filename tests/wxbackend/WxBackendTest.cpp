@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -83,9 +84,34 @@ protected:
 
     std::string FrameWindow() { return Ask("wid", "wid ").substr(4); }
 
+    // The mapped windows at the top of the screen (the frame, and a drop-down list's menu while it is open).
+    std::vector<std::string> ShownWindows() const
+    {
+        std::string out;
+        m_display.Run({"xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out);
+        std::vector<std::string> windows;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty())
+                windows.push_back(line);
+        return windows;
+    }
+
+    Rect GeometryOf(const std::string& window) const
+    {
+        std::string out;
+        m_display.Run({"xdotool", "getwindowgeometry", window}, &out);
+        Rect r;
+        if (std::size_t at = out.find("Position: "); at != std::string::npos)
+            std::sscanf(out.c_str() + at, "Position: %d,%d", &r.x, &r.y);
+        if (std::size_t at = out.find("Geometry: "); at != std::string::npos)
+            std::sscanf(out.c_str() + at, "Geometry: %dx%d", &r.w, &r.h);
+        return r;
+    }
+
     int Xdo(const std::vector<std::string>& args)
     {
-        std::vector<std::string> argv {"xdotool"};
+        std::vector<std::string> argv{"xdotool"};
         argv.insert(argv.end(), args.begin(), args.end());
         return m_display.Run(argv);
     }
@@ -440,6 +466,67 @@ TEST_F(WxBackendTest, ChangesMadeByCodeSendNoNotification)
     EXPECT_EQ(TextOf(wxhost::IDC_NOTES), "riga uno\\r\\nriga due");
 }
 
+// Every item of a drop-down list is picked by a person's click on its row of the opened list: the items the list was
+// built with, and an item added by code afterwards. The rows stand one under the other; clicks a few pixels apart down
+// the opened list (opened again by a click on the box before each) meet every row, in the list's order.
+TEST_F(WxBackendTest, EveryItemOfADropDownListIsPickedByAClickOnItsRow)
+{
+    StartHost();
+    // The host answers in UTF-8 ("ì" is C3 AC there); the test's own literals are compiled to Windows-1252.
+    const std::vector<std::string> built{"Luned\xC3\xAC", "Marted\xC3\xAC", "Mercoled\xC3\xAC"};
+    for (const std::vector<std::string>& items :
+         {built, std::vector<std::string>{built[0], built[1], built[2], "Gioved\xC3\xAC"}}) {
+        if (items.size() > built.size()) {
+            std::vector<std::string> seen;
+            m_host.WriteLine("code");
+            ASSERT_EQ(WaitForLines("code done", 1, seen), 1);
+        }
+        std::vector<std::string> picked;
+        for (int step = 0;; ++step) {
+            const std::vector<std::string> before = ShownWindows();
+            // The pointer comes to the box from elsewhere, as a person's does (it may rest on the box already).
+            ASSERT_EQ(Xdo({"mousemove", "--sync", "5", "5"}), 0);
+            ClickOn(wxhost::IDC_CHOICE);
+            std::string menu;
+            for (int i = 0; i < 100 && menu.empty(); ++i) {
+                for (const std::string& window : ShownWindows())
+                    if (std::find(before.begin(), before.end(), window) == before.end())
+                        menu = window;
+                if (menu.empty())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+            ASSERT_FALSE(menu.empty()) << "the list did not open at step " << step;
+            const Rect list = GeometryOf(menu);
+            const int rows = static_cast<int>(items.size());
+            const int y = list.y + 1 + step * list.h / (3 * rows);
+            if (y >= list.Bottom() - 1) {
+                ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+                break;
+            }
+            // Not waiting for the pointer to arrive: the row may lie where the pointer already is, over the box.
+            ASSERT_EQ(Xdo({"mousemove", std::to_string(list.x + list.w / 2), std::to_string(y)}), 0);
+            ASSERT_EQ(Xdo({"click", "1"}), 0);
+            // A click beside the rows (on the list's edge) leaves the list open; Escape closes it then.
+            for (int i = 0; i < 30 && ShownWindows().size() > before.size(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (ShownWindows().size() > before.size()) {
+                ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+            }
+            for (int i = 0; i < 100 && ShownWindows().size() > before.size(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            Ask("settle", "settled");
+            const std::string text = TextOf(wxhost::IDC_CHOICE);
+
+            if (!text.empty() && (picked.empty() || picked.back() != text))
+                picked.push_back(text);
+        }
+        // The first click may meet the item shown already, which changes nothing.
+        if (!picked.empty() && picked.front() != items.front())
+            picked.insert(picked.begin(), items.front());
+        EXPECT_EQ(picked, items);
+    }
+}
+
 TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
 {
     StartHost();
@@ -577,9 +664,9 @@ TEST_F(WxBackendTest, EscapeTheCloseBoxAndAltF4AnswerEachKindOfBoxAsTheOriginalD
             SCOPED_TRACE(std::string(k.kind) + ", " + way);
             m_host.WriteLine("box " + std::to_string(k.flags));
             std::string window;
-            ASSERT_EQ(m_display.Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"},
-                                    &window),
-                      0);
+            ASSERT_EQ(
+                m_display.Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}, &window),
+                0);
             window = window.substr(0, window.find('\n'));
             // The box has the keyboard focus once it is mapped; the person acts after it came up.
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
