@@ -32,20 +32,28 @@ stamp() { echo "== $1 done after ${SECONDS} s"; }
 # of the compile time).
 build_options=(-DMORV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # The sanitizer and fuzz builds, run in the background at the lowest priority while the plain tests run: those mostly
-# wait for a display, a program or a person's pace, so the builds take the cores the tests leave idle.
+# wait for a display, a program or a person's pace, so the builds take the cores the tests leave idle. Each build's
+# output and status go to files of their own in the given folder: the sanitizer tests start as soon as their build is
+# done, while the fuzz build still takes what cores those tests leave.
 later_builds() {
+  local status
   if [ "${SANITIZE:-1}" != "0" ]; then
-    BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}"
-    stamp "sanitizer build"
+    status=0
+    BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}" \
+      >"$1/sanitizer.log" 2>&1 || status=$?
+    stamp "sanitizer build" >>"$1/sanitizer.log"
+    echo "$status" >"$1/sanitizer.status"
   fi
   if [ "${FUZZ:-1}" != "0" ]; then
-    FUZZ_RUN=0 scripts/fuzz.sh
-    stamp "fuzz build"
+    status=0
+    FUZZ_RUN=0 scripts/fuzz.sh >"$1/fuzz.log" 2>&1 || status=$?
+    stamp "fuzz build" >>"$1/fuzz.log"
+    echo "$status" >"$1/fuzz.status"
   fi
 }
 if [ "${1:-}" = "--later-builds" ]; then
-  SECONDS=${2:-0}
-  later_builds
+  SECONDS=${3:-0}
+  later_builds "$2"
   exit 0
 fi
 scripts/install-deps.sh
@@ -53,10 +61,22 @@ stamp "install"
 scripts/build.sh "${build_options[@]}"
 stamp "build"
 # In a session of its own, so that a failed run ends the whole build with it.
-later_log=$(mktemp)
-setsid nice -n 19 bash "$PWD/scripts/test.sh" --later-builds "$SECONDS" >"$later_log" 2>&1 &
+later_dir=$(mktemp -d)
+setsid nice -n 19 bash "$PWD/scripts/test.sh" --later-builds "$later_dir" "$SECONDS" </dev/null >/dev/null 2>&1 &
 later=$!
-trap 'kill -- -"$later" 2>/dev/null || true; rm -f "$later_log"' EXIT
+trap 'kill -- -"$later" 2>/dev/null || true; rm -rf "$later_dir"' EXIT
+# Waits for a later build (sanitizer, fuzz), shows its output and fails the run when the build failed or never ended.
+wait_for_build() {
+  while [ ! -s "$later_dir/$1.status" ] && kill -0 "$later" 2>/dev/null; do
+    sleep 1
+  done
+  cat "$later_dir/$1.log" 2>/dev/null || true
+  if [ "$(cat "$later_dir/$1.status" 2>/dev/null)" != "0" ]; then
+    echo "the $1 build failed"
+    echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+    exit 1
+  fi
+}
 # Twice as many plain tests as cores run at once, eight at the most: the longest of them (the person at the real
 # program, the layout check, the end-to-end runs) mostly wait for a display, a program or a person's pace; one keeps
 # about half a core busy. Beyond eight the X servers and programs of the display suites crowd each other (sixteen on
@@ -66,19 +86,13 @@ cores=$(nproc)
 plain_jobs=$((2 * cores < 8 ? 2 * cores : (cores > 8 ? cores : 8)))
 run_ctest "${BUILD_DIR:-build}" "$plain_jobs"
 stamp "tests"
-later_status=0
-wait "$later" || later_status=$?
-cat "$later_log"
-if [ "$later_status" != "0" ]; then
-  echo "the sanitizer or fuzz build failed"
-  echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
-  exit 1
-fi
 if [ "${SANITIZE:-1}" != "0" ]; then
+  wait_for_build sanitizer
   run_ctest "${BUILD_DIR:-build}-asan" "$(nproc)"
   stamp "sanitizer tests"
 fi
 if [ "${FUZZ:-1}" != "0" ]; then
+  wait_for_build fuzz
   FUZZ_BUILD=0 scripts/fuzz.sh
   stamp "fuzz"
 fi
