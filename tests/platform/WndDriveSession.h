@@ -21,11 +21,15 @@
 #include <unistd.h>
 #include <vector>
 
+extern char** environ;
+
 namespace testsupport {
 
 class WndDriveSession {
 public:
-    WndDriveSession(const char* wnddrive, const Isolation& iso) : m_wnddrive(wnddrive), m_iso(iso) {}
+    WndDriveSession(const char* wnddrive, const Isolation& iso) : m_wnddrive(wnddrive), m_iso(&iso) {}
+    // In this process's own environment, as it is when the session starts.
+    explicit WndDriveSession(const char* wnddrive) : m_wnddrive(wnddrive) {}
     ~WndDriveSession() { Finish(); }
     WndDriveSession(const WndDriveSession&) = delete;
     WndDriveSession& operator=(const WndDriveSession&) = delete;
@@ -71,6 +75,47 @@ public:
         }
     }
 
+    // A call written as its shell line's arguments ("pick-tree 1145 'Uscita/2: ---'"): words apart by blanks, quoted
+    // in single or double quotes, a backslash taking the next character. Its standard output and error in one, as
+    // "2>&1" gives them. A line the shell would read otherwise (a variable, a redirection) is refused.
+    ToolResult CallLine(const std::string& line)
+    {
+        std::vector<std::string> words;
+        bool inWord = false;
+        char quote = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (quote && c == quote) {
+                quote = 0;
+                continue;
+            }
+            if (!quote && (c == ' ' || c == '\t')) {
+                inWord = false;
+                continue;
+            }
+            if (!inWord)
+                words.emplace_back();
+            inWord = true;
+            if (quote == '\'') {
+                words.back() += c;
+            } else if (c == '\\' && i + 1 < line.size() &&
+                       (!quote || std::string("\"\\$`").find(line[i + 1]) != std::string::npos)) {
+                words.back() += line[++i];
+            } else if (!quote && (c == '\'' || c == '"')) {
+                quote = c;
+            } else if (std::string(quote ? "$`" : "$`|&;<>()*?[~#").find(c) != std::string::npos) {
+                ToolResult refused;
+                refused.err = "a line the shell reads otherwise: " + line;
+                return refused;
+            } else {
+                words.back() += c;
+            }
+        }
+        ToolResult result = Call(words);
+        result.out += result.err;
+        return result;
+    }
+
     // Ends the session; wnddrive's own exit status (0 when it ended cleanly, or when none was running). Under the
     // sanitizers that is where a leak of the session's calls shows.
     int Finish()
@@ -87,7 +132,13 @@ private:
         int pair[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
             return false;
-        std::vector<std::string> env = m_iso.Environment();
+        std::vector<std::string> env;
+        if (m_iso) {
+            env = m_iso->Environment();
+        } else {
+            for (char** e = environ; *e; ++e)
+                env.emplace_back(*e);
+        }
         std::vector<char*> cenv;
         for (std::string& e : env)
             cenv.push_back(e.data());
@@ -153,7 +204,7 @@ private:
     }
 
     std::string m_wnddrive;
-    const Isolation& m_iso;
+    const Isolation* m_iso = nullptr;
     pid_t m_pid = -1;
     int m_fd = -1;  // the session's standard input and output
     std::string m_buffer;

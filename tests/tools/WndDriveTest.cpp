@@ -230,6 +230,32 @@ TEST_F(WndDriveTest, ASessionAnswersEachCallAsARunOfItsOwnInOrder)
         EXPECT_EQ(inSession.out, alone.out) << c.call[0];
         EXPECT_EQ(inSession.err, alone.err) << c.call[0];
     }
+    // Calls written as shell lines: quoted words, escapes, the output and error in one; a line the shell would
+    // read otherwise is refused rather than run differently.
+    const struct {
+        const char* line;
+        int exitCode;
+        const char* out;
+    } lines[] = {
+        {"command 32002", 0, ""},
+        {"type 1007 'Größe  €'", 0, ""},
+        {"get  1007", 0, "Größe  €\n"},
+        {"type 1007 \"a \\\"b\\\" 'c'\"", 0, ""},
+        {"get 1007", 0, "a \"b\" 'c'\n"},
+        {"type 1007 x\\ y''z", 0, ""},
+        {"get 1007", 0, "x yz\n"},
+        {"--wait 100 --window 9302 tree", 2, "wnddrive: no window \"9302\"\n"},
+        {"get $HOME", -1, ""},
+        {"get 1007 > out.txt", -1, ""},
+        {"key - ESC", 0, ""},
+    };
+    for (const auto& l : lines) {
+        const ToolResult run = session.CallLine(l.line);
+        EXPECT_EQ(run.exitCode, l.exitCode) << l.line << ": " << run.out;
+        if (l.exitCode >= 0) {
+            EXPECT_EQ(run.out, l.out) << l.line;
+        }
+    }
     EXPECT_EQ(session.Finish(), 0) << "the session ends cleanly with its input";
 
     // A call cut short or a broken frame ends the session as a wrong call.
