@@ -148,7 +148,12 @@ protected:
     {
         if (!OnPath("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-        m_display = std::make_unique<XvfbDisplay>();
+        // One server for the cases of the process: its start costs about as much processor time as a case's
+        // checks. Each case's program has ended before the next case starts, so its windows are alone on it.
+        static std::shared_ptr<XvfbDisplay> display;
+        if (!display || !display->Running())
+            display = std::make_shared<XvfbDisplay>();
+        m_display = display;
         ASSERT_TRUE(m_display->Ok()) << "Xvfb did not start";
         m_display->ShowWindowsHere();
         std::filesystem::create_directories(m_iso.Home() / "para");

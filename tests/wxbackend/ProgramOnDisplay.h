@@ -51,7 +51,7 @@ protected:
 
     testsupport::ToolResult Drive(const std::vector<std::string>& args) const { return m_drive.Call(args); }
 
-    std::unique_ptr<XvfbDisplay> m_display;
+    std::shared_ptr<XvfbDisplay> m_display;  // shared where the cases of a process use one server
     testsupport::Isolation m_iso;
     testsupport::ChildProcess m_standin;
     std::unique_ptr<testsupport::ChildProcess> m_program;
