@@ -111,7 +111,8 @@ public:
                 words.back() += c;
             }
         }
-        ToolResult result = Call(words);
+        // Bounded by wnddrive's own time for an answer only, as a shell line's run is.
+        ToolResult result = Call(words, std::chrono::minutes(10));
         result.out += result.err;
         return result;
     }
