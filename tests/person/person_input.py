@@ -33,9 +33,7 @@ import glob
 import hashlib
 import os
 import re
-import select
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -183,78 +181,6 @@ class XWindows:
         return found
 
 
-class DriveSession:
-    """One wnddrive for all the calls of a run (wnddrive --session): each call a frame of the call's arguments, each
-    answer a frame of its exit status, standard output and standard error, as a run of its own would give them. A
-    start of a process per call cost more than most calls do."""
-
-    def __init__(self, wnddrive, env):
-        self.wnddrive = wnddrive
-        self.env = env
-        self.process = None
-        self.buffer = b""
-
-    @staticmethod
-    def frame(texts):
-        body = b"".join(struct.pack("<I", len(t)) + t for t in texts)
-        return struct.pack("<I", len(body)) + body
-
-    def take(self):
-        """The texts of the first whole frame of what has come, or None."""
-        if len(self.buffer) < 4:
-            return None
-        end = 4 + struct.unpack_from("<I", self.buffer)[0]
-        if len(self.buffer) < end:
-            return None
-        texts, at = [], 4
-        while at < end:
-            size = struct.unpack_from("<I", self.buffer, at)[0]
-            texts.append(self.buffer[at + 4:at + 4 + size])
-            at += 4 + size
-        self.buffer = self.buffer[end:]
-        return texts
-
-    def call(self, args, timeout):
-        """(exit status, standard output) of the call; as subprocess.run, a call that has not answered in time is
-        killed (with the session) and raises subprocess.TimeoutExpired."""
-        if self.process is None or self.process.poll() is not None:
-            self.process = subprocess.Popen([self.wnddrive, "--session"], env=self.env, stdin=subprocess.PIPE,
-                                            stdout=subprocess.PIPE)
-            self.buffer = b""
-        try:
-            self.process.stdin.write(self.frame([str(a).encode("utf-8") for a in args]))
-            self.process.stdin.flush()
-        except BrokenPipeError:
-            raise Failure("wnddrive's session ended: exit status %s" % self.process.wait())
-        deadline = time.monotonic() + timeout
-        out = self.process.stdout.fileno()
-        while True:
-            answer = self.take()
-            if answer is not None:
-                return int(answer[0]), answer[1].decode("utf-8", "replace")
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([out], [], [], left)[0]:
-                self.process.kill()
-                self.close()
-                raise subprocess.TimeoutExpired([self.wnddrive, *args], timeout)
-            chunk = os.read(out, 65536)
-            if not chunk:
-                raise Failure("wnddrive's session ended: exit status %s" % self.close())
-            self.buffer += chunk
-
-    def close(self):
-        """Ends the session: its exit status (None when none ran)."""
-        if self.process is None:
-            return None
-        process, self.process = self.process, None
-        process.stdin.close()
-        try:
-            return process.wait(30)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            return process.wait()
-
-
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
@@ -286,13 +212,11 @@ class Person:
         self.program = None
         self.stderr_name = None
         self.runs = 0
-        self.driver = DriveSession(self.tool("tools/wnddrive"), self.env)
         self.verbose = False
         self.opened_kinds = []
 
     def close(self):
         self.stop_program()
-        self.driver.close()
         self.windows.close()
         for process in (self.standin, self.bus, self.xvfb):
             process.kill()
@@ -404,7 +328,8 @@ class Person:
             raise Failure("the toolkit warned %d times, first: %s" % (len(warnings), warnings[0]))
 
     def drive(self, *args):
-        return self.driver.call(args, 180)
+        run = subprocess.run([self.tool("tools/wnddrive"), *args], env=self.env, capture_output=True, timeout=180)
+        return run.returncode, run.stdout.decode("utf-8", "replace")
 
     def settle(self):
         """Waits until the program has handled the input sent so far: the channel carries out a read only once the
