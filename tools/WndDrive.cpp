@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,6 +29,9 @@ constexpr std::chrono::seconds kAnswerTime {120};
 
 const char kUsage[] =
     "usage: wnddrive [--wait MS] [--window WHICH] VERB [ARGS]\n"
+    "       wnddrive --session   calls one after the other: each a frame of standard input holding a call's\n"
+    "                    arguments, answered by a frame holding its exit status, standard output and error\n"
+    "                    (frames as on the window channel); ends with standard input\n"
     "Uses the running program's windows as a person would. WHICH: active (default: the running modal dialog, else\n"
     "the main frame) | frame | a dialog template number. Texts are UTF-8 here and Windows-1252 in the program.\n"
     "  tree              every window under WHICH, one per line, indented two blanks a level:\n"
@@ -69,9 +73,9 @@ const char kUsage[] =
     "Exit status: 0 done, 1 a person could not have done it, 2 no program or window found within --wait\n"
     "(default 5000 ms), 64 a wrong call.\n";
 
-int Usage(const std::string& problem)
+int Usage(const std::string& problem, std::string& err)
 {
-    std::fprintf(stderr, "wnddrive: %s\n%s", problem.c_str(), kUsage);
+    err += "wnddrive: " + problem + "\n" + kUsage;
     return kUsageError;
 }
 
@@ -139,58 +143,58 @@ int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline
 }
 
 // "where" for several controls in one run: a line each, empty for a control that is not shown or not there.
-int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clock::time_point deadline)
+int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clock::time_point deadline,
+              std::string& out, std::string& err)
 {
-    std::string out;
     for (const std::string& id : ids) {
         std::string text;
         bool answered = false;
         const int status = AskUntil({which, "where", id}, deadline, text, &answered);
         if (!answered) {
-            std::fprintf(stderr, "wnddrive: %s\n", text.c_str());
+            err += "wnddrive: " + text + "\n";
             return kNotFound;
         }
         out += (status == kDone ? text.substr(0, text.find('\n')) : std::string()) + "\n";
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
     return kDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// One call of wnddrive: the arguments after the program's name; what it writes to standard output and error is
+// collected in out and err.
+int Drive(const std::vector<std::string>& argv, std::string& out, std::string& err)
 {
-    std::signal(SIGPIPE, SIG_IGN);
     long waitMs = 5000;
     std::string which = "active";
-    int i = 1;
-    for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
-        std::string option = argv[i];
+    size_t i = 0;
+    for (; i < argv.size() && argv[i].rfind("--", 0) == 0; ++i) {
+        const std::string& option = argv[i];
         if (option == "--help")
-            return std::fputs(kUsage, stdout), kDone;
-        if (i + 1 >= argc)
-            return Usage(option + " needs a value");
+            return out += kUsage, kDone;
+        if (i + 1 >= argv.size())
+            return Usage(option + " needs a value", err);
         if (option == "--wait") {
-            if (!ParseMs(argv[++i], waitMs))
-                return Usage("--wait needs a number of milliseconds");
+            if (!ParseMs(argv[++i].c_str(), waitMs))
+                return Usage("--wait needs a number of milliseconds", err);
         } else if (option == "--window") {
             which = argv[++i];
         } else {
-            return Usage("unknown option " + option);
+            return Usage("unknown option " + option, err);
         }
     }
-    if (i >= argc)
-        return Usage("no verb");
+    if (i >= argv.size())
+        return Usage("no verb", err);
     std::string verb = argv[i++];
-    std::vector<std::string> args(argv + i, argv + argc);
+    std::vector<std::string> args(argv.begin() + static_cast<std::ptrdiff_t>(i), argv.end());
     const platform::WindowChannelVerb* v = platform::FindWindowChannelVerb(verb);
     if (!v)
-        return Usage("unknown verb " + verb);
+        return Usage("unknown verb " + verb, err);
     if (verb == "where" && args.size() > 1)
-        return WhereEach(which, args, Clock::now() + std::chrono::milliseconds(waitMs));
+        return WhereEach(which, args, Clock::now() + std::chrono::milliseconds(waitMs), out, err);
     if (args.size() < v->args || args.size() > v->args + v->optional)
         return Usage(verb + " takes " + std::to_string(v->args) +
-                     (v->optional ? " or " + std::to_string(v->args + v->optional) : std::string()) + " argument(s)");
+                         (v->optional ? " or " + std::to_string(v->args + v->optional) : std::string()) +
+                         " argument(s)",
+                     err);
     // A path a person picks in a file dialog is a whole path; a relative one is meant from here.
     if (verb == "file" && args[0] != "CANCEL")
         args[0] = std::filesystem::absolute(args[0]).lexically_normal().string();
@@ -200,12 +204,74 @@ int main(int argc, char** argv)
     std::string text;
     const int status = AskUntil(request, Clock::now() + std::chrono::milliseconds(waitMs), text);
     if (status != kDone) {
-        std::fprintf(stderr, "wnddrive: %s\n", text.c_str());
+        err += "wnddrive: " + text + "\n";
         return status;
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    out += text;
     // A read of one text ends with a line end, so that $(wnddrive get ID) and a read line both work.
     if (verb == "get" || verb == "caption" || verb == "shown" || (!text.empty() && text.back() != '\n'))
-        std::fputc('\n', stdout);
+        out += '\n';
     return kDone;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// --session: one call after the other, each a frame of standard input holding a call's arguments and answered by a
+// frame on standard output holding its exit status, standard output and standard error, until standard input ends.
+// A test that drives a program through hundreds of calls pays the start of one process instead of hundreds.
+int Session()
+{
+    std::string buffer;
+    for (;;) {
+        std::vector<std::string> call;
+        switch (platform::WindowChannelWire::TakeFrom(buffer, call)) {
+        case platform::WindowChannelWire::Take::Broken:
+            std::fputs("wnddrive: a broken call on standard input\n", stderr);
+            return kUsageError;
+        case platform::WindowChannelWire::Take::Frame: {
+            std::string out, err;
+            const int status = Drive(call, out, err);
+            if (!WriteAll(1, platform::WindowChannelWire::Encode({std::to_string(status), out, err})))
+                return kDone;
+            continue;
+        }
+        case platform::WindowChannelWire::Take::NeedMore: break;
+        }
+        char chunk[4096];
+        const ssize_t n = ::read(0, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (buffer.empty())
+                return kDone;
+            std::fputs("wnddrive: standard input ended inside a call\n", stderr);
+            return kUsageError;
+        }
+        buffer.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    if (argc == 2 && std::strcmp(argv[1], "--session") == 0)
+        return Session();
+    std::string out, err;
+    const int status = Drive(std::vector<std::string>(argv + 1, argv + argc), out, err);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(err.data(), 1, err.size(), stderr);
+    return status;
 }

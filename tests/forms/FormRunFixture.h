@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "WndDriveSession.h"
 
 #include "platform/TextFile.h"
 #include "resources/ResourceIds.h"
@@ -70,9 +71,9 @@ protected:
     // Runs the steps against the running program; every step's result and output is checked.
     static void Drive(const std::vector<Step>& steps)
     {
+        WndDriveSession session(WNDDRIVE);
         for (const Step& step : steps) {
-            const testsupport::ShellRun run =
-                testsupport::RunShellLine(std::string(WNDDRIVE) + " " + step.args + " 2>&1");
+            const ToolResult run = session.CallLine(step.args);
             const std::string& out = run.out;
             EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
             if (!step.expected.empty()) {

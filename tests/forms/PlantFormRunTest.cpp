@@ -4,6 +4,7 @@
 // lines the drawing-tool stand-in received are compared with what the ends must produce.
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "WndDriveSession.h"
 
 #include "platform/TextFile.h"
 #include "resources/ResourceIds.h"
@@ -89,11 +90,11 @@ protected:
     void MarkRecord() { m_recordStart = m_home.ReadFile("record.txt").size(); }
     static void Drive(const std::vector<Step>& steps)
     {
+        testsupport::WndDriveSession session(WNDDRIVE);
         for (const Step& step : steps) {
-            const std::string line = std::string(WNDDRIVE) + " " + step.args + " 2>&1";
-            testsupport::ShellRun run;
+            testsupport::ToolResult run;
             for (int attempt = 0; attempt < 50; ++attempt) {
-                run = testsupport::RunShellLine(line);
+                run = session.CallLine(step.args);
                 if (!step.afterTransfer || run.exitCode != 1)
                     break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -4,6 +4,7 @@
 // must make of it.
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "WndDriveSession.h"
 
 #include "platform/TextFile.h"
 #include "resources/ResourceIds.h"
@@ -145,9 +146,9 @@ protected:
     testsupport::ProgramResult Run(const char* command, const std::vector<Step>& steps)
     {
         testsupport::ProgramResult result = m_home.RunWindowCommand(Command(command), [&] {
+            testsupport::WndDriveSession session(WNDDRIVE);
             for (const Step& step : steps) {
-                const testsupport::ShellRun run =
-                    testsupport::RunShellLine(std::string(WNDDRIVE) + " " + step.args + " 2>&1");
+                const testsupport::ToolResult run = session.CallLine(step.args);
                 const std::string& out = run.out;
                 EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
                 if (!step.expected.empty()) {

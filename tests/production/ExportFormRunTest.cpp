@@ -4,6 +4,7 @@
 // was. Texts are UTF-8 here (wnddrive's side); the documentation files are compared as Windows-1252 bytes.
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "WndDriveSession.h"
 
 #include "platform/RemoteWindow.h"
 #include "store/CParaDaten.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,6 +68,7 @@ class ExportFormRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        s_drive = std::make_unique<testsupport::WndDriveSession>(WNDDRIVE);
         ASSERT_TRUE(m_standin.Start({VORNA_STANDIN, "--record", m_home.Path("record.txt")}));
         ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
         m_home.WriteFile("VORNA.xml", kEmptyDrawing);
@@ -75,6 +78,8 @@ protected:
     {
         m_standin.Kill(SIGTERM);
         m_standin.Wait();
+        EXPECT_EQ(s_drive->Finish(), 0) << "wnddrive's session did not end cleanly";
+        s_drive.reset();
     }
     Keys Command(const char* command) const
     {
@@ -84,14 +89,16 @@ protected:
     // Runs wnddrive with the arguments; its output, and its exit status in status.
     static std::string Drive(const std::vector<std::string>& args, int* status = nullptr)
     {
-        std::string command = WNDDRIVE;
-        for (const std::string& arg : args)
-            command += " '" + arg + "'";
-        const testsupport::ShellRun run = testsupport::RunShellLine(command);
-        if (status)
+        // Bounded by wnddrive's own time for an answer only, as a run of its own was.
+        const testsupport::ToolResult run = s_drive->Call(args, std::chrono::minutes(10));
+        if (status) {
             *status = run.exitCode;
-        else
-            EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.out;
+        } else {
+            std::string command = "wnddrive";
+            for (const std::string& arg : args)
+                command += " '" + arg + "'";
+            EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.out << run.err;
+        }
         return run.out;
     }
     static void Click(const std::string& id)
@@ -146,6 +153,8 @@ protected:
 
     ProgramHome m_home;
     ChildProcess m_standin;
+    // The test's wnddrive calls, in one session: the export of every section in every layout takes a few hundred.
+    static inline std::unique_ptr<testsupport::WndDriveSession> s_drive;
 };
 
 TEST_F(ExportFormRunTest, EachSectionAloneInEachLayoutReadsAsWrittenByHand)

@@ -4,6 +4,7 @@
 // changed where a case needs it.
 #include "ChildProcess.h"
 #include "ProgramRun.h"
+#include "WndDriveSession.h"
 
 #include "drawing/StoreDrawingReader.h"
 #include "platform/Cp1252.h"
@@ -84,9 +85,9 @@ protected:
     }
     static void Drive(const std::vector<Step>& steps)
     {
+        testsupport::WndDriveSession session(WNDDRIVE);
         for (const Step& step : steps) {
-            const testsupport::ShellRun run =
-                testsupport::RunShellLine(std::string(WNDDRIVE) + " " + step.args + " 2>&1");
+            const testsupport::ToolResult run = session.CallLine(step.args);
             const std::string& out = run.out;
             EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
             if (!step.expected.empty()) {

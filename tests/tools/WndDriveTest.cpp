@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "Isolation.h"
+#include "WndDriveSession.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,88 @@ TEST_F(WndDriveTest, WhatAPersonCouldNotDoIsRefusedAndWhatIsNotThereIsWaitedFor)
     OpenDialog();
     EXPECT_EQ(waiting.Wait(), 0);
     EXPECT_EQ(DialogLog(), "push\n");
+}
+
+TEST_F(WndDriveTest, ASessionAnswersEachCallAsARunOfItsOwnInOrder)
+{
+    // Actions, reads, refusals, a window not there and wrong calls, one after the other in one session: each answer
+    // is the one a run of its own gives (its exit status, standard output and error), and each action has reached
+    // the program before the next call reads.
+    testsupport::WndDriveSession session(WNDDRIVE, m_iso);
+    const struct {
+        Args call;
+        const char* out;  // what the call must print, where the session's actions decide it
+    } calls[] = {
+        {{"command", "32002"}, ""},
+        {{"type", "1007", "Größe €"}, ""},
+        {{"get", "1020"}, "edit 7 bytes: Größe €\n"},
+        {{"get", "1007"}, "Größe €\n"},
+        {{"click", "1002"}, ""},
+        {{"get", "1020"}, "check 1\n"},
+        {{"type", "1008", "x"}, nullptr},
+        {{"--wait", "200", "--window", "9302", "tree"}, nullptr},
+        {{"frobnicate"}, nullptr},
+        {{"click"}, nullptr},
+        {{"--help"}, nullptr},
+        {{"items", "1010"}, "uno\ndue\ntré\n"},
+        {{"where", "1007", "4242", "1001"}, nullptr},
+        {{"key", "-", "ESC"}, ""},
+        {{"--window", "frame", "get", "3000"}, "dialog 2\n"},
+    };
+    for (const auto& c : calls) {
+        const ToolResult inSession = session.Call(c.call);
+        if (c.out) {
+            EXPECT_EQ(inSession.out, c.out) << c.call[0];
+        }
+        // An action is carried out once, in the session; a run of its own reads or refuses the same.
+        const bool acts = c.call.size() > 1 &&
+            (c.call[0] == "command" || c.call[0] == "type" || c.call[0] == "click" || c.call[0] == "key");
+        if (acts && c.out) {
+            EXPECT_EQ(inSession.exitCode, 0) << c.call[0] << ": " << inSession.err;
+            continue;
+        }
+        const ToolResult alone = Drive(c.call);
+        EXPECT_EQ(inSession.exitCode, alone.exitCode) << c.call[0];
+        EXPECT_EQ(inSession.out, alone.out) << c.call[0];
+        EXPECT_EQ(inSession.err, alone.err) << c.call[0];
+    }
+    // Calls written as shell lines: quoted words, escapes, the output and error in one; a line the shell would
+    // read otherwise is refused rather than run differently.
+    const struct {
+        const char* line;
+        int exitCode;
+        const char* out;
+    } lines[] = {
+        {"command 32002", 0, ""},
+        {"type 1007 'Größe  €'", 0, ""},
+        {"get  1007", 0, "Größe  €\n"},
+        {"type 1007 \"a \\\"b\\\" 'c'\"", 0, ""},
+        {"get 1007", 0, "a \"b\" 'c'\n"},
+        {"type 1007 x\\ y''z", 0, ""},
+        {"get 1007", 0, "x yz\n"},
+        {"--wait 100 --window 9302 tree", 2, "wnddrive: no window \"9302\"\n"},
+        {"get $HOME", -1, ""},
+        {"get 1007 > out.txt", -1, ""},
+        {"key - ESC", 0, ""},
+    };
+    for (const auto& l : lines) {
+        const ToolResult run = session.CallLine(l.line);
+        EXPECT_EQ(run.exitCode, l.exitCode) << l.line << ": " << run.out;
+        if (l.exitCode >= 0) {
+            EXPECT_EQ(run.out, l.out) << l.line;
+        }
+    }
+    EXPECT_EQ(session.Finish(), 0) << "the session ends cleanly with its input";
+
+    // A call cut short or a broken frame ends the session as a wrong call.
+    for (const std::string& input :
+         {platform::WindowChannelWire::Encode({"tree"}).substr(0, 6), std::string("\xff\xff\xff\xff")}) {
+        ChildProcess broken;
+        ASSERT_TRUE(m_iso.Start(broken, {WNDDRIVE, "--session"}));
+        broken.WriteLine(input);
+        broken.CloseInput();
+        EXPECT_EQ(broken.Wait(), 64);
+    }
 }
 
 TEST_F(WndDriveTest, AnswersWaitForTheNextBoxOrDialogInOrderAndEveryBoxIsReported)

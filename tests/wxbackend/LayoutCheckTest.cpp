@@ -148,7 +148,12 @@ protected:
     {
         if (!OnPath("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
-        m_display = std::make_unique<XvfbDisplay>();
+        // One server for the cases of the process: its start costs about as much processor time as a case's
+        // checks. Each case's program has ended before the next case starts, so its windows are alone on it.
+        static std::shared_ptr<XvfbDisplay> display;
+        if (!display || !display->Running())
+            display = std::make_shared<XvfbDisplay>();
+        m_display = display;
         ASSERT_TRUE(m_display->Ok()) << "Xvfb did not start";
         m_display->ShowWindowsHere();
         std::filesystem::create_directories(m_iso.Home() / "para");
@@ -172,7 +177,14 @@ protected:
         std::smatch m;
         const std::regex object("<id>([0-9]+)</id>\\s*<name>(" + std::regex_replace(name, std::regex("[$()]"), "\\$&") +
                                 "(\\$[0-9]+)?)</name>");
-        if (!std::regex_search(text, m, object))
+        // A match starts at the last "<id>" before its name, so none starts before the one of the name's first
+        // place: the search starts there (a search of the whole drawing took a minute under the sanitizers).
+        const size_t first = text.find("<name>" + name);
+        if (first == std::string::npos)
+            return "";
+        const size_t id = text.rfind("<id>", first);
+        if (!std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(id == std::string::npos ? 0 : id),
+                               text.cend(), m, object))
             return "";
         return "-name\r\n" + platform::Utf8ToCp1252(m[2].str()) + "\r\n-id\r\n" + m[1].str() + "\r\n";
     }
@@ -307,7 +319,8 @@ protected:
             if (!dialog.empty()) {
                 m_opensDialog.insert(id + formName);
                 std::smatch m;
-                std::regex_search(dialog, m, std::regex("\"(.*)\""));
+                static const std::regex caption("\"(.*)\"");
+                std::regex_search(dialog, m, caption);
                 Check("active", formName + " button " + id + " dialog \"" + m[1].str() + "\"");
                 EndModal();
             }
@@ -324,7 +337,8 @@ protected:
         const size_t line = boxes.rfind('\n', boxes.size() - 2);
         std::smatch m;
         const std::string last = boxes.substr(line == std::string::npos ? 0 : line + 1);
-        if (!std::regex_search(last, m, std::regex("\t0x([0-9A-F]{4})\t")))
+        static const std::regex flags("\t0x([0-9A-F]{4})\t");
+        if (!std::regex_search(last, m, flags))
             return "CANCEL";
         switch (std::stoul(m[1].str(), nullptr, 16) & MB_TYPEMASK) {
         case MB_YESNO:
@@ -365,9 +379,11 @@ protected:
             l.disabled = flags.find(" disabled ") != std::string::npos;
             l.checked = flags.find(" checked ") != std::string::npos;
             std::smatch n;
-            if (std::regex_search(flags, n, std::regex(" sel=(-?[0-9]+)")))
+            static const std::regex sel(" sel=(-?[0-9]+)");
+            static const std::regex items(" items=([0-9]+)");
+            if (std::regex_search(flags, n, sel))
                 l.sel = std::stoi(n[1].str());
-            if (std::regex_search(flags, n, std::regex(" items=([0-9]+)")))
+            if (std::regex_search(flags, n, items))
                 l.items = std::stoi(n[1].str());
             out.push_back(l);
         }

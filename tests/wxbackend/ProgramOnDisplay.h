@@ -1,11 +1,14 @@
 // A fixture base for tests of the real program's windows: the program and the drawing-tool stand-in in an isolated
-// home, on an X server of the test's own, read back with wnddrive. The test's SetUp starts the server and the
-// stand-in; TearDown ends whatever still runs.
+// home, on an X server of the test's own, read back with wnddrive (one wnddrive session per test). The test's SetUp
+// starts the server and the stand-in; TearDown ends whatever still runs.
 #pragma once
 
 #include "ChildProcess.h"
 #include "Isolation.h"
+#include "WndDriveSession.h"
 #include "XvfbDisplay.h"
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
@@ -33,6 +36,7 @@ protected:
             m_standin.Kill(SIGTERM);
             m_standin.Wait();
         }
+        EXPECT_EQ(m_drive.Finish(), 0) << "wnddrive's session did not end cleanly";
     }
 
     std::string Path(const std::string& relative) const { return (m_iso.Home() / relative).string(); }
@@ -45,16 +49,13 @@ protected:
         return Path("command.txt");
     }
 
-    testsupport::ToolResult Drive(std::vector<std::string> args) const
-    {
-        args.insert(args.begin(), WNDDRIVE);
-        return m_iso.Run(args);
-    }
+    testsupport::ToolResult Drive(const std::vector<std::string>& args) const { return m_drive.Call(args); }
 
-    std::unique_ptr<XvfbDisplay> m_display;
+    std::shared_ptr<XvfbDisplay> m_display;  // shared where the cases of a process use one server
     testsupport::Isolation m_iso;
     testsupport::ChildProcess m_standin;
     std::unique_ptr<testsupport::ChildProcess> m_program;
+    mutable testsupport::WndDriveSession m_drive{WNDDRIVE, m_iso};
 };
 
 }  // namespace wxtest

@@ -59,6 +59,12 @@ void XvfbDisplay::Start()
     m_pid = -1;
 }
 
+bool XvfbDisplay::Running() const
+{
+    int status = 0;
+    return Ok() && m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == 0;
+}
+
 void XvfbDisplay::ShowWindowsHere() const
 {
     setenv("DISPLAY", m_name.c_str(), 1);

@@ -17,6 +17,8 @@ public:
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
     bool Ok() const { return !m_name.empty(); }
+    // Whether the server still runs (it has not ended or been killed since it started).
+    bool Running() const;
     // ":N"
     const std::string& Name() const { return m_name; }
 
