@@ -13,9 +13,10 @@ targets=(fuzz_drawing_xml_import fuzz_drawing_feld_datei fuzz_drawing_protokoll 
          fuzz_platform_window_channel fuzz_platform_dde_frame fuzz_evaluation_online_schema
          fuzz_production_welcome_template fuzz_production_import fuzz_production_export_dat)
 
-# Debug information as line tables only, as scripts/test.sh builds: a finding's stack trace reads no more.
+# Debug information as line tables only and sources compiled in batches, as scripts/test.sh builds: a finding's
+# stack trace reads no more.
 if [ "${FUZZ_BUILD:-1}" != "0" ]; then
-  CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF \
+  CXX=clang++ CC=clang cmake -S . -B "$build" -G Ninja -DMORV_FUZZ=ON -DMORV_BENCH=OFF -DMORV_UNITY=ON \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
   cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
 fi

@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds, tests and runs with. Asks apt only when something is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libxerces-c-dev libwxgtk3.2-dev libgtk-3-dev libx11-dev fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev xvfb xauth xdotool x11-apps netpbm python3 dbus-daemon dconf-service

@@ -29,8 +29,9 @@ run_ctest() {
 stamp() { echo "== $1 done after ${SECONDS} s"; }
 # CI builds go without a compiler cache: their debug information is line tables only, all that a sanitizer's or a
 # crash's stack trace reads (g++ generates the same code at every level; full debug information costs about a fifth
-# of the compile time).
-build_options=(-DMORV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# of the compile time). They compile each target's sources in batches (MORV_UNITY): a fresh build parses each shared
+# header once per batch instead of once per file.
+build_options=(-DMORV_WERROR=ON -DMORV_UNITY=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # The sanitizer and fuzz builds, run in the background at the lowest priority while the plain tests run: those mostly
 # wait for a display, a program or a person's pace, so the builds take the cores the tests leave idle. Each build's
 # output and status go to files of their own in the given folder: the sanitizer tests start as soon as their build is
