@@ -1,6 +1,8 @@
 // The record of temporaries: a file of lines, appended to before each temporary is made.
 #include "platform/TemporaryRecord.h"
 
+#include "platform/Win32File.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -135,16 +137,7 @@ bool TemporaryRecord::Replace(const std::vector<std::string>& entries)
     // Rewritten in place: a run killed in between loses entries (their files stay), never names a file it did not.
     if (ftruncate(fd, 0) != 0)
         return false;
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return WriteAll(fd, text.data(), text.size());
 }
 
 }  // namespace platform

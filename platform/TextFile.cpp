@@ -175,17 +175,7 @@ bool WriteFileAtomically(const char* path, const std::string& bytes)
     int fd = CreateTemporaryBeside(path, temp);
     if (fd < 0)
         return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
+    bool ok = WriteAll(fd, bytes.data(), bytes.size());
     // The temporary is created 0600: give the file the target's permissions, or the usual ones for a new file.
     mode_t mode;
     if (exists) {

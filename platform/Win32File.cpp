@@ -48,20 +48,6 @@ BOOL Fail(int err)
     return FALSE;
 }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 struct FindState {
     std::vector<_finddata_t> matches;
     size_t next = 0;
@@ -168,7 +154,7 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
         }
         if (n == 0)
             break;
-        if (!WriteAll(out, buffer, static_cast<size_t>(n))) {
+        if (!platform::WriteAll(out, buffer, static_cast<size_t>(n))) {
             ok = false;
             break;
         }
@@ -453,6 +439,20 @@ int _findclose(std::intptr_t handle)
 }
 
 namespace platform {
+
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
 
 CString ProgramDirectory()
 {

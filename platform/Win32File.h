@@ -60,6 +60,10 @@ namespace platform {
 // executable's folder. No trailing "/".
 CString ProgramDirectory();
 
+// Writes all size bytes to the descriptor, going on after interrupted and partial writes; false with errno set when
+// the system takes no more.
+bool WriteAll(int fd, const char* data, size_t size);
+
 // A mkstemp template for a temporary file beside path (same folder, so a rename replaces the target in one step).
 // The name is hidden and the program's own: its temporary prefix (platform/ApplicationNames.h) and six characters.
 std::string TemporaryNameBeside(const char* path);

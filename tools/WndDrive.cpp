@@ -1,5 +1,6 @@
 // wnddrive: uses the running program's windows from outside, as a person would, through its window channel.
 #include "platform/LocalSocket.h"
+#include "platform/Win32File.h"
 #include "platform/WindowChannel.h"
 #include "platform/WindowChannelWire.h"
 
@@ -214,19 +215,6 @@ int Drive(const std::vector<std::string>& argv, std::string& out, std::string& e
     return kDone;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // --session: one call after the other, each a frame of standard input holding a call's arguments and answered by a
 // frame on standard output holding its exit status, standard output and standard error, until standard input ends.
 // A test that drives a program through hundreds of calls pays the start of one process instead of hundreds.
@@ -242,7 +230,8 @@ int Session()
         case platform::WindowChannelWire::Take::Frame: {
             std::string out, err;
             const int status = Drive(call, out, err);
-            if (!WriteAll(1, platform::WindowChannelWire::Encode({std::to_string(status), out, err})))
+            const std::string answer = platform::WindowChannelWire::Encode({std::to_string(status), out, err});
+            if (!platform::WriteAll(1, answer.data(), answer.size()))
                 return kDone;
             continue;
         }
