@@ -17,36 +17,6 @@ constexpr int kBelow = 2;
 // is a row the form hid without closing it.
 constexpr int kRowPitch = 16;
 
-struct Control {
-    unsigned id = 0;
-    std::string cls;
-    Rect alloc;
-    int naturalW = 0, naturalH = 0;
-    Rect content;
-    std::string text;
-
-    // What a person sees of it: a text's lines (the empty lines it begins with show nothing), a check box's box and
-    // label, otherwise the whole widget.
-    Rect Extent() const
-    {
-        if (cls != "static")
-            return cls == "check" || cls == "radio" ? content : alloc;
-        int lines = 1;
-        for (char ch : text)
-            lines += ch == '\n';
-        size_t blank = 0;
-        while (blank < text.size() && text[blank] == '\n')
-            ++blank;
-        Rect r = content;
-        if (blank > 0 && blank < text.size()) {
-            const int skip = std::min(r.h, naturalH * static_cast<int>(blank) / lines);
-            r.y += skip;
-            r.h -= skip;
-        }
-        return r;
-    }
-};
-
 std::string Unquoted(std::istream& in)
 {
     std::string rest;
@@ -80,14 +50,28 @@ std::string Text(const Rect& r)
 
 }  // namespace
 
-std::vector<Finding> CheckLayout(const std::string& report)
+Rect ReportControl::Extent() const
 {
-    std::vector<Finding> findings;
-    std::vector<Control> controls;
-    std::vector<Control> hidden;  // where the form hides controls: the place only
-    Rect top, screen, client, form;
-    int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
-    bool isFrame = false, hasForm = false, hasClient = false;
+    if (cls != "static")
+        return cls == "check" || cls == "radio" ? content : alloc;
+    int lines = 1;
+    for (char ch : text)
+        lines += ch == '\n';
+    size_t blank = 0;
+    while (blank < text.size() && text[blank] == '\n')
+        ++blank;
+    Rect r = content;
+    if (blank > 0 && blank < text.size()) {
+        const int skip = std::min(r.h, naturalH * static_cast<int>(blank) / lines);
+        r.y += skip;
+        r.h -= skip;
+    }
+    return r;
+}
+
+LayoutReport ReadLayoutReport(const std::string& report)
+{
+    LayoutReport read;
     std::istringstream lines(report);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream in(line);
@@ -97,35 +81,47 @@ std::vector<Finding> CheckLayout(const std::string& report)
             std::string kind;
             unsigned id = 0;
             in >> kind >> id;
-            isFrame = kind == "Frame";
-            top = ReadRect(in);
+            read.isFrame = kind == "Frame";
+            read.top = ReadRect(in);
         } else if (head == "screen") {
-            screen = ReadRect(in);
+            read.screen = ReadRect(in);
         } else if (head == "units") {
-            in >> unitX >> unitY;
+            in >> read.unitX >> read.unitY;
         } else if (head == "client") {
-            client = ReadRect(in);
-            hasClient = true;
+            read.client = ReadRect(in);
+            read.hasClient = true;
         } else if (head == "form") {
             unsigned id = 0;
             in >> id;
-            form = ReadRect(in);
-            hasForm = true;
+            read.form = ReadRect(in);
+            read.hasForm = true;
         } else if (head == "control") {
-            Control c;
+            ReportControl c;
             in >> c.id >> c.cls;
             c.alloc = ReadRect(in);
             in >> c.naturalW >> c.naturalH;
             c.content = ReadRect(in);
             c.text = Unquoted(in);
-            controls.push_back(c);
+            read.controls.push_back(c);
         } else if (head == "hidden") {
-            Control c;
+            ReportControl c;
             in >> c.id >> c.cls;
             c.alloc = ReadRect(in);
-            hidden.push_back(c);
+            read.hidden.push_back(c);
         }
     }
+    return read;
+}
+
+std::vector<Finding> CheckLayout(const std::string& report)
+{
+    std::vector<Finding> findings;
+    const LayoutReport read = ReadLayoutReport(report);
+    const std::vector<ReportControl>& controls = read.controls;
+    const std::vector<ReportControl>& hidden = read.hidden;
+    const Rect &top = read.top, &screen = read.screen, &client = read.client, &form = read.form;
+    const int unitX = read.unitX, unitY = read.unitY;
+    const bool isFrame = read.isFrame, hasForm = read.hasForm, hasClient = read.hasClient;
 
     if (!isFrame && !screen.Empty() && !screen.Contains(top))
         findings.push_back({0, "", "the dialog reaches beyond the screen", top, screen});
@@ -139,7 +135,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
         area = form;
     }
 
-    for (const Control& c : controls) {
+    for (const ReportControl& c : controls) {
         // Texts, boxes and buttons hold what they show; a list holds its longest item.
         if (c.naturalW > 0 &&
             (c.cls == "static" || c.cls == "check" || c.cls == "radio" || c.cls == "button" || c.cls == "combo")) {
@@ -162,7 +158,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
     }
 
     // What meets a group box stands inside it: below the caption, inside the frame.
-    for (const Control& box : controls) {
+    for (const ReportControl& box : controls) {
         if (box.cls != "group")
             continue;
         // The top line runs through the middle of the caption's line, also of an empty one; a caption's text
@@ -170,7 +166,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
         const int line = box.content.h > 0 ? box.content.y + box.content.h / 2 : box.alloc.y;
         const int top = box.text.empty() ? line + kBorder : std::max(box.content.Bottom(), line + kBorder);
         const Rect inside{box.alloc.x + kBorder, top, box.alloc.w - 2 * kBorder, box.alloc.Bottom() - kBorder - top};
-        for (const Control& c : controls) {
+        for (const ReportControl& c : controls) {
             if (&c == &box)
                 continue;
             const Rect extent = c.Extent();
@@ -187,10 +183,10 @@ std::vector<Finding> CheckLayout(const std::string& report)
 
     // A group box the form hides takes what it frames with it: a control shown in its place would stand there
     // without the frame that says what it belongs to.
-    for (const Control& box : hidden) {
+    for (const ReportControl& box : hidden) {
         if (box.cls != "group")
             continue;
-        for (const Control& c : controls) {
+        for (const ReportControl& c : controls) {
             const Rect extent = c.Extent();
             if (!extent.Empty() && box.alloc.Contains(extent))
                 findings.push_back(
@@ -206,14 +202,14 @@ std::vector<Finding> CheckLayout(const std::string& report)
     const int besideGap = kBeside * unitX / 4;
     const int belowGap = kBelow * unitY / 8;
     for (size_t i = 0; i < controls.size(); ++i) {
-        const Control& a = controls[i];
+        const ReportControl& a = controls[i];
         if (a.cls == "group")
             continue;
         const Rect ea = a.Extent();
         if (ea.Empty())
             continue;
         for (size_t j = i + 1; j < controls.size(); ++j) {
-            const Control& b = controls[j];
+            const ReportControl& b = controls[j];
             if (b.cls == "group")
                 continue;
             const Rect eb = b.Extent();
@@ -235,8 +231,8 @@ std::vector<Finding> CheckLayout(const std::string& report)
     // box's caption and bottom line) leaves no band higher than a row in which controls are hidden or texts are
     // empty, the rows below having moved up.
     std::vector<Rect> seen;
-    std::vector<const Control*> blank;
-    for (const Control& c : controls) {
+    std::vector<const ReportControl*> blank;
+    for (const ReportControl& c : controls) {
         if (c.cls == "group") {
             seen.push_back(c.content.Empty() ? Rect{c.alloc.x, c.alloc.y, c.alloc.w, kBorder} : c.content);
             seen.push_back({c.alloc.x, c.alloc.Bottom() - kBorder, c.alloc.w, kBorder});
@@ -246,7 +242,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
             seen.push_back(c.Extent());
         }
     }
-    for (const Control& c : hidden)
+    for (const ReportControl& c : hidden)
         blank.push_back(&c);
     std::sort(seen.begin(), seen.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
     const int pitch = kRowPitch * unitY / 8;
@@ -257,7 +253,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
         bottom = std::max(bottom, seen[i].Bottom());
         if (seen[i].y - top <= pitch)
             continue;
-        for (const Control* c : blank) {
+        for (const ReportControl* c : blank) {
             if (c->alloc.y < top || c->alloc.y >= seen[i].y)
                 continue;
             const Rect band{area.x, top, area.w, seen[i].y - top};

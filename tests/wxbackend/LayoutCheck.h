@@ -23,6 +23,35 @@ struct Rect {
     }
 };
 
+// One control line of a layout report: the control's id (a message box's button: the answer it gives), its class, the
+// place it was given, the size it asks for, where its contents are drawn and its text (UTF-8).
+struct ReportControl {
+    unsigned id = 0;
+    std::string cls;
+    Rect alloc;
+    int naturalW = 0, naturalH = 0;
+    Rect content;
+    std::string text;
+
+    // What a person sees of it: a text's lines (the empty lines it begins with show nothing), a check box's box and
+    // label, otherwise the whole widget.
+    Rect Extent() const;
+};
+
+// A layout report (wnddrive's "layout" and "boxlayout") read line by line.
+struct LayoutReport {
+    bool isFrame = false;
+    Rect top;  // the window on the screen
+    Rect screen;
+    int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
+    bool hasClient = false, hasForm = false;
+    Rect client, form;  // a frame's client area and the form in it
+    std::vector<ReportControl> controls;
+    std::vector<ReportControl> hidden;  // where the form hides controls: the place only
+};
+
+LayoutReport ReadLayoutReport(const std::string& report);
+
 struct Finding {
     unsigned control = 0;
     std::string text;  // the control's text, UTF-8

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "HostWindows.h"
 #include "Isolation.h"
+#include "LayoutCheck.h"
 #include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,7 @@ using wxtest::XvfbDisplay;
 const std::string kChanged = " 768";
 const std::string kClicked = " 0";
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    int Right() const { return x + w; }
-    int Bottom() const { return y + h; }
-};
+using wxtest::Rect;
 
 class WxBackendTest : public ::testing::Test {
 protected:
@@ -834,73 +831,51 @@ TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheB
         const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "5000", "boxlayout"});
         ASSERT_EQ(read.exitCode, 0) << read.err;
         const std::string& report = read.out;
-        Rect box;
-        int unitX = 0;
-        int unitY = 0;
-        struct Button {
-            int answer = 0;
-            Rect r;
-            int naturalW = 0;
-        };
-        std::vector<Button> buttons;
-        std::istringstream lines(report);
-        for (std::string line; std::getline(lines, line);) {
-            std::istringstream in(line);
-            std::string head;
-            in >> head;
-            if (head == "top") {
-                std::string kind;
-                int id = 0;
-                in >> kind >> id >> box.x >> box.y >> box.w >> box.h;
-            } else if (head == "units") {
-                in >> unitX >> unitY;
-            } else if (head == "control") {
-                Button b;
-                std::string cls;
-                int naturalH = 0;
-                in >> b.answer >> cls >> b.r.x >> b.r.y >> b.r.w >> b.r.h >> b.naturalW >> naturalH;
-                buttons.push_back(b);
-            }
-        }
-        ASSERT_GT(unitX, 0) << report;
+        const wxtest::LayoutReport layout = wxtest::ReadLayoutReport(report);
+        const Rect& box = layout.top;
+        const int unitX = layout.unitX;
+        const int unitY = layout.unitY;
+        // A button's id is the answer it gives.
+        const std::vector<wxtest::ReportControl>& buttons = layout.controls;
+        ASSERT_FALSE(box.Empty()) << report;
         ASSERT_FALSE(buttons.empty()) << report;
         const int classicW = 50 * unitX / 4;
         const int classicH = 14 * unitY / 8;
         const int gap = 4 * unitX / 4;
         // The classic width, or as wide as the longest label asks, and all of one width.
         int longest = 0;
-        for (const Button& b : buttons)
+        for (const wxtest::ReportControl& b : buttons)
             longest = std::max(longest, b.naturalW);
         std::string wrong;
         for (size_t i = 0; i < buttons.size(); ++i) {
-            const Button& b = buttons[i];
-            const std::string at = "\n  button " + std::to_string(b.answer) + " at " + std::to_string(b.r.x) + "," +
-                std::to_string(b.r.y) + " " + std::to_string(b.r.w) + "x" + std::to_string(b.r.h);
-            const bool classic = longest <= classicW ? std::abs(b.r.w - classicW) <= 1 : b.r.w >= longest;
-            if (!classic || b.r.w != buttons.front().r.w || std::abs(b.r.h - classicH) > 1)
+            const wxtest::ReportControl& b = buttons[i];
+            const std::string at = "\n  button " + std::to_string(b.id) + " at " + std::to_string(b.alloc.x) + "," +
+                std::to_string(b.alloc.y) + " " + std::to_string(b.alloc.w) + "x" + std::to_string(b.alloc.h);
+            const bool classic = longest <= classicW ? std::abs(b.alloc.w - classicW) <= 1 : b.alloc.w >= longest;
+            if (!classic || b.alloc.w != buttons.front().alloc.w || std::abs(b.alloc.h - classicH) > 1)
                 wrong += at + ": not " + std::to_string(classicW) + "x" + std::to_string(classicH) +
                     " (or as wide as the longest label, " + std::to_string(longest) + "), as wide as the first";
-            if (b.r.y != buttons.front().r.y)
+            if (b.alloc.y != buttons.front().alloc.y)
                 wrong += at + ": not in the row of the first";
-            if (i > 0 && std::abs(b.r.x - buttons[i - 1].r.Right() - gap) > 1)
+            if (i > 0 && std::abs(b.alloc.x - buttons[i - 1].alloc.Right() - gap) > 1)
                 wrong += at + ": not " + std::to_string(gap) + " pixels after the one before";
         }
-        const int left = buttons.front().r.x;
-        const int right = box.w - buttons.back().r.Right();
+        const int left = buttons.front().alloc.x;
+        const int right = box.w - buttons.back().alloc.Right();
         if (std::abs(left - right) > 2)
             wrong += "\n  the row stands " + std::to_string(left) + " pixels from the left and " +
                 std::to_string(right) + " from the right";
-        if (box.h - buttons.front().r.Bottom() > classicH)
-            wrong +=
-                "\n  the row stands " + std::to_string(box.h - buttons.front().r.Bottom()) + " pixels above the bottom";
+        if (box.h - buttons.front().alloc.Bottom() > classicH)
+            wrong += "\n  the row stands " + std::to_string(box.h - buttons.front().alloc.Bottom()) +
+                " pixels above the bottom";
         EXPECT_TRUE(wrong.empty()) << "box " << box.w << "x" << box.h << ":" << wrong << "\n" << report;
 
         // A person's click in the middle of a button answers the box with it.
-        auto clicked =
-            std::find_if(buttons.begin(), buttons.end(), [&](const Button& b) { return b.answer == k.click; });
+        auto clicked = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const wxtest::ReportControl& b) { return static_cast<int>(b.id) == k.click; });
         ASSERT_NE(clicked, buttons.end()) << report;
-        ASSERT_EQ(Xdo({"mousemove", "--sync", std::to_string(box.x + clicked->r.x + clicked->r.w / 2),
-                       std::to_string(box.y + clicked->r.y + clicked->r.h / 2)}),
+        ASSERT_EQ(Xdo({"mousemove", "--sync", std::to_string(box.x + clicked->alloc.x + clicked->alloc.w / 2),
+                       std::to_string(box.y + clicked->alloc.y + clicked->alloc.h / 2)}),
                   0);
         ASSERT_EQ(Xdo({"click", "1"}), 0);
         EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.click));
