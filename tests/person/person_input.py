@@ -68,6 +68,11 @@ FORM_COMMANDS = sorted(v for k, v in IDS.items() if k.startswith("ID_SHOW_"))
 ENDING_COMMANDS = {IDS["ID_SAVE_AND_CLOSE"], IDS["ID_TERMINATE"]}
 
 
+# The keys of a German keyboard beyond those of the server's own (US) keyboard.
+GERMAN_KEYS = ("adiaeresis", "odiaeresis", "udiaeresis", "Adiaeresis", "Odiaeresis", "Udiaeresis", "ssharp", "degree",
+               "EuroSign", "mu", "twosuperior", "threesuperior", "section")
+
+
 class Failure(Exception):
     pass
 
@@ -204,6 +209,11 @@ class Person:
             self.env[name] = os.path.join(self.root, name.lower())
         self.xvfb = self.start_xvfb()
         self.windows = XWindows(self.env["DISPLAY"])
+        # The keyboard has keys for the letters of the program's German texts, as a person's keyboard here has them:
+        # a text typed back holds them.
+        if subprocess.run([self.tool("tests/wxbackend/xtool"), "keys", *GERMAN_KEYS], env=self.env,
+                          capture_output=True, timeout=60).returncode != 0:
+            raise Failure("the keyboard's keys for the German letters could not be set")
         self.bus = self.start_session_bus()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",

@@ -39,6 +39,8 @@ protected:
         // The host serves its window channel in this test's runtime folder, where wnddrive finds it.
         setenv("XDG_RUNTIME_DIR", m_iso.RuntimeFolder().c_str(), 1);
         m_display.ShowWindowsHere();
+        // The keyboard has keys for the characters beyond ASCII that the tests type, as a person's keyboard would.
+        ASSERT_EQ(m_display.Run({XTOOL, "keys", "Greek_OMEGA", "EuroSign"}), 0);
     }
 
     // A warning of the toolkit is a fault of the backend's, whatever the test looked at.

@@ -14,6 +14,10 @@
 //                            "<id> <x> <y> <width> <height>"
 //   xtool pixel X Y          the colour of the screen at the point, as six hex digits RRGGBB
 //   xtool close WINDOW       asks the window to close as a window manager's close box does (WM_DELETE_WINDOW)
+//   xtool keys KEYSYM...     puts each keysym that no key makes yet on a key of its own, as a keyboard with that key
+//                            has it. xdotool types such a character by binding it to a spare key for the moment of
+//                            the key press only, and a client that reads the changed keyboard map late sees a key
+//                            without a symbol and drops the character.
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -224,6 +228,45 @@ int Close(Window window)
     return 0;
 }
 
+int Keys(int count, char** names)
+{
+    Display* x = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    int minCode = 0;
+    int maxCode = 0;
+    XDisplayKeycodes(x, &minCode, &maxCode);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(minCode), maxCode - minCode + 1, &perCode);
+    if (!map)
+        return 2;
+    auto unused = [&](int code) {
+        const KeySym* syms = map + static_cast<std::size_t>(code - minCode) * perCode;
+        return std::all_of(syms, syms + perCode, [](KeySym s) { return s == NoSymbol; });
+    };
+    int result = 0;
+    int code = maxCode;
+    for (int i = 0; i < count && result == 0; ++i) {
+        KeySym sym = XStringToKeysym(names[i]);
+        if (sym == NoSymbol) {
+            result = 2;
+            break;
+        }
+        if (XKeysymToKeycode(x, sym) != 0)
+            continue;
+        while (code >= minCode && !unused(code))
+            --code;
+        if (code < minCode) {
+            result = 1;
+            break;
+        }
+        KeySym both[2] = {sym, sym};
+        XChangeKeyboardMapping(x, code, 2, both, 1);
+        --code;
+    }
+    XSync(x, False);
+    XFree(map);
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -243,6 +286,8 @@ int main(int argc, char** argv)
         return Pixel(std::atoi(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "at") == 0 && argc == 4)
         return At(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (std::strcmp(argv[1], "keys") == 0)
+        return Keys(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "close") == 0 && window != 0)
         return Close(window);
     return 2;
