@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <poll.h>
 
 namespace platform {
@@ -81,8 +82,8 @@ void EventLoop::SetBackendPump(Task pump, std::function<std::chrono::millisecond
 
 bool EventLoop::HasSources() const
 {
-    return !m_tasks.empty() || (!m_deferred.empty() && m_modalDepth == 0) || !m_idle.empty() || !m_timers.empty() ||
-           !m_watches.empty() || static_cast<bool>(m_backendPump);
+    return !m_tasks.empty() || (!m_deferred.empty() && m_modalDepth == 0) || !m_idle.empty() ||
+           !m_idleTaken.empty() || !m_timers.empty() || !m_watches.empty() || static_cast<bool>(m_backendPump);
 }
 
 bool EventLoop::RunPostedTasks()
@@ -163,14 +164,21 @@ bool EventLoop::RunOnce(std::chrono::milliseconds wait)
     std::chrono::milliseconds timeout = wait;
     bool tasksWaiting = !m_tasks.empty() || (m_modalDepth == 0 && !m_deferred.empty());
     bool ranIdle = false;
-    if (!tasksWaiting && !m_idle.empty() && !m_idleAfterEvent) {
+    const bool idleDue = !m_idle.empty() && !m_idleAfterEvent;
+    if (!tasksWaiting && (idleDue || !m_idleTaken.empty())) {
         // Tasks registered by these run only after the next event or timer has been dispatched: one that keeps
         // registering itself (a watch for a state only an event can change) cannot make the loop spin.
         ranIdle = true;
-        std::vector<Task> idle;
-        idle.swap(m_idle);
-        for (Task& task : idle)
+        if (idleDue) {
+            std::move(m_idle.begin(), m_idle.end(), std::back_inserter(m_idleTaken));
+            m_idle.clear();
+        }
+        // One at a time: a task that runs a modal loop leaves the others taken with it to that loop's passes.
+        while (!m_idleTaken.empty()) {
+            Task task = std::move(m_idleTaken.front());
+            m_idleTaken.pop_front();
             task();
+        }
         m_idleAfterEvent = !m_idle.empty();
         tasksWaiting = !m_tasks.empty() || (m_modalDepth == 0 && !m_deferred.empty());
     }

@@ -85,6 +85,7 @@ private:
     std::deque<Task> m_tasks;
     std::deque<Task> m_deferred;
     std::vector<Task> m_idle;
+    std::deque<Task> m_idleTaken;  // taken by a pass that has not run them all yet
     std::map<std::uint64_t, Timer> m_timers;
     std::map<std::uint64_t, Watch> m_watches;
     std::uint64_t m_nextId = 1;

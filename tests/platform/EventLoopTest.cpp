@@ -117,6 +117,19 @@ TEST(EventLoopTest, IdleTasksRunOnceTheQueueHasRunEmptyAlsoInANestedLoop)
         loop.RunOnce(10ms);
     EXPECT_EQ(trace, "nested ended");
     EXPECT_EQ(idlePasses, 3);
+
+    // Of two idle tasks that came together, the first runs a modal loop: the second runs in that loop, as it would
+    // had it come while the loop ran, instead of waiting for the loop to end.
+    trace.clear();
+    bool secondRan = false;
+    loop.WhenIdle([&] {
+        const auto bound = std::chrono::steady_clock::now() + 2s;
+        loop.RunUntil([&] { return secondRan || std::chrono::steady_clock::now() > bound; }, true);
+        trace += secondRan ? "second ran inside" : "second waited";
+    });
+    loop.WhenIdle([&] { secondRan = true; });
+    loop.RunOnce(0ms);
+    EXPECT_EQ(trace, "second ran inside");
 }
 
 // A timer that stands for an event the program can see (a peer's answer) comes with that event, right after the
