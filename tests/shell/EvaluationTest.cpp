@@ -16,6 +16,7 @@
 #include <csignal>
 #include <functional>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using testsupport::ProgramHome;
@@ -429,10 +430,18 @@ std::string DuplicatedJunction(int copies)
 
 TEST_F(EvaluationTest, DuplicatedWiringCostsTimeInProportionToTheExport)
 {
+    // The program's processor time (of the runs, which have ended when `run` returns), not the wall time: a machine
+    // busy with other work stretches the one and leaves the other.
     auto seconds = [](const std::function<void()>& run) {
-        const auto start = std::chrono::steady_clock::now();
+        auto used = [] {
+            rusage usage {};
+            getrusage(RUSAGE_CHILDREN, &usage);
+            return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        };
+        const double start = used();
         run();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return used() - start;
     };
     auto openAndSearch = [&](int copies) {
         const std::string drawing = DuplicatedJunction(copies);
@@ -460,8 +469,8 @@ TEST_F(EvaluationTest, DuplicatedWiringCostsTimeInProportionToTheExport)
 
     const double large = openAndSearch(800);
     // The merge file is sixteen times as large by its format (57 MB); the work beside writing and comparing its bytes
-    // grows with the export. Measured: about 0.2 s and 0.25 s; when every record was parsed, held and merged on its
-    // own and the file was built whole before it was written, 0.16 s and 1.06 s.
+    // grows with the export. Measured (wall time, quiet machine): about 0.2 s and 0.25 s; when every record was
+    // parsed, held and merged on its own and the file was built whole before it was written, 0.16 s and 1.06 s.
     EXPECT_LT(large, 20.0);
     EXPECT_LT(large, 4 * small + 0.2) << small << " s, four times the copies " << large << " s";
 }
