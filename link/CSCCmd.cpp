@@ -59,12 +59,13 @@ void CSCCmd::Reset()
 {
     CloseFile();
     const CString path = GetFileName();
-    m_fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
-    m_bResetOk = m_fd >= 0;
+    // Emptied and closed at once: a file cut to nothing and then written through the same descriptor would have its
+    // lines pushed to the disc when that descriptor closes (the file system's guard for files replaced by
+    // truncation), which costs more than the one open of the first line saves.
+    const int fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    m_bResetOk = fd >= 0 && ::close(fd) == 0;
     m_bEmpty = true;
-    if (m_bResetOk)
-        m_openPath = path;
-    else
+    if (!m_bResetOk)
         Unwritten();
 }
 

@@ -5,10 +5,10 @@
 // "para" below the folder of the drawing export (or in the program directory's "para" when the export has no
 // folder); that folder is the drawing tool's and is never created here.
 //
-// The lines of one operation go through one descriptor, opened by Reset (or the first append) in append mode: each
-// line reaches the file with its own write, as it did when the file was opened for every line, and a second
-// channel's Reset in between still leaves this channel's later lines after its own. The descriptor is closed before
-// the file is handed over, so the drawing tool never meets it open.
+// The lines of one operation go through one descriptor, opened by the first append in append mode: each line
+// reaches the file with its own write, as it did when the file was opened for every line, and a second channel's
+// Reset in between still leaves this channel's later lines after its own. The descriptor is closed before the file
+// is handed over, so the drawing tool never meets it open.
 #pragma once
 
 #include "link/StartContext.h"
