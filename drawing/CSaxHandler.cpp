@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 using namespace std::literals;
 
@@ -34,8 +35,12 @@ CSaxHandler::CSaxHandler() = default;
 
 CSaxHandler::Element CSaxHandler::ElementOf(std::u16string_view name)
 {
-    // Every element of the document passes here: decided by length first, then by the whole name.
-    auto is = [&](std::u16string_view candidate, Element element) { return name == candidate ? element : kAnderes; };
+    // Every element of the document passes here, at its start and at its end: decided by length first, then by the
+    // whole name, compared as bytes of a length known here (the compiler compares them a word at a time).
+    auto is = [&](const auto& candidate, Element element) {
+        constexpr size_t kBytes = sizeof candidate - sizeof candidate[0];
+        return std::memcmp(name.data(), candidate, kBytes) == 0 ? element : kAnderes;
+    };
     switch (name.size()) {
     case 1: return name[0] == u'x' ? kX : name[0] == u'y' ? kY : kAnderes;
     case 2: return is(u"id", kId);

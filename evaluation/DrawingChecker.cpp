@@ -18,6 +18,14 @@ DrawingChecker::DrawingChecker(const drawing::EvaluationRequest& request, Drawin
 {
 }
 
+DrawingChecker::~DrawingChecker() = default;
+
+CZeichnung& DrawingChecker::Zeichnung()
+{
+    if (!m_zeichnung) m_zeichnung = std::make_unique<CZeichnung>();
+    return *m_zeichnung;
+}
+
 bool DrawingChecker::Runs(StepBit step) const
 {
     // The steps of the commands about the whole drawing.
@@ -96,6 +104,8 @@ BYTE DrawingChecker::StepParse()
 {
     BeginStep(protocol::kParsing);
     SetProgress(50);
+    // The parse writes the exchange files anew: a reader of the earlier ones is done with.
+    m_zeichnung.reset();
     BYTE result = 0;
     m_bImportiert = ParseXml("VORNA.xml") == 0;
     if (!m_bImportiert) {
@@ -111,7 +121,7 @@ BYTE DrawingChecker::StepBibliothek()
 {
     if (!Runs(kLibrary)) return 0;
     BYTE verdict = 0;
-    CZeichnung zeichnung;
+    CZeichnung& zeichnung = Zeichnung();
     ObjektInfo info;
     if (m_request.command != C::Param) {
         SetStatus(ui::kEvalLibraryStatus);

@@ -18,6 +18,8 @@
 #include "resources/ProtocolFindings.h"
 #include "store/ImageLayout.h"
 
+#include <memory>
+
 class CZeichnung;
 
 class DrawingCommands;
@@ -45,7 +47,7 @@ public:
     // The channel (null: no renames are queued) and the reporter (null: progress goes nowhere) are the caller's.
     DrawingChecker(const drawing::EvaluationRequest& request, DrawingCommands* channel,
                    EvaluationReporter* reporter = nullptr);
-    virtual ~DrawingChecker() = default;
+    virtual ~DrawingChecker();
 
     // The whole sequence: starts the protocol, runs the steps until one is fatal; returns the verdict.
     BYTE Run();
@@ -95,9 +97,13 @@ private:
     // The start of the slot steps: the step's title in the status and the protocol, progress 0; false, after the
     // protocol says the step was aborted, when two objects of the drawing share the digits their slots would store.
     bool BeginSlotStep(const protocol::Finding& title, CZeichnung& zeichnung);
+    // The reader of the exchange files the steps after the parse share: only the parse changes those files, so one
+    // reading of them serves every step (each step read them anew, three files and 150 KB for a large drawing).
+    CZeichnung& Zeichnung();
 
     drawing::EvaluationRequest m_request;
     DrawingCommands* m_pChannel;
     EvaluationReporter* m_pReporter;
     bool m_bImportiert = false;
+    std::unique_ptr<CZeichnung> m_zeichnung;  // made by the first step after the parse that needs it
 };

@@ -39,7 +39,7 @@ BYTE DrawingChecker::StepVariablen()
     }
 
     BYTE verdict = 0;
-    CZeichnung zeichnung;
+    CZeichnung& zeichnung = Zeichnung();
     CTexte texte;
     auto pruefeFunktionen = [&](bool nurBearbeitetesFatal) {
         int objektId = 0;
@@ -126,7 +126,7 @@ BYTE DrawingChecker::StepSpeicher()
     int variablen = 0;
     {
         CFortschritt fortschritt([this](int position) { SetProgress(position); }, 0, 100);
-        drawing::StoreDrawingReader drawing;
+        drawing::StoreDrawingReader drawing(Zeichnung());
         CTexte().GetSpeicherbedarf(kWork, parameter, variablen, &drawing, &fortschritt);
     }
     Protokoll(protocol::kVariableBytes, variablen, kVariablenBytes);
@@ -189,7 +189,7 @@ BYTE DrawingChecker::StepNetzAusgaenge()
 
     BYTE analog[16] = {};
     BYTE digital[16] = {};
-    CZeichnung().CountNetzAusgaenge(analog, digital);
+    Zeichnung().CountNetzAusgaenge(analog, digital);
     bool befund = false;
     for (int k = 0; k < 16; ++k)
         if (analog[k] > 1) {
@@ -217,7 +217,7 @@ BYTE DrawingChecker::StepAnforderungen()
     SetProgress(0);
     if (g_pSystemRequirements != nullptr) {
         CFortschritt fortschritt([this](int position) { SetProgress(position); }, 0, 100);
-        drawing::StoreDrawingReader drawing;
+        drawing::StoreDrawingReader drawing(Zeichnung());
         g_pSystemRequirements->Calculate(kWork, &drawing, &fortschritt);
     }
     SetProgress(100);

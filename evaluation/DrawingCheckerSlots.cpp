@@ -92,7 +92,7 @@ BYTE DrawingChecker::StepFunktionen()
 {
     if (!Runs(kFunctions)) return 0;
     CParaDaten para;
-    CZeichnung zeichnung;
+    CZeichnung& zeichnung = Zeichnung();
     // A deleted function's participants are cleared in the records as the drawing connects them.
     drawing::StoreDrawingReader reader(zeichnung);
     para.UseDrawing(&reader);
@@ -177,7 +177,7 @@ BYTE DrawingChecker::StepMeldungen()
 {
     if (!Runs(kMessages)) return 0;
     CParaDaten para;
-    CZeichnung zeichnung;
+    CZeichnung& zeichnung = Zeichnung();
     if (!BeginSlotStep(protocol::kMessagesTitle, zeichnung))
         return kFatal;
     int ids[kMaxMeldungen + 1] = {};

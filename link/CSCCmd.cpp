@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -41,10 +42,28 @@ CString CSCCmd::GetFileName(const CString& exportFolder)
     return exportFolder + "/para/SCCmd.tmp";
 }
 
+CSCCmd::~CSCCmd()
+{
+    CloseFile();
+}
+
+void CSCCmd::CloseFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_openPath.Empty();
+}
+
 void CSCCmd::Reset()
 {
-    std::FILE* file = platform::OpenForWriting(GetFileName(), "wb");
-    m_bResetOk = file != nullptr && std::fclose(file) == 0;
+    CloseFile();
+    const CString path = GetFileName();
+    // Emptied and closed at once: a file cut to nothing and then written through the same descriptor would have its
+    // lines pushed to the disc when that descriptor closes (the file system's guard for files replaced by
+    // truncation), which costs more than the one open of the first line saves.
+    const int fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    m_bResetOk = fd >= 0 && ::close(fd) == 0;
     m_bEmpty = true;
     if (!m_bResetOk)
         Unwritten();
@@ -52,20 +71,42 @@ void CSCCmd::Reset()
 
 bool CSCCmd::Append(const CString& line)
 {
-    std::FILE* file = platform::OpenForWriting(GetFileName(), "ab");
-    if (!file) {
+    const CString path = GetFileName();
+    if (m_fd >= 0 && path != m_openPath)
+        CloseFile();
+    if (m_fd < 0) {
+        m_fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_APPEND);
+        if (m_fd < 0) {
+            Unwritten();
+            return false;
+        }
+        m_openPath = path;
+    }
+    // The whole line in one write: in append mode it lands whole at the file's end, whoever cut the file before.
+    const CString bytes = line + "\r\n";
+    const char* data = bytes.GetString();
+    const auto size = static_cast<size_t>(bytes.GetLength());
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (done != size) {
+        const int error = errno;
+        CloseFile();
+        errno = error;
         Unwritten();
         return false;
     }
-    CString bytes = line + "\r\n";
-    bool ok = std::fwrite(bytes.GetString(), 1, static_cast<size_t>(bytes.GetLength()), file) ==
-              static_cast<size_t>(bytes.GetLength());
-    ok = std::fclose(file) == 0 && ok;
-    if (ok)
-        m_bEmpty = false;
-    else
-        Unwritten();
-    return ok;
+    m_bEmpty = false;
+    return true;
 }
 
 void CSCCmd::Unwritten() const
@@ -97,6 +138,8 @@ void CSCCmd::SetFileNotUpToDate()
 void CSCCmd::Execute()
 {
     CWaitCursor wait;
+    // The drawing tool reads the file once it has it: nothing of this channel holds it open by then.
+    CloseFile();
     if (m_bEmpty || !m_bResetOk)
         return;
     CDatentransferDlg dialog(m_run.dde, nullptr);

@@ -4,6 +4,11 @@
 // Use: construct with the run's context, Reset, append, SetFileNotUpToDate, Execute. The file lies in the folder
 // "para" below the folder of the drawing export (or in the program directory's "para" when the export has no
 // folder); that folder is the drawing tool's and is never created here.
+//
+// The lines of one operation go through one descriptor, opened by the first append in append mode: each line
+// reaches the file with its own write, as it did when the file was opened for every line, and a second channel's
+// Reset in between still leaves this channel's later lines after its own. The descriptor is closed before the file
+// is handed over, so the drawing tool never meets it open.
 #pragma once
 
 #include "link/StartContext.h"
@@ -16,6 +21,9 @@ public:
     // The context must outlive the channel: its export folder places the file, its DDE state is what the transfer
     // waits on.
     explicit CSCCmd(RunContext& run) : m_run(run) {}
+    ~CSCCmd();
+    CSCCmd(const CSCCmd&) = delete;
+    CSCCmd& operator=(const CSCCmd&) = delete;
 
     // The command file's path for the folder of a drawing export.
     static CString GetFileName(const CString& exportFolder);
@@ -39,8 +47,13 @@ public:
 private:
     bool Append(const CString& line);
     void Unwritten() const;
+    void CloseFile();
 
     RunContext& m_run;
+
+    // The command file as opened for this channel's lines, and the path it was opened by; -1 while none is open.
+    int m_fd = -1;
+    CString m_openPath;
 
     bool m_bEmpty = true;
     bool m_bResetOk = false;

@@ -376,17 +376,26 @@ size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)
     if (count == 0)
         return 0;
     const UINT unit = CharsPerUnit(area);
+    const UINT perLine = CharsPerLine(area);
     const long first = Position(area, address);
     const long end = Position(area, address + count - 1) + unit;
     size_t got = 0;
     const char* run = m_file.Read(first, static_cast<size_t>(end - first), got);
+    if (!run)
+        return 0;
+    // Line by line: the data of one line lie together, the next line's after its 9 bytes of line start.
     size_t done = 0;
-    for (UINT i = 0; run && i < count; ++i) {
-        size_t offset = static_cast<size_t>(Position(area, address + i) - first);
-        if (offset + unit > got)
+    for (UINT i = 0; i < count;) {
+        const UINT n = std::min(count - i, perLine - (address + i) % perLine);
+        const size_t offset = static_cast<size_t>(Position(area, address + i) - first);
+        const size_t fit = offset < got ? (got - offset) / unit : 0;
+        const size_t take = std::min<size_t>(n, fit) * unit;
+        if (take > 0)
+            std::memcpy(out + done, run + offset, take);
+        done += take;
+        if (fit < n)
             break;
-        std::memcpy(out + done, run + offset, unit);
-        done += unit;
+        i += n;
     }
     return done;
 }
@@ -407,8 +416,12 @@ bool CEepromFile::WriteData(int area, UINT address, UINT count, const char* data
     const char* run = m_file.Read(first, static_cast<size_t>(end - first), got);
     if (run && got == static_cast<size_t>(end - first)) {
         m_scratch.assign(run, got);
-        for (UINT i = 0; i < count; ++i)
-            std::memcpy(m_scratch.data() + (Position(area, address + i) - first), data + i * unit, unit);
+        for (UINT i = 0; i < count;) {
+            const UINT n = std::min(count - i, perLine - (address + i) % perLine);
+            std::memcpy(m_scratch.data() + (Position(area, address + i) - first), data + i * unit,
+                        static_cast<size_t>(n) * unit);
+            i += n;
+        }
         return m_file.Write(first, m_scratch.data(), m_scratch.size());
     }
     // The file ends inside the run: line by line, leaving the line starts alone.
@@ -440,13 +453,19 @@ bool CEepromFile::ReadBytes(int area, UINT address, UINT count, BYTE* buffer)
     std::memset(buffer, 0xFF, count);
     if (!Open(kReadWrite) || !Seek(area, address, count))
         return false;
-    std::string chars(static_cast<size_t>(count) * 2, '\0');
-    size_t got = ReadData(area, address, count, chars.data());
+    char small[512];
+    std::string large;
+    char* chars = small;
+    if (static_cast<size_t>(count) * 2 > sizeof small) {
+        large.resize(static_cast<size_t>(count) * 2);
+        chars = large.data();
+    }
+    const size_t got = ReadData(area, address, count, chars);
     for (UINT i = 0; i < count; ++i) {
         if (2 * i + 2 > got)
             return false;
-        int hi = HexValue(chars[2 * i]);
-        int lo = HexValue(chars[2 * i + 1]);
+        const int hi = HexValue(chars[2 * i]);
+        const int lo = HexValue(chars[2 * i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         buffer[i] = static_cast<BYTE>(hi * 16 + lo);

@@ -65,6 +65,38 @@ void ForEachLoggingSource(LoggingListen& r, Visit visit)
     }
 }
 
+// The table entries and stored object ids of all function slots, each kind read in one piece: creating a function
+// looks at every slot, and an evaluation creates one function after another. An id is read as a slot's own read
+// takes it (-1 when a character is no decimal digit). False when any could not be read, as a read slot by slot
+// would have found before anything is written.
+bool ReadFuncSlots(CEepromFile& f, FuncEntry (&entries)[layout::kFuncSlots], int (&ids)[layout::kFuncSlots])
+{
+    static_assert(layout::FuncEntry(2) - layout::FuncEntry(1) == layout::kFuncEntrySize);
+    static_assert(layout::FuncId(2) - layout::FuncId(1) == layout::kFuncIdLength);
+    BYTE table[layout::kFuncSlots * layout::kFuncEntrySize];
+    char digits[layout::kFuncSlots * layout::kFuncIdLength];
+    if (!f.ReadBytes(layout::kAreaEeprom, layout::FuncEntry(1), sizeof table, table) ||
+        !f.ReadChars(layout::FuncId(1), sizeof digits, digits))
+        return false;
+    for (unsigned s = 0; s < layout::kFuncSlots; ++s) {
+        const BYTE* bytes = table + s * layout::kFuncEntrySize;
+        entries[s].type = bytes[0];
+        entries[s].designation = bytes[1];
+        entries[s].number = bytes[3];
+        int value = 0;
+        for (unsigned i = 0; i < layout::kFuncIdLength; ++i) {
+            const char c = digits[s * layout::kFuncIdLength + i];
+            if (c < '0' || c > '9') {
+                value = -1;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        ids[s] = value;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CParaDaten::GetDefaultRecord(int type, BYTE* record)
@@ -75,22 +107,24 @@ void CParaDaten::GetDefaultRecord(int type, BYTE* record)
 
 bool CParaDaten::CreateFunc(int file, int id, int type, DrawingCommands* channel)
 {
-    if (!GetFile(file) || !functypes::FindFunctionType(type))
+    CEepromFile* f = GetFile(file);
+    if (!f || !functypes::FindFunctionType(type))
         return false;
     // The first slot that holds no function, and every number a function holds. A slot is free only when both its
     // object id and its type say so, so that a slot whose id alone was lost is never overwritten; every used slot
     // counts for the numbers, wherever it stands.
+    FuncEntry entries[layout::kFuncSlots];
+    int stored[layout::kFuncSlots];
+    if (!ReadFuncSlots(*f, entries, stored))
+        return false;
     BYTE slot = 0;
     bool used[layout::kFuncSlots] = {};
     for (BYTE s = 1; s <= layout::kFuncSlots; ++s) {
-        int stored = 0;
-        FuncEntry entry;
-        if (!GetFuncId(file, s, stored) || !GetFuncEntry(file, s, entry))
-            return false;
+        const FuncEntry& entry = entries[s - 1];
         if (entry.type != 0) {
             if (entry.number < layout::kFuncSlots)
                 used[entry.number] = true;
-        } else if (stored < 0 && slot == 0) {
+        } else if (stored[s - 1] < 0 && slot == 0) {
             slot = s;
         }
     }

@@ -179,6 +179,26 @@ TEST_F(DrawingCheckerTest, SlotsBehindAGapKeepTheirObjects)
     EXPECT_EQ(Texts(Code::Result)[0], TextOf(protocol::kFunctionCount, 1, 44));
 }
 
+// The steps after the parse share one reader of the exchange files; a parse writes those files anew, so a second
+// run of the same checker works on the drawing its own parse read, not on the first one.
+TEST_F(DrawingCheckerTest, EachRunsStepsReadTheExchangeFilesOfItsOwnParse)
+{
+    CSCCmd channel(m_run);
+    channel.Reset();
+    DrawingChecker checker(m_request, &channel, &m_reporter);
+    drawingtest::WriteFile("VORNA.xml", Doc(Vergleich(500, 0)));
+    EXPECT_EQ(checker.Run(), 0);
+    EXPECT_EQ(Slots(), "1:500/0 ");
+    drawingtest::WriteFile("VORNA.xml", Doc(Vergleich(500, 0) + Vergleich(510, 1) + Meldung(600, 0)));
+    EXPECT_EQ(checker.Run(), 0);
+    EXPECT_EQ(Slots(), "1:500/0 2:510/1 ");
+    EXPECT_EQ(Texts(Code::Result), (std::vector<std::string>{TextOf(protocol::kFunctionCount, 2, 44),
+                                                             TextOf(protocol::kMessageCount, 1, 8)}));
+    int id = 0;
+    CParaDaten().GetMeldungId(CParaDaten::kWorkFile, 1, id);
+    EXPECT_EQ(id, 600);
+}
+
 TEST_F(DrawingCheckerTest, MessageCountIsTakenAfterTheDeletions)
 {
     CParaDaten para;

@@ -167,6 +167,53 @@ TEST_F(TransferTest, NothingAppendedOrNoFileMeansNothingHandedOver)
     EXPECT_EQ(Boxes(), "");
 }
 
+namespace {
+
+// The descriptors of this process that are open on the file.
+int OpenDescriptorsOn(const fs::path& file)
+{
+    std::error_code error;
+    const fs::path target = fs::canonical(file, error);
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unread;
+        if (!error && fs::read_symlink(entry.path(), unread) == target && !unread)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A channel writes its lines through one descriptor, not one opening of the file per line, and none is open when
+// the drawing tool gets the file. Each line still lands at the end of the file as it is then: a second channel's
+// Reset in between leaves only what follows it.
+TEST_F(TransferTest, AChannelWritesItsLinesThroughOneDescriptorClosedBeforeTheHandOver)
+{
+    StartStandin();
+    const fs::path file = m_dir / "para" / "SCCmd.tmp";
+    {
+        CSCCmd channel(Run());
+        channel.Reset();
+        channel.SetObj(7, "Heizkreisregler$3");
+        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "the first line";
+        channel.SetText(12, "Kessel");
+        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "the second line";
+        CSCCmd other(Run());
+        other.Reset();
+        other.SetObj(8, "Meldung$0");
+        channel.SetFileNotUpToDate();
+        other.SetFileNotUpToDate();
+        channel.Execute();
+        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "only the other channel's";
+        EXPECT_EQ(Recorded(), "setobj\xA7" "8\xA7" "Meldung$0\n"
+                              "setfilenotuptodate\n"
+                              "setfilenotuptodate\n");
+    }
+    EXPECT_EQ(OpenDescriptorsOn(file), 0) << "a channel that ends closes its descriptor";
+    EXPECT_EQ(Boxes(), "");
+}
+
 TEST_F(TransferTest, DirectTextIsPokedWithoutTheCommandFile)
 {
     StartStandin();
