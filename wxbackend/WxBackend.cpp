@@ -6,6 +6,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
 #include "platform/UserInput.h"
+#include "platform/WindowBackend.h"
 #include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
@@ -112,6 +113,11 @@ bool WxBackend::Open()
             std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
         return false;
     }
+    // The toolkit's libraries are loaded and the display is open: what the program starts beside the window start
+    // (the XML import loading its libraries) runs from here on, while the theme and the fonts below load, which take
+    // no lock of the loader. Started before, it would hold up the toolkit's own loading; started after, the first
+    // window would wait for it.
+    platform::ToolkitLibrariesLoaded();
     wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::EnableLogging(true);
     m_loop = new wxGUIEventLoop;
