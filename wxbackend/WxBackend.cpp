@@ -143,23 +143,6 @@ bool WxBackend::Open()
         m_baseX = std::max(1, (width / 26 + 1) / 2);
         m_baseY = std::max(1, static_cast<int>(height));
     }
-    {
-        // A list's height depends on the theme and the font (which the style above gives every widget), not on its
-        // items: measured once on a list that shows one. The list stands in no window, so that no window (and
-        // nothing on the display) is made for the measure.
-        GtkWidget* combo = gtk_combo_box_text_new();
-        g_object_ref_sink(combo);
-        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "Ag");
-        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
-        // The toolkit gives a hidden widget no size.
-        gtk_widget_show(combo);
-        int least = 0;
-        int natural = 0;
-        gtk_widget_get_preferred_height(combo, &least, &natural);
-        m_comboHeight = least;
-        gtk_widget_destroy(combo);
-        g_object_unref(combo);
-    }
     GdkDisplay* display = gdk_display_get_default();
     GdkRectangle area {0, 0, 1280, 1024};
     if (GdkMonitor* monitor = gdk_display_get_primary_monitor(display) ? gdk_display_get_primary_monitor(display)
@@ -179,6 +162,29 @@ bool WxBackend::Open()
     if (platform::IsWaitCursor(platform::CurrentCursor()))
         CursorChanged(platform::CurrentCursor());
     return true;
+}
+
+int WxBackend::ComboHeight()
+{
+    if (m_comboHeight > 0)
+        return m_comboHeight;
+    // A list's height depends on the theme and the font (which the style gives every widget), not on its items:
+    // measured once, for the first list, on a list that shows one. Windows without lists (the evaluation's dialog,
+    // the protocol form) are shown without the measure. The list stands in no window, so that no window (and nothing
+    // on the display) is made for the measure.
+    GtkWidget* combo = gtk_combo_box_text_new();
+    g_object_ref_sink(combo);
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "Ag");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    // The toolkit gives a hidden widget no size.
+    gtk_widget_show(combo);
+    int least = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_height(combo, &least, &natural);
+    m_comboHeight = std::max(1, least);
+    gtk_widget_destroy(combo);
+    g_object_unref(combo);
+    return m_comboHeight;
 }
 
 bool WxBackend::Deferred(const platform::WindowData& data)
