@@ -15,6 +15,7 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -113,10 +114,14 @@ bool WxBackend::Open()
             std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
         return false;
     }
+    // The font library reads its configuration and caches on a thread of its own, from when the text layout's font
+    // map is made, and the first text measure waits for it: started now, that reading runs beside the theme's load
+    // below instead of after it. A thread started later, while the work started below loads libraries, would wait.
+    pango_cairo_font_map_get_default();
     // The toolkit's libraries are loaded and the display is open: what the program starts beside the window start
-    // (the XML import loading its libraries) runs from here on, while the theme and the fonts below load, which take
-    // no lock of the loader. Started before, it would hold up the toolkit's own loading; started after, the first
-    // window would wait for it.
+    // (the XML import loading its libraries) runs from here on, while the theme below loads, which takes no lock of
+    // the loader. Started before, it would hold up the toolkit's own loading; started after, the first window would
+    // wait for it (its show starts threads, which take that lock).
     platform::ToolkitLibrariesLoaded();
     wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::EnableLogging(true);
