@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 bool g_tried = false;
 WindowBackend* g_backend = nullptr;
+std::function<void()> g_besideStart;
 
 bool Wanted()
 {
@@ -65,14 +67,30 @@ WindowBackendEntry LoadModule()
 
 }  // namespace
 
-WindowBackend* EnsureWindowBackend()
+WindowBackend* EnsureWindowBackend(std::function<void()> besideStart)
 {
-    if (g_tried)
-        return g_backend;
-    g_tried = true;
-    if (WindowBackendEntry entry = LoadModule())
-        g_backend = entry();
+    if (!g_tried) {
+        g_tried = true;
+        if (WindowBackendEntry entry = LoadModule()) {
+            g_besideStart = std::move(besideStart);
+            g_backend = entry();
+            // What a backend that did not get that far left is started here.
+            besideStart = std::move(g_besideStart);
+            g_besideStart = nullptr;
+        }
+    }
+    if (besideStart)
+        besideStart();
     return g_backend;
+}
+
+void ToolkitLibrariesLoaded()
+{
+    if (!g_besideStart)
+        return;
+    std::function<void()> work = std::move(g_besideStart);
+    g_besideStart = nullptr;
+    work();
 }
 
 bool WindowBackendWanted()

@@ -16,6 +16,7 @@
 #include "platform/CString.h"
 #include "platform/WindowTypes.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -71,7 +72,16 @@ using WindowBackendEntry = WindowBackend* (*)();
 }
 
 // Loads the backend when it is wanted and possible; returns it, or null when the model stays headless. Tries once.
-WindowBackend* EnsureWindowBackend();
+//
+// `besideStart`, when given, is work that starts another thread (it must return at once) and that the backend's own
+// start would otherwise wait for: a thread that loads libraries holds the process's loader lock, which the toolkit
+// needs while it loads its libraries and opens the display, but not while it loads its theme. The backend runs it at
+// that point of its start (ToolkitLibrariesLoaded); it runs before this returns in any case, also when no backend
+// starts or one had started before.
+WindowBackend* EnsureWindowBackend(std::function<void()> besideStart = {});
+// Called by the backend once the toolkit's libraries are loaded and the display is open: runs the work given to the
+// EnsureWindowBackend call in progress, once.
+void ToolkitLibrariesLoaded();
 // Whether EnsureWindowBackend would try to load a backend: the application has one, a display is there, and the run
 // was not asked to stay headless. Loads nothing.
 bool WindowBackendWanted();

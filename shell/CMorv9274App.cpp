@@ -194,8 +194,8 @@ BOOL CMorv9274App::InitInstance()
     // A run without windows that is going to parse the drawing loads the XML import with its parser library on a
     // thread of its own from here on, while the single instance, the program folder and the server are set up: the
     // load is the longest step before the parse. The command file is only looked at for that here; it is read for
-    // the run in its place below. Where windows are shown, the toolkit starts first and the parser after it
-    // (RunOpenCommand, RunEvaluatedCommand), since the toolkit's own loading of libraries would wait for the
+    // the run in its place below. Where windows are shown, the toolkit loads its libraries first and the parser after
+    // them (RunOpenCommand, RunEvaluatedCommand), since the toolkit's own loading of libraries would wait for the
     // parser's.
     if (!platform::WindowBackendWanted()) {
         StartContext early;
@@ -297,12 +297,10 @@ void CMorv9274App::RunSaveCommand()
 
 void CMorv9274App::RunOpenCommand(bool& translate)
 {
-    // The window toolkit starts, and then the XML import with its parser library loads on a thread of its own, while
-    // the set is loaded, checked and copied for the work, rather than after it; the evaluation's dialog and parse
-    // find them ready or wait for them. The toolkit first: started while the parser loads, its own loading of
-    // libraries would wait for the parser's.
-    platform::EnsureWindowBackend();
-    drawing::PrepareParser();
+    // The window toolkit starts, and the XML import with its parser library loads on a thread of its own from the
+    // point of that start where the toolkit has loaded its own libraries, while the set is loaded, checked and copied
+    // for the work, rather than after it; the evaluation's dialog and parse find them ready or wait for them.
+    platform::EnsureWindowBackend(drawing::PrepareParser);
     CParaDaten store;
     translate = false;
     if (!store.LoadBesideDrawing(m_run.start.engPath)) {

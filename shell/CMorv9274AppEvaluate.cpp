@@ -64,12 +64,11 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     }
 
     InstallRunServices();
-    // The evaluation's dialog is the first window: the window toolkit starts now, and then the XML import loads
-    // with its parser library, on a thread of its own while the dialog is built. Loaded while the toolkit starts,
-    // the toolkit's own loading of libraries would wait for the parser's. "open" started both with the load of its
-    // set.
-    platform::EnsureWindowBackend();
-    drawing::PrepareParser();
+    // The evaluation's dialog is the first window: the window toolkit starts now, and the XML import loads with its
+    // parser library on a thread of its own from the point of that start where the toolkit has loaded its own
+    // libraries (platform/WindowBackend.h), while the toolkit loads its theme and fonts and the dialog is built.
+    // "open" started both with the load of its set.
+    platform::EnsureWindowBackend(drawing::PrepareParser);
     // Until the evaluation has run, the drawing counts as unusable.
     m_drawingVerdict = CZeichnungAuswertenDlg::kFatal;
     const drawing::EvaluationRequest request{drawing::CommandFromName(m_run.start.cmd), m_run.start.name,

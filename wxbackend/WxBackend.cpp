@@ -6,6 +6,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
 #include "platform/UserInput.h"
+#include "platform/WindowBackend.h"
 #include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -112,6 +114,15 @@ bool WxBackend::Open()
             std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
         return false;
     }
+    // The font library reads its configuration and caches on a thread of its own, from when the text layout's font
+    // map is made, and the first text measure waits for it: started now, that reading runs beside the theme's load
+    // below instead of after it. A thread started later, while the work started below loads libraries, would wait.
+    pango_cairo_font_map_get_default();
+    // The toolkit's libraries are loaded and the display is open: what the program starts beside the window start
+    // (the XML import loading its libraries) runs from here on, while the theme below loads, which takes no lock of
+    // the loader. Started before, it would hold up the toolkit's own loading; started after, the first window would
+    // wait for it (its show starts threads, which take that lock).
+    platform::ToolkitLibrariesLoaded();
     wxLog::SetActiveTarget(new wxLogStderr);
     wxLog::EnableLogging(true);
     m_loop = new wxGUIEventLoop;
@@ -137,23 +148,6 @@ bool WxBackend::Open()
         m_baseX = std::max(1, (width / 26 + 1) / 2);
         m_baseY = std::max(1, static_cast<int>(height));
     }
-    {
-        // A list's height depends on the theme and the font (which the style above gives every widget), not on its
-        // items: measured once on a list that shows one. The list stands in no window, so that no window (and
-        // nothing on the display) is made for the measure.
-        GtkWidget* combo = gtk_combo_box_text_new();
-        g_object_ref_sink(combo);
-        gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "Ag");
-        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
-        // The toolkit gives a hidden widget no size.
-        gtk_widget_show(combo);
-        int least = 0;
-        int natural = 0;
-        gtk_widget_get_preferred_height(combo, &least, &natural);
-        m_comboHeight = least;
-        gtk_widget_destroy(combo);
-        g_object_unref(combo);
-    }
     GdkDisplay* display = gdk_display_get_default();
     GdkRectangle area {0, 0, 1280, 1024};
     if (GdkMonitor* monitor = gdk_display_get_primary_monitor(display) ? gdk_display_get_primary_monitor(display)
@@ -173,6 +167,29 @@ bool WxBackend::Open()
     if (platform::IsWaitCursor(platform::CurrentCursor()))
         CursorChanged(platform::CurrentCursor());
     return true;
+}
+
+int WxBackend::ComboHeight()
+{
+    if (m_comboHeight > 0)
+        return m_comboHeight;
+    // A list's height depends on the theme and the font (which the style gives every widget), not on its items:
+    // measured once, for the first list, on a list that shows one. Windows without lists (the evaluation's dialog,
+    // the protocol form) are shown without the measure. The list stands in no window, so that no window (and nothing
+    // on the display) is made for the measure.
+    GtkWidget* combo = gtk_combo_box_text_new();
+    g_object_ref_sink(combo);
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(combo), "Ag");
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), 0);
+    // The toolkit gives a hidden widget no size.
+    gtk_widget_show(combo);
+    int least = 0;
+    int natural = 0;
+    gtk_widget_get_preferred_height(combo, &least, &natural);
+    m_comboHeight = std::max(1, least);
+    gtk_widget_destroy(combo);
+    g_object_unref(combo);
+    return m_comboHeight;
 }
 
 bool WxBackend::Deferred(const platform::WindowData& data)

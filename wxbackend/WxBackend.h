@@ -88,8 +88,9 @@ public:
     int BaseX() const { return m_baseX; }
     int BaseY() const { return m_baseY; }
     const wxFont& DialogFont() const { return m_font; }
-    // The height a closed drop-down list needs to draw a selected item of the dialog font whole.
-    int ComboHeight() const { return m_comboHeight; }
+    // The height a closed drop-down list needs to draw a selected item of the dialog font whole (measured at the
+    // first call).
+    int ComboHeight();
 
     // Destroys a widget on the next pump, outside any signal it may be emitting now.
     void Doom(wxWindow* widget);
