@@ -35,12 +35,12 @@ std::thread& Loading()
     return loading;
 }
 
-std::string ModulePath()
+std::string BesideProgram(const char* name)
 {
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
     const std::string exe = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-    return exe.substr(0, exe.rfind('/') + 1) + MORV_XML_MODULE;
+    return exe.substr(0, exe.rfind('/') + 1) + name;
 }
 
 // Loads the module and initialises the parser library in it, once.
@@ -50,8 +50,13 @@ void Load()
     if (module.tried)
         return;
     module.tried = true;
-    const std::string path = ModulePath();
-    // Functions are bound at their first call: of the thirty libraries the parser brings, the parse calls few.
+#ifdef MORV_CURL_STANDIN
+    // Loaded first, the stand-in answers for the curl library the parser library names (drawing/CMakeLists.txt says
+    // why); where it is missing, the parser library brings its own.
+    dlopen(BesideProgram(MORV_CURL_STANDIN).c_str(), RTLD_LAZY | RTLD_LOCAL);
+#endif
+    const std::string path = BesideProgram(MORV_XML_MODULE);
+    // Functions are bound at their first call: of the libraries the parser brings, the parse calls few.
     void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* error = dlerror();

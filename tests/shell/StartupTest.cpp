@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -169,6 +170,34 @@ TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
 
     std::filesystem::remove(m_home.Path("plant.pvl"));
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
+}
+
+// The parser's network access is never used (the import reads nothing outside the document), so its load brings
+// none of the network libraries: the program's stand-in answers for the curl library the parser library names.
+TEST_F(StartupTest, OpenLoadsTheParserWithoutTheNetworkLibraries)
+{
+    SaveNewSet();
+    m_home.WriteFile("VORNA.xml", "<output/>");
+    m_home.SetEnvironment("LD_DEBUG", "files");
+    m_home.SetEnvironment("LD_DEBUG_OUTPUT", m_home.Path("loader"));
+    const ProgramResult run = Run(WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}}));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(JoinLines(run.boxes), "");
+
+    std::string loaded;
+    for (const auto& entry : std::filesystem::directory_iterator(m_home.Dir())) {
+        if (entry.path().filename().string().rfind("loader.", 0) != 0)
+            continue;
+        std::istringstream lines(m_home.ReadFile(entry.path().filename().string()));
+        for (std::string line; std::getline(lines, line);) {
+            const size_t file = line.find("file=");
+            if (file != std::string::npos && line.find("generating link map") != std::string::npos)
+                loaded += line.substr(file + 5, line.find(' ', file) - file - 5) + "\n";
+        }
+    }
+    EXPECT_NE(loaded.find("libxerces-c"), std::string::npos) << loaded;
+    for (const char* network : {"libgnutls", "libssh2", "libldap", "libgssapi", "libnghttp2"})
+        EXPECT_EQ(loaded.find(network), std::string::npos) << network << " loaded:\n" << loaded;
 }
 
 TEST_F(StartupTest, ParamAcceptsOnlyTheKnownObjectKinds)
