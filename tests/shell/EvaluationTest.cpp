@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -451,7 +452,7 @@ TEST_F(EvaluationTest, DuplicatedWiringCostsTimeInProportionToTheExport)
         });
     };
     // Both comparisons find the input through the junction, once each, however often the junction is copied.
-    const double small = openAndSearch(200);
+    double small = openAndSearch(200);
     auto record = [](std::vector<int> values) {
         std::string all;
         char field[32];
@@ -467,7 +468,13 @@ TEST_F(EvaluationTest, DuplicatedWiringCostsTimeInProportionToTheExport)
     const size_t merged = m_home.ReadFile("para/Connect2Node.tmp").size();
     EXPECT_EQ(merged, 600u * (30 + 599 * 10));
 
-    const double large = openAndSearch(800);
+    double large = openAndSearch(800);
+    // Other work on the machine stretches single runs too, in bursts: the least of three rounds, taken in turn, is
+    // compared.
+    for (int round = 1; round < 3; ++round) {
+        small = std::min(small, openAndSearch(200));
+        large = std::min(large, openAndSearch(800));
+    }
     // The merge file is sixteen times as large by its format (57 MB); the work beside writing and comparing its bytes
     // grows with the export. Measured (wall time, quiet machine): about 0.2 s and 0.25 s; when every record was
     // parsed, held and merged on its own and the file was built whole before it was written, 0.16 s and 1.06 s.
