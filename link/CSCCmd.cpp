@@ -4,6 +4,7 @@
 #include "link/CDatentransferDlg.h"
 #include "platform/CWaitCursor.h"
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -84,21 +85,7 @@ bool CSCCmd::Append(const CString& line)
     }
     // The whole line in one write: in append mode it lands whole at the file's end, whoever cut the file before.
     const CString bytes = line + "\r\n";
-    const char* data = bytes.GetString();
-    const auto size = static_cast<size_t>(bytes.GetLength());
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (done != size) {
+    if (!platform::WriteAll(m_fd, bytes.GetString(), static_cast<size_t>(bytes.GetLength()))) {
         const int error = errno;
         CloseFile();
         errno = error;

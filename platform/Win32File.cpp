@@ -446,8 +446,11 @@ bool WriteAll(int fd, const char* data, size_t size)
         ssize_t n = write(fd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // nothing taken and no reason given
             return false;
+        }
         data += n;
         size -= static_cast<size_t>(n);
     }
