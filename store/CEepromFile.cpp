@@ -537,20 +537,28 @@ bool CEepromFile::ReadDec(UINT address, BYTE digits, int& value)
     UINT got = 0;
     if (!ReadFieldChars(address, digits, chars, got))
         return false;
-    unsigned int v = 0;
-    for (UINT i = 0; i < got; ++i) {
-        if (chars[i] < '0' || chars[i] > '9') {
-            value = -1;
-            return true;
-        }
-        v = v * 10 + static_cast<unsigned>(chars[i] - '0');
+    const int v = DecimalValue(chars, got);
+    if (v < 0) {
+        value = -1;
+        return true;
     }
     if (got < digits) {
         value = -1;
         return false;
     }
-    value = static_cast<int>(v);
+    value = v;
     return true;
+}
+
+int CEepromFile::DecimalValue(const char* chars, UINT count)
+{
+    unsigned int v = 0;
+    for (UINT i = 0; i < count; ++i) {
+        if (chars[i] < '0' || chars[i] > '9')
+            return -1;
+        v = v * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    return static_cast<int>(v);
 }
 
 bool CEepromFile::WriteText(UINT address, BYTE width, const CString& text)

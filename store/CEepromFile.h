@@ -73,6 +73,8 @@ public:
     virtual bool WriteDec(UINT address, BYTE digits, UINT value);
     // -1 when a character is not a decimal digit (and still true); false when the field cannot be read.
     virtual bool ReadDec(UINT address, BYTE digits, int& value);
+    // The value of decimal digits as ReadDec reads them: -1 when a character is not a decimal digit.
+    static int DecimalValue(const char* chars, UINT count);
     // The text right-aligned in width characters; a longer text keeps its last width characters.
     virtual bool WriteText(UINT address, BYTE width, const CString& text);
     // count characters, leading blanks removed.

@@ -79,20 +79,8 @@ bool ReadFuncSlots(CEepromFile& f, FuncEntry (&entries)[layout::kFuncSlots], int
         !f.ReadChars(layout::FuncId(1), sizeof digits, digits))
         return false;
     for (unsigned s = 0; s < layout::kFuncSlots; ++s) {
-        const BYTE* bytes = table + s * layout::kFuncEntrySize;
-        entries[s].type = bytes[0];
-        entries[s].designation = bytes[1];
-        entries[s].number = bytes[3];
-        int value = 0;
-        for (unsigned i = 0; i < layout::kFuncIdLength; ++i) {
-            const char c = digits[s * layout::kFuncIdLength + i];
-            if (c < '0' || c > '9') {
-                value = -1;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        ids[s] = value;
+        entries[s] = FuncEntry::FromStored(table + s * layout::kFuncEntrySize);
+        ids[s] = CEepromFile::DecimalValue(digits + s * layout::kFuncIdLength, layout::kFuncIdLength);
     }
     return true;
 }

@@ -31,9 +31,7 @@ bool CParaDaten::GetFuncEntry(int file, BYTE slot, FuncEntry& entry)
     BYTE bytes[layout::kFuncEntrySize];
     if (!f || !IsFuncSlot(slot) || !f->ReadBytes(layout::kAreaEeprom, layout::FuncEntry(slot), sizeof bytes, bytes))
         return false;
-    entry.type = bytes[0];
-    entry.designation = bytes[1];
-    entry.number = bytes[3];
+    entry = FuncEntry::FromStored(bytes);
     return true;
 }
 
