@@ -164,18 +164,25 @@ class XWindows:
                 return text.decode(encoding, "replace")
         return ""
 
-    def shown(self):
-        """{window id (decimal, as xdotool writes it): title} of the shown windows with a title under the root."""
+    def children(self, window):
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()
         children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not self.x.XQueryTree(self.display, self.root, ctypes.byref(root), ctypes.byref(parent),
+        if not self.x.XQueryTree(self.display, window, ctypes.byref(root), ctypes.byref(parent),
                                  ctypes.byref(children), ctypes.byref(count)):
-            return {}
+            return []
         windows = [children[i] for i in range(count.value)]
         if children:
             self.x.XFree(children)
+        return windows
+
+    def shown(self):
+        """{window id (decimal, as xdotool writes it): title} of the shown top-level windows with a title. The window
+        manager puts each into a frame of its own, so a top-level window is the first one with a title on the way
+        down from a child of the root."""
         found = {}
-        for window in windows:
+        level = [(window, 0) for window in self.children(self.root)]
+        while level:
+            window, depth = level.pop()
             attributes = XWindowAttributes()
             if not self.x.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)) or \
                     attributes.map_state != self.IS_VIEWABLE:
@@ -183,6 +190,8 @@ class XWindows:
             name = self.name(window)
             if name:
                 found[str(window)] = name
+            elif depth < 2:
+                level += [(child, depth + 1) for child in self.children(window)]
         return found
 
 
@@ -215,6 +224,7 @@ class Person:
                           capture_output=True, timeout=60).returncode != 0:
             raise Failure("the keyboard's keys for the German letters could not be set")
         self.bus = self.start_session_bus()
+        self.window_manager = self.start_window_manager()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
              self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -228,7 +238,7 @@ class Person:
     def close(self):
         self.stop_program()
         self.windows.close()
-        for process in (self.standin, self.bus, self.xvfb):
+        for process in (self.standin, self.window_manager, self.bus, self.xvfb):
             process.kill()
             process.wait()
         if not self.keep:
@@ -277,6 +287,28 @@ class Person:
             raise Failure("the session bus did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         return bus
+
+    def start_window_manager(self):
+        """A real window manager, as a person's desktop has one: it decorates the windows, places them, keeps boxes
+        above their owners and says which actions (minimize, maximize, close) each window allows. The run is ready
+        once it has claimed the screen."""
+        manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def running():
+            if manager.poll() is not None:
+                raise Failure("the window manager ended at its start")
+            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True, timeout=10)
+            return "window id" in found.stdout
+
+        try:
+            self.wait_for(running, 20, "the window manager did not start")
+        except Failure:
+            manager.kill()
+            manager.wait()
+            raise
+        return manager
 
     @staticmethod
     def wait_for(condition, seconds, why):
@@ -1384,7 +1416,7 @@ def main():
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
                              "type: typing over the selected text of every edit field (dialogs: with buttons)")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon"):
+    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77
