@@ -14,6 +14,7 @@
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace wxbackend {
@@ -24,8 +25,7 @@ class ModelList final : public wxListCtrl {
 public:
     ModelList(wxWindow* parent, const wxRect& r, long flags, HWND hwnd)
         : wxListCtrl(parent, wxID_ANY, r.GetPosition(), r.GetSize(), flags), m_hwnd(hwnd)
-    {
-    }
+    {}
 
     wxString OnGetItemText(long row, long column) const override
     {
@@ -38,7 +38,7 @@ public:
     int ModelColumn(long shown) const
     {
         return shown >= 0 && shown < static_cast<long>(m_order.size()) ? m_order[static_cast<size_t>(shown)]
-                                                                         : static_cast<int>(shown);
+                                                                       : static_cast<int>(shown);
     }
 
     // Takes the model's column order; whether it changed.
@@ -135,22 +135,30 @@ public:
         m_list = new ModelList(parent, Rect(), flags, hwnd);
         m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { Clicked(event.GetIndex()); });
         // The widget holds the mouse from the drag's start; the model learns of the start, each move and the end in
-        // the order they came, and a drag the model does not take (it holds no capture then) ends there.
-        m_list->Bind(wxEVT_LIST_BEGIN_DRAG, [this](wxListEvent& event) {
-            if (Backend().Mirroring() || m_dragging)
+        // the order they came.
+        m_list->Bind(wxEVT_LIST_BEGIN_DRAG,
+                     [this](wxListEvent& event) { BeginDrag(static_cast<int>(event.GetIndex())); });
+        // A drag starts once the pointer leaves the drag rectangle around the press, however few motion events the
+        // toolkit delivers on the way (it folds them together on a busy machine, and its list starts a drag only at
+        // its third one).
+        wxWindow* rows = Rows();
+        rows->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            event.Skip();
+            int flags = 0;
+            m_pressAt = event.GetPosition();
+            m_pressRow = static_cast<int>(m_list->HitTest(m_pressAt, flags));
+        });
+        rows->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+            event.Skip();
+            if (m_dragging || m_pressRow < 0 || !event.LeftIsDown())
                 return;
-            const int row = static_cast<int>(event.GetIndex());
-            m_dragging = true;
-            if (!m_list->HasCapture())
-                m_list->CaptureMouse();
-            Defer([this, row] {
-                m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, RowPoint(row)) && CWnd::GetCapture();
-                if (!m_modelDragging && m_dragging) {
-                    m_dragging = false;
-                    if (m_list->HasCapture())
-                        m_list->ReleaseMouse();
-                }
-            });
+            const wxPoint moved = event.GetPosition() - m_pressAt;
+            if (std::abs(moved.x) > DragMetric(wxSYS_DRAG_X) || std::abs(moved.y) > DragMetric(wxSYS_DRAG_Y))
+                BeginDrag(m_pressRow);
+        });
+        rows->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+            event.Skip();
+            m_pressRow = -1;
         });
         m_list->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
             event.Skip();
@@ -249,11 +257,7 @@ private:
         const wxSize size = m_list->GetClientSize();
         if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y)
             return Beside();
-        // The rows lie in the largest child, below the header.
-        wxWindow* rows = m_list;
-        for (wxWindow* child : m_list->GetChildren())
-            if (child->GetSize().y > (rows == m_list ? 0 : rows->GetSize().y))
-                rows = child;
+        wxWindow* rows = Rows();
         int flags = 0;
         const long row = m_list->HitTest(rows->ScreenToClient(m_list->ClientToScreen(point)), flags);
         if (row >= 0)
@@ -262,6 +266,42 @@ private:
         const int count = list ? list->GetItemCount() : 0;
         const int top = list ? list->GetTopIndex() : 0;
         return CPoint(5, CListCtrl::kHeaderHeight + (count - top) * CListCtrl::kRowHeight + 2);
+    }
+
+    // The window of the rows: the list's largest child, below the header.
+    wxWindow* Rows() const
+    {
+        wxWindow* rows = m_list;
+        for (wxWindow* child : m_list->GetChildren())
+            if (child->GetSize().y > (rows == m_list ? 0 : rows->GetSize().y))
+                rows = child;
+        return rows;
+    }
+
+    // Half the drag rectangle's width or height: how far the pointer goes from the press before a drag starts.
+    static int DragMetric(wxSystemMetric which)
+    {
+        const int size = wxSystemSettings::GetMetric(which);
+        return size > 0 ? size / 2 : 2;
+    }
+
+    // The widget takes the mouse and the model learns of the drag's start; a drag the model does not take (it holds
+    // no capture then) ends there.
+    void BeginDrag(int row)
+    {
+        if (Backend().Mirroring() || m_dragging)
+            return;
+        m_dragging = true;
+        if (!m_list->HasCapture())
+            m_list->CaptureMouse();
+        Defer([this, row] {
+            m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, RowPoint(row)) && CWnd::GetCapture();
+            if (!m_modelDragging && m_dragging) {
+                m_dragging = false;
+                if (m_list->HasCapture())
+                    m_list->ReleaseMouse();
+            }
+        });
     }
 
     void EndDrag(CPoint point, bool key)
@@ -295,6 +335,9 @@ private:
     // The widget's drag (it holds the mouse) and the model's (it took the start and holds the capture).
     bool m_dragging = false;
     bool m_modelDragging = false;
+    // Where the left button went down over the rows, and the row there (-1: none, or the button is up).
+    wxPoint m_pressAt;
+    int m_pressRow = -1;
 };
 
 }  // namespace

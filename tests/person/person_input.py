@@ -1000,10 +1000,11 @@ class KeysWalk(Walk):
             return
         x, y, w, h = self.p.where(int(m.group(1)), "frame")
         x, y = x + 40, y + 40
+        # A quick flick: one motion from the press to where the row is let go, as a person's hand makes on a busy
+        # machine, where the toolkit folds the moves together.
         self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
-        for step in range(1, 10):
-            self.p.x("xdotool", "mousemove", "--sync", str(x + step), str(y + 6 * step))
         x, y = x + 9, y + 54
+        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y))
         colours, deadline = 0, time.monotonic() + 3
         while colours <= 2 and time.monotonic() < deadline:
             under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
