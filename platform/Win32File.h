@@ -10,6 +10,7 @@
 #include <ctime>
 #include <time.h>
 #include <string>
+#include <sys/stat.h>
 
 using HMODULE = void*;
 
@@ -85,11 +86,16 @@ bool RecordTemporariesIn(const char* recordPath);
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
 
 // Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
-// of the program's own naming that are regular files of this user with one link, last changed before the time given
-// (this run's start) and locked by no live process. What the record does not name is never removed, so a file
-// someone else gave such a name stays. Entries of files that are gone or not the record's own are dropped. Returns
-// how many were removed.
+// of the program's own naming that are regular files of this user, last changed before the time given (this run's
+// start) and locked by no live process. A name of a file that has others too (what a backup's second name leaves,
+// killed before its rename) goes as well: the file stays under its other names. What the record does not name is
+// never removed, so a file someone else gave such a name stays. Entries of files that are gone or not the record's
+// own are dropped. Returns how many were removed.
 int RemoveStaleTemporaries(const struct timespec& before);
+
+// Why a file (as fstat or lstat describe it) is no file of this user alone: empty for a regular file of this user with
+// one link, else the reason ("is a folder", "is no regular file", "belongs to user 65534", "has 2 links").
+std::string OwnFileRefusal(const struct stat& st);
 
 // Copies source over target as CopyFileA does, whole or not at all, but without waiting until the copy is on the
 // disc: for a scratch file that is always made again from another before anyone reads it after a restart.
@@ -112,8 +118,9 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 // backup's name as a second name (nothing copied or synced again), replacing the older backup in one rename; last
 // the new file takes the target's place. Where the file system gives no second names, the replaced file is copied
 // as BackUpFile does. Without a target, no backup is made. Fails like CopyFileKeepingTarget, and when the backup's
-// place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file. A failure
-// leaves the target as it was, and the backup too unless only the last rename failed.
+// place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
+// cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
+// too unless only the last rename failed.
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup);
 
 }  // namespace platform

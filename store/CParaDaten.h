@@ -241,7 +241,7 @@ public:
 
     // ---- Text area of the parameter file (CParaDatenTextArea.cpp) ----
 
-    // Empty unless the stored path ends in ".dat" (".txt" in any case for the export path). A setter stores nothing
+    // Empty unless the stored path ends exactly in ".dat" (".txt" for the export path). A setter stores nothing
     // and returns false for a path its field cannot hold whole: 249 characters for the compiler path, 248 for the
     // export path, no control character.
     CString GetCompilerPfad(int file);
