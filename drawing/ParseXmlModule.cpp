@@ -50,22 +50,9 @@ void Load()
     if (module.tried)
         return;
     module.tried = true;
-#ifdef MORV_CURL_STANDIN
-    // Loaded first, the stand-in answers for the curl library the parser library names (drawing/CMakeLists.txt says
-    // why); where it is missing, the parser library brings its own.
-    void* standIn = dlopen(BesideProgram(MORV_CURL_STANDIN).c_str(), RTLD_LAZY | RTLD_LOCAL);
-#endif
     const std::string path = BesideProgram(MORV_XML_MODULE);
     // Functions are bound at their first call: of the libraries the parser brings, the parse calls few.
     void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-#ifdef MORV_CURL_STANDIN
-    if (!handle && standIn) {
-        // A parser library that asks the stand-in for more than it has (one installed after the program was built)
-        // loads with its own curl library instead.
-        dlclose(standIn);
-        handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    }
-#endif
     if (!handle) {
         const char* error = dlerror();
         module.failure = error ? error : path;
