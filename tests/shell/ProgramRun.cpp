@@ -87,7 +87,7 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
         const std::string id = std::to_string(m_user);
         argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
     }
-    argv.push_back(MORV9274_BINARY);
+    argv.push_back(m_program.empty() ? MORV9274_BINARY : m_program);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv)

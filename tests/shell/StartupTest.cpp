@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,9 +174,10 @@ TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
 }
 
-// The parser's network access is never used (the import reads nothing outside the document), so its load brings
-// none of the network libraries: the program's stand-in answers for the curl library the parser library names.
-TEST_F(StartupTest, OpenLoadsTheParserWithoutTheNetworkLibraries)
+// The program loads no library of its own under another library's name: the parser library loads the curl library
+// it names from the system, so that every library loaded later that needs curl finds the whole of it. Nothing but
+// the program's modules is loaded from the program's own folder.
+TEST_F(StartupTest, OpenLoadsTheParserWithTheSystemsOwnLibraries)
 {
     SaveNewSet();
     m_home.WriteFile("VORNA.xml", "<output/>");
@@ -187,20 +187,22 @@ TEST_F(StartupTest, OpenLoadsTheParserWithoutTheNetworkLibraries)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(JoinLines(run.boxes), "");
 
-    std::string loaded;
+    std::string loaded = "\n";  // one file a line
     for (const auto& entry : std::filesystem::directory_iterator(m_home.Dir())) {
         if (entry.path().filename().string().rfind("loader.", 0) != 0)
             continue;
-        std::istringstream lines(m_home.ReadFile(entry.path().filename().string()));
-        for (std::string line; std::getline(lines, line);) {
-            const size_t file = line.find("file=");
-            if (file != std::string::npos && line.find("generating link map") != std::string::npos)
-                loaded += line.substr(file + 5, line.find(' ', file) - file - 5) + "\n";
+        const std::string lines = m_home.ReadFile(entry.path().filename().string());
+        for (size_t at = lines.find("file="); at != std::string::npos; at = lines.find("file=", at + 1)) {
+            const size_t end = lines.find('\n', at);
+            const std::string line = lines.substr(at, end - at);
+            if (line.find("generating link map") != std::string::npos)
+                loaded += line.substr(5, line.find(' ') - 5) + "\n";
         }
     }
     EXPECT_NE(loaded.find("libxerces-c"), std::string::npos) << loaded;
-    for (const char* network : {"libgnutls", "libssh2", "libldap", "libgssapi", "libnghttp2"})
-        EXPECT_EQ(loaded.find(network), std::string::npos) << network << " loaded:\n" << loaded;
+    EXPECT_NE(loaded.find("\nlibcurl"), std::string::npos) << "the curl library the parser names\n" << loaded;
+    const std::string programFolder = std::filesystem::path(MORV9274_BINARY).parent_path().string() + "/";
+    EXPECT_EQ(loaded.find(programFolder), std::string::npos) << loaded;
 }
 
 TEST_F(StartupTest, ParamAcceptsOnlyTheKnownObjectKinds)
