@@ -53,8 +53,7 @@ constexpr DocRow kHzkrRegRows[] = {
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(HzkrRegParam, mixerOutputs));
                   CString text = kNessuno;
-                  if (first == kHzkrMischer3 || first == kHzkrMischer8 || first == kHzkrMischer10 ||
-                      first == kHzkrMischer12)
+                  if (IsMischerErsterAusgang(first))
                       text.Format("%d,%d", first, first + 1);
                   return text;
               }),

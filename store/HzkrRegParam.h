@@ -5,6 +5,7 @@
 
 #include "platform/Types.h"
 #include "resources/UiTexts.h"
+#include "store/AusgangParam.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -20,11 +21,6 @@ static_assert(kHzkrStandby == 0 && kHzkrAuto == 1 && kHzkrNormal == 2 && kHzkrAb
 // What the mixer does while the circuit is off.
 enum HzkrMischerAus : BYTE { kHzkrMischerAuf = 0, kHzkrMischerZu = 1, kHzkrMischerRegeln = 2, kHzkrMischerLassen = 3 };
 static_assert(kHzkrMischerAuf == 0 && kHzkrMischerZu == 1 && kHzkrMischerRegeln == 2 && kHzkrMischerLassen == 3,
-              "stored in the slot");
-// The mixer output pairs by their first output; any other value counts as none.
-enum HzkrMischerAusgang : BYTE { kHzkrKeinMischer = 0, kHzkrMischer3 = 3, kHzkrMischer8 = 8, kHzkrMischer10 = 10,
-                                 kHzkrMischer12 = 12 };
-static_assert(kHzkrMischer3 == 3 && kHzkrMischer8 == 8 && kHzkrMischer10 == 10 && kHzkrMischer12 == 12,
               "stored in the slot");
 
 struct HzkrRegParam {
@@ -70,7 +66,7 @@ struct HzkrRegParam {
     Quelle outsideTemp;               // 49, 50: "TEMP.ESTERNA"
     DigitalQuelle externalSwitch;     // 51..53: "INTERRUTTORE EST."
     BYTE pumpOutputs[16] = {};        // 54..69: outputs 1..16 that the circuit pump drives, 1 = yes
-    BYTE mixerOutputs = 0;            // 70: HzkrMischerAusgang
+    BYTE mixerOutputs = 0;            // 70: the mixer pair (kMischerPaarCodes)
     Zeitprogramm programs[kZeitprogramme];  // 71..150
 };
 static_assert(offsetof(HzkrRegParam, release) == 4 && offsetof(HzkrRegParam, windowsPerProgram) == 7 &&
@@ -88,8 +84,6 @@ namespace record {
 inline constexpr BYTE kHzkrModusCodes[] = {kHzkrStandby, kHzkrAuto, kHzkrNormal, kHzkrAbgesenkt};
 inline constexpr BYTE kHzkrMischerAusCodes[] = {kHzkrMischerAuf, kHzkrMischerZu, kHzkrMischerRegeln,
                                                 kHzkrMischerLassen};
-inline constexpr BYTE kHzkrMischerAusgangCodes[] = {kHzkrKeinMischer, kHzkrMischer3, kHzkrMischer8, kHzkrMischer10,
-                                                    kHzkrMischer12};
 
 // Field table (see FieldInfo.h). Stored byte 0 and bytes 64..113 are the time-program block; the mode is one
 // nibble written into both halves of stored byte 19, coded by hand; bits 4..6 of byte 18 are not the record's.
@@ -130,8 +124,7 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Ranged(RECORD_FIELD(HzkrRegParam, frostOutside), Scale::Temperature, 236, 20, 5).At(at::Byte(39)),  // -20..20
     Flag(RECORD_FIELD(HzkrRegParam, pumpOutputs[0])).Each(16, 1).At(at::Flags(21)),
     // Any other value counts as no mixer.
-    Listed(RECORD_FIELD(HzkrRegParam, mixerOutputs), kHzkrMischerAusgangCodes, kHzkrKeinMischer, Repair::None)
-        .At(at::Byte(23)),
+    Listed(RECORD_FIELD(HzkrRegParam, mixerOutputs), kMischerPaarCodes, kKeinMischer, Repair::None).At(at::Byte(23)),
 };
 
 }  // namespace record

@@ -15,6 +15,7 @@
 #include "platform/CFormView.h"
 #include "platform/FirstActivation.h"
 #include "store/EingangParam.h"
+#include "store/ImageLayout.h"
 
 class CEingang : public CFormView, public platform::FirstActivation, public plant::PlantEndForm {
     DECLARE_DYNCREATE(CEingang)
@@ -63,7 +64,7 @@ private:
     Case CurrentCase() const;
     bool SixGroups() const;
     bool UserGroup() const;
-    bool HasInput() const { return m_nNr >= 1 && m_nNr <= 16; }
+    bool HasInput() const { return layout::IsEingang(static_cast<unsigned>(m_nNr)); }
     void FillDesignations();
     void FillCorrection(Case c);
     void FillScales(bool signal, bool process);
