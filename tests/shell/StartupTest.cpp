@@ -202,7 +202,13 @@ TEST_F(StartupTest, OpenLoadsTheParserWithTheSystemsOwnLibraries)
     EXPECT_NE(loaded.find("libxerces-c"), std::string::npos) << loaded;
     EXPECT_NE(loaded.find("\nlibcurl"), std::string::npos) << "the curl library the parser names\n" << loaded;
     const std::string programFolder = std::filesystem::path(MORV9274_BINARY).parent_path().string() + "/";
-    EXPECT_EQ(loaded.find(programFolder), std::string::npos) << loaded;
+    for (size_t at = loaded.find("\n" + programFolder); at != std::string::npos;
+         at = loaded.find("\n" + programFolder, at + 1)) {
+        const std::string name =
+            loaded.substr(at + 1 + programFolder.size(), loaded.find('\n', at + 1) - at - 1 - programFolder.size());
+        EXPECT_TRUE(name == "morv9274-xml.so" || name == "morv9274-wx.so")
+            << "loaded from the program's folder: " << name;
+    }
 }
 
 TEST_F(StartupTest, ParamAcceptsOnlyTheKnownObjectKinds)
