@@ -18,6 +18,11 @@ constexpr unsigned kFuncSlots = 44;
 constexpr unsigned kMeldungSlots = 8;
 constexpr unsigned kEingaenge = 16;
 constexpr unsigned kAusgaenge = 16;
+// Outputs 1 to 14 are digital (switching, speed control, mixer pairs, the data line on 14); 15 and 16 are analog.
+constexpr unsigned kDigitalAusgaenge = 14;
+constexpr bool IsAnalogAusgang(unsigned n) { return n > kDigitalAusgaenge && n <= kAusgaenge; }
+// Inputs 15 and 16 also count impulses; the others read analog or digital signals only.
+constexpr bool IsImpulsEingang(unsigned n) { return n == 15 || n == 16; }
 constexpr unsigned kUserBezeichnungen = 16;
 // The controller's memory for the functions' variables and parameters, in bytes.
 constexpr int kVariableBytes = 384;
