@@ -85,6 +85,13 @@ inline constexpr BYTE kHzkrModusCodes[] = {kHzkrStandby, kHzkrAuto, kHzkrNormal,
 inline constexpr BYTE kHzkrMischerAusCodes[] = {kHzkrMischerAuf, kHzkrMischerZu, kHzkrMischerRegeln,
                                                 kHzkrMischerLassen};
 
+// The heating curve's byte has two meanings, by curveBySlope: the slope x 100 (5..250, that is 0.05..2.50, else
+// 1.20), or, by two flow temperatures, the flow temperature at -20 deg C outside (20..99 deg C, else 60). The repair,
+// the curve dialog and the documentation read both from here.
+inline constexpr FieldInfo kHzkrCurveAsSlope =
+    ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Hundredths, 5, 250, 120);
+inline constexpr FieldInfo kHzkrCurveAsFlow = ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Temperature, 20, 99, 60);
+
 // Field table (see FieldInfo.h). Stored byte 0 and bytes 64..113 are the time-program block; the mode is one
 // nibble written into both halves of stored byte 19, coded by hand; bits 4..6 of byte 18 are not the record's.
 inline constexpr FieldInfo kHzkrRegFields[] = {
@@ -98,8 +105,8 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Listed(RECORD_FIELD(HzkrRegParam, curveBySlope), kNoYesCodes, 0, Repair::Hand).At(at::Bit(1, 7)),
     Ranged(RECORD_FIELD(HzkrRegParam, roomInfluence), Scale::Plain, 0, 90, 0).At(at::Byte(2)),
     Ranged(RECORD_FIELD(HzkrRegParam, switchOnRaise), Scale::Plain, 0, 20, 0).At(at::Byte(3)),
-    // A slope x 100 (5..250, else 120) or, by two flow temperatures, 20..99 deg C (else 60).
-    ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Plain, 5, 250, 120).At(at::Byte(8)),
+    // Two meanings by curveBySlope (kHzkrCurveAsSlope, kHzkrCurveAsFlow); the row states the slope's, the widest.
+    kHzkrCurveAsSlope.At(at::Byte(8)),
     // By two flow temperatures only, and never above the flow temperature at -20 deg C.
     ByHand(RECORD_FIELD(HzkrRegParam, flowAtPlus10), Scale::Temperature, 20, 99, 25).At(at::Byte(7)),
     Ranged(RECORD_FIELD(HzkrRegParam, flowMax), Scale::Temperature, 0, 99, 70).At(at::Byte(9)),

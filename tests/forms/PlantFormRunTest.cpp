@@ -194,6 +194,31 @@ TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObje
         EXPECT_EQ(line.find("settext§103§"), std::string::npos) << line;
 }
 
+// The scale group is the voltage, current and resistance signals' only: for every other input it would show empty
+// lists with units, so it is not shown at all, and it comes back with the signal.
+TEST_F(PlantFormRunTest, InputScaleStandsOnlyBesideASignal)
+{
+    EXPECT_EQ(RunForm("Eingang$1", "100",
+                      {
+                          {"click 1371"},  // digital
+                          {"where 1311", 1},
+                          {"where 1431", 1},
+                          {"where 1001", 1},
+                          {"where 1434", 1},
+                          {"click 1349"},  // analog, a temperature
+                          {"where 1431", 1},
+                          {"click 1398"},  // a voltage
+                          {"where 1311"},
+                          {"where 1431"},
+                          {"get 1001", 0, "V\n"},
+                          {"where 1001"},
+                          {"where 1434"},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+}
+
 TEST_F(PlantFormRunTest, InputCancelAfterEditsWritesAndSendsNothing)
 {
     const std::string before = m_home.ReadFile(kCommitted);
@@ -500,6 +525,35 @@ TEST_F(OutputFormRunTest, AnalogOutputScalesInItsModeAndAssignsABlankDesignation
     EXPECT_EQ(analog.scaleInHigh, 51);
     EXPECT_EQ(analog.scaleOutLow, 200);  // not at the low point any more, as chosen
     EXPECT_EQ(analog.digitalLevel, 3);
+}
+
+// Only the analog outputs have a scale: beside every other output the group is not shown, neither its empty lists
+// nor their units.
+TEST_F(OutputFormRunTest, ScaleStandsOnlyBesideAnAnalogOutput)
+{
+    EXPECT_EQ(RunForm("Ausgang$5", "510",
+                      {
+                          {"where 1311", 1},
+                          {"where 1444", 1},
+                          {"where 1766", 1},
+                          {"where 1767", 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunForm("Analog_Ausgang$15", "530",
+                      {
+                          {"where 1311"},
+                          {"where 1444"},
+                          {"where 1766"},
+                          {"pick 1422 0"},  // no output
+                          {"where 1311", 1},
+                          {"where 1447", 1},
+                          {"where 1767", 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
 }
 
 }  // namespace
