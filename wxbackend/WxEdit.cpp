@@ -66,8 +66,10 @@ public:
         m_widget = m_text;
         m_text->Bind(wxEVT_CHAR, &EditMirror::OnChar, this);
         m_text->Bind(wxEVT_TEXT, &EditMirror::OnTextChanged, this);
-        if (m_multiLine)
+        if (m_multiLine) {
             WatchUserActions();
+            ShowScrollBars(style);
+        }
     }
 
     // The widget outlives the mirror until the next pump: nothing it emits meanwhile reaches this mirror.
@@ -174,6 +176,19 @@ private:
 
     // After the person's input: the widget shows exactly what the model made of it.
     void ShowModel() { ShowAgain(platform::WindowChange::Text); }
+
+    // A multi-line field has scroll bars only where its style asks for them; without, it shows its lines and scrolls
+    // them to the caret. The toolkit's own would give a field of one or two lines' height scroll bars it has no room
+    // for.
+    void ShowScrollBars(DWORD style)
+    {
+        auto* scrolled = static_cast<GtkWidget*>(m_text->GetHandle());
+        if (!GTK_IS_SCROLLED_WINDOW(scrolled))
+            return;
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled),
+                                       (style & WS_HSCROLL) ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL,
+                                       (style & WS_VSCROLL) ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL);
+    }
 
     // A multi-line widget deletes the selection and inserts what was typed over it as two changes of its buffer,
     // inside one user action; the model takes them as the one change they are.
