@@ -263,8 +263,10 @@ private:
             return;
         const CPoint model = ModelPoint(point);
         Defer([this, model] {
-            if (m_modelDragging)
-                platform::UserInput::MouseMove(Wnd(), model);
+            if (!m_modelDragging)
+                return;
+            m_movedTo = model;
+            platform::UserInput::MouseMove(Wnd(), model);
         });
     }
 
@@ -275,7 +277,8 @@ private:
         if (wxWindow* rows = RowsWindow(); !rows->HasCapture())
             rows->CaptureMouse();
         Defer([this, row] {
-            m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, RowPoint(row)) && CWnd::GetCapture();
+            m_movedTo = RowPoint(row);
+            m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, m_movedTo) && CWnd::GetCapture();
             if (!m_modelDragging && m_dragging) {
                 m_dragging = false;
                 if (wxWindow* rows = RowsWindow(); rows->HasCapture())
@@ -319,6 +322,10 @@ private:
             HWND self = Hwnd();
             if (key)
                 platform::UserInput::PressKey(Wnd(), VK_ESCAPE);
+            // The release comes after a move to where it is, as on the original platform: the toolkit may not have
+            // reported the last moves of a pointer held while the program was busy.
+            else if (point != m_movedTo)
+                platform::UserInput::MouseMove(Wnd(), point);
             if (Backend().Find(self) == this)
                 platform::UserInput::LButtonUp(Wnd(), point);
         });
@@ -341,6 +348,8 @@ private:
     // The widget's drag (it holds the mouse) and the model's (it took the start and holds the capture).
     bool m_dragging = false;
     bool m_modelDragging = false;
+    // The model's point of the last move the model heard during the drag.
+    CPoint m_movedTo;
 };
 
 }  // namespace
