@@ -1,8 +1,6 @@
 // Edit fields of the window model.
 #include "platform/CEdit.h"
 
-#include "platform/DialogTemplate.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -113,24 +111,6 @@ int CEdit::GetLineCount() const
     return lines;
 }
 
-bool CEdit::RoomForAnotherLine() const
-{
-    platform::WindowData* data = Data();
-    const auto* state = StateAs<EditState>();
-    if (!data || !state || (data->style & ES_AUTOVSCROLL))
-        return data != nullptr;
-    // The lines the field shows: its height inside the border, in lines of the dialog font.
-    const int border = (data->style & WS_BORDER) ? 2 : 0;
-    const int shown = std::max(1, (data->rect.Height() - border) / platform::kDialogBaseUnitY);
-    int lines = 1;
-    const int start = std::min(state->selStart, state->selEnd);
-    const int end = std::max(state->selStart, state->selEnd);
-    for (int i = 0; i < data->text.GetLength(); ++i)
-        if (data->text[i] == '\n' && (i < start || i >= end))
-            ++lines;
-    return lines < shown;
-}
-
 bool CEdit::Insert(const CString& text, bool notify)
 {
     platform::WindowData* data = Data();
@@ -166,7 +146,7 @@ bool CEdit::UserType(const CString& text)
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < text.GetLength() && text[i + 1] == '\n')
                 ++i;
-            if (!(style & ES_MULTILINE) || !(style & ES_WANTRETURN) || !RoomForAnotherLine())
+            if (!(style & ES_MULTILINE) || !(style & ES_WANTRETURN))
                 continue;
             piece = "\r\n";
         } else if ((style & ES_NUMBER) && !std::isdigit(static_cast<unsigned char>(c))) {

@@ -10,8 +10,7 @@
 // - A user's typing sends EN_UPDATE and EN_CHANGE for every character it inserts; a character that would exceed the
 //   limit is refused and sends EN_MAXTEXT instead. ES_NUMBER refuses typed characters other than digits (pasting
 //   still brings anything). A single-line edit takes pasted text up to its first line break; Enter inserts "\r\n"
-//   only in a multi-line edit with ES_WANTRETURN, and only where the field shows another line or scrolls
-//   (ES_AUTOVSCROLL): a field that shows no more lines refuses Enter. A read-only edit takes no typing.
+//   only in a multi-line edit with ES_WANTRETURN. A read-only edit takes no typing.
 #pragma once
 
 #include "platform/CWnd.h"
@@ -48,6 +47,4 @@ private:
     bool UserPaste(const CString& text);
     bool UserDelete(bool forward);
     bool Insert(const CString& text, bool notify);
-    // Whether Enter may add a line: the field scrolls (ES_AUTOVSCROLL) or shows one more line than its text has.
-    bool RoomForAnotherLine() const;
 };

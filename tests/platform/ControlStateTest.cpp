@@ -282,16 +282,6 @@ TEST(ControlStateTest, EditSelectionPasteAndDelete)
     driver.Key(host, IDC_MULTILINE, VK_BACK);
     EXPECT_EQ(driver.Text(host, IDC_MULTILINE), "a") << "a line break is deleted as one";
     EXPECT_EQ(multi.GetLineCount(), 1);
-    // The field shows two lines and does not scroll (no ES_AUTOVSCROLL): Enter on the second line is refused, and the
-    // text stays in view; over a selected line break it only replaces that one.
-    driver.Key(host, IDC_MULTILINE, VK_RETURN);
-    driver.Type(host, IDC_MULTILINE, "b");
-    driver.Key(host, IDC_MULTILINE, VK_RETURN);
-    EXPECT_EQ(driver.Text(host, IDC_MULTILINE), "a\r\nb") << "Enter past the lines the field shows";
-    multi.SetSel(1, 3);
-    driver.Key(host, IDC_MULTILINE, VK_RETURN);
-    EXPECT_EQ(driver.Text(host, IDC_MULTILINE), "a\r\nb");
-    EXPECT_EQ(multi.GetLineCount(), 2);
 }
 
 TEST(ControlStateTest, TemplateCreatesEveryControlWithItsIdStyleAndPlace)
