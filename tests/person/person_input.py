@@ -1012,20 +1012,22 @@ def toolkit_warnings(person):
 
 
 def dark_pixels(person, rect):
-    """How many pixels of the screen's rectangle are drawn dark, as text is (from a screenshot of the screen)."""
+    """How many pixels of the screen's rectangle are drawn dark, as text is (from a screenshot of the screen), and the
+    mean of their rows (where the text stands; a caret, as high as the line, hardly moves it)."""
     shot = os.path.join(person.root, "screen.png")
     person.x(person.tool("tests/wxbackend/xtool"), "shot", "root", shot)
     data = subprocess.run(["pngtopnm", shot], capture_output=True, timeout=60).stdout
     m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
     if not m or rect is None:
-        return 0
+        return 0, 0.0
     width, pixels = int(m.group(1)), data[m.end():]
     x, y, w, h = rect
-    dark = 0
+    dark, rows = 0, 0
     for row in range(y + 2, y + h - 2):
         line = pixels[3 * (row * width + x + 2):3 * (row * width + x + w - 2)]
-        dark += sum(1 for i in range(0, len(line), 3) if max(line[i:i + 3]) < 100)
-    return dark
+        count = sum(1 for i in range(0, len(line), 3) if max(line[i:i + 3]) < 100)
+        dark, rows = dark + count, rows + count * (row - y)
+    return dark, rows / dark if dark else 0.0
 
 
 # ---- the window manager's view of a box or dialog ----
@@ -1181,17 +1183,21 @@ class KeysWalk(Walk):
                 "keys-elsewhere" in focus:
             raise Failure("%s: after a click on a designation row, \"Cantina\" typed: the field holds %r, shows %r, "
                           "the focus is on %s" % (self.label, held, shown, focus))
-        # The field is a multi-line edit one line high that does not scroll: Enter adds no line it cannot show, the
-        # typed text stays in view, and the toolkit has nothing to complain of.
-        warned = toolkit_warnings(self.p)
+        # The field is a multi-line edit one line high that does not scroll down: Enter puts a line break into it,
+        # the typed text stays in view (as much of it drawn as before), and the toolkit has nothing to complain of.
+        warned, ink_before = toolkit_warnings(self.p), dark_pixels(self.p, self.p.where(int(edit)))
         self.p.key("Return")
-        held, shown = (self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n"),
-                       self.p.drive("--wait", "0", "shown", edit)[1].rstrip("\n"))
+        held, shown = (self.p.drive("--wait", "0", "get", edit)[1][:-1],
+                       self.p.drive("--wait", "0", "shown", edit)[1][:-1])
         ink = dark_pixels(self.p, self.p.where(int(edit)))
-        if held != "Cantina" or shown != "Cantina" or ink < 40 or toolkit_warnings(self.p) != warned:
-            raise Failure("%s: Enter after \"Cantina\" in the one-line designation field: it holds %r, shows %r with "
-                          "%d dark pixels; the toolkit warned %s" % (self.label, held, shown, ink,
-                                                                     toolkit_warnings(self.p)[len(warned):][:1]))
+        if held != "Cantina\r\n" or shown != held or ink[0] < ink_before[0] // 2 or \
+                abs(ink[1] - ink_before[1]) > 1 or toolkit_warnings(self.p) != warned:
+            raise Failure("%s: Enter after \"Cantina\" in the one-line designation field: it holds %r, shows %r, its "
+                          "text drawn with %d dark pixels about row %.1f (%d about row %.1f before); the toolkit warned "
+                          "%s" % (self.label, held, shown, ink[0], ink[1], ink_before[0], ink_before[1],
+                                  toolkit_warnings(self.p)[len(warned):][:1]))
+        self.opened.append("designations: Enter after \"Cantina\", its text in view (%d dark pixels about row %.1f, "
+                           "%d about row %.1f before)" % (ink + ink_before))
         # The field is a multi-line edit: Tab leaves it, and Shift+Tab back selects its text, as in a one-line field
         # (the dialog manager selects the text of every edit it tabs into), so "Garage" replaces "Cantina".
         self.p.x("xdotool", "key", "Tab")
