@@ -158,8 +158,9 @@ gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
     return TRUE;
 }
 
-// Set on a window once it was placed for its show.
+// Set on a window once it was placed for its show, and while it comes back from being minimized.
 constexpr const char* kPlaced = "morv9274-placed";
+constexpr const char* kRestoring = "morv9274-restoring";
 
 // The decoration of a box's frame as the window manager draws it (left, top, right, bottom), unknown until the
 // first box or dialog was framed: the next is placed with it before it is framed itself.
@@ -199,6 +200,11 @@ GdkPoint CentredFrame(GdkWindow* owner, int width, int height, const Decoration&
 // not the one assumed, or the manager placed it by a rule of its own), it moves to the centre.
 gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer)
 {
+    if (g_object_get_data(G_OBJECT(window), kRestoring)) {
+        g_object_set_data(G_OBJECT(window), kRestoring, nullptr);
+        gtk_window_present_with_time(GTK_WINDOW(window), GDK_CURRENT_TIME);
+        return FALSE;
+    }
     GdkWindow* native = gtk_widget_get_window(window);
     GdkWindow* owner = ShownOwnerOf(window);
     if (!native || !owner)
@@ -241,7 +247,8 @@ gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, g
          owner = gtk_window_get_transient_for(owner))
         gtk_window_deiconify(owner);
     gtk_window_deiconify(GTK_WINDOW(window));
-    gtk_window_present(GTK_WINDOW(window));
+    // It takes the keyboard focus again once it is back on the screen.
+    g_object_set_data(G_OBJECT(window), kRestoring, GINT_TO_POINTER(1));
     return FALSE;
 }
 

@@ -978,6 +978,9 @@ class Walk:
                           "waits on it" % what)
         self.p.wait_for(lambda: {window, owner} <= set(self.p.windows.shown()), 10,
                         "%s: after a minimize the window or its owner stays hidden" % what)
+        # The person's keys go to it again.
+        self.p.wait_for(lambda: self.p.x("xdotool", "getactivewindow").strip() == window, 10,
+                        "%s: after a minimize the window is shown again without the keyboard focus" % what)
         self.p.settle()
         self.opened.append("%s: minimized, shown again with its owner" % what)
 
