@@ -239,16 +239,48 @@ void AskWindowFunctions(GtkWidget* window, gpointer functions)
     }
 }
 
+// Whether every owner of the window is on the screen.
+bool OwnersShown(GtkWidget* window)
+{
+    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
+         owner = gtk_window_get_transient_for(owner)) {
+        GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(owner));
+        if (!native || !gdk_window_is_viewable(native))
+            return false;
+    }
+    return true;
+}
+
+// The window comes back on the screen and takes the keyboard focus again once it is there.
+void ComeBack(GtkWidget* window)
+{
+    g_object_set_data(G_OBJECT(window), kRestoring, GINT_TO_POINTER(1));
+    gtk_window_deiconify(GTK_WINDOW(window));
+}
+
+// An owner is back: once all are, the window follows them, last, so that the window manager does not hand the focus
+// to an owner that comes back after it.
+gboolean ComeBackAfterOwners(GtkWidget*, GdkEvent*, gpointer window)
+{
+    if (!OwnersShown(GTK_WIDGET(window)))
+        return FALSE;
+    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
+         owner = gtk_window_get_transient_for(owner))
+        g_signal_handlers_disconnect_by_func(owner, reinterpret_cast<gpointer>(ComeBackAfterOwners), window);
+    ComeBack(GTK_WIDGET(window));
+    return FALSE;
+}
+
 gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, gpointer)
 {
     if (!(event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) || !(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED))
         return FALSE;
     for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
-         owner = gtk_window_get_transient_for(owner))
+         owner = gtk_window_get_transient_for(owner)) {
         gtk_window_deiconify(owner);
-    gtk_window_deiconify(GTK_WINDOW(window));
-    // It takes the keyboard focus again once it is back on the screen.
-    g_object_set_data(G_OBJECT(window), kRestoring, GINT_TO_POINTER(1));
+        g_signal_connect_object(owner, "map-event", G_CALLBACK(ComeBackAfterOwners), window, GConnectFlags(0));
+    }
+    ComeBackAfterOwners(nullptr, nullptr, window);
     return FALSE;
 }
 

@@ -462,10 +462,12 @@ class Person:
         return self.drive("--wait", "0", "filefolder")[0] == 0
 
     def caption_becomes(self, caption, seconds=5):
-        """Waits until the active dialog's caption is `caption` (None: the frame is active again)."""
+        """Waits until the active dialog's caption is `caption` (None: the frame is active again) and a dialog has the
+        keyboard focus on the screen, as a person sees it before the next key: the window manager may hand it the
+        focus a moment after the program shows it."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if self.active_caption() == caption:
+            if self.active_caption() == caption and (caption is None or self.focused_title() == caption.strip()):
                 return True
             time.sleep(0.1)
         return False
@@ -502,6 +504,10 @@ class Person:
             return None
         first = out.splitlines()[0]
         return first.split('"')[1] if first.startswith("#32770") else None
+
+    def focused_title(self):
+        """The title of the window that has the keyboard focus."""
+        return self.x("xdotool", "getactivewindow", "getwindowname").strip()
 
     def boxes(self):
         return self.drive("--wait", "2000", "boxes")[1].splitlines()
