@@ -55,14 +55,6 @@ UINT CButton::GetState() const
     return state ? static_cast<UINT>(state->check) | (state->highlight ? 0x0004u : 0u) : 0u;
 }
 
-void CButton::SetState(BOOL highlight)
-{
-    if (ButtonState* state = StateOf(m_hWnd)) {
-        state->highlight = highlight != FALSE;
-        platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Check);
-    }
-}
-
 UINT CButton::GetButtonStyle() const
 {
     return GetStyle() & 0xFFFF;

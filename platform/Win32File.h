@@ -7,7 +7,6 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-#include <ctime>
 #include <time.h>
 #include <string>
 
@@ -34,25 +33,6 @@ BOOL SetCurrentDirectoryA(LPCSTR path);
 
 // Creates a folder; 0 on success, -1 on failure (also when it exists).
 int _mkdir(const char* path);
-
-// Folder search with the wildcards "*" and "?" in the last path component.
-struct _finddata_t {
-    unsigned attrib;
-    std::time_t time_create;
-    std::time_t time_access;
-    std::time_t time_write;
-    unsigned long size;
-    char name[260];
-};
-constexpr unsigned _A_NORMAL = 0x00;
-constexpr unsigned _A_RDONLY = 0x01;
-constexpr unsigned _A_SUBDIR = 0x10;
-
-// A search handle, or -1 when nothing matches.
-std::intptr_t _findfirst(const char* pattern, _finddata_t* data);
-// 0 and the next match, or -1 at the end.
-int _findnext(std::intptr_t handle, _finddata_t* data);
-int _findclose(std::intptr_t handle);
 
 namespace platform {
 

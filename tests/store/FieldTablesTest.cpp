@@ -1,6 +1,8 @@
 // The field tables against the record layouts and against the repairs that read them: every named field inside its
 // record, rows that do not overlap, replacements and value-list codes inside their ranges, scale order across the
 // wrap of signed bytes, and every table-repaired field actually repaired by its record's check.
+#include "RecordScales.h"
+
 #include "store/AnalogfuncParam.h"
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
@@ -425,7 +427,7 @@ TEST(FieldTablesTest, ValueListsShowEachCodeAsTheStoresScaleReadsIt)
                 << c.name << " item " << i << " \"" << c.list.items[i].GetString() << "\"";
     const resources::ValueList times = resources::TimeOfDayList();
     for (size_t i = 0; i < times.items.size(); ++i) {
-        const int minutes = record::TimeOfDayMinutes(static_cast<BYTE>(times.codes[i]));
+        const int minutes = recordtest::TimeOfDayMinutes(static_cast<BYTE>(times.codes[i]));
         EXPECT_EQ(times.items[i], platform::FormatC("%02d.%02d", minutes / 60, minutes % 60)) << i;
     }
 }
