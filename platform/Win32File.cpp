@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -210,6 +211,14 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
     return ok;
 }
 
+// A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
+BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err)
+{
+    const std::string consequence = std::string(file) + " is not replaced, so that it keeps a backup";
+    platform::ReportUnwrittenFile(backup, err, consequence.c_str());
+    return Fail(err);
+}
+
 bool IsOwnTemporaryName(const char* name)
 {
     const std::string& temporaryPrefix = platform::GetApplicationNames().temporaryPrefix;
@@ -259,9 +268,10 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     bool targetExists = false;
     struct stat backupPlace {};
     bool backupExists = false;
-    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists) ||
-        !PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
+    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists))
         return Fail(errno);
+    if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
+        return BackupRefused(backup, newFile, errno);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked.
     int kept = -1;
@@ -300,7 +310,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     if (!ok) {
         unlink(temp.c_str());
         close(out);
-        return Fail(err);
+        return BackupRefused(backup, newFile, err);
     }
     if (!PutInPlace(out, temp, newFile))
         return Fail(errno);
@@ -524,6 +534,19 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
     return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
 }
 
+std::string OwnFileRefusal(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return "is a folder";
+    if (!S_ISREG(st.st_mode))
+        return "is no regular file";
+    if (st.st_uid != geteuid())
+        return "belongs to user " + std::to_string(st.st_uid);
+    if (st.st_nlink != 1)
+        return "has " + std::to_string(st.st_nlink) + " links";
+    return std::string();
+}
+
 int RemoveStaleTemporaries(const struct timespec& before)
 {
     TemporaryRecord& record = TemporaryRecord::OfProcess();
@@ -545,10 +568,10 @@ int RemoveStaleTemporaries(const struct timespec& before)
         }
         struct stat opened {};
         struct stat named {};
-        // Only what this user's run made and left: a regular file of this user with one link (not a link someone
-        // made to it since), last changed before this run began, and no longer locked by the run that writes it.
-        const bool ours =
-            fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() && opened.st_nlink == 1;
+        // Only what this user's run made and left: a regular file of this user, last changed before this run began,
+        // and no longer locked by the run that writes it. A name of a file with other names (a backup's second name
+        // whose rename never came) takes no byte with it.
+        const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid();
         const bool stale = ours && Before(opened.st_mtim, before) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev;
         if (stale && unlink(path.c_str()) == 0)
@@ -559,6 +582,20 @@ int RemoveStaleTemporaries(const struct timespec& before)
     }
     record.Replace(kept);
     return removed;
+}
+
+void ReportUnwrittenFile(const char* path, int error, const char* consequence)
+{
+    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
+                 std::strerror(error), consequence ? consequence : "");
+    std::fflush(stderr);
+}
+
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(path ? path : "").second)
+        ReportUnwrittenFile(path, error, consequence);
 }
 
 }  // namespace platform

@@ -237,7 +237,7 @@ public:
 
     // ---- Text area of the parameter file (CParaDatenTextArea.cpp) ----
 
-    // Empty unless the stored path ends in ".dat" (".txt" in any case for the export path). A setter stores nothing
+    // Empty unless the stored path ends exactly in ".dat" (".txt" for the export path). A setter stores nothing
     // and returns false for a path its field cannot hold whole: 249 characters for the compiler path, 248 for the
     // export path, no control character.
     CString GetCompilerPfad(int file);
@@ -465,10 +465,10 @@ public:
 
 protected:
     // Range checks shared by the record operations of every area.
-    static bool IsFuncSlot(unsigned slot) { return slot >= 1 && slot <= 44; }
-    static bool IsMeldungSlot(unsigned slot) { return slot >= 1 && slot <= 8; }
-    static bool IsEingang(unsigned n) { return n >= 1 && n <= 16; }
-    static bool IsAusgang(unsigned n) { return n >= 1 && n <= 16; }
+    static bool IsFuncSlot(unsigned slot) { return slot >= 1 && slot <= layout::kFuncSlots; }
+    static bool IsMeldungSlot(unsigned slot) { return slot >= 1 && slot <= layout::kMeldungSlots; }
+    static bool IsEingang(unsigned n) { return layout::IsEingang(n); }
+    static bool IsAusgang(unsigned n) { return layout::IsAusgang(n); }
     // The object id stored for id: its five lowest digits, -1 (free) when they are 00000 or the id is 0 or less.
     static bool StoredId(int id, int& stored);
 

@@ -108,6 +108,31 @@ TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObje
         EXPECT_EQ(line.find("settext§103§"), std::string::npos) << line;
 }
 
+// The scale group is the voltage, current and resistance signals' only: for every other input it would show empty
+// lists with units, so it is not shown at all, and it comes back with the signal.
+TEST_F(PlantFormRunTest, InputScaleStandsOnlyBesideASignal)
+{
+    EXPECT_EQ(RunForm("Eingang$1", "100",
+                      {
+                          {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)},  // digital
+                          {DriveLine("where", IDC_EINGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW), 1},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW_UNIT), 1},
+                          {DriveLine("where", IDC_EINGANG_PROZESS_HIGH), 1},
+                          {DriveLine("click", IDC_EINGANG_TYP_ANALOG)},  // analog, a temperature
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW), 1},
+                          {DriveLine("click", IDC_EINGANG_GROESSE_SPANNUNG)},  // a voltage
+                          {DriveLine("where", IDC_EINGANG_SKALA_GROUP)},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW)},
+                          {DriveLine("get", IDC_EINGANG_SIGNAL_LOW_UNIT), 0, "V\n"},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW_UNIT)},
+                          {DriveLine("where", IDC_EINGANG_PROZESS_HIGH)},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+}
+
 TEST_F(PlantFormRunTest, InputCancelAfterEditsWritesAndSendsNothing)
 {
     const std::string before = m_home.ReadFile(kCommitted);
@@ -418,6 +443,35 @@ TEST_F(OutputFormRunTest, AnalogOutputScalesInItsModeAndAssignsABlankDesignation
     EXPECT_EQ(analog.scaleInHigh, 51);
     EXPECT_EQ(analog.scaleOutLow, 200);  // not at the low point any more, as chosen
     EXPECT_EQ(analog.digitalLevel, 3);
+}
+
+// Only the analog outputs have a scale: beside every other output the group is not shown, neither its empty lists
+// nor their units.
+TEST_F(OutputFormRunTest, ScaleStandsOnlyBesideAnAnalogOutput)
+{
+    EXPECT_EQ(RunForm("Ausgang$5", "510",
+                      {
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_EIN_LOW), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_LOW_UNIT), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_HIGH_UNIT), 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunForm("Analog_Ausgang$15", "530",
+                      {
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP)},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_EIN_LOW)},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_LOW_UNIT)},
+                          {DriveLine("pick", IDC_AUSGANG_NR, "0")},  // no output
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_AUS_HIGH), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_HIGH_UNIT), 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
 }
 
 }  // namespace

@@ -259,11 +259,11 @@ TEST_F(SolarFormRunTest, StartFunctionChoosesItsSolarControlsAndLabelsTheirPins)
                   {DriveLine("get", IDC_RADIATION_INPUT_VARIABLE), 0, "------------\n"},
                   {DriveLine("get", IDC_START_RELATIVE_INPUT_VARIABLE), 0, "non usato\n"},
                   {DriveLine("pick", IDC_PARTICIPANT_COUNT, "2")},     // three solar controls
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME4, "1"), 1},  // the fourth place is hidden
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME1, "1")},
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME2, "0")},
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME3, "2")},
-                  {DriveLine("get", IDC_PARTICIPANT_NAME1), 0, "SOLARE1\n"},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST4, "1"), 1},  // the fourth place is hidden
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST1, "1")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST2, "0")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST3, "2")},
+                  {DriveLine("get", IDC_PARTICIPANT_LIST1), 0, "SOLARE1\n"},
                   {kShowParam},  // the parameter form shows the new participants at once
                   {DriveLine("get", IDC_PARTICIPANT_NAME1), 0, "SOLARE1\n"},
                   {DriveLine("get", IDC_PARTICIPANT_NAME2), 0, "- - - - - - -\n"},
@@ -271,7 +271,7 @@ TEST_F(SolarFormRunTest, StartFunctionChoosesItsSolarControlsAndLabelsTheirPins)
                   {DriveLine("get", IDC_PARTICIPANT_NAME4), 0, "\n"},
                   {kShowVarIn},
                   {DriveLine("pick", IDC_PARTICIPANT_COUNT, "0")},  // one: the others hide, and keep their values
-                  {DriveLine("get", IDC_PARTICIPANT_NAME2), 0, "- - - - - - -\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_LIST2), 0, "- - - - - - -\n"},
                   {kShowVarOut},
                   {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
                   {kShowParam},
@@ -317,10 +317,10 @@ TEST_F(SolarFormRunTest, SolarPriorityBuildsItsRowsForTheParticipantsChosenInIts
                   {DriveLine("pick", IDC_SOLV_PRIORITY3, "1"), 1},
                   {kShowVarIn},
                   {DriveLine("pick", IDC_PARTICIPANT_COUNT, "3")},  // five solar controls
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME1, "1")},
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME2, "2")},
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME3, "0")},
-                  {DriveLine("pick", IDC_PARTICIPANT_NAME6, "1"), 1},  // the sixth place is hidden
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST1, "1")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST2, "2")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST3, "0")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST6, "1"), 1},  // the sixth place is hidden
                   {kShowParam},
                   {DriveLine("get", IDC_PARTICIPANT_NAME1), 0, "SOLARE1   :\n"},
                   {DriveLine("get", IDC_PARTICIPANT_NAME2), 0, "SOLARE SV   :\n"},

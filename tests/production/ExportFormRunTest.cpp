@@ -452,15 +452,16 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
     });
 }
 
-// A chosen target is stored whole and read back as chosen, ".TXT" included; one the set cannot hold whole is refused
-// as the compiler's target is, and nothing cut is stored.
-TEST_F(ExportFormRunTest, AChosenTargetIsReadBackAsChosenAndOneTooLongIsRefused)
+// A chosen target is stored whole with its extension exactly ".txt" ("doc.TXT" gets ".txt" after it, as the compiler's
+// "x.DAT" gets ".dat") and read back as stored; one the set cannot hold whole is refused as the compiler's target is,
+// and nothing cut is stored.
+TEST_F(ExportFormRunTest, AChosenTargetEndsInTxtExactlyIsReadBackAndOneTooLongIsRefused)
 {
     std::filesystem::create_directories(m_home.Path("out"));
-    const std::string chosen = m_home.Path("out/doc.TXT");
+    const std::string chosen = m_home.Path("out/doc.TXT.txt");
     const std::string tooLong = m_home.Path("out/" + std::string(260, 'x'));
     WithExportForm([&] {
-        ChooseTarget(chosen);
+        ChooseTarget(m_home.Path("out/doc.TXT"));
         EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), chosen);
         ChooseTarget(tooLong);
         EXPECT_EQ(LastBox().rfind("morv9274 - Message: 1.055\t", 0), 0u) << LastBox();
