@@ -7,10 +7,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-#include <ctime>
-#include <time.h>
 #include <string>
 #include <sys/stat.h>
+#include <time.h>
 
 using HMODULE = void*;
 
@@ -35,25 +34,6 @@ BOOL SetCurrentDirectoryA(LPCSTR path);
 
 // Creates a folder; 0 on success, -1 on failure (also when it exists).
 int _mkdir(const char* path);
-
-// Folder search with the wildcards "*" and "?" in the last path component.
-struct _finddata_t {
-    unsigned attrib;
-    std::time_t time_create;
-    std::time_t time_access;
-    std::time_t time_write;
-    unsigned long size;
-    char name[260];
-};
-constexpr unsigned _A_NORMAL = 0x00;
-constexpr unsigned _A_RDONLY = 0x01;
-constexpr unsigned _A_SUBDIR = 0x10;
-
-// A search handle, or -1 when nothing matches.
-std::intptr_t _findfirst(const char* pattern, _finddata_t* data);
-// 0 and the next match, or -1 at the end.
-int _findnext(std::intptr_t handle, _finddata_t* data);
-int _findclose(std::intptr_t handle);
 
 namespace platform {
 
@@ -92,6 +72,13 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
 // never removed, so a file someone else gave such a name stays. Entries of files that are gone or not the record's
 // own are dropped. Returns how many were removed.
 int RemoveStaleTemporaries(const struct timespec& before);
+
+// Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
+// by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
+// drawing tool), so that none of them fails without a word.
+void ReportUnwrittenFile(const char* path, int error, const char* consequence);
+// The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
 
 // Why a file (as fstat or lstat describe it) is no file of this user alone: empty for a regular file of this user with
 // one link, else the reason ("is a folder", "is no regular file", "belongs to user 65534", "has 2 links").

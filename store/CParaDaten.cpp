@@ -183,11 +183,6 @@ CParaDaten::~CParaDaten()
         ReleaseFiles();
 }
 
-int CParaDaten::GetHandleCount()
-{
-    return g_nParaDatenCount;
-}
-
 CString CParaDaten::GetFileName(int file)
 {
     if (!IsFileNumber(file))

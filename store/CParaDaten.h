@@ -124,8 +124,6 @@ public:
     // Releases all three file objects (1, 2, 0), so every file is complete on the disc. The process's exit path
     // calls it; tests call it between cases.
     static void ReleaseFiles();
-    // The number of live handles.
-    static int GetHandleCount();
 
     // Working file n becomes a new parameter set or function-data file with the default image.
     bool CreateEmptyFile(int file);
@@ -218,8 +216,6 @@ public:
     // The raw 8-byte entry and 128-byte record of a slot (the object id is not part of it).
     bool ReadFuncRaw(int file, BYTE slot, BYTE* entry, BYTE* record);
     bool WriteFuncRaw(int file, BYTE slot, const BYTE* entry, const BYTE* record);
-    // Moves a slot's id, entry and record to another slot and shifts the slots in between by one.
-    bool MoveFunc(int file, BYTE from, BYTE to);
     // Working file 2: a slot holds a function with that number, and its type is that type.
     bool IsFuncOfType(int type, BYTE number);
     // The five lowest decimal digits of a drawing object id, under which slots store and match it; 0 (no id) for

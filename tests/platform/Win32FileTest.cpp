@@ -90,31 +90,10 @@ TEST_F(Win32FileTest, CopyFailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(entries, 2) << "no temporary file left behind";
 }
 
-TEST_F(Win32FileTest, FindFirstMatchesWildcardsInTheFolder)
+TEST_F(Win32FileTest, MkdirRefusesAnExistingFolder)
 {
-    Write("one.dat", "1");
-    Write("two.dat", "2");
-    Write("three.par", "3");
-    _mkdir(Path("sub.dat").c_str());
-    EXPECT_EQ(_mkdir(Path("sub.dat").c_str()), -1) << "an existing folder";
-
-    std::vector<std::string> names;
-    _finddata_t data {};
-    std::intptr_t handle = _findfirst(Path("*.dat").c_str(), &data);
-    ASSERT_NE(handle, -1);
-    do {
-        names.push_back(data.name);
-        if (names.back() == "sub.dat") {
-            EXPECT_TRUE(data.attrib & _A_SUBDIR);
-        }
-        if (names.back() == "one.dat") {
-            EXPECT_EQ(data.size, 1u);
-        }
-    } while (_findnext(handle, &data) == 0);
-    EXPECT_EQ(_findclose(handle), 0);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> {"one.dat", "sub.dat", "two.dat"}));
-    EXPECT_EQ(_findfirst(Path("*.bgs").c_str(), &data), -1);
+    EXPECT_EQ(_mkdir(Path("sub").c_str()), 0);
+    EXPECT_EQ(_mkdir(Path("sub").c_str()), -1) << "an existing folder";
 }
 
 TEST_F(Win32FileTest, ProgramDirectoryIsHomeOrExecutableFolder)

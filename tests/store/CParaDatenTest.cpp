@@ -63,11 +63,9 @@ TEST_F(ParaDatenFileTest, FilesStayOpenWhileAnyHandleLives)
             CParaDaten inner;
             BYTE b = 0;
             ASSERT_TRUE(inner.ReadBytes(2, 0, 0, 1, &b));
-            EXPECT_EQ(CParaDaten::GetHandleCount(), 2);
         }
         EXPECT_EQ(CParaDaten::GetFile(2)->GetState(), CEepromFile::kReadWrite);
     }
-    EXPECT_EQ(CParaDaten::GetHandleCount(), 0);
     EXPECT_EQ(CParaDaten::GetFile(2)->GetState(), CEepromFile::kClosed) << "the last handle released the files";
 }
 
