@@ -19,7 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kPercent[] = "%ld%%";
 constexpr Cond kAlways{Cond::Always};
 
 // A temperature stored as a signed byte, -128..127 deg C.
@@ -62,8 +61,7 @@ constexpr DocRow kHzkrRegRows[] = {
     ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)), Fmt::Number,
              kDegrees),
     When(LinesRow(1, TimePrograms<HzkrRegParam>), {Cond::NonZero, offsetof(HzkrRegParam, programsInUse)}),
-    ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number,
-             "%ld min"),
+    ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number),
     HeadingRow(0, ui::kHzkrFlowGroup),
     HeadingRow(1, ui::kHzkrCurveTitle),
     HeadingRow(2, "MODO:"),
@@ -77,9 +75,9 @@ constexpr DocRow kHzkrRegRows[] = {
                                                                                         : ui::kHzkrTemperatures;
               }),
     ValueRow(2, ui::kHzkrRoomInfluence, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomInfluence)),
-             Fmt::Number, kPercent),
+             Fmt::Number),
     ValueRow(2, ui::kHzkrRaise, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, switchOnRaise)),
-             Fmt::Number, kPercent),
+             Fmt::Number),
     When(ValueRow(2, ui::kHzkrSlopeLabel, &record::kHzkrCurveAsSlope, Fmt::Scaled, "%03.02f"), kBySlope),
     When(ValueRow(2, ui::kHzkrPlus10, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowAtPlus10)),
                   Fmt::Number, kDegrees),
@@ -170,8 +168,7 @@ constexpr DocRow kAnfHeizungRows[] = {
     ValueRow(1, ui::kAnfhRun, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minBurnerRun)),
              Fmt::Scaled),
     HeadingRow(0, ui::kAnfhEcoGroup),
-    ValueRow(1, ui::kAnfhEco, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, eco)), Fmt::Number,
-             "%ld %%"),
+    ValueRow(1, ui::kAnfhEco, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, eco)), Fmt::Number),
 };
 
 // Hot-water request.
@@ -197,7 +194,7 @@ constexpr DocRow kAnfWarmwasserRows[] = {
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, diffOff)),
              Fmt::Scaled),
     ValueRow(0, ui::kAnfwPower, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, burnerPower)),
-             Fmt::Number, kPercent),
+             Fmt::Number),
 };
 
 // Boiler cascade: boilers A, B and C; the third boiler's lines only with three boilers, its demand list always.

@@ -5,6 +5,8 @@
 #include "resources/UiTexts.h"
 #include "texts/CTexte.h"
 
+#include <array>
+
 namespace doc {
 
 namespace {
@@ -91,10 +93,10 @@ CString TimeOfDayText(BYTE t)
     return text;
 }
 
-CString NumberList(const BYTE* flags, const BYTE* numbers, int count)
+CString NumberList(const BYTE* flags, std::span<const unsigned> numbers)
 {
     CString text;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < numbers.size(); ++i) {
         if (!flags[i])
             continue;
         if (text.IsEmpty())
@@ -184,18 +186,28 @@ bool DocText::QuelleAnalog(const CString& label, int level, BYTE kind, BYTE numb
     return true;
 }
 
-void DocText::AusgangsListe(const CString& label, int level, const BYTE flags[16])
+CString AusgangNumberList(const BYTE flags[layout::kAusgaenge])
 {
-    static constexpr BYTE kNumbers[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    Heading(level, label + ":");
-    Line(Indent(level + 1, Format()) + kUscita + ":" + ValueSep(Format()) + NumberList(flags, kNumbers, 16));
+    static constexpr auto kNumbers = [] {
+        std::array<unsigned, layout::kAusgaenge> numbers{};
+        for (unsigned i = 0; i < numbers.size(); ++i)
+            numbers[i] = i + 1;
+        return numbers;
+    }();
+    return NumberList(flags, kNumbers);
 }
 
-void DocText::DrehzahlListe(const CString& label, int level, const BYTE flags[6])
+void DocText::AusgangsListe(const CString& label, int level, const BYTE flags[layout::kAusgaenge])
 {
-    static constexpr BYTE kNumbers[6] = {1, 2, 6, 7, 15, 16};
     Heading(level, label + ":");
-    Line(Indent(level + 1, Format()) + kUscGiriReg + ":" + ValueSep(Format()) + NumberList(flags, kNumbers, 6));
+    Line(Indent(level + 1, Format()) + kUscita + ":" + ValueSep(Format()) + AusgangNumberList(flags));
+}
+
+void DocText::DrehzahlListe(const CString& label, int level, const BYTE flags[std::size(layout::kDrehzahlAusgaenge)])
+{
+    Heading(level, label + ":");
+    Line(Indent(level + 1, Format()) + kUscGiriReg + ":" + ValueSep(Format()) +
+         NumberList(flags, layout::kDrehzahlAusgaenge));
 }
 
 }  // namespace doc

@@ -6,7 +6,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "resources/ValueLists.h"
+#include "store/ImageLayout.h"
 
+#include <span>
 #include <string>
 
 namespace doc {
@@ -67,7 +69,9 @@ using resources::TimeByteText;
 // A time of day in 10-minute steps: "06:00".
 CString TimeOfDayText(BYTE value);
 // "1, 3, 16" of the numbers whose flag is set (numbers[i] stands for flags[i]), or "nessuno".
-CString NumberList(const BYTE* flags, const BYTE* numbers, int count);
+CString NumberList(const BYTE* flags, std::span<const unsigned> numbers);
+// The same of the controller's outputs, flags[i] for output i + 1.
+CString AusgangNumberList(const BYTE flags[layout::kAusgaenge]);
 
 // The text of a documentation file: Windows-1252 lines, each ended by CR LF.
 class DocText {
@@ -89,9 +93,9 @@ public:
     bool QuelleDigital(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool inverted,
                        BYTE state, bool filter);
     bool QuelleAnalog(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool filter);
-    // A list of the 16 outputs, and of the six speed-controlled outputs 1, 2, 6, 7, 15, 16.
-    void AusgangsListe(const CString& label, int level, const BYTE flags[16]);
-    void DrehzahlListe(const CString& label, int level, const BYTE flags[6]);
+    // A list of the controller's outputs, and of its speed-controlled outputs (layout::kDrehzahlAusgaenge).
+    void AusgangsListe(const CString& label, int level, const BYTE flags[layout::kAusgaenge]);
+    void DrehzahlListe(const CString& label, int level, const BYTE flags[std::size(layout::kDrehzahlAusgaenge)]);
 
     const std::string& Bytes() const { return m_bytes; }
 

@@ -64,7 +64,7 @@ constexpr DocRow kTimerRows[] = {
         ValueRow(0, ui::kTimerPulseLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, time)), Fmt::Scaled),
         kNotAstable),
     When(ValueRow(0, ui::kTimerDutyLabel, record::RowAt(record::kTimerFields, offsetof(TimerParam, duty.number)),
-                  Fmt::Number, "%ld%%"),
+                  Fmt::Number),
          {Cond::Zero, offsetof(TimerParam, duty)}),
 };
 
@@ -177,8 +177,7 @@ constexpr DocRow kFuncKontrolleRows[] = {
     HeadingRow(0, ui::kFuncKontrolleGroup),
     HeadingRow(1, ui::kFuncKontrolleErrorIf),
     ValueRow(1, ui::kFuncKontrolleAtLeast,
-             record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, errorDelay)), Fmt::Number,
-             "%ld min"),
+             record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, errorDelay)), Fmt::Number),
     When(ValueRow(1, "CVa >", record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, valueB.number)),
                   Fmt::Number, kDegrees),
          {Cond::Zero, kFkBKind}),

@@ -29,9 +29,9 @@ constexpr DocRow kSendDigitalRows[] = {
     ValueRow(3, "Presso Mod.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, onChange)),
              Fmt::YesNo),
     ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking)),
-             Fmt::Number, "%ld sec"),
+             Fmt::Number),
     ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval)),
-             Fmt::Number, "%ld min"),
+             Fmt::Number),
 };
 // One group of four analog outputs; repeated four times, three bytes apart.
 constexpr DocRow kSendAnalogRows[] = {
@@ -40,19 +40,19 @@ constexpr DocRow kSendAnalogRows[] = {
              record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].threshold)), Fmt::Number,
              "%ld"),
     ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)),
-             Fmt::Number, "%ld sec"),
+             Fmt::Number),
     ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)),
-             Fmt::Number, "%ld min"),
+             Fmt::Number),
 };
 
 constexpr const record::FieldInfo* kTimeoutField = record::RowAt(record::kNetzTimeoutFields, 0);
 constexpr DocRow kTimeoutRows[] = {
     HeadingRow(2, "ENTR.DIGITAL %d..%d:"),
-    ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number, "%ld min"),
+    ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number),
 };
 constexpr DocRow kTimeoutAnalogRows[] = {
     HeadingRow(2, "ENTR.ANALOG %d..%d:"),
-    ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number, "%ld min"),
+    ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number),
 };
 
 void WriteNetzAusgaenge(DocText& text, const char* heading, const Quelle sources[16])

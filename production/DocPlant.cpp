@@ -97,8 +97,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     const int s = kInputs;
     const CString designation = WithDigit(CTexte().GetEingangBezeichnung(text.Opt().file, r), r.digit);
     const CString averaging = Formatted("%02.1f Sek", r.averaging / 10.0);
-    const bool electrical =
-        r.quantity == kGroesseSpannung || (n == 8 && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
+    const bool electrical = r.quantity == kGroesseSpannung ||
+        (n == static_cast<int>(layout::kStromEingang) &&
+         (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
     if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
         text.Column(s, kTipo, InputType(r.type));
         text.Column(s, kDimMis, "Irrad.Sol.");
@@ -170,7 +171,7 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
 {
     const int s = kOutputs;
     const CString designation = WithDigit(CTexte().GetAusgangBezeichnung(text.Opt().file, r), r.digit);
-    if (n == 15 || n == 16) {
+    if (layout::IsAnalogAusgang(static_cast<unsigned>(n))) {
         text.Column(s, kModoUpper, ui::kAnalogModes[r.pwm ? 1 : 0]);
         text.Column(s, kScala, Number("%ld", r.scaleInLow * 10L) + " : " + OutputValue(r.scaleOutLow, r.pwm));
         text.Column(s, "", Number("%ld", r.scaleInHigh * 10L) + " : " + OutputValue(r.scaleOutHigh, r.pwm));
@@ -190,7 +191,7 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
         text.Column(s, kRitardo,
                     TimeByteText(r.delay, r.type == kAusgangSchalt ? ui::kUnitMinutes : ui::kTimeoutMinuteUnit));
         text.Column(s, kFzIntegr, TimeByteText(r.followUp));
-        if (r.type == kAusgangSchalt && n == 14) {
+        if (r.type == kAusgangSchalt && n == static_cast<int>(layout::kDatenleitungAusgang)) {
             text.Column(s, kEstensione, YesNo(r.extension));
             if (r.extension)
                 text.Column(s, kRetEntLd, YesNo(r.netToDataLine));
@@ -288,10 +289,11 @@ void DocRun::Ausgaenge(DocText& text)
     text.Line(SectionRule());
     text.Line(kUscite);
     for (int n = 1; n <= records::kAusgang.count; ++n) {
-        Status(n + 15, kStatusOutput, n);
+        Status(static_cast<int>(layout::kEingaenge) + n - 1, kStatusOutput, n);
         AusgangParam record;
         records::Pass(records::kAusgang, para, n, record, RecordWalk(m_options));
-        if (m_options.sections.outputsFilter && n != 15 && n != 16 && record.type == kAusgangUnbenutzt)
+        if (m_options.sections.outputsFilter && !layout::IsAnalogAusgang(static_cast<unsigned>(n)) &&
+            record.type == kAusgangUnbenutzt)
             continue;
         text.Line(ItemRule(kOutputs));
         const bool pair = IsMischerErsterAusgang(n) && record.type == kAusgangMischer;
@@ -317,8 +319,7 @@ void DocRun::Ausgaenge(DocText& text)
     const CString orario(kOrario);
     text.Line("alle " + orario + LabelGap(kOutputs, static_cast<unsigned>(orario.GetLength()), text.Format()) +
               TimeOfDayText(guard.time));
-    static constexpr BYTE kNumbers[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    text.Column(kOutputs, CString(kUscita) + ":", NumberList(guard.outputs, kNumbers, 16));
+    text.Column(kOutputs, CString(kUscita) + ":", AusgangNumberList(guard.outputs));
 }
 
 void DocRun::Meldungen(DocText& text)

@@ -54,7 +54,7 @@ struct DocRow {
     const char* label = "";
     const record::FieldInfo* field = nullptr;  // a value's row of the field table
     Fmt fmt = Fmt::Number;
-    const char* pattern = nullptr;         // printf pattern of the value ("%d sec")
+    const char* pattern = nullptr;         // printf pattern of the value ("%ld K"), or the unit's of the field row
     std::span<const char* const> texts{};  // Enum
     Cond when{};
     Cond optional{Cond::Never};  // Digital, Analog: the variable may stay without a source
@@ -67,14 +67,25 @@ struct DocRow {
     unsigned at = 0;  // a source, output list or Lines row without a field row: the offset of what it writes
 };
 
+// The pattern of a value: the row's own, or for a number counted in a unit the unit's (the field row's
+// record::Unit). A row that states its own pattern for a field with a unit does not compile.
+constexpr const char* ValuePattern(const record::FieldInfo* field, Fmt fmt, const char* pattern)
+{
+    if (!field || !field->unit)
+        return pattern;
+    if (pattern)
+        throw "the field row states the value's unit";
+    return fmt == Fmt::Number ? field->unit->pattern : nullptr;
+}
+
 constexpr DocRow ColumnRow(const char* label, const record::FieldInfo* field, Fmt fmt, const char* pattern = nullptr)
 {
-    return {DocRow::Column, 0, label, field, fmt, pattern};
+    return {DocRow::Column, 0, label, field, fmt, ValuePattern(field, fmt, pattern)};
 }
 constexpr DocRow ValueRow(BYTE level, const char* label, const record::FieldInfo* field, Fmt fmt,
                           const char* pattern = nullptr)
 {
-    return {DocRow::Separated, level, label, field, fmt, pattern};
+    return {DocRow::Separated, level, label, field, fmt, ValuePattern(field, fmt, pattern)};
 }
 // A value list of the field table: the word of the value's code (Fmt::Listed), or with Fmt::Enum the word at the
 // value and the first word for a value beyond the list (a list whose codes run from 0, else it does not compile).

@@ -19,7 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kMinutes[] = "%ld min";
 constexpr char kIrradiance[] = "%ld W/m²";
 constexpr int kParticipants = 10;
 
@@ -101,13 +100,14 @@ constexpr DocRow kSolarvorrangRows[] = {
     HeadingRow(0, ui::kFollowUpGroup),
     ValueRow(1, ui::kFromPriority,
              record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, timerFromPriority)), Fmt::Number),
-    When(ValueRow(1, ui::kRadiationThreshold, record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, activation)),
-                  Fmt::Scaled, kIrradiance),
+    When(ValueRow(1, ui::kRadiationThreshold,
+                  record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, activation)), Fmt::Scaled,
+                  kIrradiance),
          {Cond::NonZero, offsetof(SolarvorrangParam, radiation)}),
     ValueRow(1, ui::kRunTime, record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, runTime)),
-             Fmt::Number, kMinutes),
+             Fmt::Number),
     ValueRow(1, ui::kWaitTime, record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, waitTime)),
-             Fmt::Number, kMinutes),
+             Fmt::Number),
 };
 
 // Start function: the activation threshold is an irradiation with a radiation sensor, a plain number without.
@@ -138,10 +138,9 @@ constexpr DocRow kStartfuncRows[] = {
                   return TimeOfDayText(record::ReadField(r, RECORD_FIELD(StartfuncParam, windowStart))) + " - " +
                       TimeOfDayText(record::ReadField(r, RECORD_FIELD(StartfuncParam, windowEnd))) + " Ora";
               }),
-    ValueRow(0, ui::kRunTime, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, runTime)), Fmt::Number,
-             "%ld sec"),
-    ValueRow(0, ui::kInterval, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, interval)), Fmt::Number,
-             kMinutes),
+    ValueRow(0, ui::kRunTime, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, runTime)), Fmt::Number),
+    ValueRow(0, ui::kInterval, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, interval)),
+             Fmt::Number),
     When(ValueRow(0, ui::kStartRadiationThreshold, &kSfIrradiance, Fmt::Scaled, kIrradiance),
          {Cond::NonZero, kSfRadiationKind}),
     When(ValueRow(0, ui::kStartPlainThreshold,

@@ -107,11 +107,10 @@ constexpr DocRow kWartungsfuncRows[] = {
     HeadingRow(0, kUscitaDati),
     SourceRow(DocRow::Outputs16, 1, ui::kWartungBurnerDemand, offsetof(WartungsfuncParam, burnerDemand)),
     SourceRow(DocRow::Speeds6, 1, ui::kWartungBurnerPower, offsetof(WartungsfuncParam, powerOutputs)),
-    ValueRow(0, ui::kWartungRunTimeLabel, record::RowAt(record::kWartungsfuncFields, offsetof(WartungsfuncParam, runTime)),
-             Fmt::Number, "%ld min"),
+    ValueRow(0, ui::kWartungRunTimeLabel,
+             record::RowAt(record::kWartungsfuncFields, offsetof(WartungsfuncParam, runTime)), Fmt::Number),
     ValueRow(0, ui::kWartungPowerLabel,
-             record::RowAt(record::kWartungsfuncFields, offsetof(WartungsfuncParam, burnerPower)),
-             Fmt::Number, "%ld%%"),
+             record::RowAt(record::kWartungsfuncFields, offsetof(WartungsfuncParam, burnerPower)), Fmt::Number),
 };
 
 // Circulation: the time programs in the time modes, the tapping pulse in the pulse modes, the mixing protection
@@ -168,7 +167,7 @@ constexpr DocRow kZirkulationRows[] = {
                   Fmt::Scaled),
          kPulseModes),
     When(ValueRow(1, ui::kZirkPause, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, pause)),
-                  Fmt::Number, "%ld min"),
+                  Fmt::Number),
          kPulseModes),
     When(HeadingRow(0, ui::kZirkMixingGroup), kWithStore),
     When(ValueRow(1, ui::kZirkStoreMin,

@@ -51,7 +51,7 @@ namespace ui {
 inline constexpr char kAusgangTitle[] = "P a r a m e t r a r e  U S C I T E  /  a s s e g n a r e  U S C I T A";
 inline constexpr char kAusgangWord[] = "Uscita";
 inline constexpr char kAusgangAnalog[] = "analog";
-inline constexpr const char* kAusgangMixerPairs[] = {" 3,4", " 8,9", " 10,11", " 12,13"};
+inline constexpr char kAusgangMixerPair[] = "%s %u,%u";  // a mixer pair in the number list: "Uscita 3,4"
 inline constexpr const char* kAusgangTypes[] = {"non usato", "USC.COMUT.", "REG.GIRI VAR", "MISCELATORE", "LINEA DATI"};
 inline constexpr const char* kAusgangGroups[] = {"Generale", "Clima", "Def. Utente"};
 inline constexpr const char* kAusgangModes[] = {"Pacco Onda", "Taglio Fase"};

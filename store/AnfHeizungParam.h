@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -43,7 +44,7 @@ inline constexpr FieldInfo kAnfHeizungFields[] = {
     ByHand(RECORD_FIELD(AnfHeizungParam, demandSetpoint.number), Scale::Temperature, 0, 99, 60),
     ByHand(RECORD_FIELD(AnfHeizungParam, offSetpoint.number), Scale::Temperature, 0, 99, 60),
     Ranged(RECORD_FIELD(AnfHeizungParam, minDemandTemp), Scale::Temperature, 0, 99, 50).At(at::Byte(2)),
-    Ranged(RECORD_FIELD(AnfHeizungParam, eco), Scale::Plain, 0, 50, 0).At(at::Byte(16)),
+    Ranged(RECORD_FIELD(AnfHeizungParam, eco), Scale::Plain, 0, 50, 0).In(unit::kPercentSpaced).At(at::Byte(16)),
     Ranged(RECORD_FIELD(AnfHeizungParam, minBurnerRun), Scale::Duration, 0, 191, 0).At(at::Byte(3)),
     Flag(RECORD_FIELD(AnfHeizungParam, outputs[0])).Each(16, 1).At(at::Flags(4)),
 };

@@ -7,6 +7,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 #include "store/Zeitprogramm.h"
 
@@ -45,7 +46,7 @@ inline constexpr FieldInfo kAnfWarmwasserFields[] = {
     Ranged(RECORD_FIELD(AnfWarmwasserParam, minTemp), Scale::Temperature, 0, 99, 40).At(at::Byte(1)),
     ByHand(RECORD_FIELD(AnfWarmwasserParam, diffOn), Scale::Difference, 128, 126, 126).At(at::Byte(2)),
     ByHand(RECORD_FIELD(AnfWarmwasserParam, diffOff), Scale::Difference, 129, 127, 127).At(at::Byte(3)),
-    Ranged(RECORD_FIELD(AnfWarmwasserParam, burnerPower), Scale::Plain, 20, 127, 80).At(at::Byte(4)),
+    Ranged(RECORD_FIELD(AnfWarmwasserParam, burnerPower), Scale::Plain, 20, 127, 80).In(unit::kPercent).At(at::Byte(4)),
     ByHand(RECORD_FIELD(AnfWarmwasserParam, setpoint.number), Scale::Temperature, 0, 99, 60),
     Flag(RECORD_FIELD(AnfWarmwasserParam, outputs[0])).Each(16, 1).At(at::Flags(5)),
     Flag(RECORD_FIELD(AnfWarmwasserParam, burnerOutputs[0])).Each(6, 1).At(at::Flags(7)),

@@ -19,6 +19,10 @@
 //         record::Listed(RECORD_FIELD(ExampleParam, mode), kModeCodes, ui::kExampleModes, 1, record::Repair::Range),
 //     };
 //
+// A number counted in a unit names its unit row (store/FieldUnits.h) with In: the form's unit static after the
+// field's control and the documentation's value both read the unit from the field's row.
+//         record::Ranged(RECORD_FIELD(ExampleParam, runTime), record::Scale::Plain, 0, 120, 10).In(unit::kMinutes),
+//
 // A value list is one row: its codes (in the record header) and the words a person picks (resources/UiTexts.h),
 // word i for code i; a row whose list has not one word per code, or a code beyond the field's bits, does not
 // compile. Forms (forms::ListControl), checks (RepairRanges) and the documentation (doc::Fmt::Listed) take the
@@ -110,6 +114,13 @@ long ReadField(const BYTE* record, const FieldRef& field);
 // Writes the value into the field; a bit field keeps the word's other bits.
 void WriteField(BYTE* record, const FieldRef& field, long value);
 
+// The unit a field's number counts in: the text a form shows after the field's control, and the printf pattern the
+// documentation writes the stored number with (each unit once, in store/FieldUnits.h).
+struct Unit {
+    const char* label = "";    // the form's unit static: "Min"
+    const char* pattern = "";  // the documentation's value: "%ld min"
+};
+
 struct FieldInfo {
     FieldRef field;
     Scale scale = Scale::Plain;
@@ -125,6 +136,7 @@ struct FieldInfo {
     Place place {};                  // where the field is stored (see RecordCodec.h); not given for fields the
                                      // codec describes by a row of its own or by hand
     unsigned storedStride = 0;       // stored bytes from one element's place to the next (byte, bit, word places)
+    const Unit* unit = nullptr;      // the unit of a plain number; null for none (or one its scale gives)
 
     // The same row for count elements, stride bytes apart.
     constexpr FieldInfo Each(unsigned n, unsigned step) const
@@ -132,6 +144,13 @@ struct FieldInfo {
         FieldInfo row = *this;
         row.count = n;
         row.stride = step;
+        return row;
+    }
+    // The same row counted in unit u.
+    constexpr FieldInfo In(const Unit& u) const
+    {
+        FieldInfo row = *this;
+        row.unit = &u;
         return row;
     }
     // The same row stored at p, the elements of an array storedStep stored bytes apart. A bit field's place of
@@ -261,6 +280,15 @@ consteval const FieldInfo* RowAt(std::span<const FieldInfo> table, unsigned offs
         if (row.field.offset == offset && row.field.bits != 0 && row.field.shift == shift)
             return &row;
     throw "the field table has no bit field at that offset and bit";
+}
+
+// The text a form shows after the control of a field counted in a unit (the row's Unit); a row without a unit does
+// not compile.
+consteval const char* UnitLabel(const FieldInfo* row)
+{
+    if (!row->unit)
+        throw "the field row has no unit";
+    return row->unit->label;
 }
 
 template <class Record>

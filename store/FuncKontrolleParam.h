@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -32,7 +33,7 @@ namespace record {
 // Field table (see FieldInfo.h). Output 16 has no bit in either list; bit 7 of stored byte 3 is the keep-error
 // flag, bit 7 of byte 5 is written as 0.
 inline constexpr FieldInfo kFuncKontrolleFields[] = {
-    Ranged(RECORD_FIELD(FuncKontrolleParam, errorDelay), Scale::Plain, 1, 120, 15).At(at::Byte(0)),
+    Ranged(RECORD_FIELD(FuncKontrolleParam, errorDelay), Scale::Plain, 1, 120, 15).In(unit::kMinutes).At(at::Byte(0)),
     Ranged(RECORD_FIELD(FuncKontrolleParam, differenceLimit), Scale::Plain, 0, 99, 50).At(at::Byte(1)),
     // The constant counts only while its source is none.
     ByHand(RECORD_FIELD(FuncKontrolleParam, valueB.number), Scale::Temperature, 0, 200, 60),

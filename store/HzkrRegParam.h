@@ -9,6 +9,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 #include "store/SharedCodes.h"
 #include "store/Zeitprogramm.h"
@@ -99,12 +100,12 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Listed(RECORD_FIELD(HzkrRegParam, mode), kHzkrModusCodes, ui::kHzkrModes, kHzkrAuto, Repair::Range),
     Ranged(RECORD_FIELD(HzkrRegParam, roomNormal), Scale::Temperature, 0, 45, 20).At(at::Byte(4)),
     Ranged(RECORD_FIELD(HzkrRegParam, roomReduced), Scale::Temperature, 0, 45, 17).At(at::Byte(5)),
-    Ranged(RECORD_FIELD(HzkrRegParam, advanceTime), Scale::Plain, 0, 240, 0).At(at::Byte(40)),
+    Ranged(RECORD_FIELD(HzkrRegParam, advanceTime), Scale::Plain, 0, 240, 0).In(unit::kMinutes).At(at::Byte(40)),
     Listed(RECORD_FIELD(HzkrRegParam, byOutsideTemp), kNoYesCodes, 1, Repair::Range).At(at::Bits(1, 0, 3)),
     // 0 whenever the control is by a fixed value.
     Listed(RECORD_FIELD(HzkrRegParam, curveBySlope), kNoYesCodes, 0, Repair::Hand).At(at::Bit(1, 7)),
-    Ranged(RECORD_FIELD(HzkrRegParam, roomInfluence), Scale::Plain, 0, 90, 0).At(at::Byte(2)),
-    Ranged(RECORD_FIELD(HzkrRegParam, switchOnRaise), Scale::Plain, 0, 20, 0).At(at::Byte(3)),
+    Ranged(RECORD_FIELD(HzkrRegParam, roomInfluence), Scale::Plain, 0, 90, 0).In(unit::kPercent).At(at::Byte(2)),
+    Ranged(RECORD_FIELD(HzkrRegParam, switchOnRaise), Scale::Plain, 0, 20, 0).In(unit::kPercent).At(at::Byte(3)),
     // Two meanings by curveBySlope (kHzkrCurveAsSlope, kHzkrCurveAsFlow); the row states the slope's, the widest.
     kHzkrCurveAsSlope.At(at::Byte(8)),
     // By two flow temperatures only, and never above the flow temperature at -20 deg C.

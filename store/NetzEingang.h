@@ -4,6 +4,7 @@
 
 #include "platform/Types.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/SharedCodes.h"
 
 struct NetzEingang {
@@ -38,7 +39,7 @@ inline constexpr FieldInfo kNetzEingangFields[] = {
 // The eight time-outs of the network inputs (four digital, four analog), one byte each, kept as an array.
 inline constexpr unsigned kNetzTimeoutCount = 8;
 inline constexpr FieldInfo kNetzTimeoutFields[] = {
-    Ranged(FieldRef {"timeouts", 0, 1}, Scale::Plain, 5, 240, 60).Each(kNetzTimeoutCount, 1),
+    Ranged(FieldRef{"timeouts", 0, 1}, Scale::Plain, 5, 240, 60).In(unit::kMinutes).Each(kNetzTimeoutCount, 1),
 };
 
 }  // namespace record

@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -40,8 +41,8 @@ namespace record {
 inline constexpr FieldInfo kSolarvorrangFields[] = {
     Ranged(RECORD_FIELD(SolarvorrangParam, participantCount), Scale::Plain, 2, 10, 2).At(at::Byte(0)),
     Ranged(RECORD_FIELD(SolarvorrangParam, activation), Scale::TimesTen, 0, 90, 20).At(at::Byte(1)),
-    Ranged(RECORD_FIELD(SolarvorrangParam, runTime), Scale::Plain, 0, 120, 20).At(at::Byte(2)),
-    Ranged(RECORD_FIELD(SolarvorrangParam, waitTime), Scale::Plain, 0, 20, 5).At(at::Byte(3)),
+    Ranged(RECORD_FIELD(SolarvorrangParam, runTime), Scale::Plain, 0, 120, 20).In(unit::kMinutes).At(at::Byte(2)),
+    Ranged(RECORD_FIELD(SolarvorrangParam, waitTime), Scale::Plain, 0, 20, 5).In(unit::kMinutes).At(at::Byte(3)),
     // Then never above the participant count.
     Ranged(RECORD_FIELD(SolarvorrangParam, timerFromPriority), Scale::Plain, 0, 10, 2).At(at::Byte(4)),
     Flag(RECORD_FIELD(SolarvorrangParam, flushOutputs[0])).Each(16, 1).At(at::Flags(5)),

@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -37,8 +38,8 @@ namespace record {
 // Field table (see FieldInfo.h).
 inline constexpr FieldInfo kStartfuncFields[] = {
     Ranged(RECORD_FIELD(StartfuncParam, solarCount), Scale::Plain, 1, 10, 2).At(at::Byte(0)),
-    Ranged(RECORD_FIELD(StartfuncParam, runTime), Scale::Plain, 0, 240, 5).At(at::Byte(1)),
-    Ranged(RECORD_FIELD(StartfuncParam, interval), Scale::Plain, 0, 120, 10).At(at::Byte(2)),
+    Ranged(RECORD_FIELD(StartfuncParam, runTime), Scale::Plain, 0, 240, 5).In(unit::kSeconds).At(at::Byte(1)),
+    Ranged(RECORD_FIELD(StartfuncParam, interval), Scale::Plain, 0, 120, 10).In(unit::kMinutes).At(at::Byte(2)),
     Ranged(RECORD_FIELD(StartfuncParam, windowStart), Scale::TimeOfDay, 0, 143, 42).At(at::Byte(3)),
     Ranged(RECORD_FIELD(StartfuncParam, windowEnd), Scale::TimeOfDay, 0, 143, 48).At(at::Byte(4)),
     // 0..90 (10 W/m2) with a radiation sensor, 0..99 without.

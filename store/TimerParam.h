@@ -7,6 +7,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <bit>
@@ -71,7 +72,7 @@ inline constexpr FieldInfo kTimerFields[] = {
            kFlankeBeide, Repair::Range)
         .At(at::Bits(1, 0)),
     // The constant duty counts only while its source is none.
-    ByHand(RECORD_FIELD(TimerParam, duty.number), Scale::Plain, 0, 100, 100),
+    ByHand(RECORD_FIELD(TimerParam, duty.number), Scale::Plain, 0, 100, 100).In(unit::kPercent),
     Flag(RECORD_FIELD(TimerParam, retrigger)).At(at::Bit(1, 2)),
     Ranged(RECORD_FIELD(TimerParam, time), Scale::Duration, 0, 251, 0).At(at::Byte(0)),
     Ranged(RECORD_FIELD(TimerParam, offTime), Scale::Duration, 0, 251, 0).At(at::Byte(10)),

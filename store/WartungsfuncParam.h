@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 
 #include <cstddef>
 
@@ -29,8 +30,8 @@ namespace record {
 // Field table (see FieldInfo.h).
 inline constexpr FieldInfo kWartungsfuncFields[] = {
     Ranged(RECORD_FIELD(WartungsfuncParam, circuitCount), Scale::Plain, 1, 5, 2).At(at::Byte(0)),
-    Ranged(RECORD_FIELD(WartungsfuncParam, runTime), Scale::Plain, 0, 120, 20).At(at::Byte(1)),
-    Ranged(RECORD_FIELD(WartungsfuncParam, burnerPower), Scale::Plain, 20, 100, 80).At(at::Byte(2)),
+    Ranged(RECORD_FIELD(WartungsfuncParam, runTime), Scale::Plain, 0, 120, 20).In(unit::kMinutes).At(at::Byte(1)),
+    Ranged(RECORD_FIELD(WartungsfuncParam, burnerPower), Scale::Plain, 20, 100, 80).In(unit::kPercent).At(at::Byte(2)),
     Flag(RECORD_FIELD(WartungsfuncParam, burnerDemand[0])).Each(16, 1).At(at::Flags(3)),
     // Function number + 1 of a heating-circuit controller of the same file, else 0.
     ByHand(RECORD_FIELD(WartungsfuncParam, circuits[0]), Scale::Plain, 0, 45, 0).Each(5, 1).At(at::Bytes(64)),

@@ -7,6 +7,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 #include "store/Zeitprogramm.h"
 
@@ -60,7 +61,7 @@ inline constexpr FieldInfo kZirkulationFields[] = {
     ByHand(RECORD_FIELD(ZirkulationParam, diffOff), Scale::Difference, 129, 127, 127).At(at::Byte(3)),
     Ranged(RECORD_FIELD(ZirkulationParam, tapRise), Scale::Tenths, 0, 100, 80).At(at::Byte(4)),
     Ranged(RECORD_FIELD(ZirkulationParam, runTime), Scale::Duration, 0, 127, 0).At(at::Byte(5)),
-    Ranged(RECORD_FIELD(ZirkulationParam, pause), Scale::Plain, 0, 120, 20).At(at::Byte(6)),
+    Ranged(RECORD_FIELD(ZirkulationParam, pause), Scale::Plain, 0, 120, 20).In(unit::kMinutes).At(at::Byte(6)),
     Ranged(RECORD_FIELD(ZirkulationParam, mixingDiff), Scale::Difference, 129, 125, 60).At(at::Byte(19)),  // -85..75 K
     Ranged(RECORD_FIELD(ZirkulationParam, mixingStoreMin), Scale::Temperature, 0, 99, 60).At(at::Byte(20)),
     ByHand(RECORD_FIELD(ZirkulationParam, setpoint.number), Scale::Temperature, 0, 99, 60),

@@ -1,7 +1,6 @@
 // The record access of a kind, the enable rules, and the rows every switching output group shares.
 #include "forms/frame/FunctionFormTables.h"
 
-#include "resources/PlantTexts.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
@@ -134,31 +133,6 @@ std::vector<OutputBox> SpeedOutputs(const UINT (&ids)[std::size(layout::kDrehzah
                          record::ByteAt(firstField + k)});
     return boxes;
 }
-
-// The output form lists the mixer pairs by their texts " n,n+1"; they must name the pairs of the layout.
-constexpr bool NamesPair(const char* text, unsigned first)
-{
-    unsigned numbers[2] = {};
-    for (unsigned k = 0; k < 2; ++text) {
-        if (*text >= '0' && *text <= '9')
-            numbers[k] = numbers[k] * 10 + static_cast<unsigned>(*text - '0');
-        else if (numbers[k] != 0 || *text == '\0')
-            ++k;
-        if (*text == '\0')
-            break;
-    }
-    return numbers[0] == first && numbers[1] == first + 1;
-}
-constexpr bool PairTextsFollowTheLayout()
-{
-    if (std::size(ui::kAusgangMixerPairs) != std::size(layout::kMischerPaare))
-        return false;
-    for (std::size_t k = 0; k < std::size(layout::kMischerPaare); ++k)
-        if (!NamesPair(ui::kAusgangMixerPairs[k], layout::kMischerPaare[k]))
-            return false;
-    return true;
-}
-static_assert(PairTextsFollowTheLayout());
 
 std::vector<OutputBox> MixerPairOutputs(const record::FieldInfo* row)
 {

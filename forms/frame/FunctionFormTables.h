@@ -171,11 +171,15 @@ constexpr record::FieldRef Edits(const record::FieldInfo* row)
 //     using Rows = FieldTable<record::kMischerRegFields>;
 //     RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
 //
+// Unit(offset) is the unit text after the control of a field counted in a unit (its row's record::Unit): a row
+// without a unit does not compile.
+//
 // List(offset) is the row of a value list a person picks from: a row without words, or whose codes do not run on
 // one by one (item index + first code = stored value), does not compile.
 template <const auto& table>
 struct FieldTable {
     static consteval const record::FieldInfo* Row(unsigned offset) { return record::RowAt(table, offset); }
+    static consteval const char* Unit(unsigned offset) { return record::UnitLabel(Row(offset)); }
     static consteval const record::FieldInfo* List(unsigned offset) { return PickList(record::RowAt(table, offset)); }
     static consteval const record::FieldInfo* List(unsigned offset, unsigned shift)
     {

@@ -38,7 +38,7 @@ const std::vector<LayoutGroup> kLayout = {
      {{IDC_ANFH_RUN_LABEL, ui::kAnfhRun, IDC_ANFH_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT}}},
     {IDC_ANFH_ECO_GROUP,
      ui::kAnfhEcoGroup,
-     {ComboRow(IDC_ANFH_ECO_LABEL, ui::kAnfhEco, IDC_ANFH_ECO, ui::kUnitPercent)}},
+     {ComboRow(IDC_ANFH_ECO_LABEL, ui::kAnfhEco, IDC_ANFH_ECO, Rows::Unit(offsetof(R, eco)))}},
 };
 
 // The switch-off side: its differences belong to the switch-off temperature once one is connected.

@@ -29,7 +29,7 @@ const std::vector<LayoutGroup> kLayout = {
       ComboRow(IDC_ANFW_MIN_LABEL, ui::kAnfwMin, IDC_ANFW_MIN, ui::kUnitDegrees),
       ComboRow(IDC_ANFW_ON_LABEL, ui::kDiffOn, IDC_ANFW_ON, ui::kUnitKelvin),
       ComboRow(IDC_ANFW_OFF_LABEL, ui::kDiffOff, IDC_ANFW_OFF, ui::kUnitKelvin),
-      ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, ui::kUnitPercent)}},
+      ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, Rows::Unit(offsetof(R, burnerPower)))}},
 };
 
 // Built with the first form of its kind, not at every start of the program.

@@ -111,8 +111,9 @@ platform::DialogTemplate CurveTemplate()
          resources::NumberList(static_cast<int>(plus10.low), static_cast<int>(plus10.high)).items, ""},
         {IDC_HZKR_CURVE_LABEL, IDC_HZKR_CURVE, IDC_HZKR_CURVE_UNIT, {}, ""},
         {IDC_HZKR_ROOM_INFLUENCE_LABEL, IDC_HZKR_ROOM_INFLUENCE, 0, resources::NumberList(0, 90).items,
-         ui::kUnitPercent},
-        {IDC_HZKR_RAISE_LABEL, IDC_HZKR_RAISE, 0, resources::NumberList(0, 20).items, ui::kUnitPercent},
+         Rows::Unit(offsetof(R, roomInfluence))},
+        {IDC_HZKR_RAISE_LABEL, IDC_HZKR_RAISE, 0, resources::NumberList(0, 20).items,
+         Rows::Unit(offsetof(R, switchOnRaise))},
         {IDC_HZKR_FLOW_MAX_LABEL, IDC_HZKR_FLOW_MAX, 0, resources::TemperatureList().items, ui::kUnitDegrees},
         {IDC_HZKR_FLOW_MIN_LABEL, IDC_HZKR_FLOW_MIN, 0, resources::TemperatureList().items, ui::kUnitDegrees},
     };

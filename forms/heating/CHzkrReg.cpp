@@ -40,7 +40,7 @@ const std::vector<LayoutGroup> kLayout = {
        ui::kHzkrLead,
        IDC_HZKR_LEAD,
        ControlKind::Combo,
-       ui::kUnitMinutes,
+       Rows::Unit(offsetof(R, advanceTime)),
        {},
        IDC_HZKR_LEAD_UNIT}}},
     {IDC_HZKR_FLOW_GROUP, ui::kHzkrFlowGroup, {ButtonRow(IDC_HZKR_CURVE_BUTTON, ui::kHzkrCurveButton)}},

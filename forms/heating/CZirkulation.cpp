@@ -42,7 +42,7 @@ const std::vector<LayoutGroup> kLayout = {
        ui::kZirkPause,
        IDC_ZIRK_PAUSE,
        ControlKind::Combo,
-       ui::kUnitMinutes,
+       Rows::Unit(offsetof(R, pause)),
        {},
        IDC_ZIRK_PAUSE_UNIT}}},
     {IDC_ZIRK_MIXING_GROUP,

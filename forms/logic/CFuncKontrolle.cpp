@@ -97,7 +97,7 @@ void CFuncKontrolle::ShowSpecial()
                        difference ? ui::kFuncKontrolleDifference : ui::kFuncKontrolleValueA);
         SetCaption(IDC_FUNCKTRL_LIMIT_LABEL, caption.GetString());
         SetCaption(IDC_FUNCKTRL_LIMIT_UNIT, difference ? ui::kUnitKelvin : ui::kUnitDegrees);
-        SetCaption(IDC_FUNCKTRL_DURATION_UNIT, ui::kUnitMinutes);
+        SetCaption(IDC_FUNCKTRL_DURATION_UNIT, Rows::Unit(offsetof(R, errorDelay)));
         m_limitBuilt = true;
     }
     m_limit.SetCurSel(static_cast<int>(ReadField(r, difference ? kDifferenceLimit : kValueBLimit)));

@@ -59,7 +59,9 @@ const std::vector<LayoutGroup> kLayout = {
        {},
        IDC_TIMER_PULSE_UNIT},
       {IDC_TIMER_OFF_LABEL, "", IDC_TIMER_OFF, ControlKind::Combo, nullptr, {}, IDC_TIMER_OFF_UNIT}}},
-    {0, nullptr, {{IDC_TIMER_DUTY_LABEL, ui::kTimerDutyLabel, IDC_TIMER_DUTY, ControlKind::Combo, ui::kUnitPercent}}},
+    {0,
+     nullptr,
+     {ComboRow(IDC_TIMER_DUTY_LABEL, ui::kTimerDutyLabel, IDC_TIMER_DUTY, Rows::Unit(offsetof(R, duty.number)))}},
 };
 
 // Built with the first form of its kind, not at every start of the program.

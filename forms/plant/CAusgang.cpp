@@ -69,9 +69,22 @@ constexpr UINT kRuledIds[] = {IDC_AUSGANG_TYP,
 constexpr UINT kScaleIds[] = {IDC_AUSGANG_SKALA_GROUP,    IDC_AUSGANG_SKALA_EIN_LOW,  IDC_AUSGANG_SKALA_AUS_LOW,
                               IDC_AUSGANG_SKALA_LOW_UNIT, IDC_AUSGANG_SKALA_EIN_HIGH, IDC_AUSGANG_SKALA_AUS_HIGH,
                               IDC_AUSGANG_SKALA_HIGH_UNIT};
-constexpr BYTE kAnalogNumbers[] = {layout::kDigitalAusgaenge + 1, layout::kDigitalAusgaenge + 2};
-static_assert(layout::IsAnalogAusgang(kAnalogNumbers[0]) && layout::IsAnalogAusgang(kAnalogNumbers[1]) &&
-              kAnalogNumbers[1] == layout::kAusgaenge);
+
+// The number list of the analog outputs and of the mixer pairs: item 0 "not used", then the outputs of the layout
+// (a pair by its first output) in their order.
+template <class Number, size_t N>
+int ItemIn(const Number (&numbers)[N], BYTE n)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (numbers[i] == n)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+template <class Number, size_t N>
+BYTE NumberIn(const Number (&numbers)[N], int item)
+{
+    return item >= 1 && static_cast<size_t>(item) <= N ? static_cast<BYTE>(numbers[item - 1]) : 0;
+}
 
 // ---- The value controls of each case: which field each list and radio group shows and edits ----
 
@@ -209,16 +222,8 @@ void CAusgang::OnActivateView(BOOL activate, CView* activateView, CView* deactiv
 int CAusgang::ItemOf(BYTE n) const
 {
     switch (m_kind) {
-    case Kind::Analog:
-        for (int i = 0; i < 2; ++i)
-            if (kAnalogNumbers[i] == n)
-                return i + 1;
-        return 0;
-    case Kind::Mischer:
-        for (int i = 0; i < 4; ++i)
-            if (kMischerErsteAusgaenge[i] == n)
-                return i + 1;
-        return 0;
+    case Kind::Analog: return ItemIn(layout::kAnalogAusgaenge, n);
+    case Kind::Mischer: return ItemIn(layout::kMischerPaare, n);
     default: return n <= layout::kDigitalAusgaenge ? n : 0;
     }
 }
@@ -226,8 +231,8 @@ int CAusgang::ItemOf(BYTE n) const
 BYTE CAusgang::NumberOf(int item) const
 {
     switch (m_kind) {
-    case Kind::Analog: return item >= 1 && item <= 2 ? kAnalogNumbers[item - 1] : 0;
-    case Kind::Mischer: return item >= 1 && item <= 4 ? kMischerErsteAusgaenge[item - 1] : 0;
+    case Kind::Analog: return NumberIn(layout::kAnalogAusgaenge, item);
+    case Kind::Mischer: return NumberIn(layout::kMischerPaare, item);
     default: return item >= 1 && item <= static_cast<int>(layout::kDigitalAusgaenge) ? static_cast<BYTE>(item) : 0;
     }
 }
@@ -353,13 +358,15 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
         m_nr.AddString(ui::kEingangNotUsed);
         CString item;
         if (m_kind == Kind::Analog) {
-            for (BYTE k : kAnalogNumbers) {
-                item.Format("%s %d (%s)", ui::kAusgangWord, k, ui::kAusgangAnalog);
+            for (unsigned k : layout::kAnalogAusgaenge) {
+                item.Format("%s %u (%s)", ui::kAusgangWord, k, ui::kAusgangAnalog);
                 m_nr.AddString(item);
             }
         } else if (m_kind == Kind::Mischer) {
-            for (const char* pair : ui::kAusgangMixerPairs)
-                m_nr.AddString(CString(ui::kAusgangWord) + pair);
+            for (unsigned first : layout::kMischerPaare) {
+                item.Format(ui::kAusgangMixerPair, ui::kAusgangWord, first, first + 1);
+                m_nr.AddString(item);
+            }
         } else {
             for (unsigned k = 1; k <= layout::kDigitalAusgaenge; ++k) {
                 item.Format("%s %u", ui::kAusgangWord, k);

@@ -31,6 +31,14 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMinThreshold = 10;
+// The units of the digital outputs' and the analog groups' blocking time and send interval.
+using record::kSendebedingungenFields;
+constexpr const char* kBlockingUnit[] = {
+    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking))),
+    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)))};
+constexpr const char* kIntervalUnit[] = {
+    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval))),
+    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)))};
 
 int Index(const CComboBox& list, int offset, int fallback)
 {
@@ -129,9 +137,9 @@ void CNetzwerkAusgang::LoadForm()
         }
         SetDlgItemText(static_cast<int>(ids.group), caption);
         SetDlgItemText(static_cast<int>(ids.blockingLabel), ui::kNetzAusBlocking);
-        SetDlgItemText(static_cast<int>(ids.seconds), ui::kUnitSeconds);
+        SetDlgItemText(static_cast<int>(ids.seconds), g == 0 ? kBlockingUnit[0] : kBlockingUnit[1]);
         SetDlgItemText(static_cast<int>(ids.intervalLabel), ui::kNetzAusInterval);
-        SetDlgItemText(static_cast<int>(ids.minutes), ui::kUnitMinutes);
+        SetDlgItemText(static_cast<int>(ids.minutes), g == 0 ? kIntervalUnit[0] : kIntervalUnit[1]);
     }
     m_kind.ResetContent();
     for (int i = 0; i < 3; ++i)

@@ -32,6 +32,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
+constexpr const char* kTimeoutUnit = record::UnitLabel(record::RowAt(record::kNetzTimeoutFields, 0));
+
 constexpr int kMinTimeout = 5;
 
 }  // namespace
@@ -87,7 +89,7 @@ void CNetzwerkEingang::LoadForm()
         caption.Format(ui::kNetzEinRanges[k % 4], k < 4 ? ui::kNetzEinDigital : ui::kNetzEinAnalog);
         SetDlgItemText(static_cast<int>(kNetzTimeoutIds[k].group), caption);
         SetDlgItemText(static_cast<int>(kNetzTimeoutIds[k].label), ui::kNetzEinTimeout);
-        SetDlgItemText(static_cast<int>(kNetzTimeoutIds[k].unit), ui::kUnitMinutes);
+        SetDlgItemText(static_cast<int>(kNetzTimeoutIds[k].unit), kTimeoutUnit);
     }
     const int kinds = StatusObject() ? 4 : 3;
     m_kind.ResetContent();

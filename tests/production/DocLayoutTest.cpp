@@ -4,6 +4,7 @@
 #include "production/DocPaths.h"
 #include "production/DocRows.h"
 #include "production/TargetFolders.h"
+#include "store/FieldUnits.h"
 
 #include "platform/Win32File.h"
 
@@ -119,6 +120,31 @@ TEST(DocLayoutTest, RowsRepeatOverTheirElementsWithNumberedLabels)
     EXPECT_EQ(text.Bytes(),
               ";GRUPPO 1..4:\r\n;;Tempo:;5 min\r\nAttivo:;sì\r\n"
               ";GRUPPO 5..8:\r\n;;Tempo:;7 min\r\nAttivo:;sì\r\n");
+}
+
+// A number counted in a unit is written with its field row's unit: the row of the documentation states none.
+TEST(DocLayoutTest, ANumberIsWrittenWithItsFieldRowsUnit)
+{
+    static constexpr record::FieldRef kByte{"b", 0, 1};
+    static constexpr record::FieldInfo kMinutes =
+        record::Unrepaired(kByte, record::Scale::Plain, 0, 255).In(record::unit::kMinutes);
+    static constexpr record::FieldInfo kSeconds =
+        record::Unrepaired(record::FieldRef{"s", 1, 1}, record::Scale::Plain, 0, 255).In(record::unit::kSeconds);
+    static constexpr record::FieldInfo kPercent =
+        record::Unrepaired(record::FieldRef{"p", 2, 1}, record::Scale::Plain, 0, 255).In(record::unit::kPercent);
+    static constexpr record::FieldInfo kPlain = record::Unrepaired(kByte, record::Scale::Plain, 0, 255);
+    static constexpr DocRow kRows[] = {
+        ValueRow(0, "Pausa:", &kMinutes, Fmt::Number),
+        ColumnRow("Blocco:", &kSeconds, Fmt::Number),
+        ValueRow(0, "Potenza:", &kPercent, Fmt::Number),
+        ValueRow(0, "Numero:", &kPlain, Fmt::Number),
+    };
+    const BYTE bytes[] = {20, 120, 80};
+    Options options;
+    options.format = kSeparated;
+    DocText text(options);
+    WriteRows(text, kNetwork, kRows, bytes);
+    EXPECT_EQ(text.Bytes(), "Pausa:;20 min\r\nBlocco:;120 sec\r\nPotenza:;80%\r\nNumero:;20\r\n");
 }
 
 // A value list of the field table is written by its row's words: a listed value by the word of its code (nothing

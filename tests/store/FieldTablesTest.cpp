@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -443,6 +444,30 @@ TEST(FieldTablesTest, ValueListsShowEachCodeAsTheStoresScaleReadsIt)
         const int minutes = recordtest::TimeOfDayMinutes(static_cast<BYTE>(times.codes[i]));
         EXPECT_EQ(times.items[i], platform::FormatC("%02d.%02d", minutes / 60, minutes % 60)) << i;
     }
+}
+
+// A unit belongs to a plain number: a scaled value (time byte, temperature, tenths ...) writes its own unit, and
+// the documentation would drop the row's. The unit's two texts name one unit: the documentation's value is the
+// number and the form's text, whatever the case and the space between them.
+TEST(FieldTablesTest, UnitsCountPlainNumbersAndTheirTwoTextsNameOneUnit)
+{
+    int units = 0;
+    for (const Table& t : AllTables())
+        for (const FieldInfo& f : t.rows) {
+            if (!f.unit)
+                continue;
+            ++units;
+            EXPECT_TRUE(f.scale == Scale::Plain || f.scale == Scale::Signed) << Where(t, f) << ": a scaled value";
+            const std::string written = platform::FormatC(f.unit->pattern, 42L);
+            ASSERT_EQ(written.rfind("42", 0), 0u) << Where(t, f) << ": \"" << written << "\"";
+            std::string after = written.substr(2);
+            after.erase(0, after.find_first_not_of(' '));
+            std::string label = f.unit->label;
+            for (std::string* s : {&after, &label})
+                std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
+            EXPECT_EQ(after, label) << Where(t, f) << ": \"" << written << "\" beside \"" << f.unit->label << "\"";
+        }
+    EXPECT_GT(units, 0);
 }
 
 }  // namespace
