@@ -13,9 +13,13 @@ using platform::ControlClass;
 using platform::ControlTemplate;
 
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr int kWindowTop = 94;   // first window row
+constexpr int kWindowTop = 94;  // first window row
 constexpr int kWindowStep = 20;
 constexpr int kDayTop = 74;
+// The row of tabs holds all five programs' tabs in view; the options stand evenly across it.
+constexpr int kWidth = 306;
+constexpr int kInside = kWidth - 14;
+constexpr int kOptionStep = 94;
 
 struct WindowRow {
     UINT start, end, hour, setpoint;
@@ -33,19 +37,21 @@ std::vector<ControlTemplate> Controls()
     const std::vector<CString> times = TimeOfDayList(" ").items;
     const std::vector<CString> setpoints = NumberList(0, 90, 3).items;
     std::vector<ControlTemplate> controls = {
-        {ControlClass::Button, IDC_ZP_OPTIONS, BS_GROUPBOX, {7, 5, 222, 42}},
+        {ControlClass::Button, IDC_ZP_OPTIONS, BS_GROUPBOX, {7, 5, kInside, 42}},
         {ControlClass::Static, IDC_ZP_PROGRAMS_LABEL, SS_LEFT, {17, 17, 60, 8}},
         {ControlClass::ComboBox, IDC_ZP_PROGRAMS, kList | WS_GROUP, {17, 27, 44, 90}},
-        {ControlClass::Static, IDC_ZP_WINDOWS_LABEL, SS_LEFT, {89, 17, 60, 8}},
-        {ControlClass::ComboBox, IDC_ZP_WINDOWS, kList, {89, 27, 44, 60}, "", NumberList(1, 3, 2).items},
-        {ControlClass::Static, IDC_ZP_SETPOINTS_LABEL, SS_LEFT, {161, 17, 60, 8}},
-        {ControlClass::ComboBox, IDC_ZP_SETPOINTS, kList, {161, 27, 44, 40}},
-        {ControlClass::Tab, IDC_ZP_TABS, WS_TABSTOP, {7, 54, 222, 104}},
+        {ControlClass::Static, IDC_ZP_WINDOWS_LABEL, SS_LEFT, {17 + kOptionStep, 17, 60, 8}},
+        {ControlClass::ComboBox, IDC_ZP_WINDOWS, kList, {17 + kOptionStep, 27, 44, 60}, "", NumberList(1, 3, 2).items},
+        {ControlClass::Static, IDC_ZP_SETPOINTS_LABEL, SS_LEFT, {17 + 2 * kOptionStep, 17, 60, 8}},
+        {ControlClass::ComboBox, IDC_ZP_SETPOINTS, kList, {17 + 2 * kOptionStep, 27, 44, 40}},
+        {ControlClass::Tab, IDC_ZP_TABS, WS_TABSTOP, {7, 54, kInside, 104}},
         // The page under the tab row; its controls are the dialog's own.
-        {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {7, 64, 222, 94}},
+        {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {7, 64, kInside, 94}},
     };
     for (int d = 0; d < 7; ++d)
-        controls.push_back({ControlClass::Button, kDays[d], BS_AUTOCHECKBOX | WS_TABSTOP | (d == 0 ? WS_GROUP : 0),
+        controls.push_back({ControlClass::Button,
+                            kDays[d],
+                            BS_AUTOCHECKBOX | WS_TABSTOP | (d == 0 ? WS_GROUP : 0),
                             {17 + 29 * d, kDayTop, 27, 10}});
     for (int w = 0; w < 3; ++w) {
         const int y = kWindowTop + kWindowStep * w;
@@ -56,15 +62,16 @@ std::vector<ControlTemplate> Controls()
         controls.push_back({ControlClass::ComboBox, kWindows[w].setpoint, kList, {157, y, 36, 100}, "", setpoints});
         controls.push_back({ControlClass::Static, IDC_STATIC_ITEM, SS_LEFT, {197, y + 2, 16, 8}, "°C"});
     }
-    controls.push_back({ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {56, 166, 50, 14}});
-    controls.push_back({ControlClass::Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, {130, 166, 50, 14}});
+    controls.push_back(
+        {ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {kWidth / 2 - 62, 166, 50, 14}});
+    controls.push_back({ControlClass::Button, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, {kWidth / 2 + 12, 166, 50, 14}});
     return controls;
 }
 
 }  // namespace
 
 const platform::DialogTemplate kZeitprogrammTemplate = {
-    IDD_ZEITPROGRAMM, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, 236, 188}, "", {"MS Sans Serif", 8},
+    IDD_ZEITPROGRAMM, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, kWidth, 188}, "", {"MS Sans Serif", 8},
     Controls()};
 
 }  // namespace resources

@@ -13,6 +13,9 @@
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
 //   hidden ID CLASS X Y W H                   a control its window hides, where the model places it (a drop-down
 //                                             list with its open list's height)
+//   tab ID INDEX X Y W H "TEXT"               each tab of a tab row (after its control line): where its label is
+//                                             drawn, 0 0 0 0 when the row has scrolled it out of sight
+//   selected ID INDEX "TEXT"                  the line a list box shows selected (after its control line)
 // NW NH is the size the widget's contents ask for, its natural width and its least height (0 0 where the widget's
 // size is not its content's: edits, lists; a drop-down list asks for the room of its longest item);
 // CX CY CW CH is where its contents stand: a text's lines by their alignment, a check box's box and label, a group
@@ -23,8 +26,10 @@
 #include "platform/CComboBox.h"
 #include "platform/CDialog.h"
 #include "platform/CFormView.h"
+#include "platform/CTabCtrl.h"
 
 #include <gtk/gtk.h>
+#include <wx/listbox.h>
 
 #include <chrono>
 #include <cstdio>
@@ -171,6 +176,27 @@ std::string Quoted(const CString& text)
     return out + "\"";
 }
 
+// Each tab of a tab row, where its label is drawn: a row too narrow for its tabs scrolls them, and the tabs out of
+// sight are not drawn at all.
+std::string TabLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, unsigned id)
+{
+    auto* tabs = ControlOf<CTabCtrl>(hwnd);
+    if (!tabs || !GTK_IS_NOTEBOOK(widget))
+        return {};
+    GtkNotebook* notebook = GTK_NOTEBOOK(widget);
+    std::string out;
+    for (int i = 0; i < gtk_notebook_get_n_pages(notebook); ++i) {
+        GtkWidget* label = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, i));
+        Box box;
+        if (!label || !gtk_widget_get_child_visible(label) || !Placed(label, top, box))
+            box = {};
+        char line[160];
+        std::snprintf(line, sizeof line, "tab %u %d %d %d %d %d ", id, i, box.x, box.y, box.w, box.h);
+        out += line + Quoted(i < tabs->GetItemCount() ? tabs->GetItemText(i) : CString()) + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string WxBackend::LayoutReport(HWND topHwnd)
@@ -298,6 +324,15 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
         std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data->id, cls, alloc.x,
                       alloc.y, alloc.w, alloc.h, natural.w, natural.h, content.x, content.y, content.w, content.h);
         out += line + Quoted(data->text) + "\n";
+        if (kind == "tab")
+            out += TabLines(widget, top, hwnd, data->id);
+        if (auto* list = dynamic_cast<wxListBox*>(mirror->Widget()); list && list->GetSelection() != wxNOT_FOUND) {
+            const int index = list->GetSelection();
+            CString text;
+            FromWx(list->GetString(static_cast<unsigned>(index)), text);
+            std::snprintf(line, sizeof line, "selected %u %d ", data->id, index);
+            out += line + Quoted(text) + "\n";
+        }
     }
     if (offsetKnown) {
         for (platform::WindowData* data : hidden) {

@@ -1,5 +1,5 @@
-// List boxes: the model's items and selection, scrolled so that the selection shows; a person's click and double
-// click go to the model.
+// List boxes: the model's items and selection, scrolled so that the selection shows (a line without text is shown
+// without a selection bar); a person's click and double click go to the model.
 #include "wxbackend/WxBackend.h"
 
 #include "platform/CListBox.h"
@@ -59,9 +59,15 @@ public:
         }
         if (change == WindowChange::Created || change == WindowChange::Items || change == WindowChange::Selection) {
             int selection = list->GetCurSel();
-            if (selection < 0) {
+            // A line without text has nothing to mark: selected, it would show as a blank bar. It is scrolled into
+            // view all the same, and stays the model's selection.
+            const bool blank = selection >= 0 && selection < static_cast<int>(m_list->GetCount()) &&
+                m_list->GetString(static_cast<unsigned>(selection)).Trim().empty();
+            if (selection < 0 || blank) {
                 if (m_list->GetSelection() != wxNOT_FOUND)
                     m_list->DeselectAll();
+                if (blank)
+                    m_list->EnsureVisible(selection);
             } else {
                 if (m_list->GetSelection() != selection)
                     m_list->SetSelection(selection);

@@ -155,10 +155,13 @@ Column ColumnOf(int k, const LayoutGroup& group, int width)
         const int listX = kControlX + shift;
         return {kIndent + shift, kCaptionWidth, listX, group.listWidth, listX + group.listWidth + 3, group.unitWidth};
     }
-    // Side by side, the columns take the box's width but for a narrow margin.
-    constexpr int kColumnsIndent = kMargin + 4;
-    const int columnWidth = (width - 2 * kColumnsIndent) / group.columns;
-    const int x = kColumnsIndent + k * columnWidth;
+    // Side by side, the columns take the box's width but for a narrow margin, each after the one before it by a gap
+    // that with the room the unit leaves makes the classic spacing between items (7 units), so that a unit is not
+    // read with the next column's caption.
+    constexpr int kColumnsIndent = kMargin + 3;
+    constexpr int kColumnGap = 6;
+    const int columnWidth = (width - 2 * kColumnsIndent + kColumnGap) / group.columns - kColumnGap;
+    const int x = kColumnsIndent + k * (columnWidth + kColumnGap);
     // Three units between the list and its unit, as beside every list.
     const int caption = columnWidth - group.listWidth - group.unitWidth - 5;
     return {x, caption, x + caption + 2, group.listWidth, x + caption + group.listWidth + 5, group.unitWidth};

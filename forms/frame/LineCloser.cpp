@@ -70,11 +70,15 @@ void LineCloser::Apply(CWnd& form)
             if (closed[l])
                 shorter[box.control] += lines->lines[l].height;
         // A box the form shows without its caption draws its top line where the caption's middle would be: its
-        // lines stand below that line as in a box that never had a caption.
-        if (box.captionRoom > 0 && !hidden(box.control) && windows[box.control]->GetWindowTextLength() == 0) {
+        // lines stand below that line as in a box that never had a caption. A box the form hides while lines of it
+        // stay shown gives up its caption's room as well, and its place: the lines stand as rows of their own.
+        const bool boxHidden = hidden(box.control);
+        if (box.captionRoom > 0 && (boxHidden || windows[box.control]->GetWindowTextLength() == 0)) {
             bands.push_back({t->controls[box.control].rect.y, box.captionRoom});
             shorter[box.control] += box.captionRoom;
         }
+        if (boxHidden)
+            shorter[box.control] = t->controls[box.control].rect.cy;
     }
     for (size_t l = 0; l < lines->lines.size(); ++l) {
         if (!closed[l])

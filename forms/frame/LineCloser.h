@@ -3,8 +3,10 @@
 //
 // A line is hidden whole when each of its controls is hidden or is a text without text. The lines below it move up
 // by its height and the boxes around it shrink by it; a box that is hidden itself, with all its lines hidden, leaves
-// its own room as well. A box shown without its caption gives up the room the caption took above its first line. When the line shows again, everything moves back to the template's place. Only controls
-// whose place changes are moved, so a form that hides nothing keeps every control where its template puts it.
+// its own room as well. A box shown without its caption gives up the room the caption took above its first line; a
+// box hidden while lines of it stay shown gives up that room and its own place, its lines standing as rows of their
+// own. When the line shows again, everything moves back to the template's place. Only controls whose place changes
+// are moved, so a form that hides nothing keeps every control where its template puts it.
 #pragma once
 
 #include "platform/Types.h"

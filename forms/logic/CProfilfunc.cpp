@@ -126,9 +126,8 @@ const std::vector<std::string>& Captions()
     return captions;
 }
 
-// The room of the widest unit text, "W/m²", and the classic spacing after it: in the columns of steps the next
-// step's caption follows the unit's room at once.
-constexpr int kUnitWidth = 21;
+// The room of the widest unit text, "W/m²"; the columns stand the classic spacing apart after it.
+constexpr int kUnitWidth = 18;
 
 std::vector<LayoutGroup> Layout()
 {

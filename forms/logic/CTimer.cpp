@@ -100,11 +100,10 @@ void CTimer::ShowSpecial()
 {
     const BYTE* r = Record();
     const bool astable = Astable(r);
-    // Outside the astable mode there is no ON and OFF to group: the box loses its caption, which the pulse time's
-    // own caption repeats, and frames the pulse row alone, as every single row of the form stands in a frame; the
-    // OFF row it no longer holds closes.
+    // Outside the astable mode there is no ON and OFF to group: the box hides, and the pulse row stands as a row of
+    // its own (the OFF row closes).
     if (CWnd* box = GetDlgItem(IDC_TIMER_PULSE_GROUP))
-        box->SetWindowText(astable ? ui::kTimerPulseGroup : "");
+        box->ShowWindow(astable ? SW_SHOW : SW_HIDE);
     if (CWnd* off = GetDlgItem(IDC_TIMER_OFF))
         off->ShowWindow(astable ? SW_SHOW : SW_HIDE);
     SetCaption(IDC_TIMER_PULSE_LABEL, astable ? ui::kTimerOnLabel : ui::kTimerPulseLabel);

@@ -313,7 +313,8 @@ DialogTemplate NetzAusgangTemplate()
             Static(t, ids.thresholdLabel, 24, y + 14, 52);
             Combo(t, ids.threshold, 78, y + 11, 35, range(10, 250));
         }
-        Static(t, ids.blockingLabel, 116, y + 14, 42);
+        // The classic spacing between items after the list before it.
+        Static(t, ids.blockingLabel, 120, y + 14, 38);
         Combo(t, ids.blocking, 160, y + 11, 34, range(1, 120));
         Static(t, ids.seconds, 198, y + 14, 16);
         Static(t, ids.intervalLabel, 218, y + 14, 44);

@@ -116,6 +116,9 @@ TEST_F(LineCloserTest, ALineHiddenWholeClosesAndOpensAgain)
         {"box C shown without its caption", {}, {903}, 915, 11 - 7, {{903, 11 - 7}}},
         {"box C without its caption and with its only line hidden", {925}, {903, 915}, 904, 16 + 11 - 7,
          {{903, 16 + 11 - 7}}},
+        // A box hidden while its lines stay shown takes no room: its lines stand as rows of their own, as close
+        // below what stands above as in a box without a caption.
+        {"box A hidden, its lines shown", {901}, {}, 911, 11 - 7, {{901, 11 + 3 * 16 + 1}}},
         {"one column of a line of two hidden", {926}, {916}, 0, 0, {}},
         {"both columns of the last line of box D hidden", {927, 929}, {917, 919}, IDOK, 16, {{904, 16}}},
         {"everything shown again", {}, {}, 0, 0, {}},

@@ -13,6 +13,9 @@ constexpr int kBorder = 2;
 // The least room between two controls, in dialog units: beside each other and above each other.
 constexpr int kBeside = 3;
 constexpr int kBelow = 2;
+// The least room before a label that begins the next item of its row (the next column's caption after a unit), in
+// dialog units: the classic spacing between controls that do not belong together.
+constexpr int kApart = 7;
 // The pitch of the templates' rows, in dialog units: an empty band higher than one row where a form hides controls
 // is a row the form hid without closing it.
 constexpr int kRowPitch = 16;
@@ -103,6 +106,17 @@ LayoutReport ReadLayoutReport(const std::string& report)
             c.content = ReadRect(in);
             c.text = Unquoted(in);
             read.controls.push_back(c);
+        } else if (head == "tab") {
+            ReportItem tab;
+            in >> tab.control >> tab.index;
+            tab.place = ReadRect(in);
+            tab.text = Unquoted(in);
+            read.tabs.push_back(tab);
+        } else if (head == "selected") {
+            ReportItem line;
+            in >> line.control >> line.index;
+            line.text = Unquoted(in);
+            read.selected.push_back(line);
         } else if (head == "hidden") {
             ReportControl c;
             in >> c.id >> c.cls;
@@ -155,6 +169,31 @@ std::vector<Finding> CheckLayout(const std::string& report)
         }
         if (!area.Empty() && !area.Contains(c.alloc))
             findings.push_back({c.id, c.text, "it reaches beyond its window's client area", c.alloc, area});
+    }
+
+    // Every tab of a tab row in sight: a row too narrow for its tabs scrolls them, and a person sees neither the tabs
+    // out of sight nor that there are any.
+    for (const ReportItem& tab : read.tabs) {
+        const auto row = std::find_if(controls.begin(), controls.end(),
+                                      [&](const ReportControl& c) { return c.id == tab.control && c.cls == "tab"; });
+        if (row != controls.end() && (tab.place.Empty() || !row->alloc.Contains(tab.place)))
+            findings.push_back({tab.control, tab.text,
+                                "its tab " + std::to_string(tab.index + 1) + " is out of sight in the tab row",
+                                tab.place, row->alloc});
+    }
+
+    // A list marks the line it shows selected with a bar: a line without text would be a blank bar that marks
+    // nothing.
+    for (const ReportItem& line : read.selected) {
+        if (line.text.find_first_not_of(' ') != std::string::npos)
+            continue;
+        const auto list = std::find_if(controls.begin(), controls.end(),
+                                       [&](const ReportControl& c) { return c.id == line.control; });
+        findings.push_back({line.control,
+                            line.text,
+                            "it shows line " + std::to_string(line.index) + ", which has no text, selected",
+                            list == controls.end() ? Rect{} : list->alloc,
+                            {}});
     }
 
     // What meets a group box stands inside it: below the caption, inside the frame.
@@ -221,10 +260,37 @@ std::vector<Finding> CheckLayout(const std::string& report)
             const bool tab = a.cls == "tab" || b.cls == "tab";
             if (tab ? (dx < 0 && dy < 0) : (dx < besideGap && dy < belowGap)) {
                 std::string what = dx < 0 && dy < 0 ? "it overlaps" : "it touches";
-                findings.push_back({a.id, a.text, what + " control " + std::to_string(b.id) + " \"" + b.text + "\"",
-                                    ea, eb});
+                findings.push_back(
+                    {a.id, a.text, what + " control " + std::to_string(b.id) + " \"" + b.text + "\"", ea, eb});
             }
         }
+    }
+
+    // A label that begins the next item of its row (a text ending in ':') stands the classic spacing between items
+    // after what ends the item before it (a unit, a list), so that the two are not read as one: "W/m²  Grado 17:".
+    const int apartGap = kApart * unitX / 4;
+    for (const ReportControl& label : controls) {
+        const Rect el = label.Extent();
+        if (label.cls != "static" || el.Empty() || label.text.empty() || label.text.back() != ':')
+            continue;
+        // The nearest shown control before it in its row.
+        const ReportControl* before = nullptr;
+        Rect eb;
+        for (const ReportControl& c : controls) {
+            const Rect e = c.Extent();
+            if (&c == &label || c.cls == "group" || c.cls == "tab" || e.Empty() || e.Right() > el.x ||
+                e.y >= el.Bottom() || el.y >= e.Bottom())
+                continue;
+            if (!before || e.Right() > eb.Right()) {
+                before = &c;
+                eb = e;
+            }
+        }
+        if (before && el.x - eb.Right() < apartGap)
+            findings.push_back({label.id, label.text,
+                                "it stands closer than " + std::to_string(apartGap) + " pixels after control " +
+                                    std::to_string(before->id) + " \"" + before->text + "\" of the item before it",
+                                el, eb});
     }
 
     // No empty band where the form hides controls: what a person sees of the window (each text, widget, a group

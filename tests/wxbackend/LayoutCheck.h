@@ -38,6 +38,15 @@ struct ReportControl {
     Rect Extent() const;
 };
 
+// One item of a control: a tab of a tab row (where its label is drawn, empty when the row has scrolled it out of
+// sight), or the line a list shows selected (no place); its control's id, its index and its text.
+struct ReportItem {
+    unsigned control = 0;
+    int index = 0;
+    Rect place;
+    std::string text;
+};
+
 // A layout report (wnddrive's "layout" and "boxlayout") read line by line.
 struct LayoutReport {
     bool isFrame = false;
@@ -48,6 +57,8 @@ struct LayoutReport {
     Rect client, form;  // a frame's client area and the form in it
     std::vector<ReportControl> controls;
     std::vector<ReportControl> hidden;  // where the form hides controls: the place only
+    std::vector<ReportItem> tabs;
+    std::vector<ReportItem> selected;  // the lines lists show selected
 };
 
 LayoutReport ReadLayoutReport(const std::string& report);

@@ -9,6 +9,7 @@ namespace {
 
 const std::string kFrame = "top Frame 0 0 0 749 603\nscreen 0 0 1280 1024\nclient 109 0 640 585\n"
                            "form 100 109 0 640 585\n";
+const std::string kDialog = "top Dialog 159 400 300 450 300\nscreen 0 0 1280 1024\nclient 0 0 450 300\n";
 const std::string kBox = "control 1345 group 120 160 300 100 88 13 124 160 88 13 \"TEMP.AMBIENTE:\"\n";
 
 TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
@@ -52,6 +53,43 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          kFrame + "units 6 13\ncontrol 1246 combo 583 160 96 19 96 19 583 160 96 19 \"\"\n"
                   "control 1247 static 680 160 40 13 12 13 682 165 12 13 \"C\"\n",
          "w control 1246 \"\": it touches control 1247 \"C\": 583,160 96x19 / 682,165 12x13"},
+        {"a unit 7 pixels before the next column's caption",
+         kFrame + "units 6 13\ncontrol 1134 combo 168 220 60 19 60 19 168 220 60 19 \"\"\n"
+                  "control 1198 static 236 223 32 13 28 13 236 223 28 13 \"W/m\xc2\xb2\"\n"
+                  "control 1604 static 271 223 44 13 44 13 271 223 44 13 \"Grado 17:\"\n",
+         "w control 1604 \"Grado 17:\": it stands closer than 10 pixels after control 1198 \"W/m\xc2\xb2\" of the "
+         "item before it: 271,223 44x13 / 236,223 28x13"},
+        {"a list 8 pixels before the next column's caption",
+         kFrame + "units 6 13\ncontrol 1134 combo 168 220 60 19 60 19 168 220 60 19 \"\"\n"
+                  "control 1604 static 236 223 44 13 44 13 236 223 44 13 \"Grado 17:\"\n",
+         "w control 1604 \"Grado 17:\": it stands closer than 10 pixels after control 1134 \"\" of the item before "
+         "it: 236,223 44x13 / 168,220 60x19"},
+        {"a unit 10 pixels before the next column's caption, which its list stands 5 pixels after",
+         kFrame + "units 6 13\ncontrol 1134 combo 168 220 60 19 60 19 168 220 60 19 \"\"\n"
+                  "control 1198 static 233 223 32 13 28 13 233 223 28 13 \"W/m\xc2\xb2\"\n"
+                  "control 1604 static 271 223 44 13 44 13 271 223 44 13 \"Grado 17:\"\n"
+                  "control 1167 combo 320 220 60 19 60 19 320 220 60 19 \"\"\n",
+         ""},
+        {"a tab row whose first tab has scrolled out of sight, the last beyond its end",
+         kDialog + "units 6 13\ncontrol 1381 tab 10 80 333 30 0 0 10 80 333 30 \"\"\n"
+                   "tab 1381 0 0 0 0 0 \"Prog.Temp.1\"\ntab 1381 1 40 86 76 18 \"Prog.Temp.2\"\n"
+                   "tab 1381 2 276 86 76 18 \"Prog.Temp.3\"\n",
+         "w control 1381 \"Prog.Temp.1\": its tab 1 is out of sight in the tab row: 0,0 0x0 / 10,80 333x30\n"
+         "w control 1381 \"Prog.Temp.3\": its tab 3 is out of sight in the tab row: 276,86 76x18 / 10,80 333x30"},
+        {"a tab row with every tab in sight",
+         kDialog + "units 6 13\ncontrol 1381 tab 10 80 333 30 0 0 10 80 333 30 \"\"\n"
+                   "tab 1381 0 14 86 76 18 \"Prog.Temp.1\"\ntab 1381 1 90 86 76 18 \"Prog.Temp.2\"\n",
+         ""},
+        {"a list showing its empty line selected",
+         kFrame + "units 6 13\ncontrol 1336 list 169 73 510 423 0 0 169 73 510 423 \"\"\n"
+                  "selected 1336 7 \"\"\n",
+         "w control 1336 \"\": it shows line 7, which has no text, selected: 169,73 510x423 / 0,0 0x0"},
+        {"a list showing a line of blanks selected, and one showing a line with text selected",
+         kFrame + "units 6 13\ncontrol 1336 list 169 73 510 200 0 0 169 73 510 200 \"\"\n"
+                  "selected 1336 2 \"   \"\n"
+                  "control 1337 list 169 300 510 100 0 0 169 300 510 100 \"\"\n"
+                  "selected 1337 8 \"Risultato - 0 errori, 0 avviso/i\"\n",
+         "w control 1336 \"   \": it shows line 2, which has no text, selected: 169,73 510x200 / 0,0 0x0"},
         {"a tab row over the list of its page",
          kFrame + "units 6 13\ncontrol 1772 tab 362 32 261 27 0 0 362 32 261 27 \"\"\n"
                   "control 1775 listview 362 55 261 335 0 0 362 55 261 335 \"\"\n",

@@ -249,6 +249,12 @@ protected:
         for (unsigned char c : where)
             file += std::isalnum(c) ? static_cast<char>(std::tolower(c)) : '-';
         file += ".png";
+        // The pointer rests in the screen's last corner, where no window is, so that no control is drawn as the one
+        // under it: the screen's middle, where it starts, is the middle of the frame and of each dialog.
+        const wxtest::Rect screen = wxtest::ReadLayoutReport(report).screen;
+        if (!screen.Empty() && OnPath("xdotool"))
+            m_display->Run({"xdotool", "mousemove", "--sync", std::to_string(screen.Right() - 1),
+                            std::to_string(screen.Bottom() - 1)});
         // The toolkit has drawn what the report measured; one more moment for the last frame to reach the screen.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (m_display->Run({XTOOL, "shot", window, std::string(folder) + "/" + file}) == 0)
@@ -321,13 +327,49 @@ protected:
                 std::smatch m;
                 static const std::regex caption("\"(.*)\"");
                 std::regex_search(dialog, m, caption);
-                Check("active", formName + " button " + id + " dialog \"" + m[1].str() + "\"");
+                const std::string where = formName + " button " + id + " dialog \"" + m[1].str() + "\"";
+                Check("active", where);
+                WalkTabRow(where);
                 EndModal();
             }
             const std::string shown = Drive({"boxes"}).out;
             if (shown.size() > boxes)
                 Drive({"answer", DeclineAnswer(shown)});
             EndModal();
+        }
+    }
+
+    // A dialog with a tab row (the time programs) is checked with every item of each list that changes the row:
+    // the number of programs decides how many tabs the row holds.
+    void WalkTabRow(const std::string& where)
+    {
+        auto tabRow = [this] {
+            const std::string tree = Drive({"--window", "active", "tree"}).out;
+            const size_t at = tree.find("  SysTabControl32 ");
+            return at == std::string::npos ? std::string() : tree.substr(at, tree.find('\n', at) - at);
+        };
+        const std::string row = tabRow();
+        if (row.empty())
+            return;
+        static const std::regex list("\n  ComboBox ([0-9]+) \"[^\n]*?\"((?: [a-z]+(?:=-?[0-9]+)?)*)");
+        const std::string tree = Drive({"--window", "active", "tree"}).out;
+        for (std::sregex_iterator it(tree.begin(), tree.end(), list), end; it != end; ++it) {
+            const std::string id = (*it)[1].str();
+            const std::string flags = (*it)[2].str() + " ";
+            std::smatch n;
+            static const std::regex items(" items=([0-9]+)");
+            if (flags.find(" hidden ") != std::string::npos || flags.find(" disabled ") != std::string::npos ||
+                !std::regex_search(flags, n, items))
+                continue;
+            const int count = std::stoi(n[1].str());
+            for (int item = count - 1; item >= 0; --item) {
+                if (Drive({"--window", "active", "pick", id, std::to_string(item)}).exitCode != 0)
+                    break;
+                // A list that leaves the row as it was is no part of it.
+                if (item == count - 1 && tabRow() == row)
+                    break;
+                Check("active", where + " list " + id + " item " + std::to_string(item), false);
+            }
         }
     }
 
