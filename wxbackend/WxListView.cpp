@@ -14,6 +14,8 @@
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -149,8 +151,11 @@ public:
             });
             child->Bind(wxEVT_MOTION, [this, child](wxMouseEvent& event) {
                 event.Skip();
-                if (child == RowsWindow() && !Backend().Mirroring())
-                    Moved(ListPoint(*child, event.GetPosition()), event.LeftIsDown());
+                if (child != RowsWindow() || Backend().Mirroring())
+                    return;
+                // While the button is held on a row, a move is heard at where the pointer is now (see PointerOn).
+                const bool held = m_dragging || m_pressedRow >= 0;
+                Moved(ListPoint(*child, held ? PointerOn(*child) : event.GetPosition()), event.LeftIsDown());
             });
             child->Bind(wxEVT_LEFT_UP, [this, child](wxMouseEvent& event) {
                 event.Skip();
@@ -235,6 +240,22 @@ private:
             if (child->GetSize().y > (rows == m_list ? 0 : rows->GetSize().y))
                 rows = child;
         return rows;
+    }
+
+    // Where the pointer is now, in a window's client coordinates. The toolkit hears the pointer's moves on a window as
+    // hints: one move, then none until the program asks where the pointer is. A busy program gets that move late, its
+    // point old, and the toolkit drops the moves that came meanwhile as older than the program's asking: a pointer that
+    // then rests over a row would never be heard there. The position asked for here is the pointer's latest, and the
+    // asking, after its answer, lets the display's next move through.
+    static wxPoint PointerOn(const wxWindow& window)
+    {
+        GdkDisplay* display = gdk_display_get_default();
+        GdkWindow* screen = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
+        int x = 0;
+        int y = 0;
+        gdk_window_get_device_position(screen, gdk_seat_get_pointer(gdk_display_get_default_seat(display)), &x, &y,
+                                       nullptr);
+        return window.ScreenToClient(wxPoint(x, y));
     }
 
     // A point of a window of the list in the list's client coordinates.

@@ -383,15 +383,36 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
         } while (Clock::now() < until);
         return filled;
     };
+    // The program is busy (stopped) while the pointer makes its last moves, from the middle row on to the last, and
+    // then rests there: the moves reach the program late, all at once, and no move follows them.
+    struct Busy {
+        ChildProcess& program;
+        bool stopped = false;
+        void Stop()
+        {
+            program.Kill(SIGSTOP);
+            stopped = true;
+        }
+        void Continue()
+        {
+            if (stopped)
+                program.Kill(SIGCONT);
+            stopped = false;
+        }
+        ~Busy() { Continue(); }
+    } busy{*m_program};
     for (int step = 1; step <= 8; ++step) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        if (step <= 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
         const int y = first + step * (last - first) / 8;
         ASSERT_EQ(m_display->Run({"xdotool", "mousemove", "--window", frame, std::to_string(x), std::to_string(y)}), 0);
         // Over the middle row, that row is where the dragged row would drop: it shows as selected.
         if (step == 4) {
             EXPECT_GT(highlight(1, true), 90) << "the middle row under the pointer is not highlighted";
+            busy.Stop();
         }
     }
+    busy.Continue();
     // Over the last row, the highlight moved there: the middle row shows as before, the dragged row stays selected.
     EXPECT_GT(highlight(2, true), 90) << "the last row under the pointer is not highlighted";
     EXPECT_EQ(highlight(1, false), 0) << "the middle row keeps its highlight";
