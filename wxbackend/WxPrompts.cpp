@@ -258,29 +258,37 @@ void ComeBack(GtkWidget* window)
     gtk_window_deiconify(GTK_WINDOW(window));
 }
 
-// An owner is back: once all are, the window follows them, last, so that the window manager does not hand the focus
-// to an owner that comes back after it.
-gboolean ComeBackAfterOwners(GtkWidget*, GdkEvent*, gpointer window)
+// An owner is back on the screen: once all are, the window follows them, or, shown already, takes the keyboard focus
+// again, so that an owner the window manager brings back after the window does not keep the focus while the program
+// waits on the window.
+gboolean FollowOwners(GtkWidget*, GdkEvent*, gpointer window)
 {
-    if (!OwnersShown(GTK_WIDGET(window)))
+    GtkWidget* widget = GTK_WIDGET(window);
+    if (!OwnersShown(widget))
         return FALSE;
-    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
-         owner = gtk_window_get_transient_for(owner))
-        g_signal_handlers_disconnect_by_func(owner, reinterpret_cast<gpointer>(ComeBackAfterOwners), window);
-    ComeBack(GTK_WIDGET(window));
+    if (gtk_widget_get_mapped(widget))
+        gtk_window_present_with_time(GTK_WINDOW(widget), GDK_CURRENT_TIME);
+    else
+        ComeBack(widget);
     return FALSE;
 }
+
+constexpr const char* kFollowsOwners = "morv9274-follows-owners";
 
 gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, gpointer)
 {
     if (!(event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) || !(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED))
         return FALSE;
+    const bool following = g_object_get_data(G_OBJECT(window), kFollowsOwners) != nullptr;
+    g_object_set_data(G_OBJECT(window), kFollowsOwners, GINT_TO_POINTER(1));
     for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
          owner = gtk_window_get_transient_for(owner)) {
         gtk_window_deiconify(owner);
-        g_signal_connect_object(owner, "map-event", G_CALLBACK(ComeBackAfterOwners), window, GConnectFlags(0));
+        if (!following)
+            g_signal_connect_object(owner, "map-event", G_CALLBACK(FollowOwners), window, GConnectFlags(0));
     }
-    ComeBackAfterOwners(nullptr, nullptr, window);
+    if (OwnersShown(window))
+        ComeBack(window);
     return FALSE;
 }
 

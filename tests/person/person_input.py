@@ -762,7 +762,7 @@ class Walk:
         else:
             self.p.click_at(ok)
         self.clear_boxes(what)
-        if self.p.active_caption() is not None and cancel is not None:
+        if not self.p.caption_becomes(None, 3) and cancel is not None:
             # OK refused the values (a box said why): the dialog stays for the person, who cancels.
             self.p.click_at(self.p.where(IDCANCEL))
         if not self.p.running():
