@@ -13,6 +13,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/CWinApp.h"
 #include "platform/RemoteWindow.h"
+#include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "support/TestDriver.h"
 #include "platform/UserInput.h"
