@@ -42,22 +42,6 @@ BOOL CImageList::DeleteImageList()
     return had;
 }
 
-int CImageList::Add(CBitmap* bitmap, CBitmap*)
-{
-    if (!m_created || !bitmap || bitmap->GetResourceId() == 0)
-        return -1;
-    int first = GetImageCount();
-    int parts = m_size.cx > 0 ? std::max(1, static_cast<int>(bitmap->GetSize().cx / m_size.cx)) : 1;
-    for (int p = 0; p < parts; ++p)
-        m_images.push_back(Image {bitmap->GetResourceId(), p});
-    return first;
-}
-
-int CImageList::Add(CBitmap* bitmap, COLORREF)
-{
-    return Add(bitmap, static_cast<CBitmap*>(nullptr));
-}
-
 int CImageList::AddImage(UINT bitmapId, int part)
 {
     if (!m_created)
