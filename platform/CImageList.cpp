@@ -4,8 +4,6 @@
 #include "platform/CWnd.h"
 #include "platform/WindowObserver.h"
 
-#include <algorithm>
-
 namespace {
 
 CImageList::DragState& Drag()
