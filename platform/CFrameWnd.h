@@ -15,16 +15,16 @@
 #pragma once
 
 #include "platform/CCreateContext.h"
+#include "platform/CToolBar.h"
 #include "platform/CWnd.h"
 
 #include <vector>
 
 class CView;
 class CDocument;
-class CToolBar;
 class CStatusBar;
 
-class CFrameWnd : public CWnd {
+class CFrameWnd : public CWnd, public platform::ToolBarOwner {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
     CFrameWnd() = default;
@@ -55,7 +55,7 @@ public:
 
     // Status bar message pane.
     void SetMessageText(LPCTSTR text);
-    void SetMessageText(UINT stringId);
+    void SetMessageText(UINT stringId) override;
     CStatusBar* GetMessageBar() const;
 
     // Brings every toolbar button in line with the command update handlers (done when the main loop is idle).
@@ -69,6 +69,7 @@ public:
     void PostNcDestroy() override;
 
     BOOL m_bAutoMenuEnable = TRUE;
+    BOOL DisablesCommandsWithoutHandler() const override { return m_bAutoMenuEnable; }
 
     int OnCreate(LPCREATESTRUCT createStruct);
     void OnClose();
