@@ -71,6 +71,16 @@ void EraseWindowData(HWND hwnd)
     data.reset();
 }
 
+HWND FrameAbove(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    for (data = data ? FindWindowData(data->parent) : nullptr; data; data = FindWindowData(data->parent)) {
+        if (data->kind == WindowKind::Frame)
+            return data->hwnd;
+    }
+    return nullptr;
+}
+
 void RegisterTopLevel(HWND hwnd)
 {
     TheRegistry().topLevel.push_back(hwnd);

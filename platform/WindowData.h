@@ -62,6 +62,9 @@ WindowData* FindWindowData(HWND hwnd);
 WindowData& CreateWindowData(WindowKind kind);
 void EraseWindowData(HWND hwnd);
 
+// The nearest window of kind Frame above hwnd (hwnd itself left out), or null.
+HWND FrameAbove(HWND hwnd);
+
 // Top-level windows in creation order (the last is the topmost).
 std::vector<HWND> TopLevelWindows();
 void RegisterTopLevel(HWND hwnd);
