@@ -3,6 +3,7 @@
 
 #include "link/CDatentransferDlg.h"
 #include "platform/CWaitCursor.h"
+#include "platform/PosixFile.h"
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 

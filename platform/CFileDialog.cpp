@@ -68,13 +68,6 @@ CString CFileDialog::GetFileExt() const
     return dot < 0 ? CString() : name.Mid(dot + 1);
 }
 
-CString CFileDialog::GetFileTitle() const
-{
-    CString name = GetFileName();
-    int dot = name.ReverseFind('.');
-    return dot < 0 ? name : name.Left(dot);
-}
-
 CString CFileDialog::GetFolderPath() const
 {
     int at = LastSeparator(m_path);

@@ -31,8 +31,6 @@ public:
     CString GetFileName() const;
     // The file name's part after its last ".", without the dot; "" when it has none.
     CString GetFileExt() const;
-    // The file name without its extension.
-    CString GetFileTitle() const;
     // The path up to its last "/" or "\", without it.
     CString GetFolderPath() const;
 

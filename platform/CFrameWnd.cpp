@@ -179,6 +179,12 @@ void CFrameWnd::SetMessageText(UINT stringId)
     SetMessageText(lineEnd >= 0 ? text.Left(lineEnd) : text);
 }
 
+void CFrameWnd::ForgetView(CView* view)
+{
+    if (GetActiveView() == view)
+        SetActiveView(nullptr, FALSE);
+}
+
 void CFrameWnd::UpdateCommandUI()
 {
     platform::WindowData* data = Data();
@@ -237,11 +243,6 @@ void CFrameWnd::PostNcDestroy()
 // A window's frame: defined beside the frame's class, which the search returns.
 CFrameWnd* CWnd::GetParentFrame() const
 {
-    platform::WindowData* data = Data();
-    for (data = data ? platform::FindWindowData(data->parent) : nullptr; data;
-         data = platform::FindWindowData(data->parent)) {
-        if (data->kind == platform::WindowKind::Frame)
-            return dynamic_cast<CFrameWnd*>(FromHandle(data->hwnd));
-    }
-    return nullptr;
+    HWND frame = platform::FrameAbove(m_hWnd);
+    return frame ? dynamic_cast<CFrameWnd*>(FromHandle(frame)) : nullptr;
 }

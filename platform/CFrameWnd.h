@@ -15,16 +15,16 @@
 #pragma once
 
 #include "platform/CCreateContext.h"
+#include "platform/CToolBar.h"
+#include "platform/CView.h"
 #include "platform/CWnd.h"
 
 #include <vector>
 
-class CView;
 class CDocument;
-class CToolBar;
 class CStatusBar;
 
-class CFrameWnd : public CWnd {
+class CFrameWnd : public CWnd, public platform::ToolBarOwner, public platform::ViewOwner {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
     CFrameWnd() = default;
@@ -44,6 +44,8 @@ public:
     // Deactivates the old view and, with notify, activates the new one (see CView.h); nothing happens when view is
     // already the active one.
     void SetActiveView(CView* view, BOOL notify = TRUE);
+    // A view going away stops being the active one (without notifying it).
+    void ForgetView(CView* view) override;
     CDocument* GetActiveDocument() const;
     CView* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
     void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
@@ -55,7 +57,7 @@ public:
 
     // Status bar message pane.
     void SetMessageText(LPCTSTR text);
-    void SetMessageText(UINT stringId);
+    void SetMessageText(UINT stringId) override;
     CStatusBar* GetMessageBar() const;
 
     // Brings every toolbar button in line with the command update handlers (done when the main loop is idle).
@@ -69,6 +71,7 @@ public:
     void PostNcDestroy() override;
 
     BOOL m_bAutoMenuEnable = TRUE;
+    BOOL DisablesCommandsWithoutHandler() const override { return m_bAutoMenuEnable; }
 
     int OnCreate(LPCREATESTRUCT createStruct);
     void OnClose();

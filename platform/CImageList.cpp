@@ -4,8 +4,6 @@
 #include "platform/CWnd.h"
 #include "platform/WindowObserver.h"
 
-#include <algorithm>
-
 namespace {
 
 CImageList::DragState& Drag()
@@ -40,22 +38,6 @@ BOOL CImageList::DeleteImageList()
     m_created = false;
     m_images.clear();
     return had;
-}
-
-int CImageList::Add(CBitmap* bitmap, CBitmap*)
-{
-    if (!m_created || !bitmap || bitmap->GetResourceId() == 0)
-        return -1;
-    int first = GetImageCount();
-    int parts = m_size.cx > 0 ? std::max(1, static_cast<int>(bitmap->GetSize().cx / m_size.cx)) : 1;
-    for (int p = 0; p < parts; ++p)
-        m_images.push_back(Image {bitmap->GetResourceId(), p});
-    return first;
-}
-
-int CImageList::Add(CBitmap* bitmap, COLORREF)
-{
-    return Add(bitmap, static_cast<CBitmap*>(nullptr));
 }
 
 int CImageList::AddImage(UINT bitmapId, int part)

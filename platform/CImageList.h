@@ -1,10 +1,9 @@
 // CImageList: a list of equally sized images, and the drag image that follows the mouse while a row is dragged.
 //
-// The model records the images (bitmap ids, a bitmap holding several images of the list's width adds them all) and
-// the drag state; the window backend draws them. Only one drag runs at a time.
+// The model records the images (parts of bitmaps by id, or pictures of window parts) and the drag state; the window
+// backend draws them. Only one drag runs at a time.
 #pragma once
 
-#include "platform/CBitmap.h"
 #include "platform/CPoint.h"
 #include "platform/WindowTypes.h"
 
@@ -22,9 +21,6 @@ public:
     BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
     BOOL DeleteImageList();
     bool IsCreated() const { return m_created; }
-    // Index of the first image added, or -1.
-    int Add(CBitmap* bitmap, CBitmap* mask);
-    int Add(CBitmap* bitmap, COLORREF maskColor);
     // An image the window backend draws itself: part of bitmap bitmapId, or with bitmapId 0 a picture of a window
     // part such as a dragged row (part then names the row). Returns its index.
     int AddImage(UINT bitmapId, int part);

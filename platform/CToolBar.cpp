@@ -2,7 +2,6 @@
 #include "platform/CToolBar.h"
 
 #include "platform/CCmdUI.h"
-#include "platform/CFrameWnd.h"
 #include "platform/ResourceRegistry.h"
 
 #include <vector>
@@ -191,7 +190,7 @@ DWORD CToolBar::GetBarStyle() const
     return state ? state->barStyle : 0;
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
+void CToolBar::OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler)
 {
     ToolCmdUI ui;
     ui.m_pOther = this;
@@ -207,10 +206,11 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
 
 bool CToolBar::UserPress(int index)
 {
-    auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
-    if (!frame || GetItemID(index) == ID_SEPARATOR)
+    CWnd* frame = GetParent();
+    auto* owner = dynamic_cast<platform::ToolBarOwner*>(frame);
+    if (!owner || GetItemID(index) == ID_SEPARATOR)
         return false;
-    OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
+    OnUpdateCmdUI(frame, owner->DisablesCommandsWithoutHandler());
     if (!IsButtonEnabled(index))
         return false;
     frame->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetItemID(index)), BN_CLICKED), 0);
@@ -219,7 +219,7 @@ bool CToolBar::UserPress(int index)
 
 bool CToolBar::UserHover(int index)
 {
-    auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
+    auto* frame = dynamic_cast<platform::ToolBarOwner*>(GetParent());
     if (!frame || !(GetBarStyle() & CBRS_FLYBY))
         return false;
     if (index < 0 || GetItemID(index) == ID_SEPARATOR)

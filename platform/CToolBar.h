@@ -9,11 +9,21 @@
 
 #include "platform/CWnd.h"
 
-class CFrameWnd;
-
 namespace platform {
 class UserInput;
-}
+
+// What a toolbar needs of the window it stands in (the frame, which its buttons serve): whether commands without an
+// update handler are disabled, and the message line that shows a command's prompt.
+class ToolBarOwner {
+public:
+    virtual BOOL DisablesCommandsWithoutHandler() const = 0;
+    virtual void SetMessageText(UINT stringId) = 0;
+
+protected:
+    ~ToolBarOwner() = default;
+};
+
+}  // namespace platform
 
 class CToolBar : public CWnd {
     DECLARE_DYNAMIC(CToolBar)
@@ -45,7 +55,7 @@ public:
     // Control bar style (CBRS_*): alignment, borders, tooltips, fly-by.
     DWORD GetBarStyle() const;
 
-    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
+    void OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler);
 
 private:
     friend class platform::UserInput;

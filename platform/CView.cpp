@@ -3,7 +3,6 @@
 
 #include "platform/CCreateContext.h"
 #include "platform/CDocument.h"
-#include "platform/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -30,9 +29,8 @@ int CView::OnCreate(LPCREATESTRUCT createStruct)
 
 void CView::OnDestroy()
 {
-    if (CFrameWnd* frame = GetParentFrame())
-        if (frame->GetActiveView() == this)
-            frame->SetActiveView(nullptr, FALSE);
+    if (auto* frame = dynamic_cast<platform::ViewOwner*>(FromHandle(platform::FrameAbove(m_hWnd))))
+        frame->ForgetView(this);
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }

@@ -9,6 +9,20 @@
 #include "platform/CWnd.h"
 
 class CDocument;
+class CView;
+
+namespace platform {
+
+// What a view needs of the frame it lies in: to be forgotten as the active view when it goes away.
+class ViewOwner {
+public:
+    virtual void ForgetView(CView* view) = 0;
+
+protected:
+    ~ViewOwner() = default;
+};
+
+}  // namespace platform
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)

@@ -11,12 +11,6 @@ IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 
-CRect& Screen()
-{
-    static CRect screen(0, 0, 1280, 1024);
-    return screen;
-}
-
 // The window's rectangle in screen coordinates.
 CRect ScreenRectOf(const platform::WindowData* data)
 {
@@ -70,7 +64,7 @@ bool DestroyModelWindow(HWND hwnd, bool callPostNcDestroy = true)
     for (CWnd* w : data->wrappers)
         w->m_hWnd = nullptr;
     data->wrappers.clear();
-    std::unique_ptr<CWnd> owned = std::move(data->ownedWrapper);
+    platform::OwnedWrapper owned = std::move(data->ownedWrapper);
     platform::EraseWindowData(hwnd);
     if (callPostNcDestroy && receiver && receiver != owned.get())
         receiver->PostNcDestroy();
@@ -78,13 +72,6 @@ bool DestroyModelWindow(HWND hwnd, bool callPostNcDestroy = true)
 }
 
 }  // namespace
-
-namespace platform {
-
-CRect ScreenRect() { return Screen(); }
-void SetScreenRect(const CRect& rect) { Screen() = rect; }
-
-}  // namespace platform
 
 CWnd::CWnd() = default;
 
@@ -109,7 +96,7 @@ CWnd* CWnd::FromHandle(HWND hwnd)
     if (!data)
         return nullptr;
     if (data->wrappers.empty()) {
-        data->ownedWrapper = std::make_unique<CWnd>();
+        data->ownedWrapper = platform::OwnWrapper(std::make_unique<CWnd>());
         data->ownedWrapper->m_hWnd = hwnd;
         data->wrappers.push_back(data->ownedWrapper.get());
     }
@@ -457,7 +444,7 @@ BOOL CWnd::ShowWindow(int cmdShow)
         platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Visibility);
     if (!data->parent && oldState != data->showState) {
         if (data->showState == platform::ShowState::Maximized)
-            SetRectAndNotify(data, Screen());
+            SetRectAndNotify(data, platform::ScreenRect());
         else if (data->showState == platform::ShowState::Normal)
             SetRectAndNotify(data, data->normalRect);
     }
@@ -613,7 +600,7 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     platform::WindowData* data = Data();
     if (!data)
         return;
-    CRect area = Screen();
+    CRect area = platform::ScreenRect();
     if (data->parent) {
         GetParent()->GetClientRect(&area);
     } else {

@@ -19,20 +19,10 @@ struct CurrentMessage {
 
 thread_local const CurrentMessage* t_current = nullptr;
 thread_local HWND t_lockout = nullptr;
-thread_local bool t_quit = false;
-thread_local int t_quitCode = 0;
 
 }  // namespace
 
 namespace platform {
-
-bool QuitRequested() { return t_quit; }
-int QuitExitCode() { return t_quitCode; }
-void ResetQuit()
-{
-    t_quit = false;
-    t_quitCode = 0;
-}
 
 void PostLocalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -51,6 +41,25 @@ void PostLocalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         EventLoop::Current().Post(task);
 }
 
+void SendCommandNotification(HWND control, UINT code)
+{
+    WindowData* data = FindWindowData(control);
+    if (!data || !data->parent)
+        return;
+    SendMessageA(data->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(data->id), static_cast<WORD>(code)),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT SendNotify(HWND control, NMHDR& header)
+{
+    WindowData* data = FindWindowData(control);
+    if (!data || !data->parent)
+        return 0;
+    header.hwndFrom = control;
+    header.idFrom = data->id;
+    return SendMessageA(data->parent, WM_NOTIFY, data->id, reinterpret_cast<LPARAM>(&header));
+}
+
 }  // namespace platform
 
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -61,8 +70,7 @@ LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void PostQuitMessage(int exitCode)
 {
-    t_quit = true;
-    t_quitCode = exitCode;
+    platform::RequestQuit(exitCode);
     platform::EventLoop::Current().Post([] {});  // wakes a waiting loop so that it sees the request
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/DdeFrame.h"
 #include "platform/DdeStringTable.h"
-#include "platform/Ddeml.h"
+#include "platform/DdeTypes.h"
 #include "platform/LocalSocket.h"
 
 #include <chrono>

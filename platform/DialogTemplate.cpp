@@ -82,7 +82,7 @@ bool CreateTemplateControls(CWnd* parent, const DialogTemplate& dialogTemplate)
         }
         // The model keeps the control object; forms bind their members to the same window with DDX_Control.
         WindowData* data = FindWindowData(control->m_hWnd);
-        data->ownedWrapper = std::move(control);
+        data->ownedWrapper = OwnWrapper(std::move(control));
     }
     return true;
 }

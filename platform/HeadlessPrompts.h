@@ -8,7 +8,7 @@
 // (platform::AnswerMessageBox, Prompts.h) comes first; the box is logged and captured all the same.
 #pragma once
 
-#include "platform/Prompts.h"
+#include "platform/PromptInterface.h"
 
 #include <vector>
 

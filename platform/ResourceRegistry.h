@@ -71,7 +71,6 @@ private:
     std::map<UINT, ToolBarResource> m_toolBars;
     std::map<UINT, std::vector<ACCEL>> m_accelerators;
     std::map<UINT, std::vector<MenuItem>> m_menus;
-    std::map<UINT, CSize> m_bitmaps;
     std::map<UINT, CString> m_strings;
     struct LazyImage {
         std::function<Image()> draw;

@@ -1,7 +1,7 @@
 // The record of temporaries: a file of lines, appended to before each temporary is made.
 #include "platform/TemporaryRecord.h"
 
-#include "platform/Win32File.h"
+#include "platform/PosixFile.h"
 
 #include <algorithm>
 #include <cerrno>

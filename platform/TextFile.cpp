@@ -1,6 +1,7 @@
 // Binary CR LF line I/O and whole-file helpers.
 #include "platform/TextFile.h"
 
+#include "platform/PosixFile.h"
 #include "platform/Win32File.h"
 
 #include <cerrno>

@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
+#include "platform/PosixFile.h"
 #include "platform/TemporaryRecord.h"
 
 #include <cerrno>
@@ -373,23 +374,6 @@ int _mkdir(const char* path)
 
 namespace platform {
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;  // nothing taken and no reason given
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 CString ProgramDirectory()
 {
     const std::string& variable = GetApplicationNames().homeVariable;
@@ -532,19 +516,6 @@ int CreateTemporaryBeside(const char* path, std::string& name)
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
 {
     return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
-}
-
-std::string OwnFileRefusal(const struct stat& st)
-{
-    if (S_ISDIR(st.st_mode))
-        return "is a folder";
-    if (!S_ISREG(st.st_mode))
-        return "is no regular file";
-    if (st.st_uid != geteuid())
-        return "belongs to user " + std::to_string(st.st_uid);
-    if (st.st_nlink != 1)
-        return "has " + std::to_string(st.st_nlink) + " links";
-    return std::string();
 }
 
 int RemoveStaleTemporaries(const struct timespec& before)

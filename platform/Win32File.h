@@ -41,10 +41,6 @@ namespace platform {
 // executable's folder. No trailing "/".
 CString ProgramDirectory();
 
-// Writes all size bytes to the descriptor, going on after interrupted and partial writes; false with errno set when
-// the system takes no more.
-bool WriteAll(int fd, const char* data, size_t size);
-
 // A mkstemp template for a temporary file beside path (same folder, so a rename replaces the target in one step).
 // The name is hidden and the program's own: its temporary prefix (platform/ApplicationNames.h) and six characters.
 std::string TemporaryNameBeside(const char* path);
@@ -79,10 +75,6 @@ int RemoveStaleTemporaries(const struct timespec& before);
 void ReportUnwrittenFile(const char* path, int error, const char* consequence);
 // The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
-
-// Why a file (as fstat or lstat describe it) is no file of this user alone: empty for a regular file of this user with
-// one link, else the reason ("is a folder", "is no regular file", "belongs to user 65534", "has 2 links").
-std::string OwnFileRefusal(const struct stat& st);
 
 // Copies source over target as CopyFileA does, whole or not at all, but without waiting until the copy is on the
 // disc: for a scratch file that is always made again from another before anyone reads it after a restart.

@@ -1,8 +1,6 @@
 // The registry of window records by handle, the observers, and the per-thread focus, capture and activation.
 #include "platform/WindowData.h"
 
-#include "platform/CWnd.h"
-
 #include <algorithm>
 #include <unordered_map>
 
@@ -18,7 +16,12 @@ struct Registry {
     HWND focus = nullptr;
     HWND capture = nullptr;
     HWND active = nullptr;
+    CRect screen {0, 0, 1280, 1024};
 };
+
+// The quit request is per thread, as the loops it ends are.
+thread_local bool t_quit = false;
+thread_local int t_quitCode = 0;
 
 Registry& TheRegistry()
 {
@@ -68,6 +71,16 @@ void EraseWindowData(HWND hwnd)
     data.reset();
 }
 
+HWND FrameAbove(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    for (data = data ? FindWindowData(data->parent) : nullptr; data; data = FindWindowData(data->parent)) {
+        if (data->kind == WindowKind::Frame)
+            return data->hwnd;
+    }
+    return nullptr;
+}
+
 void RegisterTopLevel(HWND hwnd)
 {
     TheRegistry().topLevel.push_back(hwnd);
@@ -115,6 +128,24 @@ void SetActiveWindowHandle(HWND hwnd)
     TheRegistry().active = hwnd;
 }
 
+CRect ScreenRect() { return TheRegistry().screen; }
+void SetScreenRect(const CRect& rect) { TheRegistry().screen = rect; }
+
+bool QuitRequested() { return t_quit; }
+int QuitExitCode() { return t_quitCode; }
+
+void RequestQuit(int exitCode)
+{
+    t_quit = true;
+    t_quitCode = exitCode;
+}
+
+void ResetQuit()
+{
+    t_quit = false;
+    t_quitCode = 0;
+}
+
 void AddWindowObserver(WindowObserver* observer)
 {
     TheRegistry().observers.push_back(observer);
@@ -146,25 +177,6 @@ void NotifyDragImageChanged()
     std::vector<WindowObserver*> list = TheRegistry().observers;
     for (WindowObserver* o : list)
         o->DragImageChanged();
-}
-
-void SendCommandNotification(HWND control, UINT code)
-{
-    WindowData* data = FindWindowData(control);
-    if (!data || !data->parent)
-        return;
-    SendMessageA(data->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(data->id), static_cast<WORD>(code)),
-                 reinterpret_cast<LPARAM>(control));
-}
-
-LRESULT SendNotify(HWND control, NMHDR& header)
-{
-    WindowData* data = FindWindowData(control);
-    if (!data || !data->parent)
-        return 0;
-    header.hwndFrom = control;
-    header.idFrom = data->id;
-    return SendMessageA(data->parent, WM_NOTIFY, data->id, reinterpret_cast<LPARAM>(&header));
 }
 
 }  // namespace platform

@@ -28,6 +28,14 @@ struct ControlState {
 
 enum class ShowState { Normal, Minimized, Maximized };
 
+// A wrapper the record owns; who makes it gives its deletion with it (platform::OwnWrapper, CWnd.h), so the record
+// only holds it.
+struct WrapperDeleter {
+    void (*destroy)(CWnd*) = nullptr;
+    void operator()(CWnd* wrapper) const { destroy(wrapper); }
+};
+using OwnedWrapper = std::unique_ptr<CWnd, WrapperDeleter>;
+
 struct WindowData {
     HWND hwnd = nullptr;
     WindowKind kind = WindowKind::Generic;
@@ -42,7 +50,7 @@ struct WindowData {
     HWND owner = nullptr;    // a top-level window's owner (a dialog's main window), or null
     std::vector<HWND> children;  // in creation order, which is also the tab and group order
     std::vector<CWnd*> wrappers;  // every attached CWnd; the last one receives the window's messages
-    std::unique_ptr<CWnd> ownedWrapper;  // a wrapper the model made (template controls)
+    OwnedWrapper ownedWrapper;    // a wrapper the model made (template controls)
     std::unique_ptr<ControlState> state;
     std::map<UINT_PTR, std::uint64_t> timers;  // window timer id -> event-loop timer
     bool destroying = false;
@@ -53,6 +61,9 @@ struct WindowData {
 WindowData* FindWindowData(HWND hwnd);
 WindowData& CreateWindowData(WindowKind kind);
 void EraseWindowData(HWND hwnd);
+
+// The nearest window of kind Frame above hwnd (hwnd itself left out), or null.
+HWND FrameAbove(HWND hwnd);
 
 // Top-level windows in creation order (the last is the topmost).
 std::vector<HWND> TopLevelWindows();
@@ -74,19 +85,7 @@ void SetScreenRect(const CRect& rect);
 // A quit request (PostQuitMessage) ends the main loop and every modal loop.
 bool QuitRequested();
 int QuitExitCode();
+void RequestQuit(int exitCode);
 void ResetQuit();
-
-
-// Queues a message for a window of this process; a WM_CLOSE waits until no modal loop runs.
-void PostLocalMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Makes a titled top-level frame reachable by its title from other processes. A title another live process holds
-// cannot be published; the main loop tries again while idle, so the frame becomes reachable once that process ended.
-void PublishFrameTitle(WindowData* data);
-void RetryPublishingFrameTitles();
-
-// The window that receives the notifications of a control (its parent), and the notification helpers.
-void SendCommandNotification(HWND control, UINT code);
-LRESULT SendNotify(HWND control, NMHDR& header);
 
 }  // namespace platform

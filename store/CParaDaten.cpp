@@ -1,6 +1,7 @@
 // CParaDaten: the handle count, the three working files and the operations on whole files.
 #include "store/CParaDaten.h"
 
+#include "platform/PosixFile.h"
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 #include "store/CDataFile.h"

@@ -1,6 +1,6 @@
 // wnddrive: uses the running program's windows from outside, as a person would, through its window channel.
 #include "platform/LocalSocket.h"
-#include "platform/Win32File.h"
+#include "platform/PosixFile.h"
 #include "platform/WindowChannel.h"
 #include "platform/WindowChannelWire.h"
 

@@ -13,6 +13,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/CWinApp.h"
 #include "platform/RemoteWindow.h"
+#include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "support/TestDriver.h"
 #include "platform/UserInput.h"
@@ -424,7 +425,6 @@ TEST_F(WindowModelTest, FileDialogAnswersTheScriptedPathElseCancels)
     EXPECT_EQ(save.GetPathName(), "/tmp/out/schema.html") << "the default extension is added";
     EXPECT_EQ(save.GetFileName(), "schema.html");
     EXPECT_EQ(save.GetFileExt(), "html");
-    EXPECT_EQ(save.GetFileTitle(), "schema");
     EXPECT_EQ(save.GetFolderPath(), "/tmp/out");
 
     CFileDialog open(TRUE, nullptr, "old.dat", OFN_FILEMUSTEXIST, "Dati di funzione KRX9274 (*.dat)|*.dat||");

@@ -13,6 +13,7 @@
 #include "platform/CTabCtrl.h"
 #include "platform/CToolBar.h"
 #include "platform/EventLoop.h"
+#include "platform/Prompts.h"
 #include "platform/UserInput.h"
 
 namespace platform {

@@ -1,5 +1,0 @@
-// Bitmap resources by id.
-#include "platform/CBitmap.h"
-
-#include "platform/ResourceRegistry.h"
-
