@@ -22,9 +22,15 @@ A third walk types over the selected text of every edit field a person can type 
 (the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
 Tab, with a triple click, and with Backspace over the selection; after every key the program holds exactly the
 typed text. A real click on the toolbar's save then ends the run, and the stored set holds the typed values.
+A fourth walk, the lists walk (--walks lists), goes through each form in the small frame again, and the first walk
+through each dialog it opens (once a shard), for the drop-down lists: the wheel over every list that has no focus and
+over a blank place changes no control and scrolls the form; a click opens a list and gives it the focus in the
+program and the toolkit, a click on another row picks it, and Tab goes on to the next stop; a click and Escape give
+the list the focus, and the first letters of an item typed into it (or one letter twice) select that item (or what
+the form makes of a pick of it).
 Standard error must hold no warning of the toolkit.
 
-usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type]
+usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists]
 """
 import argparse
 import ctypes
@@ -1782,7 +1788,8 @@ def main():
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
-                             "type: typing over the selected text of every edit field (dialogs: with buttons)")
+                             "type: typing over the selected text of every edit field (dialogs: with buttons); "
+                             "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons)")
     args = parser.parse_args()
     for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop"):
         if shutil.which(program) is None:
