@@ -233,6 +233,15 @@ Mirror* WxBackend::FindByHandle(GtkWidget* widget) const
     return nullptr;
 }
 
+Mirror* WxBackend::FocusedMirror(const wxWindow* top) const
+{
+    if (!top || !GTK_IS_WINDOW(top->GetHandle()))
+        return nullptr;
+    Mirror* mirror = FindByHandle(gtk_window_get_focus(GTK_WINDOW(top->GetHandle())));
+    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
+    return data && data->parent ? mirror : nullptr;
+}
+
 void WxBackend::FormTookWheel(double xRoot, double yRoot)
 {
     m_formWheel = {xRoot, yRoot, platform::FocusWindow()};
@@ -448,15 +457,14 @@ bool WxBackend::ScreenRectOfPart(HWND hwnd, int part, CRect& rect)
 
 bool WxBackend::KeyboardFocus(HWND top, HWND& focus)
 {
-    // Where the toolkit sends the keys in that window: its focus widget, which may be a part of a control.
     focus = nullptr;
     Mirror* topMirror = Find(top);
-    if (!topMirror || !topMirror->Widget())
+    Mirror* mirror = topMirror ? FocusedMirror(topMirror->Widget()) : nullptr;
+    if (!mirror)
         return true;
+    // A form counts when it has the keys itself, not through a widget of the toolkit's inside it.
     GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(topMirror->Widget()->GetHandle()));
-    Mirror* mirror = FindByHandle(widget);
-    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
-    if (data && data->parent && (data->kind != platform::WindowKind::View || mirror->Widget()->GetHandle() == widget))
+    if (mirror->Data()->kind != platform::WindowKind::View || mirror->Widget()->GetHandle() == widget)
         focus = mirror->Hwnd();
     return true;
 }
@@ -624,8 +632,8 @@ void WxBackend::FollowClicks()
             Instance().Later([hwnd] {
                 WxBackend& backend = Instance();
                 Mirror* mirror = backend.Find(hwnd);
-                wxWindow* top = mirror && mirror->Widget() ? wxGetTopLevelParent(mirror->Widget()) : nullptr;
-                if (top && backend.FindByHandle(gtk_window_get_focus(GTK_WINDOW(top->GetHandle()))) == mirror)
+                if (mirror && mirror->Widget() &&
+                    backend.FocusedMirror(wxGetTopLevelParent(mirror->Widget())) == mirror)
                     backend.TakeFocusOf(mirror);
             });
             return TRUE;

@@ -81,6 +81,9 @@ public:
     Mirror* FindByWidget(const wxWindow* widget) const;
     // The same for a widget of the toolkit's own (a part of a control, such as a drop-down list's button).
     Mirror* FindByHandle(GtkWidget* widget) const;
+    // The mirror of the control (or form) where the toolkit sends the keys in the top-level window `top`, or null:
+    // the toolkit's own focus widget, which the wx layer does not see on a drop-down list's button.
+    Mirror* FocusedMirror(const wxWindow* top) const;
 
     // A turn of the wheel went to the form under the pointer at this place of the screen, with the model's focus
     // where it is now. Turns that follow at the same place, the focus unmoved, go to the form too: a list the form
