@@ -5,6 +5,7 @@
 #include "platform/CLocale.h"
 #include "platform/TextFile.h"
 
+#include <xercesc/sax/AttributeList.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include <fcntl.h>
@@ -64,9 +65,26 @@ CSaxHandler::Element CSaxHandler::ElementOf(std::u16string_view name)
 
 CSaxHandler::~CSaxHandler() { CloseFiles(false); }
 
-void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList&)
+void CSaxHandler::startElement(const XMLCh* const name, xercesc::AttributeList& attributes)
 {
-    OnXmlEvent(kStart, name, xercesc::XMLString::stringLen(name));
+    if (m_grenze != kInnerhalb)
+        return;
+    // Counted whatever else becomes of the element: the bounds keep the parse's own cost down, read or not.
+    const XMLSize_t count = attributes.getLength();
+    for (XMLSize_t i = 0; i < count && i <= static_cast<XMLSize_t>(kMaxAttributeJeElement); ++i) {
+        const std::u16string_view attribute(attributes.getName(i));
+        if (attribute.substr(0, 5) == u"xmlns" && (attribute.size() == 5 || attribute[5] == u':'))
+            ++m_deklarationen;
+    }
+    m_attribute += static_cast<long>(count);
+    if (count > static_cast<XMLSize_t>(kMaxAttributeJeElement))
+        m_grenze = kAttributeJeElement;
+    else if (m_deklarationen > kMaxDeklarationen)
+        m_grenze = kDeklarationen;
+    else if (m_attribute > kMaxAttribute)
+        m_grenze = kAttribute;
+    else
+        OnXmlEvent(kStart, name, xercesc::XMLString::stringLen(name));
 }
 
 void CSaxHandler::characters(const XMLCh* const chars, const XMLSize_t length)
@@ -122,11 +140,12 @@ void CSaxHandler::warning(const xercesc::SAXParseException& exc)
 
 void CSaxHandler::OnXmlEvent(int event, const XMLCh* text, size_t length)
 {
-    if (m_failed || m_tooDeep) return;
+    if (m_failed || m_grenze != kInnerhalb)
+        return;
     switch (event) {
     case kStart: {
         if (m_depth >= kMaxTiefe) {
-            m_tooDeep = true;
+            m_grenze = kTiefe;
             return;
         }
         FlushCharacters();

@@ -45,6 +45,18 @@ public:
     // only be damaged or built to exhaust the parser, is refused early. The bound also keeps the parse linear: with
     // namespace processing the parser looks up each element's namespace through every open level below it.
     static constexpr int kMaxTiefe = 256;
+    // The most attributes one element may carry (namespace declarations included), and the most namespace
+    // declarations and attributes a whole document may carry. A drawing export carries a few at most, and the
+    // import never reads one. With namespace processing the parser looks up the prefix of each element and
+    // attribute through every declaration in scope, so with only the nesting bounded a document that declares
+    // thousands of namespaces on every level costs time that grows with the square of its size; these bounds keep
+    // the cost of every element small and the parse linear. A document beyond any of them is refused at the
+    // element that goes beyond it.
+    static constexpr int kMaxAttributeJeElement = 64;
+    static constexpr long kMaxDeklarationen = 256;
+    static constexpr long kMaxAttribute = 65536;
+    // The bound a document went beyond: the rest of it was ignored and the files left as they were.
+    enum Grenze { kInnerhalb, kTiefe, kAttributeJeElement, kDeklarationen, kAttribute };
 
     CSaxHandler();
     ~CSaxHandler() override;
@@ -71,8 +83,9 @@ public:
     // The document's root was "output" and its end was reached with every file written and closed.
     bool Complete() const { return m_outputDone && !m_rootWrong && !m_failed; }
     const std::string& FailedFile() const { return m_failedFile; }
-    // An element started deeper than kMaxTiefe; the rest of the document was ignored and the files left as they were.
-    bool TooDeep() const { return m_tooDeep; }
+    // The bound the document went beyond (an element started deeper than kMaxTiefe, or with attributes or
+    // declarations beyond their bounds), or kInnerhalb.
+    Grenze Ueberschritten() const { return m_grenze; }
 
     // The parser's messages: only the first of each kind shows its box, so that a document that is wrong in every
     // element does not stop the person at each one. How many of a kind were reported (0 error, 1 fatal error,
@@ -146,7 +159,9 @@ private:
     bool m_outputOpen = false;
     bool m_outputDone = false;
     bool m_failed = false;
-    bool m_tooDeep = false;
+    Grenze m_grenze = kInnerhalb;
+    long m_deklarationen = 0;
+    long m_attribute = 0;
     std::string m_failedFile;
     int m_messages[3] = {};
 

@@ -147,10 +147,10 @@ void CZeichnung::GetAusgangFlags(int objektId, BYTE pinNummer, BYTE flags[16])
 
 void CZeichnung::GetSechsAusgangFlags(int objektId, BYTE pinNummer, BYTE flags[6])
 {
-    static const int kAusgaenge[6] = {1, 2, 6, 7, 15, 16};
     BYTE alle[16];
     GetAusgangFlags(objektId, pinNummer, alle);
-    for (int i = 0; i < 6; ++i) flags[i] = alle[kAusgaenge[i] - 1];
+    for (int i = 0; i < 6; ++i)
+        flags[i] = alle[layout::kDrehzahlAusgaenge[i] - 1];
 }
 
 BYTE CZeichnung::GetMischerStartAusgang(int objektId, BYTE pinNummer)

@@ -6,6 +6,7 @@
 #include "platform/CLocale.h"
 #include "resources/UiTexts.h"
 #include "store/AusgangParam.h"
+#include "store/ImageLayout.h"
 
 #include <cstring>
 #include <vector>
@@ -36,19 +37,19 @@ bool ZaehltAlsPartner(CZeichnung& zeichnung, const ObjektInfo& objekt, const Pin
     const CString& art = objekt.art;
     if (art == "Eingang") {
         zeichnung.GetEingangNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= 16;
+        return layout::IsEingang(nummer);
     }
     if (art == "Sensorstatus") {
         zeichnung.GetEingangNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= 17;
+        return nummer >= 1 && nummer <= static_cast<int>(layout::kEingaenge) + 1;
     }
     if (art == "Ausgang") {
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
-        return nummer >= 1 && nummer <= 14;
+        return layout::IsDigitalAusgang(nummer);
     }
     if (art == "Analog_Ausgang") {
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
-        return nummer == 15 || nummer == 16;
+        return layout::IsAnalogAusgang(nummer);
     }
     if (art == "Mischer_Ausgang") {
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);

@@ -1,10 +1,15 @@
 // The table of the drawing's object kinds: pins and connection kinds, text roles and the translation-list layouts.
 #include "drawing/ObjectKinds.h"
 
+#include "resources/FunctionPins.h"
+#include "store/ImageLayout.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 
 namespace drawing {
 
@@ -33,20 +38,70 @@ std::vector<const char*> Beteiligte(int count)
     return std::vector<const char*>(names, names + count);
 }
 
-// A function kind: its name is the one the type's code has in the function-type table.
-KindInfo Funktion(texts::FunctionTypeCode code, std::vector<PinDef> pins, std::vector<const char*> furtherRoles,
+// The connection kind of a pin of the given use.
+BYTE ConnectionKind(ui::PinUse use)
+{
+    switch (use) {
+    case ui::PinUse::Input: return kFuncInUserInputOutputFuncOut;
+    case ui::PinUse::NeededInput: return kFuncInInputOutputFuncOut;
+    case ui::PinUse::Value: return kFuncOutPara;
+    case ui::PinUse::Switch: return kFuncOutSwitch;
+    case ui::PinUse::Speed: return kFuncOutRPM;
+    case ui::PinUse::SwitchBut16: return kFuncOutSwitchExceptA16;
+    case ui::PinUse::Mixer: return kFuncOutMixer;
+    }
+    throw std::logic_error("a pin use without a connection kind");
+}
+
+// The pins of a message or a function type, from the pin table.
+std::vector<PinDef> PinsOf(std::span<const ui::PinText> table)
+{
+    std::vector<PinDef> pins;
+    for (const ui::PinText& pin : table)
+        pins.push_back({pin.pin, ConnectionKind(pin.use)});
+    return pins;
+}
+
+// In a translate list, Pins(n) stands for the kind's next n pins, in pin order.
+std::vector<const char*> Pins(int count)
+{
+    return std::vector<const char*>(static_cast<size_t>(count), nullptr);
+}
+
+std::vector<const char*> Items(std::initializer_list<std::vector<const char*>> parts)
+{
+    std::vector<const char*> all;
+    for (const std::vector<const char*>& part : parts)
+        all = Join(all, part);
+    return all;
+}
+
+// The translate list with each stand-in of Pins replaced by the next pin's name; it names every pin once.
+std::vector<const char*> WithPinNames(std::vector<const char*> items, const std::vector<PinDef>& pins)
+{
+    size_t next = 0;
+    for (const char*& item : items) {
+        if (item != nullptr)
+            continue;
+        if (next == pins.size())
+            throw std::logic_error("a translate list with more pins than its kind");
+        item = pins[next++].name;
+    }
+    if (next != pins.size())
+        throw std::logic_error("a translate list that leaves out pins of its kind");
+    return items;
+}
+
+// A function kind: its name is the one the type's code has in the function-type table, its pins the type's.
+KindInfo Funktion(texts::FunctionTypeCode code, std::vector<const char*> furtherRoles,
                   std::vector<const char*> translate, int participants = 0)
 {
-    return KindInfo{texts::FunctionKindName(code),
-                    KindFamily::Funktion,
-                    code,
-                    kRect,
-                    std::move(pins),
-                    participants,
-                    {},
-                    Join(kFunktionsRollen, furtherRoles),
-                    Join(kFunktionsRollen, translate),
-                    0};
+    const texts::FunctionTypeInfo* type = texts::FindFunctionType(code);
+    std::vector<PinDef> pins = PinsOf({type->pinTexts, type->pinTextCount});
+    std::vector<const char*> items = Join(kFunktionsRollen, WithPinNames(std::move(translate), pins));
+    return KindInfo{
+        texts::FunctionKindName(code),        KindFamily::Funktion, code, kRect, std::move(pins), participants, {},
+        Join(kFunktionsRollen, furtherRoles), std::move(items),     0};
 }
 
 std::vector<KindInfo> BuildKinds()
@@ -64,13 +119,19 @@ std::vector<KindInfo> BuildKinds()
     k.push_back({"Mischer_Ausgang", KindFamily::MischerAusgang, 0, kRect, {{"AusgangIn", kOutputInMixer}}, 0,
                  {"Index_1", "Index_2"}, {"Type_1", "Type_2", "TypeZeichen_1", "TypeZeichen_2"},
                  {"#0", "Index_1", "Type_1", "TypeZeichen_1", "#1", "Index_2", "Type_2", "TypeZeichen_2"}, 40});
-    k.push_back({"Meldung", KindFamily::Meldung, 0, kRect,
-                 {{"Freigabe Meldung", kFuncInUserInputOutputFuncOut}, {"Meldung aktivieren", kFuncInUserInputOutputFuncOut},
-                  {"Meldung löschen", kFuncInUserInputOutputFuncOut}, {"Meldung aktiv", kFuncOutPara}},
-                 0, {},
+    const std::vector<PinDef> meldungPins = PinsOf(ui::pin_texts::kMeldung);
+    k.push_back({"Meldung",
+                 KindFamily::Meldung,
+                 0,
+                 kRect,
+                 meldungPins,
+                 0,
+                 {},
                  {"TypeTxt", "Type", "MeldungstypTxt", "MeldungsursacheTxt", "EingangsvarTxt", "AusgangsvarTxt"},
-                 {"TypeTxt", "Type", "MeldungstypTxt", "Meldungstyp", "MeldungsursacheTxt", "EingangsvarTxt",
-                  "AusgangsvarTxt", "Freigabe Meldung", "Meldung aktivieren", "Meldung löschen", "Meldung aktiv"},
+                 WithPinNames(Items({{"TypeTxt", "Type", "MeldungstypTxt", "Meldungstyp", "MeldungsursacheTxt",
+                                      "EingangsvarTxt", "AusgangsvarTxt"},
+                                     Pins(4)}),
+                              meldungPins),
                  0});
     k.push_back({"Knotenpunkt", KindFamily::Knotenpunkt, 0, nullptr, {}, 0, {}, {}, {}, 0});
     k.push_back({"Signal_Übernahme", KindFamily::Signal, 0, kPoly, {}, 0, {}, {"Type"}, {"Type"}, 0});
@@ -90,162 +151,68 @@ std::vector<KindInfo> BuildKinds()
     k.push_back({"Online_Platzh_Rechts", KindFamily::OnlinePlatzhalter, 0, nullptr, {}, 0, {}, {}, {}, 0});
 
     // The 23 function kinds, by type code.
-    const BYTE U = kFuncInUserInputOutputFuncOut, I = kFuncInInputOutputFuncOut, P = kFuncOutPara,
-               S = kFuncOutSwitch, R = kFuncOutRPM, X = kFuncOutSwitchExceptA16, M = kFuncOutMixer;
-    k.push_back(Funktion(texts::kTypeHzkrReg,
-        {{"Freigabe Funktion", U}, {"Freigabe Pumpe", U}, {"Freigabe Mischer", U}, {"Raumtemperatur", U},
-         {"Vorlauftemperatur", U}, {"Aussentemperatur", U}, {"Externer Schalter", U}, {"Vorlaufsolltemperatur", P},
-         {"eff. Raumsolltemperatur", P}, {"Wartungsbetrieb", P}, {"Frostschutzbetrieb", P}, {"Heizkreispumpe", S},
-         {"Mischer", M}},
-        {"HeizkreispumpeAusgType", "MischerAusgType"},
-        {"Freigabe Funktion", "Freigabe Pumpe", "Freigabe Mischer", "Raumtemperatur", "Vorlauftemperatur",
-         "Aussentemperatur", "Externer Schalter", "Vorlaufsolltemperatur", "eff. Raumsolltemperatur",
-         "Wartungsbetrieb", "Frostschutzbetrieb", "Heizkreispumpe", "HeizkreispumpeAusgType", "Mischer",
-         "MischerAusgType"}));
-    k.push_back(Funktion(texts::kTypeAnfHeizung,
-        {{"Freigabe Funktion", U}, {"Anforderungstemperatur", I}, {"Abschalttemperatur", U},
-         {"Sollwert Anforderung", U}, {"Sollwert Abschaltung", U}, {"Anforderung", S}},
-        {"AnforderungAusgType"},
-        {"Freigabe Funktion", "Anforderungstemperatur", "Abschalttemperatur", "Sollwert Anforderung",
-         "Sollwert Abschaltung", "Anforderung", "AnforderungAusgType"}));
-    k.push_back(Funktion(texts::kTypeAnfWarmwasser,
-        {{"Freigabe Funktion", U}, {"Warmwassertemperatur", I}, {"Solltemperatur", U}, {"Externer Schalter", U},
-         {"effektive Solltemperatur", P}, {"akt Solltemperatur", P}, {"Anforderung", S}, {"Brennerleistung", R}},
-        {"AnforderungAusgType", "BrennerleistungAusgType"},
-        {"Freigabe Funktion", "Warmwassertemperatur", "Solltemperatur", "Externer Schalter",
-         "effektive Solltemperatur", "akt Solltemperatur", "Anforderung", "AnforderungAusgType", "Brennerleistung",
-         "BrennerleistungAusgType"}));
-    k.push_back(Funktion(texts::kTypeLadepumpe,
-        {{"Freigabe Funktion", U}, {"Zubringertemperatur", I}, {"Referenztemperatur", I},
-         {"Mindesttemp Zubringer", U}, {"Maximaltemp Referenz", U}, {"Ladepumpe", S}},
-        {"LadepumpeAusgType"},
-        {"Freigabe Funktion", "Zubringertemperatur", "Referenztemperatur", "Mindesttemp Zubringer",
-         "Maximaltemp Referenz", "Ladepumpe", "LadepumpeAusgType"}));
-    k.push_back(Funktion(texts::kTypeZirkulation,
-        {{"Freigabe Funktion", U}, {"Rücklauftemperatur", I}, {"Warmwassertemperatur", U},
-         {"Solltemperatur Zirkuleitung", U}, {"Speichertemperatur", U}, {"eff_ZRLSollTemp", P},
-         {"Status Zirkulation", S}},
-        {"Status Zirkulation AusgType"},
-        {"Freigabe Funktion", "Rücklauftemperatur", "Warmwassertemperatur", "Solltemperatur Zirkuleitung",
-         "Speichertemperatur", "eff_ZRLSollTemp", "Status Zirkulation", "Status Zirkulation AusgType"}));
-    k.push_back(Funktion(texts::kTypeSolarregelung,
-        {{"Freigabe Funktion", U}, {"Kollektortemperatur", I}, {"Referenztemperatur", I},
-         {"Begrenzungstemperatur", U}, {"Max_Begrenzung", P}, {"Solarkreis EIN", S}},
-        {"Solarkreis EIN AusgType"},
-        {"Freigabe Funktion", "Kollektortemperatur", "Referenztemperatur", "Begrenzungstemperatur",
-         "Max_Begrenzung", "Solarkreis EIN", "Solarkreis EIN AusgType"}));
-    k.push_back(Funktion(texts::kTypeSolarvorrang, {{"Freigabe Funktion", U}, {"Solarstrahlung", U}, {"Spülvorgang", S}},
-        {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
-        Join(Join({"Freigabe Funktion", "Solarstrahlung", "beteiligte Funktionen Txt"}, Beteiligte(10)),
-             {"Spülvorgang", "SpülvorgangAusgType"}),
-        10));
-    k.push_back(Funktion(texts::kTypePID_Regelung,
-        {{"Freigabe Funktion", U}, {"Temp Absolutwertreg", U}, {"Sollwert Absolutwertreg", U},
-         {"Temp(+) Differenzreg", U}, {"Temp(-) Differenzreg", U}, {"Aktivierungstemperatur", U},
-         {"Aktivierungsschwelle", U}, {"Regeltemperatur", U}, {"Sollwert", U}, {"Stellgrösse", R}},
-        {"EreignisregelungTxt", "StellgrösseAusgType"},
-        {"Freigabe Funktion", "Temp Absolutwertreg", "Sollwert Absolutwertreg", "Temp(+) Differenzreg",
-         "Temp(-) Differenzreg", "EreignisregelungTxt", "Aktivierungstemperatur", "Aktivierungsschwelle",
-         "Regeltemperatur", "Sollwert", "Stellgrösse", "StellgrösseAusgType"}));
-    k.push_back(Funktion(texts::kTypeVergleich,
-        {{"Freigabe Funktion", U}, {"Wert a", I}, {"Wert b", U}, {"Ergebnis", S}, {"Ergebnis invers", S}},
-        {"ErgebnisAusgType", "Ergebnis invers AusgType"},
-        {"Freigabe Funktion", "Wert a", "Wert b", "Ergebnis", "ErgebnisAusgType", "Ergebnis invers",
-         "Ergebnis invers AusgType"}));
-    k.push_back(Funktion(texts::kTypeLogikfunc,
-        {{"Freigabe Funktion", U}, {"Eingangsvariable 1", U}, {"Eingangsvariable 2", U}, {"Eingangsvariable 3", U},
-         {"Eingangsvariable 4", U}, {"Eingangsvariable 5", U}, {"Eingangsvariable 6", U}, {"Ergebnis", S},
-         {"Ergebnis invers", S}},
-        {"ErgebnisAusgType", "Ergebnis invers AusgType"},
-        {"Freigabe Funktion", "Eingangsvariable 1", "Eingangsvariable 2", "Eingangsvariable 3", "Eingangsvariable 4",
-         "Eingangsvariable 5", "Eingangsvariable 6", "Ergebnis", "ErgebnisAusgType", "Ergebnis invers",
-         "Ergebnis invers AusgType"}));
-    k.push_back(Funktion(texts::kTypeAnalogfunc,
-        {{"Freigabe Funktion", U}, {"Ergebnis bei Freigabe AUS", U}, {"Eingangsvariable 1", U},
-         {"Eingangsvariable 2", U}, {"Eingangsvariable 3", U}, {"Eingangsvariable 4", U}, {"Eingangsvariable 5", U},
-         {"Eingangsvariable 6", U}, {"Ergebnis", R}},
-        {"ErgebnisAusgType"},
-        {"Freigabe Funktion", "Ergebnis bei Freigabe AUS", "Eingangsvariable 1", "Eingangsvariable 2",
-         "Eingangsvariable 3", "Eingangsvariable 4", "Eingangsvariable 5", "Eingangsvariable 6", "Ergebnis",
-         "ErgebnisAusgType"}));
-    k.push_back(Funktion(texts::kTypeWMZ,
-        {{"Freigabe Funktion", U}, {"Vorlauftemperatur", U}, {"Rücklauftemperatur", U}, {"Volumenstrom", U},
-         {"Zählerrücksetzung", U}, {"Leistung", P}, {"MWh", P}, {"kWh", P}},
-        {},
-        {"Freigabe Funktion", "Vorlauftemperatur", "Rücklauftemperatur", "Volumenstrom", "Zählerrücksetzung",
-         "Leistung", "MWh", "kWh"}));
+    k.push_back(Funktion(texts::kTypeHzkrReg, {"HeizkreispumpeAusgType", "MischerAusgType"},
+                         Items({Pins(12), {"HeizkreispumpeAusgType"}, Pins(1), {"MischerAusgType"}})));
+    k.push_back(Funktion(texts::kTypeAnfHeizung, {"AnforderungAusgType"}, Items({Pins(6), {"AnforderungAusgType"}})));
+    k.push_back(Funktion(texts::kTypeAnfWarmwasser, {"AnforderungAusgType", "BrennerleistungAusgType"},
+                         Items({Pins(7), {"AnforderungAusgType"}, Pins(1), {"BrennerleistungAusgType"}})));
+    k.push_back(Funktion(texts::kTypeLadepumpe, {"LadepumpeAusgType"}, Items({Pins(6), {"LadepumpeAusgType"}})));
+    k.push_back(Funktion(texts::kTypeZirkulation, {"Status Zirkulation AusgType"},
+                         Items({Pins(7), {"Status Zirkulation AusgType"}})));
+    k.push_back(Funktion(texts::kTypeSolarregelung, {"Solarkreis EIN AusgType"},
+                         Items({Pins(6), {"Solarkreis EIN AusgType"}})));
+    k.push_back(Funktion(
+        texts::kTypeSolarvorrang, {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
+        Items({Pins(2), {"beteiligte Funktionen Txt"}, Beteiligte(10), Pins(1), {"SpülvorgangAusgType"}}), 10));
+    k.push_back(Funktion(texts::kTypePID_Regelung, {"EreignisregelungTxt", "StellgrösseAusgType"},
+                         Items({Pins(5), {"EreignisregelungTxt"}, Pins(5), {"StellgrösseAusgType"}})));
+    k.push_back(Funktion(texts::kTypeVergleich, {"ErgebnisAusgType", "Ergebnis invers AusgType"},
+                         Items({Pins(4), {"ErgebnisAusgType"}, Pins(1), {"Ergebnis invers AusgType"}})));
+    k.push_back(Funktion(texts::kTypeLogikfunc, {"ErgebnisAusgType", "Ergebnis invers AusgType"},
+                         Items({Pins(8), {"ErgebnisAusgType"}, Pins(1), {"Ergebnis invers AusgType"}})));
+    k.push_back(Funktion(texts::kTypeAnalogfunc, {"ErgebnisAusgType"}, Items({Pins(9), {"ErgebnisAusgType"}})));
+    k.push_back(Funktion(texts::kTypeWMZ, {}, Pins(8)));
     k.push_back(Funktion(texts::kTypeWartungsfunc,
-        {{"Freigabe Funktion", U}, {"Brenneranforderung", S}, {"Brennerleistung", R}},
-        {"beteiligte Funktionen Txt", "BrenneranforderungAusgType", "BrennerleistungAusgType"},
-        Join(Join({"Freigabe Funktion", "beteiligte Funktionen Txt"}, Beteiligte(5)),
-             {"Brenneranforderung", "BrenneranforderungAusgType", "Brennerleistung", "BrennerleistungAusgType"}),
-        5));
-    k.push_back(Funktion(texts::kTypeTimer,
-        {{"Freigabe Funktion", U}, {"Triggereingang", U}, {"Tastverhältnis", U}, {"Timerausgang", S},
-         {"Timerausgang invers", S}},
-        {"TimerausgangAusgType", "Timerausgang inv AusgType"},
-        {"Freigabe Funktion", "Triggereingang", "Tastverhältnis", "Timerausgang", "TimerausgangAusgType",
-         "Timerausgang invers", "Timerausgang inv AusgType"}));
-    k.push_back(Funktion(texts::kTypeSchaltuhr,
-        {{"Freigabe Funktion", U}, {"Blockadeeingang", U}, {"Sollwert", P}, {"Status Zeitbedingung", S}},
-        {"Status Zeitbed AusgType"},
-        {"Freigabe Funktion", "Blockadeeingang", "Sollwert", "Status Zeitbedingung", "Status Zeitbed AusgType"}));
-    k.push_back(Funktion(texts::kTypeStartfunc,
-        {{"Freigabe Funktion", U}, {"Solarstrahlung", U}, {"Bezugstemperatur", U}, {"Spülvorgang", S}},
-        {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
-        Join(Join({"Freigabe Funktion", "Solarstrahlung", "Bezugstemperatur", "beteiligte Funktionen Txt"},
-                  Beteiligte(10)),
-             {"Spülvorgang", "SpülvorgangAusgType"}),
-        10));
-    k.push_back(Funktion(texts::kTypeZaehler,
-        {{"Freigabe Funktion", U}, {"Eingang 1", U}, {"Eingang 2", U}, {"Eingang 3", U}, {"Eingang 4", U},
-         {"Eingang 5", U}, {"Eingang 6", U}, {"Zählerrücksetzung", U}, {"Zählerstand", P}},
-        {},
-        {"Freigabe Funktion", "Eingang 1", "Eingang 2", "Eingang 3", "Eingang 4", "Eingang 5", "Eingang 6",
-         "Zählerrücksetzung", "Zählerstand"}));
-    k.push_back(Funktion(texts::kTypeKuehlfunc,
-        {{"Freigabe Funktion", U}, {"Referenztemperatur", I}, {"Referenztemperatur max", U}, {"Stellgrösse", R},
-         {"Status Kühlung", S}},
-        {"StellgrösseAusgType", "Status Kühlung AusgType"},
-        {"Freigabe Funktion", "Referenztemperatur", "Referenztemperatur max", "Stellgrösse", "StellgrösseAusgType",
-         "Status Kühlung", "Status Kühlung AusgType"}));
-    k.push_back(Funktion(texts::kTypeMischerReg,
-        {{"Freigabe Funktion", U}, {"Regeltemperatur", I}, {"Sollwert", U}, {"Regelsolltemperatur", P},
-         {"Mischer", M}},
-        {"MischerAusgType"},
-        {"Freigabe Funktion", "Regeltemperatur", "Sollwert", "Regelsolltemperatur", "Mischer", "MischerAusgType"}));
-    k.push_back(Funktion(texts::kTypeFuncKontrolle,
-        {{"Kontrollwert a", I}, {"Kontrollwert b", U}, {"Freigabe Diff-Kontrolle", U}, {"Fehler Wert", X},
-         {"Fehler Differenz", X}},
-        {"Fehler Wert AusgType", "Fehler Differenz AusgType"},
-        {"Kontrollwert a", "Kontrollwert b", "Freigabe Diff-Kontrolle", "Fehler Wert", "Fehler Wert AusgType",
-         "Fehler Differenz", "Fehler Differenz AusgType"}));
-    k.push_back(Funktion(texts::kTypeSync,
-        {{"Freigabe Funktion", U}, {"Sommerzeit", P}, {"Reglerstart", P}, {"Status Sync", S}},
-        {"Status Sync AusgType"},
-        {"Freigabe Funktion", "Sommerzeit", "Reglerstart", "Status Sync", "Status Sync AusgType"}));
-    k.push_back(Funktion(texts::kTypeProfilfunc,
-        {{"Freigabe Funktion", U}, {"Sollwert bei Freigabe AUS", U}, {"Start Profil", U}, {"Stop Profil", U},
-         {"Reset Profil", U}, {"Takt Profil", U}, {"Sollwert", P}, {"aktuelle Stufe", P}, {"Status Profil", S}},
-        {"Status Profil AusgType"},
-        {"Freigabe Funktion", "Sollwert bei Freigabe AUS", "Start Profil", "Stop Profil", "Reset Profil",
-         "Takt Profil", "Sollwert", "aktuelle Stufe", "Status Profil", "Status Profil AusgType"}));
+                         {"beteiligte Funktionen Txt", "BrenneranforderungAusgType", "BrennerleistungAusgType"},
+                         Items({Pins(1),
+                                {"beteiligte Funktionen Txt"},
+                                Beteiligte(5),
+                                Pins(1),
+                                {"BrenneranforderungAusgType"},
+                                Pins(1),
+                                {"BrennerleistungAusgType"}}),
+                         5));
+    k.push_back(Funktion(texts::kTypeTimer, {"TimerausgangAusgType", "Timerausgang inv AusgType"},
+                         Items({Pins(4), {"TimerausgangAusgType"}, Pins(1), {"Timerausgang inv AusgType"}})));
+    k.push_back(
+        Funktion(texts::kTypeSchaltuhr, {"Status Zeitbed AusgType"}, Items({Pins(4), {"Status Zeitbed AusgType"}})));
+    k.push_back(Funktion(
+        texts::kTypeStartfunc, {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
+        Items({Pins(3), {"beteiligte Funktionen Txt"}, Beteiligte(10), Pins(1), {"SpülvorgangAusgType"}}), 10));
+    k.push_back(Funktion(texts::kTypeZaehler, {}, Pins(9)));
+    k.push_back(Funktion(texts::kTypeKuehlfunc, {"StellgrösseAusgType", "Status Kühlung AusgType"},
+                         Items({Pins(4), {"StellgrösseAusgType"}, Pins(1), {"Status Kühlung AusgType"}})));
+    k.push_back(Funktion(texts::kTypeMischerReg, {"MischerAusgType"}, Items({Pins(5), {"MischerAusgType"}})));
+    k.push_back(Funktion(texts::kTypeFuncKontrolle, {"Fehler Wert AusgType", "Fehler Differenz AusgType"},
+                         Items({Pins(4), {"Fehler Wert AusgType"}, Pins(1), {"Fehler Differenz AusgType"}})));
+    k.push_back(Funktion(texts::kTypeSync, {"Status Sync AusgType"}, Items({Pins(4), {"Status Sync AusgType"}})));
+    k.push_back(
+        Funktion(texts::kTypeProfilfunc, {"Status Profil AusgType"}, Items({Pins(9), {"Status Profil AusgType"}})));
     k.push_back(Funktion(texts::kTypeKesselkaskade,
-        {{"Freigabe Funktion", U}, {"Freigabe ab 2ter Kesselstufe", U}, {"Freigabe ab 3ter Kesselstufe", U},
-         {"Vorlauftemperatur", I}, {"Energiekennzahl", U}, {"Sollwert", P}, {"Status Kessel 1", P},
-         {"Status Kessel 2", P}, {"Status Kessel 3", P}, {"Betriebsstd Kessel A", P}, {"Anforderung Kessel A", X},
-         {"Betriebsstd Kessel B", P}, {"Anforderung Kessel B", X}, {"Betriebsstd Kessel C", P},
-         {"Anforderung Kessel C", X}},
-        {"beteiligte Funktionen Txt", "Kessel A Txt", "Kessel B Txt", "Kessel C Txt", "Anf Kessel A AusgType",
-         "Anf Kessel B AusgType", "Anf Kessel C AusgType"},
-        Join(Join({"Freigabe Funktion", "Freigabe ab 2ter Kesselstufe", "Freigabe ab 3ter Kesselstufe",
-                   "Vorlauftemperatur", "Energiekennzahl", "beteiligte Funktionen Txt"},
-                  Beteiligte(6)),
-             {"Sollwert", "Status Kessel 1", "Status Kessel 2", "Status Kessel 3", "Kessel A Txt",
-              "Betriebsstd Kessel A", "Anforderung Kessel A", "Anf Kessel A AusgType", "Kessel B Txt",
-              "Betriebsstd Kessel B", "Anforderung Kessel B", "Anf Kessel B AusgType", "Kessel C Txt",
-              "Betriebsstd Kessel C", "Anforderung Kessel C", "Anf Kessel C AusgType"}),
-        6));
+                         {"beteiligte Funktionen Txt", "Kessel A Txt", "Kessel B Txt", "Kessel C Txt",
+                          "Anf Kessel A AusgType", "Anf Kessel B AusgType", "Anf Kessel C AusgType"},
+                         Items({Pins(5),
+                                {"beteiligte Funktionen Txt"},
+                                Beteiligte(6),
+                                Pins(4),
+                                {"Kessel A Txt"},
+                                Pins(2),
+                                {"Anf Kessel A AusgType", "Kessel B Txt"},
+                                Pins(2),
+                                {"Anf Kessel B AusgType", "Kessel C Txt"},
+                                Pins(2),
+                                {"Anf Kessel C AusgType"}}),
+                         6));
     return k;
 }
 
@@ -319,8 +286,12 @@ BYTE PinVerbindungsart(const KindInfo& kind, int pinIndex, int number)
 {
     if (pinIndex < 0 || pinIndex >= static_cast<int>(kind.pins.size())) return 0;
     if (kind.family == KindFamily::Ausgang && pinIndex == 0)
-        return number == 1 || number == 2 || number == 6 || number == 7 ? kOutputInRPM : kOutpIn;
-    if (kind.family == KindFamily::AnalogAusgang && pinIndex == 0) return number == 16 ? kOutputInA16 : kOutputInRPM;
+        return layout::IsDigitalAusgang(static_cast<unsigned>(number)) &&
+                layout::IsDrehzahlAusgang(static_cast<unsigned>(number))
+            ? kOutputInRPM
+            : kOutpIn;
+    if (kind.family == KindFamily::AnalogAusgang && pinIndex == 0)
+        return number == static_cast<int>(layout::kAnalogAusgaenge[1]) ? kOutputInA16 : kOutputInRPM;
     return kind.pins[static_cast<size_t>(pinIndex)].verbindungsart;
 }
 

@@ -39,6 +39,25 @@ void LogUnshownMessages(const CSaxHandler& handler)
     }
 }
 
+// What a document beyond one of the handler's bounds is told.
+std::string BeyondText(CSaxHandler::Grenze grenze)
+{
+    switch (grenze) {
+    case CSaxHandler::kAttributeJeElement:
+        return "Ein Element des Dokuments trägt mehr als " + std::to_string(CSaxHandler::kMaxAttributeJeElement) +
+            " Attribute; das Dokument ist kein Zeichnungsexport.";
+    case CSaxHandler::kDeklarationen:
+        return "Das Dokument deklariert mehr als " + std::to_string(CSaxHandler::kMaxDeklarationen) +
+            " Namensräume und ist kein Zeichnungsexport.";
+    case CSaxHandler::kAttribute:
+        return "Das Dokument trägt mehr als " + std::to_string(CSaxHandler::kMaxAttribute) +
+            " Attribute und ist kein Zeichnungsexport.";
+    default:
+        return "Das Dokument ist tiefer als " + std::to_string(CSaxHandler::kMaxTiefe) +
+            " Ebenen verschachtelt und kein Zeichnungsexport.";
+    }
+}
+
 // The initialisation PrepareParser started; a failed one is met again, and reported, by the parse's own.
 std::thread& Preparation()
 {
@@ -79,8 +98,8 @@ int ParseXml(const char* path)
         auto parser = std::make_unique<xercesc::SAXParser>();
         parser->setValidationScheme(xercesc::SAXParser::Val_Auto);
         // Namespaces are processed, so a document that is not namespace-well-formed (a prefix bound nowhere) is
-        // reported. Its cost per element grows with the depth it stands at, which the handler's nesting limit
-        // bounds (CSaxHandler::kMaxTiefe).
+        // reported. Its cost per element grows with the depth it stands at and the declarations in scope, which the
+        // handler's limits bound (CSaxHandler::kMaxTiefe, kMaxDeklarationen, kMaxAttributeJeElement).
         parser->setDoNamespaces(true);
         parser->setDoSchema(true);
         parser->setValidationSchemaFullChecking(true);
@@ -97,10 +116,11 @@ int ParseXml(const char* path)
         parser->setErrorHandler(handler.get());
         parser->setEntityResolver(handler.get());
         try {
-            // Parsed piece by piece, so that the handler can end the parse of a document nested beyond reason.
+            // Parsed piece by piece, so that the handler can end the parse of a document beyond its bounds at the
+            // element that goes beyond them.
             xercesc::XMLPScanToken token;
             if (parser->parseFirst(path, token)) {
-                while (!handler->TooDeep() && parser->parseNext(token)) {
+                while (handler->Ueberschritten() == CSaxHandler::kInnerhalb && parser->parseNext(token)) {
                 }
             }
             // Taken before the reset, which clears it; the reset frees what a parse that stopped early, on its own
@@ -108,10 +128,8 @@ int ParseXml(const char* path)
             const XMLSize_t errors = parser->getErrorCount();
             parser->parseReset(token);
             LogUnshownMessages(*handler);
-            if (handler->TooDeep()) {
-                const std::string message = "Ein Fehler ist aufgetreten! :\nDas Dokument ist tiefer als " +
-                                            std::to_string(CSaxHandler::kMaxTiefe) +
-                                            " Ebenen verschachtelt und kein Zeichnungsexport.";
+            if (handler->Ueberschritten() != CSaxHandler::kInnerhalb) {
+                const std::string message = "Ein Fehler ist aufgetreten! :\n" + BeyondText(handler->Ueberschritten());
                 ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
                 result = kParseFehler;
             } else if (handler->Failed()) {

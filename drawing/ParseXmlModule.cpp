@@ -2,11 +2,11 @@
 // a thread of its own when PrepareParser starts it, else by the first parse (drawing/CMakeLists.txt says why).
 #include "drawing/ParseXml.h"
 #include "drawing/ParserMessageBox.h"
+#include "platform/ModuleLoader.h"
 
 #include <dlfcn.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace drawing {
 
@@ -35,14 +35,6 @@ std::thread& Loading()
     return loading;
 }
 
-std::string BesideProgram(const char* name)
-{
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    const std::string exe = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-    return exe.substr(0, exe.rfind('/') + 1) + name;
-}
-
 // Loads the module and initialises the parser library in it, once.
 void Load()
 {
@@ -50,32 +42,19 @@ void Load()
     if (module.tried)
         return;
     module.tried = true;
-#ifdef MORV_CURL_STANDIN
-    // Loaded first, the stand-in answers for the curl library the parser library names (drawing/CMakeLists.txt says
-    // why); where it is missing, the parser library brings its own.
-    void* standIn = dlopen(BesideProgram(MORV_CURL_STANDIN).c_str(), RTLD_LAZY | RTLD_LOCAL);
-#endif
-    const std::string path = BesideProgram(MORV_XML_MODULE);
     // Functions are bound at their first call: of the libraries the parser brings, the parse calls few.
-    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-#ifdef MORV_CURL_STANDIN
-    if (!handle && standIn) {
-        // A parser library that asks the stand-in for more than it has (one installed after the program was built)
-        // loads with its own curl library instead.
-        dlclose(standIn);
-        handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    }
-#endif
-    if (!handle) {
-        const char* error = dlerror();
-        module.failure = error ? error : path;
+    const platform::ModuleLoad load =
+        platform::LoadModuleBesideProgram(MORV_XML_MODULE, RTLD_LAZY | RTLD_LOCAL, "the drawing export cannot be read");
+    if (!load.handle) {
+        module.failure = load.failure;
         return;
     }
+    void* handle = load.handle;
     // The module stays loaded for the life of the process, as the parser library stays initialised.
     auto prepare = reinterpret_cast<PrepareEntry>(dlsym(handle, "morv9274_xml_prepare"));
     auto parse = reinterpret_cast<ParseEntry>(dlsym(handle, "morv9274_xml_parse"));
     if (!prepare || !parse) {
-        module.failure = path + " is no XML import";
+        module.failure = load.path + " is no XML import";
         return;
     }
     prepare();

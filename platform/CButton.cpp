@@ -1,6 +1,8 @@
 // Buttons of the window model.
 #include "platform/CButton.h"
 
+#include "platform/BoundControl.h"
+
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 namespace {
@@ -53,14 +55,6 @@ UINT CButton::GetState() const
 {
     ButtonState* state = StateOf(m_hWnd);
     return state ? static_cast<UINT>(state->check) | (state->highlight ? 0x0004u : 0u) : 0u;
-}
-
-void CButton::SetState(BOOL highlight)
-{
-    if (ButtonState* state = StateOf(m_hWnd)) {
-        state->highlight = highlight != FALSE;
-        platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Check);
-    }
 }
 
 UINT CButton::GetButtonStyle() const
@@ -130,4 +124,24 @@ bool CButton::UserClick()
     }
     platform::SendCommandNotification(hwnd, BN_CLICKED);
     return true;
+}
+
+// A window's calls on its child buttons by id: defined beside the button's class, which they use.
+BOOL CWnd::CheckDlgButton(int id, UINT check)
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return FALSE;
+    platform::BoundControl<CButton> button(item->m_hWnd);
+    button->SetCheck(static_cast<int>(check));
+    return TRUE;
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    CWnd* item = GetDlgItem(id);
+    if (!item)
+        return 0;
+    platform::BoundControl<CButton> button(item->m_hWnd);
+    return static_cast<UINT>(button->GetCheck());
 }

@@ -140,19 +140,6 @@ int CComboBox::SelectString(int startAfter, LPCTSTR text)
     return index < 0 ? CB_ERR : SetCurSel(index);
 }
 
-int CComboBox::SetItemData(int index, DWORD_PTR data)
-{
-    platform::ListItems* items = Items();
-    return items && items->SetData(index, data) ? 0 : CB_ERR;
-}
-
-DWORD_PTR CComboBox::GetItemData(int index) const
-{
-    platform::ListItems* items = Items();
-    const platform::ListItems::Item* item = items ? items->At(index) : nullptr;
-    return item ? item->data : static_cast<DWORD_PTR>(CB_ERR);
-}
-
 bool CComboBox::UserSelect(int index, bool fromList)
 {
     platform::ListItems* items = Items();

@@ -1,7 +1,7 @@
 // CComboBox: a combo box, mostly a drop-down list (CBS_DROPDOWNLIST).
 //
-// Notifications: AddString, InsertString, DeleteString, ResetContent, SetCurSel, SelectString and SetItemData send
-// none. A user's pick of an item sends CBN_DROPDOWN, CBN_SELENDOK (also when the same item is picked again),
+// Notifications: AddString, InsertString, DeleteString, ResetContent, SetCurSel and SelectString send none.
+// A user's pick of an item sends CBN_DROPDOWN, CBN_SELENDOK (also when the same item is picked again),
 // CBN_CLOSEUP and then CBN_SELCHANGE when the selection changed; the selection has changed before the first of them.
 // Up and Down in the closed box select the neighbouring item and send CBN_SELENDOK and CBN_SELCHANGE; so does a
 // character typed into a drop-down list that selects another item (ListItems::TypeAhead finds it).
@@ -35,8 +35,6 @@ public:
     int FindString(int startAfter, LPCTSTR text) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;
     int SelectString(int startAfter, LPCTSTR text);
-    int SetItemData(int index, DWORD_PTR data);
-    DWORD_PTR GetItemData(int index) const;
 
 private:
     friend class platform::UserInput;

@@ -14,12 +14,10 @@ struct EditState : platform::ControlState {
     int selStart = 0;
     int selEnd = 0;
     int limit = static_cast<int>(CEdit::kDefaultLimit);
-    bool modified = false;
 
     void TextSetByCode(HWND hwnd) override
     {
         selStart = selEnd = 0;
-        modified = false;
         platform::WindowData* data = platform::FindWindowData(hwnd);
         if (data && !(data->style & ES_MULTILINE)) {
             platform::SendCommandNotification(hwnd, EN_UPDATE);
@@ -93,12 +91,6 @@ BOOL CEdit::SetReadOnly(BOOL readOnly)
     return ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0) || m_hWnd;
 }
 
-void CEdit::SetModify(BOOL modified)
-{
-    if (auto* state = StateAs<EditState>())
-        state->modified = modified != FALSE;
-}
-
 int CEdit::GetLineCount() const
 {
     platform::WindowData* data = Data();
@@ -122,7 +114,6 @@ bool CEdit::Insert(const CString& text, bool notify)
     int end = std::min(state->selEnd, current.GetLength());
     current = current.Left(start) + text + current.Mid(end);
     state->selStart = state->selEnd = start + text.GetLength();
-    state->modified = true;
     HWND hwnd = m_hWnd;
     platform::NotifyWindowChanged(hwnd, platform::WindowChange::Text);
     platform::NotifyWindowChanged(hwnd, platform::WindowChange::Selection);

@@ -5,7 +5,7 @@
 //   never later (a handler may call SetWindowText again from inside). On a multi-line edit it sends nothing.
 //   While the parent's UpdateData runs, the parent drops these notifications, so data exchange reaches no handler.
 // - ReplaceSel sends EN_UPDATE and EN_CHANGE (single- and multi-line), as typing does.
-// - LimitText, SetSel, SetReadOnly and SetModify send nothing; the limit applies to the user's typing and pasting
+// - LimitText, SetSel and SetReadOnly send nothing; the limit applies to the user's typing and pasting
 //   only, not to SetWindowText or ReplaceSel.
 // - A user's typing sends EN_UPDATE and EN_CHANGE for every character it inserts; a character that would exceed the
 //   limit is refused and sends EN_MAXTEXT instead. ES_NUMBER refuses typed characters other than digits (pasting
@@ -38,7 +38,6 @@ public:
     DWORD GetSel() const;
     void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
-    void SetModify(BOOL modified = TRUE);
     int GetLineCount() const;
 
 private:

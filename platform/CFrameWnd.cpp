@@ -233,3 +233,15 @@ void CFrameWnd::PostNcDestroy()
     }
     delete this;
 }
+
+// A window's frame: defined beside the frame's class, which the search returns.
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    platform::WindowData* data = Data();
+    for (data = data ? platform::FindWindowData(data->parent) : nullptr; data;
+         data = platform::FindWindowData(data->parent)) {
+        if (data->kind == platform::WindowKind::Frame)
+            return dynamic_cast<CFrameWnd*>(FromHandle(data->hwnd));
+    }
+    return nullptr;
+}

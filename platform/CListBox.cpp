@@ -110,45 +110,16 @@ int CListBox::GetText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CListBox::FindString(int startAfter, LPCTSTR text) const
-{
-    platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "", false) : LB_ERR;
-}
-
 int CListBox::FindStringExact(int startAfter, LPCTSTR text) const
 {
     platform::ListItems* items = Items();
     return items ? items->Find(startAfter, text ? text : "", true) : LB_ERR;
 }
 
-int CListBox::SetItemData(int index, DWORD_PTR data)
-{
-    platform::ListItems* items = Items();
-    return items && items->SetData(index, data) ? 0 : LB_ERR;
-}
-
-DWORD_PTR CListBox::GetItemData(int index) const
-{
-    platform::ListItems* items = Items();
-    const platform::ListItems::Item* item = items ? items->At(index) : nullptr;
-    return item ? item->data : static_cast<DWORD_PTR>(LB_ERR);
-}
-
 int CListBox::GetTopIndex() const
 {
     auto* state = StateAs<ListBoxState>();
     return state ? state->topIndex : 0;
-}
-
-int CListBox::SetTopIndex(int index)
-{
-    auto* state = StateAs<ListBoxState>();
-    if (!state || !state->items.Valid(index))
-        return LB_ERR;
-    state->topIndex = index;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Selection);
-    return 0;
 }
 
 void CListBox::SetHorizontalExtent(int extent)

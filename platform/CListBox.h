@@ -1,6 +1,6 @@
 // CListBox: a single-selection list box.
 //
-// Notifications: AddString, InsertString, DeleteString, ResetContent, SetCurSel, SetItemData, SetTopIndex and
+// Notifications: AddString, InsertString, DeleteString, ResetContent, SetCurSel and
 // SetHorizontalExtent send none. With LBS_NOTIFY, a user's click on an item sends LBN_SELCHANGE (also on the item
 // already selected) and a double click sends LBN_SELCHANGE and then LBN_DBLCLK; without LBS_NOTIFY nothing is sent.
 // GetCurSel is LB_ERR (-1) when nothing is selected; SetCurSel(-1) removes the selection. AddString into an
@@ -28,12 +28,8 @@ public:
     int SetCurSel(int index);
     int GetText(int index, CString& text) const;
     int GetText(int index, LPTSTR buffer) const;
-    int FindString(int startAfter, LPCTSTR text) const;
     int FindStringExact(int startAfter, LPCTSTR text) const;
-    int SetItemData(int index, DWORD_PTR data);
-    DWORD_PTR GetItemData(int index) const;
     int GetTopIndex() const;
-    int SetTopIndex(int index);
     void SetHorizontalExtent(int extent);
     int GetHorizontalExtent() const;
 

@@ -24,7 +24,6 @@ struct Row {
     std::vector<CString> texts;
     int image = -1;
     UINT state = 0;
-    DWORD_PTR data = 0;
 };
 
 struct ListState : platform::ControlState {
@@ -269,21 +268,6 @@ int CListCtrl::GetItemImage(int row) const
 {
     auto* state = StateAs<ListState>();
     return state && state->Valid(row) ? state->rows[static_cast<size_t>(row)].image : -1;
-}
-
-BOOL CListCtrl::SetItemData(int row, DWORD_PTR data)
-{
-    auto* state = StateAs<ListState>();
-    if (!state || !state->Valid(row))
-        return FALSE;
-    state->rows[static_cast<size_t>(row)].data = data;
-    return TRUE;
-}
-
-DWORD_PTR CListCtrl::GetItemData(int row) const
-{
-    auto* state = StateAs<ListState>();
-    return state && state->Valid(row) ? state->rows[static_cast<size_t>(row)].data : 0;
 }
 
 BOOL CListCtrl::SetItemState(int row, UINT itemState, UINT mask)

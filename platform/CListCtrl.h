@@ -65,8 +65,6 @@ public:
     CString GetItemText(int row, int subItem) const;
     int GetItemText(int row, int subItem, LPTSTR buffer, int length) const;
     int GetItemImage(int row) const;
-    BOOL SetItemData(int row, DWORD_PTR data);
-    DWORD_PTR GetItemData(int row) const;
     // row -1 applies to every row. LVIS_SELECTED and LVIS_FOCUSED are single in a LVS_SINGLESEL list.
     BOOL SetItemState(int row, UINT state, UINT mask);
     UINT GetItemState(int row, UINT mask) const;

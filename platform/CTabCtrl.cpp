@@ -98,40 +98,6 @@ int CTabCtrl::GetItemCount() const
     return state ? static_cast<int>(state->tabs.size()) : 0;
 }
 
-BOOL CTabCtrl::GetItem(int index, TCITEM* item) const
-{
-    auto* state = StateAs<TabState>();
-    if (!state || !item || !state->Valid(index))
-        return FALSE;
-    const Tab& tab = state->tabs[static_cast<size_t>(index)];
-    if ((item->mask & TCIF_TEXT) && item->pszText && item->cchTextMax > 0) {
-        size_t n = std::min(static_cast<size_t>(tab.text.GetLength()), static_cast<size_t>(item->cchTextMax - 1));
-        std::memcpy(item->pszText, tab.text.GetString(), n);
-        item->pszText[n] = '\0';
-    }
-    if (item->mask & TCIF_IMAGE)
-        item->iImage = tab.image;
-    if (item->mask & TCIF_PARAM)
-        item->lParam = tab.param;
-    return TRUE;
-}
-
-BOOL CTabCtrl::SetItem(int index, TCITEM* item)
-{
-    auto* state = StateAs<TabState>();
-    if (!state || !item || !state->Valid(index))
-        return FALSE;
-    Tab& tab = state->tabs[static_cast<size_t>(index)];
-    if (item->mask & TCIF_TEXT)
-        tab.text = item->pszText ? item->pszText : "";
-    if (item->mask & TCIF_IMAGE)
-        tab.image = item->iImage;
-    if (item->mask & TCIF_PARAM)
-        tab.param = item->lParam;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
-}
-
 CString CTabCtrl::GetItemText(int index) const
 {
     auto* state = StateAs<TabState>();

@@ -1,6 +1,6 @@
 // CTabCtrl: a row of tabs.
 //
-// Notifications: InsertItem, DeleteItem, DeleteAllItems, SetItem and SetCurSel send none. SetCurFocus on a tab
+// Notifications: InsertItem, DeleteItem, DeleteAllItems and SetCurSel send none. SetCurFocus on a tab
 // control without TCS_BUTTONS also selects the tab, and when that changes the selection it sends TCN_SELCHANGING and
 // TCN_SELCHANGE as the original platform does. A user's click on another tab sends TCN_SELCHANGING (a non-zero
 // result keeps the old tab) and then TCN_SELCHANGE; a click on the selected tab sends nothing.
@@ -26,8 +26,6 @@ public:
     BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     int GetItemCount() const;
-    BOOL GetItem(int index, TCITEM* item) const;
-    BOOL SetItem(int index, TCITEM* item);
     CString GetItemText(int index) const;
     int GetCurSel() const;
     // The previously selected tab, or -1 (also for an index outside the tabs, which changes nothing).

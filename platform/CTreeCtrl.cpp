@@ -15,7 +15,6 @@ struct Node {
     CString text;
     int image = 0;
     int selectedImage = 0;
-    DWORD_PTR data = 0;
     Id parent = 0;
     std::vector<Id> children;
     bool expanded = false;
@@ -188,23 +187,6 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage)
     return TRUE;
 }
 
-DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    return node ? node->data : 0;
-}
-
-BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return FALSE;
-    node->data = data;
-    return TRUE;
-}
-
 UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const
 {
     auto* state = StateAs<TreeState>();
@@ -249,13 +231,6 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
     const std::vector<Id>& siblings = state->ChildrenOf(node->parent);
     auto it = std::find(siblings.begin(), siblings.end(), reinterpret_cast<Id>(item));
     return it != siblings.end() && it + 1 != siblings.end() ? Handle(*(it + 1)) : nullptr;
-}
-
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    return node && !node->children.empty();
 }
 
 HTREEITEM CTreeCtrl::GetSelectedItem() const
@@ -342,9 +317,7 @@ bool CTreeCtrl::UserSelect(HTREEITEM item, UINT action)
     NMTREEVIEW nm {};
     nm.action = action;
     nm.itemOld.hItem = Handle(state->selected);
-    nm.itemOld.lParam = state->selected ? static_cast<LPARAM>(state->nodes[state->selected].data) : 0;
     nm.itemNew.hItem = item;
-    nm.itemNew.lParam = static_cast<LPARAM>(state->nodes[id].data);
     nm.itemOld.mask = nm.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
     nm.hdr.code = TVN_SELCHANGING;
     if (platform::SendNotify(hwnd, nm.hdr) != 0)

@@ -1,7 +1,7 @@
-// CTreeCtrl: a tree of items with texts, images and item data.
+// CTreeCtrl: a tree of items with texts and images.
 //
 // Item handles are small numbers that stay valid until the item is deleted, so they survive a round trip through int.
-// Notifications: InsertItem, DeleteItem, DeleteAllItems, SetItemText, SetItemImage, SetItemData, Expand, SelectItem
+// Notifications: InsertItem, DeleteItem, DeleteAllItems, SetItemText, SetItemImage, Expand, SelectItem
 // and SelectSetFirstVisible send none. A user's click on another item sends TVN_SELCHANGING (a non-zero result keeps
 // the old selection) and TVN_SELCHANGED with the action TVC_BYMOUSE; a click on the selected item sends nothing.
 // A key pressed in the tree sends TVN_KEYDOWN; then Up and Down move the selection to the previous or next visible
@@ -35,15 +35,12 @@ public:
     BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
-    DWORD_PTR GetItemData(HTREEITEM item) const;
-    BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
 
     HTREEITEM GetRootItem() const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    BOOL ItemHasChildren(HTREEITEM item) const;
 
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item);

@@ -1,7 +1,6 @@
 // CWnd: the window tree, window state, geometry and lifetime. Message dispatch is in CWndMessages.cpp.
 #include "platform/CWnd.h"
 
-#include "platform/CFrameWnd.h"
 #include "platform/EventLoop.h"
 #include "platform/RemoteWindow.h"
 #include "platform/WindowBackend.h"
@@ -292,17 +291,6 @@ CWnd* CWnd::GetTopLevelParent() const
     while (data && data->parent)
         data = platform::FindWindowData(data->parent);
     return data ? FromHandle(data->hwnd) : nullptr;
-}
-
-CFrameWnd* CWnd::GetParentFrame() const
-{
-    platform::WindowData* data = Data();
-    for (data = data ? platform::FindWindowData(data->parent) : nullptr; data;
-         data = platform::FindWindowData(data->parent)) {
-        if (data->kind == platform::WindowKind::Frame)
-            return dynamic_cast<CFrameWnd*>(FromHandle(data->hwnd));
-    }
-    return nullptr;
 }
 
 BOOL CWnd::IsWindow() const

@@ -1,6 +1,4 @@
 // CWnd: sending and posting messages, timers, dispatch through the message maps, command handling and data exchange.
-#include "platform/BoundControl.h"
-#include "platform/CButton.h"
 #include "platform/CCmdUI.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWinApp.h"
@@ -154,25 +152,6 @@ int CWnd::GetDlgItemText(int id, CString& text) const
     if (CWnd* item = GetDlgItem(id))
         item->GetWindowText(text);
     return text.GetLength();
-}
-
-BOOL CWnd::CheckDlgButton(int id, UINT check)
-{
-    CWnd* item = GetDlgItem(id);
-    if (!item)
-        return FALSE;
-    platform::BoundControl<CButton> button(item->m_hWnd);
-    button->SetCheck(static_cast<int>(check));
-    return TRUE;
-}
-
-UINT CWnd::IsDlgButtonChecked(int id) const
-{
-    CWnd* item = GetDlgItem(id);
-    if (!item)
-        return 0;
-    platform::BoundControl<CButton> button(item->m_hWnd);
-    return static_cast<UINT>(button->GetCheck());
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

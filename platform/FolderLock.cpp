@@ -23,14 +23,10 @@ bool FolderLock::Open(const char* lockFile)
 {
     Release();
     m_refusal.clear();
-    // A new lock file is this run's own: only then may it be made readable for the runs of other users. An existing
-    // one is taken as it is; widening its mode could open someone's file that was linked into its place.
-    bool created = true;
-    int fd = open(lockFile, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
+    m_path = lockFile ? lockFile : "";
+    int fd = open(lockFile, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST)
         fd = open(lockFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    }
     if (fd < 0) {
         const int err = errno;
         struct stat named {};
@@ -55,9 +51,9 @@ bool FolderLock::Open(const char* lockFile)
         close(fd);
         return false;
     }
-    // Another user's run must be able to open it too, whatever this run's umask made of it.
-    if (created && (st.st_mode & 0444) != 0444)
-        fchmod(fd, (st.st_mode & 07777) | 0444);
+    // One that an earlier version left readable for everyone is narrowed, but only when it is this user's own.
+    if (st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        fchmod(fd, st.st_mode & S_IRWXU);
     m_fd = fd;
     return true;
 }
@@ -73,8 +69,16 @@ bool FolderLock::Acquire(DWORD timeoutMs)
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         if (flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-            m_held = true;
-            return true;
+            if (StillNamed()) {
+                m_held = true;
+                return true;
+            }
+            // The file was removed (or replaced) while this run waited for it: a run started since then has made
+            // the lock file that stands there now and may hold it. That one is the lock.
+            const std::string path = m_path;
+            if (!Open(path.c_str()))
+                return false;
+            continue;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
@@ -84,6 +88,14 @@ bool FolderLock::Acquire(DWORD timeoutMs)
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
+}
+
+bool FolderLock::StillNamed() const
+{
+    struct stat locked {};
+    struct stat named {};
+    return fstat(m_fd, &locked) == 0 && lstat(m_path.c_str(), &named) == 0 && named.st_dev == locked.st_dev &&
+        named.st_ino == locked.st_ino;
 }
 
 void FolderLock::Release()

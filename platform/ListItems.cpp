@@ -75,7 +75,7 @@ int ListItems::Insert(int index, const CString& text)
         index = Count();
     if (index > Count())
         return -1;
-    m_items.insert(m_items.begin() + index, Item {text, 0});
+    m_items.insert(m_items.begin() + index, Item{text});
     if (m_selection >= index)
         ++m_selection;
     return index;
@@ -97,14 +97,6 @@ void ListItems::Clear()
 {
     m_items.clear();
     m_selection = -1;
-}
-
-bool ListItems::SetData(int index, DWORD_PTR data)
-{
-    if (!Valid(index))
-        return false;
-    m_items[static_cast<size_t>(index)].data = data;
-    return true;
 }
 
 int ListItems::Find(int start, const CString& text, bool exact) const

@@ -1,4 +1,4 @@
-// The item list shared by combo boxes and list boxes: texts, item data, the current selection and their rules.
+// The item list shared by combo boxes and list boxes: texts, the current selection and their rules.
 //
 // A sorted list orders without regard to ASCII case, then byte for byte, and puts a new item after its equals;
 // inserting at an index never sorts. Deleting the selected item leaves no selection; inserting or deleting before it
@@ -17,7 +17,6 @@ class ListItems {
 public:
     struct Item {
         CString text;
-        DWORD_PTR data = 0;
     };
 
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -31,7 +30,6 @@ public:
     void Clear();
 
     const Item* At(int index) const { return Valid(index) ? &m_items[static_cast<size_t>(index)] : nullptr; }
-    bool SetData(int index, DWORD_PTR data);
 
     // The first item after start (wrapping; start -1 searches from the beginning) whose text equals text (exact) or
     // begins with it; -1 when none.

@@ -49,8 +49,8 @@ public:
     virtual bool EndShownFileDialog(const FileDialogAnswer& /*answer*/) { return false; }
     // The folder the file dialog shown right now shows (what a person reads in it); false when none is shown.
     virtual bool ShownFileDialogFolder(CString& /*folder*/) { return false; }
-    // Where the message box shown right now and its buttons lie on the display, in the format of the window backend's
-    // layout report (its buttons by their answers); false when none is shown.
+    // Where the message box shown right now (else the file dialog) and its buttons lie on the display, in the format
+    // of the window backend's layout report (its buttons by their answers); false when none is shown.
     virtual bool ShownMessageBoxLayout(std::string& /*report*/) { return false; }
 };
 

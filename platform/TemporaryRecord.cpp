@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -30,6 +32,7 @@ bool TemporaryRecord::Use(const std::string& path)
         close(m_fd);
     m_fd = -1;
     m_refused = false;
+    m_told = false;
     m_path = path;
     if (path.empty())
         return true;
@@ -46,19 +49,52 @@ int TemporaryRecord::Descriptor(bool create)
                   0600);
     if (fd < 0) {
         // A missing record is made later; anything else that cannot be opened never is the record.
-        m_refused = errno != ENOENT;
+        const int err = errno;
+        struct stat named {};
+        if (err == ENOENT)
+            return -1;
+        m_refused = true;
+        Tell(err == ELOOP || (lstat(m_path.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+                 ? std::string("is a symbolic link")
+                 : err == EISDIR ? std::string("is a folder")
+                                 : std::string("cannot be opened: ") + std::strerror(err));
+        return -1;
+    }
+    const std::string refusal = Refusal(fd);
+    if (!refusal.empty()) {
+        close(fd);
+        m_refused = true;
+        Tell(refusal);
         return -1;
     }
     struct stat st {};
-    // Only this user's own file: a record someone else planted could name this user's files for removal.
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1 ||
-        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        close(fd);
-        m_refused = true;
-        return -1;
-    }
+    // This user's own record that grew too long for its entries to be read is started afresh.
+    if (fstat(fd, &st) == 0 && static_cast<size_t>(st.st_size) > kMaxBytes && ftruncate(fd, 0) == 0)
+        Tell("held more than " + std::to_string(kMaxBytes) + " bytes and is started afresh; the files it named stay");
     m_fd = fd;
     return m_fd;
+}
+
+std::string TemporaryRecord::Refusal(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return std::string("cannot be examined: ") + std::strerror(errno);
+    // Only this user's own file: a record someone else planted could name this user's files for removal.
+    std::string refusal = OwnFileRefusal(st);
+    if (refusal.empty() && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        refusal = "can be written by other users";
+    return refusal;
+}
+
+void TemporaryRecord::Tell(const std::string& what)
+{
+    if (m_told)
+        return;
+    m_told = true;
+    std::fprintf(stderr, "%s: the record of temporaries %s %s%s\n", program_invocation_short_name, m_path.c_str(),
+                 what.c_str(), m_refused ? "; what runs killed halfway leave stays until it is removed" : "");
+    std::fflush(stderr);
 }
 
 bool TemporaryRecord::Add(const std::string& fullPath)

@@ -4,7 +4,9 @@
 // pattern (a person's ".morv9274-backup", another user's file in a shared folder) was never recorded and stays.
 //
 // The record is a plain file of this user (created 0600, one full path and "\n" a line). One that is no regular file
-// of this user with one link is not used: temporaries are then made unrecorded, and nothing is ever removed.
+// of this user with one link that no one else may write is neither followed, nor waited on, nor used: temporaries are
+// then made unrecorded and nothing is removed, which the run says once on standard error with the record's path and
+// the reason. One of this user that is only too long is started afresh (what it named stays), and that is said too.
 #pragma once
 
 #include <string>
@@ -42,11 +44,16 @@ public:
 private:
     // The record's descriptor: opened (with create, made) at the first use; -1 when there is none or it is refused.
     int Descriptor(bool create);
+    // Why the record open as fd cannot be used; empty when it can.
+    std::string Refusal(int fd);
+    // Says on standard error what became of the record, once a record.
+    void Tell(const std::string& what);
     std::vector<std::string> Lines();
 
     std::string m_path;
     int m_fd = -1;
     bool m_refused = false;
+    bool m_told = false;
 };
 
 }  // namespace platform

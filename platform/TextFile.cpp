@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,20 +92,6 @@ std::FILE* OpenForWriting(const char* path, const char* mode)
     if (!file)
         close(fd);
     return file;
-}
-
-void ReportUnwrittenFile(const char* path, int error, const char* consequence)
-{
-    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
-                 std::strerror(error), consequence ? consequence : "");
-    std::fflush(stderr);
-}
-
-void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
-{
-    static std::set<std::string> reported;
-    if (reported.insert(path ? path : "").second)
-        ReportUnwrittenFile(path, error, consequence);
 }
 
 LineRead ReadLineUpTo(std::FILE* file, CString& line, size_t maxLength)

@@ -26,13 +26,6 @@ int OpenOwnFile(const char* path, int flags);
 // The same as a stream for writing ("wb": created or emptied; "ab": created or appended to). Null on failure.
 std::FILE* OpenForWriting(const char* path, const char* mode);
 
-// Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
-// by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
-// drawing tool), so that none of them fails without a word.
-void ReportUnwrittenFile(const char* path, int error, const char* consequence);
-// The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
-void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
-
 // What a bounded line read found.
 enum class LineRead { Line, End, TooLong };
 // Reads one line of at most maxLength characters (its line end not counted), stripping "\r\n" or "\n". A longer

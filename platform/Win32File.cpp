@@ -7,13 +7,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
-#include <map>
-#include <memory>
 #include <set>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -29,16 +26,12 @@ DWORD ErrnoToWin32(int err)
 {
     switch (err) {
     case ENOENT:
-    case ENOTDIR:
-        return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_FILE_NOT_FOUND;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return ERROR_ACCESS_DENIED;
-    case EEXIST:
-        return ERROR_ALREADY_EXISTS;
-    default:
-        return static_cast<DWORD>(0x1F);  // ERROR_GEN_FAILURE
+    case EROFS: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    default: return static_cast<DWORD>(0x1F);  // ERROR_GEN_FAILURE
     }
 }
 
@@ -46,25 +39,6 @@ BOOL Fail(int err)
 {
     SetLastError(ErrnoToWin32(err));
     return FALSE;
-}
-
-struct FindState {
-    std::vector<_finddata_t> matches;
-    size_t next = 0;
-};
-
-std::map<std::intptr_t, std::unique_ptr<FindState>>& FindStates()
-{
-    static std::map<std::intptr_t, std::unique_ptr<FindState>> states;
-    return states;
-}
-
-bool NextMatch(FindState& state, _finddata_t* data)
-{
-    if (state.next >= state.matches.size())
-        return false;
-    *data = state.matches[state.next++];
-    return true;
 }
 
 }  // namespace
@@ -237,6 +211,14 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
     return ok;
 }
 
+// A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
+BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err)
+{
+    const std::string consequence = std::string(file) + " is not replaced, so that it keeps a backup";
+    platform::ReportUnwrittenFile(backup, err, consequence.c_str());
+    return Fail(err);
+}
+
 bool IsOwnTemporaryName(const char* name)
 {
     const std::string& temporaryPrefix = platform::GetApplicationNames().temporaryPrefix;
@@ -286,9 +268,10 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     bool targetExists = false;
     struct stat backupPlace {};
     bool backupExists = false;
-    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists) ||
-        !PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
+    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists))
         return Fail(errno);
+    if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
+        return BackupRefused(backup, newFile, errno);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked.
     int kept = -1;
@@ -327,7 +310,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     if (!ok) {
         unlink(temp.c_str());
         close(out);
-        return Fail(err);
+        return BackupRefused(backup, newFile, err);
     }
     if (!PutInPlace(out, temp, newFile))
         return Fail(errno);
@@ -386,56 +369,6 @@ BOOL SetCurrentDirectoryA(LPCSTR path)
 int _mkdir(const char* path)
 {
     return (path && mkdir(path, 0777) == 0) ? 0 : -1;
-}
-
-std::intptr_t _findfirst(const char* pattern, _finddata_t* data)
-{
-    if (!pattern || !data)
-        return -1;
-    std::string full(pattern);
-    size_t slash = full.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : full.substr(0, slash));
-    std::string mask = slash == std::string::npos ? full : full.substr(slash + 1);
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return -1;
-    auto state = std::make_unique<FindState>();
-    while (dirent* entry = readdir(dir)) {
-        if (fnmatch(mask.c_str(), entry->d_name, FNM_PERIOD) != 0 && !(mask == "*" || mask == "*.*"))
-            continue;
-        struct stat st {};
-        std::string path = folder + "/" + entry->d_name;
-        if (stat(path.c_str(), &st) != 0)
-            continue;
-        _finddata_t match {};
-        match.attrib = (S_ISDIR(st.st_mode) ? _A_SUBDIR : 0u) | ((st.st_mode & kWriteBits) == 0 ? _A_RDONLY : 0u);
-        match.time_create = st.st_ctime;
-        match.time_access = st.st_atime;
-        match.time_write = st.st_mtime;
-        match.size = static_cast<unsigned long>(st.st_size);
-        std::strncpy(match.name, entry->d_name, sizeof match.name - 1);
-        state->matches.push_back(match);
-    }
-    closedir(dir);
-    if (!NextMatch(*state, data))
-        return -1;
-    static std::intptr_t nextHandle = 1;
-    std::intptr_t handle = nextHandle++;
-    FindStates()[handle] = std::move(state);
-    return handle;
-}
-
-int _findnext(std::intptr_t handle, _finddata_t* data)
-{
-    auto it = FindStates().find(handle);
-    if (it == FindStates().end() || !data)
-        return -1;
-    return NextMatch(*it->second, data) ? 0 : -1;
-}
-
-int _findclose(std::intptr_t handle)
-{
-    return FindStates().erase(handle) ? 0 : -1;
 }
 
 namespace platform {
@@ -516,8 +449,7 @@ std::string RandomCharacters(size_t count)
         struct timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
-                                  (static_cast<unsigned long long>(getpid()) << 32) ^
-                                  static_cast<unsigned long long>(now.tv_sec);
+            (static_cast<unsigned long long>(getpid()) << 32) ^ static_cast<unsigned long long>(now.tv_sec);
         for (size_t i = 0; i < count; ++i) {
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;
             bytes[i] = static_cast<unsigned char>(seed >> 56);
@@ -602,6 +534,19 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
     return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
 }
 
+std::string OwnFileRefusal(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return "is a folder";
+    if (!S_ISREG(st.st_mode))
+        return "is no regular file";
+    if (st.st_uid != geteuid())
+        return "belongs to user " + std::to_string(st.st_uid);
+    if (st.st_nlink != 1)
+        return "has " + std::to_string(st.st_nlink) + " links";
+    return std::string();
+}
+
 int RemoveStaleTemporaries(const struct timespec& before)
 {
     TemporaryRecord& record = TemporaryRecord::OfProcess();
@@ -623,13 +568,12 @@ int RemoveStaleTemporaries(const struct timespec& before)
         }
         struct stat opened {};
         struct stat named {};
-        // Only what this user's run made and left: a regular file of this user with one link (not a link someone
-        // made to it since), last changed before this run began, and no longer locked by the run that writes it.
-        const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid() &&
-                          opened.st_nlink == 1;
+        // Only what this user's run made and left: a regular file of this user, last changed before this run began,
+        // and no longer locked by the run that writes it. A name of a file with other names (a backup's second name
+        // whose rename never came) takes no byte with it.
+        const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid();
         const bool stale = ours && Before(opened.st_mtim, before) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                           lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-                           named.st_dev == opened.st_dev;
+            lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev;
         if (stale && unlink(path.c_str()) == 0)
             ++removed;
         else if (ours)
@@ -638,6 +582,20 @@ int RemoveStaleTemporaries(const struct timespec& before)
     }
     record.Replace(kept);
     return removed;
+}
+
+void ReportUnwrittenFile(const char* path, int error, const char* consequence)
+{
+    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
+                 std::strerror(error), consequence ? consequence : "");
+    std::fflush(stderr);
+}
+
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(path ? path : "").second)
+        ReportUnwrittenFile(path, error, consequence);
 }
 
 }  // namespace platform

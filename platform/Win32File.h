@@ -7,9 +7,9 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-#include <ctime>
-#include <time.h>
 #include <string>
+#include <sys/stat.h>
+#include <time.h>
 
 using HMODULE = void*;
 
@@ -34,25 +34,6 @@ BOOL SetCurrentDirectoryA(LPCSTR path);
 
 // Creates a folder; 0 on success, -1 on failure (also when it exists).
 int _mkdir(const char* path);
-
-// Folder search with the wildcards "*" and "?" in the last path component.
-struct _finddata_t {
-    unsigned attrib;
-    std::time_t time_create;
-    std::time_t time_access;
-    std::time_t time_write;
-    unsigned long size;
-    char name[260];
-};
-constexpr unsigned _A_NORMAL = 0x00;
-constexpr unsigned _A_RDONLY = 0x01;
-constexpr unsigned _A_SUBDIR = 0x10;
-
-// A search handle, or -1 when nothing matches.
-std::intptr_t _findfirst(const char* pattern, _finddata_t* data);
-// 0 and the next match, or -1 at the end.
-int _findnext(std::intptr_t handle, _finddata_t* data);
-int _findclose(std::intptr_t handle);
 
 namespace platform {
 
@@ -85,11 +66,23 @@ bool RecordTemporariesIn(const char* recordPath);
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
 
 // Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
-// of the program's own naming that are regular files of this user with one link, last changed before the time given
-// (this run's start) and locked by no live process. What the record does not name is never removed, so a file
-// someone else gave such a name stays. Entries of files that are gone or not the record's own are dropped. Returns
-// how many were removed.
+// of the program's own naming that are regular files of this user, last changed before the time given (this run's
+// start) and locked by no live process. A name of a file that has others too (what a backup's second name leaves,
+// killed before its rename) goes as well: the file stays under its other names. What the record does not name is
+// never removed, so a file someone else gave such a name stays. Entries of files that are gone or not the record's
+// own are dropped. Returns how many were removed.
 int RemoveStaleTemporaries(const struct timespec& before);
+
+// Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
+// by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
+// drawing tool), so that none of them fails without a word.
+void ReportUnwrittenFile(const char* path, int error, const char* consequence);
+// The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
+
+// Why a file (as fstat or lstat describe it) is no file of this user alone: empty for a regular file of this user with
+// one link, else the reason ("is a folder", "is no regular file", "belongs to user 65534", "has 2 links").
+std::string OwnFileRefusal(const struct stat& st);
 
 // Copies source over target as CopyFileA does, whole or not at all, but without waiting until the copy is on the
 // disc: for a scratch file that is always made again from another before anyone reads it after a restart.
@@ -112,8 +105,9 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 // backup's name as a second name (nothing copied or synced again), replacing the older backup in one rename; last
 // the new file takes the target's place. Where the file system gives no second names, the replaced file is copied
 // as BackUpFile does. Without a target, no backup is made. Fails like CopyFileKeepingTarget, and when the backup's
-// place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file. A failure
-// leaves the target as it was, and the backup too unless only the last rename failed.
+// place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
+// cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
+// too unless only the last rename failed.
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup);
 
 }  // namespace platform

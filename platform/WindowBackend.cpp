@@ -2,6 +2,7 @@
 #include "platform/WindowBackend.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/ModuleLoader.h"
 #include "platform/WindowData.h"
 
 #include <cstdio>
@@ -33,35 +34,25 @@ bool Wanted()
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-std::string ModulePath()
-{
-    char buffer[4096];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n <= 0)
-        return {};
-    std::string exe(buffer, static_cast<size_t>(n));
-    return exe.substr(0, exe.rfind('/') + 1) + GetApplicationNames().backendModule;
-}
-
 // Loads the module; its entry point, or null.
 WindowBackendEntry LoadModule()
 {
     if (GetApplicationNames().backendModule.empty() || !Wanted())
         return nullptr;
-    std::string path = ModulePath();
-    if (access(path.c_str(), F_OK) != 0)
-        return nullptr;  // a build without the backend: headless, as asked for by nobody's mistake
     // Functions are bound at their first call, as the program's own libraries are: the toolkit's libraries have
     // thousands of entries the program never calls, and binding them all now would cost its start.
-    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!module) {
-        std::fprintf(stderr, "window backend not loaded, running without windows: %s\n", dlerror());
+    const ModuleLoad load =
+        LoadModuleBesideProgram(GetApplicationNames().backendModule, RTLD_LAZY | RTLD_LOCAL, "running without windows");
+    if (!load.handle) {
+        // A build without the backend is headless, as asked for by nobody's mistake; a refused module was told.
+        if (!load.missing && !load.refused)
+            std::fprintf(stderr, "window backend not loaded, running without windows: %s\n", load.failure.c_str());
         return nullptr;
     }
     // The module stays loaded for the life of the process: its widgets and hooks live as long.
-    auto entry = reinterpret_cast<WindowBackendEntry>(dlsym(module, kWindowBackendEntry));
+    auto entry = reinterpret_cast<WindowBackendEntry>(dlsym(load.handle, kWindowBackendEntry));
     if (!entry)
-        std::fprintf(stderr, "window backend not usable, running without windows: %s\n", path.c_str());
+        std::fprintf(stderr, "window backend not usable, running without windows: %s\n", load.path.c_str());
     return entry;
 }
 

@@ -152,9 +152,7 @@ void CCompiler::OnZielWaehlen()
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return;
-    CString path = dialog.GetPathName();
-    if (dialog.GetFileExt() != "dat")
-        path += ".dat";
+    const CString path = production::WithExtension(dialog.GetPathName(), "dat", production::ExtensionCase::Exact);
     // The parameter set keeps a limited number of characters: a longer path would be cut and then read back as no
     // path at all, so it is refused and the target stays as it was.
     if (path.GetLength() > production::MaxStoredPathLength()) {

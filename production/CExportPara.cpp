@@ -25,7 +25,8 @@ IMPLEMENT_DYNCREATE(CExportPara, CFormView)
 using doc::DefaultPath;
 using doc::FolderOf;
 using doc::NameOf;
-using doc::WithExtension;
+using production::ExtensionCase;
+using production::WithExtension;
 
 namespace {
 
@@ -180,7 +181,7 @@ void CExportPara::OnZielWaehlen()
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return;
-    const CString chosen = WithExtension(dialog.GetPathName(), "txt");
+    const CString chosen = WithExtension(dialog.GetPathName(), "txt", ExtensionCase::Exact);
     // The parameter set keeps a limited number of characters: a longer path would be cut and then read back as no
     // path at all, so it is refused, as the compiler's target is, and the target stays as it was.
     if (chosen.GetLength() > production::MaxStoredExportPathLength()) {
@@ -212,7 +213,7 @@ bool CExportPara::QuelleWaehlen()
     dialog.m_ofn.lpstrInitialDir = folder;
     if (dialog.DoModal() != IDOK)
         return false;
-    m_externPath = WithExtension(dialog.GetPathName(), "dat");
+    m_externPath = WithExtension(dialog.GetPathName(), "dat", ExtensionCase::Any);
     m_externEdit.SetWindowText(m_externPath);
     m_externEdit.SetSel(0, -1);
     return true;

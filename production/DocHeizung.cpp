@@ -32,8 +32,6 @@ CString SignedCelsius(const DocText&, const BYTE* r)
 }
 
 // Heating-circuit controller.
-constexpr FieldInfo kHzSlope{RECORD_FIELD(HzkrRegParam, curve), Scale::Hundredths};
-
 constexpr const char* kHzRegulation[] = {ui::kHzkrFixed, ui::kHzkrOutside};
 constexpr Cond kBySlope{Cond::NonZero, offsetof(HzkrRegParam, curveBySlope)};
 constexpr Cond kByTwoPoints{Cond::Zero, offsetof(HzkrRegParam, curveBySlope)};
@@ -53,8 +51,7 @@ constexpr DocRow kHzkrRegRows[] = {
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(HzkrRegParam, mixerOutputs));
                   CString text = kNessuno;
-                  if (first == kHzkrMischer3 || first == kHzkrMischer8 || first == kHzkrMischer10 ||
-                      first == kHzkrMischer12)
+                  if (IsMischerErsterAusgang(first))
                       text.Format("%d,%d", first, first + 1);
                   return text;
               }),
@@ -83,13 +80,11 @@ constexpr DocRow kHzkrRegRows[] = {
              Fmt::Number, kPercent),
     ValueRow(2, ui::kHzkrRaise, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, switchOnRaise)),
              Fmt::Number, kPercent),
-    When(ValueRow(2, ui::kHzkrSlopeLabel, &kHzSlope, Fmt::Scaled, "%03.02f"), kBySlope),
+    When(ValueRow(2, ui::kHzkrSlopeLabel, &record::kHzkrCurveAsSlope, Fmt::Scaled, "%03.02f"), kBySlope),
     When(ValueRow(2, ui::kHzkrPlus10, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowAtPlus10)),
                   Fmt::Number, kDegrees),
          kByTwoPoints),
-    When(ValueRow(2, ui::kHzkrMinus20, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, curve)),
-                  Fmt::Number, kDegrees),
-         kByTwoPoints),
+    When(ValueRow(2, ui::kHzkrMinus20, &record::kHzkrCurveAsFlow, Fmt::Number, kDegrees), kByTwoPoints),
     ValueRow(2, ui::kHzkrFlowMax, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMax)), Fmt::Number,
              kDegrees),
     ValueRow(2, ui::kHzkrFlowMin, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMin)), Fmt::Number,

@@ -88,7 +88,7 @@ constexpr DocRow kMischerRegRows[] = {
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(MischerRegParam, outputs));
                   CString text = kNessuno;
-                  if (first == kMischer3 || first == kMischer8 || first == kMischer10 || first == kMischer12)
+                  if (IsMischerErsterAusgang(first))
                       text.Format("%d,%d", first, first + 1);
                   return text;
               }),

@@ -18,27 +18,34 @@ using record::kSendebedingungenFields;
 
 constexpr DocRow kSettingsRows[] = {
     {DocRow::Rule},
-    ColumnRow("Numero NODO:", &kNetzwerkFields[0], Fmt::Number, "%ld"),
-    ColumnRow("RILASCIO:", &kNetzwerkFields[1], Fmt::OnOff),
-    ColumnRow("Autooperat.:", &kNetzwerkFields[2], Fmt::YesNo),
+    ColumnRow("Numero NODO:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, node)), Fmt::Number, "%ld"),
+    ColumnRow("RILASCIO:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, release)), Fmt::OnOff),
+    ColumnRow("Autooperat.:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, automatic)), Fmt::YesNo),
 };
 
 constexpr DocRow kSendDigitalRows[] = {
     HeadingRow(1, "Cond.Transm.:"),
     HeadingRow(2, "USC. DIGITALE 1..16:"),
-    ValueRow(3, "Presso Mod.:", &kSendebedingungenFields[0], Fmt::YesNo),
-    ValueRow(3, "Tpo Blocc.:", &kSendebedingungenFields[2], Fmt::Number, "%ld sec"),
-    ValueRow(3, "Tpo Interv.:", &kSendebedingungenFields[1], Fmt::Number, "%ld min"),
+    ValueRow(3, "Presso Mod.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, onChange)),
+             Fmt::YesNo),
+    ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking)),
+             Fmt::Number, "%ld sec"),
+    ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval)),
+             Fmt::Number, "%ld min"),
 };
 // One group of four analog outputs; repeated four times, three bytes apart.
 constexpr DocRow kSendAnalogRows[] = {
     HeadingRow(2, "USC. ANALOG %d..%d:"),
-    ValueRow(3, "Presso Mod. >", &kSendebedingungenFields[3], Fmt::Number, "%ld"),
-    ValueRow(3, "Tpo Blocc.:", &kSendebedingungenFields[5], Fmt::Number, "%ld sec"),
-    ValueRow(3, "Tpo Interv.:", &kSendebedingungenFields[4], Fmt::Number, "%ld min"),
+    ValueRow(3, "Presso Mod. >",
+             record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].threshold)), Fmt::Number,
+             "%ld"),
+    ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)),
+             Fmt::Number, "%ld sec"),
+    ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)),
+             Fmt::Number, "%ld min"),
 };
 
-constexpr const record::FieldInfo* kTimeoutField = &record::kNetzTimeoutFields[0];
+constexpr const record::FieldInfo* kTimeoutField = record::RowAt(record::kNetzTimeoutFields, 0);
 constexpr DocRow kTimeoutRows[] = {
     HeadingRow(2, "ENTR.DIGITAL %d..%d:"),
     ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number, "%ld min"),

@@ -3,8 +3,6 @@
 
 #include "platform/Win32File.h"
 
-#include <strings.h>
-
 namespace doc {
 
 namespace {
@@ -26,15 +24,6 @@ CString FolderOf(const CString& path)
 CString NameOf(const CString& path)
 {
     return path.Mid(LastSeparator(path) + 1);
-}
-
-CString WithExtension(const CString& path, const char* extension)
-{
-    const CString name = NameOf(path);
-    const int dot = name.ReverseFind('.');
-    if (dot >= 0 && strcasecmp(name.Mid(dot + 1).GetString(), extension) == 0)
-        return path;
-    return path + "." + extension;
 }
 
 CString DefaultPath(const StartContext& start, const CString& storedFolder, const char* folderName,

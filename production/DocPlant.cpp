@@ -225,22 +225,27 @@ constexpr record::FieldInfo kMeldungSources[] = {
     record::Flag(RECORD_FIELD(MeldungParam, cancel)),
 };
 constexpr Cond kInUse{Cond::Ne, offsetof(MeldungParam, type), kMeldungUnbenutzt};
+// One page of a message's output flags, named by its row of the field table.
+consteval DocRow MeldungOutputs(const char* label, unsigned offset)
+{
+    return SourceRow(DocRow::Outputs16, 1, label, record::RowAt(kMeldungFields, offset));
+}
 
 // The lines of one message: separated lines at level 0; a message not in use ends after its type.
 constexpr DocRow kMeldungRows[] = {
     ListRow(0, kTipoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, type)), Fmt::Enum),
     When(ListRow(0, kGruppoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, group)), Fmt::Enum), kInUse),
     {DocRow::Separated, 0, kCausaMessag, nullptr, Fmt::Custom, nullptr, {}, kInUse, {Cond::Never}, MeldungCause},
-    {DocRow::Separated, 0, kSuonoAlarme, &kMeldungFields[4], Fmt::YesNo, nullptr, {}, kInUse},
+    When(ValueRow(0, kSuonoAlarme, record::RowAt(kMeldungFields, offsetof(MeldungParam, alarm)), Fmt::YesNo), kInUse),
     {DocRow::Heading, 0, kEntrataDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungRelease, &kMeldungSources[0], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungActivate, &kMeldungSources[1], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungCancel, &kMeldungSources[2], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Heading, 0, kUscitaDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, ui::kMeldungPages[0], &kMeldungFields[5], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, ui::kMeldungPages[1], &kMeldungFields[6], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, ui::kMeldungPages[2], &kMeldungFields[7], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Outputs16, 1, ui::kMeldungPages[3], &kMeldungFields[8], Fmt::Number, nullptr, {}, kInUse},
+    When(MeldungOutputs(ui::kMeldungPages[0], offsetof(MeldungParam, normalOn)), kInUse),
+    When(MeldungOutputs(ui::kMeldungPages[1], offsetof(MeldungParam, dominantOn)), kInUse),
+    When(MeldungOutputs(ui::kMeldungPages[2], offsetof(MeldungParam, dominantOff)), kInUse),
+    When(MeldungOutputs(ui::kMeldungPages[3], offsetof(MeldungParam, errorRelease)), kInUse),
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The documentation of a record as rows: each row names its label, the record field (a row of the store's field
-// tables), how the value is written, a condition on the record and its indentation. A block of rows may repeat over
-// an array of the record with a stride; its labels then carry the element numbers ("%d", or "%d..%d" for a group).
+// tables, named by its member with record::RowAt, never by its place in the table), how the value is written, a
+// condition on the record and its indentation. A block of rows may repeat over an array of the record with a stride;
+// its labels then carry the element numbers ("%d", or "%d..%d" for a group).
 //
 //     constexpr doc::DocRow kRows[] = {
-//         doc::ColumnRow("Numero NODO:", &record::kNetzwerkFields[0], doc::Fmt::Number),
-//         doc::ColumnRow("RILASCIO:", &record::kNetzwerkFields[1], doc::Fmt::OnOff),
+//         doc::ColumnRow("Numero NODO:", record::RowAt(record::kNetzwerkFields, offsetof(NetzwerkParam, node)),
+//                        doc::Fmt::Number),
+//         doc::ColumnRow("RILASCIO:", record::RowAt(record::kNetzwerkFields, offsetof(NetzwerkParam, release)),
+//                        doc::Fmt::OnOff),
 //     };
 //     doc::WriteRows(text, doc::kNetwork, kRows, &record);
 #pragma once

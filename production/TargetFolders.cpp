@@ -6,6 +6,7 @@
 #include "store/ImageLayout.h"
 
 #include <filesystem>
+#include <strings.h>
 #include <system_error>
 
 namespace production {
@@ -60,6 +61,16 @@ CString FolderOf(const CString& path)
 CString FileNameOf(const CString& path)
 {
     return path.Mid(LastSeparator(path) + 1);
+}
+
+CString WithExtension(const CString& path, const char* extension, ExtensionCase extensionCase)
+{
+    const CString name = FileNameOf(path);
+    const int dot = name.ReverseFind('.');
+    const CString has = dot < 0 ? CString() : name.Mid(dot + 1);
+    const bool ends = dot >= 0 &&
+        (extensionCase == ExtensionCase::Exact ? has == extension : strcasecmp(has.GetString(), extension) == 0);
+    return ends ? path : path + "." + extension;
 }
 
 CString ExportBase(const CString& xmlPath)

@@ -10,6 +10,12 @@ namespace production {
 CString FolderOf(const CString& path);
 CString FileNameOf(const CString& path);
 
+// How a chosen file's extension is compared: a target the program writes ends exactly in its extension ("x.DAT"
+// becomes "x.DAT.dat", as the stored path counts only then); a source the person picked is the file as it is named.
+enum class ExtensionCase { Exact, Any };
+// Appends "." and the extension unless the file name already ends in it (compared as extensionCase says).
+CString WithExtension(const CString& path, const char* extension, ExtensionCase extensionCase);
+
 // The folder the default folders lie in: the drawing export's folder, or the program directory when the export path
 // names no folder (never the file-system root).
 CString ExportBase(const CString& xmlPath);

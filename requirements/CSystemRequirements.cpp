@@ -9,6 +9,7 @@
 #include "store/EingangParam.h"
 #include "store/FuncEntry.h"
 #include "store/FunctionTypes.h"
+#include "store/ImageLayout.h"
 #include "store/MeldungParam.h"
 #include "store/NetzEingang.h"
 #include "store/PID_RegelungParam.h"
@@ -55,7 +56,7 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
     para.UseDrawing(drawing);
     CParaCheck check;
 
-    for (BYTE n = 1; n <= 16; ++n) {
+    for (BYTE n = 1; n <= layout::kEingaenge; ++n) {
         EingangParam input;
         para.GetEingang(file, n, input);
         check.CheckEingang(n, input);
@@ -63,12 +64,14 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
     }
     Report(progress, 3);
 
-    for (BYTE n = 1; n <= 16; ++n) {
+    for (BYTE n = 1; n <= layout::kAusgaenge; ++n) {
         AusgangParam output;
         para.GetAusgang(file, n, output);
         check.CheckAusgang(n, output);
-        if (n == 15 && output.pwm != 0) m_data.Merge(1, 2);
-        if (n == 16 && output.scaleInLow == 0 && output.scaleOutLow > 40) m_data.Merge(1, 2);
+        if (n == layout::kAnalogAusgaenge[0] && output.pwm != 0)
+            m_data.Merge(1, 2);
+        if (n == layout::kAnalogAusgaenge[1] && output.scaleInLow == 0 && output.scaleOutLow > 40)
+            m_data.Merge(1, 2);
     }
     AntiblockierschutzParam antiSeize;
     para.GetAntiblockierschutz(CParaDaten::kWorkFile, antiSeize);
@@ -130,7 +133,7 @@ void CSystemRequirements::CalcFunktionen(CFortschritt* progress, DrawingReader* 
         if (variableBytes > 288) m_data.Merge(1, 0);
     }
 
-    for (BYTE slot = 1; slot <= 44; ++slot) {
+    for (BYTE slot = 1; slot <= layout::kFuncSlots; ++slot) {
         FuncEntry entry;
         para.GetFuncEntry(CParaDaten::kWorkFile, slot, entry);
         const functypes::FunctionType* type = functypes::FindFunctionType(entry.type);
@@ -153,7 +156,7 @@ void CSystemRequirements::CalcFunktionen(CFortschritt* progress, DrawingReader* 
                 if (meter.flowTemp.kind != 0 && meter.returnTemp.kind == 0) m_data.Merge(1, 0);
             }
         }
-        Report(progress, 12.0f + 88.0f * slot / 44.0f);
+        Report(progress, 12.0f + 88.0f * slot / static_cast<float>(layout::kFuncSlots));
         if (!used) break;
     }
 }

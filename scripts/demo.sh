@@ -10,7 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Only what the demo runs: the program and its two modules, the drawing-tool stand-in, the window driver and the
+# screenshot tool; the tests are built by scripts/test.sh.
+BUILD_TARGETS="morv9274 morv9274xml morv9274wx vorna-standin wnddrive xtool" scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 home=$(mktemp -d /tmp/morv9274-demo.XXXXXX)
 cp "${SAMPLE:-samples/drawings/alle_objekte.xml}" "$home/VORNA.xml"

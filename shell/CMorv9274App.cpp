@@ -158,18 +158,34 @@ bool CMorv9274App::HoldProgramFolder()
     // lock can be had (something that is no lock file stands in its place), the runs could not take turns, so this
     // one does not go on either.
     platform::FolderLock& lock = ProgramFolderLock();
-    if (!lock.Open(kProgramFolderLock)) {
+    const auto refused = [&lock] {
         std::fprintf(stderr, "%s: the lock file %s/%s %s; no run can work in this program folder until it is "
                              "removed\n",
                      program_invocation_short_name, GetModuleDirectory().GetString(), kProgramFolderLock,
                      lock.Refusal().c_str());
         return false;
-    }
+    };
+    if (!lock.Open(kProgramFolderLock))
+        return refused();
     if (lock.Acquire(kMutexWaitMs))
         return true;
+    if (!lock.Refusal().empty())
+        return refused();
     ShowAlreadyRunning();
     // The other run still works on the program folder when this wait ends too.
-    return lock.Acquire(kMutexGiveWayMs);
+    if (lock.Acquire(kMutexGiveWayMs))
+        return true;
+    return lock.Refusal().empty() ? false : refused();
+}
+
+bool CMorv9274App::EnterProgramFolder()
+{
+    const CString folder = GetModuleDirectory();
+    if (chdir(folder.GetString()) == 0)
+        return true;
+    std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it\n",
+                 program_invocation_short_name, folder.GetString(), std::strerror(errno));
+    return false;
 }
 
 void CMorv9274App::EndWithoutProgramFolder()
@@ -211,9 +227,10 @@ BOOL CMorv9274App::InitInstance()
 
     m_drawingVerdict = 0;
 
-    SetCurrentDirectoryA(GetModuleDirectory());
-    _mkdir("para");
-    const bool holdsProgramFolder = HoldProgramFolder();
+    const bool inProgramFolder = EnterProgramFolder();
+    if (inProgramFolder)
+        _mkdir("para");
+    const bool holdsProgramFolder = inProgramFolder && HoldProgramFolder();
     if (holdsProgramFolder) {
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
         // target, a template's folder) is recorded, one record per user; the next run removes what a killed one

@@ -107,6 +107,10 @@ private:
     // run still cannot have it after the grace period, or when no lock can be taken there at all (its reason on
     // standard error): the run must then not touch the program folder.
     bool HoldProgramFolder();
+    // Makes the program folder the current folder, from which every working file, the lock and the record of
+    // temporaries are named. False when it cannot be entered (missing, no folder, not searchable), with the folder
+    // and the reason on standard error: the run must then write nothing, here or anywhere else.
+    bool EnterProgramFolder();
     // A run without the program folder fails its command as the command itself fails when it cannot work on the
     // working files, so that nothing looks done that was not; then it ends.
     [[noreturn]] void EndWithoutProgramFolder();

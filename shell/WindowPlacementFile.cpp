@@ -2,6 +2,7 @@
 #include "shell/WindowPlacementFile.h"
 
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 #include "platform/WindowTypes.h"
 
 #include <cerrno>

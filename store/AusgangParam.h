@@ -3,6 +3,11 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "store/ImageLayout.h"
+
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 // Output types of outputs 1 to 14, stored in bits 0..3 of byte 0.
 enum AusgangTyp : int {
@@ -14,11 +19,26 @@ enum AusgangTyp : int {
 };
 static_assert(kAusgangMischer == 3 && kAusgangDatenleitung == 4);
 
-// A mixer drives an output pair, opening on its first output and closing on the next one; only these four pairs
-// are wired for it.
-inline constexpr BYTE kMischerErsteAusgaenge[4] = {3, 8, 10, 12};
-constexpr bool IsMischerErsterAusgang(int n) { return n == 3 || n == 8 || n == 10 || n == 12; }
-constexpr bool IsMischerZweiterAusgang(int n) { return IsMischerErsterAusgang(n - 1); }
+// The mixer output pairs by their first output (store/ImageLayout.h).
+inline constexpr const auto& kMischerErsteAusgaenge = layout::kMischerPaare;
+constexpr bool IsMischerErsterAusgang(int n)
+{
+    return n >= 1 && layout::IsMischerErsterAusgang(unsigned(n));
+}
+constexpr bool IsMischerZweiterAusgang(int n)
+{
+    return n >= 1 && layout::IsMischerZweiterAusgang(unsigned(n));
+}
+
+// The codes of a field that names a mixer pair: none (0), then the pairs by their first output; any other value
+// counts as none.
+inline constexpr BYTE kKeinMischer = 0;
+inline constexpr auto kMischerPaarCodes = [] {
+    std::array<BYTE, 1 + std::size(layout::kMischerPaare)> codes{kKeinMischer};
+    for (std::size_t i = 0; i < std::size(layout::kMischerPaare); ++i)
+        codes[i + 1] = layout::kMischerPaare[i];
+    return codes;
+}();
 
 struct AusgangParam {
     // Outputs 1 to 14.

@@ -24,12 +24,12 @@ void CParaCheck::CheckHzkrReg(HzkrRegParam& r, BYTE keepLowBit)
         r.curveBySlope = 0;
     // The curve's range depends on how it is given.
     if (r.curveBySlope == 0) {
-        Range(r.curve, 20, 99, 60);
+        RepairField(reinterpret_cast<BYTE*>(&r), record::kHzkrCurveAsFlow);
         RepairField(r, record::kHzkrRegFields, &r.flowAtPlus10);
         if (r.flowAtPlus10 > r.curve)
             r.flowAtPlus10 = r.curve;
     } else {
-        Range(r.curve, 5, 250, 120);
+        RepairField(reinterpret_cast<BYTE*>(&r), record::kHzkrCurveAsSlope);
     }
     CheckDigitalQuelle(&r.pumpRelease.kind, keepLowBit);
     CheckDigitalQuelle(&r.mixerRelease.kind, keepLowBit);

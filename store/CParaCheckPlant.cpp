@@ -1,6 +1,7 @@
 // CParaCheck: repairs of the input and output records and of the anti-seize settings.
 #include "store/CParaCheck.h"
 
+#include "store/ImageLayout.h"
 #include "store/PlantFields.h"
 
 #include <initializer_list>
@@ -73,8 +74,8 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         return;
     }
     const bool signal = r.type == kEingangAnalog &&
-                        (r.quantity == kGroesseSpannung ||
-                         (n == 8 && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand)));
+        (r.quantity == kGroesseSpannung ||
+         (n == layout::kStromEingang && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand)));
     if (signal) {
         const int pq = r.processQuantity;
         if (pq == 1 || pq == 6 || pq == 7) {
@@ -153,7 +154,7 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
 
 void CParaCheck::CheckAusgang(BYTE n, AusgangParam& r)
 {
-    if (n == 15 || n == 16) {
+    if (layout::IsAnalogAusgang(n)) {
         for (const BYTE* field : {&r.digitalLevel, &r.scaleInLow, &r.scaleInHigh, &r.scaleOutLow, &r.scaleOutHigh})
             record::RepairField(r, record::kAusgangFields, field);
         return;

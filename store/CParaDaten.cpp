@@ -183,11 +183,6 @@ CParaDaten::~CParaDaten()
         ReleaseFiles();
 }
 
-int CParaDaten::GetHandleCount()
-{
-    return g_nParaDatenCount;
-}
-
 CString CParaDaten::GetFileName(int file)
 {
     if (!IsFileNumber(file))
@@ -424,17 +419,26 @@ CString PlaceholderSaveMarkPath(const char* parameterFile)
     return CString(std::string(parameterFile) + kPlaceholderSaveMark);
 }
 
-// The fingerprint a mark beside a parameter file holds; false when there is no mark (or no readable one).
+// The fingerprint a mark beside a parameter file holds; false when there is no mark (or no readable one). A mark is
+// this user's own regular file with one link: the fingerprint is no secret (anyone who can read the set can make
+// it), so whatever another user put there would cost the person the backup of the next save.
 bool ReadPlaceholderSaveMark(const char* parameterFile, unsigned long long& print)
 {
-    std::string text;
-    struct stat st {};
     const CString mark = PlaceholderSaveMarkPath(parameterFile);
-    if (lstat(mark, &st) != 0 || !S_ISREG(st.st_mode) || !platform::ReadWholeFile(mark, text, 64))
+    const int fd = open(mark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char text[64] = {};
+    ssize_t n = -1;
+    if (fstat(fd, &st) == 0 && platform::OwnFileRefusal(st).empty() && st.st_size < static_cast<off_t>(sizeof text))
+        n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n < 16)
         return false;
     char* end = nullptr;
-    print = std::strtoull(text.c_str(), &end, 16);
-    return text.size() >= 16 && end == text.c_str() + 16;
+    print = std::strtoull(text, &end, 16);
+    return end == text + 16;
 }
 
 // Writes (print given) or removes the mark beside a parameter file; false when it could not be done.
@@ -444,7 +448,7 @@ bool WritePlaceholderSaveMark(const char* parameterFile, const unsigned long lon
     if (!print) {
         struct stat st {};
         // Only a mark of ours is removed; whatever else stands there is no mark and is left.
-        if (lstat(mark, &st) != 0 || !S_ISREG(st.st_mode))
+        if (lstat(mark, &st) != 0 || !platform::OwnFileRefusal(st).empty())
             return true;
         return unlink(mark) == 0;
     }

@@ -124,8 +124,6 @@ public:
     // Releases all three file objects (1, 2, 0), so every file is complete on the disc. The process's exit path
     // calls it; tests call it between cases.
     static void ReleaseFiles();
-    // The number of live handles.
-    static int GetHandleCount();
 
     // Working file n becomes a new parameter set or function-data file with the default image.
     bool CreateEmptyFile(int file);
@@ -218,8 +216,6 @@ public:
     // The raw 8-byte entry and 128-byte record of a slot (the object id is not part of it).
     bool ReadFuncRaw(int file, BYTE slot, BYTE* entry, BYTE* record);
     bool WriteFuncRaw(int file, BYTE slot, const BYTE* entry, const BYTE* record);
-    // Moves a slot's id, entry and record to another slot and shifts the slots in between by one.
-    bool MoveFunc(int file, BYTE from, BYTE to);
     // Working file 2: a slot holds a function with that number, and its type is that type.
     bool IsFuncOfType(int type, BYTE number);
     // The five lowest decimal digits of a drawing object id, under which slots store and match it; 0 (no id) for
@@ -241,7 +237,7 @@ public:
 
     // ---- Text area of the parameter file (CParaDatenTextArea.cpp) ----
 
-    // Empty unless the stored path ends in ".dat" (".txt" in any case for the export path). A setter stores nothing
+    // Empty unless the stored path ends exactly in ".dat" (".txt" for the export path). A setter stores nothing
     // and returns false for a path its field cannot hold whole: 249 characters for the compiler path, 248 for the
     // export path, no control character.
     CString GetCompilerPfad(int file);
@@ -469,10 +465,10 @@ public:
 
 protected:
     // Range checks shared by the record operations of every area.
-    static bool IsFuncSlot(unsigned slot) { return slot >= 1 && slot <= 44; }
-    static bool IsMeldungSlot(unsigned slot) { return slot >= 1 && slot <= 8; }
-    static bool IsEingang(unsigned n) { return n >= 1 && n <= 16; }
-    static bool IsAusgang(unsigned n) { return n >= 1 && n <= 16; }
+    static bool IsFuncSlot(unsigned slot) { return slot >= 1 && slot <= layout::kFuncSlots; }
+    static bool IsMeldungSlot(unsigned slot) { return slot >= 1 && slot <= layout::kMeldungSlots; }
+    static bool IsEingang(unsigned n) { return layout::IsEingang(n); }
+    static bool IsAusgang(unsigned n) { return layout::IsAusgang(n); }
     // The object id stored for id: its five lowest digits, -1 (free) when they are 00000 or the id is 0 or less.
     static bool StoredId(int id, int& stored);
 

@@ -82,7 +82,7 @@ MischerRegParam DefaultMischerReg()
     r.controlTemp = Eingang(1);
     r.setpoint = Fest(30);  // deg C
     r.offAction = kMischerAuf;
-    r.outputs = kMischerKein;
+    r.outputs = kKeinMischer;
     return r;
 }
 

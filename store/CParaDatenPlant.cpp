@@ -121,16 +121,16 @@ BYTE EncodeDesignation(BYTE index, BYTE digit)
     return static_cast<BYTE>((index - 1u) * 10u + digit + 1u);
 }
 
-bool IsAnalogAusgang(unsigned n) { return n == 15 || n == 16; }
-
 UINT AusgangAddress(unsigned n)
 {
-    return n == 15 ? layout::kAusgang15 : n == 16 ? layout::kAusgang16 : layout::AusgangRecord(n);
+    return n == layout::kAnalogAusgaenge[0] ? layout::kAusgang15
+        : n == layout::kAnalogAusgaenge[1]  ? layout::kAusgang16
+                                            : layout::AusgangRecord(n);
 }
 
 UINT AusgangSize(unsigned n)
 {
-    return IsAnalogAusgang(n) ? 8 : layout::kAusgangRecordSize;
+    return layout::IsAnalogAusgang(n) ? 8 : layout::kAusgangRecordSize;
 }
 
 }  // namespace
@@ -182,13 +182,13 @@ bool CParaDaten::GetAusgang(int file, BYTE n, AusgangParam& record)
     if (!f || !IsAusgang(n) || !f->ReadBytes(layout::kAreaEeprom, AusgangAddress(n), AusgangSize(n), b))
         return false;
     AusgangParam r;
-    if (IsAnalogAusgang(n)) {
+    if (layout::IsAnalogAusgang(n)) {
         record::Decode(kAnalogAusgangFields, b, record::Fields(r));
         r.pwm = b[kAnalogAusgangMode] & kPwmClear ? 0 : 1;
     } else {
         record::Decode(kAusgangRead, b, record::Fields(r));
         DecodeDesignation(b[kAusgangDesignation], r.index, r.digit);
-        if (n == 14) {
+        if (n == layout::kDatenleitungAusgang) {
             r.extension = b[kAusgangGroupByte] & kExtensionClear ? 0 : 1;
             r.netToDataLine = b[kAusgangGroupByte] & kNetToDataLineClear ? 0 : 1;
         }
@@ -204,7 +204,7 @@ bool CParaDaten::SetAusgang(int file, BYTE n, AusgangParam r)
         return false;
     BYTE b[layout::kAusgangRecordSize];
     std::memset(b, 0xFF, sizeof b);
-    if (IsAnalogAusgang(n)) {
+    if (layout::IsAnalogAusgang(n)) {
         record::Encode(kAnalogAusgangFields, record::Fields(r), b);
         if (r.pwm != 0)
             b[kAnalogAusgangMode] &= static_cast<BYTE>(~kPwmClear);
@@ -214,7 +214,7 @@ bool CParaDaten::SetAusgang(int file, BYTE n, AusgangParam r)
         record::Encode((r.type & 0x0F) == kAusgangMischer ? Codecs(kAusgangRunTime) : Codecs(kAusgangFollowUp),
                        record::Fields(r), b);
         b[kAusgangDesignation] = EncodeDesignation(r.index, r.digit);
-        if (n == 14) {
+        if (n == layout::kDatenleitungAusgang) {
             if (r.extension != 0)
                 b[kAusgangGroupByte] &= static_cast<BYTE>(~kExtensionClear);
             if (r.netToDataLine != 0)

@@ -167,41 +167,6 @@ bool CParaDaten::WriteFuncRaw(int file, BYTE slot, const BYTE* entry, const BYTE
            f->WriteBytes(layout::kAreaEeprom, layout::FuncRecord(slot), layout::kFuncRecordSize, record);
 }
 
-bool CParaDaten::MoveFunc(int file, BYTE from, BYTE to)
-{
-    CEepromFile* f = GetFile(file);
-    if (!f || !IsFuncSlot(from) || !IsFuncSlot(to))
-        return false;
-    int id = -1;
-    BYTE entry[layout::kFuncEntrySize];
-    BYTE record[layout::kFuncRecordSize];
-    bool ok = GetFuncId(file, from, id);
-    ok = ReadFuncRaw(file, from, entry, record) && ok;
-    if (!ok)
-        return false;
-
-    // The slots between move by one towards the source: ids first for the whole run, then entries, then records.
-    const int step = from > to ? -1 : 1;
-    for (int i = from; i != to; i += step) {
-        int other = -1;
-        ok = GetFuncId(file, static_cast<BYTE>(i + step), other) && ok;
-        ok = SetFuncId(file, static_cast<BYTE>(i), other) && ok;
-    }
-    for (int i = from; i != to; i += step) {
-        BYTE e[layout::kFuncEntrySize];
-        ok = f->ReadBytes(layout::kAreaEeprom, layout::FuncEntry(i + step), sizeof e, e) && ok;
-        ok = f->WriteBytes(layout::kAreaEeprom, layout::FuncEntry(i), sizeof e, e) && ok;
-    }
-    for (int i = from; i != to; i += step) {
-        BYTE r[layout::kFuncRecordSize];
-        ok = f->ReadBytes(layout::kAreaEeprom, layout::FuncRecord(i + step), sizeof r, r) && ok;
-        ok = f->WriteBytes(layout::kAreaEeprom, layout::FuncRecord(i), sizeof r, r) && ok;
-    }
-    ok = SetFuncId(file, to, id) && ok;
-    ok = WriteFuncRaw(file, to, entry, record) && ok;
-    return ok;
-}
-
 bool CParaDaten::IsFuncOfType(int type, BYTE number)
 {
     BYTE slot = FindFuncByNumber(kWorkFile, number);

@@ -8,20 +8,17 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 namespace {
 
 struct PathField {
     UINT address;
     UINT length;
+    // The forms end every target they store in exactly this extension ("x.TXT" is stored as "x.TXT.txt").
     const char* extension;
-    // The export form keeps a chosen ".TXT" as the person wrote it, so that path is read back in any case; the
-    // compiler form always ends its target in ".dat" exactly.
-    bool extensionInAnyCase;
 };
-constexpr PathField kCompilerPfad = {layout::kCompilerPfad, layout::kCompilerPfadLength, ".dat", false};
-constexpr PathField kExportPfad = {layout::kExportPfad, layout::kExportPfadLength, ".txt", true};
+constexpr PathField kCompilerPfad = {layout::kCompilerPfad, layout::kCompilerPfadLength, ".dat"};
+constexpr PathField kExportPfad = {layout::kExportPfad, layout::kExportPfadLength, ".txt"};
 
 constexpr const char* kSprachen[] = {"DEU", "ENU", "FRA", "ITA", "ESP", "NLD", "CES"};
 constexpr int kSprachenCount = 7;
@@ -43,8 +40,7 @@ CString ReadPath(CEepromFile* f, const PathField& field)
     const size_t ext = std::strlen(field.extension);
     if (path.size() < ext)
         return CString();
-    const char* end = path.c_str() + path.size() - ext;
-    if (field.extensionInAnyCase ? strcasecmp(end, field.extension) != 0 : std::strcmp(end, field.extension) != 0)
+    if (std::strcmp(path.c_str() + path.size() - ext, field.extension) != 0)
         return CString();
     return CString(path);
 }

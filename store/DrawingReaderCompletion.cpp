@@ -16,13 +16,6 @@ void DrawingReader::GetAusgangFlags(int, BYTE, BYTE flags[16])
     std::memset(flags, 0, 16);
 }
 
-namespace {
-
-// The speed-controllable outputs, in the order of the six flags.
-constexpr BYTE kSechsAusgaenge[6] = {1, 2, 6, 7, 15, 16};
-
-}  // namespace
-
 void DrawingReader::Complete(int objectId, std::span<const PinCompletion> pins, BYTE* fields)
 {
     for (const PinCompletion& p : pins) {
@@ -39,7 +32,7 @@ void DrawingReader::Complete(int objectId, std::span<const PinCompletion> pins, 
             break;
         case PinCompletion::Flags6:
             for (int k = 0; k < 6; ++k)
-                fields[p.a + k] = flags[kSechsAusgaenge[k] - 1] == 1 ? 1 : 0;
+                fields[p.a + k] = flags[layout::kDrehzahlAusgaenge[k] - 1] == 1 ? 1 : 0;
             break;
         case PinCompletion::Mixer:
             fields[p.a] = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/Types.h"
 #include "resources/UiTexts.h"
+#include "store/AusgangParam.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -20,11 +21,6 @@ static_assert(kHzkrStandby == 0 && kHzkrAuto == 1 && kHzkrNormal == 2 && kHzkrAb
 // What the mixer does while the circuit is off.
 enum HzkrMischerAus : BYTE { kHzkrMischerAuf = 0, kHzkrMischerZu = 1, kHzkrMischerRegeln = 2, kHzkrMischerLassen = 3 };
 static_assert(kHzkrMischerAuf == 0 && kHzkrMischerZu == 1 && kHzkrMischerRegeln == 2 && kHzkrMischerLassen == 3,
-              "stored in the slot");
-// The mixer output pairs by their first output; any other value counts as none.
-enum HzkrMischerAusgang : BYTE { kHzkrKeinMischer = 0, kHzkrMischer3 = 3, kHzkrMischer8 = 8, kHzkrMischer10 = 10,
-                                 kHzkrMischer12 = 12 };
-static_assert(kHzkrMischer3 == 3 && kHzkrMischer8 == 8 && kHzkrMischer10 == 10 && kHzkrMischer12 == 12,
               "stored in the slot");
 
 struct HzkrRegParam {
@@ -70,7 +66,7 @@ struct HzkrRegParam {
     Quelle outsideTemp;               // 49, 50: "TEMP.ESTERNA"
     DigitalQuelle externalSwitch;     // 51..53: "INTERRUTTORE EST."
     BYTE pumpOutputs[16] = {};        // 54..69: outputs 1..16 that the circuit pump drives, 1 = yes
-    BYTE mixerOutputs = 0;            // 70: HzkrMischerAusgang
+    BYTE mixerOutputs = 0;            // 70: the mixer pair (kMischerPaarCodes)
     Zeitprogramm programs[kZeitprogramme];  // 71..150
 };
 static_assert(offsetof(HzkrRegParam, release) == 4 && offsetof(HzkrRegParam, windowsPerProgram) == 7 &&
@@ -88,8 +84,13 @@ namespace record {
 inline constexpr BYTE kHzkrModusCodes[] = {kHzkrStandby, kHzkrAuto, kHzkrNormal, kHzkrAbgesenkt};
 inline constexpr BYTE kHzkrMischerAusCodes[] = {kHzkrMischerAuf, kHzkrMischerZu, kHzkrMischerRegeln,
                                                 kHzkrMischerLassen};
-inline constexpr BYTE kHzkrMischerAusgangCodes[] = {kHzkrKeinMischer, kHzkrMischer3, kHzkrMischer8, kHzkrMischer10,
-                                                    kHzkrMischer12};
+
+// The heating curve's byte has two meanings, by curveBySlope: the slope x 100 (5..250, that is 0.05..2.50, else
+// 1.20), or, by two flow temperatures, the flow temperature at -20 deg C outside (20..99 deg C, else 60). The repair,
+// the curve dialog and the documentation read both from here.
+inline constexpr FieldInfo kHzkrCurveAsSlope =
+    ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Hundredths, 5, 250, 120);
+inline constexpr FieldInfo kHzkrCurveAsFlow = ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Temperature, 20, 99, 60);
 
 // Field table (see FieldInfo.h). Stored byte 0 and bytes 64..113 are the time-program block; the mode is one
 // nibble written into both halves of stored byte 19, coded by hand; bits 4..6 of byte 18 are not the record's.
@@ -104,8 +105,8 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Listed(RECORD_FIELD(HzkrRegParam, curveBySlope), kNoYesCodes, 0, Repair::Hand).At(at::Bit(1, 7)),
     Ranged(RECORD_FIELD(HzkrRegParam, roomInfluence), Scale::Plain, 0, 90, 0).At(at::Byte(2)),
     Ranged(RECORD_FIELD(HzkrRegParam, switchOnRaise), Scale::Plain, 0, 20, 0).At(at::Byte(3)),
-    // A slope x 100 (5..250, else 120) or, by two flow temperatures, 20..99 deg C (else 60).
-    ByHand(RECORD_FIELD(HzkrRegParam, curve), Scale::Plain, 5, 250, 120).At(at::Byte(8)),
+    // Two meanings by curveBySlope (kHzkrCurveAsSlope, kHzkrCurveAsFlow); the row states the slope's, the widest.
+    kHzkrCurveAsSlope.At(at::Byte(8)),
     // By two flow temperatures only, and never above the flow temperature at -20 deg C.
     ByHand(RECORD_FIELD(HzkrRegParam, flowAtPlus10), Scale::Temperature, 20, 99, 25).At(at::Byte(7)),
     Ranged(RECORD_FIELD(HzkrRegParam, flowMax), Scale::Temperature, 0, 99, 70).At(at::Byte(9)),
@@ -130,8 +131,7 @@ inline constexpr FieldInfo kHzkrRegFields[] = {
     Ranged(RECORD_FIELD(HzkrRegParam, frostOutside), Scale::Temperature, 236, 20, 5).At(at::Byte(39)),  // -20..20
     Flag(RECORD_FIELD(HzkrRegParam, pumpOutputs[0])).Each(16, 1).At(at::Flags(21)),
     // Any other value counts as no mixer.
-    Listed(RECORD_FIELD(HzkrRegParam, mixerOutputs), kHzkrMischerAusgangCodes, kHzkrKeinMischer, Repair::None)
-        .At(at::Byte(23)),
+    Listed(RECORD_FIELD(HzkrRegParam, mixerOutputs), kMischerPaarCodes, kKeinMischer, Repair::None).At(at::Byte(23)),
 };
 
 }  // namespace record

@@ -24,6 +24,59 @@ constexpr int kVariableBytes = 384;
 constexpr int kParameterBytes = 832;
 constexpr unsigned kUserBezeichnungLength = 12;
 
+// The controller's inputs and outputs, by number. Outputs 1 to kDigitalAusgaenge have the full record (switching,
+// speed control, mixer, data line); the others are the analog outputs, in the short form.
+constexpr unsigned kDigitalAusgaenge = 14;
+constexpr unsigned kAnalogAusgaenge[] = {15, 16};
+constexpr bool IsAusgang(unsigned n)
+{
+    return n >= 1 && n <= kAusgaenge;
+}
+constexpr bool IsDigitalAusgang(unsigned n)
+{
+    return n >= 1 && n <= kDigitalAusgaenge;
+}
+constexpr bool IsAnalogAusgang(unsigned n)
+{
+    return n > kDigitalAusgaenge && n <= kAusgaenge;
+}
+// Output 14 alone drives the extension module and the data line.
+constexpr unsigned kDatenleitungAusgang = kDigitalAusgaenge;
+// The speed-controllable outputs, in the order of a speed-output flag list.
+constexpr unsigned kDrehzahlAusgaenge[] = {1, 2, 6, 7, 15, 16};
+constexpr bool IsDrehzahlAusgang(unsigned n)
+{
+    for (unsigned output : kDrehzahlAusgaenge)
+        if (n == output)
+            return true;
+    return false;
+}
+// A mixer drives an output pair, opening on its first output and closing on the next one; only these four pairs
+// are wired for it. A mixer-pair field stores the first output.
+constexpr unsigned char kMischerPaare[] = {3, 8, 10, 12};
+constexpr bool IsMischerErsterAusgang(unsigned n)
+{
+    for (unsigned first : kMischerPaare)
+        if (n == first)
+            return true;
+    return false;
+}
+constexpr bool IsMischerZweiterAusgang(unsigned n)
+{
+    return n >= 1 && IsMischerErsterAusgang(n - 1);
+}
+// Inputs: the last two alone count impulses; input 8 alone measures current and resistance.
+constexpr unsigned kImpulsEingaenge[] = {15, 16};
+constexpr unsigned kStromEingang = 8;
+constexpr bool IsEingang(unsigned n)
+{
+    return n >= 1 && n <= kEingaenge;
+}
+constexpr bool IsImpulsEingang(unsigned n)
+{
+    return n >= kImpulsEingaenge[0] && n <= kEingaenge;
+}
+
 // Area 0.
 constexpr unsigned kReglerEinstellungen = 0;          // 64 bytes
 constexpr unsigned kPotentiostat = 128;               // 120 bytes
@@ -78,7 +131,9 @@ static_assert(FuncRecord(1) == 256 && FuncRecord(kFuncSlots) + kFuncRecordSize =
 static_assert(MeldungRecord(1) == 6272 && MeldungRecord(kMeldungSlots) + kMeldungRecordSize == 6400);
 static_assert(UserBezeichnung(1) == 6400 && UserBezeichnung(kUserBezeichnungen) + kUserBezeichnungSize == 6608);
 static_assert(EingangRecord(1) == 6912 && EingangRecord(kEingaenge) + kEingangRecordSize == 7168);
-static_assert(AusgangRecord(1) == 7168 && AusgangRecord(14) + kAusgangRecordSize == kAusgang15);
+static_assert(AusgangRecord(1) == 7168 && AusgangRecord(kDigitalAusgaenge) + kAusgangRecordSize == kAusgang15);
+static_assert(kAnalogAusgaenge[0] == kDigitalAusgaenge + 1 && kAnalogAusgaenge[1] == kAusgaenge &&
+              kImpulsEingaenge[0] + 1 == kImpulsEingaenge[1] && kImpulsEingaenge[1] == kEingaenge);
 static_assert(FuncEntry(1) == 7424 && FuncEntry(kFuncSlots) == 7768);
 static_assert(FuncId(kFuncSlots) == 215 && MeldungId(kMeldungSlots) == 652 && MeldungNr(kMeldungSlots) == 657);
 static_assert(MeldungId(1) == 596 && MeldungNr(1) == 601);

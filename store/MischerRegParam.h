@@ -4,6 +4,7 @@
 
 #include "platform/Types.h"
 #include "resources/UiTexts.h"
+#include "store/AusgangParam.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
@@ -16,10 +17,6 @@
 enum MischerAktion : BYTE { kMischerAuf = 0, kMischerZu = 1, kMischerUnveraendert = 2 };
 static_assert(kMischerAuf == 0 && kMischerZu == 1 && kMischerUnveraendert == 2);
 
-// The mixer output pairs, by their first output; any other value counts as none.
-enum MischerAusgang : BYTE { kMischerKein = 0, kMischer3 = 3, kMischer8 = 8, kMischer10 = 10, kMischer12 = 12 };
-static_assert(kMischer3 == 3 && kMischer8 == 8 && kMischer10 == 10 && kMischer12 == 12);
-
 struct MischerRegParam {
     Bezeichnung designation;      // 0..2; 2 standard designations ("REG.M.", "AUM.RT.")
     BYTE number = 0;              // 3: the function's own number
@@ -31,7 +28,7 @@ struct MischerRegParam {
     BYTE unused13[3] = {};        // 13..15
     std::uint32_t offAction = 0;  // 16..19: bits 0..3 MischerAktion ("se RILASCIO = OFF MISC.:"); the other
                                   // bits are the caller's and are never stored
-    BYTE outputs = 0;             // 20: "MISCELA.", MischerAusgang
+    BYTE outputs = 0;             // 20: "MISCELA.", the mixer pair (kMischerPaarCodes)
     BYTE unused21[3] = {};        // 21..23
 };
 static_assert(offsetof(MischerRegParam, release) == 4 && offsetof(MischerRegParam, setpoint) == 9 &&
@@ -42,7 +39,6 @@ static_assert(offsetof(MischerRegParam, release) == 4 && offsetof(MischerRegPara
 namespace record {
 
 inline constexpr BYTE kMischerAktionCodes[] = {kMischerAuf, kMischerZu, kMischerUnveraendert};
-inline constexpr BYTE kMischerAusgangCodes[] = {kMischerKein, kMischer3, kMischer8, kMischer10, kMischer12};
 
 // Field table (see FieldInfo.h).
 inline constexpr FieldInfo kMischerRegFields[] = {
@@ -55,7 +51,7 @@ inline constexpr FieldInfo kMischerRegFields[] = {
            Repair::Range)
         .At(at::Bits(1, 0)),
     // Any other value counts as no mixer.
-    Listed(RECORD_FIELD(MischerRegParam, outputs), kMischerAusgangCodes, kMischerKein, Repair::None).At(at::Byte(2)),
+    Listed(RECORD_FIELD(MischerRegParam, outputs), kMischerPaarCodes, kKeinMischer, Repair::None).At(at::Byte(2)),
 };
 
 }  // namespace record

@@ -167,17 +167,6 @@ int DifferenceTenths(BYTE value)
     return v - 256;
 }
 
-BYTE DifferenceByte(int tenths)
-{
-    // The scale rises with the signed byte: walk it from -128 upwards and keep the first nearest value.
-    int best = -128;
-    for (int s = -127; s <= 127; ++s)
-        if (std::abs(DifferenceTenths(static_cast<BYTE>(s)) - tenths) <
-            std::abs(DifferenceTenths(static_cast<BYTE>(best)) - tenths))
-            best = s;
-    return static_cast<BYTE>(best);
-}
-
 int HysteresisTenths(BYTE value)
 {
     return value <= 99 ? value : 10 * (value - 90);
@@ -186,27 +175,6 @@ int HysteresisTenths(BYTE value)
 int TemperatureCelsius(BYTE value)
 {
     return value <= 200 ? value : value - 256;
-}
-
-BYTE TemperatureByte(int celsius)
-{
-    if (celsius < -55)
-        celsius = -55;
-    if (celsius > 200)
-        celsius = 200;
-    return static_cast<BYTE>(celsius < 0 ? celsius + 256 : celsius);
-}
-
-long DurationSeconds(BYTE value)
-{
-    const long v = value;
-    if (v <= 90)
-        return v;
-    if (v <= 106)
-        return (v - 87) * 30;
-    if (v <= 156)
-        return (v - 97) * 60;
-    return (v - 155) * 1800;
 }
 
 }  // namespace record

@@ -133,19 +133,10 @@ void EncodeDefault(const FuncRecordType& type, const Record& defaults, BYTE* slo
 // 100..114 -> 10..24 K, 115..127 -> 25..85 K in steps of 5, 128..141 -> -90..-25 K in steps of 5,
 // 142..156 -> -24..-10 K, 157..255 -> -9.9..-0.1 K. Read as a signed byte the scale rises with the value.
 int DifferenceTenths(BYTE value);
-// The byte whose difference is nearest to the given tenths of a kelvin (the smaller one of two equally near).
-BYTE DifferenceByte(int tenths);
 // Hysteresis byte: 0..99 -> 0.0..9.9 K, 100 and above -> value - 90 K. In tenths of a kelvin.
 int HysteresisTenths(BYTE value);
 // Temperature byte: 0..200 -> 0..200 deg C, 201..255 -> -55..-1 deg C.
 int TemperatureCelsius(BYTE value);
-// The byte of a temperature -55..200 deg C; values outside are clamped.
-BYTE TemperatureByte(int celsius);
-// Time byte, a duration: 0..90 seconds; 91..106 (value - 87) / 2 minutes; 107..156 value - 97 minutes;
-// 157..255 (value - 155) / 2 hours. In seconds.
-long DurationSeconds(BYTE value);
-// Time of day in records: 10-minute steps from midnight, 0..143. In minutes.
-constexpr int TimeOfDayMinutes(BYTE value) { return 10 * value; }
 
 // ---- constexpr definitions ----
 
@@ -213,7 +204,10 @@ constexpr bool DecodesEveryField(std::span<const FieldCodec> table, std::span<co
 
 namespace detail {
 
-constexpr bool WholeList(Kind k) { return k == Kind::Bytes || k == Kind::Flags || k == Kind::MaskedFlags; }
+constexpr bool WholeList(Kind k)
+{
+    return k == Kind::Bytes || k == Kind::Flags || k == Kind::MaskedFlags;
+}
 
 constexpr unsigned PlacedRows(std::span<const FieldInfo> fields)
 {
@@ -231,7 +225,10 @@ constexpr BYTE Narrow(unsigned value)
     return static_cast<BYTE>(value);
 }
 
-constexpr BYTE LowBits(unsigned width) { return static_cast<BYTE>(width >= 8 ? 0xFF : (1u << width) - 1u); }
+constexpr BYTE LowBits(unsigned width)
+{
+    return static_cast<BYTE>(width >= 8 ? 0xFF : (1u << width) - 1u);
+}
 
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 #include "texts/CTexte.h"
 
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 #include "resources/ProtocolFindings.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 // The text service's function count and the memory need of the functions in the controller.
+#include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
 #include "store/CEepromFile.h"
@@ -19,7 +20,7 @@ BYTE CTexte::GetFunktionsAnzahl(int file) const
 {
     CParaDaten para;
     BYTE count = 0;
-    for (BYTE slot = 1; slot <= 44; ++slot) {
+    for (BYTE slot = 1; slot <= layout::kFuncSlots; ++slot) {
         FuncEntry entry;
         para.GetFuncEntry(file, slot, entry);
         if (Leer(entry.type)) break;
@@ -35,7 +36,7 @@ void CTexte::GetSpeicherbedarf(int file, int& parameterBytes, int& variableBytes
     variableBytes = 0;
     CParaDaten para;
     para.UseDrawing(drawing);
-    for (BYTE slot = 1; slot <= 44; ++slot) {
+    for (BYTE slot = 1; slot <= layout::kFuncSlots; ++slot) {
         FuncEntry entry;
         para.GetFuncEntry(file, slot, entry);
         if (Leer(entry.type)) break;
@@ -59,7 +60,8 @@ void CTexte::GetSpeicherbedarf(int file, int& parameterBytes, int& variableBytes
                 }
             }
         }
-        if (progress != nullptr) progress->SetProzent(static_cast<float>(slot) / 44.0f * 100.0f);
+        if (progress != nullptr)
+            progress->SetProzent(static_cast<float>(slot) / static_cast<float>(layout::kFuncSlots) * 100.0f);
     }
 }
 

@@ -1,4 +1,5 @@
 // CTexte: texts of the controller's function overview, its group headers and the values listed under them.
+#include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
 #include "resources/UiTexts.h"
@@ -63,7 +64,7 @@ CString CTexte::GetFuncViewText(int file, const FuncViewEntry& entry) const
     }
     case FuncViewEntry::kGruppeAusgaenge: {
         CString text = Numbered(p);
-        if (p == 15 || p == 16)
+        if (layout::IsAnalogAusgang(p))
             return text + ui::kOverviewAnalogOutput;
         AusgangParam output;
         if (IsMischerZweiterAusgang(p) && para.GetAusgang(file, static_cast<BYTE>(p - 1), output) &&

@@ -1,5 +1,6 @@
 // CTexte: label refresh of the drawing: the walk over its objects, the texts of inputs, outputs, messages and
 // network objects, and the labels of digital input pins.
+#include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
 #include "drawing/CZeichnung.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-constexpr int kFunktionsEintraege = 44;
-constexpr int kMeldungsEintraege = 8;
+constexpr int kFunktionsEintraege = layout::kFuncSlots;
+constexpr int kMeldungsEintraege = layout::kMeldungSlots;
 constexpr BYTE kOhneNummer = 255;  // an object the drawing has not numbered yet
-constexpr BYTE kEingaenge = 16;
+constexpr BYTE kEingaenge = layout::kEingaenge;
 constexpr BYTE kAusgaenge = 14;    // outputs with a designation; 15 and 16 are analog
 constexpr BYTE kNetzVariablen = 32;
 constexpr BYTE kAlleSensorenNr = 17;
@@ -157,7 +158,7 @@ bool AusgangObjekt(CZeichnung& drawing, DrawingCommands& channel, const ObjektIn
     }
     drawing.GetAusgangNr(object.objektId, n, indexId);
     if (object.art == "Analog_Ausgang")
-        return Ersetzen(channel, object, n == 15 || n == 16 ? " " : ui::kNotUsedShort);
+        return Ersetzen(channel, object, layout::IsAnalogAusgang(n) ? " " : ui::kNotUsedShort);
     if (n < 1 || n > kAusgaenge)
         return Ersetzen(channel, object, ui::kNotUsedShort);
     // An output object on the second output of a mixer pair shows the pair's text.

@@ -3,54 +3,51 @@
 
 #include "resources/UiTexts.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace texts {
 
 namespace {
 
-// The pin that carries each output variable, in variable order; null where no pin carries the variable.
-namespace pins {
-constexpr const char* kHzkrReg[] = {"Vorlaufsolltemperatur", "Heizkreispumpe", "Mischer", "eff. Raumsolltemperatur",
-    "Wartungsbetrieb", "Frostschutzbetrieb"};
-constexpr const char* kAnfHeizung[] = {"Anforderung", nullptr};
-constexpr const char* kAnfWarmwasser[] = {"effektive Solltemperatur", "Anforderung", nullptr, "Brennerleistung",
-    "akt Solltemperatur"};
-constexpr const char* kLadepumpe[] = {"Ladepumpe"};
-constexpr const char* kZirkulation[] = {"Status Zirkulation", "eff_ZRLSollTemp"};
-constexpr const char* kSolarregelung[] = {"Solarkreis EIN", "Max_Begrenzung"};
-constexpr const char* kSolarvorrang[] = {"Spülvorgang"};
-constexpr const char* kPID_Regelung[] = {"Stellgrösse"};
-constexpr const char* kVergleich[] = {"Ergebnis", "Ergebnis invers"};
-constexpr const char* kLogikfunc[] = {"Ergebnis", "Ergebnis invers"};
-constexpr const char* kAnalogfunc[] = {"Ergebnis"};
-constexpr const char* kWMZ[] = {"Leistung", "kWh", "MWh"};
-constexpr const char* kWartungsfunc[] = {"Brenneranforderung", "Brennerleistung"};
-constexpr const char* kTimer[] = {"Timerausgang", "Timerausgang invers"};
-constexpr const char* kSchaltuhr[] = {"Status Zeitbedingung", "Sollwert"};
-constexpr const char* kStartfunc[] = {"Spülvorgang"};
-constexpr const char* kZaehler[] = {"Zählerstand"};
-constexpr const char* kKuehlfunc[] = {"Stellgrösse", "Status Kühlung"};
-constexpr const char* kMischerReg[] = {"Regelsolltemperatur", "Mischer"};
-constexpr const char* kFuncKontrolle[] = {"Fehler Wert", "Fehler Differenz"};
-constexpr const char* kSync[] = {"Status Sync", "Sommerzeit", "Reglerstart"};
-constexpr const char* kProfilfunc[] = {"Status Profil", "Sollwert", "aktuelle Stufe"};
-constexpr const char* kKesselkaskade[] = {"Sollwert", "Anforderung Kessel A", "Betriebsstd Kessel A",
-    "Status Kessel 1", "Anforderung Kessel B", "Betriebsstd Kessel B", "Status Kessel 2", "Anforderung Kessel C",
-    "Betriebsstd Kessel C", "Status Kessel 3"};
-}  // namespace pins
+// The pin that carries each of a type's N output variables, in variable order, from the variable numbers of the
+// type's pins; null where no pin carries the variable.
+template <const auto& Pins, std::size_t N>
+constexpr std::array<const char*, N> kCarriers = [] {
+    std::array<const char*, N> carriers{};
+    for (const ui::PinText& pin : Pins) {
+        if (pin.variable == 0)
+            continue;
+        if (pin.variable > N || carriers[pin.variable - 1] != nullptr)
+            throw "a pin carries no output variable of the type, or two pins carry one";
+        carriers[pin.variable - 1] = pin.pin;
+    }
+    return carriers;
+}();
 
 // One row; the sizes of the name and pin lists come from the lists themselves.
-template <std::size_t K, std::size_t N, std::size_t P, std::size_t L, std::size_t T>
+template <std::size_t K, std::size_t N, std::size_t L, std::size_t T>
 constexpr FunctionTypeInfo Type(int code, const char* kind, const char* const (&standardNames)[K], int headEntry,
                                 BYTE outputCount, const char* const (&outputNames)[N],
-                                const char* const (&outputPins)[P], const char* const (&overviewLabels)[L],
+                                const std::array<const char*, N>& outputPins, const char* const (&overviewLabels)[L],
                                 const char* kindText, const ui::PinText (&pinTexts)[T])
 {
-    static_assert(N == P, "every output variable has one pin entry");
-    return {code, kind, static_cast<BYTE>(K), standardNames, headEntry, outputCount, static_cast<BYTE>(N), outputNames,
-            outputPins, static_cast<BYTE>(L), overviewLabels, kindText, static_cast<BYTE>(T), pinTexts};
+    return {code,
+            kind,
+            static_cast<BYTE>(K),
+            standardNames,
+            headEntry,
+            outputCount,
+            static_cast<BYTE>(N),
+            outputNames,
+            outputPins.data(),
+            static_cast<BYTE>(L),
+            overviewLabels,
+            kindText,
+            static_cast<BYTE>(T),
+            pinTexts};
 }
 
 namespace names = ui::standard_names;
@@ -63,8 +60,9 @@ namespace pin_texts = ui::pin_texts;
 
 // The table from the rows of the types: each row's lists are named after the type.
 #define ROW(name, code, kind, head, outputCount)                                                                       \
-    Type(kType##name, kind, names::k##name, head, outputCount, outputs::k##name, pins::k##name, overview::k##name,     \
-         kind_names::k##name, pin_texts::k##name),
+    Type(kType##name, kind, names::k##name, head, outputCount, outputs::k##name,                                       \
+         kCarriers<pin_texts::k##name, std::size(outputs::k##name)>, overview::k##name, kind_names::k##name,           \
+         pin_texts::k##name),
 
 const FunctionTypeInfo kFunctionTypes[kFunctionTypeCount] = {FUNCTION_TYPE_ROWS(ROW)};
 

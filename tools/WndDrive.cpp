@@ -59,7 +59,7 @@ const char kUsage[] =
     "  file PATH|CANCEL  answers the next file dialog\n"
     "  boxes             every message box shown so far: caption TAB flags TAB text\n"
     "  filefolder        the folder the file dialog shown now shows\n"
-    "  boxlayout         where the message box shown now and its buttons lie on the display, as layout reports\n"
+    "  boxlayout         where the message box (or file dialog) shown now and its buttons lie, as layout reports\n"
     "                    them (each button as a control whose id is its answer)\n"
     "  close             the close box of WHICH\n"
     "  where ID          where the shown control (or the toolbar button of command ID) is on the screen:\n"

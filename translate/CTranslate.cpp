@@ -7,6 +7,7 @@
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"
+#include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void CTranslate::FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, 
 {
     const int file = CParaDaten::kWorkFile;
     texte.GetEingangTexte(para, check, tables.inputs);
-    for (BYTE n = 1; n <= 14; ++n) {
+    for (BYTE n = 1; n <= layout::kDigitalAusgaenge; ++n) {
         AusgangParam output;
         para.GetAusgang(file, n, output);
         check.CheckAusgang(n, output);

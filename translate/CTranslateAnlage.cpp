@@ -1,4 +1,5 @@
 // Translation of the plant objects: inputs, sensor status, outputs, network objects, signal transfers and messages.
+#include "store/ImageLayout.h"
 #include "translate/CTranslate.h"
 
 #include "resources/UiTexts.h"
@@ -33,7 +34,7 @@ void CTranslate::TranslateEingang(TranslateFile& file, DrawingCommands& channel,
 {
     std::vector<int> v;  // number, "Index", "TypeZeichen"
     if (!ReadNumbers(file, 3, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 16;
+    const bool assigned = layout::IsEingang(v[0]);
     Queue(channel, v[2], T::kLetterInput);
     QueueUnassignedNumber(channel, v[1], assigned);
     Queue(channel, header.designationTextId, assigned ? inputs[v[0] - 1] : CString(ui::kNotUsedShort));
@@ -49,7 +50,7 @@ void CTranslate::TranslateSensorstatus(TranslateFile& file, DrawingCommands& cha
     Queue(channel, v[3], T::kLetterInput);
     QueueUnassignedNumber(channel, v[1], assigned);
     CString designation = ui::kNotUsedShort;
-    if (v[0] >= 1 && v[0] <= 16)
+    if (layout::IsEingang(v[0]))
         designation = inputs[v[0] - 1];
     else if (v[0] == 17)
         designation = T::kAllSensorsLabel;
@@ -61,7 +62,7 @@ void CTranslate::TranslateAusgang(TranslateFile& file, DrawingCommands& channel,
 {
     std::vector<int> v;  // number, "Index", "TypeZeichen"
     if (!ReadNumbers(file, 3, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 14;
+    const bool assigned = layout::IsDigitalAusgang(v[0]);
     Queue(channel, v[2], T::kLetterOutput);
     QueueUnassignedNumber(channel, v[1], assigned);
     Queue(channel, header.designationTextId, assigned ? outputs[v[0] - 1] : CString(ui::kNotUsedShort));
@@ -89,7 +90,7 @@ void CTranslate::TranslateAnalogAusgang(TranslateFile& file, DrawingCommands& ch
 {
     std::vector<int> v;  // number, "Index", "Type", "TypeZeichen"
     if (!ReadNumbers(file, 4, v)) return;
-    const bool assigned = v[0] == 15 || v[0] == 16;
+    const bool assigned = layout::IsAnalogAusgang(v[0]);
     Queue(channel, v[2], T::kAnalogOutputTitle);
     Queue(channel, v[3], T::kLetterOutput);
     QueueUnassignedNumber(channel, v[1], assigned);

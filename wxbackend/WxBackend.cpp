@@ -91,7 +91,9 @@ bool WxBackend::Open()
                      static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
     });
     wxLog::EnableLogging(false);
-    // The toolkit must not keep the user's locale: the program formats numbers in the C locale.
+    // The toolkit takes the person's locale at its start. The program keeps the C locale (numbers, the classes of
+    // its single-byte characters) for all but the language of the toolkit's own words (the buttons of its boxes,
+    // the file dialogs), which follow the desktop's as the original platform's boxes follow the system's language.
     std::string numeric = std::setlocale(LC_ALL, nullptr);
     // Scroll bars that show only while the pointer moves would hide that a form reaches beyond its pane; the
     // program's forms and lists always show theirs. A person's own setting wins.
@@ -104,6 +106,7 @@ bool WxBackend::Open()
     int wxArgc = 1;
     bool started = wxEntryStart(wxArgc, argvData) && wxTheApp->CallOnInit();
     std::setlocale(LC_ALL, numeric.c_str());
+    std::setlocale(LC_MESSAGES, "");
     if (!started) {
         // A display that cannot be opened leaves the program headless with one line; the toolkit's own report is
         // off until it has started. The toolkit's connection is the only one: a test connection of its own before

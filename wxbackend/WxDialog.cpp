@@ -3,6 +3,7 @@
 #include "wxbackend/WxBackend.h"
 
 #include "platform/UserInput.h"
+#include "wxbackend/WxPrompts.h"
 #include "wxbackend/WxText.h"
 
 #include <gtk/gtk.h>
@@ -19,6 +20,7 @@ public:
         long style = wxCAPTION | ((data->style & WS_SYSMENU) ? wxCLOSE_BOX | wxSYSTEM_MENU : 0);
         m_dialog = new wxDialog(owner, wxID_ANY, ToWx(data->text), wxDefaultPosition, wxDefaultSize, style);
         m_dialog->SetFont(Backend().DialogFont());
+        KeepInView(static_cast<GtkWidget*>(m_dialog->GetHandle()), (data->style & WS_SYSMENU) != 0, false);
         m_dialog->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
             event.Veto();
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
@@ -44,7 +46,8 @@ public:
             bool visible = (data->style & WS_VISIBLE) != 0;
             if (visible && !m_dialog->IsShown()) {
                 if (m_dialog->GetParent())
-                    m_dialog->CentreOnParent();
+                    CentreOnOwner(static_cast<GtkWidget*>(m_dialog->GetHandle()), m_dialog->GetClientSize().x,
+                                  m_dialog->GetClientSize().y);
                 else
                     m_dialog->CentreOnScreen();
                 gtk_window_set_modal(GTK_WINDOW(m_dialog->GetHandle()), TRUE);

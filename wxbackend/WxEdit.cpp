@@ -66,8 +66,10 @@ public:
         m_widget = m_text;
         m_text->Bind(wxEVT_CHAR, &EditMirror::OnChar, this);
         m_text->Bind(wxEVT_TEXT, &EditMirror::OnTextChanged, this);
-        if (m_multiLine)
+        if (m_multiLine) {
             WatchUserActions();
+            ShowScrollBars(style);
+        }
     }
 
     // The widget outlives the mirror until the next pump: nothing it emits meanwhile reaches this mirror.
@@ -174,6 +176,28 @@ private:
 
     // After the person's input: the widget shows exactly what the model made of it.
     void ShowModel() { ShowAgain(platform::WindowChange::Text); }
+
+    // A multi-line field has scroll bars only where its style asks for them (the toolkit's own would give a field of
+    // one or two lines' height scroll bars it has no room for). Without ES_AUTOVSCROLL it shows its first lines and
+    // never scrolls down, as the original platform's field: a line break typed into a field one line high leaves the
+    // typed text in view.
+    void ShowScrollBars(DWORD style)
+    {
+        auto* scrolled = static_cast<GtkWidget*>(m_text->GetHandle());
+        if (!GTK_IS_SCROLLED_WINDOW(scrolled))
+            return;
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled),
+                                       (style & WS_HSCROLL) ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL,
+                                       (style & WS_VSCROLL) ? GTK_POLICY_AUTOMATIC : GTK_POLICY_EXTERNAL);
+        if (style & (WS_VSCROLL | ES_AUTOVSCROLL))
+            return;
+        GtkAdjustment* lines = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
+        g_signal_connect(lines, "value-changed", G_CALLBACK(+[](GtkAdjustment* adjustment, gpointer) {
+                             if (gtk_adjustment_get_value(adjustment) != gtk_adjustment_get_lower(adjustment))
+                                 gtk_adjustment_set_value(adjustment, gtk_adjustment_get_lower(adjustment));
+                         }),
+                         nullptr);
+    }
 
     // A multi-line widget deletes the selection and inserts what was typed over it as two changes of its buffer,
     // inside one user action; the model takes them as the one change they are.

@@ -14,6 +14,7 @@
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace wxbackend {
@@ -134,43 +135,34 @@ public:
             flags |= wxLC_HRULES | wxLC_VRULES;
         m_list = new ModelList(parent, Rect(), flags, hwnd);
         m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { Clicked(event.GetIndex()); });
-        // The widget holds the mouse from the drag's start; the model learns of the start, each move and the end in
-        // the order they came, and a drag the model does not take (it holds no capture then) ends there.
-        m_list->Bind(wxEVT_LIST_BEGIN_DRAG, [this](wxListEvent& event) {
-            if (Backend().Mirroring() || m_dragging)
-                return;
-            const int row = static_cast<int>(event.GetIndex());
-            m_dragging = true;
-            if (!m_list->HasCapture())
-                m_list->CaptureMouse();
-            Defer([this, row] {
-                m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, RowPoint(row)) && CWnd::GetCapture();
-                if (!m_modelDragging && m_dragging) {
-                    m_dragging = false;
-                    if (m_list->HasCapture())
-                        m_list->ReleaseMouse();
+        // A drag starts when the pointer, the button held, has moved beyond the drag distance from where the button
+        // went down on a row, however many moves the toolkit made of it (a busy program gets a person's moves late
+        // and joined). From then the rows' window holds the mouse: the moves the display sent before it did, and those
+        // after, reach it alike, and the model learns of the start, each move and the end in the order they came.
+        for (wxWindow* child : m_list->GetChildren()) {
+            child->Bind(wxEVT_LEFT_DOWN, [this, child](wxMouseEvent& event) {
+                event.Skip();
+                if (child == RowsWindow() && !m_dragging && !Backend().Mirroring()) {
+                    m_pressedAt = ListPoint(*child, event.GetPosition());
+                    m_pressedRow = RowAt(m_pressedAt);
                 }
             });
-        });
-        m_list->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
-            event.Skip();
-            if (!m_dragging || Backend().Mirroring())
-                return;
-            CPoint point = ModelPoint(event.GetPosition());
-            Defer([this, point] {
-                if (m_modelDragging)
-                    platform::UserInput::MouseMove(Wnd(), point);
+            child->Bind(wxEVT_MOTION, [this, child](wxMouseEvent& event) {
+                event.Skip();
+                if (child == RowsWindow() && !Backend().Mirroring())
+                    Moved(ListPoint(*child, event.GetPosition()), event.LeftIsDown());
             });
-        });
-        m_list->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
-            event.Skip();
-            if (m_dragging)
-                EndDrag(ModelPoint(event.GetPosition()), false);
-        });
-        m_list->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
-            if (m_dragging)
-                EndDrag(Beside(), false);
-        });
+            child->Bind(wxEVT_LEFT_UP, [this, child](wxMouseEvent& event) {
+                event.Skip();
+                m_pressedRow = -1;
+                if (child == RowsWindow() && m_dragging)
+                    EndDrag(ModelPoint(ListPoint(*child, event.GetPosition())), false);
+            });
+            child->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+                if (m_dragging)
+                    EndDrag(Beside(), false);
+            });
+        }
         // Any key ends a drag without a move, so whatever key it was, the list hears Escape, the key that says so
         // plainly, and then the release beside it.
         m_list->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -183,8 +175,8 @@ public:
 
     ~ListViewMirror() override
     {
-        if (m_list->HasCapture())
-            m_list->ReleaseMouse();
+        if (wxWindow* rows = RowsWindow(); rows->HasCapture())
+            rows->ReleaseMouse();
     }
 
     wxWindow* Widget() const override { return m_list; }
@@ -235,6 +227,66 @@ private:
     // Beside the list, over its parent.
     static CPoint Beside() { return CListCtrl::BesidePoint(); }
 
+    // The window that shows the rows: the largest child, below the header.
+    wxWindow* RowsWindow() const
+    {
+        wxWindow* rows = m_list;
+        for (wxWindow* child : m_list->GetChildren())
+            if (child->GetSize().y > (rows == m_list ? 0 : rows->GetSize().y))
+                rows = child;
+        return rows;
+    }
+
+    // A point of a window of the list in the list's client coordinates.
+    wxPoint ListPoint(const wxWindow& window, const wxPoint& point) const
+    {
+        return m_list->ScreenToClient(window.ClientToScreen(point));
+    }
+
+    // The row at a point of the list, or -1.
+    long RowAt(const wxPoint& point) const
+    {
+        wxWindow* rows = RowsWindow();
+        int flags = 0;
+        return m_list->HitTest(rows->ScreenToClient(m_list->ClientToScreen(point)), flags);
+    }
+
+    void Moved(const wxPoint& point, bool buttonHeld)
+    {
+        if (!m_dragging && buttonHeld && m_pressedRow >= 0) {
+            const wxPoint moved = point - m_pressedAt;
+            if (std::abs(moved.x) > wxSystemSettings::GetMetric(wxSYS_DRAG_X) / 2 ||
+                std::abs(moved.y) > wxSystemSettings::GetMetric(wxSYS_DRAG_Y) / 2)
+                BeginDrag(static_cast<int>(m_pressedRow));
+        }
+        if (!m_dragging)
+            return;
+        const CPoint model = ModelPoint(point);
+        Defer([this, model] {
+            if (!m_modelDragging)
+                return;
+            m_movedTo = model;
+            platform::UserInput::MouseMove(Wnd(), model);
+        });
+    }
+
+    void BeginDrag(int row)
+    {
+        m_pressedRow = -1;
+        m_dragging = true;
+        if (wxWindow* rows = RowsWindow(); !rows->HasCapture())
+            rows->CaptureMouse();
+        Defer([this, row] {
+            m_movedTo = RowPoint(row);
+            m_modelDragging = platform::UserInput::BeginDragRow(Wnd(), row, m_movedTo) && CWnd::GetCapture();
+            if (!m_modelDragging && m_dragging) {
+                m_dragging = false;
+                if (wxWindow* rows = RowsWindow(); rows->HasCapture())
+                    rows->ReleaseMouse();
+            }
+        });
+    }
+
     // The model's point of a row: where its geometry puts the row.
     CPoint RowPoint(int row) const
     {
@@ -249,13 +301,7 @@ private:
         const wxSize size = m_list->GetClientSize();
         if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y)
             return Beside();
-        // The rows lie in the largest child, below the header.
-        wxWindow* rows = m_list;
-        for (wxWindow* child : m_list->GetChildren())
-            if (child->GetSize().y > (rows == m_list ? 0 : rows->GetSize().y))
-                rows = child;
-        int flags = 0;
-        const long row = m_list->HitTest(rows->ScreenToClient(m_list->ClientToScreen(point)), flags);
+        const long row = RowAt(point);
         if (row >= 0)
             return RowPoint(static_cast<int>(row));
         auto* list = ControlOf<CListCtrl>(Hwnd());
@@ -267,8 +313,8 @@ private:
     void EndDrag(CPoint point, bool key)
     {
         m_dragging = false;
-        if (m_list->HasCapture())
-            m_list->ReleaseMouse();
+        if (wxWindow* rows = RowsWindow(); rows->HasCapture())
+            rows->ReleaseMouse();
         Defer([this, point, key] {
             if (!m_modelDragging)
                 return;
@@ -276,6 +322,10 @@ private:
             HWND self = Hwnd();
             if (key)
                 platform::UserInput::PressKey(Wnd(), VK_ESCAPE);
+            // The release comes after a move to where it is, as on the original platform: the toolkit may not have
+            // reported the last moves of a pointer held while the program was busy.
+            else if (point != m_movedTo)
+                platform::UserInput::MouseMove(Wnd(), point);
             if (Backend().Find(self) == this)
                 platform::UserInput::LButtonUp(Wnd(), point);
         });
@@ -292,9 +342,14 @@ private:
     }
 
     ModelList* m_list;
+    // Where the button went down on a row, and the row, until it is released or a drag starts.
+    wxPoint m_pressedAt;
+    long m_pressedRow = -1;
     // The widget's drag (it holds the mouse) and the model's (it took the start and holds the capture).
     bool m_dragging = false;
     bool m_modelDragging = false;
+    // The model's point of the last move the model heard during the drag.
+    CPoint m_movedTo;
 };
 
 }  // namespace

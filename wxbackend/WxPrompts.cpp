@@ -87,6 +87,8 @@ private:
         bool done = false;
         platform::FileDialogAnswer answer;
         GtkFileChooser* chooser = nullptr;
+        GtkWidget* dialog = nullptr;
+        std::vector<std::pair<int, GtkWidget*>> widgets;  // its Cancel and its Open or Save, by the answer they give
     };
     Box* m_box = nullptr;
     FileBox* m_file = nullptr;
@@ -154,6 +156,132 @@ gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
         return FALSE;
     gtk_window_close(GTK_WINDOW(dialog));
     return TRUE;
+}
+
+// Set on a window once it was placed for its show, and while it comes back from being minimized.
+constexpr const char* kPlaced = "morv9274-placed";
+constexpr const char* kRestoring = "morv9274-restoring";
+
+// The decoration of a box's frame as the window manager draws it (left, top, right, bottom), unknown until the
+// first box or dialog was framed: the next is placed with it before it is framed itself.
+struct Decoration {
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
+    bool operator==(const Decoration&) const = default;
+};
+Decoration g_decoration;
+
+// The shown owner's window, or null.
+GdkWindow* ShownOwnerOf(GtkWidget* window)
+{
+    GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window));
+    GdkWindow* native = owner ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
+    return native && gdk_window_is_visible(native) ? native : nullptr;
+}
+
+// Where the frame of a window with a client area of `width` by `height` and the decoration `decoration` stands
+// centred on its owner's frame, kept on the screen.
+GdkPoint CentredFrame(GdkWindow* owner, int width, int height, const Decoration& decoration)
+{
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(owner, &frame);
+    const int outerWidth = width + decoration.left + decoration.right;
+    const int outerHeight = height + decoration.top + decoration.bottom;
+    const CRect& screen = platform::ScreenRect();
+    const int right = std::max(static_cast<int>(screen.left), static_cast<int>(screen.right) - outerWidth);
+    const int bottom = std::max(static_cast<int>(screen.top), static_cast<int>(screen.bottom) - outerHeight);
+    return {std::clamp(frame.x + (frame.width - outerWidth) / 2, static_cast<int>(screen.left), right),
+            std::clamp(frame.y + (frame.height - outerHeight) / 2, static_cast<int>(screen.top), bottom)};
+}
+
+// Once the window manager has framed the window: where its frame came out elsewhere than centred (its decoration was
+// not the one assumed, or the manager placed it by a rule of its own), it moves to the centre.
+gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer)
+{
+    if (g_object_get_data(G_OBJECT(window), kRestoring)) {
+        g_object_set_data(G_OBJECT(window), kRestoring, nullptr);
+        gtk_window_present_with_time(GTK_WINDOW(window), GDK_CURRENT_TIME);
+        return FALSE;
+    }
+    GdkWindow* native = gtk_widget_get_window(window);
+    GdkWindow* owner = ShownOwnerOf(window);
+    if (!native || !owner)
+        return FALSE;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(native, &frame);
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(native, &x, &y);
+    const int width = gdk_window_get_width(native);
+    const int height = gdk_window_get_height(native);
+    const Decoration found{x - frame.x, y - frame.y, frame.x + frame.width - x - width,
+                           frame.y + frame.height - y - height};
+    if (found.left < 0 || found.top < 0 || found.right < 0 || found.bottom < 0)
+        return FALSE;
+    g_decoration = found;
+    const GdkPoint centre = CentredFrame(owner, width, height, found);
+    if (centre.x != frame.x || centre.y != frame.y)
+        gtk_window_move(GTK_WINDOW(window), centre.x, centre.y);
+    return FALSE;
+}
+
+void AskWindowFunctions(GtkWidget* window, gpointer functions)
+{
+    if (GdkWindow* native = gtk_widget_get_window(window))
+        gdk_window_set_functions(native, static_cast<GdkWMFunction>(GPOINTER_TO_UINT(functions)));
+    // Before the window is shown, where its owner did not place it: centred with the size its content asks for.
+    if (!g_object_get_data(G_OBJECT(window), kPlaced)) {
+        GtkRequisition natural{};
+        gtk_widget_get_preferred_size(window, nullptr, &natural);
+        CentreOnOwner(window, natural.width, natural.height);
+    }
+}
+
+// Whether every owner of the window is on the screen.
+bool OwnersShown(GtkWidget* window)
+{
+    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
+         owner = gtk_window_get_transient_for(owner)) {
+        GdkWindow* native = gtk_widget_get_window(GTK_WIDGET(owner));
+        if (!native || !gdk_window_is_viewable(native))
+            return false;
+    }
+    return true;
+}
+
+// The window comes back on the screen and takes the keyboard focus again once it is there.
+void ComeBack(GtkWidget* window)
+{
+    g_object_set_data(G_OBJECT(window), kRestoring, GINT_TO_POINTER(1));
+    gtk_window_deiconify(GTK_WINDOW(window));
+}
+
+// An owner is back: once all are, the window follows them, last, so that the window manager does not hand the focus
+// to an owner that comes back after it.
+gboolean ComeBackAfterOwners(GtkWidget*, GdkEvent*, gpointer window)
+{
+    if (!OwnersShown(GTK_WIDGET(window)))
+        return FALSE;
+    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
+         owner = gtk_window_get_transient_for(owner))
+        g_signal_handlers_disconnect_by_func(owner, reinterpret_cast<gpointer>(ComeBackAfterOwners), window);
+    ComeBack(GTK_WIDGET(window));
+    return FALSE;
+}
+
+gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, gpointer)
+{
+    if (!(event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) || !(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED))
+        return FALSE;
+    for (GtkWindow* owner = gtk_window_get_transient_for(GTK_WINDOW(window)); owner;
+         owner = gtk_window_get_transient_for(owner)) {
+        gtk_window_deiconify(owner);
+        g_signal_connect_object(owner, "map-event", G_CALLBACK(ComeBackAfterOwners), window, GConnectFlags(0));
+    }
+    ComeBackAfterOwners(nullptr, nullptr, window);
+    return FALSE;
 }
 
 // The buttons of a box have the classic size (50 by 14 dialog units, wider only where a label needs it) and stand
@@ -249,6 +377,7 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
     UINT defaultIndex = (request.flags & MB_DEFMASK) >> 8;
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), rows[defaultIndex < rows.size() ? defaultIndex : 0].id);
     gtk_window_set_deletable(GTK_WINDOW(dialog), box.cancelAnswer != 0);
+    KeepInView(dialog, box.cancelAnswer != 0, false);
     if (request.flags & (MB_SYSTEMMODAL | MB_TOPMOST))
         gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     if (!owner.Get())
@@ -354,7 +483,9 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
         g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
         g_dgettext("gtk30", request.open ? "_Open" : "_Save"), GTK_RESPONSE_ACCEPT, nullptr));
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    gtk_window_set_position(GTK_WINDOW(dialog), owner.Get() ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    if (!owner.Get())
+        gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    KeepInView(dialog, true, true);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     AddFilters(chooser, request.filter);
     // An initial folder that is none (empty, or the path of a file) starts the dialog in the current folder, the
@@ -382,6 +513,10 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
 
     FileBox box;
     box.chooser = chooser;
+    box.dialog = dialog;
+    for (const auto& [answer, response] : {std::pair{IDCANCEL, GTK_RESPONSE_CANCEL}, {IDOK, GTK_RESPONSE_ACCEPT}})
+        if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response))
+            box.widgets.emplace_back(answer, button);
     FileBox* outer = m_file;
     m_file = &box;
     platform::EventLoop::Current().RunUntil(
@@ -431,13 +566,50 @@ bool Prompts::ShownFileDialogFolder(CString& folder)
 
 bool Prompts::ShownMessageBoxLayout(std::string& report)
 {
-    if (!m_box || !m_box->dialog)
+    // The message box shown last, else the file dialog (its buttons, as a person reads them).
+    if (m_box && m_box->dialog)
+        report = WxBackend::Instance().BoxLayoutReport(m_box->dialog, m_box->widgets);
+    else if (m_file && m_file->dialog)
+        report = WxBackend::Instance().BoxLayoutReport(m_file->dialog, m_file->widgets);
+    else
         return false;
-    report = WxBackend::Instance().BoxLayoutReport(m_box->dialog, m_box->widgets);
     return !report.empty();
 }
 
 }  // namespace
+
+void KeepInView(GtkWidget* window, bool closable, bool resizable)
+{
+    // Each function named on its own: a list that starts from "all" takes the named ones away, and a window manager
+    // may read only the first word.
+    const guint functions = GDK_FUNC_MOVE | (resizable ? GDK_FUNC_RESIZE : 0) | (closable ? GDK_FUNC_CLOSE : 0);
+    g_signal_connect_after(window, "realize", G_CALLBACK(AskWindowFunctions), GUINT_TO_POINTER(functions));
+    if (gtk_widget_get_realized(window))
+        AskWindowFunctions(window, GUINT_TO_POINTER(functions));
+    g_signal_connect(window, "window-state-event", G_CALLBACK(ShowAgainWhenMinimized), nullptr);
+    g_signal_connect(window, "map-event", G_CALLBACK(CentreWhenFramed), nullptr);
+}
+
+void CentreOnOwner(GtkWidget* window, int width, int height)
+{
+    GdkWindow* owner = ShownOwnerOf(window);
+    if (!owner)
+        return;
+    Decoration decoration = g_decoration;
+    if (decoration.top < 0) {
+        // None framed yet: the owner's title bar and its border all round (the bottom edge of a frame that resizes
+        // is thicker).
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(owner, &frame);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(owner, &x, &y);
+        decoration = {x - frame.x, y - frame.y, x - frame.x, x - frame.x};
+    }
+    const GdkPoint centre = CentredFrame(owner, width, height, decoration);
+    gtk_window_move(GTK_WINDOW(window), centre.x, centre.y);
+    g_object_set_data(G_OBJECT(window), kPlaced, GINT_TO_POINTER(1));
+}
 
 platform::Prompts& GtkPrompts()
 {

@@ -1,5 +1,6 @@
 // The compile of a full set against the large sample drawing, in-process, beside its floor: a plain copy of the same
 // two files (the working copy over the committed set, and the function-data file to the target).
+#include "bench/BenchFolder.h"
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
 #include "production/CompileSequence.h"
@@ -23,16 +24,10 @@ struct Silent : production::CompileReporter {
 
 // A program directory holding the large sample drawing's exchange files and a set of 44 functions, each standing
 // for a function object of the drawing where the drawing has enough, with every message slot and record in use.
-class FullSetAndDrawing {
+class FullSetAndDrawing : bench::BenchFolder {
 public:
-    FullSetAndDrawing()
+    FullSetAndDrawing() : BenchFolder("morv-compile-bench", Drawing::Large)
     {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("morv-compile-bench-" + std::to_string(getpid()));
-        fs::create_directories(m_folder / "para");
-        for (const auto& file : fs::directory_iterator(fs::path(MORV_SOURCE_DIR) / "tests/data/drawing/gross"))
-            fs::copy_file(file.path(), m_folder / "para" / file.path().filename());
-        fs::current_path(m_folder);
         CParaDaten para;
         para.CreateEmptyFile(1);
         para.BeginWorkFile();
@@ -47,16 +42,6 @@ public:
             para.CreateFunc(2, 90000 + 100 * type + para.FindFuncSlot(2, -1), type, nullptr);
         fs::create_directories("out");
     }
-    ~FullSetAndDrawing()
-    {
-        CParaDaten::ReleaseFiles();
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
 };
 
 FullSetAndDrawing& Folder()

@@ -1,5 +1,6 @@
 // Reading and writing every slot record of a full set through CParaDaten, beside the floor: reading the whole
 // parameter file once.
+#include "bench/BenchFolder.h"
 #include "platform/TextFile.h"
 #include "store/CParaDaten.h"
 
@@ -16,14 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A full set in a temporary program directory: all 44 slots used.
-class FullSet {
+class FullSet : bench::BenchFolder {
 public:
-    FullSet()
+    FullSet() : BenchFolder("morv-store-bench", Drawing::None)
     {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("morv-store-bench-" + std::to_string(getpid()));
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
         CParaDaten para;
         para.CreateEmptyFile(2);
         BYTE entry[8] = {1, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -36,16 +33,6 @@ public:
             para.WriteFuncRaw(2, slot, entry, record);
         }
     }
-    ~FullSet()
-    {
-        CParaDaten::ReleaseFiles();
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
 };
 
 FullSet& Set()

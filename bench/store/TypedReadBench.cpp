@@ -1,6 +1,7 @@
 // One typed record read (the heating-circuit controller of slot 1) with the drawing's reader installed, beside the
 // same read with no drawing at all: what a read costs for a drawing it does not complete from, what a completing
 // read costs that loads the drawing, and what it costs with a drawing the caller already holds.
+#include "bench/BenchFolder.h"
 #include "drawing/StoreDrawingReader.h"
 #include "store/CParaDaten.h"
 
@@ -18,16 +19,10 @@ namespace fs = std::filesystem;
 
 // A program directory holding the large sample drawing's exchange files and a set whose slot 1 is a
 // heating-circuit controller.
-class DrawingAndSet {
+class DrawingAndSet : bench::BenchFolder {
 public:
-    DrawingAndSet()
+    DrawingAndSet() : BenchFolder("morv-typed-read-bench", Drawing::Large)
     {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("morv-typed-read-bench-" + std::to_string(getpid()));
-        fs::create_directories(m_folder / "para");
-        for (const auto& file : fs::directory_iterator(fs::path(MORV_SOURCE_DIR) / "tests/data/drawing/gross"))
-            fs::copy_file(file.path(), m_folder / "para" / file.path().filename());
-        fs::current_path(m_folder);
         CParaDaten para;
         para.CreateEmptyFile(2);
         BYTE entry[8] = {1, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -46,16 +41,6 @@ public:
             }
         para.SetFuncId(2, 1, id);
     }
-    ~DrawingAndSet()
-    {
-        CParaDaten::ReleaseFiles();
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-private:
-    fs::path m_previous;
-    fs::path m_folder;
 };
 
 DrawingAndSet& Folder()

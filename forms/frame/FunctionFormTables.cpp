@@ -1,6 +1,7 @@
 // The record access of a kind, the enable rules, and the rows every switching output group shares.
 #include "forms/frame/FunctionFormTables.h"
 
+#include "resources/PlantTexts.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
@@ -110,22 +111,66 @@ CString OutputBoxLabel(const OutputBox& box)
     return text;
 }
 
-std::vector<OutputBox> SixteenOutputs(const UINT (&ids)[16], unsigned firstField)
+std::vector<OutputBox> FirstOutputs(std::span<const UINT> ids, unsigned firstField)
 {
     std::vector<OutputBox> boxes;
-    for (int n = 1; n <= 16; ++n) {
-        const BoxLabel label = n >= 15 ? BoxLabel::Analog : BoxLabel::Single;
-        boxes.push_back({ids[n - 1], label, n, record::ByteAt(firstField + static_cast<unsigned>(n - 1))});
+    for (unsigned n = 1; n <= ids.size(); ++n) {
+        const BoxLabel label = layout::IsAnalogAusgang(n) ? BoxLabel::Analog : BoxLabel::Single;
+        boxes.push_back({ids[n - 1], label, static_cast<int>(n), record::ByteAt(firstField + n - 1)});
     }
     return boxes;
 }
 
-std::vector<OutputBox> SpeedOutputs(const UINT (&ids)[6], unsigned firstField)
+std::vector<OutputBox> SixteenOutputs(const UINT (&ids)[layout::kAusgaenge], unsigned firstField)
 {
-    constexpr int kOutputs[6] = {1, 2, 6, 7, 15, 16};
+    return FirstOutputs(ids, firstField);
+}
+
+std::vector<OutputBox> SpeedOutputs(const UINT (&ids)[std::size(layout::kDrehzahlAusgaenge)], unsigned firstField)
+{
     std::vector<OutputBox> boxes;
-    for (unsigned k = 0; k < 6; ++k)
-        boxes.push_back({ids[k], BoxLabel::Single, kOutputs[k], record::ByteAt(firstField + k)});
+    for (unsigned k = 0; k < std::size(ids); ++k)
+        boxes.push_back({ids[k], BoxLabel::Single, static_cast<int>(layout::kDrehzahlAusgaenge[k]),
+                         record::ByteAt(firstField + k)});
+    return boxes;
+}
+
+// The output form lists the mixer pairs by their texts " n,n+1"; they must name the pairs of the layout.
+constexpr bool NamesPair(const char* text, unsigned first)
+{
+    unsigned numbers[2] = {};
+    for (unsigned k = 0; k < 2; ++text) {
+        if (*text >= '0' && *text <= '9')
+            numbers[k] = numbers[k] * 10 + static_cast<unsigned>(*text - '0');
+        else if (numbers[k] != 0 || *text == '\0')
+            ++k;
+        if (*text == '\0')
+            break;
+    }
+    return numbers[0] == first && numbers[1] == first + 1;
+}
+constexpr bool PairTextsFollowTheLayout()
+{
+    if (std::size(ui::kAusgangMixerPairs) != std::size(layout::kMischerPaare))
+        return false;
+    for (std::size_t k = 0; k < std::size(layout::kMischerPaare); ++k)
+        if (!NamesPair(ui::kAusgangMixerPairs[k], layout::kMischerPaare[k]))
+            return false;
+    return true;
+}
+static_assert(PairTextsFollowTheLayout());
+
+std::vector<OutputBox> MixerPairOutputs(const record::FieldInfo* row)
+{
+    // The pairs' boxes, named by their first output.
+    constexpr UINT kPairBoxes[] = {IDC_MISCHER_OUTPUT_3, IDC_MISCHER_OUTPUT_8, IDC_MISCHER_OUTPUT_10,
+                                   IDC_MISCHER_OUTPUT_12};
+    static_assert(std::size(kPairBoxes) == std::size(layout::kMischerPaare), "one box for each mixer pair");
+    std::vector<OutputBox> boxes = {{IDC_MISCHER_OUTPUT_NONE, BoxLabel::None, 0, {}, -1, true}};
+    for (std::size_t k = 0; k < std::size(kPairBoxes); ++k) {
+        const BYTE first = layout::kMischerPaare[k];
+        boxes.push_back({kPairBoxes[k], BoxLabel::Pair, first, Edits(row), first});
+    }
     return boxes;
 }
 

@@ -12,9 +12,11 @@
 #include "platform/Types.h"
 #include "resources/ResourceIds.h"
 #include "store/FieldInfo.h"
+#include "store/ImageLayout.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -397,22 +399,29 @@ struct OutputPages {
 CString OutputBoxLabel(const OutputBox& box);
 
 // The boxes of outputs 1 to 16 in the first switching output group of a form.
-inline constexpr UINT kSwitchingOutputBoxes[16] = {
+inline constexpr UINT kSwitchingOutputBoxes[layout::kAusgaenge] = {
     IDC_OUTPUT_BOX1,  IDC_OUTPUT_BOX2,  IDC_OUTPUT_BOX3,  IDC_OUTPUT_BOX4,  IDC_OUTPUT_BOX5,  IDC_OUTPUT_BOX6,
     IDC_OUTPUT_BOX7,  IDC_OUTPUT_BOX8,  IDC_OUTPUT_BOX9,  IDC_OUTPUT_BOX10, IDC_OUTPUT_BOX11, IDC_OUTPUT_BOX12,
     IDC_OUTPUT_BOX13, IDC_OUTPUT_BOX14, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16};
 // The boxes of outputs 1 to 16 in the second switching output group of a form.
-inline constexpr UINT kSecondOutputBoxes[16] = {
+inline constexpr UINT kSecondOutputBoxes[layout::kAusgaenge] = {
     IDC_SECOND_OUTPUT_BOX1,  IDC_SECOND_OUTPUT_BOX2,  IDC_SECOND_OUTPUT_BOX3,  IDC_SECOND_OUTPUT_BOX4,
     IDC_SECOND_OUTPUT_BOX5,  IDC_SECOND_OUTPUT_BOX6,  IDC_SECOND_OUTPUT_BOX7,  IDC_SECOND_OUTPUT_BOX8,
     IDC_SECOND_OUTPUT_BOX9,  IDC_SECOND_OUTPUT_BOX10, IDC_SECOND_OUTPUT_BOX11, IDC_SECOND_OUTPUT_BOX12,
     IDC_SECOND_OUTPUT_BOX13, IDC_SECOND_OUTPUT_BOX14, IDC_SECOND_OUTPUT_BOX15, IDC_SECOND_OUTPUT_BOX16};
 
-// The 16 boxes of a switching output group: outputs 1 to 16 in fields first .. first + 15, 15 and 16 analog.
-std::vector<OutputBox> SixteenOutputs(const UINT (&ids)[16], unsigned firstField);
+// The 16 boxes of a switching output group: outputs 1 to 16 in fields first .. first + 15, the analog ones marked.
+std::vector<OutputBox> SixteenOutputs(const UINT (&ids)[layout::kAusgaenge], unsigned firstField);
 
-// The 6 boxes of a speed-controlled output group: outputs 1, 2, 6, 7, 15 and 16 in fields first .. first + 5,
-// labelled "U n" without the analog mark.
-std::vector<OutputBox> SpeedOutputs(const UINT (&ids)[6], unsigned firstField);
+// The boxes of outputs 1 to n, one for each id, in fields first .. first + n - 1, the analog ones marked.
+std::vector<OutputBox> FirstOutputs(std::span<const UINT> ids, unsigned firstField);
+
+// The 6 boxes of a speed-controlled output group: the speed-controllable outputs (1, 2, 6, 7, 15 and 16) in fields
+// first .. first + 5, labelled "U n" without the analog mark.
+std::vector<OutputBox> SpeedOutputs(const UINT (&ids)[std::size(layout::kDrehzahlAusgaenge)], unsigned firstField);
+
+// The boxes of a mixer-pair group: "none" when no other box is checked, then each mixer pair, checked when the
+// field names its first output.
+std::vector<OutputBox> MixerPairOutputs(const record::FieldInfo* row);
 
 }  // namespace forms

@@ -13,21 +13,74 @@
 #include "texttables/StandardDesignations.h"
 
 BEGIN_MESSAGE_MAP(CHzkrHeizkurveDlg, CDialog)
-ON_BN_CLICKED(IDC_HZKR_FIXED, OnRegelungsModus)
-ON_BN_CLICKED(IDC_HZKR_OUTSIDE, OnRegelungsModus)
-ON_BN_CLICKED(IDC_HZKR_TEMPERATURES, OnKurvenModus)
-ON_BN_CLICKED(IDC_HZKR_SLOPE, OnKurvenModus)
-ON_CBN_SELENDOK(IDC_HZKR_ROOM_INFLUENCE, OnRaumeinfluss)
-ON_CBN_SELENDOK(IDC_HZKR_RAISE, OnEinschaltueberhoehung)
-ON_CBN_SELENDOK(IDC_HZKR_FLOW_MAX, OnVorlaufGrenzen)
-ON_CBN_SELENDOK(IDC_HZKR_FLOW_MIN, OnVorlaufGrenzen)
-ON_CBN_SELENDOK(IDC_HZKR_CURVE, OnKurvenpunkte)
-ON_CBN_SELENDOK(IDC_HZKR_PLUS10, OnKurvenpunkte)
+// The radio buttons lie in this range, OK and Cancel below it; the lists in the second.
+ON_CONTROL_RANGE(BN_CLICKED, IDC_HZKR_FIXED, IDC_HZKR_SLOPE, OnValue)
+ON_CONTROL_RANGE(CBN_SELENDOK, IDC_HZKR_RAISE, IDC_HZKR_ROOM_INFLUENCE, OnValue)
 END_MESSAGE_MAP()
 
 namespace {
 
+static_assert(IDC_HZKR_FIXED < IDC_HZKR_OUTSIDE && IDC_HZKR_OUTSIDE < IDC_HZKR_TEMPERATURES &&
+              IDC_HZKR_TEMPERATURES < IDC_HZKR_SLOPE && IDOK < IDC_HZKR_FIXED && IDCANCEL < IDC_HZKR_FIXED);
+static_assert(IDC_HZKR_RAISE <= IDC_HZKR_PLUS10 && IDC_HZKR_PLUS10 <= IDC_HZKR_ROOM_INFLUENCE &&
+              IDC_HZKR_RAISE <= IDC_HZKR_CURVE && IDC_HZKR_CURVE <= IDC_HZKR_ROOM_INFLUENCE &&
+              IDC_HZKR_RAISE <= IDC_HZKR_FLOW_MAX && IDC_HZKR_FLOW_MAX <= IDC_HZKR_ROOM_INFLUENCE &&
+              IDC_HZKR_RAISE <= IDC_HZKR_FLOW_MIN && IDC_HZKR_FLOW_MIN <= IDC_HZKR_ROOM_INFLUENCE);
+
+using forms::Edits;
+using forms::ExchangeControl;
+using forms::ValueControl;
 using platform::ControlClass;
+using R = HzkrRegParam;
+using Rows = forms::FieldTable<record::kHzkrRegFields>;
+
+// A list of the row's range: item index + the range's lowest value = the stored value.
+ValueControl RangeValue(UINT id, const record::FieldInfo& row, bool reshow = false)
+{
+    return {id, Edits(&row), row.low, {}, {}, reshow};
+}
+
+// The dialog's value controls by how the curve is given: by two flow temperatures, or by its slope, which only the
+// control by the outside temperature offers. A new mode or curve point shows the record again, repaired.
+struct CurveValues {
+    std::vector<ValueControl> common = {
+        {IDC_HZKR_FIXED, Edits(Rows::Row(offsetof(R, byOutsideTemp))), 0, {}, {}, true},
+        {IDC_HZKR_TEMPERATURES, Edits(Rows::Row(offsetof(R, curveBySlope))), 0, {}, {}, true},
+        RangeValue(IDC_HZKR_ROOM_INFLUENCE, *Rows::Row(offsetof(R, roomInfluence))),
+        RangeValue(IDC_HZKR_RAISE, *Rows::Row(offsetof(R, switchOnRaise))),
+        {IDC_HZKR_FLOW_MAX, Edits(Rows::Row(offsetof(R, flowMax)))},
+        {IDC_HZKR_FLOW_MIN, Edits(Rows::Row(offsetof(R, flowMin)))},
+    };
+    std::vector<ValueControl> temperatures =
+        With({RangeValue(IDC_HZKR_CURVE, record::kHzkrCurveAsFlow, true),
+              RangeValue(IDC_HZKR_PLUS10, *Rows::Row(offsetof(R, flowAtPlus10)), true)});
+    std::vector<ValueControl> slope = With({RangeValue(IDC_HZKR_CURVE, record::kHzkrCurveAsSlope, true)});
+
+private:
+    std::vector<ValueControl> With(std::vector<ValueControl> own) const
+    {
+        own.insert(own.begin(), common.begin(), common.end());
+        return own;
+    }
+};
+
+const CurveValues& Values()
+{
+    static const CurveValues values;
+    return values;
+}
+
+std::vector<ExchangeControl> Controls()
+{
+    return {{IDC_HZKR_FIXED, ExchangeControl::Kind::Radios, {IDC_HZKR_FIXED, IDC_HZKR_OUTSIDE}},
+            {IDC_HZKR_TEMPERATURES, ExchangeControl::Kind::Radios, {IDC_HZKR_TEMPERATURES, IDC_HZKR_SLOPE}},
+            {IDC_HZKR_ROOM_INFLUENCE},
+            {IDC_HZKR_RAISE},
+            {IDC_HZKR_FLOW_MAX},
+            {IDC_HZKR_FLOW_MIN},
+            {IDC_HZKR_CURVE},
+            {IDC_HZKR_PLUS10}};
+}
 
 constexpr DWORD kStatic = SS_LEFT | WS_GROUP;
 constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
@@ -48,12 +101,14 @@ platform::DialogTemplate CurveTemplate()
     t.controls.push_back({ControlClass::Button, IDC_HZKR_CURVE_GROUP, BS_GROUPBOX, {114, 7, 98, 44}});
     radio(IDC_HZKR_TEMPERATURES, 122, 20, true);
     radio(IDC_HZKR_SLOPE, 122, 34, false);
+    const record::FieldInfo& plus10 = *Rows::Row(offsetof(R, flowAtPlus10));
     const struct {
         UINT caption, list, unit;
         std::vector<CString> items;
         const char* unitText;
     } rows[] = {
-        {IDC_HZKR_PLUS10_LABEL, IDC_HZKR_PLUS10, IDC_HZKR_PLUS10_UNIT, resources::NumberList(20, 99).items, ""},
+        {IDC_HZKR_PLUS10_LABEL, IDC_HZKR_PLUS10, IDC_HZKR_PLUS10_UNIT,
+         resources::NumberList(static_cast<int>(plus10.low), static_cast<int>(plus10.high)).items, ""},
         {IDC_HZKR_CURVE_LABEL, IDC_HZKR_CURVE, IDC_HZKR_CURVE_UNIT, {}, ""},
         {IDC_HZKR_ROOM_INFLUENCE_LABEL, IDC_HZKR_ROOM_INFLUENCE, 0, resources::NumberList(0, 90).items,
          ui::kUnitPercent},
@@ -86,7 +141,7 @@ void Repair(HzkrRegParam& record)
 }  // namespace
 
 CHzkrHeizkurveDlg::CHzkrHeizkurveDlg(HzkrRegParam* record, CWnd* parent)
-    : CDialog(IDD_HZKR_CURVE, parent), m_pRecord(record), m_work(*record)
+    : CDialog(IDD_HZKR_CURVE, parent), m_pRecord(record), m_work(*record), m_values(Controls())
 {
     forms::EnsureTemplate(IDD_HZKR_CURVE, CurveTemplate);
 }
@@ -96,15 +151,7 @@ CHzkrHeizkurveDlg::~CHzkrHeizkurveDlg() = default;
 void CHzkrHeizkurveDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_HZKR_ROOM_INFLUENCE, m_Raumeinfluss);
-    DDX_Control(dx, IDC_HZKR_RAISE, m_Ueberhoehung);
-    DDX_Control(dx, IDC_HZKR_PLUS10, m_Plus10);
-    DDX_Control(dx, IDC_HZKR_CURVE, m_Kurve);
-    DDX_Control(dx, IDC_HZKR_FLOW_MAX, m_Max);
-    DDX_Control(dx, IDC_HZKR_FLOW_MIN, m_Min);
-    DDX_Control(dx, IDC_HZKR_SLOPE, m_Steigung);
-    DDX_Radio(dx, IDC_HZKR_FIXED, m_nRegelung);
-    DDX_Radio(dx, IDC_HZKR_TEMPERATURES, m_nKurve);
+    m_values.Exchange(dx);
     DDX_Text(dx, IDC_HZKR_CURVE_LABEL, m_strKurve);
     DDX_Text(dx, IDC_HZKR_CURVE_UNIT, m_strKurveEinheit);
     DDX_Text(dx, IDC_HZKR_PLUS10_LABEL, m_strPlus10);
@@ -136,94 +183,53 @@ BOOL CHzkrHeizkurveDlg::OnInitDialog()
     return TRUE;
 }
 
+std::span<const forms::ValueControl> CHzkrHeizkurveDlg::CaseValues() const
+{
+    return m_work.curveBySlope == 1 ? Values().slope : Values().temperatures;
+}
+
 void CHzkrHeizkurveDlg::ShowValues(bool refill)
 {
     Repair(m_work);
-    // A slope exists only for the control by the outside temperature.
-    m_Steigung.EnableWindow(m_work.byOutsideTemp != 0);
     const bool slope = m_work.curveBySlope == 1;
     m_strKurve = slope ? ui::kHzkrSlopeLabel : ui::kHzkrMinus20;
     m_strKurveEinheit = slope ? "" : ui::kUnitDegrees;
     m_strPlus10 = slope ? "" : ui::kHzkrPlus10;
     m_strPlus10Einheit = slope ? "" : ui::kUnitDegrees;
-    m_Plus10.ShowWindow(slope ? SW_HIDE : SW_SHOW);
-    m_nRegelung = m_work.byOutsideTemp;
-    m_Raumeinfluss.SetCurSel(m_work.roomInfluence);
-    m_Ueberhoehung.SetCurSel(m_work.switchOnRaise);
-    m_nKurve = m_work.curveBySlope;
+    if (CWnd* plus10 = GetDlgItem(IDC_HZKR_PLUS10))
+        plus10->ShowWindow(slope ? SW_HIDE : SW_SHOW);
     if (refill) {
-        m_Kurve.ResetContent();
-        if (slope) {
-            for (int i = 0; i < 246; ++i)
-                m_Kurve.InsertString(i, CString(platform::FormatC(ui::kHzkrSlopeItem, (i + 5) / 100.0).c_str()));
-        } else {
-            for (int i = 0; i < 80; ++i)
-                m_Kurve.InsertString(i, CString(platform::FormatC(ui::kHzkrCurveItem, i + 20).c_str()));
-        }
+        // The curve's list holds the range of its meaning.
+        const record::FieldInfo& curve = slope ? record::kHzkrCurveAsSlope : record::kHzkrCurveAsFlow;
+        CComboBox& list = m_values.Combo(IDC_HZKR_CURVE);
+        list.ResetContent();
+        for (long v = curve.low; v <= curve.high; ++v)
+            list.AddString(slope ? CString(platform::FormatC(ui::kHzkrSlopeItem, v / 100.0).c_str())
+                                 : CString(platform::FormatC(ui::kHzkrCurveItem, static_cast<int>(v)).c_str()));
     }
-    if (slope) {
-        m_Kurve.SetCurSel(m_work.curve - 5);
-    } else {
-        m_Kurve.SetCurSel(m_work.curve - 20);
-        m_Plus10.SetCurSel(m_work.flowAtPlus10 - 20);
-    }
-    m_Max.SetCurSel(m_work.flowMax);
-    m_Min.SetCurSel(m_work.flowMin);
+    m_values.Show(*this, CaseValues(), reinterpret_cast<const BYTE*>(&m_work));
+    // A slope exists only for the control by the outside temperature.
+    if (CWnd* button = GetDlgItem(IDC_HZKR_SLOPE))
+        button->EnableWindow(m_work.byOutsideTemp != 0);
     UpdateData(FALSE);
 }
 
-void CHzkrHeizkurveDlg::OnRegelungsModus()
+void CHzkrHeizkurveDlg::OnValue(UINT id)
 {
-    UpdateData(TRUE);
-    if (m_nRegelung >= 0)
-        m_work.byOutsideTemp = static_cast<BYTE>(m_nRegelung);
-    ShowValues(true);
-}
-
-void CHzkrHeizkurveDlg::OnKurvenModus()
-{
-    UpdateData(TRUE);
-    m_work.curveBySlope = m_nKurve == 1 ? 1 : 0;
-    ShowValues(true);
-}
-
-void CHzkrHeizkurveDlg::OnRaumeinfluss()
-{
-    m_work.roomInfluence = static_cast<BYTE>(m_Raumeinfluss.GetCurSel());
-}
-
-void CHzkrHeizkurveDlg::OnEinschaltueberhoehung()
-{
-    m_work.switchOnRaise = static_cast<BYTE>(m_Ueberhoehung.GetCurSel());
-}
-
-void CHzkrHeizkurveDlg::OnVorlaufGrenzen()
-{
-    m_work.flowMax = static_cast<BYTE>(m_Max.GetCurSel());
-    m_work.flowMin = static_cast<BYTE>(m_Min.GetCurSel());
-}
-
-void CHzkrHeizkurveDlg::OnKurvenpunkte()
-{
-    if (m_work.curveBySlope == 1) {
-        m_work.curve = static_cast<BYTE>(m_Kurve.GetCurSel() + 5);
-    } else {
-        m_work.curve = static_cast<BYTE>(m_Kurve.GetCurSel() + 20);
-        m_work.flowAtPlus10 = static_cast<BYTE>(m_Plus10.GetCurSel() + 20);
-    }
-    // The repair keeps the +10 deg C flow temperature at or below the -20 deg C one, shown at once.
-    ShowValues(false);
+    const BYTE slope = m_work.curveBySlope;
+    const BYTE outside = m_work.byOutsideTemp;
+    const forms::ValueControl* value = m_values.Pick(*this, CaseValues(), id, reinterpret_cast<BYTE*>(&m_work));
+    // The repair keeps the +10 deg C flow temperature at or below the -20 deg C one, shown at once; a new mode
+    // rebuilds the curve's list.
+    if (value && value->reshow)
+        ShowValues(m_work.curveBySlope != slope || m_work.byOutsideTemp != outside);
 }
 
 void CHzkrHeizkurveDlg::OnOK()
 {
-    m_pRecord->byOutsideTemp = m_work.byOutsideTemp;
-    m_pRecord->roomInfluence = m_work.roomInfluence;
-    m_pRecord->switchOnRaise = m_work.switchOnRaise;
-    m_pRecord->curveBySlope = m_work.curveBySlope;
-    m_pRecord->curve = m_work.curve;
-    m_pRecord->flowAtPlus10 = m_work.flowAtPlus10;
-    m_pRecord->flowMax = m_work.flowMax;
-    m_pRecord->flowMin = m_work.flowMin;
+    // Only the fields the dialog edits, which the curve by two temperatures names all of.
+    for (const forms::ValueControl& value : Values().temperatures)
+        record::WriteField(reinterpret_cast<BYTE*>(m_pRecord), value.field,
+                           record::ReadField(reinterpret_cast<const BYTE*>(&m_work), value.field));
     CDialog::OnOK();
 }

@@ -5,7 +5,6 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/HzkrRegParam.h"
-#include "store/MischerRegParam.h"
 
 #include <cstddef>
 #include <vector>
@@ -20,13 +19,7 @@ using Rows = FieldTable<record::kHzkrRegFields>;
 
 const std::vector<OutputGroup> kOutputs = {
     {IDC_OUTPUT_GROUP, ui::kHzkrPumpOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, pumpOutputs))},
-    {IDC_MISCHER_OUTPUT_GROUP,
-     ui::kMischerOutput,
-     {{IDC_MISCHER_OUTPUT_NONE, BoxLabel::None, 0, {}, -1, true},
-      {IDC_MISCHER_OUTPUT_3, BoxLabel::Pair, 3, Edits(Rows::Row(offsetof(R, mixerOutputs))), kMischer3},
-      {IDC_MISCHER_OUTPUT_8, BoxLabel::Pair, 8, Edits(Rows::Row(offsetof(R, mixerOutputs))), kMischer8},
-      {IDC_MISCHER_OUTPUT_10, BoxLabel::Pair, 10, Edits(Rows::Row(offsetof(R, mixerOutputs))), kMischer10},
-      {IDC_MISCHER_OUTPUT_12, BoxLabel::Pair, 12, Edits(Rows::Row(offsetof(R, mixerOutputs))), kMischer12}}},
+    {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, mixerOutputs)))},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ using namespace forms;
 using R = KesselkaskadeParam;
 
 constexpr UINT kGroups[3] = {IDC_KASK_OUTPUT_GROUP_A, IDC_KASK_OUTPUT_GROUP_B, IDC_KASK_OUTPUT_GROUP_C};
-constexpr UINT kBoxes[3][15] = {
+// Each boiler's demand drives any output but the last analog one.
+constexpr UINT kBoxes[3][layout::kAusgaenge - 1] = {
     {IDC_KASK_A_OUT1, IDC_KASK_A_OUT2, IDC_KASK_A_OUT3, IDC_KASK_A_OUT4, IDC_KASK_A_OUT5, IDC_KASK_A_OUT6,
      IDC_KASK_A_OUT7, IDC_KASK_A_OUT8, IDC_KASK_A_OUT9, IDC_KASK_A_OUT10, IDC_KASK_A_OUT11, IDC_KASK_A_OUT12,
      IDC_KASK_A_OUT13, IDC_KASK_A_OUT14, IDC_KASK_A_OUT15},
@@ -44,11 +45,7 @@ std::vector<OutputGroup> Outputs()
     for (unsigned b = 0; b < 3; ++b) {
         const unsigned demand =
             static_cast<unsigned>(offsetof(R, boilers) + b * sizeof(KesselBlock) + offsetof(KesselBlock, demand));
-        std::vector<OutputBox> boxes;
-        for (unsigned n = 1; n <= 15; ++n)
-            boxes.push_back({kBoxes[b][n - 1], n == 15 ? BoxLabel::Analog : BoxLabel::Single, static_cast<int>(n),
-                             record::ByteAt(demand + n - 1)});
-        groups.push_back({kGroups[b], GroupName(static_cast<int>(b)), boxes});
+        groups.push_back({kGroups[b], GroupName(static_cast<int>(b)), FirstOutputs(kBoxes[b], demand)});
     }
     return groups;
 }

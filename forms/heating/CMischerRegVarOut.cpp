@@ -19,13 +19,7 @@ using Rows = FieldTable<record::kMischerRegFields>;
 
 // One mixer pair by its first output, or none.
 const std::vector<OutputGroup> kOutputs = {
-    {IDC_MISCHER_OUTPUT_GROUP,
-     ui::kMischerOutput,
-     {{IDC_MISCHER_OUTPUT_NONE, BoxLabel::None, 0, {}, -1, true},
-      {IDC_MISCHER_OUTPUT_3, BoxLabel::Pair, 3, Edits(Rows::Row(offsetof(R, outputs))), kMischer3},
-      {IDC_MISCHER_OUTPUT_8, BoxLabel::Pair, 8, Edits(Rows::Row(offsetof(R, outputs))), kMischer8},
-      {IDC_MISCHER_OUTPUT_10, BoxLabel::Pair, 10, Edits(Rows::Row(offsetof(R, outputs))), kMischer10},
-      {IDC_MISCHER_OUTPUT_12, BoxLabel::Pair, 12, Edits(Rows::Row(offsetof(R, outputs))), kMischer12}}},
+    {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, outputs)))},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "resources/ProductionTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/ImageLayout.h"
 
 CAntiblockierDlg::CAntiblockierDlg(CWnd* parent) : CDialog(IDD_ANTIBLOCKIER, parent)
 {
@@ -37,9 +38,9 @@ BOOL CAntiblockierDlg::OnInitDialog()
     SetDlgItemText(IDC_ANTIBL_OUTPUTS_GROUP, ui::kAntiblOutputs);
     for (int d = 0; d < 7; ++d)
         SetDlgItemText(static_cast<int>(kAntiblockierDays[d]), ui::kAntiblDays[d]);
-    for (int k = 1; k <= 16; ++k) {
+    for (unsigned k = 1; k <= layout::kAusgaenge; ++k) {
         CString caption;
-        if (k <= 14)
+        if (layout::IsDigitalAusgang(k))
             caption.Format("%s%d", ui::kAntiblOutputPrefix, k);
         else
             caption.Format("%s%d (=%s)", ui::kAntiblOutputPrefix, k, ui::kAusgangAnalog);
@@ -52,7 +53,7 @@ BOOL CAntiblockierDlg::OnInitDialog()
     m_time.SetCurSel(m_param.time);
     for (int d = 0; d < 7; ++d)
         CheckDlgButton(static_cast<int>(kAntiblockierDays[d]), m_param.weekdays[d] ? BST_CHECKED : BST_UNCHECKED);
-    for (int k = 0; k < 16; ++k)
+    for (unsigned k = 0; k < layout::kAusgaenge; ++k)
         CheckDlgButton(static_cast<int>(kAntiblockierOutputs[k]), m_param.outputs[k] ? BST_CHECKED : BST_UNCHECKED);
     UpdateData(FALSE);
     return TRUE;
@@ -65,7 +66,7 @@ void CAntiblockierDlg::OnOK()
     auto ticked = [this](UINT id) -> BYTE { return IsDlgButtonChecked(static_cast<int>(id)) == BST_CHECKED ? 1 : 0; };
     for (int d = 0; d < 7; ++d)
         m_param.weekdays[d] = ticked(kAntiblockierDays[d]);
-    for (int k = 0; k < 16; ++k)
+    for (unsigned k = 0; k < layout::kAusgaenge; ++k)
         m_param.outputs[k] = ticked(kAntiblockierOutputs[k]);
     CParaDaten para;
     if (!para.SetAntiblockierschutz(CParaDaten::kWorkFile, m_param)) {

@@ -17,11 +17,16 @@
 #include "resources/UiTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/ImageLayout.h"
+#include "store/PlantFields.h"
 #include "texts/CTexte.h"
 
 #include <span>
 
 PLANT_FORM_FACTORIES(CAusgang, IDD_AUSGANG, &plant::AusgangTemplate, g_pAusgang)
+
+// Controls have ids below the commands (0x8000 on); BN_CLICKED shares its code with a command.
+constexpr UINT kLastControlId = 0x7FFF;
 
 BEGIN_MESSAGE_MAP(CAusgang, CFormView)
 ON_CBN_SELENDOK(IDC_AUSGANG_NR, OnAusgangNr)
@@ -35,18 +40,11 @@ ON_BN_CLICKED(IDC_AUSGANG_BEZGRUPPE_KLIMA, OnBezeichnungsGruppe)
 ON_BN_CLICKED(IDC_AUSGANG_BEZGRUPPE_EIGENE, OnBezeichnungsGruppe)
 ON_CBN_SELENDOK(IDC_BEZ_NAME, OnBezeichnung)
 ON_CBN_SELENDOK(IDC_BEZ_ZIFFER, OnBezeichnung)
-ON_CBN_SELENDOK(IDC_AUSGANG_ZEIT1, OnVerzoegerung)
-ON_CBN_SELENDOK(IDC_AUSGANG_NACHLAUF, OnNachlauf)
-ON_CBN_SELENDOK(IDC_AUSGANG_LAUFZEIT, OnLaufzeit)
-ON_BN_CLICKED(IDC_AUSGANG_MODUS, OnModus)
-ON_BN_CLICKED(IDC_AUSGANG_MODUS_PHASE, OnModus)
-ON_CBN_SELENDOK(IDC_AUSGANG_STEUER, OnSteuerwert)
-ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_EIN_LOW, OnSkalaEingang)
-ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_EIN_HIGH, OnSkalaEingang)
-ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_AUS_LOW, OnSkalaAusgang)
-ON_CBN_SELENDOK(IDC_AUSGANG_SKALA_AUS_HIGH, OnSkalaAusgang)
 ON_BN_CLICKED(IDC_BEZ_VERWALTEN, OnBezeichnungenVerwalten)
 ON_BN_CLICKED(IDC_AUSGANG_ANTIBLOCKIER, OnAntiblockierschutz)
+// Every other list and radio button of the form is a value control of the output's case.
+ON_CONTROL_RANGE(CBN_SELENDOK, 1, kLastControlId, OnValue)
+ON_CONTROL_RANGE(BN_CLICKED, 1, kLastControlId, OnValue)
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,8 +52,8 @@ namespace {
 constexpr UINT kTypIds[] = {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_AUSGANG_TYP_DREHZAHL, IDC_AUSGANG_TYP_MISCHER,
                             IDC_AUSGANG_TYP_DATENLEITUNG};
 constexpr UINT kGruppeIds[] = {IDC_AUSGANG_BEZGRUPPE, IDC_AUSGANG_BEZGRUPPE_KLIMA, IDC_AUSGANG_BEZGRUPPE_EIGENE};
-constexpr UINT kModusIds[] = {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE};
-// Every control ShowRecord enables by rule; the number list and the anti-seize button stay enabled.
+// Every control ShowRecord enables by rule beside the value controls; the number list and the anti-seize button
+// stay enabled.
 constexpr UINT kRuledIds[] = {IDC_AUSGANG_TYP,
                               IDC_AUSGANG_TYP_SCHALT,
                               IDC_AUSGANG_TYP_DREHZAHL,
@@ -64,20 +62,90 @@ constexpr UINT kRuledIds[] = {IDC_AUSGANG_TYP,
                               IDC_AUSGANG_BEZGRUPPE,
                               IDC_AUSGANG_BEZGRUPPE_KLIMA,
                               IDC_AUSGANG_BEZGRUPPE_EIGENE,
-                              IDC_AUSGANG_MODUS,
-                              IDC_AUSGANG_MODUS_PHASE,
                               IDC_BEZ_VERWALTEN,
                               IDC_BEZ_NAME,
-                              IDC_BEZ_ZIFFER,
-                              IDC_AUSGANG_ZEIT1,
-                              IDC_AUSGANG_NACHLAUF,
-                              IDC_AUSGANG_LAUFZEIT,
-                              IDC_AUSGANG_STEUER,
-                              IDC_AUSGANG_SKALA_EIN_LOW,
-                              IDC_AUSGANG_SKALA_EIN_HIGH,
-                              IDC_AUSGANG_SKALA_AUS_LOW,
-                              IDC_AUSGANG_SKALA_AUS_HIGH};
-constexpr BYTE kAnalogNumbers[] = {15, 16};
+                              IDC_BEZ_ZIFFER};
+// The scale rows, which only the analog outputs use: shown only with their values.
+constexpr UINT kScaleIds[] = {IDC_AUSGANG_SKALA_GROUP,    IDC_AUSGANG_SKALA_EIN_LOW,  IDC_AUSGANG_SKALA_AUS_LOW,
+                              IDC_AUSGANG_SKALA_LOW_UNIT, IDC_AUSGANG_SKALA_EIN_HIGH, IDC_AUSGANG_SKALA_AUS_HIGH,
+                              IDC_AUSGANG_SKALA_HIGH_UNIT};
+constexpr BYTE kAnalogNumbers[] = {layout::kDigitalAusgaenge + 1, layout::kDigitalAusgaenge + 2};
+static_assert(layout::IsAnalogAusgang(kAnalogNumbers[0]) && layout::IsAnalogAusgang(kAnalogNumbers[1]) &&
+              kAnalogNumbers[1] == layout::kAusgaenge);
+
+// ---- The value controls of each case: which field each list and radio group shows and edits ----
+
+using forms::Edits;
+using forms::ExchangeControl;
+using forms::ValueControl;
+using R = AusgangParam;
+using Rows = forms::FieldTable<record::kAusgangFields>;
+
+constexpr auto kModes =
+    forms::RadioButtons(Rows::List(offsetof(R, phaseCut)), {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE});
+
+}  // namespace
+
+std::vector<forms::ExchangeControl> CAusgang::ValueControls()
+{
+    return {{IDC_AUSGANG_ZEIT1, ExchangeControl::Kind::List, {}, IDC_AUSGANG_ZEIT1_UNIT},
+            {IDC_AUSGANG_NACHLAUF, ExchangeControl::Kind::List, {}, IDC_AUSGANG_NACHLAUF_UNIT},
+            {IDC_AUSGANG_LAUFZEIT, ExchangeControl::Kind::List, {}, IDC_AUSGANG_LAUFZEIT_UNIT},
+            {IDC_AUSGANG_STEUER},
+            {IDC_AUSGANG_SKALA_EIN_LOW},
+            {IDC_AUSGANG_SKALA_EIN_HIGH},
+            {IDC_AUSGANG_SKALA_AUS_LOW},
+            {IDC_AUSGANG_SKALA_AUS_HIGH},
+            {IDC_AUSGANG_MODUS, ExchangeControl::Kind::Radios, {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE}}};
+}
+
+namespace {
+
+ValueControl Value(UINT id, const record::FieldInfo* row, forms::EnableRule enable = {}, bool reshow = false)
+{
+    return {id, Edits(row), 0, {}, enable, reshow};
+}
+ValueControl Time(UINT id, const record::FieldInfo* row)
+{
+    ValueControl value = Value(id, row);
+    value.unit = &plant::TimeUnit;
+    return value;
+}
+
+// Built with the form, not at every start of the program.
+struct CaseValues {
+    // 15 and 16: the mode (a new one rebuilds the value lists), the digital command value and the scale; a new
+    // scale input keeps the second point above the first.
+    std::vector<ValueControl> analog = {
+        Value(IDC_AUSGANG_ZEIT1, Rows::Row(offsetof(R, pwm)), {}, true),
+        Value(IDC_AUSGANG_STEUER, Rows::Row(offsetof(R, digitalLevel))),
+        Value(IDC_AUSGANG_SKALA_EIN_LOW, Rows::Row(offsetof(R, scaleInLow)), {}, true),
+        Value(IDC_AUSGANG_SKALA_EIN_HIGH, Rows::Row(offsetof(R, scaleInHigh)), {}, true),
+        Value(IDC_AUSGANG_SKALA_AUS_LOW, Rows::Row(offsetof(R, scaleOutLow))),
+        Value(IDC_AUSGANG_SKALA_AUS_HIGH, Rows::Row(offsetof(R, scaleOutHigh))),
+    };
+    std::vector<ValueControl> switching = {Time(IDC_AUSGANG_ZEIT1, Rows::Row(offsetof(R, delay))),
+                                           Time(IDC_AUSGANG_NACHLAUF, Rows::Row(offsetof(R, followUp)))};
+    std::vector<ValueControl> speed = {Time(IDC_AUSGANG_ZEIT1, Rows::Row(offsetof(R, delay))),
+                                       Time(IDC_AUSGANG_NACHLAUF, Rows::Row(offsetof(R, followUp))),
+                                       forms::RadioControl(kModes)};
+    // Output 14 switching: the extension module, and with it the network input passed to the data line.
+    std::vector<ValueControl> switching14 = {
+        Time(IDC_AUSGANG_ZEIT1, Rows::Row(offsetof(R, delay))),
+        Time(IDC_AUSGANG_NACHLAUF, Rows::Row(offsetof(R, followUp))),
+        Value(IDC_AUSGANG_LAUFZEIT, Rows::Row(offsetof(R, extension)), {}, true),
+        Value(IDC_AUSGANG_STEUER, Rows::Row(offsetof(R, netToDataLine)),
+              {false, Edits(Rows::Row(offsetof(R, extension))), 0, true}),
+    };
+    std::vector<ValueControl> mixer = {Time(IDC_AUSGANG_LAUFZEIT, Rows::Row(offsetof(R, runTime)))};
+    std::vector<ValueControl> dataLine = {Value(IDC_AUSGANG_ZEIT1, Rows::Row(offsetof(R, netToDataLine)))};
+};
+
+const CaseValues& Values()
+{
+    static const CaseValues values;
+    return values;
+}
 
 bool SpeedControlAllowed(int n)
 {
@@ -120,17 +188,9 @@ void CAusgang::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_AUSGANG_NR, m_nr);
     DDX_Control(dx, IDC_BEZ_NAME, m_name);
     DDX_Control(dx, IDC_BEZ_ZIFFER, m_digit);
-    DDX_Control(dx, IDC_AUSGANG_ZEIT1, m_time1);
-    DDX_Control(dx, IDC_AUSGANG_NACHLAUF, m_runOn);
-    DDX_Control(dx, IDC_AUSGANG_LAUFZEIT, m_runTime);
-    DDX_Control(dx, IDC_AUSGANG_STEUER, m_level);
-    DDX_Control(dx, IDC_AUSGANG_SKALA_EIN_LOW, m_inLow);
-    DDX_Control(dx, IDC_AUSGANG_SKALA_EIN_HIGH, m_inHigh);
-    DDX_Control(dx, IDC_AUSGANG_SKALA_AUS_LOW, m_outLow);
-    DDX_Control(dx, IDC_AUSGANG_SKALA_AUS_HIGH, m_outHigh);
+    m_values.Exchange(dx);
     DDX_Radio(dx, IDC_AUSGANG_TYP, m_nTyp);
     DDX_Radio(dx, IDC_AUSGANG_BEZGRUPPE, m_nGruppe);
-    DDX_Radio(dx, IDC_AUSGANG_MODUS, m_nModus);
     DDX_Text(dx, IDC_TITLE, m_strTitle);
     DDX_Text(dx, IDC_AUSGANG_NR_LABEL, m_strNrLabel);
     DDX_Text(dx, IDC_AUSGANG_STEUER_LABEL, m_strSteuerLabel);
@@ -149,13 +209,17 @@ void CAusgang::OnActivateView(BOOL activate, CView* activateView, CView* deactiv
 int CAusgang::ItemOf(BYTE n) const
 {
     switch (m_kind) {
-    case Kind::Analog: return n == 15 ? 1 : n == 16 ? 2 : 0;
+    case Kind::Analog:
+        for (int i = 0; i < 2; ++i)
+            if (kAnalogNumbers[i] == n)
+                return i + 1;
+        return 0;
     case Kind::Mischer:
         for (int i = 0; i < 4; ++i)
             if (kMischerErsteAusgaenge[i] == n)
                 return i + 1;
         return 0;
-    default: return n <= 14 ? n : 0;
+    default: return n <= layout::kDigitalAusgaenge ? n : 0;
     }
 }
 
@@ -164,7 +228,7 @@ BYTE CAusgang::NumberOf(int item) const
     switch (m_kind) {
     case Kind::Analog: return item >= 1 && item <= 2 ? kAnalogNumbers[item - 1] : 0;
     case Kind::Mischer: return item >= 1 && item <= 4 ? kMischerErsteAusgaenge[item - 1] : 0;
-    default: return item >= 1 && item <= 14 ? static_cast<BYTE>(item) : 0;
+    default: return item >= 1 && item <= static_cast<int>(layout::kDigitalAusgaenge) ? static_cast<BYTE>(item) : 0;
     }
 }
 
@@ -176,7 +240,7 @@ void CAusgang::ReadRecord(BYTE n)
         para.GetAusgang(CParaDaten::kWorkFile, static_cast<BYTE>(n - 1), m_param);
         if (m_param.type != kAusgangMischer)
             para.GetAusgang(CParaDaten::kWorkFile, n, m_param);
-    } else if (n >= 1 && n <= 16) {
+    } else if (n >= 1 && n <= layout::kAusgaenge) {
         para.GetAusgang(CParaDaten::kWorkFile, n, m_param);
     }
 }
@@ -199,8 +263,8 @@ void CAusgang::LoadForm()
         SetDlgItemText(static_cast<int>(kTypIds[i]), ui::kAusgangTypes[i]);
     for (int i = 0; i < 3; ++i)
         SetDlgItemText(static_cast<int>(kGruppeIds[i]), ui::kAusgangGroups[i]);
-    for (int i = 0; i < 2; ++i)
-        SetDlgItemText(static_cast<int>(kModusIds[i]), ui::kAusgangModes[i]);
+    for (const forms::RadioButton& mode : kModes.buttons)
+        SetDlgItemText(static_cast<int>(mode.id), mode.text);
 
     BYTE n = 0;
     {
@@ -236,7 +300,7 @@ void CAusgang::FillNames()
     const bool mixer = m_param.type == kAusgangMischer;
     if (m_param.group == (mixer ? 1 : 2)) {
         CParaDaten para;
-        for (BYTE k = 1; k <= 16; ++k)
+        for (BYTE k = 1; k <= layout::kUserBezeichnungen; ++k)
             m_name.AddString(para.GetUserBezeichnung(CParaDaten::kWorkFile, k));
         return;
     }
@@ -262,6 +326,22 @@ void CAusgang::ShowDesignation()
     m_digit.SetCurSel(m_param.digit);
 }
 
+std::span<const forms::ValueControl> CAusgang::CaseValues() const
+{
+    const auto& values = Values();
+    if (layout::IsAnalogAusgang(m_nNr))
+        return values.analog;
+    if (m_nNr < 1 || m_nNr > layout::kDigitalAusgaenge)
+        return {};
+    switch (m_param.type) {
+    case kAusgangSchalt: return m_nNr == layout::kDigitalAusgaenge ? values.switching14 : values.switching;
+    case kAusgangDrehzahl: return values.speed;
+    case kAusgangMischer: return values.mixer;
+    case kAusgangDatenleitung: return values.dataLine;
+    default: return {};
+    }
+}
+
 void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool refillValues)
 {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
@@ -281,8 +361,8 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
             for (const char* pair : ui::kAusgangMixerPairs)
                 m_nr.AddString(CString(ui::kAusgangWord) + pair);
         } else {
-            for (int k = 1; k <= 14; ++k) {
-                item.Format("%s %d", ui::kAusgangWord, k);
+            for (unsigned k = 1; k <= layout::kDigitalAusgaenge; ++k) {
+                item.Format("%s %u", ui::kAusgangWord, k);
                 m_nr.AddString(item);
             }
         }
@@ -291,119 +371,88 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
 
     for (UINT id : kRuledIds)
         Enable(id, false);
-    m_nTyp = m_nGruppe = m_nModus = -1;
-    for (CComboBox* list :
-         {&m_name, &m_digit, &m_time1, &m_runOn, &m_runTime, &m_level, &m_inLow, &m_inHigh, &m_outLow, &m_outHigh})
-        list->SetCurSel(-1);
+    m_nTyp = m_nGruppe = -1;
+    m_name.SetCurSel(-1);
+    m_digit.SetCurSel(-1);
     SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangDelay);
     m_strLaufLabel = ui::kAusgangRunTime;
     m_strSteuerLabel = ui::kAusgangDigitalLevel;
     SetUnit(IDC_AUSGANG_ZEIT1_UNIT, 0);
     SetUnit(IDC_AUSGANG_NACHLAUF_UNIT, 0);
     SetUnit(IDC_AUSGANG_LAUFZEIT_UNIT, 0);
+    const bool analog = layout::IsAnalogAusgang(n);
+    const bool pwm = analog && m_param.pwm != 0;
     for (UINT unit : {IDC_AUSGANG_STEUER_UNIT, IDC_AUSGANG_SKALA_LOW_UNIT, IDC_AUSGANG_SKALA_HIGH_UNIT})
-        SetDlgItemText(static_cast<int>(unit), ui::kUnitVolt);
+        SetDlgItemText(static_cast<int>(unit), pwm ? ui::kUnitPercent : ui::kUnitVolt);
+    // Only the analog outputs have a scale: for every other output its rows take no room.
+    for (UINT id : kScaleIds)
+        if (CWnd* control = GetDlgItem(static_cast<int>(id)))
+            control->ShowWindow(analog ? SW_SHOW : SW_HIDE);
 
-    if (n == 15 || n == 16) {
-        for (UINT id : {IDC_AUSGANG_ZEIT1, IDC_AUSGANG_STEUER, IDC_AUSGANG_SKALA_EIN_LOW, IDC_AUSGANG_SKALA_EIN_HIGH,
-                        IDC_AUSGANG_SKALA_AUS_LOW, IDC_AUSGANG_SKALA_AUS_HIGH})
-            Enable(id, true);
+    CComboBox& time1 = m_values.Combo(IDC_AUSGANG_ZEIT1);
+    CComboBox& runTime = m_values.Combo(IDC_AUSGANG_LAUFZEIT);
+    CComboBox& level = m_values.Combo(IDC_AUSGANG_STEUER);
+    bool readOnly = false;
+    if (analog) {
         SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangModeGroup);
-        const bool pwm = m_param.pwm != 0;
         if (refillValues) {
-            Fill(m_time1, ui::kAnalogModes);
-            for (CComboBox* list : {&m_level, &m_outLow, &m_outHigh})
-                FillAnalog(*list, pwm);
+            Fill(time1, ui::kAnalogModes);
+            for (UINT id : {IDC_AUSGANG_STEUER, IDC_AUSGANG_SKALA_AUS_LOW, IDC_AUSGANG_SKALA_AUS_HIGH})
+                FillAnalog(m_values.Combo(id), pwm);
         }
-        m_time1.SetCurSel(pwm ? 1 : 0);
         SetDlgItemText(IDC_AUSGANG_ZEIT1_UNIT, "");
-        for (UINT unit : {IDC_AUSGANG_STEUER_UNIT, IDC_AUSGANG_SKALA_LOW_UNIT, IDC_AUSGANG_SKALA_HIGH_UNIT})
-            SetDlgItemText(static_cast<int>(unit), pwm ? ui::kUnitPercent : ui::kUnitVolt);
-        m_level.SetCurSel(m_param.digitalLevel);
-        m_inLow.SetCurSel(m_param.scaleInLow);
-        m_inHigh.SetCurSel(m_param.scaleInHigh);
-        m_outLow.SetCurSel(m_param.scaleOutLow);
-        m_outHigh.SetCurSel(m_param.scaleOutHigh);
-    } else if (n >= 1 && n <= 14) {
+    } else if (n >= 1 && n <= layout::kDigitalAusgaenge) {
         Enable(IDC_AUSGANG_TYP, true);
         Enable(IDC_AUSGANG_TYP_SCHALT, true);
         Enable(IDC_AUSGANG_TYP_DREHZAHL, SpeedControlAllowed(n));
         Enable(IDC_AUSGANG_TYP_MISCHER, IsMischerErsterAusgang(n));
-        Enable(IDC_AUSGANG_TYP_DATENLEITUNG, n == 14);
+        Enable(IDC_AUSGANG_TYP_DATENLEITUNG, n == layout::kDigitalAusgaenge);
         Enable(IDC_BEZ_NAME, true);
         Enable(IDC_BEZ_ZIFFER, true);
         m_nTyp = m_param.type;
         switch (m_param.type) {
         case kAusgangSchalt:
-        case kAusgangDrehzahl: {
-            const bool speed = m_param.type == kAusgangDrehzahl;
+        case kAusgangDrehzahl:
             Enable(IDC_BEZ_VERWALTEN, m_param.group == 2);
             for (UINT id : kGruppeIds)
                 Enable(id, true);
-            for (UINT id : kModusIds)
-                Enable(id, speed);
-            Enable(IDC_AUSGANG_ZEIT1, true);
-            Enable(IDC_AUSGANG_NACHLAUF, true);
             if (refillValues)
-                FillTimes(m_time1);
-            m_time1.SetCurSel(m_param.delay);
-            SetUnit(IDC_AUSGANG_ZEIT1_UNIT, m_param.delay);
-            m_runOn.SetCurSel(m_param.followUp);
-            SetUnit(IDC_AUSGANG_NACHLAUF_UNIT, m_param.followUp);
-            if (n == 14 && !speed) {
+                FillTimes(time1);
+            if (n == layout::kDigitalAusgaenge && m_param.type == kAusgangSchalt) {
                 // Output 14 drives the extension module and, with it, may pass a network input to the data line.
-                Enable(IDC_AUSGANG_LAUFZEIT, true);
-                Enable(IDC_AUSGANG_STEUER, m_param.extension != 0);
                 m_strLaufLabel = ui::kAusgangExtension;
                 m_strSteuerLabel = ui::kAusgangNetToDataLineLine;
                 if (refillValues) {
-                    Fill(m_runTime, ui::kNoYes);
-                    Fill(m_level, ui::kNoYes);
+                    Fill(runTime, ui::kNoYes);
+                    Fill(level, ui::kNoYes);
                 }
-                m_runTime.SetCurSel(m_param.extension ? 1 : 0);
-                m_level.SetCurSel(m_param.extension ? (m_param.netToDataLine ? 1 : 0) : -1);
                 SetDlgItemText(IDC_AUSGANG_LAUFZEIT_UNIT, "");
                 SetDlgItemText(IDC_AUSGANG_STEUER_UNIT, "");
             }
-            m_nModus = speed ? (m_param.phaseCut ? 1 : 0) : -1;
             m_nGruppe = m_param.group;
-            if (refillNames)
-                FillNames();
-            ShowDesignation();
             break;
-        }
         case kAusgangMischer:
             Enable(IDC_BEZ_VERWALTEN, m_param.group == 1);
             if (IsMischerErsterAusgang(n)) {
                 Enable(IDC_AUSGANG_BEZGRUPPE, true);
                 Enable(IDC_AUSGANG_BEZGRUPPE_EIGENE, true);
-                Enable(IDC_AUSGANG_LAUFZEIT, true);
             } else {
                 // The preceding output's mixer, shown read-only.
-                for (UINT id : {1090u, 1413u, static_cast<UINT>(IDC_BEZ_NAME), static_cast<UINT>(IDC_BEZ_ZIFFER)})
+                readOnly = true;
+                for (UINT id : {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_BEZ_NAME, IDC_BEZ_ZIFFER})
                     Enable(id, false);
             }
             if (refillValues)
-                FillTimes(m_runTime);
-            m_runTime.SetCurSel(m_param.runTime);
-            SetUnit(IDC_AUSGANG_LAUFZEIT_UNIT, m_param.runTime);
+                FillTimes(runTime);
             m_nGruppe = m_param.group == 1 ? 2 : 0;
-            if (refillNames)
-                FillNames();
-            ShowDesignation();
             break;
         case kAusgangDatenleitung:
             Enable(IDC_AUSGANG_BEZGRUPPE, true);
-            Enable(IDC_AUSGANG_ZEIT1, true);
             SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangNetToDataLine);
             if (refillValues)
-                Fill(m_time1, ui::kNoYes);
-            m_time1.SetCurSel(m_param.netToDataLine ? 1 : 0);
+                Fill(time1, ui::kNoYes);
             SetDlgItemText(IDC_AUSGANG_ZEIT1_UNIT, "");
             m_nGruppe = 0;
-            if (refillNames)
-                FillNames();
-            ShowDesignation();
             break;
         default:
             m_nTyp = 0;
@@ -411,7 +460,13 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
             Enable(IDC_BEZ_ZIFFER, false);
             break;
         }
+        if (m_nTyp != 0) {
+            if (refillNames)
+                FillNames();
+            ShowDesignation();
+        }
     }
+    m_values.Show(*this, CaseValues(), Record(), !readOnly);
     UpdateData(FALSE);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
@@ -480,78 +535,17 @@ void CAusgang::OnBezeichnung()
     ShowRecord(m_nNr, false, false, false);
 }
 
-void CAusgang::OnVerzoegerung()
+void CAusgang::OnValue(UINT id)
 {
-    const int s = m_time1.GetCurSel();
-    if (s < 0)
+    const forms::ValueControl* value = m_values.Pick(*this, CaseValues(), id, Record());
+    if (!value || !value->reshow)
         return;
-    if (m_nNr == 15 || m_nNr == 16) {
-        m_param.pwm = s != 0 ? 1 : 0;
-        ShowRecord(m_nNr, false, false, true);
-    } else if (m_param.type == kAusgangDatenleitung) {
-        m_param.netToDataLine = s != 0 ? 1 : 0;
-    } else {
-        m_param.delay = static_cast<BYTE>(s);
-        SetUnit(IDC_AUSGANG_ZEIT1_UNIT, s);
-    }
-}
-
-void CAusgang::OnNachlauf()
-{
-    if (const int s = m_runOn.GetCurSel(); s >= 0) {
-        m_param.followUp = static_cast<BYTE>(s);
-        SetUnit(IDC_AUSGANG_NACHLAUF_UNIT, s);
-    }
-}
-
-void CAusgang::OnLaufzeit()
-{
-    const int s = m_runTime.GetCurSel();
-    if (s < 0)
-        return;
-    if (m_nNr == 14) {
-        m_param.extension = s != 0 ? 1 : 0;
-        ShowRecord(m_nNr, false, false, false);
-    } else {
-        m_param.runTime = static_cast<BYTE>(s);
-        SetUnit(IDC_AUSGANG_LAUFZEIT_UNIT, s);
-    }
-}
-
-void CAusgang::OnModus()
-{
-    UpdateData(TRUE);
-    m_param.phaseCut = m_nModus == 1 ? 1 : 0;
-}
-
-void CAusgang::OnSteuerwert()
-{
-    const int s = m_level.GetCurSel();
-    if (s < 0)
-        return;
-    if (m_nNr == 14)
-        m_param.netToDataLine = s != 0 ? 1 : 0;
-    else
-        m_param.digitalLevel = static_cast<BYTE>(s);
-}
-
-void CAusgang::OnSkalaEingang()
-{
-    if (const int low = m_inLow.GetCurSel(); low >= 0)
-        m_param.scaleInLow = static_cast<BYTE>(low);
-    if (const int high = m_inHigh.GetCurSel(); high >= 0)
-        m_param.scaleInHigh = static_cast<BYTE>(high);
-    if (m_param.scaleInHigh <= m_param.scaleInLow)
+    // The second scale point stays above the first.
+    if ((id == IDC_AUSGANG_SKALA_EIN_LOW || id == IDC_AUSGANG_SKALA_EIN_HIGH) &&
+        m_param.scaleInHigh <= m_param.scaleInLow)
         m_param.scaleInHigh = static_cast<BYTE>(m_param.scaleInLow + 1);
-    ShowRecord(m_nNr, false, false, false);
-}
-
-void CAusgang::OnSkalaAusgang()
-{
-    if (const int low = m_outLow.GetCurSel(); low >= 0)
-        m_param.scaleOutLow = static_cast<BYTE>(low);
-    if (const int high = m_outHigh.GetCurSel(); high >= 0)
-        m_param.scaleOutHigh = static_cast<BYTE>(high);
+    // A new analog mode rebuilds the value lists in its unit.
+    ShowRecord(m_nNr, false, false, id == IDC_AUSGANG_ZEIT1);
 }
 
 void CAusgang::OnBezeichnungenVerwalten()
@@ -574,7 +568,7 @@ bool CAusgang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd)
     // The second output of a mixer pair never holds a mixer of its own.
     if (IsMischerZweiterAusgang(m_nNr) && m_param.type == kAusgangMischer)
         m_param.type = kAusgangUnbenutzt;
-    return m_nNr < 1 || m_nNr > 16 || para.SetAusgang(file, m_nNr, m_param);
+    return m_nNr < 1 || m_nNr > layout::kAusgaenge || para.SetAusgang(file, m_nNr, m_param);
 }
 
 void CAusgang::StoreNumber(CZeichnung& drawing)
@@ -608,7 +602,7 @@ void CAusgang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTexte& tex
         send(textId, number(m_nNr));
     }
 
-    const bool numbered = m_nNr >= 1 && m_nNr <= 16;
+    const bool numbered = m_nNr >= 1 && m_nNr <= layout::kAusgaenge;
     CString text = ui::kEingangUnused;
     if (numbered && m_kind == Kind::Analog) {
         text = ui::kAusgangAnalogDesignation;

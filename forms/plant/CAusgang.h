@@ -7,6 +7,7 @@
 // it is itself stored as not used.
 #pragma once
 
+#include "forms/frame/ValueExchange.h"
 #include "forms/plant/PlantEnds.h"
 #include "platform/CComboBox.h"
 #include "platform/CFormView.h"
@@ -39,13 +40,8 @@ protected:
     void OnTyp();
     void OnBezeichnungsGruppe();
     void OnBezeichnung();
-    void OnVerzoegerung();
-    void OnNachlauf();
-    void OnLaufzeit();
-    void OnModus();
-    void OnSteuerwert();
-    void OnSkalaEingang();
-    void OnSkalaAusgang();
+    // A pick or click of a value control of the output's case.
+    void OnValue(UINT id);
     void OnBezeichnungenVerwalten();
     void OnAntiblockierschutz();
 
@@ -60,6 +56,10 @@ private:
     void ShowDesignation();
     void Enable(UINT id, bool enable);
     void SetUnit(UINT id, int timeByte);
+    // The value controls of the lists and the mode group, and those the output's number and type use.
+    static std::vector<forms::ExchangeControl> ValueControls();
+    std::span<const forms::ValueControl> CaseValues() const;
+    BYTE* Record() { return reinterpret_cast<BYTE*>(&m_param); }
 
     Kind m_kind = Kind::Ausgang;
     BYTE m_nNr = 0;
@@ -67,10 +67,10 @@ private:
     bool m_bBezeichnungenGeaendert = false;
     int m_nTyp = -1;
     int m_nGruppe = -1;
-    int m_nModus = -1;
     CString m_strTitle, m_strNrLabel, m_strSteuerLabel, m_strBezLabel, m_strLaufLabel, m_strNachlaufLabel;
 
-    CComboBox m_nr, m_name, m_digit, m_time1, m_runOn, m_runTime, m_level, m_inLow, m_inHigh, m_outLow, m_outHigh;
+    CComboBox m_nr, m_name, m_digit;
+    forms::ValueExchange m_values{ValueControls()};
 };
 
 extern CAusgang* g_pAusgang;

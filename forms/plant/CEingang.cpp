@@ -17,6 +17,8 @@
 #include "resources/UiTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/ImageLayout.h"
+#include "store/PlantFields.h"
 #include "texts/CTexte.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ namespace {
 // The radio buttons of the form lie between these ids, and no other button does.
 constexpr UINT kFirstRadioId = IDC_EINGANG_TYP_ANALOG;
 constexpr UINT kLastRadioId = IDC_EINGANG_SONDE;
+// Controls have ids below the commands (0x8000 on); BN_CLICKED shares its code with a command.
+constexpr UINT kLastControlId = 0x7FFF;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEingang, CFormView)
@@ -36,19 +40,15 @@ ON_CBN_SELENDOK(IDC_EINGANG_NR, OnEingangNr)
 ON_CONTROL_RANGE(BN_CLICKED, kFirstRadioId, kLastRadioId, OnRadio)
 ON_CBN_SELENDOK(IDC_BEZ_NAME, OnBezeichnung)
 ON_CBN_SELENDOK(IDC_BEZ_ZIFFER, OnBezeichnung)
-ON_CBN_SELENDOK(IDC_EINGANG_MITTEL, OnMittelwert)
-ON_CBN_SELENDOK(IDC_EINGANG_KORR, OnSensorkorrektur)
-ON_CBN_SELENDOK(IDC_EINGANG_PROZESS_LOW, OnSkalierungProzess)
-ON_CBN_SELENDOK(IDC_EINGANG_PROZESS_HIGH, OnSkalierungProzess)
-ON_CBN_SELENDOK(IDC_EINGANG_SIGNAL_LOW, OnSkalierungSignal)
-ON_CBN_SELENDOK(IDC_EINGANG_SIGNAL_HIGH, OnSkalierungSignal)
 ON_BN_CLICKED(IDC_BEZ_VERWALTEN, OnBezeichnungenVerwalten)
-ON_BN_CLICKED(IDC_EINGANG_SENSORCHECK, OnSensorcheck)
+// Every other list and the sensor check box are value controls of the input's case.
+ON_CONTROL_RANGE(CBN_SELENDOK, 1, kLastControlId, OnValue)
+ON_CONTROL_RANGE(BN_CLICKED, 1, kLastControlId, OnValue)
 END_MESSAGE_MAP()
 
 namespace {
 
-constexpr BYTE kAllInputs = 17;
+constexpr BYTE kAllInputs = layout::kEingaenge + 1;
 
 // The radio groups, each with its buttons in template order and their captions.
 struct RadioGroup {
@@ -94,17 +94,71 @@ const RadioGroup kGroesse{IDC_EINGANG_GROESSE_GROUP, ui::kEingangGroesseGroup, k
                           &CEingang::OnMessgroesse};
 const RadioGroup kGruppe{IDC_EINGANG_BEZGRUPPE_GROUP, ui::kEingangBezGruppeGroup, kGruppeIds, ui::kEingangGroups,
                          &CEingang::OnBezeichnungsGruppe};
-const RadioGroup kSonde{IDC_EINGANG_SONDE_GROUP, ui::kEingangSondeGroup, kSondeIds, ui::kEingangSensors,
-                        &CEingang::OnSensor};
+// The sensor is a value control of the input's case (below).
+const RadioGroup kSonde{IDC_EINGANG_SONDE_GROUP, ui::kEingangSondeGroup, kSondeIds, ui::kEingangSensors, nullptr};
 const RadioGroup kProzess{IDC_EINGANG_PROZESS_GROUP, ui::kEingangProzessGroup, kProzessIds, ui::kEingangProcesses,
                           &CEingang::OnProzessgroesse};
 const RadioGroup* const kRadioGroups[] = {&kTyp, &kGroesse, &kGruppe, &kSonde, &kProzess};
 
-// Measured quantity and sensor of each radio; the measured radios 0 to 4 are analog, 5 to 7 impulse.
+// Measured quantity of each radio; the measured radios 0 to 4 are analog, 5 to 7 impulse.
 constexpr int kQuantityOfRadio[] = {1, 2, 3, 4, 5, 1, 2, 0};
 constexpr int kFirstImpulseRadio = 5;
-constexpr int kSensorOfRadio[] = {1, 2, 3, 4, 1};
 constexpr int kUserGroupRadio = 5;
+// The scale group, which only a voltage, current or resistance signal uses: shown only with its values.
+constexpr UINT kScaleIds[] = {
+    IDC_EINGANG_SKALA_GROUP,      IDC_EINGANG_SIGNAL_LOW,       IDC_EINGANG_SIGNAL_LOW_UNIT,
+    IDC_EINGANG_PROZESS_LOW,      IDC_EINGANG_PROZESS_LOW_UNIT, IDC_EINGANG_SIGNAL_HIGH,
+    IDC_EINGANG_SIGNAL_HIGH_UNIT, IDC_EINGANG_PROZESS_HIGH,     IDC_EINGANG_PROZESS_HIGH_UNIT};
+
+// ---- The value controls of each case: which field each list, the sensor group and the check box edit ----
+
+using forms::Edits;
+using forms::ExchangeControl;
+using forms::ValueControl;
+using R = EingangParam;
+using Rows = forms::FieldTable<record::kEingangFields>;
+
+ValueControl Value(UINT id, const record::FieldInfo* row, long offset = 0, bool reshow = false)
+{
+    return {id, Edits(row), offset, {}, {}, reshow};
+}
+
+// Built with the form, not at every start of the program.
+struct CaseValues {
+    // Sensor 2 to 4 on its button, anything else on "KTY 10"; the correction of -127..127 (coded) or the solar
+    // one of -99..99 W/m2 on its item.
+    std::vector<ValueControl> temperature = {
+        Value(IDC_EINGANG_MITTEL, Rows::Row(offsetof(R, averaging))),
+        Value(IDC_EINGANG_KORR, Rows::Row(offsetof(R, correction)), -127),
+        Value(IDC_EINGANG_SONDE, Rows::Row(offsetof(R, sensorType)), 1),
+        Value(IDC_EINGANG_SENSORCHECK, Rows::Row(offsetof(R, sensorCheck))),
+    };
+    // A solar input holds sensor 1 and shows it on the fifth button, "GBS 01".
+    std::vector<ValueControl> solar = {
+        Value(IDC_EINGANG_MITTEL, Rows::Row(offsetof(R, averaging))),
+        Value(IDC_EINGANG_KORR, Rows::Row(offsetof(R, correction)), -99),
+        Value(IDC_EINGANG_SONDE, Rows::Row(offsetof(R, sensorType)), 1 - 4),
+        Value(IDC_EINGANG_SENSORCHECK, Rows::Row(offsetof(R, sensorCheck))),
+    };
+    // A new signal scale input keeps the upper end at or above the lower one.
+    std::vector<ValueControl> signal = {
+        Value(IDC_EINGANG_MITTEL, Rows::Row(offsetof(R, averaging))),
+        Value(IDC_EINGANG_SIGNAL_LOW, Rows::Row(offsetof(R, scaleInLow)), 0, true),
+        Value(IDC_EINGANG_SIGNAL_HIGH, Rows::Row(offsetof(R, scaleInHighMinus1)), 0, true),
+        Value(IDC_EINGANG_PROZESS_LOW, Rows::Row(offsetof(R, scaleOutLow))),
+        Value(IDC_EINGANG_PROZESS_HIGH, Rows::Row(offsetof(R, scaleOutHigh))),
+    };
+    // Flow and wind: the quotient from 1; impulses: the divisor from 1, and no mean value.
+    std::vector<ValueControl> quotient = {Value(IDC_EINGANG_MITTEL, Rows::Row(offsetof(R, averaging))),
+                                          Value(IDC_EINGANG_KORR, Rows::Row(offsetof(R, factor)), 1)};
+    std::vector<ValueControl> divisor = {Value(IDC_EINGANG_KORR, Rows::Row(offsetof(R, divisor)), 1)};
+};
+
+const CaseValues& Values()
+{
+    static const CaseValues values;
+    return values;
+}
 
 bool TemperatureLike(int process)
 {
@@ -113,24 +167,42 @@ bool TemperatureLike(int process)
 
 }  // namespace
 
+std::vector<forms::ExchangeControl> CEingang::ValueControls()
+{
+    return {{IDC_EINGANG_MITTEL},
+            {IDC_EINGANG_KORR},
+            {IDC_EINGANG_SIGNAL_LOW},
+            {IDC_EINGANG_SIGNAL_HIGH},
+            {IDC_EINGANG_PROZESS_LOW},
+            {IDC_EINGANG_PROZESS_HIGH},
+            {IDC_EINGANG_SONDE, ExchangeControl::Kind::Radios, {std::begin(kSondeIds), std::end(kSondeIds)}},
+            {IDC_EINGANG_SENSORCHECK, ExchangeControl::Kind::Check}};
+}
+
+std::span<const forms::ValueControl> CEingang::CaseValues() const
+{
+    const auto& values = Values();
+    switch (CurrentCase()) {
+    case Case::Temperature: return values.temperature;
+    case Case::Solar: return values.solar;
+    case Case::Signal: return values.signal;
+    case Case::Impulse: return m_param.quantity == kGroesseImpulse ? values.divisor : values.quotient;
+    default: return {};
+    }
+}
+
 void CEingang::DoDataExchange(CDataExchange* dx)
 {
     CFormView::DoDataExchange(dx);
     DDX_Control(dx, IDC_EINGANG_NR, m_nr);
     DDX_Control(dx, IDC_BEZ_NAME, m_name);
     DDX_Control(dx, IDC_BEZ_ZIFFER, m_digit);
-    DDX_Control(dx, IDC_EINGANG_MITTEL, m_mean);
-    DDX_Control(dx, IDC_EINGANG_KORR, m_correction);
-    DDX_Control(dx, IDC_EINGANG_SIGNAL_LOW, m_signalLow);
-    DDX_Control(dx, IDC_EINGANG_SIGNAL_HIGH, m_signalHigh);
-    DDX_Control(dx, IDC_EINGANG_PROZESS_LOW, m_processLow);
-    DDX_Control(dx, IDC_EINGANG_PROZESS_HIGH, m_processHigh);
     DDX_Control(dx, IDC_BEZ_VERWALTEN, m_manage);
     DDX_Control(dx, IDC_EINGANG_SENSORCHECK, m_check);
+    m_values.Exchange(dx);
     DDX_Radio(dx, IDC_EINGANG_TYP, m_nTyp);
     DDX_Radio(dx, IDC_EINGANG_GROESSE, m_nGroesse);
     DDX_Radio(dx, IDC_EINGANG_BEZGRUPPE, m_nGruppe);
-    DDX_Radio(dx, IDC_EINGANG_SONDE, m_nSonde);
     DDX_Radio(dx, IDC_EINGANG_PROZESS, m_nProzess);
     DDX_Text(dx, IDC_TITLE, m_strTitle);
     DDX_Text(dx, IDC_BEZ_LABEL, m_strBezLabel);
@@ -174,14 +246,14 @@ void CEingang::LoadForm()
     const bool sensorStatus = Start().name == "Sensorstatus";
     m_nr.ResetContent();
     m_nr.AddString(ui::kEingangNotUsed);
-    for (int i = 1; i <= 16; ++i) {
+    for (unsigned i = 1; i <= layout::kEingaenge; ++i) {
         CString item;
-        item.Format("%s %d", ui::kEingangWord, i);
+        item.Format("%s %u", ui::kEingangWord, i);
         m_nr.AddString(item);
     }
     if (sensorStatus)
         m_nr.AddString(ui::kEingangAll);
-    if (n > (sensorStatus ? kAllInputs : 16))
+    if (n > (sensorStatus ? kAllInputs : layout::kEingaenge))
         n = 0;
     m_nNr = n;
     if (HasInput())
@@ -229,7 +301,7 @@ void CEingang::FillDesignations()
     m_name.AddString(ui::kNoDesignation);
     if (UserGroup()) {
         CParaDaten para;
-        for (BYTE n = 1; n <= 16; ++n)
+        for (BYTE n = 1; n <= layout::kUserBezeichnungen; ++n)
             m_name.AddString(para.GetUserBezeichnung(CParaDaten::kWorkFile, n));
         return;
     }
@@ -240,10 +312,10 @@ void CEingang::FillDesignations()
 void CEingang::FillCorrection(Case c)
 {
     const plant::ValueList list = plant::EingangCorrection(m_param, c == Case::Temperature, c == Case::Solar);
-    m_correction.ResetContent();
+    CComboBox& correction = m_values.Combo(IDC_EINGANG_KORR);
+    correction.ResetContent();
     for (const CString& item : list.items)
-        m_correction.AddString(item);
-    m_correction.SetCurSel(list.selection);
+        correction.AddString(item);
     m_strKorrLabel = list.label;
     m_strKorrUnit = list.unit;
 }
@@ -257,13 +329,15 @@ void CEingang::FillScales(bool signal, bool process)
         SetDlgItemText(static_cast<int>(unitId), list.unit);
     };
     if (signal) {
-        fill(m_signalLow, IDC_EINGANG_SIGNAL_LOW_UNIT, plant::EingangSignalScale(m_param, false));
-        fill(m_signalHigh, IDC_EINGANG_SIGNAL_HIGH_UNIT, plant::EingangSignalScale(m_param, true));
+        fill(m_values.Combo(IDC_EINGANG_SIGNAL_LOW), IDC_EINGANG_SIGNAL_LOW_UNIT,
+             plant::EingangSignalScale(m_param, false));
+        fill(m_values.Combo(IDC_EINGANG_SIGNAL_HIGH), IDC_EINGANG_SIGNAL_HIGH_UNIT,
+             plant::EingangSignalScale(m_param, true));
     }
     if (process) {
         const plant::ValueList scale = plant::EingangProcessScale(m_param);
-        fill(m_processLow, IDC_EINGANG_PROZESS_LOW_UNIT, scale);
-        fill(m_processHigh, IDC_EINGANG_PROZESS_HIGH_UNIT, scale);
+        fill(m_values.Combo(IDC_EINGANG_PROZESS_LOW), IDC_EINGANG_PROZESS_LOW_UNIT, scale);
+        fill(m_values.Combo(IDC_EINGANG_PROZESS_HIGH), IDC_EINGANG_PROZESS_HIGH_UNIT, scale);
     }
 }
 
@@ -273,28 +347,21 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
     m_nNr = n;
     m_nr.SetCurSel(n);
     for (const RadioGroup* group : kRadioGroups)
-        for (UINT id : group->ids)
-            EnableIds({id}, false);
-    EnableIds({IDC_BEZ_VERWALTEN, IDC_BEZ_NAME, IDC_BEZ_ZIFFER, IDC_EINGANG_MITTEL, IDC_EINGANG_KORR,
-               IDC_EINGANG_SIGNAL_LOW, IDC_EINGANG_SIGNAL_HIGH, IDC_EINGANG_PROZESS_LOW, IDC_EINGANG_PROZESS_HIGH,
-               IDC_EINGANG_SIGNAL_LOW_UNIT, IDC_EINGANG_SIGNAL_HIGH_UNIT, IDC_EINGANG_PROZESS_LOW_UNIT,
-               IDC_EINGANG_PROZESS_HIGH_UNIT},
-              false);
+        if (group->clicked)
+            for (UINT id : group->ids)
+                EnableIds({id}, false);
+    EnableIds({IDC_BEZ_VERWALTEN, IDC_BEZ_NAME, IDC_BEZ_ZIFFER}, false);
     m_check.ShowWindow(SW_HIDE);
-    m_nTyp = m_nGroesse = m_nGruppe = m_nSonde = m_nProzess = -1;
+    m_nTyp = m_nGroesse = m_nGruppe = m_nProzess = -1;
     m_strKorrLabel = ui::kEingangQuotientLabel;
     m_strKorrUnit = ui::kUnitFlowQuotient;
-    m_mean.SetCurSel(-1);
-    m_correction.SetCurSel(-1);
-    for (CComboBox* scale : {&m_signalLow, &m_signalHigh, &m_processLow, &m_processHigh})
-        scale->SetCurSel(-1);
 
     if (HasInput()) {
         CParaCheck check;
         check.CheckEingang(n, m_param);
         // A type this input cannot have shows, and is saved, as not used; an analog quantity it cannot have as a
         // temperature. Then the record is repaired again for what it now is.
-        const bool impulseInput = n == 15 || n == 16;
+        const bool impulseInput = layout::IsImpulsEingang(n);
         const bool currentInput = n == 8;
         const int type = m_param.type;
         const int quantity = m_param.quantity;
@@ -312,11 +379,16 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
     }
 
     const Case c = CurrentCase();
+    // Only a voltage, current or resistance signal has a scale: for every other case its rows take no room.
+    for (UINT id : kScaleIds)
+        if (CWnd* control = GetDlgItem(static_cast<int>(id)))
+            control->ShowWindow(c == Case::Signal ? SW_SHOW : SW_HIDE);
     if (c == Case::NoInput || c == Case::NotUsed) {
         m_name.ResetContent();
         m_digit.SetCurSel(-1);
-        for (CComboBox* scale : {&m_signalLow, &m_signalHigh, &m_processLow, &m_processHigh})
-            scale->ResetContent();
+        for (UINT scale :
+             {IDC_EINGANG_SIGNAL_LOW, IDC_EINGANG_SIGNAL_HIGH, IDC_EINGANG_PROZESS_LOW, IDC_EINGANG_PROZESS_HIGH})
+            m_values.Combo(scale).ResetContent();
         if (c == Case::NotUsed)
             m_nTyp = 0;
     } else {
@@ -348,47 +420,44 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
         }
         m_digit.SetCurSel(m_param.digit);
 
-        if (c == Case::Temperature || c == Case::Solar) {
-            for (size_t i = 0; i < std::size(kSondeIds); ++i)
-                EnableIds({kSondeIds[i]}, (i == 4) == (c == Case::Solar));
-            m_nSonde = c == Case::Solar                              ? 4
-                : m_param.sensorType >= 2 && m_param.sensorType <= 4 ? m_param.sensorType - 1
-                                                                     : 0;
+        if (c == Case::Temperature || c == Case::Solar)
             m_check.ShowWindow(SW_SHOW);
-            m_check.SetCheck(m_param.sensorCheck ? BST_CHECKED : BST_UNCHECKED);
-        }
-        const bool meanUsed = analog || (c == Case::Impulse && m_param.quantity != kGroesseImpulse);
-        EnableIds({IDC_EINGANG_MITTEL}, meanUsed);
-        if (meanUsed)
-            m_mean.SetCurSel(m_param.averaging);
-        if (c == Case::Temperature || c == Case::Solar || c == Case::Impulse) {
-            EnableIds({IDC_EINGANG_KORR}, true);
+        if (c == Case::Temperature || c == Case::Solar || c == Case::Impulse)
             FillCorrection(c);
-        }
         if (c == Case::Signal) {
             for (UINT id : kProzessIds)
                 EnableIds({id}, true);
-            EnableIds({IDC_EINGANG_SIGNAL_LOW, IDC_EINGANG_SIGNAL_HIGH, IDC_EINGANG_PROZESS_LOW,
-                       IDC_EINGANG_PROZESS_HIGH, IDC_EINGANG_SIGNAL_LOW_UNIT, IDC_EINGANG_SIGNAL_HIGH_UNIT,
-                       IDC_EINGANG_PROZESS_LOW_UNIT, IDC_EINGANG_PROZESS_HIGH_UNIT},
-                      true);
             m_nProzess = m_param.processQuantity;
             FillScales(refillSignal, refillProcess);
-            m_processLow.SetCurSel(m_param.scaleOutLow);
-            m_processHigh.SetCurSel(m_param.scaleOutHigh);
-            m_signalLow.SetCurSel(m_param.scaleInLow);
-            m_signalHigh.SetCurSel(m_param.scaleInHighMinus1);
         }
     }
+    m_values.Show(*this, CaseValues(), Record());
+    // A temperature input has no "GBS 01", a solar input nothing else.
+    if (c == Case::Temperature || c == Case::Solar)
+        for (size_t i = 0; i < std::size(kSondeIds); ++i)
+            EnableIds({kSondeIds[i]}, (i == 4) == (c == Case::Solar));
     UpdateData(FALSE);
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
 void CEingang::OnRadio(UINT id)
 {
+    if (m_values.Pick(*this, CaseValues(), id, Record()))
+        return;
     for (const RadioGroup* group : kRadioGroups)
-        if (std::find(group->ids.begin(), group->ids.end(), id) != group->ids.end())
+        if (group->clicked && std::find(group->ids.begin(), group->ids.end(), id) != group->ids.end())
             (this->*group->clicked)();
+}
+
+void CEingang::OnValue(UINT id)
+{
+    const forms::ValueControl* value = m_values.Pick(*this, CaseValues(), id, Record());
+    if (!value || !value->reshow)
+        return;
+    // The upper end of the signal stays at or above the lower one, which makes it one step higher.
+    if (m_param.scaleInHighMinus1 <= m_param.scaleInLow)
+        m_param.scaleInHighMinus1 = m_param.scaleInLow;
+    ShowRecord(m_nNr, false, false, false);
 }
 
 void CEingang::OnEingangNr()
@@ -403,7 +472,7 @@ void CEingang::OnEingangNr()
     const int selection = m_nr.GetCurSel();
     const BYTE n = selection > 0 ? static_cast<BYTE>(selection) : 0;
     m_param = EingangParam{};
-    if (n >= 1 && n <= 16)
+    if (n >= 1 && n <= layout::kEingaenge)
         para.GetEingang(CParaDaten::kWorkFile, n, m_param);
     ShowRecord(n, true, true, true);
 }
@@ -501,37 +570,6 @@ void CEingang::OnBezeichnung()
     ShowRecord(m_nNr, false, false, false);
 }
 
-void CEingang::OnSensor()
-{
-    UpdateData(TRUE);
-    if (m_nSonde >= 0)
-        m_param.sensorType = kSensorOfRadio[m_nSonde];
-}
-
-void CEingang::OnMittelwert()
-{
-    const int selection = m_mean.GetCurSel();
-    if (selection >= 0)
-        m_param.averaging = static_cast<BYTE>(selection);
-}
-
-void CEingang::OnSensorkorrektur()
-{
-    const int s = m_correction.GetCurSel();
-    if (s < 0)
-        return;
-    switch (CurrentCase()) {
-    case Case::Temperature: m_param.correction = static_cast<BYTE>(static_cast<signed char>(s - 127)); break;
-    case Case::Solar: m_param.correction = static_cast<BYTE>(static_cast<signed char>(s - 99)); break;
-    default:
-        if (m_param.type == kEingangImpuls && m_param.quantity == kGroesseImpulse)
-            m_param.divisor = static_cast<BYTE>(s + 1);
-        else
-            m_param.factor = static_cast<BYTE>(s + 1);
-        break;
-    }
-}
-
 void CEingang::OnProzessgroesse()
 {
     UpdateData(TRUE);
@@ -544,26 +582,6 @@ void CEingang::OnProzessgroesse()
     ShowRecord(m_nNr, true, false, true);
 }
 
-void CEingang::OnSkalierungProzess()
-{
-    // A list without selection keeps its value.
-    if (const int low = m_processLow.GetCurSel(); low >= 0)
-        m_param.scaleOutLow = static_cast<BYTE>(low);
-    if (const int high = m_processHigh.GetCurSel(); high >= 0)
-        m_param.scaleOutHigh = static_cast<BYTE>(high);
-}
-
-void CEingang::OnSkalierungSignal()
-{
-    if (const int low = m_signalLow.GetCurSel(); low >= 0)
-        m_param.scaleInLow = static_cast<BYTE>(low);
-    if (const int high = m_signalHigh.GetCurSel(); high >= 0)
-        m_param.scaleInHighMinus1 = static_cast<BYTE>(high);
-    if (m_param.scaleInHighMinus1 <= m_param.scaleInLow)
-        m_param.scaleInHighMinus1 = m_param.scaleInLow;
-    ShowRecord(m_nNr, false, false, false);
-}
-
 void CEingang::OnBezeichnungenVerwalten()
 {
     CBezeichnungenDlg dialog;
@@ -571,11 +589,6 @@ void CEingang::OnBezeichnungenVerwalten()
         return;
     m_bBezeichnungenGeaendert = true;
     ShowRecord(m_nNr, true, false, false);
-}
-
-void CEingang::OnSensorcheck()
-{
-    m_param.sensorCheck = m_check.GetCheck() == BST_CHECKED ? 1 : 0;
 }
 
 bool CEingang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd)

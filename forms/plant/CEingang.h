@@ -9,12 +9,14 @@
 // designation groups, every other case the general list and the user-defined designations.
 #pragma once
 
+#include "forms/frame/ValueExchange.h"
 #include "forms/plant/PlantEnds.h"
 #include "platform/CButton.h"
 #include "platform/CComboBox.h"
 #include "platform/CFormView.h"
 #include "platform/FirstActivation.h"
 #include "store/EingangParam.h"
+#include "store/ImageLayout.h"
 
 class CEingang : public CFormView, public platform::FirstActivation, public plant::PlantEndForm {
     DECLARE_DYNCREATE(CEingang)
@@ -40,7 +42,6 @@ public:
     void OnTyp();
     void OnMessgroesse();
     void OnBezeichnungsGruppe();
-    void OnSensor();
     void OnProzessgroesse();
 
 protected:
@@ -49,12 +50,9 @@ protected:
     void OnRadio(UINT id);
     void OnEingangNr();
     void OnBezeichnung();
-    void OnMittelwert();
-    void OnSensorkorrektur();
-    void OnSkalierungProzess();
-    void OnSkalierungSignal();
     void OnBezeichnungenVerwalten();
-    void OnSensorcheck();
+    // A pick or click of a value control of the input's case (the sensor's buttons come through OnRadio).
+    void OnValue(UINT id);
 
     DECLARE_MESSAGE_MAP()
 
@@ -63,13 +61,17 @@ private:
     Case CurrentCase() const;
     bool SixGroups() const;
     bool UserGroup() const;
-    bool HasInput() const { return m_nNr >= 1 && m_nNr <= 16; }
+    bool HasInput() const { return layout::IsEingang(static_cast<unsigned>(m_nNr)); }
     void FillDesignations();
     void FillCorrection(Case c);
     void FillScales(bool signal, bool process);
     void EnableIds(std::initializer_list<UINT> ids, bool enable);
     // Sets the defaults a new measured quantity needs.
     void NewQuantity(int radio);
+    // The value controls of the lists, the sensor group and the check box, and those the input's case uses.
+    static std::vector<forms::ExchangeControl> ValueControls();
+    std::span<const forms::ValueControl> CaseValues() const;
+    BYTE* Record() { return reinterpret_cast<BYTE*>(&m_param); }
 
     BYTE m_nNr = 0;
     EingangParam m_param;
@@ -77,12 +79,12 @@ private:
     int m_nTyp = -1;
     int m_nGroesse = -1;
     int m_nGruppe = -1;
-    int m_nSonde = -1;
     int m_nProzess = -1;
     CString m_strTitle, m_strBezLabel, m_strNrLabel, m_strMittelLabel, m_strMittelUnit, m_strKorrLabel, m_strKorrUnit;
 
-    CComboBox m_nr, m_name, m_digit, m_mean, m_correction, m_signalLow, m_signalHigh, m_processLow, m_processHigh;
+    CComboBox m_nr, m_name, m_digit;
     CButton m_manage, m_check;
+    forms::ValueExchange m_values{ValueControls()};
 };
 
 extern CEingang* g_pEingang;

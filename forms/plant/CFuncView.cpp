@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
+#include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 #include "texttables/StandardDesignations.h"
 
@@ -129,10 +130,10 @@ void CFuncView::LoadForm()
             InsertEntry(m_catalogue, m_catalogue.size(), {E::kExperte, group, static_cast<BYTE>(p)}, false);
     };
     addGroup(E::kGruppeUser, 2);
-    addGroup(E::kGruppeEingaenge, 16);
-    addGroup(E::kGruppeAusgaenge, 16);
+    addGroup(E::kGruppeEingaenge, layout::kEingaenge);
+    addGroup(E::kGruppeAusgaenge, layout::kAusgaenge);
     CParaDaten para;
-    for (BYTE slot = 1; slot <= 44; ++slot) {
+    for (BYTE slot = 1; slot <= layout::kFuncSlots; ++slot) {
         FuncEntry entry;
         const texts::FunctionTypeInfo* type =
             para.GetFuncEntry(kWorkFile, slot, entry) ? texts::FindFunctionType(entry.type) : nullptr;

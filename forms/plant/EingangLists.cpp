@@ -42,25 +42,23 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
     if (temperature) {
         for (int v = -127; v <= 127; ++v)
             list.items.push_back(resources::DifferenceText(v, " - ", "   "));
-        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitKelvinShort,
-                static_cast<signed char>(input.correction) + 127};
+        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitKelvinShort};
     } else if (solar) {
         for (int v = -99; v <= 99; ++v)
             list.items.push_back(Item(v < 0 ? " - %.0f" : "   %.0f", v < 0 ? -v : v));
-        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitIrradiance,
-                static_cast<signed char>(input.correction) + 99};
+        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitIrradiance};
     } else if (input.quantity == kGroesseImpulse) {
         for (int i = 1; i <= 250; ++i)
             list.items.push_back(Item(i < 10 ? "    %.0f" : i < 100 ? "   %.0f" : " %.0f", i));
-        list = {std::move(list.items), ui::kEingangDivisorLabel, "", input.divisor - 1};
+        list = {std::move(list.items), ui::kEingangDivisorLabel, ""};
     } else if (input.quantity == kGroesseWind) {
         for (int i = 1; i <= 100; ++i)
             list.items.push_back(Item(" %03.02f", i / 100.0));
-        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitHertz, input.factor - 1};
+        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitHertz};
     } else {
         for (int i = 1; i <= 200; ++i)
             list.items.push_back(Item(i < 20 ? "  %2.1f" : i < 200 ? " %2.1f" : "%2.1f", i / 2.0));
-        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitFlowQuotient, input.factor - 1};
+        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitFlowQuotient};
     }
     return list;
 }
@@ -75,7 +73,6 @@ ValueList EingangSignalScale(const EingangParam& input, bool upper)
                                                : ui::kUnitVolt;
     for (int i = 0; i < 250; ++i)
         list.items.push_back(Item(current ? "%3.1f" : "%3.2f", (i + (upper ? 1 : 0)) / step));
-    list.selection = upper ? input.scaleInHighMinus1 : input.scaleInLow;
     return list;
 }
 

@@ -1,5 +1,6 @@
 // The lists of the input form, by the input's case: designation lists, the correction, quotient and divisor lists,
-// the signal and process scales, each with its label and unit.
+// the signal and process scales, each with its label and unit. Which item shows the input's value is the form's
+// binding of the list to its field.
 #pragma once
 
 #include "platform/CString.h"
@@ -18,7 +19,6 @@ struct ValueList {
     std::vector<CString> items;
     const char* label = "";
     const char* unit = "";
-    int selection = -1;  // the item of the input's value
 };
 
 // The correction list of a temperature or solar input, else the quotient (flow, wind) or divisor (impulses) list.

@@ -142,7 +142,7 @@ CString TimeItem(int v)
     return item;
 }
 
-const char* TimeUnit(int v)
+const char* TimeUnit(long v)
 {
     return v <= 90 ? ui::kUnitSeconds : ui::kUnitMinutes;
 }
@@ -208,7 +208,7 @@ DialogTemplate AusgangTemplate()
             low.push_back(item);
         high.push_back(item);
     }
-    Box(t, IDC_AUSGANG_SKALA_GROUP, 8, 194, 324, 48);
+    Box(t, IDC_AUSGANG_SKALA_GROUP, 8, 194, 324, 34);
     Combo(t, IDC_AUSGANG_SKALA_EIN_LOW, 16, 210, 44, std::move(low));
     Combo(t, IDC_AUSGANG_SKALA_AUS_LOW, 64, 210, 48);
     Static(t, IDC_AUSGANG_SKALA_LOW_UNIT, 116, 213, 20);

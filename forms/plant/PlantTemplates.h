@@ -14,6 +14,6 @@ platform::DialogTemplate SignalTemplate();
 
 // The duration of time byte v (0 to 127) as the output form's time lists show it, and its unit.
 CString TimeItem(int v);
-const char* TimeUnit(int v);
+const char* TimeUnit(long v);
 
 }  // namespace plant

@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
+#include "store/ImageLayout.h"
 #include "store/MeldungParam.h"
 #include "texts/CTexte.h"
 
@@ -22,8 +23,8 @@ IMPLEMENT_DYNCREATE(CMeldungOrder, CReorderForm)
 namespace {
 
 constexpr int kWorkFile = CParaDaten::kWorkFile;
-constexpr BYTE kFuncSlots = 44;
-constexpr BYTE kMeldungSlots = 8;
+constexpr BYTE kFuncSlots = layout::kFuncSlots;
+constexpr BYTE kMeldungSlots = layout::kMeldungSlots;
 constexpr BYTE kMeldungKind = 98;
 // A message's type and its word.
 constexpr const record::FieldInfo* kTypeRow = record::RowAt(record::kMeldungFields, offsetof(MeldungParam, type));

@@ -5,89 +5,79 @@ form of every kind and every list command can be opened on it), alle_objekte_feh
 faulty wiring: a junction joins the input and the sensor status onto one function input, and the inputs every
 function of a kind must have are left open; its evaluation is fatal) and gross.xml (a large plant: 44 functions,
 8 messages, all inputs and outputs, network objects and a few hundred lines). Deterministic; run it again after a
-change and commit the output."""
+change and commit the output; with --check it only compares them (a test does)."""
 
 import os
 import random
+import re
+import sys
 
-# Function kinds in type-code order: pins (name, is an input), further text roles, participant count.
-FUNKTIONEN = [
-    ("Heizkreisregler", ["Freigabe Funktion", "Freigabe Pumpe", "Freigabe Mischer", "Raumtemperatur",
-                         "Vorlauftemperatur", "Aussentemperatur", "Externer Schalter"],
-     ["Vorlaufsolltemperatur", "eff. Raumsolltemperatur", "Wartungsbetrieb", "Frostschutzbetrieb",
-      "Heizkreispumpe", "Mischer"], ["HeizkreispumpeAusgType", "MischerAusgType"], 0),
-    ("Anforderung Heizung", ["Freigabe Funktion", "Anforderungstemperatur", "Abschalttemperatur",
-                             "Sollwert Anforderung", "Sollwert Abschaltung"], ["Anforderung"],
-     ["AnforderungAusgType"], 0),
-    ("Anforderung Warmwasser", ["Freigabe Funktion", "Warmwassertemperatur", "Solltemperatur", "Externer Schalter"],
-     ["effektive Solltemperatur", "akt Solltemperatur", "Anforderung", "Brennerleistung"],
-     ["AnforderungAusgType", "BrennerleistungAusgType"], 0),
-    ("Ladepumpe", ["Freigabe Funktion", "Zubringertemperatur", "Referenztemperatur", "Mindesttemp Zubringer",
-                   "Maximaltemp Referenz"], ["Ladepumpe"], ["LadepumpeAusgType"], 0),
-    ("Zirkulation", ["Freigabe Funktion", "Rücklauftemperatur", "Warmwassertemperatur",
-                     "Solltemperatur Zirkuleitung", "Speichertemperatur"], ["eff_ZRLSollTemp", "Status Zirkulation"],
-     ["Status Zirkulation AusgType"], 0),
-    ("Solarregelung", ["Freigabe Funktion", "Kollektortemperatur", "Referenztemperatur", "Begrenzungstemperatur"],
-     ["Max_Begrenzung", "Solarkreis EIN"], ["Solarkreis EIN AusgType"], 0),
-    ("Solarvorrang", ["Freigabe Funktion", "Solarstrahlung"], ["Spülvorgang"],
-     ["beteiligte Funktionen Txt", "SpülvorgangAusgType"], 10),
-    ("PID-Regelung", ["Freigabe Funktion", "Temp Absolutwertreg", "Sollwert Absolutwertreg", "Temp(+) Differenzreg",
-                      "Temp(-) Differenzreg", "Aktivierungstemperatur", "Aktivierungsschwelle", "Regeltemperatur",
-                      "Sollwert"], ["Stellgrösse"], ["EreignisregelungTxt", "StellgrösseAusgType"], 0),
-    ("Vergleich", ["Freigabe Funktion", "Wert a", "Wert b"], ["Ergebnis", "Ergebnis invers"],
-     ["ErgebnisAusgType", "Ergebnis invers AusgType"], 0),
-    ("Logikfunktion", ["Freigabe Funktion"] + ["Eingangsvariable %d" % i for i in range(1, 7)],
-     ["Ergebnis", "Ergebnis invers"], ["ErgebnisAusgType", "Ergebnis invers AusgType"], 0),
-    ("Analogfunktion", ["Freigabe Funktion", "Ergebnis bei Freigabe AUS"] +
-     ["Eingangsvariable %d" % i for i in range(1, 7)], ["Ergebnis"], ["ErgebnisAusgType"], 0),
-    ("Wärmemengenzähler", ["Freigabe Funktion", "Vorlauftemperatur", "Rücklauftemperatur", "Volumenstrom",
-                           "Zählerrücksetzung"], ["Leistung", "MWh", "kWh"], [], 0),
-    ("Wartungsfunktion", ["Freigabe Funktion"], ["Brenneranforderung", "Brennerleistung"],
-     ["beteiligte Funktionen Txt", "BrenneranforderungAusgType", "BrennerleistungAusgType"], 5),
-    ("Timerfunktion", ["Freigabe Funktion", "Triggereingang", "Tastverhältnis"],
-     ["Timerausgang", "Timerausgang invers"], ["TimerausgangAusgType", "Timerausgang inv AusgType"], 0),
-    ("Schaltuhr", ["Freigabe Funktion", "Blockadeeingang"], ["Sollwert", "Status Zeitbedingung"],
-     ["Status Zeitbed AusgType"], 0),
-    ("Startfunktion", ["Freigabe Funktion", "Solarstrahlung", "Bezugstemperatur"], ["Spülvorgang"],
-     ["beteiligte Funktionen Txt", "SpülvorgangAusgType"], 10),
-    ("Zähler", ["Freigabe Funktion"] + ["Eingang %d" % i for i in range(1, 7)] + ["Zählerrücksetzung"],
-     ["Zählerstand"], [], 0),
-    ("Kühlfunktion", ["Freigabe Funktion", "Referenztemperatur", "Referenztemperatur max"],
-     ["Stellgrösse", "Status Kühlung"], ["StellgrösseAusgType", "Status Kühlung AusgType"], 0),
-    ("Mischerregelfunktion", ["Freigabe Funktion", "Regeltemperatur", "Sollwert"], ["Regelsolltemperatur", "Mischer"],
-     ["MischerAusgType"], 0),
-    ("Funktionskontrolle", ["Kontrollwert a", "Kontrollwert b", "Freigabe Diff-Kontrolle"],
-     ["Fehler Wert", "Fehler Differenz"], ["Fehler Wert AusgType", "Fehler Differenz AusgType"], 0),
-    ("Synchronisation", ["Freigabe Funktion"], ["Sommerzeit", "Reglerstart", "Status Sync"],
-     ["Status Sync AusgType"], 0),
-    ("Profilfunktion", ["Freigabe Funktion", "Sollwert bei Freigabe AUS", "Start Profil", "Stop Profil",
-                        "Reset Profil", "Takt Profil"], ["Sollwert", "aktuelle Stufe", "Status Profil"],
-     ["Status Profil AusgType"], 0),
-    ("Kesselkaskade", ["Freigabe Funktion", "Freigabe ab 2ter Kesselstufe", "Freigabe ab 3ter Kesselstufe",
-                       "Vorlauftemperatur", "Energiekennzahl"],
-     ["Sollwert", "Status Kessel 1", "Status Kessel 2", "Status Kessel 3", "Betriebsstd Kessel A",
-      "Anforderung Kessel A", "Betriebsstd Kessel B", "Anforderung Kessel B", "Betriebsstd Kessel C",
-      "Anforderung Kessel C"],
-     ["beteiligte Funktionen Txt", "Kessel A Txt", "Kessel B Txt", "Kessel C Txt", "Anf Kessel A AusgType",
-      "Anf Kessel B AusgType", "Anf Kessel C AusgType"], 6),
-]
+# The program's own tables, read as they stand in its sources: the function types' kind names in type-code order
+# (texttables/StandardDesignations.h) and the pins of each kind with their use (resources/FunctionPins.h).
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+INPUT_USES = ("kIn", "kNeeded")
+
+
+def read_source(path):
+    with open(os.path.join(SOURCES, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def read_pins():
+    """Pins of each table kind (kHzkrReg, kMeldung, ...): (name, use) in pin order."""
+    text = read_source("resources/FunctionPins.h")
+    pins = {}
+    for table, rows in re.findall(r"inline constexpr PinText (k\w+)\[\] = \{\n(.*?)\n\};", text, re.S):
+        pins[table] = re.findall(r'\{"([^"]*)", "[^"]*", (k\w+)(?:, \d+)?\},', rows)
+    return pins
+
+
+def read_kinds():
+    """The function types' (table name, kind name) in type-code order."""
+    text = read_source("texttables/StandardDesignations.h")
+    return [("k" + name, kind) for name, kind in re.findall(r'ROW\((\w+), \d+, "([^"]*)"', text)]
+
+
+PINS = read_pins()
+
+# Further text roles and participant count of each function kind.
+ROLES = {
+    "Heizkreisregler": (["HeizkreispumpeAusgType", "MischerAusgType"], 0),
+    "Anforderung Heizung": (["AnforderungAusgType"], 0),
+    "Anforderung Warmwasser": (["AnforderungAusgType", "BrennerleistungAusgType"], 0),
+    "Ladepumpe": (["LadepumpeAusgType"], 0),
+    "Zirkulation": (["Status Zirkulation AusgType"], 0),
+    "Solarregelung": (["Solarkreis EIN AusgType"], 0),
+    "Solarvorrang": (["beteiligte Funktionen Txt", "SpülvorgangAusgType"], 10),
+    "PID-Regelung": (["EreignisregelungTxt", "StellgrösseAusgType"], 0),
+    "Vergleich": (["ErgebnisAusgType", "Ergebnis invers AusgType"], 0),
+    "Logikfunktion": (["ErgebnisAusgType", "Ergebnis invers AusgType"], 0),
+    "Analogfunktion": (["ErgebnisAusgType"], 0),
+    "Wärmemengenzähler": ([], 0),
+    "Wartungsfunktion": (["beteiligte Funktionen Txt", "BrenneranforderungAusgType", "BrennerleistungAusgType"], 5),
+    "Timerfunktion": (["TimerausgangAusgType", "Timerausgang inv AusgType"], 0),
+    "Schaltuhr": (["Status Zeitbed AusgType"], 0),
+    "Startfunktion": (["beteiligte Funktionen Txt", "SpülvorgangAusgType"], 10),
+    "Zähler": ([], 0),
+    "Kühlfunktion": (["StellgrösseAusgType", "Status Kühlung AusgType"], 0),
+    "Mischerregelfunktion": (["MischerAusgType"], 0),
+    "Funktionskontrolle": (["Fehler Wert AusgType", "Fehler Differenz AusgType"], 0),
+    "Synchronisation": (["Status Sync AusgType"], 0),
+    "Profilfunktion": (["Status Profil AusgType"], 0),
+    "Kesselkaskade": (["beteiligte Funktionen Txt", "Kessel A Txt", "Kessel B Txt", "Kessel C Txt",
+                       "Anf Kessel A AusgType", "Anf Kessel B AusgType", "Anf Kessel C AusgType"], 6),
+}
+
+# Function kinds in type-code order: kind name, input pins, output pins, further text roles, participant count.
+FUNKTIONEN = [(kind, [p for p, use in PINS[table] if use in INPUT_USES],
+               [p for p, use in PINS[table] if use not in INPUT_USES]) + ROLES[kind] for table, kind in read_kinds()]
 
 COMMON_ROLES = ["TypeTxt", "Type", "BezeichnungTxt", "EingangsvarTxt", "AusgangsvarTxt"]
 
 # The inputs a function of the kind must have connected to a source (a sensor, a network input or a function's
 # output); the others may stay open.
-REQUIRED = {
-    "Anforderung Heizung": ["Anforderungstemperatur"],
-    "Anforderung Warmwasser": ["Warmwassertemperatur"],
-    "Ladepumpe": ["Zubringertemperatur", "Referenztemperatur"],
-    "Zirkulation": ["Rücklauftemperatur"],
-    "Solarregelung": ["Kollektortemperatur", "Referenztemperatur"],
-    "Vergleich": ["Wert a"],
-    "Kühlfunktion": ["Referenztemperatur"],
-    "Mischerregelfunktion": ["Regeltemperatur"],
-    "Funktionskontrolle": ["Kontrollwert a"],
-    "Kesselkaskade": ["Vorlauftemperatur"],
-}
+REQUIRED = {kind: [p for p, use in PINS[table] if use == "kNeeded"] for table, kind in read_kinds()}
+REQUIRED = {kind: pins for kind, pins in REQUIRED.items() if pins}
 
 
 def esc(text):
@@ -170,7 +160,7 @@ def meldung(d, number, pin_lines):
          d.group("text", "Meldungsursache", "Ursache %d" % number)]
     for r in ["TypeTxt", "Type", "MeldungstypTxt", "MeldungsursacheTxt", "EingangsvarTxt", "AusgangsvarTxt"]:
         g.append(d.group("text", r, r))
-    for pin in ["Freigabe Meldung", "Meldung aktivieren", "Meldung löschen", "Meldung aktiv"]:
+    for pin, _ in PINS["kMeldung"]:
         g.append(d.group("polylinie", pin, catch=pin_lines.get(pin)))
         g.append(d.group("text", pin, pin))
     return d.obj("rectangle", "Meldung$%d" % number, g)
@@ -292,8 +282,19 @@ def gross():
 
 
 if __name__ == "__main__":
+    # With --check nothing is written: the run fails naming each sample that differs from what the tables make now.
+    check = sys.argv[1:] == ["--check"]
     here = os.path.dirname(os.path.abspath(__file__))
+    stale = []
     for name, text in (("alle_objekte.xml", alle_objekte()), ("alle_objekte_fehler.xml", alle_objekte(faulty=True)),
                        ("gross.xml", gross())):
-        with open(os.path.join(here, name), "w", encoding="utf-8", newline="\n") as f:
+        path = os.path.join(here, name)
+        if check:
+            with open(path, encoding="utf-8", newline="\n") as f:
+                if f.read() != text:
+                    stale.append(name)
+            continue
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    if stale:
+        sys.exit("not what generate.py makes now (run it and commit the output): " + ", ".join(stale))

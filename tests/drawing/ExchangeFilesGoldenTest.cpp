@@ -1,7 +1,9 @@
 // The exchange files of every sample drawing, byte for byte against their golden copies in tests/data/drawing.
 //
-// MORV_UPDATE_GOLDEN=1 in the environment rewrites the golden copies from the current import instead of comparing.
+// MORV_UPDATE_GOLDEN=1 in the environment rewrites the golden copies from the current import instead of comparing
+// (tests/support/Golden.h).
 #include "DrawingTestSupport.h"
+#include "Golden.h"
 
 #include <filesystem>
 
@@ -40,7 +42,7 @@ TEST_P(ExchangeFilesGoldenTest, MatchesGoldenCopies)
     ASSERT_EQ(Parse(xml, &boxes), 0) << boxes;
     EXPECT_EQ(boxes, "");
     const std::string golden = source + "/tests/data/drawing/" + GetParam().golden + "/";
-    const bool update = std::getenv("MORV_UPDATE_GOLDEN") != nullptr;
+    const bool update = testsupport::UpdatingGoldens();
     if (update) std::filesystem::create_directories(golden);
     for (const char* name : kFiles) {
         const std::string actual = ReadFile(std::string("para/") + name);

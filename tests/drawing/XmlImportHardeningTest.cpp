@@ -217,6 +217,89 @@ TEST_F(XmlImportHardeningTest, NestingBeyondAnyDrawingEndsTheParseQuickly)
     EXPECT_EQ(Parse(Nested(256)), 4);
 }
 
+// Elements nested inside "output", each level declaring `declarations` namespaces (prefixes p0, p1, ...), with
+// `elements` elements without a prefix at the deepest level (the parser looks up the default namespace for each
+// through every declaration in scope).
+std::string Declaring(int levels, int declarations, int elements)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<output>";
+    for (int level = 0; level < levels; ++level) {
+        xml += "<g";
+        for (int d = 0; d < declarations; ++d)
+            xml += " xmlns:p" + std::to_string(d) + "=\"urn:" + std::to_string(level) + "\"";
+        xml += ">";
+    }
+    for (int e = 0; e < elements; ++e)
+        xml += "<x/>";
+    for (int level = 0; level < levels; ++level)
+        xml += "</g>";
+    return xml + "</output>";
+}
+
+// Elements side by side inside "output", each with `attributes` attributes.
+std::string WithAttributes(int elements, int attributes)
+{
+    std::string element = "<g";
+    for (int a = 0; a < attributes; ++a)
+        element += " a" + std::to_string(a) + "=\"1\"";
+    element += "/>";
+    std::string xml = "<?xml version=\"1.0\"?>\n<output>";
+    for (int e = 0; e < elements; ++e)
+        xml += element;
+    return xml + "</output>";
+}
+
+// Namespace declarations cost the parser a look-up through every declaration in scope for each element and
+// attribute: with only the nesting bounded, declarations by the thousand on every level keep a parse busy for
+// minutes. Declarations and attributes are bounded per element and per document, so such a document is refused
+// with its box at the element that goes beyond a bound, and the files of an earlier run stay as they were.
+TEST_F(XmlImportHardeningTest, NamespaceDeclarationsAndAttributesBeyondTheirBoundsEndTheParseQuickly)
+{
+    const std::string refused = "XML-Parsing Error\t8240\tEin Fehler ist aufgetreten! :\n";
+    const std::string perElement =
+        refused + "Ein Element des Dokuments tr\xE4gt mehr als 64 Attribute; das Dokument ist kein Zeichnungsexport.\n";
+    const std::string declarations =
+        refused + "Das Dokument deklariert mehr als 256 Namensr\xE4ume und ist kein Zeichnungsexport.\n";
+    const std::string attributes =
+        refused + "Das Dokument tr\xE4gt mehr als 65536 Attribute und ist kein Zeichnungsexport.\n";
+    const struct {
+        const char* what;
+        std::string xml;
+        const std::string& box;
+    } cases[] = {
+        {"4,000 declarations on each of 250 levels", Declaring(250, 4000, 100'000), perElement},
+        {"60 declarations on each of 250 levels", Declaring(250, 60, 100'000), declarations},
+        {"one attribute on each of 70,000 elements", WithAttributes(70'000, 1), attributes},
+        {"65 attributes on an element", WithAttributes(1, 65), perElement},
+        {"257 declarations over five levels", Declaring(5, 52, 1), declarations},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("para/KS_Objects.tmp", "earlier");
+        int result = 0;
+        std::string boxes;
+        // Far below the minutes the parse took, and well above what the refusal takes on a machine under load.
+        EXPECT_LT(TimedParse(c.xml, &result, &boxes), 20.0);
+        EXPECT_EQ(result, 4);
+        EXPECT_EQ(boxes, c.box);
+        EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), "earlier");
+    }
+    static_assert(CSaxHandler::kMaxAttributeJeElement == 64 && CSaxHandler::kMaxDeklarationen == 256 &&
+                  CSaxHandler::kMaxAttribute == 65536);
+    // The bounds themselves are read; an export's own declarations and attributes change nothing of what it holds.
+    EXPECT_EQ(Parse(WithAttributes(1, 64)), 0);
+    EXPECT_EQ(Parse(Declaring(4, 64, 1)), 0);
+    EXPECT_EQ(Parse(WithAttributes(65536, 1)), 0);
+    const std::string objects = Obj("rectangle", 10, "Eingang$1", Group("text", 11, "Bezeichnung"));
+    ASSERT_EQ(Parse(Doc(objects)), 0);
+    const std::string plain = Ks();
+    ASSERT_EQ(Parse("<?xml version=\"1.0\"?>\n<output xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                    "xsi:noNamespaceSchemaLocation=\"vorna.xsd\" version=\"11\">" +
+                    objects + "</output>"),
+              0);
+    EXPECT_EQ(Ks(), plain);
+}
+
 TEST_F(XmlImportHardeningTest, RealDrawingsAreWellWithinTheNestingLimit)
 {
     for (const char* name : {"samples/VORNA.xml", "samples/drawings/gross.xml", "samples/drawings/alle_objekte.xml",

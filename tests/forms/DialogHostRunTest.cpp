@@ -3,7 +3,9 @@
 // prints after it ended.
 #include "ChildProcess.h"
 #include "DialogHostBoxes.h"
+#include "DriveLine.h"
 #include "Isolation.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 using testsupport::ChildProcess;
+using testsupport::IdText;
 using testsupport::Isolation;
 using Args = std::vector<std::string>;
 
@@ -58,20 +61,21 @@ protected:
 TEST_F(DialogHostRunTest, DesignationsAreRenamedRefusedAndWrittenOnOk)
 {
     Start({"designations"});
-    EXPECT_EQ(Drive({"--window", "135", "items", "1450"}).substr(0, 23), "Zeta\nAlfa\n 3 - - - - -\n");
-    Drive({"pick", "1450", "2"});
-    EXPECT_EQ(Drive({"get", "1449"}), " 3 - - - - -\n");
-    Drive({"type", "1449", "Caldaia 1"});
-    Drive({"click", "1452"});
-    Drive({"pick", "1450", "3"});
-    Drive({"type", "1449", "Caffè"});
-    Drive({"click", "1452"});
-    Drive({"pick", "1450", "0"});
-    Drive({"type", "1449", "Bagno e cucina"});
-    EXPECT_EQ(Drive({"get", "1449"}), "Bagno e cuci\n") << "no thirteenth character";
-    Drive({"click", "1452"});
+    EXPECT_EQ(Drive({"--window", "135", "items", IdText(IDC_DESIGNATIONS_LIST)}).substr(0, 23),
+              "Zeta\nAlfa\n 3 - - - - -\n");
+    Drive({"pick", IdText(IDC_DESIGNATIONS_LIST), "2"});
+    EXPECT_EQ(Drive({"get", IdText(IDC_DESIGNATIONS_EDIT)}), " 3 - - - - -\n");
+    Drive({"type", IdText(IDC_DESIGNATIONS_EDIT), "Caldaia 1"});
+    Drive({"click", IdText(IDC_DESIGNATIONS_REPLACE)});
+    Drive({"pick", IdText(IDC_DESIGNATIONS_LIST), "3"});
+    Drive({"type", IdText(IDC_DESIGNATIONS_EDIT), "Caffè"});
+    Drive({"click", IdText(IDC_DESIGNATIONS_REPLACE)});
+    Drive({"pick", IdText(IDC_DESIGNATIONS_LIST), "0"});
+    Drive({"type", IdText(IDC_DESIGNATIONS_EDIT), "Bagno e cucina"});
+    EXPECT_EQ(Drive({"get", IdText(IDC_DESIGNATIONS_EDIT)}), "Bagno e cuci\n") << "no thirteenth character";
+    Drive({"click", IdText(IDC_DESIGNATIONS_REPLACE)});
     EXPECT_EQ(Drive({"boxes"}), dialoghost::DesignationInvalidCharBox() + "\n");
-    Drive({"key", "1450", "ENTER"});  // the default button, 1330
+    Drive({"key", IdText(IDC_DESIGNATIONS_LIST), "ENTER"});  // the default button, 1330
     std::vector<std::string> expected = {"result 1", "1: Bagno e cuci", "2: Alfa", "3: Caldaia 1"};
     for (int n = 4; n <= 16; ++n)
         expected.push_back(std::to_string(n) + ": " + (n < 10 ? " " : "") + std::to_string(n) + " - - - - -");
@@ -81,9 +85,9 @@ TEST_F(DialogHostRunTest, DesignationsAreRenamedRefusedAndWrittenOnOk)
 TEST_F(DialogHostRunTest, DesignationsCancelWritesNothing)
 {
     Start({"designations"});
-    Drive({"--window", "135", "pick", "1450", "0"});
-    Drive({"type", "1449", "Nuovo"});
-    Drive({"click", "1452"});
+    Drive({"--window", "135", "pick", IdText(IDC_DESIGNATIONS_LIST), "0"});
+    Drive({"type", IdText(IDC_DESIGNATIONS_EDIT), "Nuovo"});
+    Drive({"click", IdText(IDC_DESIGNATIONS_REPLACE)});
     Drive({"key", "-", "ESC"});
     std::vector<std::string> out = Outcome(3);
     EXPECT_EQ(out, (std::vector<std::string> {"result 2", "1: Zeta", "2: Alfa"}));
@@ -92,32 +96,34 @@ TEST_F(DialogHostRunTest, DesignationsCancelWritesNothing)
 TEST_F(DialogHostRunTest, TimeProgramsAreRepairedOnShowAndCopiedOutOnOk)
 {
     Start({"timeprogram", "1", "5"});
-    EXPECT_EQ(Drive({"--window", "159", "items", "1327"}), "  1\n  2\n  3\n  4\n  5\n");
-    EXPECT_EQ(Drive({"items", "1381"}), "Prog.Temp.1\nProg.Temp.2\n");
-    EXPECT_EQ(Drive({"get", "1332"}), "  2\n") << "four windows are repaired to two";
-    EXPECT_EQ(Drive({"get", "1493"}), " 00.00\n") << "a start of 144 is repaired to 00.00";
-    EXPECT_EQ(Drive({"get", "1364"}), " 20\n") << "a setpoint of 95 is repaired to 20";
-    EXPECT_EQ(Drive({"get", "1495"}), " 22.00\n");
-    Drive({"pick", "1381", "1"});
-    EXPECT_EQ(Drive({"get", "1492"}), " 08.00\n") << "the second program";
-    Drive({"click", "1060"});                 // Monday for program 2
-    Drive({"pick", "1495", "70"});            // its first window ends at 11:40
-    Drive({"pick", "1192", "0"});             // the windows carry no setpoint
-    Drive({"click", "1066"});                 // Tuesday: the setpoints stay as they were
+    EXPECT_EQ(Drive({"--window", "159", "items", IdText(IDC_ZP_PROGRAMS)}), "  1\n  2\n  3\n  4\n  5\n");
+    EXPECT_EQ(Drive({"items", IdText(IDC_ZP_TABS)}), "Prog.Temp.1\nProg.Temp.2\n");
+    EXPECT_EQ(Drive({"get", IdText(IDC_ZP_WINDOWS)}), "  2\n") << "four windows are repaired to two";
+    EXPECT_EQ(Drive({"get", IdText(IDC_ZP_START2)}), " 00.00\n") << "a start of 144 is repaired to 00.00";
+    EXPECT_EQ(Drive({"get", IdText(IDC_ZP_SETPOINT2)}), " 20\n") << "a setpoint of 95 is repaired to 20";
+    EXPECT_EQ(Drive({"get", IdText(IDC_ZP_END1)}), " 22.00\n");
+    Drive({"pick", IdText(IDC_ZP_TABS), "1"});
+    EXPECT_EQ(Drive({"get", IdText(IDC_ZP_START1)}), " 08.00\n") << "the second program";
+    Drive({"click", IdText(IDC_ZP_MONDAY)});         // Monday for program 2
+    Drive({"pick", IdText(IDC_ZP_END1), "70"});      // its first window ends at 11:40
+    Drive({"pick", IdText(IDC_ZP_SETPOINTS), "0"});  // the windows carry no setpoint
+    Drive({"click", IdText(IDC_ZP_TUESDAY)});        // Tuesday: the setpoints stay as they were
     Drive({"click", "1"});
-    EXPECT_EQ(Outcome(7), (std::vector<std::string> {
-                              "result 1", "programs 2 windows 2 setpoints 0", "1: xxxxxoo 36-132/21 0-6/20 0-0/0",
-                              "2: xxoooxx 48-70/19 0-0/0 0-0/0", "3: ooooooo 0-0/0 0-0/0 0-0/0",
-                              "4: ooooooo 0-0/0 0-0/0 0-0/0", "5: ooooooo 0-0/0 0-0/0 0-0/0"}));
+    EXPECT_EQ(
+        Outcome(7),
+        (std::vector<std::string>{"result 1", "programs 2 windows 2 setpoints 0", "1: xxxxxoo 36-132/21 0-6/20 0-0/0",
+                                  "2: xxoooxx 48-70/19 0-0/0 0-0/0", "3: ooooooo 0-0/0 0-0/0 0-0/0",
+                                  "4: ooooooo 0-0/0 0-0/0 0-0/0", "5: ooooooo 0-0/0 0-0/0 0-0/0"}));
 }
 
 TEST_F(DialogHostRunTest, TimeProgramsCancelWritesNothing)
 {
     Start({"timeprogram", "0", "6"});
-    Drive({"--window", "159", "pick", "1327", "5"});
-    Drive({"click", "1148"});
+    Drive({"--window", "159", "pick", IdText(IDC_ZP_PROGRAMS), "5"});
+    Drive({"click", IdText(IDC_ZP_SUNDAY)});
     Drive({"click", "2"});
     std::vector<std::string> out = Outcome(3);
-    EXPECT_EQ(out, (std::vector<std::string> {"result 2", "programs 2 windows 4 setpoints 1",
-                                              "1: xxxxxoo 36-132/21 144-6/95 0-0/0"}));
+    EXPECT_EQ(out,
+              (std::vector<std::string>{"result 2", "programs 2 windows 4 setpoints 1",
+                                        "1: xxxxxoo 36-132/21 144-6/95 0-0/0"}));
 }

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace testsupport;
@@ -21,35 +21,35 @@ namespace {
 
 class FunctionFormRunTest : public FormRunFixture {
 protected:
-    FunctionFormRunTest() : FormRunFixture("mixer_logic.xml") {}
+    FunctionFormRunTest() : FormRunFixture(FORMS_DATA "/mixer_logic.xml") {}
 };
 
 // The mixer's edits: the lowest difference, "non modif.", inverse, setpoint 55 deg C, the name "REG.M." with digit
 // 2, and the unconnected release set to OFF in the input-variable form.
 const std::vector<Step> kMixerEdits = {
-    {"get 1491", 0, "  0.0\n"},   // a new record's difference
-    {"get 1439", 0, "\n"},        // no designation: no digit, and its list is disabled
-    {"pick 1439 3", 1},
-    {"click 1768", 1},  // the designations dialog only for user designations
-    {"pick 1491 0"},
-    {"pick 1317 2"},
-    {"click 1043"},
-    {"pick 1490 55"},
-    {"pick 1428 1"},
-    {"pick 1439 2"},
+    {DriveLine("get", IDC_MISCHER_DIFFERENCE), 0, "  0.0\n"},  // a new record's difference
+    {DriveLine("get", IDC_BEZ_ZIFFER), 0, "\n"},               // no designation: no digit, and its list is disabled
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "3"), 1},
+    {DriveLine("click", IDC_BEZ_VERWALTEN), 1},  // the designations dialog only for user designations
+    {DriveLine("pick", IDC_MISCHER_DIFFERENCE, "0")},
+    {DriveLine("pick", IDC_MISCHER_OFF_ACTION, "2")},
+    {DriveLine("click", IDC_MISCHER_INVERSE)},
+    {DriveLine("pick", IDC_MISCHER_SETPOINT, "55")},
+    {DriveLine("pick", IDC_BEZ_NAME, "1")},
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "2")},
     {kShowVarIn},
-    {"get 1428", 0, "\nREG.M. 2\n"},
-    {"get 1454", 0, "Utente\n"},
-    {"get 1312", 0, "Entrata\n"},
-    {"get 1316", 0, "1:\n"},
-    {"pick 1513 0"},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "\nREG.M. 2\n"},
+    {DriveLine("get", IDC_RELEASE_KIND), 0, "Utente\n"},
+    {DriveLine("get", IDC_MISCHER_CONTROL_KIND), 0, "Entrata\n"},
+    {DriveLine("get", IDC_MISCHER_CONTROL_NUMBER), 0, "1:\n"},
+    {DriveLine("pick", IDC_RELEASE_MODE, "0")},
     {kShowVarOut},
-    {"get 1298", 0, "1\n"},  // the mixer pair at outputs 8 and 9
-    {"get 1288", 0, "0\n"},
-    {"get 1307", 0, "0\n"},
-    {"click 1288", 1},       // a read-only display
+    {DriveLine("get", IDC_MISCHER_OUTPUT_8), 0, "1\n"},  // the mixer pair at outputs 8 and 9
+    {DriveLine("get", IDC_MISCHER_OUTPUT_NONE), 0, "0\n"},
+    {DriveLine("get", IDC_MISCHER_OUTPUT_12), 0, "0\n"},
+    {DriveLine("click", IDC_MISCHER_OUTPUT_NONE), 1},  // a read-only display
     {kShowParam},
-    {"get 1491", 0, "- 75\n"},
+    {DriveLine("get", IDC_MISCHER_DIFFERENCE), 0, "- 75\n"},
 };
 
 TEST_F(FunctionFormRunTest, MixerControlSavesWhatThePersonChoseAndLabelsItsRelease)
@@ -91,24 +91,25 @@ TEST_F(FunctionFormRunTest, LogicFunctionSavesItsOperationAndModesAndLabelsSeven
 {
     ProgramResult result = m_home.RunWindowCommand(Command("param", "Logikfunktion$1", "300"), [&] {
         Drive({
-            {"get 1054", 0, "1\n"},  // a new record's operation: OR
-            {"click 1058"},
-            {"pick 1428 1"},
-            {"get 1439", 0, "\n"},
+            {DriveLine("get", IDC_LOGIK_OR), 0, "1\n"},  // a new record's operation: OR
+            {DriveLine("click", IDC_LOGIK_FLIPFLOP)},
+            {DriveLine("pick", IDC_BEZ_NAME, "1")},
+            {DriveLine("get", IDC_BEZ_ZIFFER), 0, "\n"},
             {kShowVarIn},
-            {"get 1428", 0, "\nLOGIC\n"},
-            {"get 1461", 0, "\nENTRATA DATI 1:\n"},
-            {"get 1210", 0, "non usato\n"},
-            {"pick 1525 1", 1},  // an unconnected data input shows no mode
-            {"get 1319", 0, "Entrata\n"},
-            {"get 1241", 0, "3:\n"},
-            {"pick 1086 1"},
-            {"get 1512", 0, "Modo:\n"},  // the release is connected: its mode, not a fixed state
-            {"pick 1513 1"},
+            {DriveLine("get", IDC_BEZ_NAME), 0, "\nLOGIC\n"},
+            {DriveLine("get", IDC_DATA1_HEADING), 0, "\nENTRATA DATI 1:\n"},
+            {DriveLine("get", IDC_DATA1_VARIABLE), 0, "non usato\n"},
+            {DriveLine("pick", IDC_DATA1_MODE, "1"), 1},  // an unconnected data input shows no mode
+            {DriveLine("get", IDC_DATA2_KIND), 0, "Entrata\n"},
+            {DriveLine("get", IDC_DATA2_NUMBER), 0, "3:\n"},
+            {DriveLine("pick", IDC_DATA2_MODE, "1")},
+            {DriveLine("get", IDC_RELEASE_MODE_LABEL), 0,
+             "Modo:\n"},  // the release is connected: its mode, not a fixed state
+            {DriveLine("pick", IDC_RELEASE_MODE, "1")},
             {kShowVarOut},
-            {"get 1081", 0, "1\n"},  // the result drives output 5
-            {"get 1028", 0, "0\n"},
-            {"get 1259", 0, "0\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX5), 0, "1\n"},  // the result drives output 5
+            {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
+            {DriveLine("get", IDC_SECOND_OUTPUT_BOX5), 0, "0\n"},
             {kSave},
         });
     });
@@ -131,14 +132,10 @@ TEST_F(FunctionFormRunTest, LogicFunctionSavesItsOperationAndModesAndLabelsSeven
 
     // Data input 3 has no label in the drawing: nothing for it, and no other pin's text in its place.
     const std::vector<std::string> expected = {
-        "settext§302§  LOGIC  ",
-        "settext§311§ABL Funz.log. (inv.)",
-        "settext§321§Variabile ingr. 1",
-        "settext§331§Variabile ingr. 2 (inv.)",
-        "settext§351§Variabile ingr. 4",
-        "settext§361§Variabile ingr. 5",
-        "settext§371§Variabile ingr. 6",
-        "setfilenotuptodate",
+        "settext§302§  LOGIC  ",         "settext§311§ABL Funz.log. (inv.)",
+        "settext§321§Variabile ingr. 1", "settext§331§Variabile ingr. 2 (inv.)",
+        "settext§351§Variabile ingr. 4", "settext§361§Variabile ingr. 5",
+        "settext§371§Variabile ingr. 6", "setfilenotuptodate",
     };
     EXPECT_EQ(Received(), expected) << testsupport::JoinLines(Received());
 }
@@ -162,11 +159,15 @@ TEST_F(FunctionFormRunTest, ASaveWhoseCommitFailsWarnsSendsNothingAndStaysInTheF
 {
     std::string before;
     ProgramResult result = m_home.RunWindowCommand(Command("param", "Mischerregelfunktion$0", "200"), [&] {
-        Drive({{"pick 1491 0"}});
+        Drive({{DriveLine("pick", IDC_MISCHER_DIFFERENCE, "0")}});
         // The start-up has committed the evaluation by now; from here on the committed set cannot be replaced.
         before = m_home.ReadFile("para/para.par");
         ASSERT_EQ(chmod(m_home.Path("para/para.par").c_str(), 0444), 0);
-        Drive({{kSave}, {"get 1491", 0, "- 75\n"}, {kShowVarIn}, {kShowParam}, {"get 1491", 0, "- 75\n"},
+        Drive({{kSave},
+               {DriveLine("get", IDC_MISCHER_DIFFERENCE), 0, "- 75\n"},
+               {kShowVarIn},
+               {kShowParam},
+               {DriveLine("get", IDC_MISCHER_DIFFERENCE), 0, "- 75\n"},
                {kTerminate}});
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -199,21 +200,21 @@ TEST_F(FunctionFormRunTest, AnObjectKindTheDrawingDoesNotGiveTheIdEndsTheRunWrit
 TEST_F(FunctionFormRunTest, ConfirmedUserDesignationsRefreshEveryOtherObjectOnSave)
 {
     const struct {
-        const char* ending;  // how the designations dialog ends
+        std::string ending;  // how the designations dialog ends
         bool refresh;        // the save also relabels the other objects
-    } cases[] = {{"click 2", false}, {"click 1330", true}};
+    } cases[] = {{"click 2", false}, {DriveLine("click", IDC_DESIGNATIONS_OK), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
         const size_t start = m_home.ReadFile("record.txt").size();
         ProgramResult result = m_home.RunWindowCommand(Command("param", "Mischerregelfunktion$0", "200"), [&] {
             Drive({
-                {"pick 1770 1"},
-                {"click 1768"},
-                {"--window active pick 1450 0"},
-                {"--window active type 1449 MISCELA"},
-                {"--window active click 1452"},
+                {DriveLine("pick", IDC_BEZ_GRUPPE, "1")},
+                {DriveLine("click", IDC_BEZ_VERWALTEN)},
+                {"--window active " + DriveLine("pick", IDC_DESIGNATIONS_LIST, "0")},
+                {"--window active " + DriveLine("type", IDC_DESIGNATIONS_EDIT, "MISCELA")},
+                {"--window active " + DriveLine("click", IDC_DESIGNATIONS_REPLACE)},
                 {std::string("--window active ") + c.ending},
-                {"pick 1439 4"},
+                {DriveLine("pick", IDC_BEZ_ZIFFER, "4")},
                 {kSave},
             });
         });

@@ -25,7 +25,7 @@ namespace {
 
 class HeatingFormRunTest : public FormRunFixture {
 protected:
-    HeatingFormRunTest() : FormRunFixture("heating.xml") {}
+    HeatingFormRunTest() : FormRunFixture(FORMS_DATA "/heating.xml") {}
 
     // Runs the steps on the object's forms and saves; the run must end without a box.
     void EditAndSave(const char* name, const char* id, std::vector<Step> steps)
@@ -70,33 +70,34 @@ signed char Signed(BYTE b)
 
 TEST_F(HeatingFormRunTest, ChargePumpKeepsEachSwitchOffDifferenceOnItsSide)
 {
-    EditAndSave("Ladepumpe$0", "400",
-                {
-                    {"get 1049", 0, "\n"},  // the maximum comes from input 3: no fixed value shown
-                    {"pick 1049 10", 1},    // and none can be chosen
-                    {"pick 1481 45"},       // minimum feed temperature 45 deg C
-                    {"pick 1480 0"},        // feed side on: -128 is repaired to -127 ("- 85")
-                    {"get 1480", 0, "- 85\n"},
-                    {"pick 1482 255"},  // reference side on: 127 is repaired to 126 ("  80")
-                    {"get 1482", 0, "  80\n"},
-                    {"get 1025", 0, "  85\n"},  // its switch-off moved above it
-                    {"pick 1478 150"},          // difference on 2.2 K
-                    {"pick 1479 150"},          // off equal to on: one code below
-                    {"get 1479", 0, "  2.1\n"},
-                    {"pick 1428 1"},
-                    {kShowVarIn},
-                    {"get 1436", 0, "\nTEMP.MASS.RIF.:\n"},
-                    {"get 1211", 0, "Entrata\n"},
-                    {"get 1221", 0, "3:\n"},
-                    {"get 1208", 0, "Utente\n"},
-                    {"pick 1513 1"},  // the unconnected release ON
-                    {kShowVarOut},
-                    {"get 1542", 0, "POMPA - Uscita\n"},
-                    {"get 1040", 0, "1\n"},
-                    {"get 1081", 0, "0\n"},
-                    {"get 1028", 0, "0\n"},
-                    {"get 1413", 0, "0\n"},
-                });
+    EditAndSave(
+        "Ladepumpe$0", "400",
+        {
+            {DriveLine("get", IDC_LADE_REF_MAX), 0, "\n"},   // the maximum comes from input 3: no fixed value shown
+            {DriveLine("pick", IDC_LADE_REF_MAX, "10"), 1},  // and none can be chosen
+            {DriveLine("pick", IDC_LADE_SOURCE_MIN, "45")},  // minimum feed temperature 45 deg C
+            {DriveLine("pick", IDC_LADE_SOURCE_ON, "0")},    // feed side on: -128 is repaired to -127 ("- 85")
+            {DriveLine("get", IDC_LADE_SOURCE_ON), 0, "- 85\n"},
+            {DriveLine("pick", IDC_LADE_REF_ON, "255")},  // reference side on: 127 is repaired to 126 ("  80")
+            {DriveLine("get", IDC_LADE_REF_ON), 0, "  80\n"},
+            {DriveLine("get", IDC_LADE_REF_OFF), 0, "  85\n"},  // its switch-off moved above it
+            {DriveLine("pick", IDC_LADE_DIFF_ON, "150")},       // difference on 2.2 K
+            {DriveLine("pick", IDC_LADE_DIFF_OFF, "150")},      // off equal to on: one code below
+            {DriveLine("get", IDC_LADE_DIFF_OFF), 0, "  2.1\n"},
+            {DriveLine("pick", IDC_BEZ_NAME, "1")},
+            {kShowVarIn},
+            {DriveLine("get", IDC_REFERENCE_MAX_INPUT_HEADING), 0, "\nTEMP.MASS.RIF.:\n"},
+            {DriveLine("get", IDC_REFERENCE_MAX_INPUT_KIND), 0, "Entrata\n"},
+            {DriveLine("get", IDC_REFERENCE_MAX_INPUT_NUMBER), 0, "3:\n"},
+            {DriveLine("get", IDC_LADE_SOURCE_MIN_INPUT_KIND), 0, "Utente\n"},
+            {DriveLine("pick", IDC_RELEASE_MODE, "1")},  // the unconnected release ON
+            {kShowVarOut},
+            {DriveLine("get", IDC_OUTPUT_GROUP), 0, "POMPA - Uscita\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX2), 0, "1\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX5), 0, "0\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX16), 0, "0\n"},
+        });
     const LadepumpeParam r = Stored<LadepumpeParam>(400, &CParaDaten::GetLadepumpe);
     EXPECT_EQ(r.designation.index, 1);
     EXPECT_EQ(r.sourceMin.kind, 0);
@@ -130,33 +131,35 @@ TEST_F(HeatingFormRunTest, HeatingRequestMovesItsSwitchOffAndRelabelsTheCascades
     m_recordStart = m_home.ReadFile("record.txt").size();
     EditAndSave("Anforderung Heizung$1", "600",
                 {
-                    {"get 1203", 0, "\n"},  // no switch-off temperature: its group is disabled and empty
-                    {"get 1169", 0, "\n"},
-                    {"pick 1203 140", 1},
-                    {"pick 1073 255"},  // switch-on 85 K is repaired to 80 K, switch-off above it
-                    {"get 1073", 0, "  80\n"},
-                    {"get 1247", 0, "  85\n"},
-                    {"pick 1425 40"},
-                    {"pick 1417 20"},
-                    {"pick 1418 30"},
-                    {"pick 1442 90"},
-                    {"get 1056", 0, "Sec\n"},
-                    {"pick 1442 91"},  // "2.0" minutes: the unit follows at once
-                    {"get 1056", 0, "Min\n"},
-                    {"pick 1442 191"},
-                    {"get 1442", 0, "18.0\n"},
-                    {"get 1056", 0, "Ore\n"},
-                    {"pick 1428 1"},
-                    {"pick 1439 3"},
+                    {DriveLine("get", IDC_ANFH_OFFTEMP_OFF), 0,
+                     "\n"},  // no switch-off temperature: its group is disabled and empty
+                    {DriveLine("get", IDC_ANFH_OFF_SETPOINT), 0, "\n"},
+                    {DriveLine("pick", IDC_ANFH_OFFTEMP_OFF, "140"), 1},
+                    {DriveLine("pick", IDC_ANFH_ON, "255")},  // switch-on 85 K is repaired to 80 K, switch-off above it
+                    {DriveLine("get", IDC_ANFH_ON), 0, "  80\n"},
+                    {DriveLine("get", IDC_ANFH_OFF), 0, "  85\n"},
+                    {DriveLine("pick", IDC_ANFH_SETPOINT, "40")},
+                    {DriveLine("pick", IDC_ANFH_MIN, "20")},
+                    {DriveLine("pick", IDC_ANFH_ECO, "30")},
+                    {DriveLine("pick", IDC_ANFH_RUN, "90")},
+                    {DriveLine("get", IDC_TIME_UNIT), 0, "Sec\n"},
+                    {DriveLine("pick", IDC_ANFH_RUN, "91")},  // "2.0" minutes: the unit follows at once
+                    {DriveLine("get", IDC_TIME_UNIT), 0, "Min\n"},
+                    {DriveLine("pick", IDC_ANFH_RUN, "191")},
+                    {DriveLine("get", IDC_ANFH_RUN), 0, "18.0\n"},
+                    {DriveLine("get", IDC_TIME_UNIT), 0, "Ore\n"},
+                    {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                    {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
                     {kShowVarIn},
-                    {"get 1428", 0, "\nRISC.RICH 3\n"},
-                    {"get 1533", 0, "Entrata\n"},
-                    {"get 1463", 0, "non usato\n"},  // switch-off temperature
-                    {"get 1474", 0, "Utente\n"},     // switch-off setpoint: not used without one
-                    {"get 1464", 0, "non usato\n"},
-                    {"get 1466", 0, "Utente\n"},  // demand setpoint: fixed
-                    {"get 1467", 0, "\n"},
-                    {"pick 1513 0"},
+                    {DriveLine("get", IDC_BEZ_NAME), 0, "\nRISC.RICH 3\n"},
+                    {DriveLine("get", IDC_ANFH_DEMAND_INPUT_KIND), 0, "Entrata\n"},
+                    {DriveLine("get", IDC_ANFH_OFF_TEMP_INPUT_VARIABLE), 0, "non usato\n"},  // switch-off temperature
+                    {DriveLine("get", IDC_ANFH_OFF_SETPOINT_INPUT_KIND), 0,
+                     "Utente\n"},  // switch-off setpoint: not used without one
+                    {DriveLine("get", IDC_ANFH_OFF_SETPOINT_INPUT_VARIABLE), 0, "non usato\n"},
+                    {DriveLine("get", IDC_ANFH_SETPOINT_INPUT_KIND), 0, "Utente\n"},  // demand setpoint: fixed
+                    {DriveLine("get", IDC_ANFH_SETPOINT_INPUT_VARIABLE), 0, "\n"},
+                    {DriveLine("pick", IDC_RELEASE_MODE, "0")},
                 });
     const AnfHeizungParam r = Stored<AnfHeizungParam>(600, &CParaDaten::GetAnfHeizung);
     EXPECT_EQ(r.designation.index, 1);
@@ -183,31 +186,31 @@ TEST_F(HeatingFormRunTest, HotWaterRequestEditsItsProgramsOnlyOnOkAndRelabelsIts
     m_recordStart = m_home.ReadFile("record.txt").size();
     EditAndSave("Anforderung Warmwasser$2", "700",
                 {
-                    {"get 1308", 0, "\n"},  // the setpoint comes from input 3
-                    {"pick 1308 50", 1},
-                    {"pick 1073 255"},
-                    {"get 1073", 0, "  80\n"},
-                    {"get 1007", 0, "  85\n"},
-                    {"pick 1453 80"},  // 100 %
-                    {"get 1453", 0, "100\n"},
-                    {"pick 1305 45"},
-                    {"click 1088"},  // the time programs: cancel keeps them
-                    {"--window active pick 1327 3"},
+                    {DriveLine("get", IDC_ANFW_SETPOINT), 0, "\n"},  // the setpoint comes from input 3
+                    {DriveLine("pick", IDC_ANFW_SETPOINT, "50"), 1},
+                    {DriveLine("pick", IDC_ANFW_ON, "255")},
+                    {DriveLine("get", IDC_ANFW_ON), 0, "  80\n"},
+                    {DriveLine("get", IDC_ANFW_OFF), 0, "  85\n"},
+                    {DriveLine("pick", IDC_ANFW_POWER, "80")},  // 100 %
+                    {DriveLine("get", IDC_ANFW_POWER), 0, "100\n"},
+                    {DriveLine("pick", IDC_ANFW_MIN, "45")},
+                    {DriveLine("click", IDC_ZEITPROGRAMM)},  // the time programs: cancel keeps them
+                    {"--window active " + DriveLine("pick", IDC_ZP_PROGRAMS, "3")},
                     {"--window active click 2"},
-                    {"click 1088"},  // OK stores two programs
-                    {"--window active pick 1327 2"},
+                    {DriveLine("click", IDC_ZEITPROGRAMM)},  // OK stores two programs
+                    {"--window active " + DriveLine("pick", IDC_ZP_PROGRAMS, "2")},
                     {"--window active click 1"},
                     {kShowVarIn},
-                    {"get 1092", 0, "Entrata\n"},
-                    {"get 1100", 0, "2:\n"},
-                    {"get 1104", 0, "Entrata\n"},
-                    {"get 1149", 0, "Utente\n"},  // the external switch: not used, no mode
-                    {"get 1152", 0, "non usato\n"},
-                    {"get 1529", 0, "\n"},
-                    {"pick 1532 1", 1},
+                    {DriveLine("get", IDC_ANFW_HOT_WATER_INPUT_KIND), 0, "Entrata\n"},
+                    {DriveLine("get", IDC_ANFW_HOT_WATER_INPUT_NUMBER), 0, "2:\n"},
+                    {DriveLine("get", IDC_ANFW_SETPOINT_INPUT_KIND), 0, "Entrata\n"},
+                    {DriveLine("get", IDC_SWITCH_INPUT_KIND), 0, "Utente\n"},  // the external switch: not used, no mode
+                    {DriveLine("get", IDC_SWITCH_INPUT_VARIABLE), 0, "non usato\n"},
+                    {DriveLine("get", IDC_SWITCH_INPUT_MODE_LABEL), 0, "\n"},
+                    {DriveLine("pick", IDC_SWITCH_INPUT_MODE, "1"), 1},
                     {kShowVarOut},
-                    {"get 1292", 0, "PREST.BRUC. - Uscita Reg.Giri Var.\n"},
-                    {"get 1030", 0, "0\n"},
+                    {DriveLine("get", IDC_ANFW_BURNER_GROUP), 0, "PREST.BRUC. - Uscita Reg.Giri Var.\n"},
+                    {DriveLine("get", IDC_SPEED_OUTPUT_BOX1), 0, "0\n"},
                 });
     const AnfWarmwasserParam r = Stored<AnfWarmwasserParam>(700, &CParaDaten::GetAnfWarmwasser);
     EXPECT_EQ(Signed(r.diffOn), 126);
@@ -232,38 +235,38 @@ TEST_F(HeatingFormRunTest, CirculationEnablesWhatItsModeAndInputsUse)
 {
     EditAndSave("Zirkulation$3", "800",
                 {
-                    {"get 1052", 0, "1\n"},  // a new record: time mode
-                    {"pick 1478 25", 1},     // the pulse values wait for a pulse mode
-                    {"get 1600", 0, "\n"},   // no storage temperature: no mixing protection
-                    {"pick 1012 0", 1},
-                    {"click 1055"},     // pulses: the hot-water temperature is connected
-                    {"click 1088", 1},  // pulses alone use no time program
-                    {"pick 1478 25"},
-                    {"get 1478", 0, " 2.5\n"},
-                    {"pick 1291 90"},
-                    {"get 1056", 0, "Sec\n"},
-                    {"pick 1291 91"},
-                    {"get 1056", 0, "Min\n"},
-                    {"pick 1268 30"},
-                    {"click 1052"},  // time mode with one program that carries the setpoint
-                    {"click 1088"},
-                    {"--window active pick 1327 1"},
-                    {"--window active pick 1192 1"},
+                    {DriveLine("get", IDC_ZIRK_TIME), 0, "1\n"},      // a new record: time mode
+                    {DriveLine("pick", IDC_ZIRK_RISE, "25"), 1},      // the pulse values wait for a pulse mode
+                    {DriveLine("get", IDC_ZIRK_STORE_MIN), 0, "\n"},  // no storage temperature: no mixing protection
+                    {DriveLine("pick", IDC_ZIRK_MIXING_DIFF, "0"), 1},
+                    {DriveLine("click", IDC_ZIRK_PULSE)},       // pulses: the hot-water temperature is connected
+                    {DriveLine("click", IDC_ZEITPROGRAMM), 1},  // pulses alone use no time program
+                    {DriveLine("pick", IDC_ZIRK_RISE, "25")},
+                    {DriveLine("get", IDC_ZIRK_RISE), 0, " 2.5\n"},
+                    {DriveLine("pick", IDC_ZIRK_RUN, "90")},
+                    {DriveLine("get", IDC_TIME_UNIT), 0, "Sec\n"},
+                    {DriveLine("pick", IDC_ZIRK_RUN, "91")},
+                    {DriveLine("get", IDC_TIME_UNIT), 0, "Min\n"},
+                    {DriveLine("pick", IDC_ZIRK_PAUSE, "30")},
+                    {DriveLine("click", IDC_ZIRK_TIME)},  // time mode with one program that carries the setpoint
+                    {DriveLine("click", IDC_ZEITPROGRAMM)},
+                    {"--window active " + DriveLine("pick", IDC_ZP_PROGRAMS, "1")},
+                    {"--window active " + DriveLine("pick", IDC_ZP_SETPOINTS, "1")},
                     {"--window active click 1"},
-                    {"get 1157", 0, "secondo:\n"},
-                    {"get 1076", 0, "\n"},
-                    {"pick 1076 55", 1},
-                    {"click 1095"},  // time and pulses: the fixed setpoint again
-                    {"get 1157", 0, "\n"},
-                    {"pick 1076 55"},
-                    {"pick 1207 100"},  // switch-off at or below switch-on moves above it
+                    {DriveLine("get", IDC_ZIRK_PROGRAM_LABEL), 0, "secondo:\n"},
+                    {DriveLine("get", IDC_ZIRK_SETPOINT), 0, "\n"},
+                    {DriveLine("pick", IDC_ZIRK_SETPOINT, "55"), 1},
+                    {DriveLine("click", IDC_ZIRK_BOTH)},  // time and pulses: the fixed setpoint again
+                    {DriveLine("get", IDC_ZIRK_PROGRAM_LABEL), 0, "\n"},
+                    {DriveLine("pick", IDC_ZIRK_SETPOINT, "55")},
+                    {DriveLine("pick", IDC_ZIRK_OFF, "100")},  // switch-off at or below switch-on moves above it
                     {kShowVarIn},
-                    {"get 1296", 0, "Entrata\n"},
-                    {"get 1111", 0, "Entrata\n"},
-                    {"get 1129", 0, "Utente\n"},
-                    {"get 1135", 0, "non usato\n"},
-                    {"get 1120", 0, "Utente\n"},
-                    {"get 1126", 0, "\n"},
+                    {DriveLine("get", IDC_RETURN_TEMP_INPUT_KIND), 0, "Entrata\n"},
+                    {DriveLine("get", IDC_ZIRK_HOT_WATER_INPUT_KIND), 0, "Entrata\n"},
+                    {DriveLine("get", IDC_ZIRK_STORE_INPUT_KIND), 0, "Utente\n"},
+                    {DriveLine("get", IDC_ZIRK_STORE_INPUT_VARIABLE), 0, "non usato\n"},
+                    {DriveLine("get", IDC_ZIRK_SETPOINT_INPUT_KIND), 0, "Utente\n"},
+                    {DriveLine("get", IDC_ZIRK_SETPOINT_INPUT_VARIABLE), 0, "\n"},
                 });
     const ZirkulationParam r = Stored<ZirkulationParam>(800, &CParaDaten::GetZirkulation);
     EXPECT_EQ(r.mode, 2);
@@ -296,7 +299,10 @@ TEST_F(HeatingFormRunTest, CirculationWithoutHotWaterTemperatureOffersTimeModeOn
     m_home.WriteFile("VORNA.xml", drawing);
     ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
     m_recordStart = m_home.ReadFile("record.txt").size();
-    EditAndSave("Zirkulation$3", "800", {{"click 1055", 1}, {"click 1095", 1}, {"get 1052", 0, "1\n"}});
+    EditAndSave("Zirkulation$3", "800",
+                {{DriveLine("click", IDC_ZIRK_PULSE), 1},
+                 {DriveLine("click", IDC_ZIRK_BOTH), 1},
+                 {DriveLine("get", IDC_ZIRK_TIME), 0, "1\n"}});
     EXPECT_EQ(Stored<ZirkulationParam>(800, &CParaDaten::GetZirkulation).mode, 0);
 }
 
@@ -304,28 +310,29 @@ TEST_F(HeatingFormRunTest, BoilerCascadeServiceDialogRefusesACounterAboveItsRang
 {
     ProgramResult result = m_home.RunWindowCommand(Command("param", "Kesselkaskade$4", "1000"), [&] {
         Drive({
-            {"get 1071", 0, "2\n"},
-            {"get 1391", 0, "\n"},  // two boilers: boiler 3 is disabled and empty
-            {"pick 1391 0", 1},
-            {"get 1399", 0, "Sec\n"},  // its unit follows its stored delay all the same
-            {"pick 1390 255"},
-            {"get 1390", 0, "  80\n"},
-            {"get 1113", 0, "  85\n"},
-            {"pick 1121 157"},
-            {"get 1395", 0, "Ore\n"},
-            {"click 1064"},
-            {"--window active get 1089", 0, "\n"},  // boiler C only with three boilers
-            {"--window active items 1088", 0, " 1\n 2\n"},
-            {"--window active pick 1089 0", 1},
-            {"--window active type 1231 65536"},
+            {DriveLine("get", IDC_KASK_COUNT), 0, "2\n"},
+            {DriveLine("get", IDC_KASK_ON3), 0, "\n"},  // two boilers: boiler 3 is disabled and empty
+            {DriveLine("pick", IDC_KASK_ON3, "0"), 1},
+            {DriveLine("get", IDC_KASK_DELAY3_UNIT), 0, "Sec\n"},  // its unit follows its stored delay all the same
+            {DriveLine("pick", IDC_KASK_ON1, "255")},
+            {DriveLine("get", IDC_KASK_ON1), 0, "  80\n"},
+            {DriveLine("get", IDC_KASK_OFF1), 0, "  85\n"},
+            {DriveLine("pick", IDC_KASK_DELAY1, "157")},
+            {DriveLine("get", IDC_KASK_DELAY1_UNIT), 0, "Ore\n"},
+            {DriveLine("click", IDC_KASK_SERVICE)},
+            {"--window active " + DriveLine("get", IDC_KASK_SERVICE_PLACE_C), 0,
+             "\n"},  // boiler C only with three boilers
+            {"--window active " + DriveLine("items", IDC_KASK_SERVICE_PLACE_B), 0, " 1\n 2\n"},
+            {"--window active " + DriveLine("pick", IDC_KASK_SERVICE_PLACE_C, "0"), 1},
+            {"--window active " + DriveLine("type", IDC_KASK_SERVICE_HOURS_A, "65536")},
             {"--window active click 1"},  // refused: the dialog stays
-            {"--window active type 1231 65535"},
-            {"--window active pick 1088 0"},  // both boilers in place 1
-            {"--window active click 1094"},
-            {"--window active pick 1093 24"},
+            {"--window active " + DriveLine("type", IDC_KASK_SERVICE_HOURS_A, "65535")},
+            {"--window active " + DriveLine("pick", IDC_KASK_SERVICE_PLACE_B, "0")},  // both boilers in place 1
+            {"--window active " + DriveLine("click", IDC_KASK_SERVICE_CHANGE_A)},
+            {"--window active " + DriveLine("pick", IDC_KASK_SERVICE_DIFF, "24")},
             {"--window active click 1"},
-            {"pick 1071 1"},  // three boilers: boiler 3 in use
-            {"get 1391", 0, "  0.0\n"},
+            {DriveLine("pick", IDC_KASK_COUNT, "1")},  // three boilers: boiler 3 in use
+            {DriveLine("get", IDC_KASK_ON3), 0, "  0.0\n"},
             {kSave},
         });
     });
@@ -353,27 +360,29 @@ TEST_F(HeatingFormRunTest, BoilerCascadeServiceDialogRefusesACounterAboveItsRang
 
 TEST_F(HeatingFormRunTest, BoilerCascadeChoosesItsRequestsAndLabelsThePlacesInUse)
 {
-    EditAndSave("Anforderung Heizung$1", "600", {{"pick 1428 1"}});
+    EditAndSave("Anforderung Heizung$1", "600", {{DriveLine("pick", IDC_BEZ_NAME, "1")}});
     m_recordStart = m_home.ReadFile("record.txt").size();
-    EditAndSave("Kesselkaskade$4", "1000",
-                {
-                    {kShowVarIn},
-                    {"get 1421", 0, "RILASCIO DA\n3. GRADO:\n"},
-                    {"get 1515", 0, "non usato\n"},  // two boilers: the third stage is out of use
-                    {"get 1516", 0, "\n"},
-                    {"pick 1517 0", 1},
-                    {"items 1209", 0, "- - - - - - -\nRISC.RICH\n------------\n"},
-                    {"pick 1205 2"},     // three places
-                    {"pick 1209 1"},     // the heating request
-                    {"pick 1212 2"},     // the hot-water request, without designation
-                    {"pick 1224 1", 1},  // place 5 is hidden
-                    {kShowParam},
-                    {"pick 1071 1"},  // three boilers: the third stage in use at the next activation
-                    {kShowVarIn},
-                    {"get 1515", 0, "\n"},
-                    {"pick 1517 0"},
-                    {"pick 1205 1"},  // back to two places: place 3 hidden, its field kept
-                });
+    EditAndSave(
+        "Kesselkaskade$4", "1000",
+        {
+            {kShowVarIn},
+            {DriveLine("get", IDC_KASK_RELEASE3_HEADING), 0, "RILASCIO DA\n3. GRADO:\n"},
+            {DriveLine("get", IDC_KASK_RELEASE3_VARIABLE), 0,
+             "non usato\n"},  // two boilers: the third stage is out of use
+            {DriveLine("get", IDC_KASK_RELEASE3_MODE_LABEL), 0, "\n"},
+            {DriveLine("pick", IDC_KASK_RELEASE3_MODE, "0"), 1},
+            {DriveLine("items", IDC_PARTICIPANT_LIST1), 0, "- - - - - - -\nRISC.RICH\n------------\n"},
+            {DriveLine("pick", IDC_PARTICIPANT_COUNT, "2")},     // three places
+            {DriveLine("pick", IDC_PARTICIPANT_LIST1, "1")},     // the heating request
+            {DriveLine("pick", IDC_PARTICIPANT_LIST2, "2")},     // the hot-water request, without designation
+            {DriveLine("pick", IDC_PARTICIPANT_LIST5, "1"), 1},  // place 5 is hidden
+            {kShowParam},
+            {DriveLine("pick", IDC_KASK_COUNT, "1")},  // three boilers: the third stage in use at the next activation
+            {kShowVarIn},
+            {DriveLine("get", IDC_KASK_RELEASE3_VARIABLE), 0, "\n"},
+            {DriveLine("pick", IDC_KASK_RELEASE3_MODE, "0")},
+            {DriveLine("pick", IDC_PARTICIPANT_COUNT, "1")},  // back to two places: place 3 hidden, its field kept
+        });
     const KesselkaskadeParam r = Stored<KesselkaskadeParam>(1000, &CParaDaten::GetKesselkaskade);
     EXPECT_EQ(r.participantCount, 2);
     EXPECT_NE(r.participants[0], 0);
@@ -406,45 +415,49 @@ TEST_F(HeatingFormRunTest, HeatingCircuitControllerDialogsWriteOnOkOnlyAndItsSav
         ASSERT_TRUE(para.SetWartungsfunc(CParaDaten::kWorkFile, slot, r));
     }));
     m_recordStart = m_home.ReadFile("record.txt").size();
-    EditAndSave("Heizkreisregler$6", "1200",
-                {
-                    {"pick 1150 2"},  // NORMALE
-                    {"pick 1162 21"},
-                    {"pick 1160 16"},
-                    {"pick 1161 30"},
-                    {"click 1139"},  // heating curve: by the outside temperature, as a slope of 1.20
-                    {"--window active click 1089"},
-                    {"--window active click 1101", 1},  // no slope for a fixed value
-                    {"--window active click 1093"},
-                    {"--window active click 1101"},
-                    {"--window active get 1105", 0, "Pendenza:\n"},
-                    {"--window active pick 1077 115"},
-                    {"--window active get 1077", 0, " 1.20\n"},
-                    {"--window active click 1"},
-                    {"click 1144"},  // switch-off: room above setpoint, hysteresis 0.1 K, outside maximum -20
-                    {"--window active pick 1165 1"},
-                    {"--window active pick 1164 0"},
-                    {"--window active pick 1170 0"},
-                    {"--window active click 1"},
-                    {"click 1147"},  // frost: cancelled
-                    {"--window active pick 1010 0"},
-                    {"--window active pick 1013 30"},
-                    {"--window active click 2"},
-                    {"click 1276"},  // averaging: 1.0 hours
-                    {"--window active pick 1177 157"},
-                    {"--window active get 1136", 0, "Ore\n"},
-                    {"--window active click 1"},
-                    {kShowVarIn},
-                    {"get 1289", 0, "Entrata\n"},
-                    {"get 1138", 0, "\n"},
-                    {"get 1136", 0, "non usato\n"},  // the room temperature
-                    {"get 1152", 0, "non usato\n"},  // the external switch: no mode
-                    {"pick 1532 1", 1},
-                    {"pick 1520 0"},  // the pump release OFF
-                    {kShowVarOut},
-                    {"get 1288", 0, "1\n"},
-                    {"get 1358", 0, "MISCELA. - Uscita\n"},
-                });
+    EditAndSave(
+        "Heizkreisregler$6", "1200",
+        {
+            {DriveLine("pick", IDC_HZKR_MODE, "2")},  // NORMALE
+            {DriveLine("pick", IDC_HZKR_NORMAL, "21")},
+            {DriveLine("pick", IDC_HZKR_REDUCED, "16")},
+            {DriveLine("pick", IDC_HZKR_LEAD, "30")},
+            {DriveLine("click",
+                       IDC_HZKR_CURVE_BUTTON)},  // heating curve: by the outside temperature, as a slope of 1.20
+            {"--window active " + DriveLine("click", IDC_HZKR_FIXED)},
+            {"--window active " + DriveLine("click", IDC_HZKR_SLOPE), 1},  // no slope for a fixed value
+            {"--window active " + DriveLine("click", IDC_HZKR_OUTSIDE)},
+            {"--window active " + DriveLine("click", IDC_HZKR_SLOPE)},
+            {"--window active " + DriveLine("get", IDC_HZKR_CURVE_LABEL), 0, "Pendenza:\n"},
+            {"--window active " + DriveLine("pick", IDC_HZKR_CURVE, "115")},
+            {"--window active " + DriveLine("get", IDC_HZKR_CURVE), 0, " 1.20\n"},
+            {"--window active click 1"},
+            {DriveLine(
+                "click",
+                IDC_HZKR_SWITCHOFF_BUTTON)},  // switch-off: room above setpoint, hysteresis 0.1 K, outside maximum -20
+            {"--window active " + DriveLine("pick", IDC_PROFIL_STEP_COUNT, "1")},
+            {"--window active " + DriveLine("pick", IDC_PROFIL_STEP33, "0")},
+            {"--window active " + DriveLine("pick", IDC_PROFIL_STEP15, "0")},
+            {"--window active click 1"},
+            {DriveLine("click", IDC_HZKR_FROST_BUTTON)},  // frost: cancelled
+            {"--window active " + DriveLine("pick", IDC_HZKR_FROST_OUTSIDE, "0")},
+            {"--window active " + DriveLine("pick", IDC_HZKR_FROST_ROOM, "30")},
+            {"--window active click 2"},
+            {DriveLine("click", IDC_HZKR_AVERAGING_BUTTON)},  // averaging: 1.0 hours
+            {"--window active " + DriveLine("pick", IDC_PROFIL_STEP22, "157")},
+            {"--window active " + DriveLine("get", IDC_PROFIL_STEP3), 0, "Ore\n"},
+            {"--window active click 1"},
+            {kShowVarIn},
+            {DriveLine("get", IDC_FLOW_TEMP_INPUT_KIND), 0, "Entrata\n"},
+            {DriveLine("get", IDC_HZKR_ROOM_INPUT_NUMBER), 0, "\n"},
+            {DriveLine("get", IDC_HZKR_ROOM_INPUT_VARIABLE), 0, "non usato\n"},  // the room temperature
+            {DriveLine("get", IDC_SWITCH_INPUT_VARIABLE), 0, "non usato\n"},     // the external switch: no mode
+            {DriveLine("pick", IDC_SWITCH_INPUT_MODE, "1"), 1},
+            {DriveLine("pick", IDC_HZKR_PUMP_RELEASE_MODE, "0")},  // the pump release OFF
+            {kShowVarOut},
+            {DriveLine("get", IDC_MISCHER_OUTPUT_NONE), 0, "1\n"},
+            {DriveLine("get", IDC_MISCHER_OUTPUT_GROUP), 0, "MISCELA. - Uscita\n"},
+        });
     const HzkrRegParam r = Stored<HzkrRegParam>(1200, &CParaDaten::GetHzkrReg);
     EXPECT_EQ(r.mode, 2);
     EXPECT_EQ(r.roomNormal, 21);
@@ -476,12 +489,24 @@ TEST_F(HeatingFormRunTest, TerminatingOrCancellingADialogWritesAndSendsNothing)
         const char* id;
         std::vector<Step> steps;
     } cases[] = {
-        {"Ladepumpe$0", "400", {{"pick 1481 45"}, {kShowVarIn}, {"pick 1513 0"}}},
-        {"Kesselkaskade$4", "1000",
-         {{"pick 1071 1"}, {"click 1064"}, {"--window active type 1231 7"}, {"--window active click 2"}}},
-        {"Heizkreisregler$6", "1200",
-         {{"pick 1150 3"}, {"click 1147"}, {"--window active pick 1013 30"}, {"--window active click 1"}}},
-        {"Zirkulation$3", "800", {{"click 1095"}, {"click 1088"}, {"--window active click 1"}}},
+        {"Ladepumpe$0",
+         "400",
+         {{DriveLine("pick", IDC_LADE_SOURCE_MIN, "45")}, {kShowVarIn}, {DriveLine("pick", IDC_RELEASE_MODE, "0")}}},
+        {"Kesselkaskade$4",
+         "1000",
+         {{DriveLine("pick", IDC_KASK_COUNT, "1")},
+          {DriveLine("click", IDC_KASK_SERVICE)},
+          {"--window active " + DriveLine("type", IDC_KASK_SERVICE_HOURS_A, "7")},
+          {"--window active click 2"}}},
+        {"Heizkreisregler$6",
+         "1200",
+         {{DriveLine("pick", IDC_HZKR_MODE, "3")},
+          {DriveLine("click", IDC_HZKR_FROST_BUTTON)},
+          {"--window active " + DriveLine("pick", IDC_HZKR_FROST_ROOM, "30")},
+          {"--window active click 1"}}},
+        {"Zirkulation$3",
+         "800",
+         {{DriveLine("click", IDC_ZIRK_BOTH)}, {DriveLine("click", IDC_ZEITPROGRAMM)}, {"--window active click 1"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -498,7 +523,9 @@ TEST_F(HeatingFormRunTest, TerminatingOrCancellingADialogWritesAndSendsNothing)
     }
     // A cancelled service dialog leaves the record as it was: the save stores no counter.
     EditAndSave("Kesselkaskade$4", "1000",
-                {{"click 1064"}, {"--window active type 1231 7"}, {"--window active click 2"}});
+                {{DriveLine("click", IDC_KASK_SERVICE)},
+                 {"--window active " + DriveLine("type", IDC_KASK_SERVICE_HOURS_A, "7")},
+                 {"--window active click 2"}});
     EXPECT_EQ(Stored<KesselkaskadeParam>(1000, &CParaDaten::GetKesselkaskade).boilers[0].hours, 0u);
 }
 

@@ -13,11 +13,12 @@
 #include "store/WartungsfuncParam.h"
 #include "store/ZaehlerParam.h"
 
-using testsupport::Step;
+using testsupport::DriveLine;
 using testsupport::kSave;
 using testsupport::kShowParam;
 using testsupport::kShowVarIn;
 using testsupport::kShowVarOut;
+using testsupport::Step;
 
 namespace {
 
@@ -26,7 +27,7 @@ const std::string kDegrees = "\xC2\xB0\x43\n";
 
 class LogicFormRunTest : public testsupport::FormRunFixture {
 protected:
-    LogicFormRunTest() : FormRunFixture("logic_time.xml") {}
+    LogicFormRunTest() : FormRunFixture(FORMS_DATA "/logic_time.xml") {}
 };
 
 // ---- Comparison ----
@@ -34,45 +35,46 @@ protected:
 // Each unit has its own lists: the stored bytes are read in the unit chosen last, repaired, and shown in its scale.
 TEST_F(LogicFormRunTest, ComparisonShowsAndStoresEveryValueInTheScaleOfItsUnit)
 {
-    const testsupport::ProgramResult result =
-        Param("Vergleich$0", "1000",
-              {
-                  {"get 1003", 0, "Temperat.\n"},
-                  {"get 1218", 0, kDegrees},
-                  {"get 1235", 0, "K\n"},
-                  {"pick 1469 0"},  // -50 deg C
-                  {"get 1469", 0, " - 50\n"},
-                  {"pick 1199 148"},  // code 20: 2.0 K
-                  {"pick 1207 148"},  // OFF equal to ON goes one step below
-                  {"get 1207", 0, "    1.9\n"},
-                  {"pick 1199 0"},  // -90 K is shown as the lowest code the repair leaves, -85 K
-                  {"get 1199", 0, " -  85\n"},
-                  {"get 1207", 0, " -  90\n"},
-                  {"pick 1199 148"},
-                  {"pick 1207 147"},
-                  {"pick 1003 10"},  // humidity: value b 206 is out of range, the codes stay
-                  {"get 1469", 0, "      60\n"},
-                  {"get 1199", 0, "    2.0\n"},
-                  {"get 1218", 0, "%\n"},
-                  {"pick 1003 11"},  // pressure: the same bytes in tenths of a bar and 0.05 bar steps
-                  {"get 1469", 0, "    6.0\n"},
-                  {"get 1199", 0, "    1.00\n"},
-                  {"get 1207", 0, "    0.95\n"},
-                  {"get 1256", 0, "bar\n"},
-                  {"pick 1428 1"},
-                  {"pick 1439 3"},
-                  {kShowVarIn},
-                  {"get 1428", 0, "\nCONFR. 3\n"},
-                  {"get 1301", 0, "\nVALOREa:\n"},
-                  {"get 1155", 0, "Entrata\n"},
-                  {"get 1161", 0, "1:\n"},
-                  {"pick 1513 1"},  // the open release: fixed state ON
-                  {kShowVarOut},
-                  {"get 1259", 0, "1\n"},  // "Va < Vb + diff" drives output 5
-                  {"get 1081", 0, "0\n"},
-                  {kShowParam},
-                  {kSave},
-              });
+    const testsupport::ProgramResult result = Param(
+        "Vergleich$0", "1000",
+        {
+            {DriveLine("get", IDC_VERGLEICH_UNIT), 0, "Temperat.\n"},
+            {DriveLine("get", IDC_VERGLEICH_VALUE_B_UNIT), 0, kDegrees},
+            {DriveLine("get", IDC_VERGLEICH_ON_UNIT), 0, "K\n"},
+            {DriveLine("pick", IDC_VERGLEICH_VALUE_B, "0")},  // -50 deg C
+            {DriveLine("get", IDC_VERGLEICH_VALUE_B), 0, " - 50\n"},
+            {DriveLine("pick", IDC_VERGLEICH_ON, "148")},   // code 20: 2.0 K
+            {DriveLine("pick", IDC_VERGLEICH_OFF, "148")},  // OFF equal to ON goes one step below
+            {DriveLine("get", IDC_VERGLEICH_OFF), 0, "    1.9\n"},
+            {DriveLine("pick", IDC_VERGLEICH_ON, "0")},  // -90 K is shown as the lowest code the repair leaves, -85 K
+            {DriveLine("get", IDC_VERGLEICH_ON), 0, " -  85\n"},
+            {DriveLine("get", IDC_VERGLEICH_OFF), 0, " -  90\n"},
+            {DriveLine("pick", IDC_VERGLEICH_ON, "148")},
+            {DriveLine("pick", IDC_VERGLEICH_OFF, "147")},
+            {DriveLine("pick", IDC_VERGLEICH_UNIT, "10")},  // humidity: value b 206 is out of range, the codes stay
+            {DriveLine("get", IDC_VERGLEICH_VALUE_B), 0, "      60\n"},
+            {DriveLine("get", IDC_VERGLEICH_ON), 0, "    2.0\n"},
+            {DriveLine("get", IDC_VERGLEICH_VALUE_B_UNIT), 0, "%\n"},
+            {DriveLine("pick", IDC_VERGLEICH_UNIT,
+                       "11")},  // pressure: the same bytes in tenths of a bar and 0.05 bar steps
+            {DriveLine("get", IDC_VERGLEICH_VALUE_B), 0, "    6.0\n"},
+            {DriveLine("get", IDC_VERGLEICH_ON), 0, "    1.00\n"},
+            {DriveLine("get", IDC_VERGLEICH_OFF), 0, "    0.95\n"},
+            {DriveLine("get", IDC_VERGLEICH_OFF_UNIT), 0, "bar\n"},
+            {DriveLine("pick", IDC_BEZ_NAME, "1")},
+            {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
+            {kShowVarIn},
+            {DriveLine("get", IDC_BEZ_NAME), 0, "\nCONFR. 3\n"},
+            {DriveLine("get", IDC_VALUE_A_HEADING), 0, "\nVALOREa:\n"},
+            {DriveLine("get", IDC_VALUE_A_KIND), 0, "Entrata\n"},
+            {DriveLine("get", IDC_VALUE_A_NUMBER), 0, "1:\n"},
+            {DriveLine("pick", IDC_RELEASE_MODE, "1")},  // the open release: fixed state ON
+            {kShowVarOut},
+            {DriveLine("get", IDC_SECOND_OUTPUT_BOX5), 0, "1\n"},  // "Va < Vb + diff" drives output 5
+            {DriveLine("get", IDC_OUTPUT_BOX5), 0, "0\n"},
+            {kShowParam},
+            {kSave},
+        });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
 
@@ -113,21 +115,21 @@ TEST_F(LogicFormRunTest, TimerModeDecidesTheTimesTriggerAndTriggerLabel)
         const char* triggerLabel;
     } cases[] = {
         {"astable: ON and OFF times, the trigger is not used and its label has no suffix",
-         {{"pick 1484 5"},
-          {"get 1285", 0, "ON:\n"},
-          {"get 1287", 0, "OFF:\n"},
-          {"get 1486", 0, "\n"},  // the edge and retrigger show nothing
-          {"get 1485", 0, "\n"},
-          {"pick 1486 1", 1},
-          {"pick 1347 157"},
-          {"get 1039", 0, "Ore\n"},
-          {"pick 1351 91"},
-          {"get 1041", 0, "Min\n"},
-          {"get 1351", 0, "2.0\n"},
+         {{DriveLine("pick", IDC_TIMER_MODE, "5")},
+          {DriveLine("get", IDC_TIMER_PULSE_LABEL), 0, "ON:\n"},
+          {DriveLine("get", IDC_TIMER_OFF_LABEL), 0, "OFF:\n"},
+          {DriveLine("get", IDC_TIMER_EDGE), 0, "\n"},  // the edge and retrigger show nothing
+          {DriveLine("get", IDC_TIMER_RETRIGGER), 0, "\n"},
+          {DriveLine("pick", IDC_TIMER_EDGE, "1"), 1},
+          {DriveLine("pick", IDC_TIMER_PULSE, "157")},
+          {DriveLine("get", IDC_TIMER_PULSE_UNIT), 0, "Ore\n"},
+          {DriveLine("pick", IDC_TIMER_OFF, "91")},
+          {DriveLine("get", IDC_TIMER_OFF_UNIT), 0, "Min\n"},
+          {DriveLine("get", IDC_TIMER_OFF), 0, "2.0\n"},
           {kShowVarIn},
-          {"get 1234", 0, "non usato\n"},
-          {"get 1230", 0, "Utente\n"},
-          {"pick 1519 1", 1},
+          {DriveLine("get", IDC_TIMER_TRIGGER_VARIABLE), 0, "non usato\n"},
+          {DriveLine("get", IDC_TIMER_TRIGGER_KIND), 0, "Utente\n"},
+          {DriveLine("pick", IDC_TIMER_TRIGGER_MODE, "1"), 1},
           {kShowParam},
           {kSave}},
          kTimerAstabil,
@@ -138,14 +140,27 @@ TEST_F(LogicFormRunTest, TimerModeDecidesTheTimesTriggerAndTriggerLabel)
          0,
          "settext§2021§Ingresso trigger"},
         {"pulse: edge and retrigger, an inverted trigger; a mode visited on the way changes nothing",
-         {{"pick 1484 5"},          {"pick 1351 30"},      {"pick 1484 0"},
-          {"get 1287", 0, "\n"},    {"get 1041", 0, "\n"}, {"pick 1351 31", 1},  // hidden with its row
-          {"pick 1486 2"},          {"pick 1485 1"},       {"pick 1347 90"},
-          {"get 1039", 0, "Sec\n"}, {"pick 1347 156"},     {"get 1039", 0, "Min\n"},
-          {"get 1347", 0, "59\n"},  {kShowVarIn},     {"get 1230", 0, "Entrata\n"},
-          {"get 1232", 0, "2:\n"},  {"pick 1519 1"},       {kShowVarOut},
-          {"get 1261", 0, "1\n"},  // the inverted output drives output 6
-          {"get 1119", 0, "0\n"},   {kSave}},
+         {{DriveLine("pick", IDC_TIMER_MODE, "5")},
+          {DriveLine("pick", IDC_TIMER_OFF, "30")},
+          {DriveLine("pick", IDC_TIMER_MODE, "0")},
+          {DriveLine("get", IDC_TIMER_OFF_LABEL), 0, "\n"},
+          {DriveLine("get", IDC_TIMER_OFF_UNIT), 0, "\n"},
+          {DriveLine("pick", IDC_TIMER_OFF, "31"), 1},  // hidden with its row
+          {DriveLine("pick", IDC_TIMER_EDGE, "2")},
+          {DriveLine("pick", IDC_TIMER_RETRIGGER, "1")},
+          {DriveLine("pick", IDC_TIMER_PULSE, "90")},
+          {DriveLine("get", IDC_TIMER_PULSE_UNIT), 0, "Sec\n"},
+          {DriveLine("pick", IDC_TIMER_PULSE, "156")},
+          {DriveLine("get", IDC_TIMER_PULSE_UNIT), 0, "Min\n"},
+          {DriveLine("get", IDC_TIMER_PULSE), 0, "59\n"},
+          {kShowVarIn},
+          {DriveLine("get", IDC_TIMER_TRIGGER_KIND), 0, "Entrata\n"},
+          {DriveLine("get", IDC_TIMER_TRIGGER_NUMBER), 0, "2:\n"},
+          {DriveLine("pick", IDC_TIMER_TRIGGER_MODE, "1")},
+          {kShowVarOut},
+          {DriveLine("get", IDC_SECOND_OUTPUT_BOX6), 0, "1\n"},  // the inverted output drives output 6
+          {DriveLine("get", IDC_OUTPUT_BOX6), 0, "0\n"},
+          {kSave}},
          kTimerImpuls,
          kFlankeNegativ,
          1,
@@ -157,7 +172,7 @@ TEST_F(LogicFormRunTest, TimerModeDecidesTheTimesTriggerAndTriggerLabel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetReceived();
-        std::vector<Step> steps = {{"pick 1428 1"}};
+        std::vector<Step> steps = {{DriveLine("pick", IDC_BEZ_NAME, "1")}};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
         const testsupport::ProgramResult result = Param("Timerfunktion$1", "2000", steps);
         EXPECT_EQ(result.exitCode, 0);
@@ -201,11 +216,11 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
     } cases[] = {
         // in order, on one set: each case starts from the record the case before saved
         {"a position beyond 16 bits",
-         {{"type 1218 65536"},
+         {{DriveLine("type", IDC_PROFIL_STEP62, "65536")},
           {"answer OK"},
           {kSave},
-          {"get 1218", 0, "65536\n"},
-          {"type 1218 65535"},
+          {DriveLine("get", IDC_PROFIL_STEP62), 0, "65536\n"},
+          {DriveLine("type", IDC_PROFIL_STEP62, "65535")},
           {kSave}},
          1,
          kZaehlerStunden,
@@ -214,7 +229,11 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
          65535,
          "settext§3021§Ingresso 1"},
         {"minutes beyond 59 while counting hours",
-         {{"type 1220 60"}, {"answer OK"}, {kSave}, {"type 1220 59"}, {kSave}},
+         {{DriveLine("type", IDC_PROFIL_STEP30_UNIT, "60")},
+          {"answer OK"},
+          {kSave},
+          {DriveLine("type", IDC_PROFIL_STEP30_UNIT, "59")},
+          {kSave}},
          1,
          kZaehlerStunden,
          1,
@@ -222,25 +241,25 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
          65535,
          "settext§3021§Ingresso 1"},  // the position of the case before
         {"the pulse counter: the mode starts from 0 and takes a divisor",
-         {{"type 1218 123"},
-          {"click 1156"},  // the mode already set keeps the typed position
-          {"get 1218", 0, "123\n"},
-          {"get 1157", 0, "\n"},
-          {"click 1037"},
-          {"get 1218", 0, "0\n"},
-          {"get 1217", 0, "Imp\n"},
-          {"get 1219", 0, "Impulsi\n"},
-          {"get 1157", 0, "Divisore:\n"},
-          {"get 1203", 0, "    1\n"},
-          {"pick 1203 9"},
-          {"type 1218 4000"},
+         {{DriveLine("type", IDC_PROFIL_STEP62, "123")},
+          {DriveLine("click", IDC_PROFIL_STEP46)},  // the mode already set keeps the typed position
+          {DriveLine("get", IDC_PROFIL_STEP62), 0, "123\n"},
+          {DriveLine("get", IDC_PROFIL_STEP47), 0, "\n"},
+          {DriveLine("click", IDC_ZAEHLER_PULSES)},
+          {DriveLine("get", IDC_PROFIL_STEP62), 0, "0\n"},
+          {DriveLine("get", IDC_PROFIL_STEP18_UNIT), 0, "Imp\n"},
+          {DriveLine("get", IDC_PROFIL_STEP8_UNIT), 0, "Impulsi\n"},
+          {DriveLine("get", IDC_PROFIL_STEP47), 0, "Divisore:\n"},
+          {DriveLine("get", IDC_PROFIL_STEP59_UNIT), 0, "    1\n"},
+          {DriveLine("pick", IDC_PROFIL_STEP59_UNIT, "9")},
+          {DriveLine("type", IDC_PROFIL_STEP62, "4000")},
           {kShowVarIn},
-          {"get 1201", 0, "Entrata\n"},
-          {"get 1210", 0, "------------\n"},
-          {"pick 1525 1"},
-          {"get 1113", 0, "non usato\n"},
-          {"pick 1524 0", 1},  // the open reset shows no mode
-          {"get 1749", 0, "\nCONTAT. RIMETTERE:\n"},
+          {DriveLine("get", IDC_DATA1_KIND), 0, "Entrata\n"},
+          {DriveLine("get", IDC_DATA1_VARIABLE), 0, "------------\n"},
+          {DriveLine("pick", IDC_DATA1_MODE, "1")},
+          {DriveLine("get", IDC_PROFIL_STEP25_UNIT), 0, "non usato\n"},
+          {DriveLine("pick", IDC_ZAEHLER_RESET_MODE, "0"), 1},  // the open reset shows no mode
+          {DriveLine("get", IDC_ZAEHLER_RESET_HEADING), 0, "\nCONTAT. RIMETTERE:\n"},
           {kSave}},
          0,
          kZaehlerImpulse,
@@ -252,7 +271,7 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetReceived();
-        std::vector<Step> steps = {{"pick 1428 1"}};
+        std::vector<Step> steps = {{DriveLine("pick", IDC_BEZ_NAME, "1")}};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
         const testsupport::ProgramResult result = Param("Z\xE4hler$2", "3000", steps);
         EXPECT_EQ(result.exitCode, 0);
@@ -293,12 +312,12 @@ TEST_F(LogicFormRunTest, CounterShowsStoredMinutesOutOfRangeAndRefusesToSaveThem
     }));
     const testsupport::ProgramResult result = Param("Z\xE4hler$2", "3000",
                                                     {
-                                                        {"get 1218", 0, "1234\n"},
-                                                        {"get 1220", 0, "75\n"},
+                                                        {DriveLine("get", IDC_PROFIL_STEP62), 0, "1234\n"},
+                                                        {DriveLine("get", IDC_PROFIL_STEP30_UNIT), 0, "75\n"},
                                                         {"answer OK"},
                                                         {kSave},
-                                                        {"get 1220", 0, "75\n"},
-                                                        {"type 1220 30"},
+                                                        {DriveLine("get", IDC_PROFIL_STEP30_UNIT), 0, "75\n"},
+                                                        {DriveLine("type", IDC_PROFIL_STEP30_UNIT, "30")},
                                                         {kSave},
                                                     });
     EXPECT_EQ(result.exitCode, 0);
@@ -323,18 +342,18 @@ TEST_F(LogicFormRunTest, FunctionControlLimitFollowsTheWiringOfValueB)
         {"Funktionskontrolle$3",
          "4000",
          4000,
-         {{"get 1185", 0, "      CVa >\n"},
-          {"get 1070", 0, kDegrees},
-          {"pick 1180 200"},
-          {"get 1180", 0, "200\n"},
-          {"pick 1180 201", 1},
+         {{DriveLine("get", IDC_FUNCKTRL_LIMIT_LABEL), 0, "      CVa >\n"},
+          {DriveLine("get", IDC_FUNCKTRL_LIMIT_UNIT), 0, kDegrees},
+          {DriveLine("pick", IDC_FUNCKTRL_LIMIT, "200")},
+          {DriveLine("get", IDC_FUNCKTRL_LIMIT), 0, "200\n"},
+          {DriveLine("pick", IDC_FUNCKTRL_LIMIT, "201"), 1},
           {kShowVarIn},
-          {"get 1159", 0, "Utente\n"},
-          {"pick 1513 0"},  // the open release: OFF
+          {DriveLine("get", IDC_VALUE_B_KIND), 0, "Utente\n"},
+          {DriveLine("pick", IDC_RELEASE_MODE, "0")},  // the open release: OFF
           {kShowVarOut},
-          {"get 1102", 0, "1\n"},  // the value error drives output 7
-          {"get 1038", 0, "0\n"},
-          {"caption 1151", 0, "U 15 (=analog)\n"},
+          {DriveLine("get", IDC_FUNCKTRL_VALUE_BOX7), 0, "1\n"},  // the value error drives output 7
+          {DriveLine("get", IDC_FUNCKTRL_DIFFERENCE_BOX8), 0, "0\n"},
+          {DriveLine("caption", IDC_FUNCKTRL_VALUE_BOX15), 0, "U 15 (=analog)\n"},
           {"--wait 200 get 1413", 2}},  // no box for output 16
          0,
          200,
@@ -342,13 +361,13 @@ TEST_F(LogicFormRunTest, FunctionControlLimitFollowsTheWiringOfValueB)
         {"Funktionskontrolle$4",
          "4100",
          4100,
-         {{"get 1185", 0, "CVa - CVb >\n"},
-          {"get 1070", 0, "K\n"},
-          {"pick 1180 99"},
-          {"pick 1180 100", 1},
+         {{DriveLine("get", IDC_FUNCKTRL_LIMIT_LABEL), 0, "CVa - CVb >\n"},
+          {DriveLine("get", IDC_FUNCKTRL_LIMIT_UNIT), 0, "K\n"},
+          {DriveLine("pick", IDC_FUNCKTRL_LIMIT, "99")},
+          {DriveLine("pick", IDC_FUNCKTRL_LIMIT, "100"), 1},
           {kShowVarIn},
-          {"get 1167", 0, "6:\n"},
-          {"pick 1513 0"}},
+          {DriveLine("get", IDC_VALUE_B_NUMBER), 0, "6:\n"},
+          {DriveLine("pick", IDC_RELEASE_MODE, "0")}},
          1,
          6,
          99},
@@ -356,7 +375,9 @@ TEST_F(LogicFormRunTest, FunctionControlLimitFollowsTheWiringOfValueB)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetReceived();
-        std::vector<Step> steps = {{"pick 1428 1"}, {"pick 1165 119"}, {"pick 1303 1"}};
+        std::vector<Step> steps = {{DriveLine("pick", IDC_BEZ_NAME, "1")},
+                                   {DriveLine("pick", IDC_FUNCKTRL_DURATION, "119")},
+                                   {DriveLine("pick", IDC_FUNCKTRL_STORE_ERROR, "1")}};
         steps.insert(steps.end(), c.steps.begin(), c.steps.end());
         steps.push_back({kSave});
         const testsupport::ProgramResult result = Param(c.name, c.id, steps);
@@ -390,35 +411,35 @@ TEST_F(LogicFormRunTest, SynchronisationGridFollowsTheWindowKind)
     const testsupport::ProgramResult result =
         Param("Synchronisation$5", "5000",
               {
-                  {"pick 1428 1"},
-                  {"pick 1332 1"},  // two windows
-                  {"pick 1484 1"},  // time of day
-                  {"get 1130", 0, "Ore\n"},
-                  {"get 1131", 0, "Min\n"},
-                  {"pick 1110 8"},
-                  {"pick 1111 30"},
-                  {"pick 1112 17"},
-                  {"pick 1113 45"},
-                  {"get 1113", 0, "  45\n"},
-                  {"pick 1118 1", 1},  // the third window is not in use
-                  {"get 1118", 0, "\n"},
-                  {"pick 1484 3"},  // dates: the minutes are no months and become month 1
-                  {"get 1130", 0, "Giorno\n"},
-                  {"get 1131", 0, "Mes\n"},
-                  {"get 1110", 0, "    8\n"},
-                  {"get 1111", 0, "    1\n"},
-                  {"pick 1484 2"},  // days of the month: no month column
-                  {"get 1111", 0, "\n"},
-                  {"pick 1111 0", 1},
-                  {"pick 1114 4"},  // window 2 starts on day 5
-                  {"pick 1485 1"},
-                  {"get 1485", 0, "unico\n"},
-                  {"get 1114", 0, "    5\n"},  // the repetition rebuilt the lists and kept the selections
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("pick", IDC_SYNC_COUNT, "1")},  // two windows
+                  {DriveLine("pick", IDC_SYNC_MODE, "1")},   // time of day
+                  {DriveLine("get", IDC_SYNC_FIRST_HEADER), 0, "Ore\n"},
+                  {DriveLine("get", 1131), 0, "Min\n"},
+                  {DriveLine("pick", IDC_SYNC_FIRST_CELL, "8")},
+                  {DriveLine("pick", 1111, "30")},
+                  {DriveLine("pick", 1112, "17")},
+                  {DriveLine("pick", 1113, "45")},
+                  {DriveLine("get", 1113), 0, "  45\n"},
+                  {DriveLine("pick", 1118, "1"), 1},  // the third window is not in use
+                  {DriveLine("get", 1118), 0, "\n"},
+                  {DriveLine("pick", IDC_SYNC_MODE, "3")},  // dates: the minutes are no months and become month 1
+                  {DriveLine("get", IDC_SYNC_FIRST_HEADER), 0, "Giorno\n"},
+                  {DriveLine("get", 1131), 0, "Mes\n"},
+                  {DriveLine("get", IDC_SYNC_FIRST_CELL), 0, "    8\n"},
+                  {DriveLine("get", 1111), 0, "    1\n"},
+                  {DriveLine("pick", IDC_SYNC_MODE, "2")},  // days of the month: no month column
+                  {DriveLine("get", 1111), 0, "\n"},
+                  {DriveLine("pick", 1111, "0"), 1},
+                  {DriveLine("pick", 1114, "4")},  // window 2 starts on day 5
+                  {DriveLine("pick", IDC_SYNC_REPETITION, "1")},
+                  {DriveLine("get", IDC_SYNC_REPETITION), 0, "unico\n"},
+                  {DriveLine("get", 1114), 0, "    5\n"},  // the repetition rebuilt the lists and kept the selections
                   {kShowVarIn},
-                  {"get 1276", 0, "\nRILASCIO SINCR.:\n"},
-                  {"pick 1513 0"},
+                  {DriveLine("get", IDC_RELEASE_HEADING), 0, "\nRILASCIO SINCR.:\n"},
+                  {DriveLine("pick", IDC_RELEASE_MODE, "0")},
                   {kShowVarOut},
-                  {"get 1508", 0, "1\n"},  // the status drives output 8
+                  {DriveLine("get", IDC_OUTPUT_BOX8), 0, "1\n"},  // the status drives output 8
                   {kSave},
               });
     EXPECT_EQ(result.exitCode, 0);
@@ -461,32 +482,33 @@ TEST_F(LogicFormRunTest, TimeSwitchTakesTheTimeProgramsOnOkOnly)
         SCOPED_TRACE(c.ending);
         ForgetReceived();
         std::vector<Step> steps = {
-            {"pick 1428 1"},
-            {"get 1354", 0, "\n"},  // the windows carry no setpoint: the setpoint does not count
-            {"pick 1354 40", 1},
-            {"pick 1361 3"},
-            {"pick 1359 157"},
-            {"get 1171", 0, "Ore\n"},
-            {"pick 1363 90"},
-            {"get 1173", 0, "Sec\n"},
-            {"get 1363", 0, " 90\n"},
-            {"click 1088"},
-            {"--window 159 pick 1192 1"},
-            {"--window 159 pick 1327 2"},
+            {DriveLine("pick", IDC_BEZ_NAME, "1")},
+            {DriveLine("get", IDC_SCHALTUHR_SETPOINT), 0,
+             "\n"},  // the windows carry no setpoint: the setpoint does not count
+            {DriveLine("pick", IDC_SCHALTUHR_SETPOINT, "40"), 1},
+            {DriveLine("pick", IDC_SCHALTUHR_MIN_DAYS, "3")},
+            {DriveLine("pick", IDC_SCHALTUHR_MIN_TIME, "157")},
+            {DriveLine("get", IDC_SCHALTUHR_MIN_TIME_UNIT), 0, "Ore\n"},
+            {DriveLine("pick", IDC_SCHALTUHR_BLOCK_TIME, "90")},
+            {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME_UNIT), 0, "Sec\n"},
+            {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME), 0, " 90\n"},
+            {DriveLine("click", IDC_ZEITPROGRAMM)},
+            {"--window 159 " + DriveLine("pick", IDC_ZP_SETPOINTS, "1")},
+            {"--window 159 " + DriveLine("pick", IDC_ZP_PROGRAMS, "2")},
             {std::string("--window 159 ") + c.ending},
         };
         if (c.ok)
-            steps.push_back({"pick 1354 40"});
+            steps.push_back({DriveLine("pick", IDC_SCHALTUHR_SETPOINT, "40")});
         else
-            steps.push_back({"pick 1354 40", 1});
+            steps.push_back({DriveLine("pick", IDC_SCHALTUHR_SETPOINT, "40"), 1});
         steps.insert(steps.end(),
                      {{kShowVarIn},
-                      {"get 1091", 0, "Entrata\n"},
-                      {"get 1095", 0, "7:\n"},
-                      {"pick 1107 1"},
-                      {"pick 1513 0"},
+                      {DriveLine("get", IDC_SCHALTUHR_BLOCKING_KIND), 0, "Entrata\n"},
+                      {DriveLine("get", IDC_SCHALTUHR_BLOCKING_NUMBER), 0, "7:\n"},
+                      {DriveLine("pick", IDC_SCHALTUHR_BLOCKING_MODE, "1")},
+                      {DriveLine("pick", IDC_RELEASE_MODE, "0")},
                       {kShowVarOut},
-                      {"get 1214", 0, "1\n"},  // the status drives output 9
+                      {DriveLine("get", IDC_OUTPUT_BOX9), 0, "1\n"},  // the status drives output 9
                       {kSave}});
         const testsupport::ProgramResult result = Param("Schaltuhr$6", "6000", steps);
         EXPECT_EQ(result.exitCode, 0);
@@ -523,29 +545,29 @@ TEST_F(LogicFormRunTest, MaintenanceParticipantsShowAndLabelTheirPins)
     const testsupport::ProgramResult result =
         Param("Wartungsfunktion$9", "8000",
               {
-                  {"pick 1428 2"},
-                  {"pick 1451 45"},
-                  {"pick 1453 0"},                     // 20 percent
-                  {"get 1209", 0, "- - - - - - -\n"},  // two participants, none chosen
-                  {"get 1216", 0, "\n"},
+                  {DriveLine("pick", IDC_BEZ_NAME, "2")},
+                  {DriveLine("pick", IDC_WARTUNG_RUN_TIME, "45")},
+                  {DriveLine("pick", IDC_WARTUNG_POWER, "0")},                         // 20 percent
+                  {DriveLine("get", IDC_WARTUNG_PARTICIPANT1), 0, "- - - - - - -\n"},  // two participants, none chosen
+                  {DriveLine("get", IDC_WARTUNG_PARTICIPANT3), 0, "\n"},
                   {kShowVarIn},
-                  {"items 1209", 0, "- - - - - - -\n------------\n------------\n"},
-                  {"pick 1205 3"},  // four participants
-                  {"pick 1209 2"},
-                  {"pick 1212 1"},
-                  {"pick 1220 2"},
-                  {"pick 1205 2"},  // three: the fourth stays in the record, hidden
-                  {"pick 1220 0", 1},
-                  {"pick 1513 1"},  // the connected switch inverted
+                  {DriveLine("items", IDC_WARTUNG_PARTICIPANT1), 0, "- - - - - - -\n------------\n------------\n"},
+                  {DriveLine("pick", IDC_WARTUNG_COUNT, "3")},  // four participants
+                  {DriveLine("pick", IDC_WARTUNG_PARTICIPANT1, "2")},
+                  {DriveLine("pick", IDC_WARTUNG_PARTICIPANT2, "1")},
+                  {DriveLine("pick", IDC_WARTUNG_PARTICIPANT4, "2")},
+                  {DriveLine("pick", IDC_WARTUNG_COUNT, "2")},  // three: the fourth stays in the record, hidden
+                  {DriveLine("pick", IDC_WARTUNG_PARTICIPANT4, "0"), 1},
+                  {DriveLine("pick", IDC_RELEASE_MODE, "1")},  // the connected switch inverted
                   {kShowParam},
-                  {"get 1209", 0, "------------\n"},
-                  {"get 1216", 0, "- - - - - - -\n"},
-                  {"get 1220", 0, "\n"},
+                  {DriveLine("get", IDC_WARTUNG_PARTICIPANT1), 0, "------------\n"},
+                  {DriveLine("get", IDC_WARTUNG_PARTICIPANT3), 0, "- - - - - - -\n"},
+                  {DriveLine("get", IDC_WARTUNG_PARTICIPANT4), 0, "\n"},
                   {kShowVarOut},
-                  {"get 1379", 0, "0\n"},
-                  {"get 1279", 0, "1\n"},  // the burner demand drives output 10
-                  {"get 1044", 0, "1\n"},  // the burner power drives speed output 2
-                  {"get 1128", 0, "0\n"},
+                  {DriveLine("get", IDC_OUTPUT_BOX14), 0, "0\n"},
+                  {DriveLine("get", IDC_OUTPUT_BOX10), 0, "1\n"},       // the burner demand drives output 10
+                  {DriveLine("get", IDC_SPEED_OUTPUT_BOX2), 0, "1\n"},  // the burner power drives speed output 2
+                  {DriveLine("get", IDC_SPEED_OUTPUT_BOX6), 0, "0\n"},
                   {kSave},
               });
     EXPECT_EQ(result.exitCode, 0);
@@ -582,39 +604,40 @@ TEST_F(LogicFormRunTest, ProfileStepsFollowTheirNumberAndUnit)
     const testsupport::ProgramResult result =
         Param("Profilfunktion$10", "9000",
               {
-                  {"pick 1428 1"},
-                  {"get 1165", 0, "    2\n"},  // a new function: two steps of temperatures, both off
-                  {"get 1134", 0, "  OFF\n"},
-                  {"get 1246", 0, "     0.0\n"},
-                  {"get 1238", 0, "  60\n"},
-                  {"get 1128", 0, "Sec\n"},
-                  {"pick 1165 4"},  // six steps
-                  {"pick 1134 30"},
-                  {"pick 1135 250"},
-                  {"get 1135", 0, " 125.0\n"},
-                  {"get 1198", 0, kDegrees},  // step 1's unit; step 3 is off and has none
-                  {"get 1204", 0, "\n"},
-                  {"pick 1136 3"},
-                  {"pick 1165 0"},  // two steps: step 3 keeps its value
-                  {"pick 1136 4", 1},
-                  {"get 1136", 0, "\n"},
-                  {"pick 1166 0"},  // no dimension: 125 deg C is out of range and becomes 50
-                  {"get 1134", 0, "    30\n"},
-                  {"get 1135", 0, "    50\n"},
-                  {"get 1198", 0, "\n"},
-                  {"pick 1165 1"},  // three steps: step 3 shows its value again
-                  {"get 1136", 0, "      3\n"},
-                  {"pick 1238 156"},  // the internal clock: 1.0 hours
-                  {"get 1128", 0, "Ore\n"},
-                  {"pick 1246 7"},
-                  {"pick 1233 1"},
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("get", IDC_PROFIL_STEP_COUNT), 0,
+                   "    2\n"},  // a new function: two steps of temperatures, both off
+                  {DriveLine("get", IDC_PROFIL_STEP1), 0, "  OFF\n"},
+                  {DriveLine("get", IDC_PROFIL_OFF_VALUE), 0, "     0.0\n"},
+                  {DriveLine("get", IDC_PROFIL_CLOCK), 0, "  60\n"},
+                  {DriveLine("get", IDC_PROFIL_CLOCK_UNIT), 0, "Sec\n"},
+                  {DriveLine("pick", IDC_PROFIL_STEP_COUNT, "4")},  // six steps
+                  {DriveLine("pick", IDC_PROFIL_STEP1, "30")},
+                  {DriveLine("pick", IDC_PROFIL_STEP2, "250")},
+                  {DriveLine("get", IDC_PROFIL_STEP2), 0, " 125.0\n"},
+                  {DriveLine("get", IDC_PROFIL_STEP1_UNIT), 0, kDegrees},  // step 1's unit; step 3 is off and has none
+                  {DriveLine("get", IDC_PROFIL_STEP3_UNIT), 0, "\n"},
+                  {DriveLine("pick", IDC_PROFIL_STEP3, "3")},
+                  {DriveLine("pick", IDC_PROFIL_STEP_COUNT, "0")},  // two steps: step 3 keeps its value
+                  {DriveLine("pick", IDC_PROFIL_STEP3, "4"), 1},
+                  {DriveLine("get", IDC_PROFIL_STEP3), 0, "\n"},
+                  {DriveLine("pick", IDC_PROFIL_UNIT, "0")},  // no dimension: 125 deg C is out of range and becomes 50
+                  {DriveLine("get", IDC_PROFIL_STEP1), 0, "    30\n"},
+                  {DriveLine("get", IDC_PROFIL_STEP2), 0, "    50\n"},
+                  {DriveLine("get", IDC_PROFIL_STEP1_UNIT), 0, "\n"},
+                  {DriveLine("pick", IDC_PROFIL_STEP_COUNT, "1")},  // three steps: step 3 shows its value again
+                  {DriveLine("get", IDC_PROFIL_STEP3), 0, "      3\n"},
+                  {DriveLine("pick", IDC_PROFIL_CLOCK, "156")},  // the internal clock: 1.0 hours
+                  {DriveLine("get", IDC_PROFIL_CLOCK_UNIT), 0, "Ore\n"},
+                  {DriveLine("pick", IDC_PROFIL_OFF_VALUE, "7")},
+                  {DriveLine("pick", IDC_PROFIL_CYCLIC, "1")},
                   {kShowVarIn},
-                  {"get 1098", 0, "Entrata\n"},
-                  {"pick 1416 1"},     // the connected start inverted
-                  {"pick 1418 1", 1},  // the open stop shows no mode
-                  {"pick 1513 0"},
+                  {DriveLine("get", IDC_PROFIL_START_KIND), 0, "Entrata\n"},
+                  {DriveLine("pick", IDC_PROFIL_START_MODE, "1")},    // the connected start inverted
+                  {DriveLine("pick", IDC_PROFIL_STOP_MODE, "1"), 1},  // the open stop shows no mode
+                  {DriveLine("pick", IDC_RELEASE_MODE, "0")},
                   {kShowVarOut},
-                  {"get 1326", 0, "1\n"},  // the status drives output 11
+                  {DriveLine("get", IDC_OUTPUT_BOX11), 0, "1\n"},  // the status drives output 11
                   {kSave},
               });
     EXPECT_EQ(result.exitCode, 0);
@@ -649,43 +672,44 @@ TEST_F(LogicFormRunTest, ProfileStepsFollowTheirNumberAndUnit)
 TEST_F(LogicFormRunTest, AnalogFunctionStoresValuesAndOffsetsInTheUnitsScale)
 {
     const AnalogfuncParam before = Stored<AnalogfuncParam>(9500, &CParaDaten::GetAnalogfunc);
-    const testsupport::ProgramResult result =
-        Param("Analogfunktion$11", "9500",
-              {
-                  {"pick 1428 2"},
-                  {"get 1498", 0, "Temperat.\n"},
-                  {"get 1501", 0, "\n"},  // variable 1 is connected: no fixed value
-                  {"pick 1501 3", 1},
-                  {"click 1384", 1},  // variable 4 is connected: in use whatever the box says
-                  {"get 1384", 0, "1\n"},
-                  {"click 1369"},  // six in use, then four
-                  {"get 1507", 0, "     0\n"},
-                  {"click 1377"},
-                  {"get 1377", 0, "0\n"},
-                  {"get 1507", 0, "\n"},
-                  {"pick 1502 0"},  // variable 2: -50 deg C
-                  {"get 1502", 0, " - 50\n"},
-                  {"pick 1498 0"},  // no dimension: the same byte is -50
-                  {"get 1502", 0, " -  50\n"},
-                  {"get 1395", 0, "\n"},
-                  {"get 1505", 0, "\n"},  // the filter time counts only for "FILTRO"
-                  {"pick 1499 5"},
-                  {"pick 1505 157"},
-                  {"get 1541", 0, "Ore\n"},
-                  {"pick 1500 250"},
-                  {"pick 1503 130"},  // variable 3: 5; variables 5 and 6 keep their bytes
-                  {kShowVarIn},
-                  {"get 1177", 0, "Offset:\n"},
-                  {"pick 1181 0"},                 // variable 1's offset: -125
-                  {"get 1182", 0, "\n"},           // variable 2 is open: no offset
-                  {"get 1342", 0, "non usato\n"},  // variable 5 is open and not in use
-                  {"get 1338", 0, "------------\n"},
-                  {"pick 1513 0"},
-                  {kShowVarOut},
-                  {"get 1028", 0, "1\n"},  // the result drives output 1
-                  {"get 1119", 0, "0\n"},
-                  {kSave},
-              });
+    const testsupport::ProgramResult result = Param(
+        "Analogfunktion$11", "9500",
+        {
+            {DriveLine("pick", IDC_BEZ_NAME, "2")},
+            {DriveLine("get", IDC_ANALOG_UNIT), 0, "Temperat.\n"},
+            {DriveLine("get", IDC_ANALOG_VARIABLE1), 0, "\n"},  // variable 1 is connected: no fixed value
+            {DriveLine("pick", IDC_ANALOG_VARIABLE1, "3"), 1},
+            {DriveLine("click", IDC_ANALOG_VARIABLE4_CHECK),
+             1},  // variable 4 is connected: in use whatever the box says
+            {DriveLine("get", IDC_ANALOG_VARIABLE4_CHECK), 0, "1\n"},
+            {DriveLine("click", IDC_ANALOG_VARIABLE6_CHECK)},  // six in use, then four
+            {DriveLine("get", IDC_ANALOG_VARIABLE6), 0, "     0\n"},
+            {DriveLine("click", IDC_ANALOG_VARIABLE5_CHECK)},
+            {DriveLine("get", IDC_ANALOG_VARIABLE5_CHECK), 0, "0\n"},
+            {DriveLine("get", IDC_ANALOG_VARIABLE6), 0, "\n"},
+            {DriveLine("pick", IDC_ANALOG_VARIABLE2, "0")},  // variable 2: -50 deg C
+            {DriveLine("get", IDC_ANALOG_VARIABLE2), 0, " - 50\n"},
+            {DriveLine("pick", IDC_ANALOG_UNIT, "0")},  // no dimension: the same byte is -50
+            {DriveLine("get", IDC_ANALOG_VARIABLE2), 0, " -  50\n"},
+            {DriveLine("get", IDC_ANALOG_VARIABLE1_UNIT), 0, "\n"},
+            {DriveLine("get", IDC_ANALOG_FILTER), 0, "\n"},  // the filter time counts only for "FILTRO"
+            {DriveLine("pick", IDC_ANALOG_FUNCTION, "5")},
+            {DriveLine("pick", IDC_ANALOG_FILTER, "157")},
+            {DriveLine("get", IDC_ANALOG_FILTER_UNIT), 0, "Ore\n"},
+            {DriveLine("pick", IDC_ANALOG_RESULT, "250")},
+            {DriveLine("pick", IDC_ANALOG_VARIABLE3, "130")},  // variable 3: 5; variables 5 and 6 keep their bytes
+            {kShowVarIn},
+            {DriveLine("get", IDC_ANALOG_DATA1_OFFSET_LABEL), 0, "Offset:\n"},
+            {DriveLine("pick", IDC_ANALOG_DATA1_OFFSET, "0")},           // variable 1's offset: -125
+            {DriveLine("get", IDC_ANALOG_DATA2_OFFSET_LABEL), 0, "\n"},  // variable 2 is open: no offset
+            {DriveLine("get", IDC_DATA5_VARIABLE), 0, "non usato\n"},    // variable 5 is open and not in use
+            {DriveLine("get", IDC_DATA4_VARIABLE), 0, "------------\n"},
+            {DriveLine("pick", IDC_RELEASE_MODE, "0")},
+            {kShowVarOut},
+            {DriveLine("get", IDC_OUTPUT_BOX1), 0, "1\n"},  // the result drives output 1
+            {DriveLine("get", IDC_OUTPUT_BOX6), 0, "0\n"},
+            {kSave},
+        });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
 

@@ -4,6 +4,7 @@
 // compared with what the record's packing and the message texts give. Cancelling keeps the file.
 #include "FormRunFixture.h"
 
+#include "resources/PlantIds.h"
 #include "store/MeldungParam.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ constexpr int kMessageId = 400;
 
 class MeldungFormRunTest : public FormRunFixture {
 protected:
-    MeldungFormRunTest() : FormRunFixture("messages.xml") {}
+    MeldungFormRunTest() : FormRunFixture(FORMS_DATA "/messages.xml") {}
 
     // The stored record of the message's slot, as the committed file holds it.
     std::array<BYTE, 16> StoredBytes() const
@@ -38,39 +39,39 @@ protected:
 // Type "PROBLEMA", cause "Sonda" with number 2, the alarm; the release set OFF, the connected activate inverted;
 // output 1 on "normale ON" and output 3 on "dominante OFF".
 const std::vector<Step> kEdits = {
-    {"get 1429", 0, "inutilliz.\n"},  // a new message is not used: nothing else can be chosen
-    {"pick 1428 4", 1},
-    {"click 1158", 1},
-    {"pick 1429 3"},
-    {"get 1428", 0, "------------\n"},
-    {"get 1439", 0, "\n"},
-    {"pick 1439 2", 1},  // no number without a cause
-    {"pick 1428 4"},
-    {"pick 1439 2"},
-    {"click 1158"},
+    {DriveLine("get", IDC_MELDUNG_TYP), 0, "inutilliz.\n"},  // a new message is not used: nothing else can be chosen
+    {DriveLine("pick", IDC_BEZ_NAME, "4"), 1},
+    {DriveLine("click", IDC_MELDUNG_WARNTON), 1},
+    {DriveLine("pick", IDC_MELDUNG_TYP, "3")},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "------------\n"},
+    {DriveLine("get", IDC_BEZ_ZIFFER), 0, "\n"},
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "2"), 1},  // no number without a cause
+    {DriveLine("pick", IDC_BEZ_NAME, "4")},
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "2")},
+    {DriveLine("click", IDC_MELDUNG_WARNTON)},
     {kShowVarIn},
-    {"get 1428", 0, "\nSonda 2\n"},
-    {"get 1471", 0, "\nRILASCIO MESSAG.:\n"},
-    {"get 1163", 0, "Stato:\n"},
-    {"get 1164", 0, "ON\n"},  // a new message's release is held on
-    {"pick 1164 0"},
-    {"get 1165", 0, "Entrata\n"},
-    {"get 1166", 0, "4:\n"},
-    {"get 1517", 0, "Modo:\n"},
-    {"pick 1518 1"},
-    {"get 1516", 0, "OFF\n"},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "\nSonda 2\n"},
+    {DriveLine("get", IDC_PID_ABS_SETPOINT), 0, "\nRILASCIO MESSAG.:\n"},
+    {DriveLine("get", 1163), 0, "Stato:\n"},
+    {DriveLine("get", 1164), 0, "ON\n"},  // a new message's release is held on
+    {DriveLine("pick", 1164, "0")},
+    {DriveLine("get", 1165), 0, "Entrata\n"},
+    {DriveLine("get", 1166), 0, "4:\n"},
+    {DriveLine("get", 1517), 0, "Modo:\n"},
+    {DriveLine("pick", 1518, "1")},
+    {DriveLine("get", 1516), 0, "OFF\n"},
     {kShowVarOut},
-    {"get 1428", 0, "\nSonda 2\n"},
-    {"get 1171", 0, "<normale ON>\n"},
-    {"click 1028"},
-    {"pick 1171 2"},
-    {"get 1028", 0, "0\n"},
-    {"click 1048"},
-    {"pick 1171 0"},
-    {"get 1028", 0, "1\n"},
-    {"get 1048", 0, "0\n"},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "\nSonda 2\n"},
+    {DriveLine("get", IDC_MELDUNG_PAGES), 0, "<normale ON>\n"},
+    {DriveLine("click", IDC_OUTPUT_BOX1)},
+    {DriveLine("pick", IDC_MELDUNG_PAGES, "2")},
+    {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
+    {DriveLine("click", IDC_OUTPUT_BOX3)},
+    {DriveLine("pick", IDC_MELDUNG_PAGES, "0")},
+    {DriveLine("get", IDC_OUTPUT_BOX1), 0, "1\n"},
+    {DriveLine("get", IDC_OUTPUT_BOX3), 0, "0\n"},
     {kShowParam},
-    {"get 1428", 0, "Sonda\n"},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "Sonda\n"},
 };
 
 TEST_F(MeldungFormRunTest, SaveStoresWhatThePersonChoseAndSendsTypeCauseAndPinLabels)
@@ -112,25 +113,25 @@ TEST_F(MeldungFormRunTest, SaveStoresWhatThePersonChoseAndSendsTypeCauseAndPinLa
 TEST_F(MeldungFormRunTest, ConfirmedUserDesignationsRefreshEveryOtherObjectOnSave)
 {
     const struct {
-        const char* ending;  // how the designations dialog ends
+        std::string ending;  // how the designations dialog ends
         bool refresh;        // the save also relabels the other objects
-    } cases[] = {{"click 2", false}, {"click 1330", true}};
+    } cases[] = {{"click 2", false}, {DriveLine("click", IDC_DESIGNATIONS_OK), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
         ForgetReceived();
         Param("Meldung$0", "400",
               {
-                  {"pick 1429 1"},
-                  {"click 1159"},
-                  {"click 1768", 1},  // the designations dialog only for user designations
-                  {"click 1415"},
-                  {"click 1768"},
-                  {"--window active pick 1450 0"},
-                  {"--window active type 1449 ALLARME"},
-                  {"--window active click 1452"},
+                  {DriveLine("pick", IDC_MELDUNG_TYP, "1")},
+                  {DriveLine("click", IDC_MELDUNG_GRUPPE_DEFAULT)},
+                  {DriveLine("click", IDC_BEZ_VERWALTEN), 1},  // the designations dialog only for user designations
+                  {DriveLine("click", IDC_MELDUNG_GRUPPE_USER)},
+                  {DriveLine("click", IDC_BEZ_VERWALTEN)},
+                  {"--window active " + DriveLine("pick", IDC_DESIGNATIONS_LIST, "0")},
+                  {"--window active " + DriveLine("type", IDC_DESIGNATIONS_EDIT, "ALLARME")},
+                  {"--window active " + DriveLine("click", IDC_DESIGNATIONS_REPLACE)},
                   {std::string("--window active ") + c.ending},
-                  {"pick 1428 1"},
-                  {"pick 1439 3"},
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
                   {kSave},
               });
         const std::vector<std::string> lines = Received();

@@ -2,12 +2,10 @@
 // change the form as a person through wnddrive and end it each of the three ways (save, assign, save-assign) or
 // cancel; the parameter files (working copy and committed set), the numbers the drawing objects carry and the
 // lines the drawing-tool stand-in received are compared with what the ends must produce.
-#include "ChildProcess.h"
-#include "ProgramRun.h"
-#include "WndDriveSession.h"
+#include "FormRunFixture.h"
 
-#include "platform/TextFile.h"
-#include "resources/ResourceIds.h"
+#include "resources/PlantIds.h"
+#include "resources/ProductionIds.h"
 #include "store/AntiblockierschutzParam.h"
 #include "store/AusgangParam.h"
 #include "store/CParaDaten.h"
@@ -20,117 +18,33 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-using testsupport::ChildProcess;
-using testsupport::ProgramHome;
-using testsupport::ProgramResult;
+using namespace testsupport;
 
 namespace {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
-
-struct Step {
-    Step(std::string a, int code = 0, std::string out = {})
-        : args(std::move(a)), exitCode(code), expected(std::move(out))
-    {}
-    // The first step after an assign: the frame is disabled until the drawing tool acknowledged the transfer.
-    static Step AfterTransfer(std::string a)
-    {
-        Step step(std::move(a));
-        step.afterTransfer = true;
-        return step;
-    }
-    bool afterTransfer = false;
-    std::string args;      // a wnddrive verb and its arguments
-    int exitCode;          // 1: a person could not have done it
-    std::string expected;  // its output, when not empty
-};
-
-const std::string kSave = "command " + std::to_string(ID_SAVE_AND_CLOSE);
 const std::string kAssign = "command " + std::to_string(ID_ASSIGN_EINGANG);
 const std::string kSaveAssign = "command " + std::to_string(ID_SAVE_ASSIGN_EINGANG);
-const std::string kTerminate = "command " + std::to_string(ID_TERMINATE);
 
-class PlantFormRunTest : public ::testing::Test {
+class PlantFormRunTest : public FormRunFixture {
 protected:
-    void SetUp() override
-    {
-        std::vector<std::string> argv = {VORNA_STANDIN, "--record", m_home.Path("record.txt")};
-        ASSERT_TRUE(m_standin.Start(argv));
-        ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
-        std::string drawing;
-        ASSERT_TRUE(platform::ReadWholeFile(FORMS_DATA "/plant.xml", drawing));
-        m_home.WriteFile("VORNA.xml", drawing);
-        ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
-        ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
-        MarkRecord();
-    }
-    void TearDown() override
-    {
-        m_standin.Kill(SIGTERM);
-        m_standin.Wait();
-    }
-    Keys Command(const char* command, const char* name = nullptr, const char* id = nullptr) const
-    {
-        Keys keys = {{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}};
-        if (name)
-            keys.push_back({"-name", name});
-        if (id)
-            keys.push_back({"-id", id});
-        return keys;
-    }
-    // Only what is sent from here on counts; the stand-in appends to its record for the whole test.
-    void MarkRecord() { m_recordStart = m_home.ReadFile("record.txt").size(); }
-    static void Drive(const std::vector<Step>& steps)
-    {
-        testsupport::WndDriveSession session(WNDDRIVE);
-        for (const Step& step : steps) {
-            testsupport::ToolResult run;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                run = session.CallLine(step.args);
-                if (!step.afterTransfer || run.exitCode != 1)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << run.out;
-            if (!step.expected.empty()) {
-                EXPECT_EQ(run.out, step.expected) << step.args;
-            }
-        }
-    }
+    PlantFormRunTest() : FormRunFixture(FORMS_DATA "/plant.xml") {}
+
     ProgramResult RunForm(const char* kind, const char* id, std::vector<Step> steps)
     {
         return m_home.RunWindowCommand(Command("param", kind, id), [&] { Drive(steps); });
-    }
-    std::vector<std::string> Received() const
-    {
-        std::vector<std::string> lines;
-        const std::string text = m_home.ReadFile("record.txt");
-        size_t start = m_recordStart;
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
     }
     // Input n as the parameter file (relative path) holds it; type 0 when it cannot be read.
     EingangParam Input(const std::string& file, BYTE n) const
     {
         EingangParam input;
-        EXPECT_TRUE(testsupport::WithParameterFile(m_home, file, false, [&](CParaDaten& para) {
-            EXPECT_TRUE(para.GetEingang(CParaDaten::kWorkFile, n, input));
-        }));
+        EXPECT_TRUE(
+            Read([&](CParaDaten& para) { EXPECT_TRUE(para.GetEingang(CParaDaten::kWorkFile, n, input)); }, file));
         return input;
     }
-
-    ProgramHome m_home;
-    ChildProcess m_standin;
-    size_t m_recordStart = 0;
 };
 
 constexpr char kCommitted[] = "para/para.par";
@@ -139,28 +53,28 @@ constexpr char kWorkingCopy[] = "para/morv9274.par";
 // Input 1 (the object's own) becomes a flow switch "Flussostato3"; switching to input 16 writes it into the working
 // copy, and input 16 becomes a wind-speed impulse input with quotient 0.10 Hz.
 const std::vector<Step> kTwoInputs = {
-    {"get 1427", 0, "Ingresso 1\n"},
-    {"click 1408", 1},  // impulses only on inputs 15 and 16
-    {"click 1371"},
-    {"get 1439", 0, "\n"},  // no designation yet: no digit
-    {"pick 1428 2"},
-    {"pick 1439 3"},
-    {"get 1428", 0, "Flussostato\n"},
-    {"click 1415"},  // the user group of the two-group layout
-    {"get 1428", 0, "------------\n"},
-    {"click 1438"},
-    {"pick 1428 2"},
-    {"pick 1439 3"},
-    {"pick 1427 16"},
-    {"click 1408"},
-    {"get 1156", 0, "QUOZ.:\n"},
-    {"get 1155", 0, "l/imp\n"},
-    {"get 1430", 0, "  0.5\n"},  // a new flow input: quotient 1
-    {"click 1412"},
-    {"get 1155", 0, "Hz\n"},
-    {"get 1430", 0, " 0.05\n"},
-    {"pick 1430 9"},
-    {"get 1430", 0, " 0.10\n"},
+    {DriveLine("get", IDC_EINGANG_NR), 0, "Ingresso 1\n"},
+    {DriveLine("click", IDC_EINGANG_TYP_IMPULS), 1},  // impulses only on inputs 15 and 16
+    {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)},
+    {DriveLine("get", IDC_BEZ_ZIFFER), 0, "\n"},  // no designation yet: no digit
+    {DriveLine("pick", IDC_BEZ_NAME, "2")},
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
+    {DriveLine("get", IDC_BEZ_NAME), 0, "Flussostato\n"},
+    {DriveLine("click", IDC_EINGANG_BEZGRUPPE_EIGENE)},  // the user group of the two-group layout
+    {DriveLine("get", IDC_BEZ_NAME), 0, "------------\n"},
+    {DriveLine("click", IDC_EINGANG_BEZGRUPPE)},
+    {DriveLine("pick", IDC_BEZ_NAME, "2")},
+    {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
+    {DriveLine("pick", IDC_EINGANG_NR, "16")},
+    {DriveLine("click", IDC_EINGANG_TYP_IMPULS)},
+    {DriveLine("get", IDC_EINGANG_KORR_LABEL), 0, "QUOZ.:\n"},
+    {DriveLine("get", IDC_EINGANG_KORR_UNIT), 0, "l/imp\n"},
+    {DriveLine("get", IDC_EINGANG_KORR), 0, "  0.5\n"},  // a new flow input: quotient 1
+    {DriveLine("click", IDC_EINGANG_GROESSE_WIND)},
+    {DriveLine("get", IDC_EINGANG_KORR_UNIT), 0, "Hz\n"},
+    {DriveLine("get", IDC_EINGANG_KORR), 0, " 0.05\n"},
+    {DriveLine("pick", IDC_EINGANG_KORR, "9")},
+    {DriveLine("get", IDC_EINGANG_KORR), 0, " 0.10\n"},
 };
 
 TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObjects)
@@ -194,6 +108,31 @@ TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObje
         EXPECT_EQ(line.find("settext§103§"), std::string::npos) << line;
 }
 
+// The scale group is the voltage, current and resistance signals' only: for every other input it would show empty
+// lists with units, so it is not shown at all, and it comes back with the signal.
+TEST_F(PlantFormRunTest, InputScaleStandsOnlyBesideASignal)
+{
+    EXPECT_EQ(RunForm("Eingang$1", "100",
+                      {
+                          {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)},  // digital
+                          {DriveLine("where", IDC_EINGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW), 1},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW_UNIT), 1},
+                          {DriveLine("where", IDC_EINGANG_PROZESS_HIGH), 1},
+                          {DriveLine("click", IDC_EINGANG_TYP_ANALOG)},  // analog, a temperature
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW), 1},
+                          {DriveLine("click", IDC_EINGANG_GROESSE_SPANNUNG)},  // a voltage
+                          {DriveLine("where", IDC_EINGANG_SKALA_GROUP)},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW)},
+                          {DriveLine("get", IDC_EINGANG_SIGNAL_LOW_UNIT), 0, "V\n"},
+                          {DriveLine("where", IDC_EINGANG_SIGNAL_LOW_UNIT)},
+                          {DriveLine("where", IDC_EINGANG_PROZESS_HIGH)},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+}
+
 TEST_F(PlantFormRunTest, InputCancelAfterEditsWritesAndSendsNothing)
 {
     const std::string before = m_home.ReadFile(kCommitted);
@@ -210,23 +149,24 @@ TEST_F(PlantFormRunTest, InputAssignWritesBothFilesAndTheObjectAndSurvivesCancel
     const ProgramResult result =
         RunForm("Eingang$2", "110",
                 {
-                    {"get 1427", 0, "Ingresso 2\n"},
-                    {"pick 1427 5"},
-                    {"click 1349"},
-                    {"get 1387", 0, "1\n"},  // a new temperature input: Pt 1000
-                    {"click 1389"},          // RAS
-                    {"pick 1428 3"},
-                    {"pick 1439 2"},
-                    {"pick 1430 0"},
-                    {"get 1430", 0, " - 85\n"},
-                    {"pick 1430 242"},
-                    {"get 1430", 0, "   25\n"},
-                    {"pick 1430 132"},
-                    {"get 1430", 0, "   0.5\n"},
-                    {"pick 1430 0"},
-                    {"pick 1429 25"},
+                    {DriveLine("get", IDC_EINGANG_NR), 0, "Ingresso 2\n"},
+                    {DriveLine("pick", IDC_EINGANG_NR, "5")},
+                    {DriveLine("click", IDC_EINGANG_TYP_ANALOG)},
+                    {DriveLine("get", IDC_EINGANG_SONDE_PT1000), 0, "1\n"},  // a new temperature input: Pt 1000
+                    {DriveLine("click", IDC_EINGANG_SONDE_RAS)},             // RAS
+                    {DriveLine("pick", IDC_BEZ_NAME, "3")},
+                    {DriveLine("pick", IDC_BEZ_ZIFFER, "2")},
+                    {DriveLine("pick", IDC_EINGANG_KORR, "0")},
+                    {DriveLine("get", IDC_EINGANG_KORR), 0, " - 85\n"},
+                    {DriveLine("pick", IDC_EINGANG_KORR, "242")},
+                    {DriveLine("get", IDC_EINGANG_KORR), 0, "   25\n"},
+                    {DriveLine("pick", IDC_EINGANG_KORR, "132")},
+                    {DriveLine("get", IDC_EINGANG_KORR), 0, "   0.5\n"},
+                    {DriveLine("pick", IDC_EINGANG_KORR, "0")},
+                    {DriveLine("pick", IDC_EINGANG_MITTEL, "25")},
                     {kAssign},
-                    Step::AfterTransfer("click 1371"),  // edits after the assign are lost with the cancel
+                    Step::AfterTransfer(DriveLine(
+                        "click", IDC_EINGANG_TYP_DIGITAL)),  // edits after the assign are lost with the cancel
                     {kTerminate},
                 });
     EXPECT_EQ(result.exitCode, 0);
@@ -255,9 +195,9 @@ TEST_F(PlantFormRunTest, InputSaveAssignSendsTheObjectFirstAndRefreshesTheOthers
 {
     const ProgramResult result = RunForm("Eingang$3", "120",
                                          {
-                                             {"pick 1427 4"},
-                                             {"click 1371"},
-                                             {"pick 1428 1"},
+                                             {DriveLine("pick", IDC_EINGANG_NR, "4")},
+                                             {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)},
+                                             {DriveLine("pick", IDC_BEZ_NAME, "1")},
                                              {kSaveAssign},
                                          });
     EXPECT_EQ(result.exitCode, 0);
@@ -283,15 +223,15 @@ TEST_F(PlantFormRunTest, InputEndsThatCannotWriteOrCommitWarnSendNothingAndStayI
     } cases[] = {{kSave, kCommitted}, {kAssign, kWorkingCopy}, {kSaveAssign, kWorkingCopy}, {kSaveAssign, kCommitted}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end + ", read-only " + c.locked);
-        MarkRecord();
+        ForgetReceived();
         std::string committed;
         std::string working;
         const ProgramResult result = m_home.RunWindowCommand(Command("param", "Eingang$1", "100"), [&] {
-            Drive({{"pick 1427 5"}, {"click 1371"}});
+            Drive({{DriveLine("pick", IDC_EINGANG_NR, "5")}, {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)}});
             committed = m_home.ReadFile(kCommitted);
             working = m_home.ReadFile(kWorkingCopy);
             ASSERT_EQ(chmod(m_home.Path(c.locked).c_str(), 0444), 0);
-            Drive({{c.end}, {"get 1427", 0, "Ingresso 5\n"}, {kTerminate}});
+            Drive({{c.end}, {DriveLine("get", IDC_EINGANG_NR), 0, "Ingresso 5\n"}, {kTerminate}});
         });
         ASSERT_EQ(chmod(m_home.Path(c.locked).c_str(), 0644), 0);
         EXPECT_EQ(result.exitCode, 0);
@@ -310,9 +250,9 @@ TEST_F(PlantFormRunTest, SensorStatusOfAllInputsDisablesTheFormAndAssignsTheNumb
     const std::string before = m_home.ReadFile(kCommitted);
     const ProgramResult result = RunForm("Sensorstatus$17", "150",
                                          {
-                                             {"get 1427", 0, "tutti ingressi\n"},
-                                             {"click 1371", 1},
-                                             {"pick 1428 1", 1},
+                                             {DriveLine("get", IDC_EINGANG_NR), 0, "tutti ingressi\n"},
+                                             {DriveLine("click", IDC_EINGANG_TYP_DIGITAL), 1},
+                                             {DriveLine("pick", IDC_BEZ_NAME, "1"), 1},
                                              {kAssign},
                                              Step::AfterTransfer(kTerminate),
                                          });
@@ -355,27 +295,28 @@ protected:
 
 TEST_F(OutputFormRunTest, SaveCommitsBothEditedOutputsAndRelabelsTheOutputObjects)
 {
-    const ProgramResult result = RunForm("Ausgang$5", "510",
-                                         {
-                                             {"get 1422", 0, "Uscita 5\n"},
-                                             {"click 1416", 1},  // speed control only on outputs 1, 2, 6 and 7
-                                             {"click 1413"},
-                                             {"pick 1428 3"},
-                                             {"pick 1439 1"},
-                                             {"pick 1440 90"},
-                                             {"get 1440", 0, "   90\n"},
-                                             {"get 1023", 0, "Sec\n"},
-                                             {"pick 1440 91"},
-                                             {"get 1440", 0, "  2.0\n"},
-                                             {"get 1023", 0, "Min\n"},
-                                             {"pick 1441 107"},
-                                             {"get 1441", 0, "   10\n"},
-                                             {"pick 1422 6"},
-                                             {"click 1416"},
-                                             {"get 1448", 0, "1\n"},  // a new speed control: wave packet
-                                             {"click 1418"},
-                                             {kSave},
-                                         });
+    const ProgramResult result =
+        RunForm("Ausgang$5", "510",
+                {
+                    {DriveLine("get", IDC_AUSGANG_NR), 0, "Uscita 5\n"},
+                    {DriveLine("click", IDC_AUSGANG_TYP_DREHZAHL), 1},  // speed control only on outputs 1, 2, 6 and 7
+                    {DriveLine("click", IDC_AUSGANG_TYP_SCHALT)},
+                    {DriveLine("pick", IDC_BEZ_NAME, "3")},
+                    {DriveLine("pick", IDC_BEZ_ZIFFER, "1")},
+                    {DriveLine("pick", IDC_AUSGANG_ZEIT1, "90")},
+                    {DriveLine("get", IDC_AUSGANG_ZEIT1), 0, "   90\n"},
+                    {DriveLine("get", IDC_AUSGANG_ZEIT1_UNIT), 0, "Sec\n"},
+                    {DriveLine("pick", IDC_AUSGANG_ZEIT1, "91")},
+                    {DriveLine("get", IDC_AUSGANG_ZEIT1), 0, "  2.0\n"},
+                    {DriveLine("get", IDC_AUSGANG_ZEIT1_UNIT), 0, "Min\n"},
+                    {DriveLine("pick", IDC_AUSGANG_NACHLAUF, "107")},
+                    {DriveLine("get", IDC_AUSGANG_NACHLAUF), 0, "   10\n"},
+                    {DriveLine("pick", IDC_AUSGANG_NR, "6")},
+                    {DriveLine("click", IDC_AUSGANG_TYP_DREHZAHL)},
+                    {DriveLine("get", IDC_AUSGANG_MODUS), 0, "1\n"},  // a new speed control: wave packet
+                    {DriveLine("click", IDC_AUSGANG_MODUS_PHASE)},
+                    {kSave},
+                });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
     EXPECT_EQ(m_home.ReadFile(kCommitted), m_home.ReadFile(kWorkingCopy));
@@ -402,23 +343,24 @@ TEST_F(OutputFormRunTest, SaveCommitsBothEditedOutputsAndRelabelsTheOutputObject
 TEST_F(OutputFormRunTest, MixerAssignAndAntiseizeSurviveCancelInTheirFiles)
 {
     const AntiblockierschutzParam committedBefore = Antiseize(kCommitted);
-    const ProgramResult result = RunForm("Mischer_Ausgang$8", "520",
-                                         {
-                                             {"get 1422", 0, "Uscita 8,9\n"},
-                                             {"pick 1422 3"},
-                                             {"get 1422", 0, "Uscita 10,11\n"},
-                                             {"click 1420"},
-                                             {"get 1442", 0, "  2.5\n"},  // a new mixer runs 2.5 minutes
-                                             {"get 1056", 0, "Min\n"},
-                                             {"click 1385", 1},  // no climate names for a mixer
-                                             {"pick 1428 1"},
-                                             {kAssignAusgang},
-                                             Step::AfterTransfer("click 1082"),
-                                             {"--window active click 1060"},
-                                             {"--window active pick 1163 43"},
-                                             {"--window active click 1"},
-                                             {kTerminate},
-                                         });
+    const ProgramResult result =
+        RunForm("Mischer_Ausgang$8", "520",
+                {
+                    {DriveLine("get", IDC_AUSGANG_NR), 0, "Uscita 8,9\n"},
+                    {DriveLine("pick", IDC_AUSGANG_NR, "3")},
+                    {DriveLine("get", IDC_AUSGANG_NR), 0, "Uscita 10,11\n"},
+                    {DriveLine("click", IDC_AUSGANG_TYP_MISCHER)},
+                    {DriveLine("get", IDC_AUSGANG_LAUFZEIT), 0, "  2.5\n"},  // a new mixer runs 2.5 minutes
+                    {DriveLine("get", IDC_AUSGANG_LAUFZEIT_UNIT), 0, "Min\n"},
+                    {DriveLine("click", IDC_AUSGANG_BEZGRUPPE_KLIMA), 1},  // no climate names for a mixer
+                    {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                    {kAssignAusgang},
+                    Step::AfterTransfer(DriveLine("click", IDC_AUSGANG_ANTIBLOCKIER)),
+                    {"--window active " + DriveLine("click", IDC_ZP_MONDAY)},
+                    {"--window active " + DriveLine("pick", IDC_ANTIBL_TIME, "43")},
+                    {"--window active click 1"},
+                    {kTerminate},
+                });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {
         "settext§523§10",
@@ -449,14 +391,15 @@ TEST_F(OutputFormRunTest, SecondOutputOfAMixerShowsTheMixerAndIsSavedAsNotUsed)
     const ProgramResult result =
         RunForm("Ausgang$5", "510",
                 {
-                    {"pick 1422 3"},
-                    {"click 1420"},
-                    {"pick 1428 2"},
-                    {"pick 1422 4"},  // writes output 3 into the working copy, shows its mixer on output 4
-                    {"get 1420", 0, "1\n"},
-                    {"get 1428", 0, "Misc.Iniz.RT\n"},
-                    {"click 1413", 1},
-                    {"pick 1428 1", 1},
+                    {DriveLine("pick", IDC_AUSGANG_NR, "3")},
+                    {DriveLine("click", IDC_AUSGANG_TYP_MISCHER)},
+                    {DriveLine("pick", IDC_BEZ_NAME, "2")},
+                    {DriveLine("pick", IDC_AUSGANG_NR,
+                               "4")},  // writes output 3 into the working copy, shows its mixer on output 4
+                    {DriveLine("get", IDC_AUSGANG_TYP_MISCHER), 0, "1\n"},
+                    {DriveLine("get", IDC_BEZ_NAME), 0, "Misc.Iniz.RT\n"},
+                    {DriveLine("click", IDC_AUSGANG_TYP_SCHALT), 1},
+                    {DriveLine("pick", IDC_BEZ_NAME, "1"), 1},
                     {kSaveAssignAusgang},
                 });
     EXPECT_EQ(result.exitCode, 0);
@@ -474,23 +417,23 @@ TEST_F(OutputFormRunTest, SecondOutputOfAMixerShowsTheMixerAndIsSavedAsNotUsed)
 
 TEST_F(OutputFormRunTest, AnalogOutputScalesInItsModeAndAssignsABlankDesignation)
 {
-    const ProgramResult result =
-        RunForm("Analog_Ausgang$15", "530",
-                {
-                    {"get 1422", 0, "Uscita 15 (analog)\n"},
-                    {"get 1765", 0, "V\n"},
-                    {"pick 1440 1"},
-                    {"get 1765", 0, "%\n"},
-                    {"pick 1446 200"},
-                    {"get 1446", 0, "100.0\n"},
-                    {"pick 1444 50"},
-                    {"pick 1445 10"},
-                    {"get 1445", 0, " 510\n"},  // the second point stays one step above the first
-                    {"pick 1419 3"},
-                    {"get 1419", 0, "    1.5\n"},
-                    {kAssignAusgang},
-                    Step::AfterTransfer(kTerminate),
-                });
+    const ProgramResult result = RunForm("Analog_Ausgang$15", "530",
+                                         {
+                                             {DriveLine("get", IDC_AUSGANG_NR), 0, "Uscita 15 (analog)\n"},
+                                             {DriveLine("get", IDC_AUSGANG_STEUER_UNIT), 0, "V\n"},
+                                             {DriveLine("pick", IDC_AUSGANG_ZEIT1, "1")},
+                                             {DriveLine("get", IDC_AUSGANG_STEUER_UNIT), 0, "%\n"},
+                                             {DriveLine("pick", IDC_AUSGANG_SKALA_AUS_LOW, "200")},
+                                             {DriveLine("get", IDC_AUSGANG_SKALA_AUS_LOW), 0, "100.0\n"},
+                                             {DriveLine("pick", IDC_AUSGANG_SKALA_EIN_LOW, "50")},
+                                             {DriveLine("pick", IDC_AUSGANG_SKALA_EIN_HIGH, "10")},
+                                             {DriveLine("get", IDC_AUSGANG_SKALA_EIN_HIGH), 0,
+                                              " 510\n"},  // the second point stays one step above the first
+                                             {DriveLine("pick", IDC_AUSGANG_STEUER, "3")},
+                                             {DriveLine("get", IDC_AUSGANG_STEUER), 0, "    1.5\n"},
+                                             {kAssignAusgang},
+                                             Step::AfterTransfer(kTerminate),
+                                         });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {"settext§533§15", "settext§532§ ", "setfilenotuptodate"};
     EXPECT_EQ(Received(), expected) << testsupport::JoinLines(Received());
@@ -500,6 +443,35 @@ TEST_F(OutputFormRunTest, AnalogOutputScalesInItsModeAndAssignsABlankDesignation
     EXPECT_EQ(analog.scaleInHigh, 51);
     EXPECT_EQ(analog.scaleOutLow, 200);  // not at the low point any more, as chosen
     EXPECT_EQ(analog.digitalLevel, 3);
+}
+
+// Only the analog outputs have a scale: beside every other output the group is not shown, neither its empty lists
+// nor their units.
+TEST_F(OutputFormRunTest, ScaleStandsOnlyBesideAnAnalogOutput)
+{
+    EXPECT_EQ(RunForm("Ausgang$5", "510",
+                      {
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_EIN_LOW), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_LOW_UNIT), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_HIGH_UNIT), 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
+    EXPECT_EQ(RunForm("Analog_Ausgang$15", "530",
+                      {
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP)},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_EIN_LOW)},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_LOW_UNIT)},
+                          {DriveLine("pick", IDC_AUSGANG_NR, "0")},  // no output
+                          {DriveLine("where", IDC_AUSGANG_SKALA_GROUP), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_AUS_HIGH), 1},
+                          {DriveLine("where", IDC_AUSGANG_SKALA_HIGH_UNIT), 1},
+                          {kTerminate},
+                      })
+                  .exitCode,
+              0);
 }
 
 }  // namespace
@@ -531,22 +503,22 @@ protected:
 
 TEST_F(NetworkInputRunTest, SaveAssignStoresTheSenderAndSendsTheObjectsTexts)
 {
-    const ProgramResult result =
-        RunForm("Netzwerkeingang$5", "700",
-                {
-                    {"get 1177", 0, " DIGITALE\n"},
-                    {"get 1178", 0, " 5\n"},
-                    {"get 1175", 0, "\n"},  // input 5 is not in use: no sender
-                    {"pick 1177 2"},
-                    {"get 1173", 0, "Usc.RETE anal.:\n"},
-                    {"pick 1178 2"},
-                    {"pick 1179 2"},
-                    {"get 1175", 0, "   1\n"},  // a bus for an input not in use makes its node 1
-                    {"pick 1175 11"},
-                    {"pick 1174 2"},
-                    {"pick 1198 25"},
-                    {kSaveAssignNetz},
-                });
+    const ProgramResult result = RunForm(
+        "Netzwerkeingang$5", "700",
+        {
+            {DriveLine("get", IDC_NETZEIN_KIND), 0, " DIGITALE\n"},
+            {DriveLine("get", IDC_NETZEIN_NUMBER), 0, " 5\n"},
+            {DriveLine("get", IDC_NETZEIN_NODE), 0, "\n"},  // input 5 is not in use: no sender
+            {DriveLine("pick", IDC_NETZEIN_KIND, "2")},
+            {DriveLine("get", IDC_NETZEIN_OUTPUT_LABEL), 0, "Usc.RETE anal.:\n"},
+            {DriveLine("pick", IDC_NETZEIN_NUMBER, "2")},
+            {DriveLine("pick", IDC_NETZEIN_BUS, "2")},
+            {DriveLine("get", IDC_NETZEIN_NODE), 0, "   1\n"},  // a bus for an input not in use makes its node 1
+            {DriveLine("pick", IDC_NETZEIN_NODE, "11")},
+            {DriveLine("pick", IDC_NETZEIN_OUTPUT, "2")},
+            {DriveLine("pick", 1198, "25")},
+            {kSaveAssignNetz},
+        });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
     const std::vector<std::string> lines = Received();
@@ -571,9 +543,9 @@ TEST_F(NetworkInputRunTest, AssignWritesTheOneEntryIntoBothFilesAndSurvivesCance
     const Lists before = Stored(kCommitted);
     const ProgramResult result = RunForm("Netzwerkeingang$5", "700",
                                          {
-                                             {"pick 1179 1"},
-                                             {"pick 1175 5"},
-                                             {"pick 1202 0"},  // a time-out is no part of an assign
+                                             {DriveLine("pick", IDC_NETZEIN_BUS, "1")},
+                                             {DriveLine("pick", IDC_NETZEIN_NODE, "5")},
+                                             {DriveLine("pick", 1202, "0")},  // a time-out is no part of an assign
                                              {kAssignNetz},
                                              Step::AfterTransfer(kTerminate),
                                          });
@@ -597,7 +569,7 @@ TEST_F(NetworkInputRunTest, AssignWithoutAReadableCommittedListWritesNothingAndS
 {
     const std::string working = m_home.ReadFile(kWorkingCopy);
     const ProgramResult result = m_home.RunWindowCommand(Command("param", "Netzwerkeingang$5", "700"), [&] {
-        Drive({{"pick 1179 1"}});
+        Drive({{DriveLine("pick", IDC_NETZEIN_BUS, "1")}});
         m_home.WriteFile(kCommitted, "");  // the committed set cannot be read any more
         Drive({{kAssignNetz}, {kTerminate}});
     });
@@ -611,16 +583,17 @@ TEST_F(NetworkInputRunTest, AssignWithoutAReadableCommittedListWritesNothingAndS
 
 TEST_F(NetworkInputRunTest, StatusObjectOfAllInputsAndANewNodeNumberRelabelTheNetworkOutputs)
 {
-    const ProgramResult result = RunForm("Netzwerkstatus$33", "720",
-                                         {
-                                             {"get 1079", 0, "I N G R E S S I  D I  R E T E  ( S T A T O )\n"},
-                                             {"get 1177", 0, " tutti ing.\n"},
-                                             {"pick 1179 1", 1},  // no entry for all inputs
-                                             {"click 1194"},
-                                             {"--window active pick 1195 4"},
-                                             {"--window active click 1"},
-                                             {kSaveNetz},
-                                         });
+    const ProgramResult result =
+        RunForm("Netzwerkstatus$33", "720",
+                {
+                    {DriveLine("get", IDC_NETZEIN_TITLE), 0, "I N G R E S S I  D I  R E T E  ( S T A T O )\n"},
+                    {DriveLine("get", IDC_NETZEIN_KIND), 0, " tutti ing.\n"},
+                    {DriveLine("pick", IDC_NETZEIN_BUS, "1"), 1},  // no entry for all inputs
+                    {DriveLine("click", IDC_NETZEIN_SETTINGS)},
+                    {"--window active " + DriveLine("pick", IDC_NETZ_NODE, "4")},
+                    {"--window active click 1"},
+                    {kSaveNetz},
+                });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> lines = Received();
     ASSERT_FALSE(lines.empty());
@@ -661,19 +634,20 @@ protected:
 TEST_F(NetworkOutputRunTest, SaveAssignStoresTheConditionsAndSendsNumberNodeAndOutput)
 {
     const std::string node = Node();
-    const ProgramResult result = RunForm("Netzwerkausgang$20", "710",
-                                         {
-                                             {"get 1178", 0, " ANALOG\n"},
-                                             {"get 1195", 0, " 4\n"},
-                                             {"get 1196", 0, "Utente\n"},  // its input is not connected
-                                             {"get 1198", 0, "non usato\n"},
-                                             {"pick 1179 1"},
-                                             {"pick 1181 9"},
-                                             {"pick 1182 0"},
-                                             {"pick 1192 119"},
-                                             {"pick 1178 1"},
-                                             {kSaveAssignNetz},
-                                         });
+    const ProgramResult result =
+        RunForm("Netzwerkausgang$20", "710",
+                {
+                    {DriveLine("get", IDC_NETZAUS_KIND), 0, " ANALOG\n"},
+                    {DriveLine("get", IDC_NETZAUS_NUMBER), 0, " 4\n"},
+                    {DriveLine("get", IDC_NETZAUS_SOURCE_KIND), 0, "Utente\n"},  // its input is not connected
+                    {DriveLine("get", IDC_NETZAUS_SOURCE_VARIABLE), 0, "non usato\n"},
+                    {DriveLine("pick", IDC_NETZAUS_ONCHANGE, "1")},
+                    {DriveLine("pick", 1181, "9")},
+                    {DriveLine("pick", 1182, "0")},
+                    {DriveLine("pick", IDC_ZP_SETPOINTS, "119")},
+                    {DriveLine("pick", IDC_NETZAUS_KIND, "1")},
+                    {kSaveAssignNetz},
+                });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {
         "settext§712§4", "settext§713§DIGITAL4", "settext§714§" + node, "settext§715§4", "setfilenotuptodate",
@@ -692,9 +666,9 @@ TEST_F(NetworkOutputRunTest, AssignOfNoOutputSendsZerosAndWritesNoParameterFile)
     const std::string working = m_home.ReadFile(kWorkingCopy);
     const ProgramResult result = RunForm("Netzwerkausgang$20", "710",
                                          {
-                                             {"pick 1179 1"},
-                                             {"pick 1178 0"},
-                                             {"get 1195", 0, "\n"},
+                                             {DriveLine("pick", IDC_NETZAUS_ONCHANGE, "1")},
+                                             {DriveLine("pick", IDC_NETZAUS_KIND, "0")},
+                                             {DriveLine("get", IDC_NETZAUS_NUMBER), 0, "\n"},
                                              {kAssignNetz},
                                              Step::AfterTransfer(kTerminate),
                                          });
@@ -712,14 +686,15 @@ TEST_F(NetworkOutputRunTest, ConditionsStoredOutOfRangeShowAndSaveRepairedAndRel
     ASSERT_TRUE(testsupport::WithParameterFile(m_home, kCommitted, true, [&](CParaDaten& para) {
         EXPECT_TRUE(para.SetSendebedingungen(CParaDaten::kWorkFile, Sendebedingungen{}));
     }));
-    const ProgramResult result = RunForm("Netzwerkausgang$20", "710",
-                                         {
-                                             {"get 1181", 0, "   5\n"},
-                                             {"get 1180", 0, "  10\n"},
-                                             {"get 1182", 0, "  30\n"},
-                                             {"pick 1178 1"},  // the save keeps the object's number all the same
-                                             {kSaveNetz},
-                                         });
+    const ProgramResult result =
+        RunForm("Netzwerkausgang$20", "710",
+                {
+                    {DriveLine("get", 1181), 0, "   5\n"},
+                    {DriveLine("get", 1180), 0, "  10\n"},
+                    {DriveLine("get", 1182), 0, "  30\n"},
+                    {DriveLine("pick", IDC_NETZAUS_KIND, "1")},  // the save keeps the object's number all the same
+                    {kSaveNetz},
+                });
     EXPECT_EQ(result.exitCode, 0);
     const Sendebedingungen c = Conditions(kCommitted);
     EXPECT_EQ(c.interval, 5);
@@ -739,16 +714,17 @@ namespace {
 TEST_F(PlantFormRunTest, SignalTransferRefusesEmptyAndLongIdsThenPokesTheTypedOne)
 {
     const std::string before = m_home.ReadFile(kCommitted);
-    const ProgramResult result = RunForm("Signal_Übernahme", "430",
-                                         {
-                                             {"get 1000", 0, "A C C E T T A Z I O N E  D E I  S E G N A L I\n"},
-                                             {"get 1426", 0, "\n"},  // its own designation is empty
-                                             {kSave},
-                                             {"type 1426 ABCDEFGHIJKLMNOPQRSTU"},
-                                             {kSave},
-                                             {"type 1426 ABCDEFGHIJKLMNOPQRST"},
-                                             {kSave},
-                                         });
+    const ProgramResult result =
+        RunForm("Signal_Übernahme", "430",
+                {
+                    {DriveLine("get", IDC_TITLE), 0, "A C C E T T A Z I O N E  D E I  S E G N A L I\n"},
+                    {DriveLine("get", 1426), 0, "\n"},  // its own designation is empty
+                    {kSave},
+                    {DriveLine("type", 1426, "ABCDEFGHIJKLMNOPQRSTU")},
+                    {kSave},
+                    {DriveLine("type", 1426, "ABCDEFGHIJKLMNOPQRST")},
+                    {kSave},
+                });
     EXPECT_EQ(result.exitCode, 0);
     ASSERT_EQ(result.boxes.size(), 2u) << testsupport::JoinLines(result.boxes);
     EXPECT_EQ(result.boxes[0], testsupport::BoxLine(messages::kSignalEmpty));
@@ -761,15 +737,16 @@ TEST_F(PlantFormRunTest, SignalTransferRefusesEmptyAndLongIdsThenPokesTheTypedOn
 
 TEST_F(PlantFormRunTest, SignalTransferListsIdsCaseSensitivelyOnceAndCopiesADoubleClickedOne)
 {
-    const ProgramResult result = RunForm("Signal_Übergabe", "400",
-                                         {
-                                             {"get 1000", 0, "T R A S F E R I M E N T O  D E I  S E G N A L I\n"},
-                                             {"get 1426", 0, "BRENNER\n"},
-                                             {"items 1423", 0, "\nBRENNER\nbrenner\n"},
-                                             {"dblclick 1423 2"},
-                                             {"get 1426", 0, "brenner\n"},
-                                             {kSave},
-                                         });
+    const ProgramResult result =
+        RunForm("Signal_Übergabe", "400",
+                {
+                    {DriveLine("get", IDC_TITLE), 0, "T R A S F E R I M E N T O  D E I  S E G N A L I\n"},
+                    {DriveLine("get", 1426), 0, "BRENNER\n"},
+                    {DriveLine("items", 1423), 0, "\nBRENNER\nbrenner\n"},
+                    {DriveLine("dblclick", 1423, "2")},
+                    {DriveLine("get", 1426), 0, "brenner\n"},
+                    {kSave},
+                });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
     const std::vector<std::string> expected = {"settext§402§brenner"};

@@ -16,7 +16,7 @@ using namespace testsupport;
 
 class SolarFormRunTest : public FormRunFixture {
 protected:
-    SolarFormRunTest() : FormRunFixture("solar_energy.xml") {}
+    SolarFormRunTest() : FormRunFixture(FORMS_DATA "/solar_energy.xml") {}
 
     // Names the two solar controls "SOLARE" with digit 1 (7000) and "SOLARE SV" (7400).
     void NameSolarControls()
@@ -41,30 +41,34 @@ protected:
 
 TEST_F(SolarFormRunTest, CoolingKeepsItsSwitchOffBelowSwitchOnAndLabelsItsRelease)
 {
-    ProgramResult result = Param("Kühlfunktion$0", "4000", {
-        {"pick 1428 1"},
-        {"pick 1487 42"},
-        {"pick 1488 48"},
-        {"get 1489", 0, "\n"},  // the maximum comes from a sensor: no fixed value to choose
-        {"pick 1489 30", 1},
-        {"pick 1199 178"},      // switch on at 5.0 K
-        {"pick 1207 183"},      // 5.5 K is not below: one step below the switch-on difference instead
-        {"get 1207", 0, "  4.9\n"},
-        {"pick 1020 100"},
-        {kShowVarIn},
-        {"get 1428", 0, "\nFZ.RAF.\n"},
-        {"get 1510", 0, "Entrata\n"},
-        {"get 1197", 0, "1:\n"},
-        {"get 1221", 0, "2:\n"},
-        {"pick 1513 0"},
-        {kShowVarOut},
-        {"get 1244", 0, "1\n"},  // cooling status on output 4
-        {"get 1229", 0, "1\n"},  // the control variable on output 6
-        {"get 1225", 0, "0\n"},
-        {kShowParam},
-        {"get 1487", 0, "07.00\n"},
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Kühlfunktion$0", "4000",
+              {
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("pick", IDC_KUEHL_WINDOW_START, "42")},
+                  {DriveLine("pick", IDC_KUEHL_WINDOW_END, "48")},
+                  {DriveLine("get", IDC_KUEHL_REFERENCE_MAX), 0,
+                   "\n"},  // the maximum comes from a sensor: no fixed value to choose
+                  {DriveLine("pick", IDC_KUEHL_REFERENCE_MAX, "30"), 1},
+                  {DriveLine("pick", IDC_KUEHL_ON, "178")},  // switch on at 5.0 K
+                  {DriveLine("pick", IDC_KUEHL_OFF,
+                             "183")},  // 5.5 K is not below: one step below the switch-on difference instead
+                  {DriveLine("get", IDC_KUEHL_OFF), 0, "  4.9\n"},
+                  {DriveLine("pick", IDC_KUEHL_MAGNITUDE, "100")},
+                  {kShowVarIn},
+                  {DriveLine("get", IDC_BEZ_NAME), 0, "\nFZ.RAF.\n"},
+                  {DriveLine("get", IDC_REFERENCE_INPUT_KIND), 0, "Entrata\n"},
+                  {DriveLine("get", IDC_REFERENCE_INPUT_NUMBER), 0, "1:\n"},
+                  {DriveLine("get", IDC_REFERENCE_MAX_INPUT_NUMBER), 0, "2:\n"},
+                  {DriveLine("pick", IDC_RELEASE_MODE, "0")},
+                  {kShowVarOut},
+                  {DriveLine("get", IDC_KUEHL_OUT4), 0, "1\n"},            // cooling status on output 4
+                  {DriveLine("get", IDC_KUEHL_MAGNITUDE_OUT6), 0, "1\n"},  // the control variable on output 6
+                  {DriveLine("get", IDC_KUEHL_MAGNITUDE_OUT1), 0, "0\n"},
+                  {kShowParam},
+                  {DriveLine("get", IDC_KUEHL_WINDOW_START), 0, "07.00\n"},
+                  {kSave},
+              });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
 
     const KuehlfuncParam r = Stored<KuehlfuncParam>(4000, &CParaDaten::GetKuehlfunc);
@@ -90,38 +94,43 @@ TEST_F(SolarFormRunTest, CoolingKeepsItsSwitchOffBelowSwitchOnAndLabelsItsReleas
 
 TEST_F(SolarFormRunTest, PidControlStoresEachModeInItsOwnBitsAndItsFixedSetpoints)
 {
-    ProgramResult result = Param("PID-Regelung$1", "6000", {
-        {"pick 1428 5"},
-        {"pick 1470 2"},
-        {"pick 1473 1"},
-        {"pick 1472 1"},
-        {"pick 1472 0"},      // the difference regulation off again; the other two keep theirs
-        {"get 1470", 0, "inverso\n"},
-        {"click 1392"},
-        {"pick 1471 120"},
-        {"get 1477", 0, "\n"},  // the threshold comes from a sensor
-        {"pick 1477 10", 1},
-        {"pick 1026 200"},
-        {"pick 1046 150"},
-        {"get 1046", 0, "  60\n"},
-        {"pick 1475 20"},
-        {"pick 1476 40"},     // a minimum above the maximum is the person's choice
-        {"pick 1051 0"},
-        {"get 1051", 0, "    1\n"},
-        {"pick 1064 7"},
-        {"pick 1058 10"},
-        {kShowVarIn},
-        {"get 1568", 0, "TEMP.\nREGOLAZ.VAL.ASSOL.:\n"},
-        {"get 1343", 0, "1:\n"},
-        {"get 1350", 0, "\n"},           // an unconnected setpoint: its value is the form's
-        {"get 1370", 0, "non usato\n"},  // an unconnected temperature
-        {"get 1374", 0, "2:\n"},
-        {"pick 1513 1"},
-        {kShowVarOut},
-        {"get 1153", 0, "1\n"},  // output 7
-        {"get 1119", 0, "0\n"},
-        {kSave},
-    });
+    ProgramResult result = Param(
+        "PID-Regelung$1", "6000",
+        {
+            {DriveLine("pick", IDC_BEZ_NAME, "5")},
+            {DriveLine("pick", IDC_PID_ABS_MODE, "2")},
+            {DriveLine("pick", IDC_PID_EVENT_MODE, "1")},
+            {DriveLine("pick", IDC_PID_DIFF_MODE, "1")},
+            {DriveLine("pick", IDC_PID_DIFF_MODE,
+                       "0")},  // the difference regulation off again; the other two keep theirs
+            {DriveLine("get", IDC_PID_ABS_MODE), 0, "inverso\n"},
+            {DriveLine("click", IDC_PID_EVENT_BELOW)},
+            {DriveLine("pick", IDC_PID_ABS_SETPOINT, "120")},
+            {DriveLine("get", IDC_PID_EVENT_THRESHOLD), 0, "\n"},  // the threshold comes from a sensor
+            {DriveLine("pick", IDC_PID_EVENT_THRESHOLD, "10"), 1},
+            {DriveLine("pick", IDC_PID_EVENT_SETPOINT, "200")},
+            {DriveLine("pick", IDC_PID_DIFF_SETPOINT, "150")},
+            {DriveLine("get", IDC_PID_DIFF_SETPOINT), 0, "  60\n"},
+            {DriveLine("pick", IDC_PID_MAGNITUDE_MAX, "20")},
+            {DriveLine("pick", IDC_PID_MAGNITUDE_MIN, "40")},  // a minimum above the maximum is the person's choice
+            {DriveLine("pick", IDC_PID_P, "0")},
+            {DriveLine("get", IDC_PID_P), 0, "    1\n"},
+            {DriveLine("pick", IDC_PID_I, "7")},
+            {DriveLine("pick", IDC_PID_D, "10")},
+            {kShowVarIn},
+            {DriveLine("get", IDC_PID_ABS_ACTUAL_INPUT_HEADING), 0, "TEMP.\nREGOLAZ.VAL.ASSOL.:\n"},
+            {DriveLine("get", IDC_PID_ABS_ACTUAL_INPUT_NUMBER), 0, "1:\n"},
+            {DriveLine("get", IDC_PID_ABS_SETPOINT_INPUT_NUMBER), 0,
+             "\n"},  // an unconnected setpoint: its value is the form's
+            {DriveLine("get", IDC_PID_EVENT_ACTIVATION_INPUT_VARIABLE), 0,
+             "non usato\n"},  // an unconnected temperature
+            {DriveLine("get", IDC_PID_EVENT_THRESHOLD_INPUT_NUMBER), 0, "2:\n"},
+            {DriveLine("pick", IDC_RELEASE_MODE, "1")},
+            {kShowVarOut},
+            {DriveLine("get", IDC_OUTPUT_BOX7), 0, "1\n"},  // output 7
+            {DriveLine("get", IDC_OUTPUT_BOX6), 0, "0\n"},
+            {kSave},
+        });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
 
     const PID_RegelungParam r = Stored<PID_RegelungParam>(6000, &CParaDaten::GetPidRegelung);
@@ -180,32 +189,34 @@ TEST_F(SolarFormRunTest, SolarControlRelabelsTheParticipantPinsThatNameIt)
     }));
     ASSERT_NE(own, other);
 
-    ProgramResult result = Param("Solarregelung$2", "7000", {
-        {"pick 1428 2"},
-        {"pick 1439 3"},
-        {"pick 1002 40"},
-        {"get 1002", 0, "130\n"},
-        {"pick 1004 0"},
-        {"pick 1011 150"},
-        {"pick 1017 110"},
-        {"pick 1199 0"},            // the lowest code is no difference: the one above it instead
-        {"get 1199", 0, "- 85\n"},
-        {"get 1207", 0, "- 90\n"},
-        {"pick 1199 178"},
-        {"pick 1207 200"},          // not below the switch-on difference: one step below it instead
-        {"get 1207", 0, "  4.9\n"},
-        {"get 1033", 0, "\n"},      // no limit temperature: its lists are off
-        {"pick 1033 3", 1},
-        {"pick 1036 3", 1},
-        {kShowVarIn},
-        {"get 1183", 0, "Entrata\n"},
-        {"get 1195", 0, "1:\n"},
-        {"get 1204", 0, "non usato\n"},
-        {kShowVarOut},
-        {"get 1028", 0, "1\n"},
-        {"get 1040", 0, "0\n"},
-        {kSave},
-    });
+    ProgramResult result = Param(
+        "Solarregelung$2", "7000",
+        {
+            {DriveLine("pick", IDC_BEZ_NAME, "2")},
+            {DriveLine("pick", IDC_BEZ_ZIFFER, "3")},
+            {DriveLine("pick", IDC_SOLAR_COLLECTOR_MAX, "40")},
+            {DriveLine("get", IDC_SOLAR_COLLECTOR_MAX), 0, "130\n"},
+            {DriveLine("pick", IDC_SOLAR_COLLECTOR_HYST, "0")},
+            {DriveLine("pick", IDC_SOLAR_REFERENCE_MAX, "150")},
+            {DriveLine("pick", IDC_SOLAR_REFERENCE_HYST, "110")},
+            {DriveLine("pick", IDC_SOLAR_ON, "0")},  // the lowest code is no difference: the one above it instead
+            {DriveLine("get", IDC_SOLAR_ON), 0, "- 85\n"},
+            {DriveLine("get", IDC_SOLAR_OFF), 0, "- 90\n"},
+            {DriveLine("pick", IDC_SOLAR_ON, "178")},
+            {DriveLine("pick", IDC_SOLAR_OFF, "200")},  // not below the switch-on difference: one step below it instead
+            {DriveLine("get", IDC_SOLAR_OFF), 0, "  4.9\n"},
+            {DriveLine("get", IDC_SOLAR_LIMIT_MAX), 0, "\n"},  // no limit temperature: its lists are off
+            {DriveLine("pick", IDC_SOLAR_LIMIT_MAX, "3"), 1},
+            {DriveLine("pick", IDC_SOLAR_LIMIT_HYST, "3"), 1},
+            {kShowVarIn},
+            {DriveLine("get", IDC_SOLAR_COLLECTOR_INPUT_KIND), 0, "Entrata\n"},
+            {DriveLine("get", IDC_SOLAR_COLLECTOR_INPUT_NUMBER), 0, "1:\n"},
+            {DriveLine("get", IDC_SOLAR_LIMIT_INPUT_VARIABLE), 0, "non usato\n"},
+            {kShowVarOut},
+            {DriveLine("get", IDC_OUTPUT_BOX1), 0, "1\n"},
+            {DriveLine("get", IDC_OUTPUT_BOX2), 0, "0\n"},
+            {kSave},
+        });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
 
     const SolarregelungParam r = Stored<SolarregelungParam>(7000, &CParaDaten::GetSolarregelung);
@@ -220,10 +231,8 @@ TEST_F(SolarFormRunTest, SolarControlRelabelsTheParticipantPinsThatNameIt)
     EXPECT_EQ(r.outputs[0], 1);
 
     const std::vector<std::string> expected = {
-        "settext§7002§  SOLARE SE3  ",
-        "settext§7011§ABL Circuito solare",
-        "settext§8041§SOLARE SE3",
-        "settext§8561§SOLARE SE3",
+        "settext§7002§  SOLARE SE3  ", "settext§7011§ABL Circuito solare",
+        "settext§8041§SOLARE SE3",     "settext§8561§SOLARE SE3",
         "setfilenotuptodate",
     };
     EXPECT_EQ(Received(), expected) << JoinLines(Received());
@@ -232,39 +241,43 @@ TEST_F(SolarFormRunTest, SolarControlRelabelsTheParticipantPinsThatNameIt)
 TEST_F(SolarFormRunTest, StartFunctionChoosesItsSolarControlsAndLabelsTheirPins)
 {
     NameSolarControls();
-    ProgramResult result = Param("Startfunktion$5", "8500", {
-        {"pick 1428 1"},
-        {"get 1187", 0, "Irrad.Att:\n"},  // a radiation sensor is connected: the threshold in W/m2
-        {"get 1196", 0, "W/m\xC2\xB2\n"},  // wnddrive answers in UTF-8
-        {"pick 1018 90"},
-        {"get 1018", 0, "900\n"},
-        {"pick 1442 240"},
-        {"pick 1016 0"},
-        {"pick 1455 50"},
-        {"pick 1457 10"},          // a window that ends before it starts is the person's choice
-        {kShowVarIn},
-        {"get 1181", 0, "------------\n"},
-        {"get 1461", 0, "non usato\n"},
-        {"pick 1205 2"},           // three solar controls
-        {"pick 1220 1", 1},        // the fourth place is hidden
-        {"pick 1209 1"},
-        {"pick 1212 0"},
-        {"pick 1216 2"},
-        {"get 1209", 0, "SOLARE1\n"},
-        {kShowParam},              // the parameter form shows the new participants at once
-        {"get 1209", 0, "SOLARE1\n"},
-        {"get 1212", 0, "- - - - - - -\n"},
-        {"get 1216", 0, "SOLARE SV\n"},
-        {"get 1220", 0, "\n"},
-        {kShowVarIn},
-        {"pick 1205 0"},           // one: the others hide, and keep their values
-        {"get 1212", 0, "- - - - - - -\n"},
-        {kShowVarOut},
-        {"get 1028", 0, "0\n"},
-        {kShowParam},
-        {"get 1216", 0, "\n"},
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Startfunktion$5", "8500",
+              {
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("get", IDC_START_THRESHOLD_LABEL), 0,
+                   "Irrad.Att:\n"},  // a radiation sensor is connected: the threshold in W/m2
+                  {DriveLine("get", IDC_START_THRESHOLD_UNIT), 0, "W/m\xC2\xB2\n"},  // wnddrive answers in UTF-8
+                  {DriveLine("pick", IDC_START_THRESHOLD, "90")},
+                  {DriveLine("get", IDC_START_THRESHOLD), 0, "900\n"},
+                  {DriveLine("pick", IDC_START_RUN, "240")},
+                  {DriveLine("pick", IDC_START_INTERVAL, "0")},
+                  {DriveLine("pick", IDC_START_WINDOW_START, "50")},
+                  {DriveLine("pick", IDC_START_WINDOW_END,
+                             "10")},  // a window that ends before it starts is the person's choice
+                  {kShowVarIn},
+                  {DriveLine("get", IDC_RADIATION_INPUT_VARIABLE), 0, "------------\n"},
+                  {DriveLine("get", IDC_START_RELATIVE_INPUT_VARIABLE), 0, "non usato\n"},
+                  {DriveLine("pick", IDC_PARTICIPANT_COUNT, "2")},     // three solar controls
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST4, "1"), 1},  // the fourth place is hidden
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST1, "1")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST2, "0")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST3, "2")},
+                  {DriveLine("get", IDC_PARTICIPANT_LIST1), 0, "SOLARE1\n"},
+                  {kShowParam},  // the parameter form shows the new participants at once
+                  {DriveLine("get", IDC_PARTICIPANT_NAME1), 0, "SOLARE1\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME2), 0, "- - - - - - -\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME3), 0, "SOLARE SV\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME4), 0, "\n"},
+                  {kShowVarIn},
+                  {DriveLine("pick", IDC_PARTICIPANT_COUNT, "0")},  // one: the others hide, and keep their values
+                  {DriveLine("get", IDC_PARTICIPANT_LIST2), 0, "- - - - - - -\n"},
+                  {kShowVarOut},
+                  {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
+                  {kShowParam},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME3), 0, "\n"},
+                  {kSave},
+              });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
 
     const StartfuncParam r = Stored<StartfuncParam>(8500, &CParaDaten::GetStartfunc);
@@ -296,40 +309,42 @@ TEST_F(SolarFormRunTest, StartFunctionChoosesItsSolarControlsAndLabelsTheirPins)
 TEST_F(SolarFormRunTest, SolarPriorityBuildsItsRowsForTheParticipantsChosenInItsInputForm)
 {
     NameSolarControls();
-    ProgramResult result = Param("Solarvorrang$4", "8000", {
-        {"pick 1428 1"},
-        {"get 1216", 0, "\n"},            // two rows to begin with
-        {"pick 1245 1", 1},
-        {kShowVarIn},
-        {"pick 1205 3"},                   // five solar controls
-        {"pick 1209 1"},
-        {"pick 1212 2"},
-        {"pick 1216 0"},
-        {"pick 1228 1", 1},                // the sixth place is hidden
-        {kShowParam},
-        {"get 1209", 0, "SOLARE1   :\n"},
-        {"get 1212", 0, "SOLARE SV   :\n"},
-        {"get 1216", 0, "- - - - - - -   :\n"},
-        {"get 1224", 0, "- - - - - - -   :\n"},
-        {"get 1228", 0, "\n"},
-        {"pick 1231 2"},
-        {"pick 1239 1"},
-        {"pick 1245 5"},
-        {"pick 1505 4"},                   // the follow-up timer from level 5
-        {"pick 1009 90"},
-        {"pick 1442 120"},
-        {"pick 1005 20"},
-        {kShowVarIn},
-        {"pick 1205 1"},                   // three: the levels above it are cut
-        {kShowParam},
-        {"get 1245", 0, " OFF\n"},
-        {"get 1505", 0, "    3\n"},
-        {"pick 1252 1", 1},                // the fourth row is hidden
-        {"get 1239", 0, "    1\n"},
-        {kShowVarOut},
-        {"get 1028", 0, "0\n"},
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Solarvorrang$4", "8000",
+              {
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME3), 0, "\n"},  // two rows to begin with
+                  {DriveLine("pick", IDC_SOLV_PRIORITY3, "1"), 1},
+                  {kShowVarIn},
+                  {DriveLine("pick", IDC_PARTICIPANT_COUNT, "3")},  // five solar controls
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST1, "1")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST2, "2")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST3, "0")},
+                  {DriveLine("pick", IDC_PARTICIPANT_LIST6, "1"), 1},  // the sixth place is hidden
+                  {kShowParam},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME1), 0, "SOLARE1   :\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME2), 0, "SOLARE SV   :\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME3), 0, "- - - - - - -   :\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME5), 0, "- - - - - - -   :\n"},
+                  {DriveLine("get", IDC_PARTICIPANT_NAME6), 0, "\n"},
+                  {DriveLine("pick", IDC_SOLV_PRIORITY1, "2")},
+                  {DriveLine("pick", IDC_SOLV_PRIORITY2, "1")},
+                  {DriveLine("pick", IDC_SOLV_PRIORITY3, "5")},
+                  {DriveLine("pick", IDC_SOLV_LEVEL, "4")},  // the follow-up timer from level 5
+                  {DriveLine("pick", IDC_SOLV_THRESHOLD, "90")},
+                  {DriveLine("pick", IDC_SOLV_RUN, "120")},
+                  {DriveLine("pick", IDC_SOLV_WAIT, "20")},
+                  {kShowVarIn},
+                  {DriveLine("pick", IDC_PARTICIPANT_COUNT, "1")},  // three: the levels above it are cut
+                  {kShowParam},
+                  {DriveLine("get", IDC_SOLV_PRIORITY3), 0, " OFF\n"},
+                  {DriveLine("get", IDC_SOLV_LEVEL), 0, "    3\n"},
+                  {DriveLine("pick", IDC_SOLV_PRIORITY4, "1"), 1},  // the fourth row is hidden
+                  {DriveLine("get", IDC_SOLV_PRIORITY2), 0, "    1\n"},
+                  {kShowVarOut},
+                  {DriveLine("get", IDC_OUTPUT_BOX1), 0, "0\n"},
+                  {kSave},
+              });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
 
     const SolarvorrangParam r = Stored<SolarvorrangParam>(8000, &CParaDaten::GetSolarvorrang);
@@ -365,47 +380,51 @@ TEST_F(SolarFormRunTest, SolarPriorityBuildsItsRowsForTheParticipantsChosenInIts
 TEST_F(SolarFormRunTest, HeatMeterKeepsOnlyNumbersAndRefusesValuesOutOfRange)
 {
     const std::string calibration = testsupport::BoxLine(messages::kWmzCalibrationInvalid);
-    ProgramResult result = Param("Wärmemengenzähler$6", "3000", {
-        {"pick 1428 1"},
-        {"get 1730", 0, "ANTIGELO:\n"},   // both temperatures connected: frost protection and fixed flow
-        {"pick 1314 10"},
-        {"get 1314", 0, "    500\n"},
-        {"get 1208", 0, "\n"},             // no calibration set: its fields are off and empty
-        {"type 1208 5", 1},
-        {"click 1212"},
-        {"get 1734", 0, "Diff.:\n"},      // equal differences: one common difference
-        {"type 1209 5", 1},
-        {"type 1208 1a2"},
-        {"get 1208", 0, "12\n"},
-        {"paste 1214 x1y23"},               // pasted junk passes the digits-only field
-        {"get 1214", 0, "123\n"},
-        {"type 1214 -4", 0},               // the field takes digits only
-        {"get 1214", 0, "4\n"},
-        {"type 1215 12.34"},               // one decimal
-        {"get 1215", 0, "12.3\n"},
-        {"click 1781"},                    // the layout before A3.18: four values
-        {"get 1208", 0, "24.99\n"},
-        {"get 1210", 0, "12.00\n"},
-        {"get 1209", 0, "50.00\n"},
-        {"paste 1211 -0.05.7"},
-        {"get 1211", 0, "-0.05\n"},
-        {"type 1209 160.01"},
-        {kSave},                           // refused: the form stays
-        {"get 1209", 0, "160.01\n"},
-        {"click 1780"},                    // back to one difference: the values out of range are reset
-        {"get 1208", 0, "0.00\n"},
-        {"type 1208 -3.5"},
-        {"type 1214 20000"},
-        {kSave},                           // refused: the counter position is out of range
-        {"type 1214 19999"},
-        {"type 1215 999.9"},
-        {kShowVarIn},
-        {"get 1744", 0, "\nFLUSSO:\n"},
-        {"get 1309", 0, "\n"},             // an unconnected flow: its fixed value is the parameter form's
-        {"pick 1194 1", 1},                // an unconnected counter reset shows no mode
-        {kShowVarOut, 1},                  // the type has no output-variable form
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Wärmemengenzähler$6", "3000",
+              {
+                  {DriveLine("pick", IDC_BEZ_NAME, "1")},
+                  {DriveLine("get", IDC_WMZ_FACTOR_LABEL), 0,
+                   "ANTIGELO:\n"},  // both temperatures connected: frost protection and fixed flow
+                  {DriveLine("pick", IDC_WMZ_FLOW, "10")},
+                  {DriveLine("get", IDC_WMZ_FLOW), 0, "    500\n"},
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "\n"},  // no calibration set: its fields are off and empty
+                  {DriveLine("type", IDC_WMZ_LOWER, "5"), 1},
+                  {DriveLine("click", IDC_WMZ_CALIBRATION_SET)},
+                  {DriveLine("get", IDC_WMZ_LOWER_LABEL), 0, "Diff.:\n"},  // equal differences: one common difference
+                  {DriveLine("type", IDC_WMZ_UPPER, "5"), 1},
+                  {DriveLine("type", IDC_WMZ_LOWER, "1a2")},
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "12\n"},
+                  {DriveLine("paste", IDC_WMZ_MWH, "x1y23")},  // pasted junk passes the digits-only field
+                  {DriveLine("get", IDC_WMZ_MWH), 0, "123\n"},
+                  {DriveLine("type", IDC_WMZ_MWH, "-4"), 0},  // the field takes digits only
+                  {DriveLine("get", IDC_WMZ_MWH), 0, "4\n"},
+                  {DriveLine("type", IDC_WMZ_KWH, "12.34")},  // one decimal
+                  {DriveLine("get", IDC_WMZ_KWH), 0, "12.3\n"},
+                  {DriveLine("click", IDC_WMZ_BEFORE_A318)},  // the layout before A3.18: four values
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "24.99\n"},
+                  {DriveLine("get", IDC_WMZ_LOWER_DIFF), 0, "12.00\n"},
+                  {DriveLine("get", IDC_WMZ_UPPER), 0, "50.00\n"},
+                  {DriveLine("paste", IDC_WMZ_UPPER_DIFF, "-0.05.7")},
+                  {DriveLine("get", IDC_WMZ_UPPER_DIFF), 0, "-0.05\n"},
+                  {DriveLine("type", IDC_WMZ_UPPER, "160.01")},
+                  {kSave},  // refused: the form stays
+                  {DriveLine("get", IDC_WMZ_UPPER), 0, "160.01\n"},
+                  {DriveLine("click", IDC_WMZ_FROM_A318)},  // back to one difference: the values out of range are reset
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "0.00\n"},
+                  {DriveLine("type", IDC_WMZ_LOWER, "-3.5")},
+                  {DriveLine("type", IDC_WMZ_MWH, "20000")},
+                  {kSave},  // refused: the counter position is out of range
+                  {DriveLine("type", IDC_WMZ_MWH, "19999")},
+                  {DriveLine("type", IDC_WMZ_KWH, "999.9")},
+                  {kShowVarIn},
+                  {DriveLine("get", IDC_WMZ_FLOW_RATE_INPUT_HEADING), 0, "\nFLUSSO:\n"},
+                  {DriveLine("get", IDC_WMZ_FLOW_RATE_INPUT_VARIABLE), 0,
+                   "\n"},  // an unconnected flow: its fixed value is the parameter form's
+                  {DriveLine("pick", IDC_WMZ_RESET_INPUT_MODE, "1"), 1},  // an unconnected counter reset shows no mode
+                  {kShowVarOut, 1},                                       // the type has no output-variable form
+                  {kSave},
+              });
     const std::vector<std::string> boxes = {
         calibration,
         testsupport::BoxLine(messages::kWmzLayoutReset),
@@ -437,21 +456,23 @@ TEST_F(SolarFormRunTest, HeatMeterKeepsOnlyNumbersAndRefusesValuesOutOfRange)
 // fields, and the save judges those, refusing each out-of-range value with its message until it is corrected.
 TEST_F(SolarFormRunTest, HeatMeterKeepsTypedValuesAcrossADesignationChange)
 {
-    ProgramResult result = Param("Wärmemengenzähler$6", "3000", {
-        {"type 1214 20000"},
-        {"click 1212"},
-        {"type 1208 100.00"},         // the common difference, above 99.99
-        {"pick 1428 2"},
-        {"get 1214", 0, "20000\n"},
-        {"get 1208", 0, "100.00\n"},
-        {"get 1212", 0, "1\n"},
-        {kSave},                      // refused: the calibration
-        {"get 1208", 0, "100.00\n"},
-        {"type 1208 99.99"},
-        {kSave},                      // refused: the counter position
-        {"type 1214 19999"},
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Wärmemengenzähler$6", "3000",
+              {
+                  {DriveLine("type", IDC_WMZ_MWH, "20000")},
+                  {DriveLine("click", IDC_WMZ_CALIBRATION_SET)},
+                  {DriveLine("type", IDC_WMZ_LOWER, "100.00")},  // the common difference, above 99.99
+                  {DriveLine("pick", IDC_BEZ_NAME, "2")},
+                  {DriveLine("get", IDC_WMZ_MWH), 0, "20000\n"},
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "100.00\n"},
+                  {DriveLine("get", IDC_WMZ_CALIBRATION_SET), 0, "1\n"},
+                  {kSave},  // refused: the calibration
+                  {DriveLine("get", IDC_WMZ_LOWER), 0, "100.00\n"},
+                  {DriveLine("type", IDC_WMZ_LOWER, "99.99")},
+                  {kSave},  // refused: the counter position
+                  {DriveLine("type", IDC_WMZ_MWH, "19999")},
+                  {kSave},
+              });
     const std::vector<std::string> boxes = {
         testsupport::BoxLine(messages::kWmzCalibrationInvalid),
         testsupport::BoxLine(messages::kWmzQuantityInvalid),
@@ -479,18 +500,20 @@ TEST_F(SolarFormRunTest, HeatMeterInFactorModeKeepsTheCalibrationLayoutOfItsReco
         r.lowerDiff = 200;
         ASSERT_TRUE(para.SetWmz(CParaDaten::kWorkFile, slot, r));
     }));
-    ProgramResult result = Param("Wärmemengenzähler$7", "3500", {
-        {"get 1730", 0, "FATTORE:\n"},
-        {"get 1286", 0, "      1\n"},
-        {"pick 1286 99"},
-        {"pick 1314 1", 1},          // no flow list, no calibration block
-        {"click 1212", 1},
-        {"get 1731", 0, "\n"},
-        {kShowVarIn},
-        {"get 1313", 0, "3:\n"},
-        {"pick 1194 1"},             // the connected counter reset inverted
-        {kSave},
-    });
+    ProgramResult result =
+        Param("Wärmemengenzähler$7", "3500",
+              {
+                  {DriveLine("get", IDC_WMZ_FACTOR_LABEL), 0, "FATTORE:\n"},
+                  {DriveLine("get", IDC_WMZ_FACTOR), 0, "      1\n"},
+                  {DriveLine("pick", IDC_WMZ_FACTOR, "99")},
+                  {DriveLine("pick", IDC_WMZ_FLOW, "1"), 1},  // no flow list, no calibration block
+                  {DriveLine("click", IDC_WMZ_CALIBRATION_SET), 1},
+                  {DriveLine("get", IDC_WMZ_FLOW_LABEL), 0, "\n"},
+                  {kShowVarIn},
+                  {DriveLine("get", IDC_WMZ_RESET_INPUT_NUMBER), 0, "3:\n"},
+                  {DriveLine("pick", IDC_WMZ_RESET_INPUT_MODE, "1")},  // the connected counter reset inverted
+                  {kSave},
+              });
     EXPECT_TRUE(result.boxes.empty()) << JoinLines(result.boxes);
     const WMZParam r = Stored<WMZParam>(3500, &CParaDaten::GetWmz);
     EXPECT_EQ(r.factor, 100);

@@ -35,6 +35,7 @@ usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [-
 import argparse
 import ctypes
 import ctypes.util
+import gettext
 import glob
 import hashlib
 import os
@@ -81,6 +82,41 @@ GERMAN_KEYS = ("adiaeresis", "odiaeresis", "udiaeresis", "Adiaeresis", "Odiaeres
 
 class Failure(Exception):
     pass
+
+
+ITALIAN = "it_IT.UTF-8"
+# The toolkit's words on the buttons of boxes and file dialogs, by the answer each gives, in English.
+TOOLKIT_WORDS = {1: "_OK", 2: "_Cancel", 3: "_Abort", 4: "_Retry", 5: "_Ignore", 6: "_Yes", 7: "_No"}
+
+
+def italian_locale(build):
+    """A folder holding the Italian locale (for LOCPATH) where the system has not generated it, else None."""
+    present = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "it_IT.utf8" in present or ITALIAN in present:
+        return None
+    folder = os.path.join(build, "tests", "person", "locales")
+    if not os.path.isdir(os.path.join(folder, ITALIAN, "LC_MESSAGES")):
+        os.makedirs(folder, exist_ok=True)
+        made = tempfile.mkdtemp(dir=folder)
+        subprocess.run(["localedef", "-i", "it_IT", "-f", "UTF-8", os.path.join(made, ITALIAN)],
+                       capture_output=True, timeout=300)
+        if not os.path.isdir(os.path.join(made, ITALIAN, "LC_MESSAGES")):
+            raise Failure("the Italian locale cannot be made (scripts/install-deps.sh installs the package locales)")
+        try:
+            os.rename(os.path.join(made, ITALIAN), os.path.join(folder, ITALIAN))
+        except OSError:
+            pass  # another shard made it meanwhile
+        shutil.rmtree(made, ignore_errors=True)
+    return folder
+
+
+def italian(word):
+    """The toolkit's own word as its Italian translation reads, without the underscore of its access key."""
+    try:
+        words = gettext.translation("gtk30", localedir="/usr/share/locale", languages=["it"])
+    except OSError:
+        raise Failure("the toolkit's Italian words are not installed (libgtk-3-common)")
+    return words.gettext(word).replace("_", "")
 
 
 def contains(outer, inner):
@@ -155,6 +191,29 @@ class XWindows:
     def close(self):
         self.x.XCloseDisplay(self.display)
 
+    STRUCTURE_NOTIFY_MASK, UNMAP_NOTIFY, MAP_NOTIFY = 1 << 17, 18, 19
+
+    def watch(self, window):
+        """From now on the window's map and unmap are recorded as they happen (read with mapped_since)."""
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XSelectInput(self.display, int(window), self.STRUCTURE_NOTIFY_MASK)
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XSync(self.display, 0)
+
+    def map_events(self, window):
+        """The unmaps and maps of the watched window since the last call, in order ("unmap", "map")."""
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        seen = []
+        event = (ctypes.c_long * 24)()
+        while self.x.XPending(self.display):
+            self.x.XNextEvent(self.display, event)
+            kind = ctypes.cast(event, ctypes.POINTER(ctypes.c_int))[0]
+            # The window an unmap or map tells of (after type, serial, send_event, display, event).
+            if kind in (self.UNMAP_NOTIFY, self.MAP_NOTIFY) and event[5] == int(window):
+                seen.append("unmap" if kind == self.UNMAP_NOTIFY else "map")
+        return seen
+
     def name(self, window):
         for atom, kind, encoding in self.names:
             actual, form, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
@@ -217,8 +276,13 @@ class Person:
             self.env.pop(name, None)
         self.env.update(MORV9274_HOME=self.home, XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1",
                         ASAN_OPTIONS="detect_leaks=0")
-        for name in ("GSETTINGS_BACKEND", "DBUS_SESSION_BUS_ADDRESS"):
+        for name in ("GSETTINGS_BACKEND", "DBUS_SESSION_BUS_ADDRESS", "LC_ALL", "LC_MESSAGES", "LANGUAGE"):
             self.env.pop(name, None)
+        # The person's desktop speaks Italian, the program's language: the toolkit's own words follow it.
+        self.env["LANG"] = ITALIAN
+        locales = italian_locale(build)
+        if locales:
+            self.env["LOCPATH"] = locales
         # What the toolkit keeps (the file dialog's settings, recent files) stays in the run's folder.
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             self.env[name] = os.path.join(self.root, name.lower())
@@ -404,10 +468,12 @@ class Person:
         return self.drive("--wait", "0", "filefolder")[0] == 0
 
     def caption_becomes(self, caption, seconds=5):
-        """Waits until the active dialog's caption is `caption` (None: the frame is active again)."""
+        """Waits until the active dialog's caption is `caption` (None: the frame is active again) and a dialog has the
+        keyboard focus on the screen, as a person sees it before the next key: the window manager may hand it the
+        focus a moment after the program shows it."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            if self.active_caption() == caption:
+            if self.active_caption() == caption and (caption is None or self.focused_title() == caption.strip()):
                 return True
             time.sleep(0.1)
         return False
@@ -452,6 +518,10 @@ class Person:
             return None
         first = out.splitlines()[0]
         return first.split('"')[1] if first.startswith("#32770") else None
+
+    def focused_title(self):
+        """The title of the window that has the keyboard focus."""
+        return self.x("xdotool", "getactivewindow", "getwindowname").strip()
 
     def boxes(self):
         return self.drive("--wait", "2000", "boxes")[1].splitlines()
@@ -680,6 +750,7 @@ class Walk:
             return
         caption = self.p.active_caption()
         if caption is not None:
+            self.expect_kept_in_view(what, self.window_named(caption, before_windows, what), before_windows, "dialog")
             self.answer_dialog(what, caption, command, control)
         elif len(self.p.boxes()) > before_boxes:
             self.answer_box(what, before_windows)
@@ -715,9 +786,11 @@ class Walk:
             if not self.p.caption_becomes(None):
                 raise Failure("%s: Escape did not close %r" % (what, caption))
         # Again, ended by OK this time.
+        before = self.p.shown_windows()
         self.p.click_at(self.p.place_of(control, "frame"))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: a second click did not open %r" % (what, caption))
+        self.expect_kept_in_view(what + ", opened again", self.window_named(caption, before, what), before, None)
         ok = self.p.where(IDOK)
         if ok is None:
             self.p.key("Return")
@@ -770,6 +843,7 @@ class Walk:
             if len(self.p.boxes()) > boxes:
                 self.answer_box(inner, windows)
             elif now not in (caption, None):
+                self.expect_kept_in_view(inner, self.window_named(now, windows, inner), windows, "dialog")
                 self.expect_drawn(inner, now)
                 self.opened.append("dialog %r from %s" % (now, inner))
                 self.p.key("Escape")
@@ -838,6 +912,11 @@ class Walk:
         if not self.p.drawn(window, "box"):
             raise Failure("%s: the message box was never drawn" % what)
         self.opened.append("message box from %s" % what)
+        lines = self.p.boxes()
+        kind = int(lines[-1].split("\t")[1], 16) & 0xF if lines else 0
+        self.expect_kept_in_view(what, window, before, "box %s" % BOX_KINDS.get(kind, ("?",))[0],
+                                 closable=BOX_KINDS.get(kind, (None, "OK"))[1] is not None)
+        self.expect_italian_buttons(what, {})
         if close_box_by_keys(self.p, what, window):
             return
         self.click_box_button(window)
@@ -851,6 +930,8 @@ class Walk:
             raise Failure("%s: the file dialog %r was never drawn" % (what, name))
         self.opened.append("file dialog from %s" % what)
         self.expect_centred_in_program_folder(what, window, before)
+        self.expect_kept_in_view(what, window, before, "file dialog", closable=True, resizable=True)
+        self.expect_italian_buttons(what, {1: ("_Open", "_Save")})
         self.p.key("Escape")
         if window in self.p.shown_windows():
             raise Failure("%s: the file dialog stayed after Escape" % what)
@@ -859,6 +940,91 @@ class Walk:
         shell = dict(line.split("=") for line in
                      self.p.x("xdotool", "getwindowgeometry", "--shell", window).split() if "=" in line)
         return tuple(int(shell[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def expect_italian_buttons(self, what, words):
+        """The buttons of the box or file dialog shown now read the toolkit's Italian words (`words`: the English
+        words an answer's button may read where they are not a box's)."""
+        status, out = self.p.drive("--wait", "2000", "boxlayout")
+        buttons = re.findall(r'^control (\d+) button .* "(.*)"$', out, re.M)
+        if status != 0 or not buttons:
+            raise Failure("%s: no buttons of the box are on the screen: %s" % (what, out.strip()))
+        for answer, label in buttons:
+            english = words.get(int(answer), (TOOLKIT_WORDS.get(int(answer)),))
+            expected = [italian(word) for word in english if word]
+            if expected and label not in expected:
+                raise Failure("%s: the button %s reads %r, not %s on an Italian desktop"
+                              % (what, answer, label, " or ".join(map(repr, expected))))
+
+    def window_named(self, caption, among_not, what):
+        """The newly shown top-level window titled `caption` (not one of `among_not`)."""
+        found = []
+        self.p.wait_for(lambda: found.extend(w for w, name in self.p.window_names().items()
+                                             if name == caption and w not in among_not) or found, 5,
+                        "%s: no window titled %r was mapped" % (what, caption))
+        return found[0]
+
+    def expect_kept_in_view(self, what, window, before, kind, closable=None, resizable=False):
+        """What the window manager is asked for and does with a box or dialog the program waits on: it is transient
+        for the window it came from and centred on it; it asks for no minimize and no maximize (a close box only where
+        closing has an answer), and the window manager offers no maximize; minimized through the window manager all
+        the same (the first window of each kind in a shard), it and its owner are shown again."""
+        props = window_properties(self.p, window)
+        owner = props.get("WM_TRANSIENT_FOR")
+        if owner is None or str(owner) not in before:
+            raise Failure("%s: the window is transient for %s, none of the windows it came from" % (what, owner))
+        hints = props.get("_MOTIF_WM_HINTS", [0, 0])
+        functions = hints[1] if hints[0] & 1 else MWM_FUNCTIONS["all"]
+        asked = sorted(name for name, bit in MWM_FUNCTIONS.items() if functions & bit)
+        if functions & (MWM_FUNCTIONS["all"] | MWM_FUNCTIONS["minimize"] | MWM_FUNCTIONS["maximize"]):
+            raise Failure("%s: the window asks the window manager for %s" % (what, ", ".join(asked)))
+        if closable is not None and closable != bool(functions & MWM_FUNCTIONS["close"]):
+            raise Failure("%s: the window %s a close box, asking for %s"
+                          % (what, "has no" if closable else "asks for", ", ".join(asked)))
+        allowed = props.get("_NET_WM_ALLOWED_ACTIONS", [])
+        if not resizable and any(action.startswith("_NET_WM_ACTION_MAXIMIZE") for action in allowed):
+            raise Failure("%s: the window manager offers to maximize it (%s)" % (what, ", ".join(allowed)))
+        x, y, w, h = self.outer(window, props)
+        ox, oy, ow, oh = self.outer(str(owner))
+        clamped = x <= 0 or y <= 0 or x + w >= SCREEN[0] or y + h >= SCREEN[1]
+        off = (abs(2 * x + w - (2 * ox + ow)), abs(2 * y + h - (2 * oy + oh)))
+        if not clamped and max(off) > 2:
+            raise Failure("%s: the window at %s is not centred on its owner at %s" % (what, (x, y, w, h),
+                                                                                   (ox, oy, ow, oh)))
+        if kind is not None and kind not in MINIMIZED_KINDS:
+            MINIMIZED_KINDS.add(kind)
+            self.minimized_comes_back(what, window, str(owner))
+
+    def outer(self, window, props=None):
+        """The window's place and size with the frame the window manager draws around it."""
+        props = props or window_properties(self.p, window)
+        left, right, top, bottom = props.get("_NET_FRAME_EXTENTS", [0, 0, 0, 0])
+        x, y, w, h = self.geometry(window)
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def minimized_comes_back(self, what, window, owner):
+        """A person minimizes the window through the window manager (its menu, or a key): the window manager
+        takes it off the screen, with its owner, and the program shows them again, for it waits on the window."""
+        windows = self.p.windows
+        windows.map_events(window)
+        windows.watch(window)
+        self.p.x("xdotool", "windowminimize", window)
+        seen = []
+        deadline = time.monotonic() + 10
+        while seen[-1:] != ["map"] and time.monotonic() < deadline:
+            seen += windows.map_events(window)
+            time.sleep(0.02)
+        if "unmap" not in seen:
+            raise Failure("%s: the window manager did not minimize the window" % what)
+        if seen[-1:] != ["map"]:
+            raise Failure("%s: minimized through the window manager, the window stays hidden while the program "
+                          "waits on it" % what)
+        self.p.wait_for(lambda: {window, owner} <= set(self.p.windows.shown()), 10,
+                        "%s: after a minimize the window or its owner stays hidden" % what)
+        # The person's keys go to it again.
+        self.p.wait_for(lambda: self.p.x("xdotool", "getactivewindow").strip() == window, 10,
+                        "%s: after a minimize the window is shown again without the keyboard focus" % what)
+        self.p.settle()
+        self.opened.append("%s: minimized, shown again with its owner" % what)
 
     def expect_centred_in_program_folder(self, what, window, before):
         """A file dialog stands centred on the window that opened it (unless the screen's edge holds it back) and shows
@@ -880,6 +1046,61 @@ class Walk:
         folder = os.path.realpath(folder.strip())
         if status != 0 or not folder.startswith(os.path.realpath(self.p.root) + os.sep):
             raise Failure("%s: the file dialog shows the folder %r, not one of the program's" % (what, folder))
+
+
+def toolkit_warnings(person):
+    """The toolkit's warnings on the running program's standard error so far."""
+    if not person.stderr_name or not os.path.exists(person.stderr_name):
+        return []
+    text = open(person.stderr_name, encoding="utf-8", errors="replace").read()
+    return [line for line in text.splitlines() if TOOLKIT_WARNING.search(line)]
+
+
+def dark_pixels(person, rect):
+    """How many pixels of the screen's rectangle are drawn dark, as text is (from a screenshot of the screen), and the
+    mean of their rows (where the text stands; a caret, as high as the line, hardly moves it)."""
+    shot = os.path.join(person.root, "screen.png")
+    person.x(person.tool("tests/wxbackend/xtool"), "shot", "root", shot)
+    data = subprocess.run(["pngtopnm", shot], capture_output=True, timeout=60).stdout
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not m or rect is None:
+        return 0, 0.0
+    width, pixels = int(m.group(1)), data[m.end():]
+    x, y, w, h = rect
+    dark, rows = 0, 0
+    for row in range(y + 2, y + h - 2):
+        line = pixels[3 * (row * width + x + 2):3 * (row * width + x + w - 2)]
+        count = sum(1 for i in range(0, len(line), 3) if max(line[i:i + 3]) < 100)
+        dark, rows = dark + count, rows + count * (row - y)
+    return dark, rows / dark if dark else 0.0
+
+
+# ---- the window manager's view of a box or dialog ----
+
+# The functions a window asks of the window manager (_MOTIF_WM_HINTS); "all" takes the named ones away.
+MWM_FUNCTIONS = {"all": 1, "resize": 2, "move": 4, "minimize": 8, "maximize": 16, "close": 32}
+# The kinds of window (dialog, each kind of box, file dialog) minimized through the window manager in this shard.
+MINIMIZED_KINDS = set()
+
+
+def window_properties(person, window):
+    """The window's transient owner (an id), its function hints and frame extents (numbers) and the actions the
+    window manager allows (names), as xprop reads them."""
+    out = person.x("xprop", "-id", window, "WM_TRANSIENT_FOR", "_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                   "_NET_WM_ALLOWED_ACTIONS")
+    props = {}
+    for line in out.splitlines():
+        m = re.match(r"(\w+)\([^)]*\)(?::| =) (.*)$", line)
+        if not m:
+            continue
+        name, value = m.groups()
+        if name == "WM_TRANSIENT_FOR":
+            props[name] = int(value.split("#")[-1].strip(), 16)
+        elif name == "_NET_WM_ALLOWED_ACTIONS":
+            props[name] = [v.strip() for v in value.split(",")]
+        else:
+            props[name] = [int(v.strip(), 0) for v in value.split(",")]
+    return props
 
 
 # ---- a person's Escape and close box on message boxes ----
@@ -1010,6 +1231,21 @@ class KeysWalk(Walk):
                 "keys-elsewhere" in focus:
             raise Failure("%s: after a click on a designation row, \"Cantina\" typed: the field holds %r, shows %r, "
                           "the focus is on %s" % (self.label, held, shown, focus))
+        # The field is a multi-line edit one line high that does not scroll down: Enter puts a line break into it,
+        # the typed text stays in view (as much of it drawn as before), and the toolkit has nothing to complain of.
+        warned, ink_before = toolkit_warnings(self.p), dark_pixels(self.p, self.p.where(int(edit)))
+        self.p.key("Return")
+        held, shown = (self.p.drive("--wait", "0", "get", edit)[1][:-1],
+                       self.p.drive("--wait", "0", "shown", edit)[1][:-1])
+        ink = dark_pixels(self.p, self.p.where(int(edit)))
+        if held != "Cantina\r\n" or shown != held or ink[0] < ink_before[0] // 2 or \
+                abs(ink[1] - ink_before[1]) > 1 or toolkit_warnings(self.p) != warned:
+            raise Failure("%s: Enter after \"Cantina\" in the one-line designation field: it holds %r, shows %r, its "
+                          "text drawn with %d dark pixels about row %.1f (%d about row %.1f before); the toolkit warned "
+                          "%s" % (self.label, held, shown, ink[0], ink[1], ink_before[0], ink_before[1],
+                                  toolkit_warnings(self.p)[len(warned):][:1]))
+        self.opened.append("designations: Enter after \"Cantina\", its text in view (%d dark pixels about row %.1f, "
+                           "%d about row %.1f before)" % (ink + ink_before))
         # The field is a multi-line edit: Tab leaves it, and Shift+Tab back selects its text, as in a one-line field
         # (the dialog manager selects the text of every edit it tabs into), so "Garage" replaces "Cantina".
         self.p.x("xdotool", "key", "Tab")
@@ -1039,10 +1275,11 @@ class KeysWalk(Walk):
             return
         x, y, w, h = self.p.where(int(m.group(1)), "frame")
         x, y = x + 40, y + 40
+        # A quick flick: one motion from the press to where the row is let go, as a person's hand makes on a busy
+        # machine, where the toolkit folds the moves together.
         self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
-        for step in range(1, 10):
-            self.p.x("xdotool", "mousemove", "--sync", str(x + step), str(y + 6 * step))
         x, y = x + 9, y + 54
+        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y))
         colours, deadline = 0, time.monotonic() + 3
         while colours <= 2 and time.monotonic() < deadline:
             under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
@@ -1791,7 +2028,7 @@ def main():
                              "type: typing over the selected text of every edit field (dialogs: with buttons); "
                              "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons)")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop"):
+    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "pngtopnm", "localedef"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77

@@ -2,12 +2,8 @@
 // "funcorder", "msgorder", "funcview" and "canlogging", act through wnddrive as a person would (dragging rows,
 // picking tree items, pressing buttons and keys) and compare the committed parameter file with what the forms
 // must make of it.
-#include "ChildProcess.h"
-#include "ProgramRun.h"
-#include "WndDriveSession.h"
+#include "FormRunFixture.h"
 
-#include "platform/TextFile.h"
-#include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +15,11 @@
 #include <string>
 #include <vector>
 
-using testsupport::ChildProcess;
-using testsupport::ProgramHome;
+using namespace testsupport;
 
 namespace {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
 constexpr int kFile = CParaDaten::kWorkFile;
-
-struct Step {
-    Step(std::string a, int code = 0, std::string out = {}) : args(std::move(a)), exitCode(code), expected(std::move(out)) {}
-    std::string args;
-    int exitCode;
-    std::string expected;
-};
 
 // What moves with a function slot.
 struct FuncSlot {
@@ -48,18 +35,15 @@ struct MsgSlot {
     bool operator==(const MsgSlot&) const = default;
 };
 
-class ListEditorsRunTest : public ::testing::Test {
+class ListEditorsRunTest : public FormRunFixture {
 protected:
+    ListEditorsRunTest() : FormRunFixture(PLANTFORMS_DATA "/lists.xml") {}
+
     void SetUp() override
     {
-        std::vector<std::string> argv = {VORNA_STANDIN, "--record", m_home.Path("record.txt")};
-        ASSERT_TRUE(m_standin.Start(argv));
-        ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
-        std::string drawing;
-        ASSERT_TRUE(platform::ReadWholeFile(PLANTFORMS_DATA "/lists.xml", drawing));
-        m_home.WriteFile("VORNA.xml", drawing);
-        ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
-        ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
+        FormRunFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         // Messages of two types in slots 1 and 2.
         ASSERT_TRUE(Edit([](CParaDaten& para) {
             for (BYTE slot = 1; slot <= 2; ++slot) {
@@ -72,11 +56,6 @@ protected:
                 ASSERT_TRUE(para.SetMeldung(kFile, slot, message));
             }
         }));
-    }
-    void TearDown() override
-    {
-        m_standin.Kill(SIGTERM);
-        m_standin.Wait();
     }
     // A drawing of `count` logic functions (ids 1000, 1010, ...), evaluated into a new set.
     void UseManyFunctions(int count)
@@ -100,18 +79,6 @@ protected:
                 EXPECT_TRUE(para.GetFuncId(kFile, static_cast<BYTE>(s), ids[static_cast<size_t>(s - 1)]));
         }));
         return ids;
-    }
-    Keys Command(const char* command) const
-    {
-        return {{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}};
-    }
-    bool Edit(const std::function<void(CParaDaten&)>& use) const
-    {
-        return testsupport::WithParameterFile(m_home, "para/para.par", true, use);
-    }
-    bool Read(const std::function<void(CParaDaten&)>& use) const
-    {
-        return testsupport::WithParameterFile(m_home, "para/para.par", false, use);
     }
     std::vector<FuncSlot> Functions() const
     {
@@ -143,29 +110,14 @@ protected:
         return logging;
     }
     // Runs the command, and the steps against its frame; each step's status and output is checked.
-    testsupport::ProgramResult Run(const char* command, const std::vector<Step>& steps)
+    ProgramResult Run(const char* command, const std::vector<Step>& steps)
     {
-        testsupport::ProgramResult result = m_home.RunWindowCommand(Command(command), [&] {
-            testsupport::WndDriveSession session(WNDDRIVE);
-            for (const Step& step : steps) {
-                const testsupport::ToolResult run = session.CallLine(step.args);
-                const std::string& out = run.out;
-                EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
-                if (!step.expected.empty()) {
-                    EXPECT_EQ(out, step.expected) << step.args;
-                }
-            }
-        });
+        ProgramResult result = m_home.RunWindowCommand(Command(command), [&] { Drive(steps); });
         EXPECT_EQ(result.exitCode, 0);
         return result;
     }
-
-    ProgramHome m_home;
-    ChildProcess m_standin;
 };
 
-const std::string kSave = "command " + std::to_string(ID_SAVE_AND_CLOSE);
-const std::string kTerminate = "command " + std::to_string(ID_TERMINATE);
 std::string Show(UINT id)
 {
     return "command " + std::to_string(id);
@@ -174,10 +126,11 @@ std::string Show(UINT id)
 TEST_F(ListEditorsRunTest, FunctionsMoveWithTheirIdsEntriesAndRecords)
 {
     const std::vector<FuncSlot> before = Functions();
-    Run("funcorder", {{Show(ID_SHOW_FUNCORDER)},
-                      {"drag 1154 2 0"},    // the third function first
-                      {"drag 1154 1 7", 1},  // no such row
-                      {kSave}});
+    Run("funcorder",
+        {{Show(ID_SHOW_FUNCORDER)},
+         {DriveLine("drag", 1154, "2 0")},     // the third function first
+         {DriveLine("drag", 1154, "1 7"), 1},  // no such row
+         {kSave}});
     const std::vector<FuncSlot> after = Functions();
     EXPECT_EQ(after[0], before[2]);
     EXPECT_EQ(after[1], before[0]);
@@ -187,11 +140,12 @@ TEST_F(ListEditorsRunTest, FunctionsMoveWithTheirIdsEntriesAndRecords)
 TEST_F(ListEditorsRunTest, AKeyDuringTheDragOrADropBesideTheListMovesNothing)
 {
     const std::vector<FuncSlot> before = Functions();
-    Run("funcorder", {{Show(ID_SHOW_FUNCORDER)},
-                      {"drag 1154 0 2 ESC"},
-                      {"drag 1154 0 -1"},
-                      {"drag 1154 1 1"},  // onto itself
-                      {kSave}});
+    Run("funcorder",
+        {{Show(ID_SHOW_FUNCORDER)},
+         {DriveLine("drag", 1154, "0 2 ESC")},
+         {DriveLine("drag", 1154, "0 -1")},
+         {DriveLine("drag", 1154, "1 1")},  // onto itself
+         {kSave}});
     EXPECT_EQ(Functions(), before);
 }
 
@@ -203,7 +157,8 @@ TEST_F(ListEditorsRunTest, HeldAtTheEdgeTheListScrollsToTheRowOutOfView)
     UseManyFunctions(kCount);
     std::vector<int> expected = FunctionIds(kCount);
     ASSERT_EQ(expected[kCount - 1], 1000 + 10 * (kCount - 1));
-    Run("funcorder", {{Show(ID_SHOW_FUNCORDER)}, {"drag 1154 33 0"}, {"drag 1154 1 33"}, {kSave}});
+    Run("funcorder",
+        {{Show(ID_SHOW_FUNCORDER)}, {DriveLine("drag", 1154, "33 0")}, {DriveLine("drag", 1154, "1 33")}, {kSave}});
     std::rotate(expected.begin(), expected.end() - 1, expected.end());
     std::rotate(expected.begin() + 1, expected.begin() + 2, expected.end());
     EXPECT_EQ(FunctionIds(kCount), expected);
@@ -222,12 +177,13 @@ TEST_F(ListEditorsRunTest, MessagesMoveAndTheLoggingReferencesFollowThem)
         ASSERT_TRUE(para.SetLoggingListen(kFile, logging));
     }));
     const std::vector<MsgSlot> before = Messages();
-    Run("msgorder", {{Show(ID_SHOW_MSGORDER)},
-                     {"items 1172", 0,
-                      "ERRORE - <Circolatione>\t1\nAVVISO - <Circolatione4>\t2\ninutilliz.\t3\ninutilliz.\t4\n"
-                      "inutilliz.\t5\ninutilliz.\t6\ninutilliz.\t7\ninutilliz.\t8\n"},
-                     {"drag 1172 0 2"},  // order 2, 3, 1
-                     {kSave}});
+    Run("msgorder",
+        {{Show(ID_SHOW_MSGORDER)},
+         {DriveLine("items", 1172), 0,
+          "ERRORE - <Circolatione>\t1\nAVVISO - <Circolatione4>\t2\ninutilliz.\t3\ninutilliz.\t4\n"
+          "inutilliz.\t5\ninutilliz.\t6\ninutilliz.\t7\ninutilliz.\t8\n"},
+         {DriveLine("drag", 1172, "0 2")},  // order 2, 3, 1
+         {kSave}});
     const std::vector<MsgSlot> after = Messages();
     EXPECT_EQ(after[2], before[0]);
     EXPECT_EQ(after[0], before[1]);
@@ -250,14 +206,16 @@ TEST_F(ListEditorsRunTest, TheOverviewStopsAtItsLimitWithItsMessage)
             entries[i] = {FuncViewEntry::kUserA, 1, 1};
         ASSERT_TRUE(para.SetFuncView(kFile, entries));
     }));
-    const testsupport::ProgramResult result = Run("funcview", {{Show(ID_SHOW_FUNCVIEW)},
-                     {"pick-tree 1145 'Uscita/2: ------------'", 0},
-                     {"answer OK"},
-                     {"click 1150"},  // a new group needs two entries: refused
-                     {"pick-tree 1145 'Entrata/3: ------------'", 0},
-                     {"click 1153"},  // level C
-                     {"click 1150"},  // the inputs' run goes on: one entry
-                     {kSave}});
+    const testsupport::ProgramResult result =
+        Run("funcview",
+            {{Show(ID_SHOW_FUNCVIEW)},
+             {DriveLine("pick-tree", IDC_FUNCVIEW_AVAILABLE, "'Uscita/2: ------------'"), 0},
+             {"answer OK"},
+             {DriveLine("click", IDC_LIST_ADD)},  // a new group needs two entries: refused
+             {DriveLine("pick-tree", IDC_FUNCVIEW_AVAILABLE, "'Entrata/3: ------------'"), 0},
+             {DriveLine("click", IDC_FUNCVIEW_LEVEL_C)},  // level C
+             {DriveLine("click", IDC_LIST_ADD)},          // the inputs' run goes on: one entry
+             {kSave}});
     EXPECT_EQ(result.boxes, (std::vector<std::string> {testsupport::BoxLine(messages::kFuncViewFull)}));
     FuncViewEntry stored[128];
     ASSERT_TRUE(Read([&](CParaDaten& para) { EXPECT_TRUE(para.GetFuncView(kFile, stored)); }));
@@ -299,19 +257,22 @@ TEST_F(ListEditorsRunTest, TheOverviewsKeysAndButtonsKeepItsRunsHeaded)
         entries[2] = {FuncViewEntry::kUserA, 1, 2};
         ASSERT_TRUE(para.SetFuncView(kFile, entries));
     }));
-    Run("funcview", {{Show(ID_SHOW_FUNCVIEW)},
-                     {"pick-tree 1146 'Entrata/2: ------------'"},
-                     {"key 1146 CTRL+E"},                            // the expert level
-                     {"pick-tree 1145 'Uscita/5: ------------'"},
-                     {"click 1150"},                                 // inside the inputs' run: split
-                     {"pick-tree 1146 Entrata"},
-                     {"key 1146 DELETE"},                            // the first header with its run
-                     {kSave}});
+    Run("funcview",
+        {{Show(ID_SHOW_FUNCVIEW)},
+         {DriveLine("pick-tree", IDC_FUNCVIEW_LIST, "'Entrata/2: ------------'")},
+         {DriveLine("key", IDC_FUNCVIEW_LIST, "CTRL+E")},  // the expert level
+         {DriveLine("pick-tree", IDC_FUNCVIEW_AVAILABLE, "'Uscita/5: ------------'")},
+         {DriveLine("click", IDC_LIST_ADD)},  // inside the inputs' run: split
+         {DriveLine("pick-tree", IDC_FUNCVIEW_LIST, "Entrata")},
+         {DriveLine("key", IDC_FUNCVIEW_LIST, "DELETE")},  // the first header with its run
+         {kSave}});
     FuncViewEntry stored[128];
     ASSERT_TRUE(Read([&](CParaDaten& para) { EXPECT_TRUE(para.GetFuncView(kFile, stored)); }));
-    const FuncViewEntry expected[] = {
-        {FuncViewEntry::kGruppe, 2, 0}, {FuncViewEntry::kUserA, 2, 5}, {FuncViewEntry::kGruppe, 1, 0},
-        {FuncViewEntry::kExperte, 1, 2}, {FuncViewEntry::kEnde, 0xFF, 0xFF}};
+    const FuncViewEntry expected[] = {{FuncViewEntry::kGruppe, 2, 0},
+                                      {FuncViewEntry::kUserA, 2, 5},
+                                      {FuncViewEntry::kGruppe, 1, 0},
+                                      {FuncViewEntry::kExperte, 1, 2},
+                                      {FuncViewEntry::kEnde, 0xFF, 0xFF}};
     for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(stored[i].kind, expected[i].kind) << i;
         EXPECT_EQ(stored[i].group, expected[i].group) << i;
@@ -321,22 +282,24 @@ TEST_F(ListEditorsRunTest, TheOverviewsKeysAndButtonsKeepItsRunsHeaded)
 
 TEST_F(ListEditorsRunTest, LoggingTakesSourcesFromTheTree)
 {
-    const testsupport::ProgramResult result = Run("canlogging", {{Show(ID_SHOW_CANLOGGING)},
-                       {"pick-tree 1774 Uscita"},
-                       {"click 1150"},  // a group is no value
-                       {"pick 1775 16"},
-                       {"pick-tree 1774 'Rete/17: ANALOG 1'"},
-                       {"click 1150"},
-                       {"pick 1775 3"},
-                       {"pick-tree 1774 'Uscita/4: ------------'"},
-                       {"key 1774 CTRL+RIGHT"},
-                       {"pick 1775 0"},
-                       {"key 1775 DELETE"},
-                       {"get 1775", 0, "ANALOG 2:\tEntrata 2 - ------------\n"},  // the mark moved on
-                       {"pick 1772 1"},
-                       {"click 1151"},  // record 2 emptied, then its defaults
-                       {"click 1153"},
-                       {kSave}});
+    const testsupport::ProgramResult result =
+        Run("canlogging",
+            {{Show(ID_SHOW_CANLOGGING)},
+             {DriveLine("pick-tree", IDC_CANLOG_SOURCES, "Uscita")},
+             {DriveLine("click", IDC_LIST_ADD)},  // a group is no value
+             {DriveLine("pick", IDC_CANLOG_LIST, "16")},
+             {DriveLine("pick-tree", IDC_CANLOG_SOURCES, "'Rete/17: ANALOG 1'")},
+             {DriveLine("click", IDC_LIST_ADD)},
+             {DriveLine("pick", IDC_CANLOG_LIST, "3")},
+             {DriveLine("pick-tree", IDC_CANLOG_SOURCES, "'Uscita/4: ------------'")},
+             {DriveLine("key", IDC_CANLOG_SOURCES, "CTRL+RIGHT")},
+             {DriveLine("pick", IDC_CANLOG_LIST, "0")},
+             {DriveLine("key", IDC_CANLOG_LIST, "DELETE")},
+             {DriveLine("get", IDC_CANLOG_LIST), 0, "ANALOG 2:\tEntrata 2 - ------------\n"},  // the mark moved on
+             {DriveLine("pick", IDC_CANLOG_TABS, "1")},
+             {DriveLine("click", IDC_CANLOG_CLEAR)},  // record 2 emptied, then its defaults
+             {DriveLine("click", IDC_CANLOG_DEFAULTS)},
+             {kSave}});
     EXPECT_EQ(result.boxes, (std::vector<std::string> {testsupport::BoxLine(messages::kCanLogNoValue)}));
     const LoggingListen logging = Logging();
     EXPECT_EQ(logging.masterNode, 62);

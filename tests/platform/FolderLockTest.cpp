@@ -38,21 +38,25 @@ protected:
 
 }  // namespace
 
-TEST_F(FolderLockTest, ANewLockFileIsMadeReadableAndAnExistingOneIsTakenAsItIs)
+TEST_F(FolderLockTest, ALockFileIsItsOwnersAloneSoThatNoOtherUserCanHoldALockOnIt)
 {
-    const mode_t mask = umask(077);
+    // Whatever the umask, no one but the owner may open it (another user's shared lock would keep every run out).
+    const mode_t mask = umask(0);
     platform::FolderLock lock;
     ASSERT_TRUE(lock.Open(Path("new.lock").c_str()));
     umask(mask);
     EXPECT_TRUE(lock.Acquire(0));
-    EXPECT_EQ(ModeOf("new.lock"), 0644u) << "the runs of other users of the folder must be able to open it";
+    EXPECT_EQ(ModeOf("new.lock"), 0600u);
     lock.Release();
 
-    // A lock file of this user that another version left private stays private.
-    Write("private.lock", "", 0600);
-    ASSERT_TRUE(lock.Open(Path("private.lock").c_str()));
-    EXPECT_TRUE(lock.Acquire(0));
-    EXPECT_EQ(ModeOf("private.lock"), 0600u);
+    // One of this user that an earlier version left readable for everyone is made private; a private one stays so.
+    for (const unsigned mode : {0644u, 0666u, 0600u}) {
+        Write("old.lock", "", mode);
+        ASSERT_TRUE(lock.Open(Path("old.lock").c_str())) << mode;
+        EXPECT_TRUE(lock.Acquire(0));
+        EXPECT_EQ(ModeOf("old.lock"), 0600u) << mode;
+        lock.Release();
+    }
 }
 
 TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)

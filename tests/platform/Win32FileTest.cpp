@@ -1,8 +1,9 @@
 // The Win32 file calls on POSIX: copies, attributes, folder search, program directory.
+#include "platform/Win32File.h"
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
+#include "platform/TemporaryRecord.h"
 #include "platform/TextFile.h"
-#include "platform/Win32File.h"
 
 #include <gtest/gtest.h>
 
@@ -89,31 +90,10 @@ TEST_F(Win32FileTest, CopyFailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(entries, 2) << "no temporary file left behind";
 }
 
-TEST_F(Win32FileTest, FindFirstMatchesWildcardsInTheFolder)
+TEST_F(Win32FileTest, MkdirRefusesAnExistingFolder)
 {
-    Write("one.dat", "1");
-    Write("two.dat", "2");
-    Write("three.par", "3");
-    _mkdir(Path("sub.dat").c_str());
-    EXPECT_EQ(_mkdir(Path("sub.dat").c_str()), -1) << "an existing folder";
-
-    std::vector<std::string> names;
-    _finddata_t data {};
-    std::intptr_t handle = _findfirst(Path("*.dat").c_str(), &data);
-    ASSERT_NE(handle, -1);
-    do {
-        names.push_back(data.name);
-        if (names.back() == "sub.dat") {
-            EXPECT_TRUE(data.attrib & _A_SUBDIR);
-        }
-        if (names.back() == "one.dat") {
-            EXPECT_EQ(data.size, 1u);
-        }
-    } while (_findnext(handle, &data) == 0);
-    EXPECT_EQ(_findclose(handle), 0);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> {"one.dat", "sub.dat", "two.dat"}));
-    EXPECT_EQ(_findfirst(Path("*.bgs").c_str(), &data), -1);
+    EXPECT_EQ(_mkdir(Path("sub").c_str()), 0);
+    EXPECT_EQ(_mkdir(Path("sub").c_str()), -1) << "an existing folder";
 }
 
 TEST_F(Win32FileTest, ProgramDirectoryIsHomeOrExecutableFolder)
@@ -188,7 +168,7 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
         Write(name, "someone's");
         fs::last_write_time(Path(name), old);
     }
-    // Recorded, but still being written, made after this run began, or linked to from elsewhere since.
+    // Recorded, but still being written or made after this run began.
     std::string live;
     const int liveFd = platform::CreateTemporaryBeside(Path("target").c_str(), live);
     ASSERT_GE(liveFd, 0);
@@ -199,6 +179,8 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
     ASSERT_GE(youngFd, 0);
     close(youngFd);
     fs::last_write_time(young, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    // Recorded and given a second name since (as a backup's link leaves a temporary, killed before its rename): the
+    // temporary's name goes, the file stays under the other.
     const std::string linked = KilledRunsTemporary(Path("target"), now);
     fs::create_hard_link(linked, Path("kept-link"));
     // One recorded file that is another user's now (only root can give it away).
@@ -208,12 +190,13 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
         ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
     }
 
-    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 2);
-    for (const std::string& name : killed)
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 3);
+    for (const std::string& name : {killed[0], killed[1], linked})
         EXPECT_FALSE(fs::exists(name)) << name;
+    EXPECT_EQ(Read("kept-link"), "partial");
     for (const char* name : {".probe-backup", ".probe-Ab12Cd", "other/.probe-Ab12Cd", ".probe-Ab12Cd.keep"})
         EXPECT_EQ(Read(name), "someone's") << name;
-    for (const std::string& name : {live, young, linked, foreign})
+    for (const std::string& name : {live, young, foreign})
         EXPECT_TRUE(name.empty() || fs::exists(name)) << name;
 
     close(liveFd);
@@ -222,6 +205,47 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
     // The record keeps only what may still be taken later: the young temporary.
     EXPECT_EQ(Read("record"), young + "\n");
     EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
+    ASSERT_TRUE(platform::RecordTemporariesIn(""));
+}
+
+TEST_F(Win32FileTest, ARecordThatCannotBeUsedIsNamedOnceAndOneOnlyTooLongIsStartedAfresh)
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::string program = program_invocation_short_name;
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_symlink(Path("nowhere"), Path("link"));
+    fs::create_directory(Path("folder"));
+    const struct {
+        const char* name;
+        std::string reason;
+    } refused[] = {{"fifo", "is no regular file"}, {"link", "is a symbolic link"}, {"folder", "is a folder"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(platform::RecordTemporariesIn(Path(c.name).c_str()));
+        KilledRunsTemporary(Path("target"), now);
+        KilledRunsTemporary(Path("target"), now);
+        EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  program + ": the record of temporaries " + Path(c.name) + " " + c.reason +
+                      "; what runs killed halfway leave stays until it is removed\n");
+        EXPECT_FALSE(fs::exists(Path("nowhere"))) << "nothing made where the link points";
+    }
+    EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+
+    // This user's own record, grown beyond what is read: started afresh, and the temporaries are recorded again.
+    Write("long", std::string(platform::TemporaryRecord::kMaxBytes, 'x') + "\n");
+    ASSERT_EQ(chmod(Path("long").c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(platform::RecordTemporariesIn(Path("long").c_str()));
+    const std::string killed = KilledRunsTemporary(Path("target"), now);
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 1);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              program + ": the record of temporaries " + Path("long") + " held more than " +
+                  std::to_string(platform::TemporaryRecord::kMaxBytes) +
+                  " bytes and is started afresh; the files it named stay\n");
     ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 

@@ -4,6 +4,7 @@
 // calls per program run.
 #pragma once
 
+#include "DriveLine.h"
 #include "Isolation.h"
 
 #include "platform/WindowChannelWire.h"

@@ -117,7 +117,7 @@ TEST_F(DocFunctionsTest, AnalogFunctionPidProfileAndTimeSwitchInTheThreeLayouts)
 
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-analog-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-analog-" + std::to_string(format) + ".txt", text)) << format;
     }
     // The offset lines below a variable's source in each layout, and the user value after the output part.
     const struct {

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "FuncSlotFixture.h"
+#include "Golden.h"
 
 #include "production/DocFunctions.h"
 #include "production/DocRun.h"
 #include "store/FunctionTypes.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace docfixture {
 
@@ -27,12 +25,10 @@ public:
     CString lastText;
 };
 
-inline std::string ExpectedFile(const std::string& name)
+// The golden file of that name for the section as written (tests/support/Golden.h: its update mode).
+inline std::string ExpectedFile(const std::string& name, const std::string& written)
 {
-    std::ifstream in(std::string(MORV_PRODUCTION_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testsupport::Golden(std::string(MORV_PRODUCTION_TEST_DATA) + "/" + name, written);
 }
 
 

@@ -127,7 +127,7 @@ TEST_F(DocFunctionsHeizungTest, HeatingCircuitRequestsAndCascadeInTheThreeLayout
     Designate(7, kHotWater, 3);
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-heizung-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-heizung-" + std::to_string(format) + ".txt", text)) << format;
     }
     // The cascade's participants by their designations, an empty entry in the count, nothing beyond it.
     EXPECT_TRUE(Has(Functions(kPlain), "\tutiliz. FUNZION:\r\n\t\tRISC.RICH1\r\n\t\tA.C.RICH.2\r\n"

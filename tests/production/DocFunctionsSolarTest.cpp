@@ -113,7 +113,7 @@ TEST_F(DocFunctionsSolarTest, SolarKindsAndSynchronisationInTheThreeLayouts)
     MakeAll();
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-solar-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-solar-" + std::to_string(format) + ".txt", text)) << format;
     }
 }
 

@@ -208,7 +208,7 @@ TEST_F(DocFunctionsTest, TimerComparisonAndCounterInTheThreeLayouts)
     ConnectField(10, texts::kTypeVergleich, offsetof(VergleichParam, valueB), 1, 4);
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-logik-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-logik-" + std::to_string(format) + ".txt", text)) << format;
         // The astable timer of slot 2, line by line.
         const char* const astable[] = {
             "Funzione 2:\r\nTipo funzione: Funzione Timer\r\nGRUPPO DENOM.: Def. Utente\r\n",
@@ -272,7 +272,7 @@ TEST_F(DocFunctionsTest, ChargePumpCoolingMixerFunctionControlAndLogicInTheThree
     DriveOutputs(11, texts::kTypeLogikfunc, offsetof(LogikfuncParam, inverted), {6});
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-kessel-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-kessel-" + std::to_string(format) + ".txt", text)) << format;
     }
     // A time window at level 1 of the plain layout; a fixed maximum in the separated layout.
     EXPECT_NE(Functions(kPlain).find("TEMPO FINE.:\r\n\t07:00 - 08:00 Ora\r\n"), std::string::npos);

@@ -116,7 +116,7 @@ TEST_F(DocFunctionsWartungTest, HeatMeterMaintenanceAndCirculationInTheThreeLayo
     MakeFunctions();
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
-        EXPECT_EQ(text, ExpectedFile("functions-wartung-" + std::to_string(format) + ".txt")) << format;
+        EXPECT_EQ(text, ExpectedFile("functions-wartung-" + std::to_string(format) + ".txt", text)) << format;
     }
     const std::string plain = Functions(kPlain);
     const char* const lines[] = {

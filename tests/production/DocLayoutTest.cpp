@@ -3,6 +3,7 @@
 #include "production/DocLayout.h"
 #include "production/DocPaths.h"
 #include "production/DocRows.h"
+#include "production/TargetFolders.h"
 
 #include "platform/Win32File.h"
 
@@ -151,12 +152,28 @@ TEST(DocLayoutTest, ListRowsWriteTheWordOfTheStoredCode)
     }
 }
 
-TEST(DocLayoutTest, PathsOfTheFormKeepTheirExtensionInAnyCaseAndNeverStartAtTheRoot)
+TEST(DocLayoutTest, ChosenPathsGetTheirExtensionAndDefaultsNeverStartAtTheRoot)
 {
-    EXPECT_EQ(WithExtension("/a/x", "txt"), "/a/x.txt");
-    EXPECT_EQ(WithExtension("/a/x.TXT", "txt"), "/a/x.TXT");
-    EXPECT_EQ(WithExtension("/a/x.Dat", "dat"), "/a/x.Dat");
-    EXPECT_EQ(WithExtension("/a.txt/x", "txt"), "/a.txt/x.txt");
+    using production::ExtensionCase;
+    using production::WithExtension;
+    const struct {
+        const char* path;
+        const char* extension;
+        ExtensionCase extensionCase;
+        const char* chosen;
+    } cases[] = {
+        {"/a/x", "txt", ExtensionCase::Exact, "/a/x.txt"},
+        {"/a/x.txt", "txt", ExtensionCase::Exact, "/a/x.txt"},
+        // A target ends exactly in its extension; a source is the file as the person named it.
+        {"/a/x.TXT", "txt", ExtensionCase::Exact, "/a/x.TXT.txt"},
+        {"/a/x.Dat", "dat", ExtensionCase::Exact, "/a/x.Dat.dat"},
+        {"/a/x.TXT", "txt", ExtensionCase::Any, "/a/x.TXT"},
+        {"/a/x.Dat", "dat", ExtensionCase::Any, "/a/x.Dat"},
+        {"/a.txt/x", "txt", ExtensionCase::Exact, "/a.txt/x.txt"},
+        {"C:\\a.txt\\x", "txt", ExtensionCase::Any, "C:\\a.txt\\x.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithExtension(c.path, c.extension, c.extensionCase), c.chosen) << c.path;
 
     StartContext start;
     start.engPath = "/plant/Anlage.evl";

@@ -3,18 +3,22 @@
 // layout and compared line by line with the expected documentation; refused and failed runs leave the target as it
 // was. Texts are UTF-8 here (wnddrive's side); the documentation files are compared as Windows-1252 bytes.
 #include "ChildProcess.h"
+#include "Golden.h"
 #include "ProgramRun.h"
 #include "WndDriveSession.h"
 
 #include "platform/RemoteWindow.h"
+#include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>
@@ -24,6 +28,7 @@
 #include <vector>
 
 using testsupport::ChildProcess;
+using testsupport::IdText;
 using testsupport::ProgramHome;
 using testsupport::ProgramResult;
 
@@ -37,11 +42,29 @@ constexpr const char* kShowExport = "32900";
 
 std::string Expected(const std::string& name)
 {
-    std::ifstream in(std::string(PRODUCTION_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_TRUE(in.good() || in.eof()) << name;
-    return bytes.str();
+    return testsupport::ReadGolden(std::string(PRODUCTION_DATA) + "/" + name);
+}
+
+// The line the separated layout begins with.
+std::string SeparatorLine(int format)
+{
+    return format == 2 ? "========;========;========;========;========;========;========\r\n" : "";
+}
+
+// Writes the golden files of a layout from what each section's run wrote: the header is what all of them begin with
+// (up to a line's end), each section the rest.
+void UpdateGoldens(int format, const std::map<std::string, std::string>& written)
+{
+    const std::string separator = SeparatorLine(format);
+    std::string common = written.begin()->second;
+    for (const auto& [section, text] : written)
+        common.resize(std::mismatch(common.begin(), common.end(), text.begin(), text.end()).first - common.begin());
+    common.resize(common.rfind('\n') + 1);
+    ASSERT_EQ(common.rfind(separator, 0), 0u) << "the layout's first line changed";
+    const std::string suffix = "-" + std::to_string(format) + ".txt";
+    testsupport::WriteGolden(std::string(PRODUCTION_DATA) + "/header" + suffix, common.substr(separator.size()));
+    for (const auto& [section, text] : written)
+        testsupport::WriteGolden(std::string(PRODUCTION_DATA) + "/" + section + suffix, text.substr(common.size()));
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -129,7 +152,7 @@ protected:
     static void ChooseTarget(const std::string& path)
     {
         Drive({"file", path});
-        Click("1071");
+        Click(IdText(IDC_TARGET_CHOOSE));
     }
     static std::string LastBox()
     {
@@ -160,49 +183,53 @@ protected:
 TEST_F(ExportFormRunTest, EachSectionAloneInEachLayoutReadsAsWrittenByHand)
 {
     struct Case {
-        const char* box;
-        const char* expected;  // "" for the header alone
+        int box;
+        const char* expected;
     };
     // A new set has no functions: the functions section is its heading alone. The network runs with its filter of
     // entries not in use.
     const Case cases[] = {
-        {"1205", "inputs"},  {"1211", "outputs"}, {"1212", "functions"}, {"1213", "messages"},
-        {"1214", "network"}, {"1216", "logging"}, {"1215", "overview"},
+        {IDC_DOC_EINGAENGE, "inputs"},   {IDC_DOC_AUSGAENGE, "outputs"}, {IDC_DOC_FUNKTIONEN, "functions"},
+        {IDC_DOC_MELDUNGEN, "messages"}, {IDC_DOC_NETZWERK, "network"},  {IDC_DOC_CANLOGGING, "logging"},
+        {IDC_DOC_FUNCVIEW, "overview"},
     };
+    // What each run wrote, by layout and section, for the golden files' update mode.
+    std::map<std::string, std::string> written[3];
     std::filesystem::create_directories(m_home.Path("out"));
     WithExportForm([&] {
         // A new set: every section on, no filter, the column layout.
-        EXPECT_EQ(Get("1209"), "1");
-        EXPECT_EQ(Get("1322"), "Convertitore è pronto");
+        EXPECT_EQ(Get(IdText(IDC_FORMAT_COLUMNS)), "1");
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Convertitore è pronto");
         // The default target lies in a folder beside the drawing export, made when missing.
-        EXPECT_EQ(Get("1067"), m_home.Path("KRX9274_Doku/plant.txt"));
+        EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), m_home.Path("KRX9274_Doku/plant.txt"));
         EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("KRX9274_Doku")));
-        EXPECT_EQ(Get("1223"), "0");
+        EXPECT_EQ(Get(IdText(IDC_FILTER_VARIABLEN)), "0");
         for (const Case& c : cases)
-            Click(c.box);
+            Click(IdText(c.box));
         bool filterTicked = false;
         for (int format = 0; format < 3; ++format) {
-            Click(std::to_string(1208 + format));
+            Click(IdText(IDC_FORMAT_PLAIN + format));
             for (const Case& c : cases) {
-                const std::string name =
-                    std::string(*c.expected ? c.expected : "header") + "-" + std::to_string(format);
+                const std::string name = std::string(c.expected) + "-" + std::to_string(format);
                 SCOPED_TRACE(name);
                 ChooseTarget(m_home.Path("out/" + name));  // ".txt" is appended
-                Click(c.box);
-                if (std::string(c.box) == "1214" && !filterTicked) {
-                    Click("1225");
+                Click(IdText(c.box));
+                if (c.box == IDC_DOC_NETZWERK && !filterTicked) {
+                    Click(IdText(IDC_FILTER_NETZWERK));
                     filterTicked = true;
                 }
-                Click("1075");
-                EXPECT_EQ(Get("1322"), "Esportaz. terminata correttamente / convertitore pronto");
-                std::string expected =
-                    format == 2 ? "========;========;========;========;========;========;========\r\n" : "";
-                expected += Expected("header-" + std::to_string(format) + ".txt");
-                if (*c.expected)
-                    expected += Expected(name + ".txt");
-                ExpectSameLines(m_home.ReadFile("out/" + name + ".txt"), expected, name);
-                Click(c.box);
+                Click(IdText(IDC_EXPORT_RUN));
+                EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportaz. terminata correttamente / convertitore pronto");
+                written[format][c.expected] = m_home.ReadFile("out/" + name + ".txt");
+                if (!testsupport::UpdatingGoldens()) {
+                    const std::string expected = SeparatorLine(format) +
+                        Expected("header-" + std::to_string(format) + ".txt") + Expected(name + ".txt");
+                    ExpectSameLines(written[format][c.expected], expected, name);
+                }
+                Click(IdText(c.box));
             }
+            if (testsupport::UpdatingGoldens())
+                UpdateGoldens(format, written[format]);
         }
         // The chosen folder is the export folder of the settings file (line 3).
         EXPECT_NE(m_home.ReadFile("morv9274.ini").find(m_home.Path("out") + "\r\n"), std::string::npos);
@@ -220,12 +247,13 @@ TEST_F(ExportFormRunTest, TheDrawingsFunctionsAreDocumented)
     m_home.WriteFile("VORNA.xml", drawing.str());
     ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
     WithExportForm([&] {
-        for (const char* box : {"1205", "1211", "1213", "1214", "1216", "1215"})
-            Click(box);
-        Click("1210");  // the separated layout
+        for (int box : {IDC_DOC_EINGAENGE, IDC_DOC_AUSGAENGE, IDC_DOC_MELDUNGEN, IDC_DOC_NETZWERK, IDC_DOC_CANLOGGING,
+                        IDC_DOC_FUNCVIEW})
+            Click(IdText(box));
+        Click(IdText(IDC_FORMAT_SEPARATED));  // the separated layout
         ChooseTarget(m_home.Path("functions"));
-        Click("1075");
-        EXPECT_EQ(Get("1322"), "Esportaz. terminata correttamente / convertitore pronto");
+        Click(IdText(IDC_EXPORT_RUN));
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportaz. terminata correttamente / convertitore pronto");
         const std::string text = m_home.ReadFile("functions.txt");
         EXPECT_NE(text.find("===================================\r\nFUNZIONI:\r\n"), std::string::npos) << text;
         for (const char* lines :
@@ -244,22 +272,22 @@ TEST_F(ExportFormRunTest, RefusedAndFailedRunsLeaveTheTargetAsItWas)
     m_home.WriteFile("doc.txt", "kept\r\n");
     WithExportForm([&] {
         ChooseTarget(target);
-        EXPECT_EQ(Get("1067"), target);
+        EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), target);
 
         // An existing target, answered No.
         Drive({"answer", "NO"});
-        Click("1075");
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportExists, "doc.txt"));
-        EXPECT_EQ(Get("1322"), "Esportazione annullata / convertitore pronto");
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 
         // A read-only target, answered Yes: the copy fails, the run says so.
         std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
                                      error);
         Drive({"answer", "YES"});
-        Click("1075");
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportFailed, "doc.txt"));
-        EXPECT_EQ(Get("1322"), "Errore di esportazione / convertitore pronto");
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Errore di esportazione / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 
         // A temporary file that cannot be written: nothing is copied over the target.
@@ -267,7 +295,7 @@ TEST_F(ExportFormRunTest, RefusedAndFailedRunsLeaveTheTargetAsItWas)
         std::filesystem::remove(m_home.Path("para/txtFile.txt"), error);
         std::filesystem::create_directories(m_home.Path("para/txtFile.txt/blocked"), error);
         Drive({"answer", "YES"});
-        Click("1075");
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_NE(LastBox().find("Message: 1.026"), std::string::npos);
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
         std::filesystem::remove_all(m_home.Path("para/txtFile.txt"), error);
@@ -275,35 +303,35 @@ TEST_F(ExportFormRunTest, RefusedAndFailedRunsLeaveTheTargetAsItWas)
         // A parameter file chosen as the external source: refused before anything is written.
         std::filesystem::copy_file(m_home.Path("para/para.par"), m_home.Path("set.par"), error);
         Drive({"file", m_home.Path("set.par")});
-        Click("1220");
-        EXPECT_EQ(Get("1220"), "1");
-        EXPECT_EQ(Get("1068"), m_home.Path("set.par.dat"));
+        Click(IdText(IDC_EXTERN_ON));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_ON)), "1");
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), m_home.Path("set.par.dat"));
         // The chosen file's own extension in capitals is kept.
         std::filesystem::copy_file(m_home.Path("para/para.par"), m_home.Path("set.DAT"), error);
         Drive({"file", m_home.Path("set.DAT")});
-        Click("1072");
-        EXPECT_EQ(Get("1068"), m_home.Path("set.DAT"));
-        Click("1075");
+        Click(IdText(IDC_EXTERN_BROWSE));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), m_home.Path("set.DAT"));
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportSourceFormat));
-        EXPECT_EQ(Get("1322"), "Esportazione annullata / convertitore pronto");
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 
         // A source that cannot be loaded.
         Drive({"file", m_home.Path("missing.dat")});
-        Click("1072");
-        Click("1075");
+        Click(IdText(IDC_EXTERN_BROWSE));
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(),
                   testsupport::BoxLine(messages::kExportSourceNotOpened, m_home.Path("missing.dat").c_str()));
-        EXPECT_EQ(Get("1322"), "Esportazione annullata / convertitore pronto");
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
 
         // Unticked, and ticked with the dialog cancelled: back to the drawing's own set.
-        Click("1220");
-        EXPECT_EQ(Get("1068"), "");
+        Click(IdText(IDC_EXTERN_ON));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), "");
         Drive({"file", "CANCEL"});
-        Click("1220");
-        EXPECT_EQ(Get("1220"), "0");
+        Click(IdText(IDC_EXTERN_ON));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_ON)), "0");
         int status = 0;
-        Drive({"--window", kForm, "click", "1072"}, &status);
+        Drive({"--window", kForm, "click", IdText(IDC_EXTERN_BROWSE)}, &status);
         EXPECT_EQ(status, 1);  // the browse button is disabled
     });
 }
@@ -320,7 +348,7 @@ TEST_F(ExportFormRunTest, ALinkAtTheTargetAndAFifoAsSourceAreRefusedAndWhatAKill
     WithExportForm([&] {
         ChooseTarget(m_home.Path("out/doc.txt"));
         Drive({"answer", "YES"});
-        Click("1075");
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportFailed, "doc.txt"));
         EXPECT_EQ(fs::read_symlink(m_home.Path("out/doc.txt")).string(), m_home.Path("elsewhere.txt"));
         EXPECT_EQ(m_home.ReadFile("elsewhere.txt"), "not the export's\r\n");
@@ -328,15 +356,15 @@ TEST_F(ExportFormRunTest, ALinkAtTheTargetAndAFifoAsSourceAreRefusedAndWhatAKill
         // A FIFO as the external function-data file: nothing waits for a writer.
         fs::remove(m_home.Path("out/doc.txt"));
         Drive({"file", m_home.Path("pipe.dat")});
-        Click("1220");
-        EXPECT_EQ(Get("1068"), m_home.Path("pipe.dat"));
-        Click("1075");
+        Click(IdText(IDC_EXTERN_ON));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), m_home.Path("pipe.dat"));
+        Click(IdText(IDC_EXPORT_RUN));
         EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportSourceNotOpened, m_home.Path("pipe.dat").c_str()));
         EXPECT_FALSE(fs::exists(m_home.Path("out/doc.txt")));
 
-        Click("1220");
-        Click("1075");
-        EXPECT_EQ(Get("1322"), "Esportaz. terminata correttamente / convertitore pronto");
+        Click(IdText(IDC_EXTERN_ON));
+        Click(IdText(IDC_EXPORT_RUN));
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportaz. terminata correttamente / convertitore pronto");
     });
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_home.Path("out/doc.txt"))));
     EXPECT_FALSE(fs::exists(m_home.Path("out/.morv9274-K1ll3d")));
@@ -352,10 +380,10 @@ TEST_F(ExportFormRunTest, AnExternalFunctionDataFileIsDocumentedWithoutHeader)
     WithExportForm([&] {
         ChooseTarget(m_home.Path("extern.txt"));
         Drive({"file", m_home.Path("set.dat")});
-        Click("1220");
-        EXPECT_EQ(Get("1068"), m_home.Path("set.dat"));
-        Click("1075");
-        EXPECT_EQ(Get("1322"), "Esportaz. terminata correttamente / convertitore pronto");
+        Click(IdText(IDC_EXTERN_ON));
+        EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), m_home.Path("set.dat"));
+        Click(IdText(IDC_EXPORT_RUN));
+        EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportaz. terminata correttamente / convertitore pronto");
         EXPECT_EQ(Drive({"boxes"}), "");
     });
     const std::string text = m_home.ReadFile("extern.txt");
@@ -371,7 +399,7 @@ TEST_F(ExportFormRunTest, AStoredTargetWhoseFolderIsGoneMovesToTheDefaultFolder)
     ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [&](CParaDaten& store) {
         EXPECT_TRUE(store.SetExportPfad(CParaDaten::kWorkFile, m_home.Path("gone/doc.txt").c_str()));
     }));
-    WithExportForm([&] { EXPECT_EQ(Get("1067"), m_home.Path("KRX9274_Doku/doc.txt")); });
+    WithExportForm([&] { EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), m_home.Path("KRX9274_Doku/doc.txt")); });
     EXPECT_FALSE(std::filesystem::exists(m_home.Path("gone")));
     EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("KRX9274_Doku")));
 }
@@ -412,45 +440,45 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
         for (const auto& d : damaged) {
             SCOPED_TRACE(d.name);
             Drive({"file", m_home.Path(d.name)});
-            Click(ticked ? "1072" : "1220");
+            Click(IdText(ticked ? IDC_EXTERN_BROWSE : IDC_EXTERN_ON));
             ticked = true;
-            EXPECT_EQ(Get("1068"), m_home.Path(d.name));
-            Click("1075");
+            EXPECT_EQ(Get(IdText(IDC_EXTERN_PATH)), m_home.Path(d.name));
+            Click(IdText(IDC_EXPORT_RUN));
             EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportSourceFormat));
-            EXPECT_EQ(Get("1322"), "Esportazione annullata / convertitore pronto");
+            EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
             EXPECT_FALSE(std::filesystem::exists(m_home.Path("extern.txt")));
             EXPECT_TRUE(m_home.ReadFile(d.name) == d.bytes);
         }
     });
 }
 
-// A chosen target is stored whole and read back as chosen, ".TXT" included; one the set cannot hold whole is refused
-// as the compiler's target is, and nothing cut is stored.
-TEST_F(ExportFormRunTest, AChosenTargetIsReadBackAsChosenAndOneTooLongIsRefused)
+// A chosen target is stored whole with its extension exactly ".txt" ("doc.TXT" gets ".txt" after it, as the compiler's
+// "x.DAT" gets ".dat") and read back as stored; one the set cannot hold whole is refused as the compiler's target is,
+// and nothing cut is stored.
+TEST_F(ExportFormRunTest, AChosenTargetEndsInTxtExactlyIsReadBackAndOneTooLongIsRefused)
 {
     std::filesystem::create_directories(m_home.Path("out"));
-    const std::string chosen = m_home.Path("out/doc.TXT");
+    const std::string chosen = m_home.Path("out/doc.TXT.txt");
     const std::string tooLong = m_home.Path("out/" + std::string(260, 'x'));
     WithExportForm([&] {
-        ChooseTarget(chosen);
-        EXPECT_EQ(Get("1067"), chosen);
+        ChooseTarget(m_home.Path("out/doc.TXT"));
+        EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), chosen);
         ChooseTarget(tooLong);
         EXPECT_EQ(LastBox().rfind("morv9274 - Message: 1.055\t", 0), 0u) << LastBox();
-        EXPECT_EQ(Get("1067"), chosen);
+        EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), chosen);
     });
     CString stored;
-    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& para) {
-        stored = para.GetExportPfad(CParaDaten::kWorkFile);
-    }));
+    ASSERT_TRUE(testsupport::WithParameterFile(
+        m_home, "para/para.par", false, [&](CParaDaten& para) { stored = para.GetExportPfad(CParaDaten::kWorkFile); }));
     EXPECT_EQ(std::string(stored.GetString()), chosen);
     // The next run shows what was chosen.
-    WithExportForm([&] { EXPECT_EQ(Get("1067"), chosen); });
+    WithExportForm([&] { EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), chosen); });
 }
 
 TEST_F(ExportFormRunTest, AnExportFolderOfAnotherSystemGivesWayToTheDefaultFolder)
 {
     m_home.WriteFile("morv9274.ini", "\r\n     261\r\nC:\\Doku\r\n\r\n");
-    WithExportForm([&] { EXPECT_EQ(Get("1067"), m_home.Path("KRX9274_Doku/plant.txt")); });
+    WithExportForm([&] { EXPECT_EQ(Get(IdText(IDC_TARGET_PATH)), m_home.Path("KRX9274_Doku/plant.txt")); });
     EXPECT_FALSE(std::filesystem::exists(m_home.Path("C:\\Doku")));
 }
 

@@ -2,9 +2,7 @@
 // would: choose a function-data file in the file dialog, start the import. The function-data files are made here
 // with the store's own writers from the drawing's committed set, every record as the drawing completes it, then
 // changed where a case needs it.
-#include "ChildProcess.h"
-#include "ProgramRun.h"
-#include "WndDriveSession.h"
+#include "FormRunFixture.h"
 
 #include "drawing/StoreDrawingReader.h"
 #include "platform/Cp1252.h"
@@ -28,29 +26,15 @@
 #include <utility>
 #include <vector>
 
-using testsupport::BoxLine;
-using testsupport::ChildProcess;
-using testsupport::ProgramHome;
-using testsupport::ProgramResult;
+using namespace testsupport;
 
 namespace {
 
-using Keys = std::vector<std::pair<std::string, std::string>>;
-using Edit = std::function<void(CParaDaten&)>;
+using SourceEdit = std::function<void(CParaDaten&)>;
 
 constexpr int kDat = CParaDaten::kDatFile;
 constexpr BYTE kMixerSlot = 1;
 constexpr BYTE kLogicSlot = 2;
-const std::string kTerminate = "command " + std::to_string(ID_TERMINATE);
-
-struct Step {
-    Step(std::string a, int code = 0, std::string out = {})
-        : args(std::move(a)), exitCode(code), expected(std::move(out))
-    {}
-    std::string args;  // a wnddrive verb and its arguments
-    int exitCode;
-    std::string expected;  // its output, when not empty
-};
 
 // A status line as wnddrive prints it (UTF-8).
 std::string Shown(const char* text)
@@ -58,62 +42,29 @@ std::string Shown(const char* text)
     return platform::Cp1252ToUtf8(text) + "\n";
 }
 
-class ImportRunTest : public ::testing::Test {
+class ImportRunTest : public FormRunFixture {
 protected:
+    ImportRunTest() : FormRunFixture(MIXER_LOGIC_DRAWING) {}
+
     void SetUp() override
     {
-        std::vector<std::string> argv = {VORNA_STANDIN, "--record", m_home.Path("record.txt")};
-        ASSERT_TRUE(m_standin.Start(argv));
-        ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
-        std::string drawing;
-        ASSERT_TRUE(platform::ReadWholeFile(MIXER_LOGIC_DRAWING, drawing));
-        m_home.WriteFile("VORNA.xml", drawing);
-        ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
-        ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
+        FormRunFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         // The first window command's evaluation gives the drawing's functions their slots and commits them.
         ASSERT_EQ(m_home.RunWindowCommand(Command("paraimport")).exitCode, 0);
-        m_recordStart = m_home.ReadFile("record.txt").size();
-    }
-    void TearDown() override
-    {
-        m_standin.Kill(SIGTERM);
-        m_standin.Wait();
-    }
-    Keys Command(const char* command) const
-    {
-        return {{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}};
-    }
-    static void Drive(const std::vector<Step>& steps)
-    {
-        testsupport::WndDriveSession session(WNDDRIVE);
-        for (const Step& step : steps) {
-            const testsupport::ToolResult run = session.CallLine(step.args);
-            const std::string& out = run.out;
-            EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
-            if (!step.expected.empty()) {
-                EXPECT_EQ(out, step.expected) << step.args;
-            }
-        }
+        ForgetReceived();
     }
     // The steps of a person who chooses the file and starts the import.
     std::vector<Step> ChooseAndImport(const std::string& file) const
     {
         return {{"file " + m_home.Path(file)},
-                {"click " + std::to_string(IDC_SOURCE_CHOOSE)},
-                {"click " + std::to_string(IDC_IMPORT_START)}};
-    }
-    std::vector<std::string> Received() const
-    {
-        std::vector<std::string> lines;
-        const std::string text = m_home.ReadFile("record.txt");
-        size_t start = m_recordStart;
-        for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-            lines.push_back(text.substr(start, end - start));
-        return lines;
+                {DriveLine("click", IDC_SOURCE_CHOOSE)},
+                {DriveLine("click", IDC_IMPORT_START)}};
     }
     // A function-data file at the home's relative path: the committed set's memory image with every function record
     // as the drawing completes it, then edited.
-    void MakeSource(const std::string& name, const Edit& edit) const
+    void MakeSource(const std::string& name, const SourceEdit& edit) const
     {
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -146,19 +97,6 @@ protected:
         CParaDaten::ReleaseFiles();
         EXPECT_EQ(chdir(cwd), 0);
     }
-    template <class Record>
-    Record Committed(BYTE slot, bool (CParaDaten::*get)(int, BYTE, Record&, bool)) const
-    {
-        Record record;
-        EXPECT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& para) {
-            EXPECT_TRUE((para.*get)(CParaDaten::kWorkFile, slot, record, false));
-        }));
-        return record;
-    }
-
-    ProgramHome m_home;
-    ChildProcess m_standin;
-    size_t m_recordStart = 0;
 };
 
 // Each refusal shows its message, leaves the form ready for another file and changes neither working file; the
@@ -167,7 +105,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
 {
     const struct {
         const char* file;
-        Edit edit;  // null: the file is not made
+        SourceEdit edit;  // null: the file is not made
         std::string box;
     } cases[] = {
         {"missing.dat", nullptr, BoxLine(messages::kImportNotLoaded, m_home.Path("missing.dat").c_str())},
@@ -253,14 +191,14 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
     std::vector<std::string> expected = {dialog + "\t"};
     std::string previous;
     ProgramResult result = m_home.RunWindowCommand(Command("paraimport"), [&] {
-        Drive({{"get " + std::to_string(IDC_STATUS_TEXT), 0, Shown(ui::kImportChooseFirst)},
-               {"click " + std::to_string(IDC_IMPORT_START), 1}});  // disabled before a file is chosen
+        Drive({{DriveLine("get", IDC_STATUS_TEXT), 0, Shown(ui::kImportChooseFirst)},
+               {DriveLine("click", IDC_IMPORT_START), 1}});  // disabled before a file is chosen
         const std::string committed = m_home.ReadFile("para/para.par");
         const std::string working = m_home.ReadFile("para/morv9274.par");
         auto refuse = [&](const std::string& file, const std::string& box) {
             SCOPED_TRACE(file);
             std::vector<Step> steps = ChooseAndImport(file);
-            steps.push_back({"get " + std::to_string(IDC_STATUS_TEXT), 0, Shown(ui::kImportRefused)});
+            steps.push_back({DriveLine("get", IDC_STATUS_TEXT), 0, Shown(ui::kImportRefused)});
             Drive(steps);
             if (!previous.empty())
                 expected.push_back(dialog + m_home.Dir().string() + "\t" + previous);
@@ -280,9 +218,9 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
         // Cancelling the dialog changes nothing.
         expected.push_back(dialog + m_home.Dir().string() + "\t" + previous);
         Drive({{"file CANCEL"},
-               {"click " + std::to_string(IDC_SOURCE_CHOOSE)},
-               {"get " + std::to_string(IDC_SOURCE_PATH), 0, m_home.Path("netanalog.dat") + "\n"},
-               {"get " + std::to_string(IDC_STATUS_TEXT), 0, Shown(ui::kImportRefused)},
+               {DriveLine("click", IDC_SOURCE_CHOOSE)},
+               {DriveLine("get", IDC_SOURCE_PATH), 0, m_home.Path("netanalog.dat") + "\n"},
+               {DriveLine("get", IDC_STATUS_TEXT), 0, Shown(ui::kImportRefused)},
                {kTerminate}});
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -318,10 +256,10 @@ TEST_F(ImportRunTest, ACompatibleSourceIsImportedCommittedAndSentToTheDrawing)
 
     ProgramResult result = m_home.RunWindowCommand(Command("paraimport"), [&] {
         std::vector<Step> steps = {{"file " + m_home.Path("Anlage.DAT")},
-                                   {"click " + std::to_string(IDC_SOURCE_CHOOSE)},
-                                   {"get " + std::to_string(IDC_SOURCE_PATH), 0, m_home.Path("Anlage.DAT") + "\n"},
-                                   {"get " + std::to_string(IDC_STATUS_TEXT), 0, Shown(ui::kImportReady)},
-                                   {"click " + std::to_string(IDC_IMPORT_START)}};
+                                   {DriveLine("click", IDC_SOURCE_CHOOSE)},
+                                   {DriveLine("get", IDC_SOURCE_PATH), 0, m_home.Path("Anlage.DAT") + "\n"},
+                                   {DriveLine("get", IDC_STATUS_TEXT), 0, Shown(ui::kImportReady)},
+                                   {DriveLine("click", IDC_IMPORT_START)}};
         Drive(steps);
     });
     EXPECT_EQ(result.exitCode, 0);

@@ -6,8 +6,11 @@
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 
+#include "DriveLine.h"
 #include "platform/Cp1252.h"
 #include "platform/RemoteWindow.h"
+#include "resources/ProductionIds.h"
+#include "resources/ResourceIds.h"
 #include "store/BegruessungsText.h"
 #include "store/CParaDaten.h"
 #include "store/PotentiostatParam.h"
@@ -22,6 +25,8 @@
 #include <unistd.h>
 
 using testsupport::ChildProcess;
+using testsupport::DriveLine;
+using testsupport::IdText;
 using testsupport::ProgramHome;
 using testsupport::ProgramResult;
 
@@ -72,7 +77,7 @@ std::string Entry(const std::string& id)
 }
 
 // The running dialog's title and the captions of its controls.
-void ExpectCaptions(const char* title, const std::vector<std::pair<const char*, const char*>>& captions)
+void ExpectCaptions(const char* title, const std::vector<std::pair<std::string, const char*>>& captions)
 {
     const std::string tree = Drive({"tree"}).out;
     EXPECT_NE(tree.substr(0, tree.find('\n')).find(std::string("\"") + title + "\""), std::string::npos) << tree;
@@ -134,9 +139,8 @@ protected:
     }
     Keys Command(const char* command) const
     {
-        return {{"-cmd", command},
-                {"-engpath", m_home.Path("plant.evl")},
-                {"-xmlpath", m_home.Path("export/VORNA.xml")}};
+        return {
+            {"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}, {"-xmlpath", m_home.Path("export/VORNA.xml")}};
     }
     // Runs the parser command, uses the frame, then closes it from outside.
     ProgramResult Parser(const std::function<void()>& use)
@@ -156,9 +160,8 @@ protected:
     Record Read(const char* file, bool (CParaDaten::*get)(int, Record&)) const
     {
         Record record {};
-        EXPECT_TRUE(testsupport::WithParameterFile(m_home, file, false, [&](CParaDaten& para) {
-            EXPECT_TRUE((para.*get)(CParaDaten::kWorkFile, record));
-        }));
+        EXPECT_TRUE(testsupport::WithParameterFile(
+            m_home, file, false, [&](CParaDaten& para) { EXPECT_TRUE((para.*get)(CParaDaten::kWorkFile, record)); }));
         return record;
     }
     void Change(const std::function<void(CParaDaten&)>& change) const
@@ -233,41 +236,61 @@ TEST_F(ProductionDialogsRunTest, SettingsOpenRepairedTheLightOffBoxPresetsThirty
         EXPECT_TRUE(para.SetPotentiostat(CParaDaten::kWorkFile, p));
     });
     Parser([&] {
-        Do({"click", "1082"});
+        Do({"click", IdText(IDC_COMPILER_USER_SETTINGS)});
         ExpectCaptions("Impostazioni regolatore addizionali",
-                       {{"1680", "VISUALIZZAZIONE"}, {"1672", "Contrasto:"}, {"1673", "Luminosita:"},
-                        {"1132", "Luce spento dopo:"}, {"1674", "Sec"}, {"1131", "Comutaz autom Visione Funz."},
-                        {"1675", "DATA / ORA"}, {"1130", "Comutaz autom Orar Est/Inv"}, {"1678", "BLOCCARE CLIENTE"},
-                        {"1206", "Parametro"}, {"1207", "Uscite"}, {"1208", "Menu"}, {"1679", "CODICE ESPERTI:"},
-                        {"1", "OK"}, {"2", "Annullare"}});
+                       {{IdText(IDC_ZUSATZ_DISPLAY_GROUP), "VISUALIZZAZIONE"},
+                        {IdText(IDC_ZUSATZ_CONTRAST_LABEL), "Contrasto:"},
+                        {IdText(IDC_ZUSATZ_BRIGHTNESS_LABEL), "Luminosita:"},
+                        {IdText(IDC_ZUSATZ_LIGHT), "Luce spento dopo:"},
+                        {IdText(IDC_ZUSATZ_SECONDS), "Sec"},
+                        {IdText(IDC_ZUSATZ_AUTO_FUNCVIEW), "Comutaz autom Visione Funz."},
+                        {IdText(IDC_ZUSATZ_DATETIME_GROUP), "DATA / ORA"},
+                        {IdText(IDC_ZUSATZ_SUMMERTIME), "Comutaz autom Orar Est/Inv"},
+                        {IdText(IDC_ZUSATZ_LOCK_GROUP), "BLOCCARE CLIENTE"},
+                        {IdText(IDC_ZUSATZ_LOCK_PARAMETERS), "Parametro"},
+                        {IdText(IDC_ZUSATZ_LOCK_OUTPUTS), "Uscite"},
+                        {IdText(IDC_ZUSATZ_LOCK_MENU), "Menu"},
+                        {IdText(IDC_ZUSATZ_EXPERT_LABEL), "CODICE ESPERTI:"},
+                        {"1", "OK"},
+                        {"2", "Annullare"}});
         // Contrast 44, brightness 10, the whole code the default 0261, the light staying on.
-        const std::pair<const char*, const char*> opened[] = {
-            {"1133", "44"}, {"1134", "10"}, {"1132", "0"}, {"1135", ""},  {"1131", "1"}, {"1130", "0"},
-            {"1138", "0"},  {"1139", "2"},  {"1140", "6"}, {"1141", "1"}, {"1206", "1"}, {"1207", "0"},
-            {"1208", "1"}};
+        const std::pair<std::string, const char*> opened[] = {{IdText(IDC_ZUSATZ_CONTRAST), "44"},
+                                                              {IdText(IDC_ZUSATZ_BRIGHTNESS), "10"},
+                                                              {IdText(IDC_ZUSATZ_LIGHT), "0"},
+                                                              {IdText(IDC_ZUSATZ_LIGHT_OFF), ""},
+                                                              {IdText(IDC_ZUSATZ_AUTO_FUNCVIEW), "1"},
+                                                              {IdText(IDC_ZUSATZ_SUMMERTIME), "0"},
+                                                              {IdText(IDC_ZUSATZ_EXPERT_THOUSANDS), "0"},
+                                                              {IdText(IDC_ZUSATZ_EXPERT_HUNDREDS), "2"},
+                                                              {IdText(IDC_ZUSATZ_EXPERT_TENS), "6"},
+                                                              {IdText(IDC_ZUSATZ_EXPERT_UNITS), "1"},
+                                                              {IdText(IDC_ZUSATZ_LOCK_PARAMETERS), "1"},
+                                                              {IdText(IDC_ZUSATZ_LOCK_OUTPUTS), "0"},
+                                                              {IdText(IDC_ZUSATZ_LOCK_MENU), "1"}};
         for (const auto& [id, shown] : opened)
             EXPECT_EQ(Entry(id), shown) << id;
-        Refused({"pick", "1135", "0"});
+        Refused({"pick", IdText(IDC_ZUSATZ_LIGHT_OFF), "0"});
 
         // Ticked: 30 seconds, whatever was chosen before it was cleared.
-        Do({"click", "1132"});
-        EXPECT_EQ(Entry("1135"), "30");
-        Do({"pick", "1135", "11"});
-        EXPECT_EQ(Entry("1135"), "120");
-        Do({"click", "1132"});
-        EXPECT_EQ(Entry("1135"), "");
-        Refused({"pick", "1135", "0"});
-        Do({"click", "1132"});
-        EXPECT_EQ(Entry("1135"), "30");
+        Do({"click", IdText(IDC_ZUSATZ_LIGHT)});
+        EXPECT_EQ(Entry(IdText(IDC_ZUSATZ_LIGHT_OFF)), "30");
+        Do({"pick", IdText(IDC_ZUSATZ_LIGHT_OFF), "11"});
+        EXPECT_EQ(Entry(IdText(IDC_ZUSATZ_LIGHT_OFF)), "120");
+        Do({"click", IdText(IDC_ZUSATZ_LIGHT)});
+        EXPECT_EQ(Entry(IdText(IDC_ZUSATZ_LIGHT_OFF)), "");
+        Refused({"pick", IdText(IDC_ZUSATZ_LIGHT_OFF), "0"});
+        Do({"click", IdText(IDC_ZUSATZ_LIGHT)});
+        EXPECT_EQ(Entry(IdText(IDC_ZUSATZ_LIGHT_OFF)), "30");
 
-        Do({"pick", "1135", "4"});   // 50 seconds
-        Do({"pick", "1133", "20"});  // contrast 50
-        Do({"pick", "1134", "0"});   // brightness 0
-        for (const char* box : {"1131", "1130", "1206", "1207", "1208"})
-            Do({"click", box});
-        for (const char* digit : {"1138", "1139", "1140"})
-            Do({"pick", digit, "0"});
-        Do({"pick", "1141", "7"});  // the code shown as 0, 0, 0, 7
+        Do({"pick", IdText(IDC_ZUSATZ_LIGHT_OFF), "4"});   // 50 seconds
+        Do({"pick", IdText(IDC_ZUSATZ_CONTRAST), "20"});   // contrast 50
+        Do({"pick", IdText(IDC_ZUSATZ_BRIGHTNESS), "0"});  // brightness 0
+        for (int box : {IDC_ZUSATZ_AUTO_FUNCVIEW, IDC_ZUSATZ_SUMMERTIME, IDC_ZUSATZ_LOCK_PARAMETERS,
+                        IDC_ZUSATZ_LOCK_OUTPUTS, IDC_ZUSATZ_LOCK_MENU})
+            Do({"click", IdText(box)});
+        for (int digit : {IDC_ZUSATZ_EXPERT_THOUSANDS, IDC_ZUSATZ_EXPERT_HUNDREDS, IDC_ZUSATZ_EXPERT_TENS})
+            Do({"pick", IdText(digit), "0"});
+        Do({"pick", IdText(IDC_ZUSATZ_EXPERT_UNITS), "7"});  // the code shown as 0, 0, 0, 7
         Confirm();
         EXPECT_EQ(Fields(Read(kWorkingCopy, &CParaDaten::GetReglerEinst)),
                   (std::vector<int> {50, 0, 0, 5, 7, 0, 0, 0, 1, 0, 1, 0}));
@@ -298,8 +321,8 @@ TEST_F(ProductionDialogsRunTest, SettingsConfirmedUnchangedStoreTheRepairedRecor
         const ino_t before = Inode(m_home.Path("morv9274.ini"));
         const int notices = Notices();
         Parser([&] {
-            Do({"click", "1082"});
-            EXPECT_EQ(Entry("1133"), "44");
+            Do({"click", IdText(IDC_COMPILER_USER_SETTINGS)});
+            EXPECT_EQ(Entry(IdText(IDC_ZUSATZ_CONTRAST)), "44");
             Confirm();
         });
         EXPECT_EQ(Notices(), notices + 1);
@@ -318,15 +341,17 @@ TEST_F(ProductionDialogsRunTest, SettingsCancelledOrClosedAfterEveryChangeWriteN
         const std::string ini = m_home.ReadFile("morv9274.ini");
         for (const char* leave : {"cancel", "close"}) {
             SCOPED_TRACE(leave);
-            Do({"click", "1082"});
-            Do({"pick", "1133", "0"});
-            Do({"pick", "1134", "3"});
-            Do({"click", "1132"});
-            Do({"pick", "1135", "14"});
-            for (const char* box : {"1131", "1130", "1206", "1207", "1208"})
-                Do({"click", box});
-            for (const char* digit : {"1138", "1139", "1140", "1141"})
-                Do({"pick", digit, "9"});
+            Do({"click", IdText(IDC_COMPILER_USER_SETTINGS)});
+            Do({"pick", IdText(IDC_ZUSATZ_CONTRAST), "0"});
+            Do({"pick", IdText(IDC_ZUSATZ_BRIGHTNESS), "3"});
+            Do({"click", IdText(IDC_ZUSATZ_LIGHT)});
+            Do({"pick", IdText(IDC_ZUSATZ_LIGHT_OFF), "14"});
+            for (int box : {IDC_ZUSATZ_AUTO_FUNCVIEW, IDC_ZUSATZ_SUMMERTIME, IDC_ZUSATZ_LOCK_PARAMETERS,
+                            IDC_ZUSATZ_LOCK_OUTPUTS, IDC_ZUSATZ_LOCK_MENU})
+                Do({"click", IdText(box)});
+            for (int digit : {IDC_ZUSATZ_EXPERT_THOUSANDS, IDC_ZUSATZ_EXPERT_HUNDREDS, IDC_ZUSATZ_EXPERT_TENS,
+                              IDC_ZUSATZ_EXPERT_UNITS})
+                Do({"pick", IdText(digit), "9"});
             Do(std::string(leave) == "cancel" ? std::vector<std::string> {"click", "2"}
                                               : std::vector<std::string> {"close"});
             EXPECT_EQ(m_home.ReadFile(kWorkingCopy), working);
@@ -339,12 +364,12 @@ TEST_F(ProductionDialogsRunTest, SettingsCancelledOrClosedAfterEveryChangeWriteN
 
 // ---- Welcome screen (compiler form button 1083) ----
 
-constexpr const char* kLines[4] = {"1224", "1225", "1226", "1227"};
+constexpr int kLines[4] = {IDC_BEGR_LINE1, IDC_BEGR_LINE2, IDC_BEGR_LINE3, IDC_BEGR_LINE4};
 
 void ExpectLines(const std::vector<std::string>& lines)
 {
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Get(kLines[i]), lines[i]) << kLines[i];
+        EXPECT_EQ(Get(IdText(kLines[i])), lines[i]) << kLines[i];
 }
 
 TEST_F(ProductionDialogsRunTest, WelcomeTemplatesAreSavedAsEightyEightCharactersAndLoadedBack)
@@ -353,39 +378,45 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesAreSavedAsEightyEightCharacters
     // 30 characters: the header from the first 22, line 1 from the rest without its trailing blanks.
     m_home.WriteFile("tpl/thirty.bgs", "ABCDEFGHIJKLMNOPQRSTUVWXYZ12  ");
     Parser([&] {
-        Do({"click", "1083"});
+        Do({"click", IdText(IDC_COMPILER_WELCOME)});
         ExpectCaptions("Creare schermata di benvenuto",
-                       {{"1549", "Schermata di benvenuto KRX9274"}, {"1223", "Scherm. benvenuto personalizzata"},
-                        {"1228", "Caricare dal modello..."}, {"1229", "Salvare come modello..."},
-                        {"1545", "Intestazione:"}, {"1546", "Linea 1:"}, {"1547", "Linea 2:"}, {"1548", "Linea 3:"},
-                        {"1", "OK"}, {"2", "Annullare"}});
+                       {{IdText(IDC_BEGR_GROUP), "Schermata di benvenuto KRX9274"},
+                        {IdText(IDC_BEGR_CUSTOM), "Scherm. benvenuto personalizzata"},
+                        {IdText(IDC_BEGR_LOAD), "Caricare dal modello..."},
+                        {IdText(IDC_BEGR_SAVE), "Salvare come modello..."},
+                        {IdText(IDC_BEGR_LABEL1), "Intestazione:"},
+                        {IdText(IDC_BEGR_LABEL2), "Linea 1:"},
+                        {IdText(IDC_BEGR_LABEL3), "Linea 2:"},
+                        {IdText(IDC_BEGR_LABEL4), "Linea 3:"},
+                        {"1", "OK"},
+                        {"2", "Annullare"}});
         // A new set: the default screen, nothing to edit or load.
-        EXPECT_EQ(Get("1223"), "0");
+        EXPECT_EQ(Get(IdText(IDC_BEGR_CUSTOM)), "0");
         ExpectLines({"", "", "", ""});
-        Refused({"type", "1224", "x"});
-        Refused({"click", "1228"});
-        Refused({"click", "1229"});
+        Refused({"type", IdText(IDC_BEGR_LINE1), "x"});
+        Refused({"click", IdText(IDC_BEGR_LOAD)});
+        Refused({"click", IdText(IDC_BEGR_SAVE)});
         // Own lines start from the default texts.
-        Do({"click", "1223"});
-        ExpectLines({"  KAVELM. STEUERKON.", Get("1225"), "----------------------", "       KRX9274"});
-        EXPECT_EQ(Get("1225").rfind("Homepage: ", 0), 0u);
-        EXPECT_EQ(Get("1225").size(), 22u);
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
+        ExpectLines({"  KAVELM. STEUERKON.", Get(IdText(IDC_BEGR_LINE2)), "----------------------", "       KRX9274"});
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE2)).rfind("Homepage: ", 0), 0u);
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE2)).size(), 22u);
 
         // At most 22 characters a line.
-        Do({"type", "1224", "0123456789012345678901234"});
-        EXPECT_EQ(Get("1224"), "0123456789012345678901");
-        Do({"type", "1224", "abc"});
-        Do({"type", "1225", "kept 1"});
-        Do({"type", "1226", "kept 2"});
-        Do({"type", "1227", "kept 3"});
+        Do({"type", IdText(IDC_BEGR_LINE1), "0123456789012345678901234"});
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "0123456789012345678901");
+        Do({"type", IdText(IDC_BEGR_LINE1), "abc"});
+        Do({"type", IdText(IDC_BEGR_LINE2), "kept 1"});
+        Do({"type", IdText(IDC_BEGR_LINE3), "kept 2"});
+        Do({"type", IdText(IDC_BEGR_LINE4), "kept 3"});
         Do({"file", m_home.Path("tpl/thirty")});
-        Do({"click", "1228"});
+        Do({"click", IdText(IDC_BEGR_LOAD)});
         ExpectLines({"ABCDEFGHIJKLMNOPQRSTUV", "WXYZ12", "kept 2", "kept 3"});
-        EXPECT_EQ(Get("1223"), "1");
+        EXPECT_EQ(Get(IdText(IDC_BEGR_CUSTOM)), "1");
 
-        for (const char* line : {"1225", "1226", "1227"})
-            Do({"type", line, ""});
-        Do({"type", "1224", "abc"});
+        for (int line : {IDC_BEGR_LINE2, IDC_BEGR_LINE3, IDC_BEGR_LINE4})
+            Do({"type", IdText(line), ""});
+        Do({"type", IdText(IDC_BEGR_LINE1), "abc"});
         ExpectLines({"abc", "", "", ""});
         const struct {
             const char* chosen;
@@ -393,16 +424,16 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesAreSavedAsEightyEightCharacters
         } saves[] = {{"tpl/short", "tpl/short.bgs"}, {"tpl/upper.BGS", "tpl/upper.BGS.bgs"}};
         for (const auto& s : saves) {
             Do({"file", m_home.Path(s.chosen)});
-            Do({"click", "1229"});
+            Do({"click", IdText(IDC_BEGR_SAVE)});
             EXPECT_EQ(m_home.ReadFile(s.written), "abc" + std::string(85, ' ')) << s.written;
         }
         EXPECT_FALSE(m_home.Exists("tpl/upper.BGS"));
         EXPECT_EQ(IniLine(4), m_home.Path("tpl"));
 
-        Do({"type", "1224", "other"});
-        Do({"type", "1225", "line"});
+        Do({"type", IdText(IDC_BEGR_LINE1), "other"});
+        Do({"type", IdText(IDC_BEGR_LINE2), "line"});
         Do({"file", m_home.Path("tpl/short.bgs")});
-        Do({"click", "1228"});
+        Do({"click", IdText(IDC_BEGR_LOAD)});
         ExpectLines({"abc", "", "", ""});
 
         // Every dialog after the first opens in the folder last chosen, on the one filter entry.
@@ -434,23 +465,23 @@ TEST_F(ProductionDialogsRunTest, WelcomeFilesThatCannotBeReadOrWrittenAreReporte
     const std::string saveFailed = testsupport::BoxLine(messages::kWelcomeNotSaved);
     Parser([&] {
         const std::string working = m_home.ReadFile(kWorkingCopy);
-        Do({"click", "1083"});
-        Do({"click", "1223"});
-        Do({"type", "1224", "mine"});
+        Do({"click", IdText(IDC_COMPILER_WELCOME)});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
+        Do({"type", IdText(IDC_BEGR_LINE1), "mine"});
         // A file gone before it is read, and a chosen name whose template is a folder.
         for (const char* chosen : {"tpl/gone.bgs", "tpl/folder"}) {
             SCOPED_TRACE(chosen);
             const size_t shown = Messages().size();
             Do({"file", m_home.Path(chosen)});
-            Do({"click", "1228"});
+            Do({"click", IdText(IDC_BEGR_LOAD)});
             ASSERT_EQ(Messages().size(), shown + 1);
             EXPECT_EQ(Messages().back(), loadFailed);
-            EXPECT_EQ(Get("1224"), "mine");
+            EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "mine");
         }
         // The folder is remembered as soon as the file is chosen.
         EXPECT_EQ(IniLine(4), m_home.Path("tpl"));
         Do({"file", m_home.Path("missing/x")});
-        Do({"click", "1229"});
+        Do({"click", IdText(IDC_BEGR_SAVE)});
         EXPECT_EQ(Messages().back(), saveFailed);
         EXPECT_EQ(Messages().size(), 3u);
         EXPECT_EQ(IniLine(4), m_home.Path("missing"));
@@ -477,31 +508,31 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesThatAreNoFilesOrTooLongAreRefus
     m_home.LeaveKilledRunsTemporary("tpl/.morv9274-K1ll3d");
     const std::string loadFailed = testsupport::BoxLine(messages::kWelcomeNotLoaded);
     Parser([&] {
-        Do({"click", "1083"});
-        Do({"click", "1223"});
-        Do({"type", "1224", "mine"});
+        Do({"click", IdText(IDC_COMPILER_WELCOME)});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
+        Do({"type", IdText(IDC_BEGR_LINE1), "mine"});
         for (const char* chosen : {"tpl/zero.bgs", "tpl/fifo.bgs", "tpl/long.bgs", "tpl/huge.bgs"}) {
             SCOPED_TRACE(chosen);
             const size_t shown = Messages().size();
             const auto start = std::chrono::steady_clock::now();
             Do({"file", m_home.Path(chosen)});
-            Do({"click", "1228"});
+            Do({"click", IdText(IDC_BEGR_LOAD)});
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
             ASSERT_EQ(Messages().size(), shown + 1);
             EXPECT_EQ(Messages().back(), loadFailed);
-            EXPECT_EQ(Get("1224"), "mine");
+            EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "mine");
         }
         // Exactly a template's length loads.
         m_home.WriteFile("tpl/full.bgs", std::string(22, 'A') + std::string(66, ' '));
         Do({"file", m_home.Path("tpl/full.bgs")});
-        Do({"click", "1228"});
-        EXPECT_EQ(Get("1224"), std::string(22, 'A'));
+        Do({"click", IdText(IDC_BEGR_LOAD)});
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), std::string(22, 'A'));
 
         Do({"file", m_home.Path("tpl/link.bgs")});
-        Do({"click", "1229"});
+        Do({"click", IdText(IDC_BEGR_SAVE)});
         EXPECT_EQ(Messages().back(), testsupport::BoxLine(messages::kWelcomeNotSaved));
         Do({"file", m_home.Path("tpl/mine.bgs")});
-        Do({"click", "1229"});
+        Do({"click", IdText(IDC_BEGR_SAVE)});
         Do({"click", "2"});
     });
     EXPECT_EQ(Messages().size(), 5u);
@@ -525,24 +556,24 @@ TEST_F(ProductionDialogsRunTest, WelcomeUntickedStoresTheDefaultScreenAndTicking
     // The template folder of the settings file is gone: the dialogs open beside the drawing export.
     m_home.WriteFile("morv9274.ini", "\r\n     261\r\n\r\n" + m_home.Path("gone") + "\r\n");
     Parser([&] {
-        Do({"click", "1083"});
-        EXPECT_EQ(Get("1223"), "1");
+        Do({"click", IdText(IDC_COMPILER_WELCOME)});
+        EXPECT_EQ(Get(IdText(IDC_BEGR_CUSTOM)), "1");
         ExpectLines({"Casa", "Linea uno", "Linea due", "Linea tre"});
         Do({"file", "CANCEL"});
-        Do({"click", "1228"});
+        Do({"click", IdText(IDC_BEGR_LOAD)});
         ASSERT_EQ(FileDialogs().size(), 1u);
         EXPECT_EQ(Field(FileDialogs()[0], 2), m_home.Path("export/KRX9274_Bgs"));
         EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("KRX9274_Bgs")));
         ExpectLines({"Casa", "Linea uno", "Linea due", "Linea tre"});
 
-        Do({"click", "1223"});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
         ExpectLines({"", "", "", ""});
-        Refused({"type", "1225", "x"});
-        Refused({"click", "1228"});
-        Refused({"click", "1229"});
-        Do({"click", "1223"});
+        Refused({"type", IdText(IDC_BEGR_LINE2), "x"});
+        Refused({"click", IdText(IDC_BEGR_LOAD)});
+        Refused({"click", IdText(IDC_BEGR_SAVE)});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
         ExpectLines({"Casa", "Linea uno", "Linea due", "Linea tre"});
-        Do({"click", "1223"});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
         Confirm();
     });
     EXPECT_EQ(Notices(), 1);
@@ -561,14 +592,17 @@ const std::string kRefused = testsupport::BoxLine(messages::kFunctionSaveFailed)
 TEST_F(ProductionDialogsRunTest, ADialogWhoseStoreFailsWarnsAndStaysOpenWithTheEdits)
 {
     const struct {
-        const char* button;
+        int button;
         std::vector<std::vector<std::string>> edit;
-        const char* control;
+        int control;
         const char* shown;
     } dialogs[] = {
-        {"1082", {{"pick", "1133", "0"}}, "1133", "30"},
-        {"1194", {{"pick", "1195", "5"}}, "1195", "6"},
-        {"1083", {{"click", "1223"}, {"type", "1224", "mine"}}, "1224", "mine"},
+        {IDC_COMPILER_USER_SETTINGS, {{"pick", IdText(IDC_ZUSATZ_CONTRAST), "0"}}, IDC_ZUSATZ_CONTRAST, "30"},
+        {IDC_COMPILER_NETWORK, {{"pick", IdText(IDC_NETZ_NODE), "5"}}, IDC_NETZ_NODE, "6"},
+        {IDC_COMPILER_WELCOME,
+         {{"click", IdText(IDC_BEGR_CUSTOM)}, {"type", IdText(IDC_BEGR_LINE1), "mine"}},
+         IDC_BEGR_LINE1,
+         "mine"},
     };
     const std::string committed = m_home.ReadFile(kCommitted);
     const std::string lockedSet = m_home.Path(kCommitted);
@@ -577,14 +611,14 @@ TEST_F(ProductionDialogsRunTest, ADialogWhoseStoreFailsWarnsAndStaysOpenWithTheE
         for (const auto& d : dialogs) {
             SCOPED_TRACE(d.button);
             ASSERT_EQ(chmod(lockedSet.c_str(), 0444), 0);
-            Do({"click", d.button});
+            Do({"click", IdText(d.button)});
             for (const auto& step : d.edit)
                 Do(step);
             const size_t shown = Messages().size();
             Do({"click", "1"});
             ASSERT_EQ(Messages().size(), shown + 1);
             EXPECT_EQ(Messages().back(), kRefused);
-            EXPECT_EQ(Entry(d.control), d.shown);  // still the dialog, with the edit
+            EXPECT_EQ(Entry(IdText(d.control)), d.shown);  // still the dialog, with the edit
             EXPECT_EQ(m_home.ReadFile(kWorkingCopy), working);
             Do({"click", "2"});
             EXPECT_EQ(m_home.ReadFile(kWorkingCopy), working);
@@ -606,29 +640,30 @@ TEST_F(ProductionDialogsRunTest, TargetsAndExportSettingsThatCannotBeStoredAreRe
     };
     const std::string lockedSet = m_home.Path(kCommitted);
     Parser([&] {
-        const std::string compileTarget = Get("1067");
-        Do({"--window", "frame", "command", "32900"});
-        const std::string docTarget = Drive(exportForm({"get", "1067"})).out;
+        const std::string compileTarget = Get(IdText(IDC_COMPILER_TARGET));
+        Do({"--window", "frame", "command", IdText(ID_SHOW_EXPORT)});
+        const std::string docTarget = Drive(exportForm({"get", IdText(IDC_COMPILER_TARGET)})).out;
         ASSERT_EQ(chmod(lockedSet.c_str(), 0444), 0);
-        Do({"--window", "frame", "command", "32878"});
+        Do({"--window", "frame", "command", IdText(ID_SHOW_COMPILER)});
         Do({"file", m_home.Path("chosen")});
-        Do({"click", "1071"});
+        Do({"click", IdText(IDC_COMPILER_CHOOSE)});
         ASSERT_EQ(Messages().size(), 1u);
         EXPECT_EQ(Messages().back(), kRefused);
-        EXPECT_EQ(Get("1067"), compileTarget);
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), compileTarget);
 
-        Do({"--window", "frame", "command", "32900"});
+        Do({"--window", "frame", "command", IdText(ID_SHOW_EXPORT)});
         Do({"file", m_home.Path("doc")});
-        Do(exportForm({"click", "1071"}));
+        Do(exportForm({"click", IdText(IDC_COMPILER_CHOOSE)}));
         ASSERT_EQ(Messages().size(), 2u);
         EXPECT_EQ(Messages().back(), kRefused);
-        EXPECT_EQ(Drive(exportForm({"get", "1067"})).out, docTarget);
+        EXPECT_EQ(Drive(exportForm({"get", IdText(IDC_COMPILER_TARGET)})).out, docTarget);
 
         // The documentation is written; its settings are not stored, and no success is reported.
-        Do(exportForm({"click", "1075"}));
+        Do(exportForm({"click", IdText(IDC_COMPILER_CONVERT)}));
         ASSERT_EQ(Messages().size(), 3u) << Drive({"boxes"}).out;
         EXPECT_EQ(Messages().back(), kRefused);
-        EXPECT_EQ(Drive(exportForm({"get", "1322"})).out, "Errore di esportazione / convertitore pronto");
+        EXPECT_EQ(Drive(exportForm({"get", IdText(IDC_COMPILER_STATUS)})).out,
+                  "Errore di esportazione / convertitore pronto");
         ASSERT_EQ(chmod(lockedSet.c_str(), 0644), 0);
     });
     EXPECT_EQ(Notices(), 0);
@@ -652,44 +687,46 @@ TEST_F(ProductionDialogsRunTest, AnExternalSourceChoiceCancelledLeavesTheExportO
     const auto exportHasHeader = [&] {
         const std::string name = "doc" + std::to_string(++runs);
         Do({"file", m_home.Path(name)});
-        Do(form({"click", "1071"}));
+        Do(form({"click", IdText(IDC_TARGET_CHOOSE)}));
         WaitForTheFrame();
-        Do(form({"click", "1075"}));
+        Do(form({"click", IdText(IDC_EXPORT_RUN)}));
         WaitForTheFrame();
-        EXPECT_EQ(Drive(form({"get", "1322"})).out.rfind("Esportaz. terminata correttamente", 0), 0u) << Drive({"boxes"}).out;
+        EXPECT_EQ(Drive(form({"get", IdText(IDC_STATUS_TEXT)})).out.rfind("Esportaz. terminata correttamente", 0), 0u)
+            << Drive({"boxes"}).out;
         return m_home.ReadFile(name + ".txt").find("VORNA - Versione") != std::string::npos;
     };
     const auto expectOff = [&] {
-        EXPECT_EQ(Drive(form({"get", "1220"})).out, "0");
-        EXPECT_EQ(Drive(form({"get", "1068"})).out, "");
-        Refused(form({"click", "1072"}));
+        EXPECT_EQ(Drive(form({"get", IdText(IDC_EXTERN_ON)})).out, "0");
+        EXPECT_EQ(Drive(form({"get", IdText(IDC_EXTERN_PATH)})).out, "");
+        Refused(form({"click", IdText(IDC_EXTERN_BROWSE)}));
     };
     Parser([&] {
-        Do({"--window", "frame", "command", "32900"});
+        Do({"--window", "frame", "command", IdText(ID_SHOW_EXPORT)});
         // The first choice starts at the default function-data file beside the drawing export.
         Do({"file", "CANCEL"});
-        Do(form({"click", "1220"}));
+        Do(form({"click", IdText(IDC_EXTERN_ON)}));
         expectOff();
         ASSERT_EQ(FileDialogs().size(), 1u);
-        EXPECT_EQ(FileDialogs()[0], "open\tDati di funzione KRX9274 (*.dat)|*.dat||\t" +
-                                        m_home.Path("export/KRX9274_Funktionsdaten") + "\tplant.dat");
+        EXPECT_EQ(FileDialogs()[0],
+                  "open\tDati di funzione KRX9274 (*.dat)|*.dat||\t" + m_home.Path("export/KRX9274_Funktionsdaten") +
+                      "\tplant.dat");
         EXPECT_TRUE(exportHasHeader());
 
         // Chosen, then browsed and cancelled: still on the chosen file.
         Do({"file", m_home.Path("set.dat")});
-        Do(form({"click", "1220"}));
+        Do(form({"click", IdText(IDC_EXTERN_ON)}));
         Do({"file", "CANCEL"});
-        Do(form({"click", "1072"}));
-        EXPECT_EQ(Drive(form({"get", "1220"})).out, "1");
-        EXPECT_EQ(Drive(form({"get", "1068"})).out, m_home.Path("set.dat"));
+        Do(form({"click", IdText(IDC_EXTERN_BROWSE)}));
+        EXPECT_EQ(Drive(form({"get", IdText(IDC_EXTERN_ON)})).out, "1");
+        EXPECT_EQ(Drive(form({"get", IdText(IDC_EXTERN_PATH)})).out, m_home.Path("set.dat"));
         EXPECT_FALSE(exportHasHeader());
 
         // Cleared, then ticked again and cancelled: the dialog starts at the file chosen before, and the export is
         // back on the drawing's own set.
-        Do(form({"click", "1220"}));
+        Do(form({"click", IdText(IDC_EXTERN_ON)}));
         expectOff();
         Do({"file", "CANCEL"});
-        Do(form({"click", "1220"}));
+        Do(form({"click", IdText(IDC_EXTERN_ON)}));
         expectOff();
         const std::vector<std::string> dialogs = FileDialogs();
         EXPECT_EQ(Field(dialogs.back(), 2), m_home.Dir().string());

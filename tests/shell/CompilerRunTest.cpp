@@ -5,10 +5,13 @@
 #include "ProgramRun.h"
 #include "StandinFixture.h"
 
+#include "DriveLine.h"
 #include "platform/Cp1252.h"
 #include "platform/RemoteWindow.h"
 #include "platform/TextFile.h"
 #include "platform/WindowTypes.h"
+#include "resources/ProductionIds.h"
+#include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
 #include "texttables/StandardDesignations.h"
 
@@ -20,6 +23,8 @@
 #include <set>
 #include <sys/wait.h>
 
+using testsupport::DriveLine;
+using testsupport::IdText;
 using testsupport::ProgramResult;
 
 namespace {
@@ -99,11 +104,12 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
 {
     std::string first;
     ProgramResult result = Parser([&] {
-        EXPECT_EQ(Get("1067"), Target()) << "beside the drawing export, named after the drawing";
-        EXPECT_EQ(Get("1771"), "Richiedi dati di funzionamento KRX9274 dalla versione A2.28 !!");
-        EXPECT_EQ(Get("1322"), "Il compilatore è pronto");
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione terminata correttamente / compilatore pronto");
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), Target()) << "beside the drawing export, named after the drawing";
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_REQUIREMENT)),
+                  "Richiedi dati di funzionamento KRX9274 dalla versione A2.28 !!");
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Il compilatore è pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
         first = m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat");
 
         // The target exists: No leaves every file as it was.
@@ -112,16 +118,16 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
                                                        std::chrono::hours(1));
         const auto stamp = std::filesystem::last_write_time(Target());
         Do({"answer", "NO"});
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione annullata / compilatore pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione annullata / compilatore pronto");
         EXPECT_EQ(std::filesystem::last_write_time(Target()), stamp);
         EXPECT_EQ(m_home.ReadFile("para/para.par"), committed);
 
         // A read-only target: Yes, and the compile fails with its message; the file stays.
         std::filesystem::permissions(Target(), std::filesystem::perms::owner_read);
         Do({"answer", "YES"});
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Errore di conversione / compilatore pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Errore di conversione / compilatore pronto");
         EXPECT_EQ(m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat"), first);
     });
     EXPECT_EQ(result.exitCode, 0);
@@ -159,8 +165,8 @@ TEST_F(CompilerRunTest, ACompileAfterAFailedOpenNeverLetsTheEmptySetReplaceThePe
 
     // A compile commits the working set; it still is the empty set, not the person's.
     const ProgramResult compile = Parser([&] {
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione terminata correttamente / compilatore pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
     });
     EXPECT_EQ(compile.exitCode, 0);
     ASSERT_TRUE(m_home.Exists("KRX9274_Funktionsdaten/plant.dat"));
@@ -228,9 +234,9 @@ TEST_F(CompilerRunTest, ASetWithTheFunctionsOfADrawingCompilesThemInSlotOrder)
     ASSERT_FALSE(drawn.empty());
     ProgramResult result = Parser([&] {
         // The evaluation's messages show the protocol first; the toolbar switches to the compiler.
-        Do({"command", "32878"});
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione terminata correttamente / compilatore pronto");
+        Do({"command", IdText(ID_SHOW_COMPILER)});
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::string dat = m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat");
@@ -262,14 +268,14 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     }
     ProgramResult result = Parser([&] {
         Do({"answer", "YES"});
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Errore di conversione / compilatore pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Errore di conversione / compilatore pronto");
         EXPECT_EQ(fs::read_symlink(Target()).string(), m_home.Path("elsewhere.dat"));
         EXPECT_EQ(m_home.ReadFile("elsewhere.dat"), "not the compile's\r\n");
 
         fs::remove(Target());
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione terminata correttamente / compilatore pronto");
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = {
@@ -289,9 +295,9 @@ TEST_F(CompilerRunTest, AStoredTargetLineWithANulIsDamagedAndNotUsed)
     std::filesystem::create_directories(m_home.Path("out/inner"));
     m_home.WriteFile("morv9274.ini", m_home.Path("out") + std::string(1, '\0') + "/inner\r\n     261\r\n\r\n\r\n");
     ProgramResult result = Parser([&] {
-        EXPECT_EQ(Get("1067"), Target());
-        Do({"click", "1075"});
-        EXPECT_EQ(Get("1322"), "Conversione terminata correttamente / compilatore pronto");
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), Target());
+        Do({"click", IdText(IDC_COMPILER_CONVERT)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
     });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(Messages(result.boxes).empty()) << testsupport::JoinLines(result.boxes);
@@ -313,13 +319,13 @@ TEST_F(CompilerRunTest, TheChosenTargetIsStoredAndAStoredFolderThatIsGoneFallsBa
         };
         for (const auto& c : cases) {
             Do({"file", m_home.Path(c.chosen)});
-            Do({"click", "1071"});
-            EXPECT_EQ(Get("1067"), m_home.Path(c.shown));
+            Do({"click", IdText(IDC_COMPILER_CHOOSE)});
+            EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), m_home.Path(c.shown));
         }
         // A path the parameter set cannot hold is refused and the target stays.
         Do({"file", m_home.Path("out/" + std::string(260, 'x'))});
-        Do({"click", "1071"});
-        EXPECT_EQ(Get("1067"), m_home.Path("out/ready.dat"));
+        Do({"click", IdText(IDC_COMPILER_CHOOSE)});
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), m_home.Path("out/ready.dat"));
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = Messages(result.boxes);
@@ -336,7 +342,8 @@ TEST_F(CompilerRunTest, TheChosenTargetIsStoredAndAStoredFolderThatIsGoneFallsBa
     // The stored folder is gone: the target moves into the default folder beside the drawing export.
     std::filesystem::remove_all(m_home.Path("out"));
     std::filesystem::remove_all(m_home.Path("KRX9274_Funktionsdaten"));
-    result = Parser([&] { EXPECT_EQ(Get("1067"), m_home.Path("KRX9274_Funktionsdaten/ready.dat")); });
+    result =
+        Parser([&] { EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), m_home.Path("KRX9274_Funktionsdaten/ready.dat")); });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("KRX9274_Funktionsdaten")));
 }
@@ -348,31 +355,32 @@ TEST_F(CompilerRunTest, TheDialogsStoreTheirRecordsAndTellTheDrawingTool)
     ProgramResult result = Parser([&] {
         // Additional settings: contrast 35, summer time off, expert code 3261, the menu locked, which only a
         // controller from A3.24 on knows.
-        Do({"click", "1082"});
-        EXPECT_EQ(Get("1133"), " 41");
-        Do({"pick", "1133", "5"});
-        Do({"click", "1130"});
-        Do({"pick", "1138", "3"});
-        Do({"click", "1208"});
+        Do({"click", IdText(IDC_COMPILER_USER_SETTINGS)});
+        EXPECT_EQ(Get(IdText(IDC_ZUSATZ_CONTRAST)), " 41");
+        Do({"pick", IdText(IDC_ZUSATZ_CONTRAST), "5"});
+        Do({"click", IdText(IDC_ZUSATZ_SUMMERTIME)});
+        Do({"pick", IdText(IDC_ZUSATZ_EXPERT_THOUSANDS), "3"});
+        Do({"click", IdText(IDC_ZUSATZ_LOCK_MENU)});
         Do({"click", "1"});
-        EXPECT_EQ(Get("1771"), "Richiedi dati di funzionamento KRX9274 dalla versione A3.24 !!");
+        EXPECT_EQ(Get(IdText(IDC_COMPILER_REQUIREMENT)),
+                  "Richiedi dati di funzionamento KRX9274 dalla versione A3.24 !!");
 
         // Network: only the release switched off is a change the drawing tool hears of.
-        Do({"click", "1194"});
-        EXPECT_EQ(Get("1195"), "   1");
-        Do({"pick", "1134", "0"});
+        Do({"click", IdText(IDC_COMPILER_NETWORK)});
+        EXPECT_EQ(Get(IdText(IDC_NETZ_NODE)), "   1");
+        Do({"pick", IdText(IDC_ZUSATZ_BRIGHTNESS), "0"});
         Do({"click", "1"});
 
         // Welcome screen: own lines, a template with line ends loads without them, and one is saved.
-        Do({"click", "1083"});
-        Do({"click", "1223"});
+        Do({"click", IdText(IDC_COMPILER_WELCOME)});
+        Do({"click", IdText(IDC_BEGR_CUSTOM)});
         Do({"file", templatePath});
-        Do({"click", "1228"});
-        EXPECT_EQ(Get("1224"), "Uno");
-        EXPECT_EQ(Get("1225"), "Due");
-        Do({"type", "1227", "Fine"});
+        Do({"click", IdText(IDC_BEGR_LOAD)});
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "Uno");
+        EXPECT_EQ(Get(IdText(IDC_BEGR_LINE2)), "Due");
+        Do({"type", IdText(IDC_BEGR_LINE4), "Fine"});
         Do({"file", m_home.Path("copia")});
-        Do({"click", "1229"});
+        Do({"click", IdText(IDC_BEGR_SAVE)});
         Do({"click", "1"});
     });
     EXPECT_EQ(result.exitCode, 0);

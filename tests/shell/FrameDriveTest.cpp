@@ -2,9 +2,11 @@
 // wnddrive as separate processes in a runtime folder of their own, headless. Form switches, the about box, the enable
 // rules after a fatal evaluation, terminate and Alt+F4, and the close box with WINDOW.ini.
 #include "ChildProcess.h"
+#include "DriveLine.h"
 #include "Isolation.h"
 #include "ProgramRun.h"
 #include "StandinFixture.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using testsupport::DriveLine;
+using testsupport::IdText;
 using testsupport::Isolation;
 using testsupport::ProgramResult;
 using testsupport::ToolResult;
@@ -107,9 +111,9 @@ TEST_F(FrameDriveTest, AWindowCommandShowsItsFrameWhoseFormsSwitchAsAPersonChoos
             EXPECT_NE(tree.find(line), std::string::npos) << line << tree;
         EXPECT_FALSE(ProtocolShown()) << "a clean evaluation starts on the command's start form";
 
-        EXPECT_EQ(Done({"command", "32806"}), "");
+        EXPECT_EQ(Done({"command", IdText(ID_SHOW_PROTOKOLL)}), "");
         EXPECT_TRUE(ProtocolShown());
-        std::string protocol = Done({"items", "1336"});
+        std::string protocol = Done({"items", IdText(IDC_PROTOKOLL_LIST)});
         EXPECT_NE(protocol.find(" Valutazione del disegno "), std::string::npos) << protocol;
         EXPECT_NE(protocol.find("Risultato - 0 errori"), std::string::npos) << protocol;
 
@@ -150,10 +154,10 @@ TEST_F(FrameDriveTest, TheAboutBoxOpensByItsKeysOrItsCommandAndClosesAsADialogDo
         SCOPED_TRACE(c.open.back() + " / " + c.close.front());
         EXPECT_EQ(Done(c.open), "");
         EXPECT_EQ(FirstLine(Done({"tree"})), kAboutLine);
-        EXPECT_EQ(Done({"get", "1135"}), "morv9274 versione 1.29 IT\n");
-        EXPECT_EQ(Done({"--window", "100", "get", "1134"}), "KRX9274 a partire da vers. A3.24\n");
+        EXPECT_EQ(Done({"get", IdText(IDC_ABOUT_VERSION)}), "morv9274 versione 1.29 IT\n");
+        EXPECT_EQ(Done({"--window", "100", "get", IdText(IDC_ABOUT_CONTROLLER)}), "KRX9274 a partire da vers. A3.24\n");
         // The box is modal: the frame behind it takes no command meanwhile.
-        ToolResult refused = Drive({"--window", "frame", "command", "32806"});
+        ToolResult refused = Drive({"--window", "frame", "command", IdText(ID_SHOW_PROTOKOLL)});
         EXPECT_EQ(refused.exitCode, 1) << refused.err;
         EXPECT_EQ(Done(c.close), "");
         EXPECT_EQ(FirstLine(Done({"tree"})), kFrameLine) << "the box is gone, the frame is active again";
@@ -167,7 +171,7 @@ TEST_F(FrameDriveTest, AfterAFatalEvaluationOnlyTheProtocolTheAboutBoxAndTheEnds
 {
     StartFrame(Command("param", "Eingang"), kBrokenDrawing);
     EXPECT_TRUE(ProtocolShown()) << "a fatal verdict shows only the protocol";
-    std::string protocol = Done({"items", "1336"});
+    std::string protocol = Done({"items", IdText(IDC_PROTOKOLL_LIST)});
     EXPECT_NE(protocol.find("Errori -"), std::string::npos) << protocol;
     // Save, assign, save-assign and every switch to a form: refused as disabled buttons, whether or not the form
     // exists.
@@ -175,11 +179,11 @@ TEST_F(FrameDriveTest, AfterAFatalEvaluationOnlyTheProtocolTheAboutBoxAndTheEnds
         ToolResult refused = Drive({"command", command});
         EXPECT_EQ(refused.exitCode, 1) << command << ": " << refused.err;
     }
-    EXPECT_EQ(Done({"command", "32806"}), "");
+    EXPECT_EQ(Done({"command", IdText(ID_SHOW_PROTOKOLL)}), "");
     EXPECT_EQ(Done({"command", "57664"}), "");
     EXPECT_EQ(FirstLine(Done({"tree"})), kAboutLine);
     EXPECT_EQ(Done({"click", "1"}), "");
-    EXPECT_EQ(Done({"command", "32796"}), "");
+    EXPECT_EQ(Done({"command", IdText(ID_TERMINATE)}), "");
     ProgramResult result = End();
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_FALSE(m_home.Exists("WINDOW.ini"));
@@ -192,8 +196,8 @@ TEST_F(FrameDriveTest, TerminateAndAltF4EndTheRunAtOnceWithoutWritingOrSending)
         const char* kind;
         Args end;
     } cases[] = {
-        {"param", "Vergleich", {"command", "32796"}},
-        {"parser", nullptr, {"command", "32876"}},  // the compiler's toolbar closes the window this way
+        {"param", "Vergleich", {"command", IdText(ID_TERMINATE)}},
+        {"parser", nullptr, {"command", IdText(ID_CLOSE_WINDOW)}},  // the compiler's toolbar closes the window this way
         {"param", "Vergleich", {"key", "-", "ALT+F4"}},
     };
     for (const auto& c : cases) {

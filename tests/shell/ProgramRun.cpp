@@ -87,7 +87,7 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
         const std::string id = std::to_string(m_user);
         argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
     }
-    argv.push_back(MORV9274_BINARY);
+    argv.push_back(m_program.empty() ? MORV9274_BINARY : m_program);
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv)
@@ -120,6 +120,8 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!m_startFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, m_startFolder.c_str());
     std::string errPath = Path("stderr.txt");
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

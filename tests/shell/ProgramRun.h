@@ -60,6 +60,10 @@ public:
     void LeaveKilledRunsTemporary(const std::string& relative) const;
     // Makes the program run as another user (root only; setpriv), or as this one again with 0.
     void RunAsUser(uid_t uid) { m_user = uid; }
+    // Starts the program in this folder as its current folder (empty: in the test's own).
+    void StartIn(const std::filesystem::path& folder) { m_startFolder = folder; }
+    // Runs the program at this path (an installed one) in place of the one built beside the tests.
+    void UseProgram(const std::string& path) { m_program = path; }
     // The message-box lines written so far by a started program.
     std::vector<std::string> BoxesSoFar() const;
 
@@ -67,6 +71,8 @@ private:
     std::filesystem::path m_dir;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_environment;
     uid_t m_user = 0;
+    std::filesystem::path m_startFolder;
+    std::string m_program;  // empty: the built one
 };
 
 // The main frame's title, by which other processes reach it.

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -172,9 +174,10 @@ TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
 }
 
-// The parser's network access is never used (the import reads nothing outside the document), so its load brings
-// none of the network libraries: the program's stand-in answers for the curl library the parser library names.
-TEST_F(StartupTest, OpenLoadsTheParserWithoutTheNetworkLibraries)
+// The program loads no library of its own under another library's name: the parser library loads the curl library
+// it names from the system, so that every library loaded later that needs curl finds the whole of it. Nothing but
+// the program's modules is loaded from the program's own folder.
+TEST_F(StartupTest, OpenLoadsTheParserWithTheSystemsOwnLibraries)
 {
     SaveNewSet();
     m_home.WriteFile("VORNA.xml", "<output/>");
@@ -184,20 +187,28 @@ TEST_F(StartupTest, OpenLoadsTheParserWithoutTheNetworkLibraries)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(JoinLines(run.boxes), "");
 
-    std::string loaded;
+    std::string loaded = "\n";  // one file a line
     for (const auto& entry : std::filesystem::directory_iterator(m_home.Dir())) {
         if (entry.path().filename().string().rfind("loader.", 0) != 0)
             continue;
-        std::istringstream lines(m_home.ReadFile(entry.path().filename().string()));
-        for (std::string line; std::getline(lines, line);) {
-            const size_t file = line.find("file=");
-            if (file != std::string::npos && line.find("generating link map") != std::string::npos)
-                loaded += line.substr(file + 5, line.find(' ', file) - file - 5) + "\n";
+        const std::string lines = m_home.ReadFile(entry.path().filename().string());
+        for (size_t at = lines.find("file="); at != std::string::npos; at = lines.find("file=", at + 1)) {
+            const size_t end = lines.find('\n', at);
+            const std::string line = lines.substr(at, end - at);
+            if (line.find("generating link map") != std::string::npos)
+                loaded += line.substr(5, line.find(' ') - 5) + "\n";
         }
     }
     EXPECT_NE(loaded.find("libxerces-c"), std::string::npos) << loaded;
-    for (const char* network : {"libgnutls", "libssh2", "libldap", "libgssapi", "libnghttp2"})
-        EXPECT_EQ(loaded.find(network), std::string::npos) << network << " loaded:\n" << loaded;
+    EXPECT_NE(loaded.find("\nlibcurl"), std::string::npos) << "the curl library the parser names\n" << loaded;
+    const std::string programFolder = std::filesystem::path(MORV9274_BINARY).parent_path().string() + "/";
+    for (size_t at = loaded.find("\n" + programFolder); at != std::string::npos;
+         at = loaded.find("\n" + programFolder, at + 1)) {
+        const std::string name =
+            loaded.substr(at + 1 + programFolder.size(), loaded.find('\n', at + 1) - at - 1 - programFolder.size());
+        EXPECT_TRUE(name == "morv9274-xml.so" || name == "morv9274-wx.so")
+            << "loaded from the program's folder: " << name;
+    }
 }
 
 TEST_F(StartupTest, ParamAcceptsOnlyTheKnownObjectKinds)
@@ -483,4 +494,98 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
     EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
     EXPECT_FALSE(m_home.Exists("para/morv9274.par"));
+}
+
+TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOwnFailureAndWritesNothing)
+{
+    // The runs start in a folder of their own, which must stay empty: a run works in its program folder or nowhere.
+    const std::filesystem::path started = m_home.Dir() / "started";
+    std::filesystem::create_directories(started);
+    m_home.StartIn(started);
+    m_home.WriteFile("plain", "a plain file");
+    const struct {
+        const char* name;
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {"a missing folder", m_home.Path("missing"), std::strerror(ENOENT)},
+        {"a plain file", m_home.Path("plain"), std::strerror(ENOTDIR)},
+    };
+    for (const auto& c : cases) {
+        m_home.SetEnvironment("MORV9274_HOME", c.folder);
+        for (const CommandFailure& failure : CommandFailures()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + failure.command);
+            ProgramResult result = Run(WithXml({{"-cmd", failure.command}, {"-engpath", m_home.Path("plant.evl")}}));
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(JoinLines(result.boxes), failure.box.empty() ? "" : failure.box + "\n");
+            const std::string err = m_home.ReadFile("stderr.txt");
+            EXPECT_NE(err.find("morv9274: the program folder " + c.folder + " cannot be entered: " + c.reason),
+                      std::string::npos)
+                << err;
+            EXPECT_TRUE(std::filesystem::is_empty(started)) << "nothing made where the run was started";
+            EXPECT_FALSE(m_home.Exists("missing"));
+            EXPECT_EQ(m_home.ReadFile("plain"), "a plain file");
+            EXPECT_FALSE(m_home.Exists("para"));
+            EXPECT_FALSE(m_home.Exists("plant.pvl"));
+        }
+    }
+}
+
+TEST_F(StartupTest, ARunThatGetsTheLockOfARemovedLockFileWaitsForTheLockFileThatStandsThere)
+{
+    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+    }));
+    const std::string working = m_home.ReadFile("para/para.par");
+    // A run holds the program folder, and a second one, of a runtime folder of its own, waits for its lock file.
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    const int first = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(flock(first, LOCK_EX), 0);
+    ProgramHome waiting;
+    const std::filesystem::path runtime = waiting.Dir() / "runtime";
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    waiting.SetEnvironment("MORV9274_HOME", m_home.Dir().string());
+    waiting.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+    const pid_t pid = waiting.Start({"-cmdfile", "\"" + waiting.WriteCommandFile(WithXml({{"-cmd", "new"}})) + "\""});
+    ASSERT_GT(pid, 0);
+    // Once it says that it waits, it has the lock file open.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waiting.BoxesSoFar().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(JoinLines(waiting.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
+    // The lock file is removed; a run started since makes a new one and holds it; then the first run ends.
+    ASSERT_EQ(unlink(lock.c_str()), 0);
+    const int third = open(lock.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(third, 0);
+    ASSERT_EQ(flock(third, LOCK_EX), 0);
+    close(first);
+    // The waiting run's lock is of a file no run finds any more: it waits for the third run instead, and gives up.
+    ProgramResult result = waiting.Finish(pid);
+    close(third);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes),
+              BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the third";
+}
+
+TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReason)
+{
+    SaveNewSet();
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    m_home.WriteFile("plant.pvl.bak", "older");
+    ASSERT_TRUE(SetFileAttributesA(m_home.Path("plant.pvl.bak").c_str(), FILE_ATTRIBUTE_READONLY));
+    ProgramResult result = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    const std::string err = m_home.ReadFile("stderr.txt");
+    const std::string told = "morv9274: " + m_home.Path("plant.pvl.bak") + " could not be written (" +
+        std::strerror(EACCES) + "): " + m_home.Path("plant.pvl") + " is not replaced";
+    const size_t at = err.find(told);
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find("plant.pvl.bak", at + told.size()), std::string::npos) << "said once\n" << err;
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+    EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "older");
 }

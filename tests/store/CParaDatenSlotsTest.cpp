@@ -30,32 +30,6 @@ protected:
         CParaDaten::CloseFile(2);
         return ReadFile("para/morv9274.par");
     }
-    // Slot n holds object id 100 + n, function number 10 + n, type n and a record filled with n.
-    static void FillSlots(BYTE count)
-    {
-        CParaDaten para;
-        for (BYTE n = 1; n <= count; ++n) {
-            ASSERT_TRUE(para.SetFuncId(2, n, 100 + n));
-            BYTE entry[8] = {n, static_cast<BYTE>(20 + n), 0, static_cast<BYTE>(10 + n), 0xFF, 0xFF, 0xFF, 0xFF};
-            BYTE record[128];
-            std::memset(record, n, sizeof record);
-            ASSERT_TRUE(para.WriteFuncRaw(2, n, entry, record));
-        }
-    }
-    static void ExpectSlot(BYTE slot, BYTE content)
-    {
-        CParaDaten para;
-        int id = 0;
-        BYTE entry[8];
-        BYTE record[128];
-        ASSERT_TRUE(para.GetFuncId(2, slot, id));
-        ASSERT_TRUE(para.ReadFuncRaw(2, slot, entry, record));
-        EXPECT_EQ(id, 100 + content) << "slot " << int(slot);
-        EXPECT_EQ(entry[0], content) << "slot " << int(slot);
-        EXPECT_EQ(entry[3], 10 + content) << "slot " << int(slot);
-        EXPECT_EQ(record[0], content) << "slot " << int(slot);
-        EXPECT_EQ(record[127], content) << "slot " << int(slot);
-    }
 };
 
 }  // namespace
@@ -186,8 +160,6 @@ TEST_F(ParaDatenSlotsTest, NumbersOutsideTheirRangeFailAndTouchNothing)
         EXPECT_FALSE(para.SetFuncId(2, slot, 0));
         EXPECT_FALSE(para.ReadFuncRaw(2, slot, entry, record));
         EXPECT_FALSE(para.WriteFuncRaw(2, slot, entry, record));
-        EXPECT_FALSE(para.MoveFunc(2, slot, 1));
-        EXPECT_FALSE(para.MoveFunc(2, 1, slot));
     }
     for (BYTE slot : {BYTE(0), BYTE(9), BYTE(200)}) {
         SCOPED_TRACE(::testing::Message() << "message slot " << int(slot));
@@ -231,20 +203,4 @@ TEST_F(ParaDatenSlotsTest, IsFuncOfTypeLooksOnlyAtRealSlots)
     ASSERT_TRUE(para.SetFuncEntry(2, 3, entry));
     EXPECT_TRUE(para.IsFuncOfType(9, 5));
     EXPECT_FALSE(para.IsFuncOfType(6, 5));
-}
-
-TEST_F(ParaDatenSlotsTest, MoveFuncShiftsTheSlotsBetween)
-{
-    FillSlots(6);
-    CParaDaten para;
-    ASSERT_TRUE(para.MoveFunc(2, 5, 2));
-    const BYTE afterDown[] = {1, 5, 2, 3, 4, 6};
-    for (BYTE slot = 1; slot <= 6; ++slot)
-        ExpectSlot(slot, afterDown[slot - 1]);
-    ASSERT_TRUE(para.MoveFunc(2, 2, 5));
-    for (BYTE slot = 1; slot <= 6; ++slot)
-        ExpectSlot(slot, slot);
-    const std::string before = WorkFile();
-    ASSERT_TRUE(para.MoveFunc(2, 3, 3));
-    EXPECT_TRUE(WorkFile() == before);
 }

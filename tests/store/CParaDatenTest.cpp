@@ -6,9 +6,11 @@
 #include "platform/Win32File.h"
 #include "store/CEepromFile.h"
 
+#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -61,11 +63,9 @@ TEST_F(ParaDatenFileTest, FilesStayOpenWhileAnyHandleLives)
             CParaDaten inner;
             BYTE b = 0;
             ASSERT_TRUE(inner.ReadBytes(2, 0, 0, 1, &b));
-            EXPECT_EQ(CParaDaten::GetHandleCount(), 2);
         }
         EXPECT_EQ(CParaDaten::GetFile(2)->GetState(), CEepromFile::kReadWrite);
     }
-    EXPECT_EQ(CParaDaten::GetHandleCount(), 0);
     EXPECT_EQ(CParaDaten::GetFile(2)->GetState(), CEepromFile::kClosed) << "the last handle released the files";
 }
 
@@ -468,6 +468,43 @@ TEST_F(ParaDatenFileTest, APlaceholderSaveIsKnownWhereverItsFileGoes)
     EXPECT_TRUE(fs::exists("old/Heating.par.placeholder"));
     saveAgain("second", fs::absolute("old/Heating.abc").string());
     EXPECT_TRUE(ReadFile("old/Heating.par.bak") == persons);
+}
+
+TEST_F(ParaDatenFileTest, AMarkThatIsNotThisUsersOwnFileCostsNoBackup)
+{
+    // A mark holds no more than the fingerprint of the set beside it, which anyone who can read the set can make.
+    const std::string persons = MarkedSet(0x44);
+    unsigned long long print = 14695981039346656037ull;
+    for (unsigned char c : persons)
+        print = (print ^ c) * 1099511628211ull;
+    char line[24];
+    std::snprintf(line, sizeof line, "%016llx\r\n", print);
+    const std::string mark = "plant/Heating.par.placeholder";
+    const auto secondName = [&] {
+        WriteFile("elsewhere", line);
+        fs::create_hard_link("elsewhere", mark);
+    };
+    const auto othersFile = [&] {
+        WriteFile(mark, line);
+        ASSERT_EQ(chown(mark.c_str(), 65534, 65534), 0);
+    };
+    std::vector<std::pair<const char*, std::function<void()>>> plants = {{"a second name of a file", secondName}};
+    if (geteuid() == 0)  // only root can give a file to another user
+        plants.push_back({"another user's file", othersFile});
+    CParaDaten para;
+    ASSERT_TRUE(para.CreateEmptyFile(1));
+    for (const auto& [what, plant] : plants) {
+        SCOPED_TRACE(what);
+        fs::remove_all("plant");
+        fs::remove("elsewhere");
+        fs::create_directories("plant");
+        WriteFile("plant/Heating.par", persons);
+        plant();
+        EXPECT_FALSE(CParaDaten::IsPlaceholderSave("plant/Heating.par"));
+        ASSERT_TRUE(para.SaveBesideDrawing("plant/Heating.abc"));
+        EXPECT_TRUE(ReadFile("plant/Heating.par.bak") == persons) << "the person's set is kept";
+        EXPECT_EQ(ReadFile(mark), line) << "and what stands there is left alone";
+    }
 }
 
 TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)

@@ -59,9 +59,10 @@ TEST_F(ParaDatenTextAreaTest, Paths)
         {"/home/u/KRX9274.DAT", true, true, ""},
         {"/home/u/KRX9274", true, true, ""},
         {"/home/u/doc.txt", false, true, "/home/u/doc.txt"},
-        // The export form keeps the extension as the person chose it.
-        {"/home/u/doc.TXT", false, true, "/home/u/doc.TXT"},
-        {"/home/u/doc.Txt", false, true, "/home/u/doc.Txt"},
+        // Both extensions count only as written: the forms store "doc.TXT" as "doc.TXT.txt".
+        {"/home/u/doc.TXT", false, true, ""},
+        {"/home/u/doc.Txt", false, true, ""},
+        {"/home/u/doc.TXT.txt", false, true, "/home/u/doc.TXT.txt"},
         {"/home/u/doc.dat", false, true, ""},
         {"/home/u/doc.txt.bak", false, true, ""},
         {std::string(245, 'p') + ".dat", true, true, std::string(245, 'p') + ".dat"},

@@ -1,11 +1,14 @@
 // The field tables against the record layouts and against the repairs that read them: every named field inside its
 // record, rows that do not overlap, replacements and value-list codes inside their ranges, scale order across the
 // wrap of signed bytes, and every table-repaired field actually repaired by its record's check.
+#include "RecordScales.h"
+
 #include "store/AnalogfuncParam.h"
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
 #include "store/CParaCheck.h"
 #include "store/FuncKontrolleParam.h"
+#include "store/FunctionTypes.h"
 #include "store/HzkrRegParam.h"
 #include "store/KesselkaskadeParam.h"
 #include "store/KuehlfuncParam.h"
@@ -43,6 +46,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,15 +73,6 @@ Table Of(const char* name, std::span<const FieldInfo> rows, void (CParaCheck::*c
 }
 
 template <class Record>
-Table OfFile(const char* name, std::span<const FieldInfo> rows, void (CParaCheck::*check)(int, Record&, BYTE))
-{
-    return {name, rows, sizeof(Record), [check](BYTE* bytes) {
-                CParaCheck checker;
-                (checker.*check)(2, *reinterpret_cast<Record*>(bytes), 0);
-            }};
-}
-
-template <class Record>
 Table OfPlain(const char* name, std::span<const FieldInfo> rows, std::function<void(Record&)> check = {})
 {
     Table t {name, rows, sizeof(Record), {}};
@@ -85,33 +81,53 @@ Table OfPlain(const char* name, std::span<const FieldInfo> rows, std::function<v
     return t;
 }
 
+// The field table of each function kind, by type code; the kind's name, record size and repair come from the
+// store's catalog.
+const std::map<int, std::span<const FieldInfo>> kKindFields = {
+    {texts::kTypeHzkrReg, record::kHzkrRegFields},
+    {texts::kTypeAnfHeizung, record::kAnfHeizungFields},
+    {texts::kTypeAnfWarmwasser, record::kAnfWarmwasserFields},
+    {texts::kTypeLadepumpe, record::kLadepumpeFields},
+    {texts::kTypeZirkulation, record::kZirkulationFields},
+    {texts::kTypeSolarregelung, record::kSolarregelungFields},
+    {texts::kTypeSolarvorrang, record::kSolarvorrangFields},
+    {texts::kTypePID_Regelung, record::kPidRegelungFields},
+    {texts::kTypeVergleich, record::kVergleichFields},
+    {texts::kTypeLogikfunc, record::kLogikfuncFields},
+    {texts::kTypeAnalogfunc, record::kAnalogfuncFields},
+    {texts::kTypeWMZ, record::kWmzFields},
+    {texts::kTypeWartungsfunc, record::kWartungsfuncFields},
+    {texts::kTypeTimer, record::kTimerFields},
+    {texts::kTypeSchaltuhr, record::kSchaltuhrFields},
+    {texts::kTypeStartfunc, record::kStartfuncFields},
+    {texts::kTypeZaehler, record::kZaehlerFields},
+    {texts::kTypeKuehlfunc, record::kKuehlfuncFields},
+    {texts::kTypeMischerReg, record::kMischerRegFields},
+    {texts::kTypeFuncKontrolle, record::kFuncKontrolleFields},
+    {texts::kTypeSync, record::kSyncFields},
+    {texts::kTypeProfilfunc, record::kProfilFields},
+    {texts::kTypeKesselkaskade, record::kKesselkaskadeFields},
+};
+
+// Every kind of the catalog, then the records that are no function kind's.
 std::vector<Table> AllTables()
 {
-    return {
-        Of<HzkrRegParam>("HzkrRegParam", record::kHzkrRegFields, &CParaCheck::CheckHzkrReg),
-        Of<AnfHeizungParam>("AnfHeizungParam", record::kAnfHeizungFields, &CParaCheck::CheckAnfHeizung),
-        Of<AnfWarmwasserParam>("AnfWarmwasserParam", record::kAnfWarmwasserFields, &CParaCheck::CheckAnfWarmwasser),
-        Of<LadepumpeParam>("LadepumpeParam", record::kLadepumpeFields, &CParaCheck::CheckLadepumpe),
-        Of<ZirkulationParam>("ZirkulationParam", record::kZirkulationFields, &CParaCheck::CheckZirkulation),
-        Of<SolarregelungParam>("SolarregelungParam", record::kSolarregelungFields, &CParaCheck::CheckSolarregelung),
-        OfFile<SolarvorrangParam>("SolarvorrangParam", record::kSolarvorrangFields, &CParaCheck::CheckSolarvorrang),
-        Of<PID_RegelungParam>("PID_RegelungParam", record::kPidRegelungFields, &CParaCheck::CheckPidRegelung),
-        Of<WMZParam>("WMZParam", record::kWmzFields, &CParaCheck::CheckWmz),
-        OfFile<StartfuncParam>("StartfuncParam", record::kStartfuncFields, &CParaCheck::CheckStartfunc),
-        Of<KuehlfuncParam>("KuehlfuncParam", record::kKuehlfuncFields, &CParaCheck::CheckKuehlfunc),
-        Of<MischerRegParam>("MischerRegParam", record::kMischerRegFields, &CParaCheck::CheckMischerReg),
-        OfFile<KesselkaskadeParam>("KesselkaskadeParam", record::kKesselkaskadeFields,
-                                   &CParaCheck::CheckKesselkaskade),
-        Of<AnalogfuncParam>("AnalogfuncParam", record::kAnalogfuncFields, &CParaCheck::CheckAnalogfunc),
-        Of<LogikfuncParam>("LogikfuncParam", record::kLogikfuncFields, &CParaCheck::CheckLogikfunc),
-        Of<VergleichParam>("VergleichParam", record::kVergleichFields, &CParaCheck::CheckVergleich),
-        Of<FuncKontrolleParam>("FuncKontrolleParam", record::kFuncKontrolleFields, &CParaCheck::CheckFuncKontrolle),
-        Of<TimerParam>("TimerParam", record::kTimerFields, &CParaCheck::CheckTimer),
-        Of<ZaehlerParam>("ZaehlerParam", record::kZaehlerFields, &CParaCheck::CheckZaehler),
-        Of<SchaltuhrParam>("SchaltuhrParam", record::kSchaltuhrFields, &CParaCheck::CheckSchaltuhr),
-        Of<SyncParam>("SyncParam", record::kSyncFields, &CParaCheck::CheckSync),
-        Of<ProfilfuncParam>("ProfilfuncParam", record::kProfilFields, &CParaCheck::CheckProfil),
-        OfFile<WartungsfuncParam>("WartungsfuncParam", record::kWartungsfuncFields, &CParaCheck::CheckWartungsfunc),
+    std::vector<Table> tables;
+    for (const functypes::FunctionType& type : functypes::AllFunctionTypes()) {
+        const auto fields = kKindFields.find(type.code);
+        if (fields == kKindFields.end()) {
+            ADD_FAILURE() << type.names.kind << " (type " << type.code << ") has no field table here";
+            continue;
+        }
+        Table table{type.names.kind, fields->second, static_cast<unsigned>(type.recordSize), {}};
+        if (type.check)
+            table.check = [&type](BYTE* bytes) {
+                CParaCheck checker;
+                type.check(checker, 2, bytes, 0);
+            };
+        tables.push_back(table);
+    }
+    const Table others[] = {
         Of<MeldungParam>("MeldungParam", record::kMeldungFields, &CParaCheck::CheckMeldung),
         OfPlain<EingangParam>("EingangParam", record::kEingangFields),
         OfPlain<AusgangParam>("AusgangParam", record::kAusgangFields),
@@ -130,6 +146,8 @@ std::vector<Table> AllTables()
         OfPlain<Zeitfenster>("Zeitfenster", record::kZeitfensterFields),
         OfPlain<Zeitprogramm>("Zeitprogramm", record::kZeitprogrammFields),
     };
+    tables.insert(tables.end(), std::begin(others), std::end(others));
+    return tables;
 }
 
 std::string Where(const Table& t, const FieldInfo& f)
@@ -240,19 +258,16 @@ TEST(FieldTablesTest, RangesCompareInTheOrderOfTheScale)
         bool inside;
     };
     const Case cases[] = {
-        {Scale::Temperature, 236, 99, 255, true},     // -1 deg C inside -20..99
-        {Scale::Temperature, 236, 99, 236, true},     // -20 deg C
-        {Scale::Temperature, 236, 99, 235, false},    // -21 deg C
-        {Scale::Temperature, 236, 99, 100, false},
-        {Scale::Temperature, 0, 45, 201, false},      // -55 deg C below 0
-        {Scale::Temperature, 90, 200, 200, true},
-        {Scale::Difference, 129, 125, 128, false},    // -90 K below -85 K
-        {Scale::Difference, 129, 125, 126, false},    // 80 K above 75 K
-        {Scale::Difference, 129, 125, 255, true},     // -0.1 K
-        {Scale::Difference, 157, 99, 156, false},     // -10 K outside -9.9..9.9 K
-        {Scale::Hysteresis, 5, 115, 130, false},      // unsigned: no wrap
-        {Scale::Plain, 1, 62, 0, false},
-        {Scale::Plain, 1, 62, 62, true},
+        {Scale::Temperature, 236, 99, 255, true},                                            // -1 deg C inside -20..99
+        {Scale::Temperature, 236, 99, 236, true},                                            // -20 deg C
+        {Scale::Temperature, 236, 99, 235, false},                                           // -21 deg C
+        {Scale::Temperature, 236, 99, 100, false}, {Scale::Temperature, 0, 45, 201, false},  // -55 deg C below 0
+        {Scale::Temperature, 90, 200, 200, true},  {Scale::Difference, 129, 125, 128, false},  // -90 K below -85 K
+        {Scale::Difference, 129, 125, 126, false},                                             // 80 K above 75 K
+        {Scale::Difference, 129, 125, 255, true},                                              // -0.1 K
+        {Scale::Difference, 157, 99, 156, false},  // -10 K outside -9.9..9.9 K
+        {Scale::Hysteresis, 5, 115, 130, false},   // unsigned: no wrap
+        {Scale::Plain, 1, 62, 0, false},           {Scale::Plain, 1, 62, 62, true},
     };
     for (const Case& c : cases) {
         const FieldInfo f = record::Ranged({"field", 0, 1}, c.scale, c.low, c.high, c.low);
@@ -425,7 +440,7 @@ TEST(FieldTablesTest, ValueListsShowEachCodeAsTheStoresScaleReadsIt)
                 << c.name << " item " << i << " \"" << c.list.items[i].GetString() << "\"";
     const resources::ValueList times = resources::TimeOfDayList();
     for (size_t i = 0; i < times.items.size(); ++i) {
-        const int minutes = record::TimeOfDayMinutes(static_cast<BYTE>(times.codes[i]));
+        const int minutes = recordtest::TimeOfDayMinutes(static_cast<BYTE>(times.codes[i]));
         EXPECT_EQ(times.items[i], platform::FormatC("%02d.%02d", minutes / 60, minutes % 60)) << i;
     }
 }

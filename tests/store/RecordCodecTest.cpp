@@ -1,5 +1,7 @@
 // The shared field kinds of stored records: each kind decoded and encoded against hand-made stored bytes, masks
 // that keep the bits a field does not own, the function-record frame, the pin completions and the byte scales.
+#include "RecordScales.h"
+
 #include "store/DrawingReader.h"
 #include "store/RecordCodec.h"
 
@@ -37,18 +39,36 @@ TEST(RecordCodecTest, EachKindDecodesAndEncodesItsBytesOnly)
 {
     using namespace record;
     const KindCase cases[] = {
-        {"whole byte", Byte(1, 2), {0xAA, 0xBB, 0xCC, 0xDD}, {0, 0xCC, 0, 0}, {9, 0x12, 9, 9}, {0xAA, 0xBB, 0x12, 0xDD}},
+        {"whole byte",
+         Byte(1, 2),
+         {0xAA, 0xBB, 0xCC, 0xDD},
+         {0, 0xCC, 0, 0},
+         {9, 0x12, 9, 9},
+         {0xAA, 0xBB, 0x12, 0xDD}},
         // Bits 4..6 of byte 0: bits 0..3 and 7 keep their stored value; a value too wide keeps its low bits.
         {"bit field", Bits(0, 0, 4, 3), {0xFF, 0, 0, 0}, {7, 0, 0, 0}, {9, 0, 0, 0}, {0x9F, 0, 0, 0}},
         {"single bit", Bit(2, 1, 7), {0, 0x80, 0, 0}, {0, 0, 1, 0}, {0, 0, 2, 0}, {0, 0x00, 0, 0}},
         {"bytes", Bytes(1, 1, 2), {1, 2, 3, 4}, {0, 2, 3, 0}, {7, 8, 9, 7}, {1, 8, 9, 4}},
         // Kind in bits 0..6, inverted flag in bit 7 (its bit 0 only), number in the next byte.
         {"triple", Triple(0, 2), {0x11, 0x22, 0x85, 0x07}, {5, 1, 7, 0}, {0x83, 2, 0x44, 0}, {0x11, 0x22, 0x03, 0x44}},
-        {"triple with its number elsewhere", Triple(0, 3, 0), {0x09, 0, 0, 0xE3}, {0x63, 1, 9, 0}, {4, 3, 1, 0},
+        {"triple with its number elsewhere",
+         Triple(0, 3, 0),
+         {0x09, 0, 0, 0xE3},
+         {0x63, 1, 9, 0},
+         {4, 3, 1, 0},
          {0x01, 0, 0, 0x84}},
         // Flags own their bytes whole: a flag of 2 or 255 stores no bit, and bits 6 and 7 of a six-flag byte are 0.
-        {"six flags", Flags6(0, 1), {0x00, 0xE5, 0x00, 0x00}, {1, 0, 1, 0, 0, 1}, {1, 2, 1, 255}, {0x00, 0x05, 0x00, 0x00}},
-        {"masked flags keep the bits beyond them", MaskedFlags(0, 0, 2), {0xF0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 0, 0},
+        {"six flags",
+         Flags6(0, 1),
+         {0x00, 0xE5, 0x00, 0x00},
+         {1, 0, 1, 0, 0, 1},
+         {1, 2, 1, 255},
+         {0x00, 0x05, 0x00, 0x00}},
+        {"masked flags keep the bits beyond them",
+         MaskedFlags(0, 0, 2),
+         {0xF0, 0, 0, 0},
+         {0, 0, 0, 0},
+         {1, 1, 0, 0},
          {0xF3, 0, 0, 0}},
         {"word", Word16(0, 2), {0, 0, 0x34, 0x12}, {0x34, 0x12, 0, 0}, {0xCD, 0xAB, 0, 0}, {0, 0, 0xCD, 0xAB}},
     };
@@ -143,8 +163,8 @@ TEST(RecordCodecTest, CodecIsBuiltFromTheFieldTableRowsThatStateTheirPlace)
     constexpr auto codec = CodecOf<kExampleFields, kExampleOther>();
     // The flag list first, its count the row's; then the single bit, one byte per element a stored stride apart,
     // and the other rows.
-    const FieldCodec expected[] = {Flags(2, 2, 10), Bit(0, 3, 7), Byte(13, 8), Byte(15, 10), Byte(17, 12),
-                                   Source(18, 0)};
+    const FieldCodec expected[] = {Flags(2, 2, 10), Bit(0, 3, 7), Byte(13, 8),
+                                   Byte(15, 10),    Byte(17, 12), Source(18, 0)};
     EXPECT_EQ(Rows(codec), Rows(expected));
 
     // Ten flags leave bits 2..7 of stored byte 3 unused; the flag list clears them before the bit is written.
@@ -280,8 +300,8 @@ public:
 TEST(RecordCodecTest, PinCompletionsWriteOnlyTheirFields)
 {
     using P = DrawingReader::PinCompletion;
-    const P pins[] = {{P::Source, 1, 0, 2}, {P::Source, 2, 3, 4}, {P::Flags16, 3, 5}, {P::Flags6, 3, 21},
-                      {P::Mixer, 3, 27}, {P::Mixer, 4, 28}};
+    const P pins[] = {{P::Source, 1, 0, 2}, {P::Source, 2, 3, 4}, {P::Flags16, 3, 5},
+                      {P::Flags6, 3, 21},   {P::Mixer, 3, 27},    {P::Mixer, 4, 28}};
     BYTE fields[30];
     std::memset(fields, 0x77, sizeof fields);
     FakePins drawing;
@@ -297,6 +317,7 @@ TEST(RecordCodecTest, PinCompletionsWriteOnlyTheirFields)
 TEST(RecordCodecTest, ByteScales)
 {
     using namespace record;
+    using namespace recordtest;
     struct Case {
         BYTE value;
         int difference;  // tenths of a kelvin
@@ -305,14 +326,22 @@ TEST(RecordCodecTest, ByteScales)
         long seconds;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0},               {99, 99, 99, 99, 360},
-        {100, 100, 100, 100, 390},     {114, 240, 240, 114, 1020},
-        {115, 250, 250, 115, 1080},    {127, 850, 370, 127, 1800},
-        {128, -900, 380, 128, 1860},   {141, -250, 510, 141, 2640},
-        {142, -240, 520, 142, 2700},   {156, -100, 660, 156, 3540},
-        {157, -99, 670, 157, 3600},    {200, -56, 1100, 200, 81000},
-        {201, -55, 1110, -55, 82800},  {255, -1, 1650, -1, 180000},
-        {90, 90, 90, 90, 90},          {91, 91, 91, 91, 120},
+        {0, 0, 0, 0, 0},
+        {99, 99, 99, 99, 360},
+        {100, 100, 100, 100, 390},
+        {114, 240, 240, 114, 1020},
+        {115, 250, 250, 115, 1080},
+        {127, 850, 370, 127, 1800},
+        {128, -900, 380, 128, 1860},
+        {141, -250, 510, 141, 2640},
+        {142, -240, 520, 142, 2700},
+        {156, -100, 660, 156, 3540},
+        {157, -99, 670, 157, 3600},
+        {200, -56, 1100, 200, 81000},
+        {201, -55, 1110, -55, 82800},
+        {255, -1, 1650, -1, 180000},
+        {90, 90, 90, 90, 90},
+        {91, 91, 91, 91, 120},
         {107, 170, 170, 107, 600},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,9 @@
 #include "StoreTestFolder.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/Win32File.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -211,6 +214,47 @@ TEST_F(SaveCrashTest, AtEveryStepTheSetIsWholeAndTheBackupHoldsTheSetItReplaced)
     struct stat backup {};
     ASSERT_EQ(stat("plant/Heating.par.bak", &backup), 0);
     EXPECT_EQ(backup.st_nlink, 1u) << "the backup is a name of its own again";
+}
+
+TEST_F(SaveCrashTest, ASecondNameOfTheReplacedSetThatAKilledSaveLeftIsRemovedByTheNextRun)
+{
+    // Every temporary is recorded, as in a run of the program.
+    fs::create_directories("para");
+    ASSERT_TRUE(platform::RecordTemporariesIn("para/temporaries"));
+    PutInPlace();
+    // Where the save gives the replaced set the second name that becomes its backup.
+    const TracedSave whole = SaveKilledAt("plant/Heating.abc", 0);
+    ASSERT_TRUE(whole.traced) << "this system does not let a test trace its child";
+    ASSERT_TRUE(whole.saved);
+    const auto link = std::find_if(whole.calls.begin(), whole.calls.end(),
+                                   [](long call) { return call == SYS_link || call == SYS_linkat; });
+    ASSERT_NE(link, whole.calls.end()) << "the backup is no second name";
+    // Stopped at the call after it: the name is there, its rename never came.
+    PutInPlace();
+    ASSERT_TRUE(SaveKilledAt("plant/Heating.abc", static_cast<int>(link - whole.calls.begin()) + 2).killed);
+    const auto temporaries = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator("plant"))
+            if (entry.path().filename().string().rfind(platform::GetApplicationNames().temporaryPrefix, 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    // The new set written beside it, and the replaced set's second name.
+    ASSERT_EQ(temporaries().size(), 2u);
+    struct stat set {};
+    ASSERT_EQ(stat("plant/Heating.par", &set), 0);
+    ASSERT_EQ(set.st_nlink, 2u) << "the temporary is a second name of the person's set";
+
+    // The next run's sweep takes both; the set and its backup stay as they were.
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), 2);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(ReadFile("plant/Heating.par") == m_old);
+    EXPECT_TRUE(ReadFile("plant/Heating.par.bak") == m_older);
+    ASSERT_EQ(stat("plant/Heating.par", &set), 0);
+    EXPECT_EQ(set.st_nlink, 1u);
+    ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 
 TEST_F(SaveCrashTest, ASaveSyncsOnlyTheNewSetAndBeforeAnyNameChanges)

@@ -2,6 +2,7 @@
 #include "StoreTestFolder.h"
 
 #include "platform/TextFile.h"
+#include "store/CEepromFile.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -27,7 +28,9 @@ void StoreTestFolder::SetUp()
 
 void StoreTestFolder::TearDown()
 {
-    EXPECT_EQ(CParaDaten::GetHandleCount(), 0) << "a handle outlived its case";
+    // The last handle releases the working files: one still open means a handle outlived its case.
+    for (int file = 0; file < CParaDaten::kFileCount; ++file)
+        EXPECT_EQ(CParaDaten::GetFile(file)->GetState(), CEepromFile::kClosed) << "a handle outlived its case";
     CParaDaten::ReleaseFiles();
     fs::current_path(m_previous);
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "ProgramOnDisplay.h"
 #include "XvfbDisplay.h"
 
+#include "DriveLine.h"
 #include "resources/ResourceIds.h"
 #include "resources/ToolBarImages.h"
 
@@ -25,6 +26,8 @@
 namespace {
 
 using testsupport::ChildProcess;
+using testsupport::DriveLine;
+using testsupport::IdText;
 using testsupport::Isolation;
 using testsupport::ToolResult;
 using wxtest::XvfbDisplay;
@@ -66,8 +69,7 @@ protected:
     std::string StartFrame(const std::string& command = "param", const std::string& extra = "-name\r\nEingang$0\r\n")
     {
         m_program = std::make_unique<ChildProcess>();
-        EXPECT_TRUE(m_iso.Start(*m_program,
-                                {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(command, extra) + "\""}));
+        EXPECT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(command, extra) + "\""}));
         EXPECT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
         return WindowNamed("Vorna - morv9274");
     }
@@ -229,7 +231,7 @@ TEST_F(ProgramWindowsTest, TheFrameAppearsWithItsProtocolFormAndTheAboutBoxWithI
     EXPECT_GT(box.colours, 50);
     // The program's icon is a blue chip of more than 400 pixels; a text in its place would have none in blue.
     EXPECT_GT(box.blue, 400) << "the icon static shows no picture";
-    EXPECT_EQ(Drive({"get", "1135"}).out, "morv9274 versione 1.29 IT\n");
+    EXPECT_EQ(Drive({"get", IdText(IDC_ABOUT_VERSION)}).out, "morv9274 versione 1.29 IT\n");
     ASSERT_EQ(m_display->Run({"xdotool", "windowfocus", "--sync", about}), 0);
     ASSERT_EQ(m_display->Run({"xdotool", "key", "Return"}), 0);
     // Enter is the box's OK: the frame is the active window again.
@@ -254,7 +256,8 @@ TEST_F(ProgramWindowsTest, TheWindowManagersCloseStoresThePlacementAndAltF4EndsW
         // The close box of a window manager: WM_DELETE_WINDOW, as the close box of the frame.
         {"close box", {{XTOOL, "close", "WINDOW"}}, true},
         // Without a window manager the key reaches the program (here in its protocol list), which ends at once.
-        {"Alt+F4", {{"xdotool", "mousemove", "--window", "WINDOW", "400", "300", "click", "1"}, {"xdotool", "key", "alt+F4"}},
+        {"Alt+F4",
+         {{"xdotool", "mousemove", "--window", "WINDOW", "400", "300", "click", "1"}, {"xdotool", "key", "alt+F4"}},
          false},
     };
     for (const auto& c : cases) {
@@ -284,7 +287,7 @@ TEST_F(ProgramWindowsTest, TheListEditorsShowTheirItemsPictures)
     ASSERT_NO_FATAL_FAILURE(UseListsDrawing());
     // Input 1 picked in the catalogue and added once at each level: A (chosen on loading), B, C, technician, expert.
     const std::string input = "Entrata/1: ------------";
-    const Args add = {"click", "1150"};
+    const Args add = {"click", IdText(IDC_LIST_ADD)};
     const struct {
         const char* command;
         std::vector<Args> steps;    // wnddrive's, in order
@@ -293,11 +296,28 @@ TEST_F(ProgramWindowsTest, TheListEditorsShowTheirItemsPictures)
         // The catalogue's headers and values; the overview's header, its values of each level (the first one
         // selected) and its end.
         {"funcview",
-         {{"pick-tree", "1145", input}, add, {"click", "1151"}, add, {"click", "1153"}, add, {"click", "1148"}, add,
-          {"click", "1149"}, add, {"pick-tree", "1146", input}},
-         {{IDB_TILE_F, 5}, {IDB_DOT, 15}, {IDB_DOT_SELECTED, 1}, {IDB_TILE_A_SELECTED, 1}, {IDB_TILE_B, 1},
-          {IDB_TILE_C, 1}, {IDB_TILE_T, 1}, {IDB_TILE_E, 1}, {IDB_TILE_BAR, 1}}},
-        {"canlogging", {{"pick-tree", "1774", "Uscita/4: ------------"}},
+         {{"pick-tree", IdText(IDC_FUNCVIEW_AVAILABLE), input},
+          add,
+          {"click", IdText(IDC_FUNCVIEW_LEVEL_B)},
+          add,
+          {"click", IdText(IDC_FUNCVIEW_LEVEL_C)},
+          add,
+          {"click", IdText(IDC_FUNCVIEW_LEVEL_T)},
+          add,
+          {"click", IdText(IDC_FUNCVIEW_LEVEL_E)},
+          add,
+          {"pick-tree", IdText(IDC_FUNCVIEW_LIST), input}},
+         {{IDB_TILE_F, 5},
+          {IDB_DOT, 15},
+          {IDB_DOT_SELECTED, 1},
+          {IDB_TILE_A_SELECTED, 1},
+          {IDB_TILE_B, 1},
+          {IDB_TILE_C, 1},
+          {IDB_TILE_T, 1},
+          {IDB_TILE_E, 1},
+          {IDB_TILE_BAR, 1}}},
+        {"canlogging",
+         {{"pick-tree", IdText(IDC_CANLOG_SOURCES), "Uscita/4: ------------"}},
          {{IDB_TILE_F, 3}, {IDB_DOT, 3}, {IDB_DOT_SELECTED, 1}}},
         // Every row shows the tile: each function, each of the eight message slots.
         {"funcorder", {}, {{IDB_TILE_F, 3}}},
@@ -326,7 +346,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     EXPECT_GT(ShotOf(frame, "program-funcorder-before-drag").colours, 50);
     std::vector<std::string> rows;
     {
-        std::istringstream in(Drive({"items", "1154"}).out);
+        std::istringstream in(Drive({"items", IdText(IDC_FUNCORDER_LIST)}).out);
         for (std::string row; std::getline(in, row);)
             rows.push_back(row.substr(0, row.find('\t')));
     }
@@ -366,8 +386,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     for (int step = 1; step <= 8; ++step) {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         const int y = first + step * (last - first) / 8;
-        ASSERT_EQ(m_display->Run({"xdotool", "mousemove", "--window", frame, std::to_string(x), std::to_string(y)}),
-                  0);
+        ASSERT_EQ(m_display->Run({"xdotool", "mousemove", "--window", frame, std::to_string(x), std::to_string(y)}), 0);
         // Over the middle row, that row is where the dragged row would drop: it shows as selected.
         if (step == 4) {
             EXPECT_GT(highlight(1, true), 90) << "the middle row under the pointer is not highlighted";
@@ -399,7 +418,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     const std::string moved = rows[1] + "\t1\n" + rows[2] + "\t2\n" + rows[0] + "\t3\n";
     std::string items;
     deadline = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < deadline && (items = Drive({"items", "1154"}).out) != moved)
+    while (Clock::now() < deadline && (items = Drive({"items", IdText(IDC_FUNCORDER_LIST)}).out) != moved)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(items, moved);
     EXPECT_EQ(WindowAt(std::atoi(pointer["X"].c_str()), std::atoi(pointer["Y"].c_str())).id, frame);

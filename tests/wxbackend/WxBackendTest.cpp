@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -1029,6 +1030,38 @@ TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheB
         ASSERT_EQ(Xdo({"click", "1"}), 0);
         EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(k.click));
     }
+}
+
+// The toolkit's own words on a box's buttons follow the desktop's language, as the original platform's boxes follow
+// the system's: on an Italian desktop a Yes/No box reads the toolkit's Italian words. The program's own texts (the
+// caption) stay as they are.
+TEST_F(WxBackendTest, ABoxsButtonsReadTheToolkitsWordsInTheDesktopsLanguage)
+{
+    // The Italian locale, made for the test where the system has not generated it.
+    if (std::system("locale -a | grep -qix 'it_IT.utf8'") != 0) {
+        const std::string locales = (m_iso.Home() / "locales").string();
+        const std::string make = "mkdir -p '" + locales + "' && localedef -i it_IT -f UTF-8 '" + locales +
+            "/it_IT.UTF-8' > /dev/null 2>&1; test -d '" + locales + "/it_IT.UTF-8/LC_MESSAGES'";
+        ASSERT_EQ(std::system(make.c_str()), 0) << "no Italian locale (scripts/install-deps.sh installs locales)";
+        setenv("LOCPATH", locales.c_str(), 1);
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        unsetenv(name);
+    setenv("LANG", "it_IT.UTF-8", 1);
+    StartHost();
+    unsetenv("LANG");
+    unsetenv("LOCPATH");
+    m_host.WriteLine("box " + std::to_string(MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
+    const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "5000", "boxlayout"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    std::map<unsigned, std::string> words;
+    for (const wxtest::ReportControl& button : wxtest::ReadLayoutReport(read.out).controls)
+        words[button.id] = button.text;
+    // GTK's Italian for "Yes" and "No" (the report is UTF-8).
+    EXPECT_EQ(words, (std::map<unsigned, std::string>{{IDYES, "S\xc3\xac"}, {IDNO, "No"}})) << read.out;
+    m_host.WriteLine("answer " + std::to_string(IDNO));
+    EXPECT_EQ(m_host.WaitFor("box "), "box " + std::to_string(IDNO));
 }
 
 // The program may close a box's owner while the box waits (a WM_CLOSE another instance posts is served by the box's

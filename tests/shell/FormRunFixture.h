@@ -1,6 +1,6 @@
-// A fixture for the function forms in the real program: the drawing-tool stand-in, a program home with a drawing of
-// tests/data/forms on which "new" and "open" ran, wnddrive steps against the running program, the record a save
-// stored and the lines the stand-in received since.
+// A fixture for the forms in the real program: the drawing-tool stand-in, a program home with a drawing on which
+// "new" and "open" ran, wnddrive steps against the running program, the record a save stored and the lines the
+// stand-in received since.
 #pragma once
 
 #include "ChildProcess.h"
@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,10 +26,19 @@ namespace testsupport {
 
 struct Step {
     Step(std::string a, int code = 0, std::string out = {})
-        : args(std::move(a)), exitCode(code), expected(std::move(out)) {}
+        : args(std::move(a)), exitCode(code), expected(std::move(out))
+    {}
+    // The first step after an assign: the frame is disabled until the drawing tool acknowledged the transfer.
+    static Step AfterTransfer(std::string a)
+    {
+        Step step(std::move(a));
+        step.afterTransfer = true;
+        return step;
+    }
     std::string args;      // a wnddrive verb and its arguments
     int exitCode;          // 1: a person could not have done it
     std::string expected;  // its output, when not empty
+    bool afterTransfer = false;
 };
 
 inline const std::string kSave = "command " + std::to_string(ID_SAVE_AND_CLOSE);
@@ -39,6 +51,7 @@ class FormRunFixture : public ::testing::Test {
 protected:
     using Keys = std::vector<std::pair<std::string, std::string>>;
 
+    // drawing: the path of the drawing export the set is made from.
     explicit FormRunFixture(std::string drawing) : m_drawing(std::move(drawing)) {}
 
     void SetUp() override
@@ -47,12 +60,11 @@ protected:
         ASSERT_TRUE(m_standin.Start(argv));
         ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
         std::string drawing;
-        ASSERT_TRUE(platform::ReadWholeFile((std::string(FORMS_DATA) + "/" + m_drawing).c_str(), drawing));
+        ASSERT_TRUE(platform::ReadWholeFile(m_drawing.c_str(), drawing));
         m_home.WriteFile("VORNA.xml", drawing);
         ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
         ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
-        // Only what the forms' runs send counts; the stand-in appends to its record for the whole test.
-        m_recordStart = m_home.ReadFile("record.txt").size();
+        ForgetReceived();
     }
     void TearDown() override
     {
@@ -73,11 +85,16 @@ protected:
     {
         WndDriveSession session(WNDDRIVE);
         for (const Step& step : steps) {
-            const ToolResult run = session.CallLine(step.args);
-            const std::string& out = run.out;
-            EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << out;
+            ToolResult run;
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                run = session.CallLine(step.args);
+                if (!step.afterTransfer || run.exitCode != 1)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << run.out;
             if (!step.expected.empty()) {
-                EXPECT_EQ(out, step.expected) << step.args;
+                EXPECT_EQ(run.out, step.expected) << step.args;
             }
         }
     }
@@ -97,12 +114,32 @@ protected:
             lines.push_back(text.substr(start, end - start));
         return lines;
     }
+    // Only what is sent from here on counts; the stand-in appends to its record for the whole test.
     void ForgetReceived() { m_recordStart = m_home.ReadFile("record.txt").size(); }
+    // The parameter file (relative path) of the home, to read or to change.
+    bool Read(const std::function<void(CParaDaten&)>& use, const std::string& file = "para/para.par") const
+    {
+        return WithParameterFile(m_home, file, false, use);
+    }
+    bool Edit(const std::function<void(CParaDaten&)>& use) const
+    {
+        return WithParameterFile(m_home, "para/para.par", true, use);
+    }
+    // The record of the function slot as the committed set holds it.
+    template <class Record>
+    Record Committed(BYTE slot, bool (CParaDaten::*get)(int, BYTE, Record&, bool)) const
+    {
+        Record record;
+        EXPECT_TRUE(
+            Read([&](CParaDaten& para) { EXPECT_TRUE((para.*get)(CParaDaten::kWorkFile, slot, record, false)); }));
+        return record;
+    }
+    // The record of the object's function as the committed set holds it.
     template <class Record>
     Record Stored(int objectId, bool (CParaDaten::*get)(int, BYTE, Record&, bool)) const
     {
         Record record;
-        EXPECT_TRUE(WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& para) {
+        EXPECT_TRUE(Read([&](CParaDaten& para) {
             const BYTE slot = para.FindFuncSlot(CParaDaten::kWorkFile, objectId);
             EXPECT_NE(slot, 0);
             EXPECT_TRUE((para.*get)(CParaDaten::kWorkFile, slot, record, false));

@@ -1,0 +1,138 @@
+// Loading a module only from a file and folder that nobody but their owner (this user or root) can change.
+#include "platform/ModuleLoader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Why code in a file or folder of these attributes may come from someone other than this user or root; empty when
+// it cannot.
+std::string Untrusted(const struct stat& attributes)
+{
+    if (attributes.st_uid != geteuid() && attributes.st_uid != 0)
+        return "belongs to another user (uid " + std::to_string(attributes.st_uid) + ")";
+    if (attributes.st_mode & (S_IWGRP | S_IWOTH)) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(attributes.st_mode & 07777));
+        return std::string("can be written by others (mode ") + mode + ")";
+    }
+    return {};
+}
+
+// What the check of a module found: an empty reason and the module's descriptor when it may be loaded; else why
+// not, refused for its place or permissions or not there to be opened (missing when nothing stands at its path).
+struct Verdict {
+    std::string reason;
+    int fd = -1;
+    bool refused = true;
+    bool missing = false;
+};
+
+Verdict Check(int folder, const std::string& folderPath, const std::string& name)
+{
+    Verdict verdict;
+    struct stat attributes {};
+    // Looked at before it is opened: a FIFO would block the open, and a device could act on it.
+    if (fstatat(folder, name.c_str(), &attributes, AT_SYMLINK_NOFOLLOW) != 0) {
+        verdict.missing = errno == ENOENT;
+        verdict.refused = false;
+        verdict.reason = std::strerror(errno);
+        return verdict;
+    }
+    if (S_ISLNK(attributes.st_mode)) {
+        verdict.reason = "it is a link";
+        return verdict;
+    }
+    if (!S_ISREG(attributes.st_mode)) {
+        verdict.reason = "it is no regular file";
+        return verdict;
+    }
+    const int fd = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        verdict.missing = errno == ENOENT;
+        verdict.refused = false;
+        verdict.reason = std::strerror(errno);
+        return verdict;
+    }
+    // What was opened is what counts: the file checked here is the one loaded.
+    struct stat opened {};
+    struct stat folderAttributes {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != attributes.st_dev ||
+        opened.st_ino != attributes.st_ino)
+        verdict.reason = "it was replaced while it was opened";
+    else if (std::string file = Untrusted(opened); !file.empty())
+        verdict.reason = "it " + file;
+    else if (fstat(folder, &folderAttributes) != 0)
+        verdict.reason = "its folder cannot be checked (" + std::string(std::strerror(errno)) + ")";
+    else if (std::string place = Untrusted(folderAttributes); !place.empty())
+        verdict.reason = "its folder " + folderPath + " " + place;
+    if (verdict.reason.empty())
+        verdict.fd = fd;
+    else
+        close(fd);
+    return verdict;
+}
+
+std::string ExecutableFolder()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0)
+        return {};
+    const std::string exe(buffer, static_cast<size_t>(n));
+    const size_t slash = exe.rfind('/');
+    return slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+}  // namespace
+
+ModuleLoad LoadModule(const std::string& folder, const std::string& name, int flags, const char* consequence)
+{
+    ModuleLoad load;
+    load.path = folder == "/" ? "/" + name : folder + "/" + name;
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        load.missing = errno == ENOENT;
+        load.failure = load.path + ": " + std::strerror(errno);
+        return load;
+    }
+    const Verdict verdict = Check(dir, folder, name);
+    close(dir);
+    if (verdict.fd < 0) {
+        load.missing = verdict.missing;
+        load.refused = verdict.refused;
+        load.failure = load.path + ": " + verdict.reason;
+        if (verdict.refused) {
+            std::fprintf(stderr, "%s: the module %s is not loaded: %s; %s\n", program_invocation_short_name,
+                         load.path.c_str(), verdict.reason.c_str(), consequence);
+            std::fflush(stderr);
+        }
+        return load;
+    }
+    // Loaded by its path, so that debuggers and stack traces name the module's file. What stands there is what was
+    // checked: neither the file nor its folder can be changed by anyone but their owner, this user or root. The
+    // descriptor stays open until the load, so the checked file cannot go away meanwhile.
+    const int fd = verdict.fd;
+    load.handle = dlopen(load.path.c_str(), flags);
+    if (!load.handle) {
+        const char* error = dlerror();
+        load.failure = load.path + ": " + (error ? error : "cannot be loaded");
+    }
+    close(fd);
+    return load;
+}
+
+ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence)
+{
+    return LoadModule(ExecutableFolder(), name, flags, consequence);
+}
+
+}  // namespace platform

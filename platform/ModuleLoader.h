@@ -1,0 +1,31 @@
+// Loading the program's modules (the window backend, the XML import) from the executable's folder, and only from a
+// place nobody but their owner can change.
+//
+// Several users may run one installation, so a module is code that runs with the rights of whoever starts the
+// program next. A module is loaded only when it is a regular file (no link, no FIFO, no device) owned by the user
+// who runs the program or by root, in a folder owned by either, and neither the file nor the folder can be written
+// by its group or by others. The checks are made on the descriptor the module is then loaded through, so nothing
+// can be put in its place between the check and the load; nothing that is no regular file is ever opened.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct ModuleLoad {
+    void* handle = nullptr;  // the loaded module (dlopen's handle), null when it was not loaded
+    bool missing = false;    // nothing stands at the module's path
+    bool refused = false;    // something stands there that is not loaded for its place or permissions (told)
+    std::string path;        // where the module was looked for
+    std::string failure;     // why it was not loaded: nothing there, a refusal or the loader's error
+};
+
+// Loads the module `name` from `folder` with dlopen's `flags`. A module refused for its place or permissions is
+// told on standard error in one line naming the file, the reason and `consequence` (what the run does without it);
+// a missing module and a loader error are only returned, for the caller to report as it must.
+ModuleLoad LoadModule(const std::string& folder, const std::string& name, int flags, const char* consequence);
+
+// The same from the folder of the running executable.
+ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence);
+
+}  // namespace platform

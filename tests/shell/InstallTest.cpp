@@ -1,0 +1,181 @@
+// The program as installed for several users (`cmake --install`): the program and its modules in a folder of their
+// own, each user's runs in a program folder of their own, and a module loaded only where nobody but its owner can
+// have put it.
+#include "ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::JoinLines;
+using testsupport::ProgramHome;
+using testsupport::ProgramResult;
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+namespace {
+
+constexpr char kXmlModule[] = "morv9274-xml.so";
+constexpr char kWindowModule[] = "morv9274-wx.so";
+// No X server listens here: a window backend that is loaded says that it cannot open it.
+constexpr char kNoDisplay[] = ":65000";
+
+class InstallTest : public ::testing::Test {
+protected:
+    InstallTest()
+    {
+        m_home.WriteFile("VORNA.xml", "<output/>");
+        m_home.SetEnvironment("DISPLAY", kNoDisplay);
+        m_home.SetEnvironment("WAYLAND_DISPLAY", std::nullopt);
+        m_home.SetEnvironment("MORV9274_HEADLESS", std::nullopt);
+    }
+
+    // Installs the build into a prefix of its own; the folder of the program and its modules.
+    fs::path Install(const std::string& name)
+    {
+        const fs::path prefix = m_home.Dir() / name;
+        const std::string line = std::string("'") + CMAKE_PROGRAM + "' --install '" + MORV_BUILD_DIR + "' --prefix '" +
+            prefix.string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(line.c_str()), 0) << line;
+        m_home.UseProgram((prefix / "bin" / "morv9274").string());
+        return prefix / "lib" / "morv9274";
+    }
+
+    ProgramResult Run(Keys keys)
+    {
+        keys.push_back({"-xmlpath", m_home.Path("VORNA.xml")});
+        return m_home.RunCommand(keys);
+    }
+    // "new" and "save" beside the drawing "plant.evl", then "open" of it, which loads both modules.
+    ProgramResult Open()
+    {
+        EXPECT_EQ(JoinLines(Run({{"-cmd", "new"}}).boxes), "");
+        EXPECT_EQ(JoinLines(Run({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}).boxes), "");
+        return Run({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}});
+    }
+    // What the last run wrote to standard error beside the lines of its message boxes (caption, flags, text).
+    std::string ToldBesideTheBoxes() const
+    {
+        std::string told;
+        std::istringstream lines(m_home.ReadFile("stderr.txt"));
+        for (std::string line; std::getline(lines, line);)
+            if (std::count(line.begin(), line.end(), '\t') < 2)
+                told += line + "\n";
+        return told;
+    }
+
+    ProgramHome m_home;
+};
+
+// The line by which a run refuses a module.
+std::string Refusal(const fs::path& module, const std::string& reason, const char* consequence)
+{
+    return "morv9274: the module " + module.string() + " is not loaded: " + reason + "; " + consequence + "\n";
+}
+
+}  // namespace
+
+TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthersCouldHavePutThere)
+{
+    // The installed layout: the program and its modules in a folder only their owner can write, reached through
+    // bin/; a run finds the modules beside the program wherever it is started from.
+    const fs::path folder = Install("sound");
+    EXPECT_TRUE(fs::is_symlink(folder.parent_path().parent_path() / "bin" / "morv9274"));
+    for (const char* file : {"morv9274", kXmlModule, kWindowModule}) {
+        struct stat attributes {};
+        ASSERT_EQ(lstat((folder / file).c_str(), &attributes), 0) << file;
+        EXPECT_TRUE(S_ISREG(attributes.st_mode)) << file;
+        EXPECT_EQ(attributes.st_mode & 07777, 0755u) << file;
+    }
+    struct stat place {};
+    ASSERT_EQ(stat(folder.c_str(), &place), 0);
+    EXPECT_EQ(place.st_mode & 07777, 0755u);
+    const ProgramResult sound = Open();
+    EXPECT_EQ(sound.exitCode, 0);
+    EXPECT_EQ(JoinLines(sound.boxes), "");
+    EXPECT_EQ(ToldBesideTheBoxes(),
+              std::string("display ") + kNoDisplay + " cannot be opened, running without windows\n");
+    EXPECT_TRUE(m_home.Exists("para/KS_Objects.tmp")) << "the XML import ran";
+
+    // Without its XML import a run ends as its parse does when the parser cannot start.
+    fs::remove(Install("without") / kXmlModule);
+    const ProgramResult without = Open();
+    ASSERT_FALSE(without.boxes.empty());
+    const std::string initFailure = "XML-Parsing Error\t";
+    EXPECT_EQ(without.boxes[0].rfind(initFailure, 0), 0u) << without.boxes[0];
+
+    const std::string readOnly = "can be written by others (mode ";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& folder)> spoil;
+        const char* module;  // the module refused, or null for both
+        std::function<std::string(const fs::path& folder)> reason;
+        bool asRoot = false;
+    } cases[] = {
+        {"a folder its group can write",
+         [](const fs::path& f) { fs::permissions(f, fs::perms::group_write, fs::perm_options::add); }, nullptr,
+         [&](const fs::path& f) { return "its folder " + f.string() + " " + readOnly + "0775)"; }},
+        {"an XML import others can write",
+         [](const fs::path& f) { fs::permissions(f / kXmlModule, fs::perms::others_write, fs::perm_options::add); },
+         kXmlModule, [&](const fs::path&) { return "it " + readOnly + "0757)"; }},
+        {"a window backend its group can write",
+         [](const fs::path& f) { fs::permissions(f / kWindowModule, fs::perms::group_write, fs::perm_options::add); },
+         kWindowModule, [&](const fs::path&) { return "it " + readOnly + "0775)"; }},
+        {"a FIFO in the XML import's place",
+         [](const fs::path& f) {
+             fs::remove(f / kXmlModule);
+             ASSERT_EQ(mkfifo((f / kXmlModule).c_str(), 0755), 0);
+         },
+         kXmlModule, [](const fs::path&) { return std::string("it is no regular file"); }},
+        {"a link to a window backend elsewhere",
+         [this](const fs::path& f) {
+             const fs::path elsewhere = m_home.Dir() / "elsewhere";
+             fs::create_directories(elsewhere);
+             fs::rename(f / kWindowModule, elsewhere / kWindowModule);
+             fs::create_symlink(elsewhere / kWindowModule, f / kWindowModule);
+         },
+         kWindowModule, [](const fs::path&) { return std::string("it is a link"); }},
+        {"an XML import of another user",
+         [](const fs::path& f) { ASSERT_EQ(chown((f / kXmlModule).c_str(), 65534, 65534), 0); }, kXmlModule,
+         [](const fs::path&) { return std::string("it belongs to another user (uid 65534)"); }, true},
+    };
+    int installs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.asRoot && geteuid() != 0)
+            continue;
+        const fs::path spoilt = Install("spoilt" + std::to_string(++installs));
+        c.spoil(spoilt);
+        const ProgramResult run = Open();
+        EXPECT_EQ(run.exitCode, 0);
+        const bool xml = !c.module || std::string(c.module) == kXmlModule;
+        const bool window = !c.module || std::string(c.module) == kWindowModule;
+        std::string expected;
+        if (window)
+            expected += Refusal(spoilt / kWindowModule, c.reason(spoilt), "running without windows");
+        else
+            expected += std::string("display ") + kNoDisplay + " cannot be opened, running without windows\n";
+        if (xml) {
+            expected += Refusal(spoilt / kXmlModule, c.reason(spoilt), "the drawing export cannot be read");
+            // The run goes on as without its XML import; its first box says why the parser could not start.
+            EXPECT_EQ(run.boxes.size(), without.boxes.size()) << JoinLines(run.boxes);
+            if (run.boxes.size() == without.boxes.size()) {
+                EXPECT_EQ(run.boxes[0].rfind(initFailure, 0), 0u) << run.boxes[0];
+                EXPECT_NE(run.boxes[0].find((spoilt / kXmlModule).string() + ": " + c.reason(spoilt)),
+                          std::string::npos)
+                    << run.boxes[0];
+                for (size_t i = 1; i < run.boxes.size(); ++i)
+                    EXPECT_EQ(run.boxes[i], without.boxes[i]);
+            }
+        } else {
+            EXPECT_EQ(JoinLines(run.boxes), "");
+        }
+        EXPECT_EQ(ToldBesideTheBoxes(), expected);
+    }
+}
