@@ -3,6 +3,7 @@
 
 #include "platform/ListItems.h"
 
+#include <chrono>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
@@ -157,6 +158,18 @@ bool CComboBox::UserSelect(int index, bool fromList)
         platform::SendCommandNotification(hwnd, CBN_CLOSEUP);
     if (old != index)
         platform::SendCommandNotification(hwnd, CBN_SELCHANGE);
+    return true;
+}
+
+bool CComboBox::UserType(char typed)
+{
+    platform::ListItems* items = Items();
+    auto* state = StateAs<ComboState>();
+    if (!items || !state->dropDownList)
+        return false;
+    const int found = items->TypeAhead(typed, std::chrono::steady_clock::now());
+    if (found >= 0 && found != items->Selection())
+        UserSelect(found, false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/CString.h"
 #include "platform/WindowTypes.h"
 
+#include <chrono>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,13 @@ public:
     // begins with it; -1 when none.
     int Find(int start, const CString& text, bool exact) const;
 
+    // The item a person's typed character leads to, as the original lists find it: characters typed less than a
+    // second apart make one prefix, looked for from the selected item on; a first character alone, or the same
+    // character again where no item begins with the repeated one, goes on to the next item that begins with it. An
+    // item's leading blanks (numbers stand right-aligned) are passed over unless the prefix begins with one. -1 when
+    // no item begins so; the selection stays as it is.
+    int TypeAhead(char typed, std::chrono::steady_clock::time_point at);
+
     int Selection() const { return m_selection; }
     // Selects index; an index outside the list leaves no selection. Returns whether the index was valid.
     bool Select(int index);
@@ -43,6 +51,8 @@ public:
 private:
     std::vector<Item> m_items;
     int m_selection = -1;
+    CString m_typed;  // the prefix typed so far, and when its last character came
+    std::chrono::steady_clock::time_point m_typedAt;
 };
 
 }  // namespace platform

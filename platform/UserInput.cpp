@@ -146,6 +146,17 @@ bool UserInput::ExpandTreeItem(CWnd& control, HTREEITEM item, UINT code)
 
 bool UserInput::TypeText(CWnd& control, const CString& text)
 {
+    const HWND hwnd = control.m_hWnd;
+    if (WindowData* data = FindWindowData(hwnd); data && data->kind == WindowKind::ComboBox) {
+        for (int i = 0; i < text.GetLength(); ++i) {
+            // A notification may have hidden, disabled or destroyed the list meanwhile.
+            CComboBox* combo =
+                FindWindowData(hwnd) ? As<CComboBox>(*CWnd::FromHandle(hwnd), WindowKind::ComboBox) : nullptr;
+            if (!combo || !combo->UserType(text[i]))
+                return false;
+        }
+        return true;
+    }
     auto* edit = As<CEdit>(control, WindowKind::Edit);
     return edit && edit->UserType(text);
 }

@@ -35,7 +35,8 @@ public:
     static bool SelectTreeItem(CWnd& tree, HTREEITEM item);
     static bool ExpandTreeItem(CWnd& tree, HTREEITEM item, UINT code);
 
-    // Typing into an edit field at its selection, character by character.
+    // Typing into an edit field at its selection, character by character; into a drop-down list, each character
+    // selects as CComboBox describes.
     static bool TypeText(CWnd& edit, const CString& text);
     // Selecting all of an edit field's text and typing text over it.
     static bool ReplaceText(CWnd& edit, const CString& text);

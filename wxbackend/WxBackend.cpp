@@ -18,8 +18,9 @@
 #include <pango/pangocairo.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <poll.h>
 #include <string>
 
@@ -164,6 +165,7 @@ bool WxBackend::Open()
     loop.SetBackendPump([this] { Pump(); }, [this] { return ToolkitWait(); });
     ToolkitWait();
     platform::SetPrompts(&GtkPrompts());
+    FollowClicks();
     platform::AddWindowObserver(this);
     for (HWND top : platform::TopLevelWindows())
         MirrorTree(top);
@@ -223,6 +225,34 @@ Mirror* WxBackend::FindByWidget(const wxWindow* widget) const
             if (mirror->Widget() == widget)
                 return mirror.get();
     return nullptr;
+}
+
+Mirror* WxBackend::FindByHandle(GtkWidget* widget) const
+{
+    for (; widget; widget = gtk_widget_get_parent(widget))
+        for (const auto& [hwnd, mirror] : m_mirrors)
+            if (mirror->Widget() && mirror->Widget()->GetHandle() == widget)
+                return mirror.get();
+    return nullptr;
+}
+
+Mirror* WxBackend::FocusedMirror(const wxWindow* top) const
+{
+    if (!top || !GTK_IS_WINDOW(top->GetHandle()))
+        return nullptr;
+    Mirror* mirror = FindByHandle(gtk_window_get_focus(GTK_WINDOW(top->GetHandle())));
+    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
+    return data && data->parent ? mirror : nullptr;
+}
+
+void WxBackend::FormTookWheel(double xRoot, double yRoot)
+{
+    m_formWheel = {xRoot, yRoot, platform::FocusWindow()};
+}
+
+bool WxBackend::FormTakesWheel(double xRoot, double yRoot) const
+{
+    return m_formWheel.x == xRoot && m_formWheel.y == yRoot && m_formWheel.focus == platform::FocusWindow();
 }
 
 int WxBackend::ScaleX(int modelPixels) const
@@ -303,6 +333,42 @@ void WxBackend::Doom(wxWindow* widget)
     m_doomed.emplace_back(widget);
 }
 
+namespace {
+
+// Mirroring a change by code never moves the person's keys: the focus widget of the mirror's window stays where it
+// was (a list's items built anew, a tab row's tabs), unless the change hid it or disabled it.
+class KeysStay {
+public:
+    explicit KeysStay(const Mirror& mirror)
+    {
+        wxWindow* widget = mirror.Widget();
+        wxWindow* top = widget ? wxGetTopLevelParent(widget) : nullptr;
+        if (!top || !GTK_IS_WINDOW(top->GetHandle()))
+            return;
+        m_window = GTK_WINDOW(top->GetHandle());
+        m_focus = gtk_window_get_focus(m_window);
+        if (m_focus)
+            g_object_add_weak_pointer(G_OBJECT(m_focus), reinterpret_cast<gpointer*>(&m_focus));
+    }
+    ~KeysStay()
+    {
+        if (!m_focus)
+            return;
+        g_object_remove_weak_pointer(G_OBJECT(m_focus), reinterpret_cast<gpointer*>(&m_focus));
+        if (gtk_window_get_focus(m_window) != m_focus && gtk_widget_get_toplevel(m_focus) == GTK_WIDGET(m_window) &&
+            gtk_widget_is_visible(m_focus) && gtk_widget_is_sensitive(m_focus))
+            gtk_widget_grab_focus(m_focus);
+    }
+    KeysStay(const KeysStay&) = delete;
+    KeysStay& operator=(const KeysStay&) = delete;
+
+private:
+    GtkWindow* m_window = nullptr;
+    GtkWidget* m_focus = nullptr;
+};
+
+}  // namespace
+
 void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
 {
     using platform::WindowChange;
@@ -330,10 +396,14 @@ void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
     if (auto it = std::find(m_itemsChanged.begin(), m_itemsChanged.end(), hwnd); it != m_itemsChanged.end()) {
         m_itemsChanged.erase(it);
         Guard guard;
+        KeysStay keys(*mirror);
         mirror->Update(WindowChange::Items);
     }
     {
         Guard guard;
+        std::optional<KeysStay> keys;
+        if (change != WindowChange::Focus)
+            keys.emplace(*mirror);
         mirror->Update(change);
         if (change == WindowChange::Visibility || change == WindowChange::Placement || change == WindowChange::Id)
             if (platform::WindowData* data = mirror->Data(); data && data->parent)
@@ -392,12 +462,12 @@ bool WxBackend::KeyboardFocus(HWND top, HWND& focus)
 {
     focus = nullptr;
     Mirror* topMirror = Find(top);
-    wxWindow* widget = wxWindow::FindFocus();
-    if (!topMirror || !widget || wxGetTopLevelParent(widget) != topMirror->Widget())
+    Mirror* mirror = topMirror ? FocusedMirror(topMirror->Widget()) : nullptr;
+    if (!mirror)
         return true;
-    Mirror* mirror = FindByWidget(widget);
-    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
-    if (data && data->parent && (data->kind != platform::WindowKind::View || mirror->Widget() == widget))
+    // A form counts when it has the keys itself, not through a widget of the toolkit's inside it.
+    GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(topMirror->Widget()->GetHandle()));
+    if (mirror->Data()->kind != platform::WindowKind::View || mirror->Widget()->GetHandle() == widget)
         focus = mirror->Hwnd();
     return true;
 }
@@ -437,6 +507,7 @@ void WxBackend::MirrorChangedItems()
     for (HWND hwnd : changed)
         if (Mirror* mirror = Find(hwnd)) {
             Guard guard;
+            KeysStay keys(*mirror);
             mirror->Update(platform::WindowChange::Items);
         }
 }
@@ -517,23 +588,70 @@ void WxBackend::RepaintNow()
     m_pumping = pumping;
 }
 
+namespace {
+
+// Whether the toolkit handles a person's key or button press now.
+bool HandlingPersonsInput()
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event)
+        return false;
+    const GdkEventType type = event->type;
+    gdk_event_free(event);
+    return type == GDK_BUTTON_PRESS || type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS || type == GDK_KEY_PRESS;
+}
+
+}  // namespace
+
 void WxBackend::FollowFocus(wxWindow* top)
 {
-    // Done at once, not from the program's loop: the program's next action (a click on a list row it answers by
-    // focusing an edit field) must find the focus where the person left it, or its SetFocus changes nothing.
-    top->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
-        event.Skip();
-        if (Mirroring())
-            return;
-        Mirror* mirror = FindByWidget(wxWindow::FindFocus());
-        platform::WindowData* data = mirror ? mirror->Data() : nullptr;
-        if (!data || !data->parent || data->kind == platform::WindowKind::View ||
-            platform::FocusWindow() == mirror->Hwnd())
-            return;
-        m_followingFocus = true;
-        platform::UserInput::TakeFocus(mirror->Wnd());
-        m_followingFocus = false;
-    });
+    // The window's focus widget changed under the person's key or click, the toolkit's own parts of a control
+    // included (a drop-down list's button takes the focus of a click on the list); the focus the toolkit gives a
+    // window's first widget when it is shown is none of the person's. Done at once, not from the program's loop: the
+    // program's next action (a click on a list row it answers by focusing an edit field) must find the focus where
+    // the person left it, or its SetFocus changes nothing.
+    g_signal_connect_after(top->GetHandle(), "set-focus", G_CALLBACK(+[](GtkWindow*, GtkWidget* widget, gpointer) {
+                               if (widget && !Instance().Mirroring() && HandlingPersonsInput())
+                                   Instance().TakeFocusOf(Instance().FindByHandle(widget));
+                           }),
+                           nullptr);
+}
+
+void WxBackend::FollowClicks()
+{
+    // A click on a control whose part had the toolkit's focus already moves no focus there, yet the person clicked
+    // it: once the toolkit has handled the press, the model's focus follows the toolkit's when it lies in the
+    // control pressed. (Before any action the press brings: those run from the program's loop after this.)
+    g_signal_add_emission_hook(
+        g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0,
+        [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+            auto* event = count > 1 ? static_cast<GdkEventButton*>(g_value_get_boxed(&values[1])) : nullptr;
+            Mirror* pressed = event && event->type == GDK_BUTTON_PRESS
+                ? Instance().FindByHandle(GTK_WIDGET(g_value_get_object(&values[0])))
+                : nullptr;
+            if (!pressed)
+                return TRUE;
+            const HWND hwnd = pressed->Hwnd();
+            Instance().Later([hwnd] {
+                WxBackend& backend = Instance();
+                Mirror* mirror = backend.Find(hwnd);
+                if (mirror && mirror->Widget() &&
+                    backend.FocusedMirror(wxGetTopLevelParent(mirror->Widget())) == mirror)
+                    backend.TakeFocusOf(mirror);
+            });
+            return TRUE;
+        },
+        nullptr, nullptr);
+}
+
+void WxBackend::TakeFocusOf(Mirror* mirror)
+{
+    platform::WindowData* data = mirror ? mirror->Data() : nullptr;
+    if (!data || !data->parent || data->kind == platform::WindowKind::View || platform::FocusWindow() == mirror->Hwnd())
+        return;
+    m_followingFocus = true;
+    platform::UserInput::TakeFocus(mirror->Wnd());
+    m_followingFocus = false;
 }
 
 void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)

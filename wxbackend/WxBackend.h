@@ -79,6 +79,17 @@ public:
     Mirror* Find(HWND hwnd) const;
     // The mirror of the control that holds a widget, or null.
     Mirror* FindByWidget(const wxWindow* widget) const;
+    // The same for a widget of the toolkit's own (a part of a control, such as a drop-down list's button).
+    Mirror* FindByHandle(GtkWidget* widget) const;
+    // The mirror of the control (or form) where the toolkit sends the keys in the top-level window `top`, or null:
+    // the toolkit's own focus widget, which the wx layer does not see on a drop-down list's button.
+    Mirror* FocusedMirror(const wxWindow* top) const;
+
+    // A turn of the wheel went to the form under the pointer at this place of the screen, with the model's focus
+    // where it is now. Turns that follow at the same place, the focus unmoved, go to the form too: a list the form
+    // brings under the resting pointer as it scrolls does not take them.
+    void FormTookWheel(double xRoot, double yRoot);
+    bool FormTakesWheel(double xRoot, double yRoot) const;
 
     // Model pixels (dialog units converted with the model's fixed base units) to pixels of the dialog font.
     int ScaleX(int modelPixels) const;
@@ -109,6 +120,10 @@ public:
 private:
     WxBackend() = default;
     bool Open();
+    // The model's focus follows the toolkit's after a person's click on a control (in any window).
+    void FollowClicks();
+    // The person's action put the toolkit's focus into the mirror's control: the model's focus goes there too.
+    void TakeFocusOf(Mirror* mirror);
     void MirrorTree(HWND hwnd);
     // A window that gets no widget until it is shown.
     static bool Deferred(const platform::WindowData& data);
@@ -126,6 +141,11 @@ private:
     bool m_dragChanged = false;
     int m_mirroring = 0;
     bool m_followingFocus = false;
+    struct FormWheel {
+        double x = -1;
+        double y = -1;
+        HWND focus = nullptr;
+    } m_formWheel;
     bool m_pumping = false;
     std::map<int, std::pair<short, std::uint64_t>> m_toolkitFds;  // descriptor -> its events and the loop's watch
     bool m_busyCursor = false;

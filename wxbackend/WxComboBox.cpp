@@ -1,5 +1,8 @@
 // Combo boxes as GTK drop-down lists: the model's items and selection; a person's pick goes to the model, which
-// sends the drop-down, selection and close-up notifications.
+// sends the drop-down, selection and close-up notifications. A character typed into the focused list goes to the
+// model, which selects by it. The wheel turns a closed list only while it has the focus, as the original platform
+// sends the wheel to the focus window; otherwise the turn goes on to the form under it, which scrolls. (The open
+// list is a menu of the toolkit's own, which scrolls its rows.)
 #include "wxbackend/WxBackend.h"
 
 #include "platform/CComboBox.h"
@@ -153,6 +156,13 @@ public:
         if (GtkWidget* view = gtk_bin_get_child(GTK_BIN(m_choice->GetHandle())); view && GTK_IS_CELL_VIEW(view))
             gtk_cell_view_set_fit_model(GTK_CELL_VIEW(view), FALSE);
         m_choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Picked(event.GetSelection()); });
+        m_choice->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { Typed(event); });
+        // Before the toolkit's own handler, which would change the list under the pointer whatever has the focus.
+        g_signal_connect(m_choice->GetHandle(), "scroll-event",
+                         G_CALLBACK(+[](GtkWidget* combo, GdkEventScroll* event, gpointer self) {
+                             return static_cast<ComboBoxMirror*>(self)->Wheel(combo, event);
+                         }),
+                         this);
     }
 
     wxWindow* Widget() const override { return m_choice; }
@@ -210,6 +220,40 @@ private:
             platform::UserInput::SelectItem(Wnd(), index);
             ShowAgain(platform::WindowChange::Selection);
         });
+    }
+
+    // A printable character typed into the list that has the focus selects by typing; Space, keys with Ctrl or Alt
+    // and the arrows stay the toolkit's.
+    void Typed(wxKeyEvent& event)
+    {
+        const wxChar ch = event.GetUnicodeKey();
+        if (ch == WXK_NONE || ch <= ' ' || ch == 127 || event.ControlDown() || event.AltDown() ||
+            platform::FocusWindow() != Hwnd()) {
+            event.Skip();
+            return;
+        }
+        CString typed;
+        if (!FromWx(wxString(ch), typed)) {
+            wxBell();
+            return;
+        }
+        Defer([this, typed] { platform::UserInput::TypeText(Wnd(), typed); });
+    }
+
+    gboolean Wheel(GtkWidget* combo, GdkEventScroll* event)
+    {
+        int step = 0;
+        if (event->direction == GDK_SCROLL_UP || event->direction == GDK_SCROLL_DOWN)
+            step = event->direction == GDK_SCROLL_DOWN ? 1 : -1;
+        else if (event->direction == GDK_SCROLL_SMOOTH)
+            step = event->delta_y > 0 ? 1 : event->delta_y < 0 ? -1 : 0;
+        if (step == 0 || platform::FocusWindow() != Hwnd() || Backend().FormTakesWheel(event->x_root, event->y_root)) {
+            // Not the list's turn: the toolkit's handler is passed over and the turn goes on to the form.
+            g_signal_stop_emission_by_name(combo, "scroll-event");
+            return FALSE;
+        }
+        Defer([this, step] { platform::UserInput::PressKey(Wnd(), step > 0 ? VK_DOWN : VK_UP); });
+        return TRUE;
     }
 
     wxChoice* m_choice;

@@ -2,6 +2,8 @@
 // shows only the view that has the first pane id.
 #include "wxbackend/WxBackend.h"
 
+#include <gtk/gtk.h>
+
 namespace wxbackend {
 
 namespace {
@@ -12,6 +14,14 @@ public:
     {
         m_panel = new wxPanel(parent);
         m_panel->Hide();
+        // A turn of the wheel over the form, or one a list under the pointer passed on, scrolls the frame's client
+        // area around the form.
+        g_signal_connect(m_panel->GetHandle(), "scroll-event",
+                         G_CALLBACK(+[](GtkWidget*, GdkEventScroll* event, gpointer) {
+                             WxBackend::Instance().FormTookWheel(event->x_root, event->y_root);
+                             return FALSE;
+                         }),
+                         nullptr);
     }
 
     wxWindow* Widget() const override { return m_panel; }

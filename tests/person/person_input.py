@@ -22,9 +22,15 @@ A third walk types over the selected text of every edit field a person can type 
 (the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
 Tab, with a triple click, and with Backspace over the selection; after every key the program holds exactly the
 typed text. A real click on the toolbar's save then ends the run, and the stored set holds the typed values.
+A fourth walk, the lists walk (--walks lists), goes through each form in the small frame again, and the first walk
+through each dialog it opens (once a shard), for the drop-down lists: the wheel over every list that has no focus and
+over a blank place changes no control and scrolls the form; a click opens a list and gives it the focus in the
+program and the toolkit, a click on another row picks it, and Tab goes on to the next stop; a click and Escape give
+the list the focus, and the first letters of an item typed into it (or one letter twice) select that item (or what
+the form makes of a pick of it).
 Standard error must hold no warning of the toolkit.
 
-usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type]
+usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists]
 """
 import argparse
 import ctypes
@@ -485,6 +491,14 @@ class Person:
         x, y, w, h = (int(v) for v in out.split())
         return x, y, w, h
 
+    def place_of(self, control, window="active", seconds=10):
+        """Where a control the person is about to click is on the screen, waited for: under load the window that
+        shows it may come back on the screen a moment after the program let it take input again (a dialog closed)."""
+        found = []
+        self.wait_for(lambda: found.append(self.where(control, window)) or found[-1] is not None, seconds,
+                      "control %s of the %s window did not come on the screen in %d s" % (control, window, seconds))
+        return found[-1]
+
     def where_each(self, controls, window="active"):
         """where() of several controls in one call: {control: rect or None}."""
         if not controls:
@@ -631,6 +645,27 @@ class Walk:
                 lines.append(line)
         return lines
 
+    def focus(self, window):
+        # Asked once: the program answers after it handled the keys before, and no control may have the focus.
+        status, out = self.p.drive("--wait", "0", "--window", window, "focus")
+        return out.strip() if status == 0 else None
+
+    @staticmethod
+    def control_of(line):
+        """A control's class and id from its line of the tree."""
+        return " ".join(line.split()[:2]) if line else None
+
+    def focus_becomes(self, window, expected, seconds=3):
+        """Waits until the control `expected` ("Class id") has the focus, in the program and in the toolkit; the
+        focus line then (or the last one seen)."""
+        deadline = time.monotonic() + seconds
+        while True:
+            now = self.focus(window)
+            if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
+                    time.monotonic() > deadline:
+                return now
+            time.sleep(0.03)
+
     def pick_last_items(self):
         """When the form has disabled buttons, the person picks the last item of each combo box with the keyboard (a
         click opens the list, End and Enter choose): a choice may enable them. Whether any button was disabled."""
@@ -752,7 +787,7 @@ class Walk:
                 raise Failure("%s: Escape did not close %r" % (what, caption))
         # Again, ended by OK this time.
         before = self.p.shown_windows()
-        self.p.click_at(self.p.where(control, "frame"))
+        self.p.click_at(self.p.place_of(control, "frame"))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: a second click did not open %r" % (what, caption))
         self.expect_kept_in_view(what + ", opened again", self.window_named(caption, before, what), before, None)
@@ -764,17 +799,18 @@ class Walk:
         self.clear_boxes(what)
         if not self.p.caption_becomes(None, 3) and cancel is not None:
             # OK refused the values (a box said why): the dialog stays for the person, who cancels.
-            self.p.click_at(self.p.where(IDCANCEL))
+            self.p.click_at(self.p.place_of(IDCANCEL))
         if not self.p.running():
             self.restart_at(command)
 
     def try_dialog_buttons(self, what, caption, control):
         """Opens the dialog again and clicks each of its other push buttons once: what they open (a message box, a
         file dialog, a dialog of its own) is drawn and answers too. The dialog is cancelled at the end."""
-        self.p.click_at(self.p.where(control, "frame"))
+        self.p.click_at(self.p.place_of(control, "frame"))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: a click did not open %r again" % (what, caption))
         type_in_dialog(self, caption)
+        lists_in_dialog(self, caption)
         # The person types into each edit field first (a character it refuses shows a box), which may enable
         # buttons that act on the text.
         status, out = self.p.drive("--wait", "2000", "tree")
@@ -1134,9 +1170,7 @@ class KeysWalk(Walk):
             ini.write(b"".join(b"%5d\r\n" % v for v in (1, 0, 0) + self.SMALL))
         try:
             self.start()
-            self.designation_typed()
-            self.save_refused()
-            self.drag_picture()
+            self.once_per_shard()
             walked = set()
             for command in [None] + FORM_COMMANDS:
                 if command is not None and not self.show_form(command):
@@ -1145,21 +1179,26 @@ class KeysWalk(Walk):
                 # Several toolbar buttons show the same form, and a form the shard walked before with the same stops
                 # (the error protocol of every case) is walked once.
                 stops = self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1]
-                if form in walked or (form, stops) in FORMS_WALKED:
+                if form in walked or (form, stops) in self.forms_walked:
                     continue
                 walked.add(form)
-                FORMS_WALKED.add((form, stops))
-                self.wheel_over_form(form)
-                self.tab_through("form %s" % form, "frame")
+                self.forms_walked.add((form, stops))
+                self.walk_form(form)
             self.p.stop_program()
         finally:
             os.remove(self.p.path("WINDOW.ini"))
         return self.opened
 
-    def focus(self, window):
-        # Asked once: the program answers after it handled the keys before, and no control may have the focus.
-        status, out = self.p.drive("--wait", "0", "--window", window, "focus")
-        return out.strip() if status == 0 else None
+    forms_walked = FORMS_WALKED
+
+    def once_per_shard(self):
+        self.designation_typed()
+        self.save_refused()
+        self.drag_picture()
+
+    def walk_form(self, form):
+        self.wheel_over_form(form)
+        self.tab_through("form %s" % form, "frame")
 
     def designation_typed(self):
         """A function's own designations: the person picks the user group, opens the designations with "...", clicks
@@ -1168,7 +1207,7 @@ class KeysWalk(Walk):
         if "designations" in KEYS_CHECKS_DONE or self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame") is None:
             return
         KEYS_CHECKS_DONE.add("designations")
-        self.p.click_at(self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame"))
+        self.p.click_at(self.p.place_of(IDS["IDC_BEZ_GRUPPE"], "frame"))
         self.p.key("End")
         self.p.key("Return")
         button = self.p.where(IDS["IDC_BEZ_VERWALTEN"], "frame")
@@ -1178,7 +1217,7 @@ class KeysWalk(Walk):
         if not self.p.caption_becomes(DESIGNATIONS):
             raise Failure("%s: a click on ... did not open %r" % (self.label, DESIGNATIONS))
         # Two rows one after the other: the second click finds the program's focus on the field already.
-        rows = self.p.where(IDS["IDC_DESIGNATIONS_LIST"])
+        rows = self.p.place_of(IDS["IDC_DESIGNATIONS_LIST"])
         self.p.click_at((rows[0], rows[1] + 4, rows[2], 10))
         self.p.click_at((rows[0], rows[1] + 24, rows[2], 10))
         self.p.x("xdotool", "type", "--delay", "30", "Cantina")
@@ -1267,7 +1306,7 @@ class KeysWalk(Walk):
         self.p.x("xdotool", "type", "--delay", "30", "20000")
         self.p.settle()
         boxes = len(self.p.boxes())
-        self.p.click_at(self.p.where(IDS["ID_SAVE_AND_CLOSE"], "frame"))
+        self.p.click_at(self.p.place_of(IDS["ID_SAVE_AND_CLOSE"], "frame"))
         shown = self.p.boxes()[boxes:]
         if not shown or "2.001" not in shown[0]:
             raise Failure("%s: a save of 20000 MWh showed %s, not box 2.001" % (self.label, shown))
@@ -1312,22 +1351,6 @@ class KeysWalk(Walk):
                     raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now.strip()))
         self.opened.append("%s: %d Tab stops, there and back" % (where, len(stops)))
 
-    @staticmethod
-    def control_of(line):
-        """A control's class and id from its line of the tree."""
-        return " ".join(line.split()[:2]) if line else None
-
-    def focus_becomes(self, window, expected, seconds=3):
-        """Waits until the control `expected` ("Class id") has the focus, in the program and in the toolkit; the
-        focus line then (or the last one seen)."""
-        deadline = time.monotonic() + seconds
-        while True:
-            now = self.focus(window)
-            if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
-                    time.monotonic() > deadline:
-                return now
-            time.sleep(0.03)
-
     def place_after_wheel(self, label, arrived, seconds=10):
         """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
         deadline = time.monotonic() + seconds
@@ -1361,6 +1384,357 @@ class KeysWalk(Walk):
                           % (self.label, form, before, up))
         self.ensure_frame_answers("after the wheel over %s" % form)
         self.opened.append("wheel over %s" % form)
+
+
+# ---- a person's wheel, mouse and keys on the drop-down lists of every form and dialog ----
+
+# The forms (caption, tab stops) and the dialogs (captions) whose lists the shard went through.
+LISTS_FORMS_WALKED = set()
+LISTS_DIALOGS_WALKED = set()
+# Kinds of control of the layout report that never take a turn of the wheel themselves: the pointer over them is over
+# the form.
+PASSIVE_KINDS = ("static", "group", "icon")
+# Characters a person types to find an item (the keyboard has them all).
+TYPABLE = re.compile(r"[A-Za-z0-9.,+\-/%()]+")
+# The frame's shown form (the view with the first pane id).
+SHOWN_FORM = 0xE900
+# Pixels from the row under the pointer to the row a person picks in an open list: more than one row, less than two.
+ROW_AWAY = 38
+
+
+class ListsWalk(KeysWalk):
+    """One case again, in the small frame: on each form the person turns the wheel over every drop-down list and over
+    blank places (nothing changes, the form scrolls), picks an item of every list with the mouse and presses Tab (the
+    focus goes on from the list), and types the first letters of an item into every list (the list selects it)."""
+
+    forms_walked = LISTS_FORMS_WALKED
+
+    def once_per_shard(self):
+        pass
+
+    def walk_form(self, form):
+        lists_walk(self, "form %s" % form, "frame")
+
+
+def lists_in_dialog(walk, caption):
+    """The lists walk in the active dialog, once a shard for each dialog with a drop-down list."""
+    if caption in LISTS_DIALOGS_WALKED:
+        return
+    LISTS_DIALOGS_WALKED.add(caption)
+    lists_walk(walk, "dialog %r" % caption, "active")
+
+
+class Layout:
+    """The layout report of a window: its client area and its controls' places, on the screen. The report gives
+    them in pixels of the window; where the window stands on the screen says a control's place read through the
+    channel (the window manager's frame moved the window)."""
+
+    def __init__(self, person, window):
+        out = person.drive("--wait", "2000", "--window", window, "layout")[1]
+        client = re.search(r"^client (-?\d+) (-?\d+) (\d+) (\d+)$", out, re.M)
+        controls = [(int(m.group(1)), m.group(2), tuple(int(v) for v in m.groups()[2:]))
+                    for m in re.finditer(r"^control (\d+) (\w+) (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)]
+        known = next(((control, r) for control, _, r in controls if control != NO_ID), None)
+        shown = person.where(known[0], window) if known else None
+        if not client or shown is None:
+            raise Failure("the %s window gives no layout: %s" % (window, out.strip()[:200]))
+        dx, dy = shown[0] - known[1][0], shown[1] - known[1][1]
+        x, y, w, h = (int(v) for v in client.groups())
+        self.client = (dx + x, dy + y, w, h)
+        self.controls = [(kind, (dx + r[0], dy + r[1], r[2], r[3])) for _, kind, r in controls]
+
+    def inside(self, rect):
+        cx, cy, cw, ch = self.client
+        x, y, w, h = rect
+        return cx <= x and cy <= y and x + w <= cx + cw and y + h <= cy + ch
+
+    def blank_place(self):
+        """A place half way down the client area in a column that no control taking the wheel crosses (a form's
+        margin), so that it stays blank wherever the form is scrolled to; None when every column has one."""
+        cx, cy, cw, ch = self.client
+        takers = [r for kind, r in self.controls if kind not in PASSIVE_KINDS]
+        for x in range(cx + 2, cx + cw - 2, 3):
+            if all(not (r[0] - 3 <= x <= r[0] + r[2] + 3) for r in takers):
+                return x, cy + ch // 2
+        return None
+
+
+def shown_lists(walk, window):
+    """The ids of the shown, enabled drop-down lists of the window that hold items."""
+    out = walk.p.drive("--wait", "2000", "--window", window, "tree")[1]
+    found = []
+    for line in walk.shown_lines(out):
+        m = re.match(r'\s*ComboBox (\d+) ".*"(.*)$', line)
+        if m and int(m.group(1)) != NO_ID and "disabled" not in m.group(2).split() and \
+                " items=0" not in m.group(2):
+            found.append(int(m.group(1)))
+    return found
+
+
+def wheel(person, at, button, turns=1):
+    """Turns of the wheel (4 up, 5 down, 6 left, 7 right) with the pointer at `at`; waits until the program took
+    them."""
+    person.x("xdotool", "mousemove", str(at[0]), str(at[1]), "click", "--repeat", str(turns), "--delay", "40",
+             str(button))
+    person.settle()
+
+
+def centre(rect):
+    return rect[0] + rect[2] // 2, rect[1] + rect[3] // 2
+
+
+def bring_into_view(walk, window, control, layout, blank):
+    """The wheel over the blank place scrolls the form until the control stands whole in the client area; its place
+    then, or None when the form scrolls no further (or has no blank place)."""
+    for _ in range(60):
+        rect = walk.p.where(control, window)
+        if rect is None or layout.inside(rect):
+            return rect
+        if blank is None:
+            return None
+        cx, cy, cw, ch = layout.client
+        if rect[1] + rect[3] > cy + ch:
+            button = 5
+        elif rect[1] < cy:
+            button = 4
+        else:
+            button = 7 if rect[0] + rect[2] > cx + cw else 6
+        wheel(walk.p, blank, button)
+        if walk.p.where(control, window) == rect:
+            return None
+    return None
+
+
+def lists_walk(walk, where, window):
+    """The wheel, a pick with the mouse and Tab, and typing, on every drop-down list of the window."""
+    if not shown_lists(walk, window):
+        return
+    layout = Layout(walk.p, window)
+    blank = layout.blank_place()
+    wheel_over_lists(walk, where, window, layout, blank)
+    for control in shown_lists(walk, window):
+        pick_and_tab(walk, where, window, control, layout, blank)
+    for turn, control in enumerate(shown_lists(walk, window)):
+        type_into_list(walk, where, window, control, layout, blank, turn)
+
+
+def wheel_over_lists(walk, where, window, layout, blank):
+    """A turn down and one up with the pointer on each list that has no focus, and turns over a blank place that
+    bring the next lists into view: no control of the window changes, and the form scrolls where it can."""
+    p = walk.p
+    values = p.drive("--wait", "2000", "--window", window, "tree")[1]
+    # A list that has the focus (a dialog's first control) takes the wheel, as the original platform sends it there.
+    focused = walk.control_of(walk.focus(window))
+    turned, scrolled = 0, 0
+    for control in shown_lists(walk, window):
+        if focused == "ComboBox %d" % control:
+            continue
+        rect = bring_into_view(walk, window, control, layout, blank)
+        if rect is None:
+            continue
+        # The form reaches below the frame's client area: a turn down scrolls it.
+        form = p.where(SHOWN_FORM, window) if window == "frame" else None
+        can_scroll = form is not None and form[1] + form[3] > layout.client[1] + layout.client[3]
+        places = []
+        for button, way in ((5, "down"), (4, "back up")):
+            wheel(p, centre(rect), button)
+            places.append(p.where(control, window))
+            now = p.drive("--wait", "2000", "--window", window, "tree")[1]
+            if now != values:
+                changed = [(a.strip(), b.strip()) for a, b in zip(values.splitlines(), now.splitlines()) if a != b]
+                raise Failure("%s: %s, the wheel %s over list %d (not focused) changed %s"
+                              % (walk.label, where, way, control, changed[:3] or "the window's controls"))
+        down, back = places
+        turned += 1
+        if can_scroll and down[1] >= rect[1]:
+            raise Failure("%s: %s, the wheel down over list %d did not scroll the form (at %s, the form at %s)"
+                          % (walk.label, where, control, rect, form))
+        if down != rect:
+            scrolled += 1
+            # Back up by a whole turn, which may be more than the turn down at the form's end.
+            if back[1] <= down[1] and back[0] <= down[0]:
+                raise Failure("%s: %s, the wheel over list %d scrolled the form to %s, and back up not (%s)"
+                              % (walk.label, where, control, down, back))
+    if blank is not None:
+        wheel(p, blank, 5, 3)
+        wheel(p, blank, 4, 3)
+        if p.drive("--wait", "2000", "--window", window, "tree")[1] != values:
+            raise Failure("%s: %s, the wheel over a blank place changed a control" % (walk.label, where))
+    walk.opened.append("%s: the wheel over %d lists and a blank place changed nothing, scrolled the form %d times"
+                       % (where, turned, scrolled))
+
+
+def open_list(walk, rect):
+    """A click on a drop-down list opens it: the open list's window and its place on the screen."""
+    p = walk.p
+    before = set(p.x("xdotool", "search", "--onlyvisible", "--name", "^morv9274$").split())
+    p.click_at(rect)
+    found = []
+
+    def opened():
+        for window in set(p.x("xdotool", "search", "--onlyvisible", "--name", "^morv9274$").split()) - before:
+            geometry = walk.geometry(window)
+            if geometry[3] > 20:
+                found.append(geometry)
+                return True
+        return False
+
+    p.wait_for(opened, 5, "%s: a click on the list at %s did not open it" % (walk.label, rect))
+    return found[0]
+
+
+def value_of(person, window, control):
+    return person.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
+
+
+def selection_of(person, window, control):
+    """The index of the list's selected item (a list may hold the same text twice), -1 for none."""
+    out = person.drive("--wait", "2000", "--window", window, "tree")[1]
+    m = re.search(r'^\s*ComboBox %d ".*" .*?sel=(-?\d+)' % control, out, re.M)
+    return int(m.group(1)) if m else -1
+
+
+def pick_and_tab(walk, where, window, control, layout, blank):
+    """A click on the list, a click on another row of the open list, then Tab: the click gives the list the focus in
+    the program and the toolkit, the list holds the picked item, and Tab takes the focus on to the next stop after
+    the one that has it then (the list, unless the form's answer to the pick moved the focus itself, as a form that
+    disables the list it answers does)."""
+    p = walk.p
+    rect = bring_into_view(walk, window, control, layout, blank)
+    if rect is None or control not in shown_lists(walk, window):
+        return
+    what = "%s: %s, list %d" % (walk.label, where, control)
+    before = value_of(p, window, control)
+    count = len(p.drive("--wait", "2000", "--window", window, "items", str(control))[1].split("\n")) - 1
+    selected = selection_of(p, window, control)
+    mx, my, mw, mh = open_list(walk, rect)
+    focus = walk.focus(window)
+    if walk.control_of(focus) != "ComboBox %d" % control or "keys-elsewhere" in focus:
+        p.key("Escape")
+        raise Failure("%s: after a click that opened the list the focus is on %s" % (what, focus))
+    x, y = centre(rect)
+    if my + mh < SCREEN[1] - 2 and my > 2:
+        # The whole list is open: its rows share its height; the person picks the row below the pointer's, or the
+        # one above at the end.
+        rows = max(count, 1)
+        under = min(max((y - my) * rows // mh, 0), rows - 1)
+        other = under + 1 if under + 1 < rows else under - 1
+        row = my + (2 * other + 1) * mh // (2 * rows)
+    else:
+        # A long list fills the screen's height and scrolls: a row a little away from the pointer's, towards the
+        # list's longer part.
+        row = y + ROW_AWAY if selected < count // 2 else y - ROW_AWAY
+    if count < 2:
+        p.key("Escape")
+        return
+    p.x("xdotool", "mousemove", str(x), str(row), "click", "1")
+    p.settle()
+    walk.clear_boxes(what)
+    if p.active_caption() is not None and window == "frame":
+        p.key("Escape")
+    picked = value_of(p, window, control)
+    if picked == before:
+        raise Failure("%s: a click on another row of the open list left it at %r" % (what, picked))
+    focus = walk.focus(window)
+    if focus and "keys-elsewhere" in focus:
+        raise Failure("%s: after %r picked with the mouse the keys go elsewhere: %s" % (what, picked, focus))
+    stops = [walk.control_of(line) for line in
+             p.drive("--wait", "2000", "--window", window, "taborder")[1].splitlines() if line.strip()]
+    if walk.control_of(focus) not in stops:
+        walk.opened.append("%s: %r picked with the mouse, the form put the focus on %s" % (where, picked, focus))
+        return
+    expected = stops[(stops.index(walk.control_of(focus)) + 1) % len(stops)]
+    p.x("xdotool", "key", "Tab")
+    now = walk.focus_becomes(window, expected)
+    if walk.control_of(now) != expected or "keys-elsewhere" in now:
+        raise Failure("%s: Tab after %r picked with the mouse (the focus on %s) put the focus on %s, not on the next "
+                      "stop %s" % (what, picked, walk.control_of(focus), now, expected))
+    walk.opened.append("%s: %r picked with the mouse, Tab from %s to %s"
+                       % (where, picked, walk.control_of(focus), expected))
+
+
+def typing_plans(items, selected):
+    """What a person types to reach an item of the list: the first letters that only one item begins with (at least
+    two where there are), or a letter that begins several items (and no item begins with it twice), typed twice to
+    go on from one to the next. Leading blanks of an item (numbers stand right-aligned) are not typed; the case is
+    the person's. Prefixes as (letters, index of the item), letters as (letter twice, None)."""
+    texts = [item.lstrip(" ").lower() for item in items]
+    prefixes, cycles = [], []
+    for target, text in enumerate(texts):
+        if target == selected or not text or not TYPABLE.fullmatch(text[0]):
+            continue
+        for k in range(1, len(text) + 1):
+            prefix = text[:k]
+            if not TYPABLE.fullmatch(prefix):
+                break
+            if [i for i, t in enumerate(texts) if t.startswith(prefix)] == [target]:
+                prefixes.append((len(prefix) < 2, prefix, target))
+                break
+    for letter in sorted({t[0] for t in texts if t and TYPABLE.fullmatch(t[0])}):
+        if len([t for t in texts if t.startswith(letter)]) > 1 and not any(t.startswith(letter * 2) for t in texts):
+            cycles.append((letter * 2, None))
+    prefixes.sort(key=lambda plan: plan[0])
+    return [plan[1:] for plan in prefixes], cycles
+
+
+def next_beginning_with(items, at, letter):
+    """The index of the item after item `at` (and round) that begins with the letter, leading blanks passed over."""
+    for k in range(1, len(items) + 1):
+        if items[(at + k) % len(items)].lstrip(" ").lower().startswith(letter):
+            return (at + k) % len(items)
+    return None
+
+
+def held_as_for_a_pick(walk, window, control, before, index):
+    """What the list holds when item `index` is picked in the model (the program's own driver) from the same start,
+    item `before`: a form's own rule may put another value in place of the item a person chose (a limit set by
+    another list), and a selection made by typing notifies as a pick does, so it holds the same then. None when the
+    start cannot be had again."""
+    p = walk.p
+    p.drive("--wait", "2000", "--window", window, "pick", str(control), str(before))
+    if selection_of(p, window, control) != before:
+        return None
+    p.drive("--wait", "2000", "--window", window, "pick", str(control), str(index))
+    return value_of(p, window, control)
+
+
+def type_into_list(walk, where, window, control, layout, blank, turn):
+    """The list gets the focus with a click (and Escape, which closes it again); the person types the first
+    letters of an item, or one letter twice: the list holds the item they lead to (or what the form makes of a pick of
+    it)."""
+    p = walk.p
+    rect = bring_into_view(walk, window, control, layout, blank)
+    if rect is None or control not in shown_lists(walk, window):
+        return
+    items = p.drive("--wait", "2000", "--window", window, "items", str(control))[1].split("\n")[:-1]
+    current = value_of(p, window, control)
+    prefixes, cycles = typing_plans(items, selection_of(p, window, control))
+    plans = [prefixes[:1], cycles[:1]][turn % 2] or prefixes[:1] or cycles[:1]
+    if not plans:
+        return
+    keys, item = plans[0]
+    what = "%s: %s, list %d holding %r" % (walk.label, where, control, current)
+    open_list(walk, rect)
+    p.key("Escape")
+    # The whole prefix in quick succession, as a person types a word; a letter again after the list showed the
+    # first item it led to.
+    reached = []
+    for typed in [keys] if item is not None else list(keys):
+        before = selection_of(p, window, control)
+        index = item if item is not None else next_beginning_with(items, before, typed)
+        p.x("xdotool", "type", "--delay", "30", "--", typed)
+        p.settle()
+        walk.clear_boxes(what)
+        held = value_of(p, window, control)
+        shown = repr(held)
+        if selection_of(p, window, control) != index:
+            ruled = held_as_for_a_pick(walk, window, control, before, index)
+            if ruled != held:
+                raise Failure("%s: %r typed into the focused list at %r, it holds %r, not %r (a pick of it: %r)"
+                              % (what, typed, items[before], held, items[index], ruled))
+            shown = "%r (the form's value for %r)" % (held, items[index])
+        reached.append(shown)
+    walk.opened.append("%s: %r typed, %s" % (where, keys, " then ".join(reached)))
 
 
 # ---- a person typing over the selected text of every edit field ----
@@ -1651,7 +2025,8 @@ def main():
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
-                             "type: typing over the selected text of every edit field (dialogs: with buttons)")
+                             "type: typing over the selected text of every edit field (dialogs: with buttons); "
+                             "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons)")
     args = parser.parse_args()
     for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "pngtopnm", "localedef"):
         if shutil.which(program) is None:
@@ -1664,7 +2039,8 @@ def main():
     failures, opened = [], 0
     person = Person(os.path.abspath(args.build), args.keep)
     person.verbose = args.verbose
-    walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk}[name] for name in args.walks.split(",")]
+    walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk, "lists": ListsWalk}[name]
+             for name in args.walks.split(",")]
     try:
         for case, kind in ((c, k) for c in cases for k in walks):
             walk = kind(person, case)

@@ -10,11 +10,15 @@
 #include "platform/CProgressCtrl.h"
 #include "platform/CTabCtrl.h"
 #include "platform/CTreeCtrl.h"
+#include "platform/ListItems.h"
 #include "platform/ResourceRegistry.h"
 #include "support/TestDriver.h"
 #include "platform/UserInput.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
 
 using namespace windowtest;
 
@@ -90,6 +94,60 @@ TEST(ControlStateTest, ItemListsKeepTheirSelectionWithTheirItem)
     CComboBox& sorted = Item<CComboBox>(host, IDC_SORTED_COMBO);
     EXPECT_EQ(sorted.AddString("B"), 2);
     EXPECT_EQ(sorted.InsertString(0, "z"), 0) << "inserting at an index never sorts";
+}
+
+// A person types into a list to find an item: one step is a character typed so many milliseconds after the one before
+// it, and the item the list then selects (-1: none, the selection stays).
+struct TypedStep {
+    char typed;
+    int afterMs;
+    int selects;
+};
+
+struct TypingCase {
+    const char* name;
+    int selected;
+    std::vector<TypedStep> steps;
+};
+
+TEST(ControlStateTest, TypingIntoAListFindsTheItemsThatBeginWithWhatWasTyped)
+{
+    // Numbers stand right-aligned, as the forms fill their lists.
+    const std::vector<CString> items{"    0", "    1",     "   10", "   11", "   15",
+                                     "  150", "ABBASSATO", "AUTO",  "Tempo"};
+    const TypingCase cases[] = {
+        {"a character goes to the first item after the selection that begins with it", 0, {{'1', 0, 1}}},
+        {"the same character again goes on to the next such item, and round, in either case",
+         5,
+         {{'a', 0, 6}, {'A', 100, 7}, {'a', 100, 6}, {'t', 2000, 8}, {'T', 100, 8}}},
+        {"characters in quick succession make a prefix found from the selected item on",
+         0,
+         {{'1', 0, 1}, {'5', 300, 4}, {'0', 300, 5}}},
+        {"a character repeated is an item that begins with it twice, before the next item",
+         0,
+         {{'1', 0, 1}, {'1', 50, 3}}},
+        {"a pause of a second starts a new prefix", 0, {{'1', 0, 1}, {'5', 1000, -1}, {'1', 1000, 2}}},
+        {"a prefix no item begins with selects nothing, nor do characters after it",
+         7,
+         {{'x', 0, -1}, {'a', 100, -1}, {'a', 2000, 6}}},
+        {"a blank typed first is looked for as a blank", 4, {{' ', 0, 5}, {' ', 100, 5}}},
+        {"with nothing selected the search starts at the first item", -1, {{'a', 0, 6}}},
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ListItems list;
+        for (const CString& item : items)
+            list.Add(item, false);
+        list.Select(c.selected);
+        auto at = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+        for (const TypedStep& step : c.steps) {
+            at += std::chrono::milliseconds(step.afterMs);
+            const int found = list.TypeAhead(step.typed, at);
+            EXPECT_EQ(found, step.selects) << "after '" << step.typed << "'";
+            if (found >= 0)
+                list.Select(found);
+        }
+    }
 }
 
 TEST(ControlStateTest, TabsSelectTheFirstInsertedAndForgetADeletedSelection)

@@ -527,6 +527,153 @@ TEST_F(WxBackendTest, EveryItemOfADropDownListIsPickedByAClickOnItsRow)
     }
 }
 
+// The control of a line of wnddrive's tree, focus or taborder: its class and id ("ComboBox 1008").
+std::string ControlOfLine(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string kind;
+    std::string id;
+    in >> kind >> id;
+    return kind + " " + id;
+}
+
+// The codes of the notifications of control `id` among the host's lines, each followed by a blank.
+std::string NotifiedCodes(const std::vector<std::string>& lines, UINT id)
+{
+    const std::string prefix = "notify " + std::to_string(id) + " ";
+    std::string codes;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0)
+            codes += line.substr(prefix.size()) + " ";
+    return codes;
+}
+
+// A person's click on any control that takes the focus gives it the focus, in the model and in the toolkit alike (the
+// keys go where the person clicked), and Tab and Shift+Tab go on from it to the neighbouring stops of the form's tab
+// order. The cases are the form's own stops.
+TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
+{
+    StartHost();
+    std::vector<std::string> stops;
+    std::istringstream order(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
+    for (std::string line; std::getline(order, line);)
+        if (!line.empty())
+            stops.push_back(ControlOfLine(line));
+    ASSERT_GE(stops.size(), 8u);
+    auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
+    for (size_t i = 0; i < stops.size(); ++i) {
+        SCOPED_TRACE(stops[i]);
+        const UINT id = static_cast<UINT>(std::stoul(stops[i].substr(stops[i].find(' ') + 1)));
+        ASSERT_EQ(Xdo({"mousemove", "--sync", "0", "0"}), 0);
+        ClickOn(id);
+        // A click on a drop-down list opens it; Escape closes it again.
+        if (id == wxhost::IDC_CHOICE) {
+            ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+        }
+        std::string now = focus();
+        EXPECT_EQ(ControlOfLine(now), stops[i]) << now;
+        EXPECT_EQ(now.find("keys-elsewhere"), std::string::npos) << now;
+        ASSERT_EQ(Xdo({"key", "Tab"}), 0);
+        now = focus();
+        EXPECT_EQ(ControlOfLine(now), stops[(i + 1) % stops.size()]) << "after Tab: " << now;
+        ASSERT_EQ(Xdo({"key", "shift+Tab"}), 0);
+        now = focus();
+        EXPECT_EQ(ControlOfLine(now), stops[i]) << "after Shift+Tab: " << now;
+        EXPECT_EQ(now.find("keys-elsewhere"), std::string::npos) << now;
+    }
+}
+
+// The wheel over a form that reaches beyond the frame scrolls it, a drop-down list under the pointer included, as
+// long as the list has no focus; turns that follow with the pointer resting keep scrolling the form when the focused
+// list comes under it. Over the focused list the wheel selects the neighbouring item, as Up and Down in the closed
+// box do, with their notifications.
+TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePointer)
+{
+    StartHost();
+    ASSERT_EQ(Xdo({"windowsize", FrameWindow(), "600", "330"}), 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Ask("place", "place ") != "place 1 600 330" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::vector<std::string> seen;
+    auto turn = [&](int x, int y, const char* button, int turns) {
+        // (No --sync: the pointer may rest there already; the server takes the move before the turns anyway.)
+        ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(turns),
+                       "--delay", "60", button}),
+                  0);
+        seen.clear();
+        m_host.WriteLine("settle");
+        ASSERT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+    };
+    auto notified = [&] { return NotifiedCodes(seen, wxhost::IDC_CHOICE); };
+    const std::string monday = "Luned\xC3\xAC";
+    const std::string tuesday = "Marted\xC3\xAC";
+
+    const Rect start = RectOf(wxhost::IDC_CHOICE);
+    ASSERT_GT(start.w, 0);
+    const int x = start.x + start.w / 2;
+    const int y = start.y + start.h / 2;
+    turn(x, y, "5", 1);
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday) << "the wheel turned the list it has no focus";
+    EXPECT_EQ(notified(), "");
+    const int step = start.y - RectOf(wxhost::IDC_CHOICE).y;
+    ASSERT_GT(step, 0) << "the wheel over the list did not scroll the form";
+    turn(x, y, "4", 1);
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y) << "the wheel back did not scroll the form back";
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday);
+
+    // The list gets the focus with a click (Escape closes it again). The pointer rests above it, where the first
+    // turn brings it: the form takes both turns.
+    ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}), 0);
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    turn(x, y - step, "5", 2);
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday) << "the list the form brought under the pointer took the turn";
+    EXPECT_EQ(notified(), "");
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y - 2 * step);
+
+    // The pointer moved onto the focused list: a turn down selects the next item, one up the item before.
+    const Rect now = RectOf(wxhost::IDC_CHOICE);
+    turn(now.x + now.w / 2, now.y + now.h / 2, "5", 1);
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), tuesday);
+    EXPECT_EQ(notified(), "9 1 ") << "CBN_SELENDOK and CBN_SELCHANGE";
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, now.y) << "the turn the list took scrolled the form too";
+    turn(now.x + now.w / 2, now.y + now.h / 2, "4", 1);
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday);
+    EXPECT_EQ(notified(), "9 1 ");
+}
+
+// A person types into the focused drop-down list: the first item after the selection that begins with the letter,
+// the next one at the same letter again, a new search after a pause, a prefix of letters in quick succession; each
+// change notifies as Up and Down in the closed box do, and a letter that finds nothing changes nothing.
+TEST_F(WxBackendTest, AFocusedListSelectsTheItemThatBeginsWithTheTypedLetters)
+{
+    StartHost();
+    ClickOn(wxhost::IDC_CHOICE);
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    ASSERT_EQ(Ask("settle", "settled"), "settled");
+    struct Step {
+        std::vector<std::string> xdo;
+        std::string text;
+        std::string notified;
+    };
+    const Step steps[] = {
+        {{"type", "m"}, "Marted\xC3\xAC", "9 1 "},
+        {{"type", "M"}, "Mercoled\xC3\xAC", "9 1 "},
+        {{"type", "m"}, "Marted\xC3\xAC", "9 1 "},
+        {{"sleep", "1.2", "type", "l"}, "Luned\xC3\xAC", "9 1 "},
+        {{"sleep", "1.2", "type", "--delay", "30", "me"}, "Mercoled\xC3\xAC", "9 1 9 1 "},
+        {{"type", "x"}, "Mercoled\xC3\xAC", ""},
+    };
+    for (const Step& step : steps) {
+        const std::string keys = Joined(step.xdo);
+        ASSERT_EQ(Xdo(step.xdo), 0);
+        std::vector<std::string> seen;
+        m_host.WriteLine("settle");
+        ASSERT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+        EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), step.text) << keys;
+        EXPECT_EQ(NotifiedCodes(seen, wxhost::IDC_CHOICE), step.notified) << keys;
+    }
+}
+
 TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
 {
     StartHost();
