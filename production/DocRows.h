@@ -68,14 +68,15 @@ struct DocRow {
 };
 
 // The pattern of a value: the row's own, or for a number counted in a unit the unit's (the field row's
-// record::Unit). A row that states its own pattern for a field with a unit does not compile.
+// record::Unit). A row that states its own pattern for a field with a unit does not compile. Every value row names
+// its field row: where the sanitizers keep null checks, a table row's address compared with null is no constant.
 constexpr const char* ValuePattern(const record::FieldInfo* field, Fmt fmt, const char* pattern)
 {
-    if (!field || !field->unit)
+    if (!field->unit.Counted())
         return pattern;
     if (pattern)
         throw "the field row states the value's unit";
-    return fmt == Fmt::Number ? field->unit->pattern : nullptr;
+    return fmt == Fmt::Number ? field->unit.pattern : nullptr;
 }
 
 constexpr DocRow ColumnRow(const char* label, const record::FieldInfo* field, Fmt fmt, const char* pattern = nullptr)

@@ -118,7 +118,9 @@ void WriteField(BYTE* record, const FieldRef& field, long value);
 // documentation writes the stored number with (each unit once, in store/FieldUnits.h).
 struct Unit {
     const char* label = "";    // the form's unit static: "Min"
-    const char* pattern = "";  // the documentation's value: "%ld min"
+    const char* pattern = "";  // the documentation's value: "%ld min"; empty: no unit
+
+    constexpr bool Counted() const { return pattern[0] != '\0'; }
 };
 
 struct FieldInfo {
@@ -136,7 +138,7 @@ struct FieldInfo {
     Place place {};                  // where the field is stored (see RecordCodec.h); not given for fields the
                                      // codec describes by a row of its own or by hand
     unsigned storedStride = 0;       // stored bytes from one element's place to the next (byte, bit, word places)
-    const Unit* unit = nullptr;      // the unit of a plain number; null for none (or one its scale gives)
+    Unit unit{};                     // the unit of a plain number; none (or one its scale gives) when not Counted
 
     // The same row for count elements, stride bytes apart.
     constexpr FieldInfo Each(unsigned n, unsigned step) const
@@ -150,7 +152,7 @@ struct FieldInfo {
     constexpr FieldInfo In(const Unit& u) const
     {
         FieldInfo row = *this;
-        row.unit = &u;
+        row.unit = u;
         return row;
     }
     // The same row stored at p, the elements of an array storedStep stored bytes apart. A bit field's place of
@@ -286,9 +288,9 @@ consteval const FieldInfo* RowAt(std::span<const FieldInfo> table, unsigned offs
 // not compile.
 consteval const char* UnitLabel(const FieldInfo* row)
 {
-    if (!row->unit)
+    if (!row->unit.Counted())
         throw "the field row has no unit";
-    return row->unit->label;
+    return row->unit.label;
 }
 
 template <class Record>

@@ -454,18 +454,18 @@ TEST(FieldTablesTest, UnitsCountPlainNumbersAndTheirTwoTextsNameOneUnit)
     int units = 0;
     for (const Table& t : AllTables())
         for (const FieldInfo& f : t.rows) {
-            if (!f.unit)
+            if (!f.unit.Counted())
                 continue;
             ++units;
             EXPECT_TRUE(f.scale == Scale::Plain || f.scale == Scale::Signed) << Where(t, f) << ": a scaled value";
-            const std::string written = platform::FormatC(f.unit->pattern, 42L);
+            const std::string written = platform::FormatC(f.unit.pattern, 42L);
             ASSERT_EQ(written.rfind("42", 0), 0u) << Where(t, f) << ": \"" << written << "\"";
             std::string after = written.substr(2);
             after.erase(0, after.find_first_not_of(' '));
-            std::string label = f.unit->label;
+            std::string label = f.unit.label;
             for (std::string* s : {&after, &label})
                 std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
-            EXPECT_EQ(after, label) << Where(t, f) << ": \"" << written << "\" beside \"" << f.unit->label << "\"";
+            EXPECT_EQ(after, label) << Where(t, f) << ": \"" << written << "\" beside \"" << f.unit.label << "\"";
         }
     EXPECT_GT(units, 0);
 }
