@@ -44,8 +44,12 @@ struct TracedSave {
     std::vector<long> calls;
 };
 
-// Runs work in a child process and kills it as it enters its killAt-th system call (0: never).
-TracedSave RunKilledAt(const std::function<bool()>& work, int killAt)
+// Whether to kill the child as it enters a system call, given the numbers of the calls entered so far (the last one
+// is entering).
+using KillNow = std::function<bool(const std::vector<long>&)>;
+
+// Runs work in a child process and kills it as it enters a system call once killNow says so.
+TracedSave RunKilledWhen(const std::function<bool()>& work, const KillNow& killNow)
 {
     TracedSave run;
     const pid_t pid = fork();
@@ -88,7 +92,7 @@ TracedSave RunKilledAt(const std::function<bool()>& work, int killAt)
             info.op != PTRACE_SYSCALL_INFO_ENTRY)
             continue;
         run.calls.push_back(static_cast<long>(info.entry.nr));
-        if (static_cast<int>(run.calls.size()) == killAt) {
+        if (killNow(run.calls)) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             run.killed = true;
@@ -97,15 +101,32 @@ TracedSave RunKilledAt(const std::function<bool()>& work, int killAt)
     }
 }
 
-// Saves working file 1 beside the drawing in a child process killed as RunKilledAt does.
-TracedSave SaveKilledAt(const std::string& drawing, int killAt)
+// A kill as the child enters its killAt-th system call (0: never).
+KillNow AtCall(int killAt)
 {
-    return RunKilledAt(
+    return [killAt](const std::vector<long>& calls) { return static_cast<int>(calls.size()) == killAt; };
+}
+
+TracedSave RunKilledAt(const std::function<bool()>& work, int killAt)
+{
+    return RunKilledWhen(work, AtCall(killAt));
+}
+
+// Saves working file 1 beside the drawing in a child process killed as RunKilledWhen does.
+TracedSave SaveKilledWhen(const std::string& drawing, const KillNow& killNow)
+{
+    return RunKilledWhen(
         [&] {
             CParaDaten para;
             return para.SaveBesideDrawing(drawing.c_str());
         },
-        killAt);
+        killNow);
+}
+
+// The same, killed as it enters its killAt-th system call (0: never).
+TracedSave SaveKilledAt(const std::string& drawing, int killAt)
+{
+    return SaveKilledWhen(drawing, AtCall(killAt));
 }
 
 int Syncs(const std::vector<long>& calls)
@@ -229,9 +250,13 @@ TEST_F(SaveCrashTest, ASecondNameOfTheReplacedSetThatAKilledSaveLeftIsRemovedByT
     const auto link = std::find_if(whole.calls.begin(), whole.calls.end(),
                                    [](long call) { return call == SYS_link || call == SYS_linkat; });
     ASSERT_NE(link, whole.calls.end()) << "the backup is no second name";
-    // Stopped at the call after it: the name is there, its rename never came.
+    // Stopped at the call after it: the name is there, its rename never came. The stop is found by the call, not by
+    // its count: the calls before it differ from run to run where a sanitizer's allocator maps memory.
     PutInPlace();
-    ASSERT_TRUE(SaveKilledAt("plant/Heating.abc", static_cast<int>(link - whole.calls.begin()) + 2).killed);
+    const auto afterLink = [](const std::vector<long>& calls) {
+        return calls.size() >= 2 && (calls[calls.size() - 2] == SYS_link || calls[calls.size() - 2] == SYS_linkat);
+    };
+    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", afterLink).killed);
     const auto temporaries = [] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator("plant"))
