@@ -1,8 +1,8 @@
 // Modal dialogs of the window model.
 #include "platform/CDialog.h"
 
+#include "platform/AppServices.h"
 #include "platform/CButton.h"
-#include "platform/CWinApp.h"
 #include "platform/Cp1252.h"
 #include "platform/EventLoop.h"
 #include "platform/ResourceRegistry.h"
@@ -65,8 +65,8 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
-    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd && AfxGetApp()->m_pMainWnd->IsWindow())
-        owner = AfxGetApp()->m_pMainWnd;
+    if (CWnd* main = AfxGetMainWnd(); !owner && main && main->IsWindow())
+        owner = main;
     HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
     bool disabledOwner = owner && owner->IsWindowEnabled();
     if (disabledOwner)

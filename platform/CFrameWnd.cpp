@@ -1,10 +1,10 @@
 // Frame windows of the window model.
 #include "platform/CFrameWnd.h"
 
+#include "platform/AppServices.h"
 #include "platform/CStatusBar.h"
 #include "platform/CToolBar.h"
 #include "platform/CView.h"
-#include "platform/CWinApp.h"
 #include "platform/ResourceRegistry.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -157,8 +157,8 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandler
         return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, handlerInfo))
         return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(nID, nCode, pExtra, handlerInfo);
+    platform::AppServices* app = platform::CurrentApp();
+    return app && app->LastCommandTarget()->OnCmdMsg(nID, nCode, pExtra, handlerInfo);
 }
 
 CStatusBar* CFrameWnd::GetMessageBar() const
@@ -232,9 +232,9 @@ void CFrameWnd::OnClose()
 
 void CFrameWnd::PostNcDestroy()
 {
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
+    platform::AppServices* app = platform::CurrentApp();
+    if (app && app->MainWindow() == this) {
+        app->SetMainWindow(nullptr);
         PostQuitMessage(0);
     }
     delete this;

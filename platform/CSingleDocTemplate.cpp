@@ -1,9 +1,9 @@
 // The single-document template.
 #include "platform/CSingleDocTemplate.h"
 
+#include "platform/AppServices.h"
 #include "platform/CDocument.h"
 #include "platform/CFrameWnd.h"
-#include "platform/CWinApp.h"
 #include "platform/ResourceRegistry.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CCmdTarget)
@@ -58,9 +58,9 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
         return nullptr;
     }
     document->m_bAutoDelete = TRUE;
-    CWinApp* app = AfxGetApp();
-    if (app && !app->m_pMainWnd)
-        app->m_pMainWnd = frame;
+    platform::AppServices* app = platform::CurrentApp();
+    if (app && !app->MainWindow())
+        app->SetMainWindow(frame);
     frame->InitialUpdateFrame(document, makeVisible);
     return document;
 }

@@ -5,15 +5,12 @@
 #include "platform/CWaitCursor.h"
 #include "platform/CWnd.h"
 #include "platform/EventLoop.h"
+#include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/WindowChannel.h"
 #include "platform/WindowData.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
-
-namespace {
-CWinApp* g_app = nullptr;
-}
 
 CWinApp::CWinApp(LPCTSTR appName)
 {
@@ -21,13 +18,12 @@ CWinApp::CWinApp(LPCTSTR appName)
         m_appName = appName;
         m_hasName = true;
     }
-    g_app = this;
+    platform::RegisterApp(this);
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this)
-        g_app = nullptr;
+    platform::UnregisterApp(this);
 }
 
 LPCTSTR CWinApp::GetAppName() const
@@ -71,17 +67,7 @@ int CWinApp::ExitInstance()
 
 CWinApp* AfxGetApp()
 {
-    return g_app;
-}
-
-LPCTSTR AfxGetAppName()
-{
-    return g_app ? g_app->GetAppName() : "";
-}
-
-CWnd* AfxGetMainWnd()
-{
-    return g_app ? g_app->m_pMainWnd : nullptr;
+    return dynamic_cast<CWinApp*>(platform::CurrentApp());
 }
 
 int AfxWinMain(int argc, char** argv)
@@ -105,4 +91,17 @@ int AfxWinMain(int argc, char** argv)
         return app->ExitInstance();
     }
     return app->Run();
+}
+
+int AfxMessageBox(LPCTSTR text, UINT type, UINT)
+{
+    CWnd* owner = CWnd::GetActiveWindow();
+    if (!owner)
+        owner = AfxGetMainWnd();
+    return MessageBoxA(owner ? owner->m_hWnd : nullptr, text, AfxGetAppName(), type);
+}
+
+int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
+{
+    return AfxMessageBox(platform::ResourceRegistry::Instance().String(promptId), type, helpId);
 }

@@ -5,9 +5,11 @@
 // quit is requested (PostQuitMessage), or nothing is left that could ever wake the loop, and then returns
 // ExitInstance's code. When InitInstance returns false, ExitInstance's code is returned at once. After every pass of
 // the main loop the main window's toolbars are brought in line with the command update handlers.
-// The application receives commands last (see CFrameWnd.h).
+// The application receives commands last (see CFrameWnd.h). It is the application the window model sees
+// (platform/AppServices.h).
 #pragma once
 
+#include "platform/AppServices.h"
 #include "platform/CCmdTarget.h"
 #include "platform/CString.h"
 #include "platform/WindowTypes.h"
@@ -19,7 +21,7 @@
 class CSingleDocTemplate;
 class CWnd;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CCmdTarget, public platform::AppServices {
     DECLARE_DYNAMIC(CWinApp)
 public:
     // The name is the caption of AfxMessageBox; without one, the string AFX_IDS_APP_TITLE is used.
@@ -35,6 +37,11 @@ public:
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
     LPCTSTR GetAppName() const;
 
+    CWnd* MainWindow() const override { return m_pMainWnd; }
+    void SetMainWindow(CWnd* window) override { m_pMainWnd = window; }
+    LPCTSTR AppName() const override { return GetAppName(); }
+    CCmdTarget* LastCommandTarget() override { return this; }
+
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
     CString m_strCmdLine;
@@ -49,7 +56,9 @@ private:
 };
 
 CWinApp* AfxGetApp();
-LPCTSTR AfxGetAppName();
-CWnd* AfxGetMainWnd();
 // Runs the application object: records the command line, InitInstance, then Run or ExitInstance.
 int AfxWinMain(int argc, char** argv);
+
+// A message box of the application: its name as caption; the owner is the active window or the main window.
+int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
+int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = 0);

@@ -1,7 +1,7 @@
 // CWnd: sending and posting messages, timers, dispatch through the message maps, command handling and data exchange.
+#include "platform/AppServices.h"
 #include "platform/CCmdUI.h"
 #include "platform/CDataExchange.h"
-#include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"

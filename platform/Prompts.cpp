@@ -1,10 +1,7 @@
-// The prompts in use, MessageBoxA and AfxMessageBox.
+// The prompts in use and MessageBoxA.
 #include "platform/Prompts.h"
 
-#include "platform/CWinApp.h"
-#include "platform/CWnd.h"
 #include "platform/HeadlessPrompts.h"
-#include "platform/ResourceRegistry.h"
 #include "platform/WindowBackend.h"
 
 #include <deque>
@@ -112,17 +109,4 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     platform::EnsureWindowBackend();
     platform::MessageBoxRequest request {owner, text ? text : "", caption ? caption : "Error", type};
     return platform::ShowMessageBox(request);
-}
-
-int AfxMessageBox(LPCTSTR text, UINT type, UINT)
-{
-    CWnd* owner = CWnd::GetActiveWindow();
-    if (!owner && AfxGetApp())
-        owner = AfxGetApp()->m_pMainWnd;
-    return MessageBoxA(owner ? owner->m_hWnd : nullptr, text, AfxGetAppName(), type);
-}
-
-int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
-{
-    return AfxMessageBox(platform::ResourceRegistry::Instance().String(promptId), type, helpId);
 }

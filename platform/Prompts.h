@@ -39,6 +39,3 @@ const std::vector<MessageBoxRequest>& ShownMessageBoxes();
 
 // owner may be null. With MB_SYSTEMMODAL or MB_TASKMODAL every window of the process waits for the answer.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
-// The application's name as caption; the owner is the active window or the main window.
-int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
-int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = 0);

@@ -1,6 +1,7 @@
 // The window channel: requests from outside read the window model and act on it through platform::UserInput.
 #include "platform/WindowChannel.h"
 
+#include "platform/AppServices.h"
 #include "platform/BoundControl.h"
 #include "platform/CButton.h"
 #include "platform/CCmdUI.h"
@@ -11,11 +12,10 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CListBox.h"
 #include "platform/CListCtrl.h"
+#include "platform/CLocale.h"
 #include "platform/CTabCtrl.h"
 #include "platform/CToolBar.h"
 #include "platform/CTreeCtrl.h"
-#include "platform/CLocale.h"
-#include "platform/CWinApp.h"
 #include "platform/Cp1252.h"
 #include "platform/EventLoop.h"
 #include "platform/HeadlessPrompts.h"
