@@ -3,23 +3,17 @@
 
 #include "platform/CCmdUI.h"
 #include "platform/CObject.h"
+#include "platform/CommandReceiver.h"
 #include "platform/MessageMap.h"
 
-namespace platform {
-// Filled instead of calling the handler when OnCmdMsg only asks whether a handler exists.
-struct CmdHandlerInfo {
-    CCmdTarget* target = nullptr;
-};
-}  // namespace platform
-
-class CCmdTarget : public CObject {
+class CCmdTarget : public CObject, public platform::CommandReceiver {
     DECLARE_DYNAMIC(CCmdTarget)
 public:
     // Looks for a WM_COMMAND or WM_NOTIFY entry in this object's map chain. nCode is CN_COMMAND or a control
     // notification code, CN_UPDATE_COMMAND_UI (pExtra a CCmdUI*), or MAKELONG(notify code, WM_NOTIFY) (pExtra a
     // platform::NotifyInfo*). With handlerInfo set it only reports the target. Routing classes (frame, view,
     // application) override it to offer the command to further targets.
-    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandlerInfo* handlerInfo);
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandlerInfo* handlerInfo) override;
 
     virtual const platform::MessageMap* GetMessageMap() const;
 

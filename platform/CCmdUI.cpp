@@ -1,30 +1,9 @@
 // Command update handling: CCmdUI and the probe that drops disabled commands.
 #include "platform/CCmdUI.h"
 
-#include "platform/CButton.h"
-#include "platform/CCmdTarget.h"
-#include "platform/CWnd.h"
+#include "platform/WindowTypes.h"
 
-void CCmdUI::Enable(BOOL on)
-{
-    if (m_pOther)
-        m_pOther->EnableWindow(on);
-    m_bEnableChanged = TRUE;
-}
-
-void CCmdUI::SetCheck(int check)
-{
-    if (auto* button = dynamic_cast<CButton*>(m_pOther))
-        button->SetCheck(check);
-}
-
-void CCmdUI::SetText(LPCTSTR text)
-{
-    if (m_pOther)
-        m_pOther->SetWindowText(text);
-}
-
-BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)
+BOOL CCmdUI::DoUpdate(platform::CommandReceiver* target, BOOL disableIfNoHandler)
 {
     if (!target)
         return FALSE;
@@ -39,7 +18,7 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler)
 
 namespace platform {
 
-bool IsCommandEnabled(CCmdTarget* target, UINT id)
+bool IsCommandEnabled(CommandReceiver* target, UINT id)
 {
     CommandStateProbe probe;
     probe.m_nID = id;

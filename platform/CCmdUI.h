@@ -1,13 +1,14 @@
 // CCmdUI: what a command update handler sees of one user-interface element (a toolbar button, or the probe that
-// decides whether a command from a button or an accelerator may run).
+// decides whether a command from a button or an accelerator may run). Each kind of element shows the state its own
+// way: the toolbar's buttons (CToolBar.cpp) and the probe below implement Enable, SetCheck and SetText.
 //
 // A command with an update handler is enabled exactly when that handler leaves it enabled; a command without one is
 // enabled when some target handles the command. A disabled command is neither shown as available nor carried out.
 #pragma once
 
+#include "platform/CommandReceiver.h"
 #include "platform/Types.h"
 
-class CCmdTarget;
 class CWnd;
 
 class CCmdUI {
@@ -22,13 +23,15 @@ public:
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;
 
-    virtual void Enable(BOOL on = TRUE);
-    virtual void SetCheck(int check = 1);
-    virtual void SetText(LPCTSTR text);
+    // Enable records that it was called (m_bEnableChanged).
+    virtual void Enable(BOOL on = TRUE) = 0;
+    virtual void SetCheck(int check = 1) = 0;
+    virtual void SetText(LPCTSTR text) = 0;
 
-    // Routes the update to target. When no update handler answers and disableIfNoHandler is set, the element is
-    // enabled exactly when some target has a command handler for the id. Returns whether a handler answered.
-    BOOL DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
+    // Routes the update to target (a CCmdTarget). When no update handler answers and disableIfNoHandler is set, the
+    // element is enabled exactly when some target has a command handler for the id. Returns whether a handler
+    // answered.
+    BOOL DoUpdate(platform::CommandReceiver* target, BOOL disableIfNoHandler);
 };
 
 namespace platform {
@@ -45,6 +48,6 @@ public:
 };
 
 // Whether the command is enabled for target (routing included), as the rule above decides.
-bool IsCommandEnabled(CCmdTarget* target, UINT id);
+bool IsCommandEnabled(CommandReceiver* target, UINT id);
 
 }  // namespace platform
