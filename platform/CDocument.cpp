@@ -1,17 +1,14 @@
 // Documents of the window model.
 #include "platform/CDocument.h"
 
-#include "platform/CSingleDocTemplate.h"
-#include "platform/CView.h"
-
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 CDocument::~CDocument()
 {
-    for (CView* view : m_views)
-        view->m_pDocument = nullptr;
+    for (platform::DocumentView* view : m_views)
+        view->ShowDocument(nullptr);
     if (m_pDocTemplate)
         m_pDocTemplate->RemoveDocument(this);
 }
@@ -32,21 +29,21 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     return TRUE;
 }
 
-void CDocument::AddView(CView* view)
+void CDocument::AddView(platform::DocumentView* view)
 {
     if (!view || std::find(m_views.begin(), m_views.end(), view) != m_views.end())
         return;
     m_views.push_back(view);
-    view->m_pDocument = this;
+    view->ShowDocument(this);
 }
 
-void CDocument::RemoveView(CView* view)
+void CDocument::RemoveView(platform::DocumentView* view)
 {
     auto it = std::find(m_views.begin(), m_views.end(), view);
     if (it == m_views.end())
         return;
     m_views.erase(it);
-    view->m_pDocument = nullptr;
+    view->ShowDocument(nullptr);
     if (m_views.empty() && m_bAutoDelete)
         delete this;
 }

@@ -1,6 +1,7 @@
 // CDocument: the document of a document template; it receives commands after its active view.
 //
-// A document deletes itself when its last view is removed (m_bAutoDelete, on by default).
+// A document deletes itself when its last view is removed (m_bAutoDelete, on by default). It knows its template and
+// its views only through what it needs of them (below); CSingleDocTemplate and CView implement those.
 #pragma once
 
 #include "platform/CCmdTarget.h"
@@ -8,8 +9,29 @@
 
 #include <vector>
 
-class CSingleDocTemplate;
-class CView;
+class CDocument;
+
+namespace platform {
+
+// What a document needs of the template that holds it: to be forgotten when the document goes away.
+class DocumentOwner {
+public:
+    virtual void RemoveDocument(CDocument* document) = 0;
+
+protected:
+    ~DocumentOwner() = default;
+};
+
+// What a document needs of a view that shows it: to tell the view which document it shows (null: none any more).
+class DocumentView {
+public:
+    virtual void ShowDocument(CDocument* document) = 0;
+
+protected:
+    ~DocumentView() = default;
+};
+
+}  // namespace platform
 
 class CDocument : public CCmdTarget {
     DECLARE_DYNAMIC(CDocument)
@@ -26,8 +48,8 @@ public:
     const CString& GetPathName() const { return m_strPathName; }
     void SetPathName(LPCTSTR path) { m_strPathName = path ? path : ""; }
 
-    void AddView(CView* view);
-    void RemoveView(CView* view);
+    void AddView(platform::DocumentView* view);
+    void RemoveView(platform::DocumentView* view);
 
     BOOL m_bAutoDelete = TRUE;
 
@@ -35,7 +57,7 @@ protected:
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;
-    std::vector<CView*> m_views;
-    CSingleDocTemplate* m_pDocTemplate = nullptr;
+    std::vector<platform::DocumentView*> m_views;
+    platform::DocumentOwner* m_pDocTemplate = nullptr;
     friend class CSingleDocTemplate;
 };

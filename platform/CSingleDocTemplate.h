@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/CCmdTarget.h"
+#include "platform/CDocument.h"
 #include "platform/CString.h"
 
-class CDocument;
 class CFrameWnd;
 
-class CSingleDocTemplate : public CCmdTarget {
+class CSingleDocTemplate : public CCmdTarget, public platform::DocumentOwner {
     DECLARE_DYNAMIC(CSingleDocTemplate)
 public:
     // resourceId names the frame's title string and accelerator table.
@@ -23,7 +23,7 @@ public:
 
     UINT GetResourceId() const { return m_resourceId; }
     CDocument* GetDocument() const { return m_document; }
-    void RemoveDocument(CDocument* document);
+    void RemoveDocument(CDocument* document) override;
 
 private:
     UINT m_resourceId;

@@ -6,9 +6,9 @@
 // WM_INITIALUPDATE runs OnInitialUpdate. Views delete themselves when their window is destroyed (create them with new).
 #pragma once
 
+#include "platform/CDocument.h"
 #include "platform/CWnd.h"
 
-class CDocument;
 class CView;
 
 namespace platform {
@@ -24,7 +24,7 @@ protected:
 
 }  // namespace platform
 
-class CView : public CWnd {
+class CView : public CWnd, public platform::DocumentView {
     DECLARE_DYNAMIC(CView)
 public:
     // A view window (WS_CHILD added); the creation context's document, when given, gets the view.
@@ -47,7 +47,9 @@ protected:
     LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
 
     CDocument* m_pDocument = nullptr;
-    friend class CDocument;
+
+private:
+    void ShowDocument(CDocument* document) override { m_pDocument = document; }
 
     DECLARE_MESSAGE_MAP()
 };
