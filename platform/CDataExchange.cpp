@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -130,33 +129,6 @@ void ExchangeUnsigned(CDataExchange* dx, int id, T& value, UINT promptId, const 
 }
 
 }  // namespace
-
-HWND CDataExchange::PrepareCtrl(int id)
-{
-    if (m_bFailed)
-        return nullptr;
-    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
-    if (!control) {
-        std::fprintf(stderr, "data exchange: no control %d\n", id);
-        Fail();
-        return nullptr;
-    }
-    m_hLastControl = control->m_hWnd;
-    return control->m_hWnd;
-}
-
-void CDataExchange::Fail()
-{
-    m_bFailed = TRUE;
-}
-
-void CDataExchange::Refuse(const CString& text)
-{
-    m_pDlgWnd->MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
-    if (CWnd* control = CWnd::FromHandle(m_hLastControl))
-        control->SetFocus();
-    Fail();
-}
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control)
 {

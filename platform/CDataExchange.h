@@ -1,4 +1,5 @@
-// Dialog data exchange: CDataExchange and the DDX functions that move values between members and controls.
+// Dialog data exchange: the DDX functions that move values between members and controls (the exchange itself,
+// CDataExchange, is in platform/DataExchangeRun.h).
 //
 // UpdateData(FALSE) writes members into controls, UpdateData(TRUE) reads them back; the window's notifications are
 // locked out meanwhile, so no handler runs (see CWnd::UpdateData). A value that cannot be read (a number field with
@@ -7,27 +8,10 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/DataExchangeRun.h"
 #include "platform/WindowTypes.h"
 
 class CWnd;
-
-class CDataExchange {
-public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
-
-    BOOL m_bSaveAndValidate;
-    CWnd* m_pDlgWnd;
-    BOOL m_bFailed = FALSE;
-    HWND m_hLastControl = nullptr;
-
-    // The control with the id, or null (the exchange then fails).
-    HWND PrepareCtrl(int id);
-    HWND PrepareEditCtrl(int id) { return PrepareCtrl(id); }
-    void Fail();
-    // A value of the last prepared control was refused: shows text in a warning box, puts the focus on that control
-    // and fails the exchange, as every DDX and DDV refusal does.
-    void Refuse(const CString& text);
-};
 
 // Binds control to the dialog's control with the id the first time; later calls do nothing.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);

@@ -1,12 +1,13 @@
 // CWnd: sending and posting messages, timers, dispatch through the message maps, command handling and data exchange.
 #include "platform/AppServices.h"
 #include "platform/CCmdUI.h"
-#include "platform/CDataExchange.h"
 #include "platform/CWnd.h"
+#include "platform/DataExchangeRun.h"
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
 
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +20,34 @@ struct CurrentMessage {
 
 thread_local const CurrentMessage* t_current = nullptr;
 thread_local HWND t_lockout = nullptr;
+
+// The data exchange UpdateData runs: the window's own controls by id, and a refusal in a box of the window.
+class WindowDataExchange final : public CDataExchange {
+public:
+    using CDataExchange::CDataExchange;
+
+    HWND PrepareCtrl(int id) override
+    {
+        if (m_bFailed)
+            return nullptr;
+        CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+        if (!control) {
+            std::fprintf(stderr, "data exchange: no control %d\n", id);
+            Fail();
+            return nullptr;
+        }
+        m_hLastControl = control->m_hWnd;
+        return control->m_hWnd;
+    }
+
+    void Refuse(const CString& text) override
+    {
+        m_pDlgWnd->MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        if (CWnd* control = CWnd::FromHandle(m_hLastControl))
+            control->SetFocus();
+        Fail();
+    }
+};
 
 }  // namespace
 
@@ -142,7 +171,7 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate)
         return FALSE;
     HWND previous = t_lockout;
     t_lockout = m_hWnd;
-    CDataExchange dx(this, saveAndValidate);
+    WindowDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     t_lockout = previous;
     return !dx.m_bFailed;
