@@ -5,7 +5,6 @@
 #include "platform/CButton.h"
 #include "platform/CFrameWnd.h"
 #include "platform/CView.h"
-#include "platform/UserInput.h"
 #include "platform/WindowData.h"
 
 #include <algorithm>
@@ -36,7 +35,7 @@ HWND TabOrder::ContainerOf(HWND hwnd)
     if (data->kind == WindowKind::Frame) {
         auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hwnd));
         CView* view = frame ? frame->GetActiveView() : nullptr;
-        return view && view->m_hWnd && UserInput::IsReachable(view->m_hWnd) ? view->m_hWnd : nullptr;
+        return view && view->m_hWnd && IsReachable(view->m_hWnd) ? view->m_hWnd : nullptr;
     }
     WindowData* parent = FindWindowData(data->parent);
     return parent && (parent->kind == WindowKind::Dialog || parent->kind == WindowKind::View) ? data->parent : nullptr;
@@ -45,8 +44,7 @@ HWND TabOrder::ContainerOf(HWND hwnd)
 bool TabOrder::IsStop(HWND control)
 {
     WindowData* data = FindWindowData(control);
-    if (!data || !data->parent || data->kind == WindowKind::Static || IsGroupBox(*data) ||
-        !UserInput::IsReachable(control))
+    if (!data || !data->parent || data->kind == WindowKind::Static || IsGroupBox(*data) || !IsReachable(control))
         return false;
     if (data->kind == WindowKind::Button && CButton::IsRadio(control)) {
         std::vector<HWND> group = CButton::RadioGroupOf(control);

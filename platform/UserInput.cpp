@@ -33,7 +33,7 @@ template <class Control>
 Control* As(CWnd& wnd, WindowKind kind)
 {
     WindowData* data = FindWindowData(wnd.m_hWnd);
-    if (!data || data->kind != kind || !UserInput::IsReachable(wnd.m_hWnd))
+    if (!data || data->kind != kind || !IsReachable(wnd.m_hWnd))
         return nullptr;
     // The object receiving the window's messages may be any class; the control's operations work on any binding.
     if (auto* typed = dynamic_cast<Control*>(&wnd))
@@ -68,7 +68,7 @@ bool SendMouse(CWnd& window, CPoint point, UINT message, UINT buttons)
         window.ClientToScreen(&point);
         CWnd::FromHandle(target)->ScreenToClient(&point);
     } else {
-        if (!UserInput::IsReachable(window.m_hWnd))
+        if (!IsReachable(window.m_hWnd))
             return false;
         target = window.m_hWnd;
     }
@@ -77,17 +77,6 @@ bool SendMouse(CWnd& window, CPoint point, UINT message, UINT buttons)
 }
 
 }  // namespace
-
-bool UserInput::IsReachable(HWND hwnd)
-{
-    WindowData* data = FindWindowData(hwnd);
-    if (!data)
-        return false;
-    for (; data; data = FindWindowData(data->parent))
-        if (!(data->style & WS_VISIBLE) || (data->style & WS_DISABLED))
-            return false;
-    return true;
-}
 
 bool UserInput::IsKeyHeld(UINT virtualKey)
 {

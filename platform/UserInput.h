@@ -79,9 +79,6 @@ public:
     // drag could start (no such rows, or a list a person cannot reach) and when row `to` never came under the
     // pointer: then the drag is cancelled with Escape before the button is released.
     static bool DragRow(CWnd& list, int from, int to, UINT key = 0, UINT modifiers = 0);
-
-    // Whether a user could act on the window now.
-    static bool IsReachable(HWND hwnd);
 };
 
 }  // namespace platform

@@ -486,7 +486,7 @@ Result Acted(bool done, HWND hwnd, const CString& what)
 {
     if (done)
         return Done();
-    if (Data(hwnd) && !UserInput::IsReachable(hwnd))
+    if (Data(hwnd) && !IsReachable(hwnd))
         return Refused(Unreachable(hwnd));
     return Refused(what);
 }
@@ -499,7 +499,7 @@ CWnd* FocusEditField(HWND hwnd, Result& refusal)
         refusal = Refused(Describe(hwnd) + " is no edit field");
         return nullptr;
     }
-    if (!UserInput::IsReachable(hwnd)) {
+    if (!IsReachable(hwnd)) {
         refusal = Refused(Unreachable(hwnd));
         return nullptr;
     }
@@ -536,7 +536,7 @@ Result Type(HWND hwnd, const CString& text)
         for (size_t step = 1; at != siblings.end() && step < siblings.size(); ++step) {
             HWND next = siblings[(static_cast<size_t>(at - siblings.begin()) + step) % siblings.size()];
             WindowData* n = Data(next);
-            if (n && (n->style & WS_TABSTOP) && UserInput::IsReachable(next)) {
+            if (n && (n->style & WS_TABSTOP) && IsReachable(next)) {
                 CWnd::FromHandle(next)->SetFocus();
                 break;
             }
@@ -549,7 +549,7 @@ Result PickTree(HWND hwnd, const CString& path)
 {
     if (Data(hwnd)->kind != WindowKind::TreeView)
         return Refused(Describe(hwnd) + " is no tree view");
-    if (!UserInput::IsReachable(hwnd))
+    if (!IsReachable(hwnd))
         return Refused(Unreachable(hwnd));
     CWnd& wnd = *CWnd::FromHandle(hwnd);
     HTREEITEM item = nullptr;
@@ -655,7 +655,7 @@ Result Key(HWND root, const CString& target, const CString& keyText)
         if (!hwnd)
             return Missing("no control " + target + " in the window");
     }
-    if (!UserInput::IsReachable(hwnd))
+    if (!IsReachable(hwnd))
         return Refused(Unreachable(hwnd));
     CWnd& wnd = *CWnd::FromHandle(hwnd);
     // A character key in an edit field types the character.
@@ -708,7 +708,7 @@ Result Command(HWND root, UINT id)
         int index = bar ? bar->CommandToIndex(id) : -1;
         if (index < 0)
             continue;
-        if (!UserInput::IsReachable(child))
+        if (!IsReachable(child))
             return Refused(Unreachable(child));
         CString disabled;
         disabled.Format("command %u is disabled", id);
@@ -717,7 +717,7 @@ Result Command(HWND root, UINT id)
     for (const ACCEL& accel : frame->GetAccelerators()) {
         if (accel.cmd != id)
             continue;
-        if (!UserInput::IsReachable(frameWnd))
+        if (!IsReachable(frameWnd))
             return Refused(Unreachable(frameWnd));
         if (!IsCommandEnabled(frame, id))
             return Refused(CString(FormatC("command %u is disabled", id).c_str()));

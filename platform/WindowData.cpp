@@ -81,6 +81,17 @@ HWND FrameAbove(HWND hwnd)
     return nullptr;
 }
 
+bool IsReachable(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    if (!data)
+        return false;
+    for (; data; data = FindWindowData(data->parent))
+        if (!(data->style & WS_VISIBLE) || (data->style & WS_DISABLED))
+            return false;
+    return true;
+}
+
 void RegisterTopLevel(HWND hwnd)
 {
     TheRegistry().topLevel.push_back(hwnd);

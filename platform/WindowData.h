@@ -64,6 +64,8 @@ void EraseWindowData(HWND hwnd);
 
 // The nearest window of kind Frame above hwnd (hwnd itself left out), or null.
 HWND FrameAbove(HWND hwnd);
+// Whether a user could act on the window now: it and all its ancestors are shown and enabled.
+bool IsReachable(HWND hwnd);
 
 // Top-level windows in creation order (the last is the topmost).
 std::vector<HWND> TopLevelWindows();

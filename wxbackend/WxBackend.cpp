@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/UserInput.h"
 #include "platform/WindowBackend.h"
+#include "platform/WindowData.h"
 #include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
@@ -667,7 +668,7 @@ void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
             HWND from = platform::FocusWindow();
             if (!platform::FindWindowData(topHwnd))
                 return;
-            CWnd* focus = from && platform::UserInput::IsReachable(from) ? CWnd::FromHandle(from) : nullptr;
+            CWnd* focus = from && platform::IsReachable(from) ? CWnd::FromHandle(from) : nullptr;
             CWnd* focusTop = focus ? focus->GetTopLevelParent() : nullptr;
             if (!focusTop || focusTop->m_hWnd != topHwnd)
                 focus = CWnd::FromHandle(topHwnd);
