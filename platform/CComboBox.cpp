@@ -125,19 +125,7 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const
 int CComboBox::FindString(int startAfter, LPCTSTR text) const
 {
     platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "", false) : CB_ERR;
-}
-
-int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const
-{
-    platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "", true) : CB_ERR;
-}
-
-int CComboBox::SelectString(int startAfter, LPCTSTR text)
-{
-    int index = FindString(startAfter, text);
-    return index < 0 ? CB_ERR : SetCurSel(index);
+    return items ? items->Find(startAfter, text ? text : "") : CB_ERR;
 }
 
 bool CComboBox::UserSelect(int index, bool fromList)

@@ -1,6 +1,6 @@
 // CComboBox: a combo box, mostly a drop-down list (CBS_DROPDOWNLIST).
 //
-// Notifications: AddString, InsertString, DeleteString, ResetContent, SetCurSel and SelectString send none.
+// Notifications: AddString, InsertString, DeleteString, ResetContent and SetCurSel send none.
 // A user's pick of an item sends CBN_DROPDOWN, CBN_SELENDOK (also when the same item is picked again),
 // CBN_CLOSEUP and then CBN_SELCHANGE when the selection changed; the selection has changed before the first of them.
 // Up and Down in the closed box select the neighbouring item and send CBN_SELENDOK and CBN_SELCHANGE; so does a
@@ -33,8 +33,6 @@ public:
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;
     int FindString(int startAfter, LPCTSTR text) const;
-    int FindStringExact(int startAfter, LPCTSTR text) const;
-    int SelectString(int startAfter, LPCTSTR text);
 
 private:
     friend class platform::UserInput;

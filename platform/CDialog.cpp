@@ -8,7 +8,6 @@
 #include "platform/ResourceRegistry.h"
 
 #include <cstdio>
-#include <deque>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -18,12 +17,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-
-std::deque<std::function<void(CDialog&)>>& PendingActions()
-{
-    static std::deque<std::function<void(CDialog&)>> actions;
-    return actions;
-}
 
 // The first shown, enabled control with WS_TABSTOP, in creation order.
 HWND FirstTabStop(HWND dialog)
@@ -45,16 +38,6 @@ CDialog::~CDialog()
 {
     if (m_hWnd)
         DestroyWindow();
-}
-
-void CDialog::WhenNextDialogRuns(std::function<void(CDialog&)> action)
-{
-    PendingActions().push_back(std::move(action));
-}
-
-void CDialog::ClearPendingDialogActions()
-{
-    PendingActions().clear();
 }
 
 INT_PTR CDialog::DoModal()
@@ -91,14 +74,6 @@ INT_PTR CDialog::DoModal()
     HWND self = m_hWnd;
     if (created && !m_ended && self) {
         ShowWindow(SW_SHOW);
-        if (!PendingActions().empty()) {
-            std::function<void(CDialog&)> action = std::move(PendingActions().front());
-            PendingActions().pop_front();
-            platform::EventLoop::Current().Post([this, self, action] {
-                if (platform::FindWindowData(self) && IsRunningModal())
-                    action(*this);
-            });
-        }
         platform::EventLoop::Current().RunUntil(
             [this, self] { return m_ended || platform::QuitRequested() || !platform::FindWindowData(self); }, true);
         if (!m_ended) {

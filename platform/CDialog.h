@@ -34,11 +34,6 @@ public:
     // The id of the default push button (BS_DEFPUSHBUTTON), or IDOK when the dialog has none.
     int GetDefaultButtonId() const;
 
-    // Actions for tests and tools: each modal dialog that starts takes the next action and runs it as a posted task
-    // inside its own modal loop.
-    static void WhenNextDialogRuns(std::function<void(CDialog&)> action);
-    static void ClearPendingDialogActions();
-
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

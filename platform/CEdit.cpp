@@ -81,29 +81,7 @@ DWORD CEdit::GetSel() const
     return MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
 }
 
-void CEdit::ReplaceSel(LPCTSTR text, BOOL)
-{
-    Insert(text ? text : "", true);
-}
-
-BOOL CEdit::SetReadOnly(BOOL readOnly)
-{
-    return ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0) || m_hWnd;
-}
-
-int CEdit::GetLineCount() const
-{
-    platform::WindowData* data = Data();
-    if (!data)
-        return 0;
-    int lines = 1;
-    for (int i = 0; i < data->text.GetLength(); ++i)
-        if (data->text[i] == '\n')
-            ++lines;
-    return lines;
-}
-
-bool CEdit::Insert(const CString& text, bool notify)
+bool CEdit::Insert(const CString& text)
 {
     platform::WindowData* data = Data();
     auto* state = StateAs<EditState>();
@@ -117,10 +95,8 @@ bool CEdit::Insert(const CString& text, bool notify)
     HWND hwnd = m_hWnd;
     platform::NotifyWindowChanged(hwnd, platform::WindowChange::Text);
     platform::NotifyWindowChanged(hwnd, platform::WindowChange::Selection);
-    if (notify) {
-        platform::SendCommandNotification(hwnd, EN_UPDATE);
-        platform::SendCommandNotification(hwnd, EN_CHANGE);
-    }
+    platform::SendCommandNotification(hwnd, EN_UPDATE);
+    platform::SendCommandNotification(hwnd, EN_CHANGE);
     return true;
 }
 
@@ -153,7 +129,7 @@ bool CEdit::UserType(const CString& text)
             platform::SendCommandNotification(m_hWnd, EN_MAXTEXT);
             continue;
         }
-        any |= Insert(piece, true);
+        any |= Insert(piece);
     }
     return any;
 }
@@ -175,7 +151,7 @@ bool CEdit::UserPaste(const CString& text)
         piece = piece.Left(std::max(room, 0));
         platform::SendCommandNotification(m_hWnd, EN_MAXTEXT);
     }
-    return Insert(piece, true);
+    return Insert(piece);
 }
 
 bool CEdit::UserDelete(bool forward)
@@ -197,5 +173,5 @@ bool CEdit::UserDelete(bool forward)
             state->selStart = at - (at >= 2 && text.Mid(at - 2, 2) == "\r\n" ? 2 : 1);
         }
     }
-    return Insert("", true);
+    return Insert("");
 }

@@ -4,9 +4,8 @@
 // - SetWindowText on a single-line edit sends EN_UPDATE and then EN_CHANGE to the parent at once, inside the call,
 //   never later (a handler may call SetWindowText again from inside). On a multi-line edit it sends nothing.
 //   While the parent's UpdateData runs, the parent drops these notifications, so data exchange reaches no handler.
-// - ReplaceSel sends EN_UPDATE and EN_CHANGE (single- and multi-line), as typing does.
-// - LimitText, SetSel and SetReadOnly send nothing; the limit applies to the user's typing and pasting
-//   only, not to SetWindowText or ReplaceSel.
+// - LimitText and SetSel send nothing; the limit applies to the user's typing and pasting only, not to
+//   SetWindowText.
 // - A user's typing sends EN_UPDATE and EN_CHANGE for every character it inserts; a character that would exceed the
 //   limit is refused and sends EN_MAXTEXT instead. ES_NUMBER refuses typed characters other than digits (pasting
 //   still brings anything). A single-line edit takes pasted text up to its first line break; Enter inserts "\r\n"
@@ -36,14 +35,11 @@ public:
     void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(LOWORD(selection), HIWORD(selection), noScroll); }
     void GetSel(int& start, int& end) const;
     DWORD GetSel() const;
-    void ReplaceSel(LPCTSTR text, BOOL canUndo = FALSE);
-    BOOL SetReadOnly(BOOL readOnly = TRUE);
-    int GetLineCount() const;
 
 private:
     friend class platform::UserInput;
     bool UserType(const CString& text);
     bool UserPaste(const CString& text);
     bool UserDelete(bool forward);
-    bool Insert(const CString& text, bool notify);
+    bool Insert(const CString& text);
 };

@@ -110,12 +110,6 @@ int CListBox::GetText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CListBox::FindStringExact(int startAfter, LPCTSTR text) const
-{
-    platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "", true) : LB_ERR;
-}
-
 int CListBox::GetTopIndex() const
 {
     auto* state = StateAs<ListBoxState>();

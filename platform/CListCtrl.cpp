@@ -326,15 +326,6 @@ int CListCtrl::GetNextItem(int start, int flags) const
     return -1;
 }
 
-UINT CListCtrl::GetSelectedCount() const
-{
-    auto* state = StateAs<ListState>();
-    if (!state)
-        return 0;
-    return static_cast<UINT>(std::count_if(state->rows.begin(), state->rows.end(),
-                                           [](const Row& r) { return (r.state & LVIS_SELECTED) != 0; }));
-}
-
 DWORD CListCtrl::SetExtendedStyle(DWORD style)
 {
     auto* state = StateAs<ListState>();

@@ -71,7 +71,6 @@ public:
     int GetSelectionMark() const;
     int SetSelectionMark(int row);
     int GetNextItem(int start, int flags) const;
-    UINT GetSelectedCount() const;
 
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;

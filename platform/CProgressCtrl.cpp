@@ -58,9 +58,3 @@ int CProgressCtrl::GetPos() const
     auto* state = StateAs<ProgressState>();
     return state ? state->pos : 0;
 }
-
-int CProgressCtrl::OffsetPos(int delta)
-{
-    return SetPos(GetPos() + delta);
-}
-

@@ -1,6 +1,6 @@
 // CProgressCtrl: a progress bar. Sends no notifications.
 //
-// The position always lies within the range: SetPos and OffsetPos clamp to it, and a new range clamps the current
+// The position always lies within the range: SetPos clamps to it, and a new range clamps the current
 // position. Defaults: range 0 to 100, position 0.
 #pragma once
 
@@ -17,5 +17,4 @@ public:
     // The previous position.
     int SetPos(int pos);
     int GetPos() const;
-    int OffsetPos(int delta);
 };

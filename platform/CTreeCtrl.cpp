@@ -204,13 +204,6 @@ HTREEITEM CTreeCtrl::GetRootItem() const
     return state && !state->roots.empty() ? Handle(state->roots.front()) : nullptr;
 }
 
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    return node ? Handle(node->parent) : nullptr;
-}
-
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const
 {
     auto* state = StateAs<TreeState>();

@@ -38,7 +38,6 @@ public:
     UINT GetItemState(HTREEITEM item, UINT mask) const;
 
     HTREEITEM GetRootItem() const;
-    HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
 

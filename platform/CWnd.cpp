@@ -126,12 +126,6 @@ HWND CWnd::Detach()
     return hwnd;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
-{
-    CWnd* item = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
-    return item ? Attach(item->m_hWnd) : FALSE;
-}
-
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
 {
     return TRUE;

@@ -48,7 +48,6 @@ public:
     BOOL Attach(HWND hwnd);
     HWND Detach();
     BOOL SubclassWindow(HWND hwnd) { return Attach(hwnd); }
-    BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
     // A plain window of the model (className is recorded only). WM_CREATE runs OnCreate; -1 fails the creation.
     // A failed creation leaves no window, and the object (even a frame or view) stays with its creator.

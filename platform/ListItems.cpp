@@ -99,7 +99,7 @@ void ListItems::Clear()
     m_selection = -1;
 }
 
-int ListItems::Find(int start, const CString& text, bool exact) const
+int ListItems::Find(int start, const CString& text) const
 {
     int n = Count();
     if (n == 0)
@@ -108,7 +108,7 @@ int ListItems::Find(int start, const CString& text, bool exact) const
     for (int k = 0; k < n; ++k) {
         int i = (first + k) % n;
         const CString& item = m_items[static_cast<size_t>(i)].text;
-        if (exact ? CompareNoCase(item, text) == 0 : StartsWithNoCase(item, text))
+        if (StartsWithNoCase(item, text))
             return i;
     }
     return -1;

@@ -31,9 +31,9 @@ public:
 
     const Item* At(int index) const { return Valid(index) ? &m_items[static_cast<size_t>(index)] : nullptr; }
 
-    // The first item after start (wrapping; start -1 searches from the beginning) whose text equals text (exact) or
-    // begins with it; -1 when none.
-    int Find(int start, const CString& text, bool exact) const;
+    // The first item after start (wrapping; start -1 searches from the beginning) whose text begins with text; -1
+    // when none.
+    int Find(int start, const CString& text) const;
 
     // The item a person's typed character leads to, as the original lists find it: characters typed less than a
     // second apart make one prefix, looked for from the selected item on; a first character alone, or the same

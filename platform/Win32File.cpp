@@ -360,13 +360,6 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size)
     return static_cast<DWORD>(copy);
 }
 
-BOOL SetCurrentDirectoryA(LPCSTR path)
-{
-    if (!path || chdir(path) != 0)
-        return Fail(errno);
-    return TRUE;
-}
-
 int _mkdir(const char* path)
 {
     return (path && mkdir(path, 0777) == 0) ? 0 : -1;

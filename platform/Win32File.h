@@ -30,8 +30,6 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes);
 // The executable's full path (module must be null). Returns the length copied, 0 on failure; truncates to size-1.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
-BOOL SetCurrentDirectoryA(LPCSTR path);
-
 // Creates a folder; 0 on success, -1 on failure (also when it exists).
 int _mkdir(const char* path);
 

@@ -212,7 +212,6 @@ public:
     BYTE GetMeldungNr(int file, BYTE slot);
     // Numbers 128 to 255 free the slot ("FFF").
     bool SetMeldungNr(int file, BYTE slot, BYTE number);
-    BYTE FindMeldungByNumber(int file, BYTE number);
     // The raw 8-byte entry and 128-byte record of a slot (the object id is not part of it).
     bool ReadFuncRaw(int file, BYTE slot, BYTE* entry, BYTE* record);
     bool WriteFuncRaw(int file, BYTE slot, const BYTE* entry, const BYTE* record);

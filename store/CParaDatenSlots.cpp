@@ -135,22 +135,6 @@ bool CParaDaten::SetMeldungNr(int file, BYTE slot, BYTE number)
     return f->WriteDec(layout::MeldungNr(slot), layout::kMeldungNrLength, number);
 }
 
-BYTE CParaDaten::FindMeldungByNumber(int file, BYTE number)
-{
-    CEepromFile* f = GetFile(file);
-    if (!f)
-        return 0;
-    for (BYTE slot = 1; slot <= layout::kMeldungSlots; ++slot) {
-        // A read failure ends the search, so that an unreadable file never seems to have a free slot.
-        int stored = -1;
-        if (!f->ReadDec(layout::MeldungNr(slot), layout::kMeldungNrLength, stored))
-            return 0;
-        if ((stored < 0 || stored > 0xFF ? 0xFF : stored) == number)
-            return slot;
-    }
-    return 0;
-}
-
 bool CParaDaten::ReadFuncRaw(int file, BYTE slot, BYTE* entry, BYTE* record)
 {
     CEepromFile* f = GetFile(file);

@@ -242,11 +242,6 @@ static_assert(std::size(kRows) == kFamilyCount);
 
 }  // namespace
 
-std::span<const FamilyRow> Families()
-{
-    return kRows;
-}
-
 const FamilyRow& Row(Family family)
 {
     return kRows[static_cast<int>(family)];

@@ -14,7 +14,6 @@
 #include "store/FunctionTypes.h"
 
 #include <array>
-#include <span>
 #include <vector>
 
 namespace records {
@@ -102,8 +101,7 @@ struct FamilyRow {
     bool (*copy)(CParaDaten& para, int n, const Walk& walk);
 };
 
-// The rows in the order of Family.
-std::span<const FamilyRow> Families();
+// The row of a family.
 const FamilyRow& Row(Family family);
 
 extern const Access<ReglerEinstellungen> kReglerEinst;

@@ -77,7 +77,6 @@ void ReadThroughTheStore()
     for (BYTE n = 1; n <= 16; ++n)
         para.GetUserBezeichnung(2, n);
     para.FindFuncSlot(2, -1);
-    para.FindMeldungByNumber(2, 255);
     para.IsFuncOfType(1, 0);
     para.GetCompilerPfad(2);
     para.GetExportPfad(2);

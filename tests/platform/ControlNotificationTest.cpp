@@ -126,7 +126,7 @@ const Case kCases[] = {
          c.AddString("three");
          c.InsertString(0, "minus");
          c.DeleteString(0);
-         c.SelectString(-1, "tw");
+         c.SetCurSel(c.FindString(-1, "tw"));
          c.ResetContent();
      }),
      true, ""},
@@ -170,16 +170,14 @@ const Case kCases[] = {
      "142:EN_UPDATE/1 142:EN_CHANGE/1"},
     {"replacing the whole text", [](auto& h) { Item<CEdit>(h, IDC_MULTILINE).SetWindowText("old"); },
      [](auto& h, auto& d) { return d.Replace(h, IDC_MULTILINE, "n"); }, true, "141:EN_UPDATE/n 141:EN_CHANGE/n"},
-    {"LimitText, SetSel and SetReadOnly by code", kNone, Code([](auto& h) {
+    {"LimitText, SetSel and a read-only style by code", kNone, Code([](auto& h) {
          CEdit& e = Item<CEdit>(h, IDC_MULTILINE);
          e.LimitText(5);
          e.SetSel(0, -1);
-         e.SetReadOnly(TRUE);
+         e.ModifyStyle(0, ES_READONLY);
      }),
      true, ""},
-    {"ReplaceSel by code notifies as typing does", kNone,
-     Code([](auto& h) { Item<CEdit>(h, IDC_MULTILINE).ReplaceSel("x"); }), true, "141:EN_UPDATE/x 141:EN_CHANGE/x"},
-    {"read-only edit takes no typing", [](auto& h) { Item<CEdit>(h, IDC_EDIT).SetReadOnly(TRUE); },
+    {"read-only edit takes no typing", [](auto& h) { Item<CEdit>(h, IDC_EDIT).ModifyStyle(0, ES_READONLY); },
      [](auto& h, auto& d) { return d.Type(h, IDC_EDIT, "a"); }, false, ""},
     {"UpdateData reaches no handler, single-line edits included", [](auto& h) { h.m_text = "xyz"; },
      Code([](auto& h) { h.UpdateData(FALSE); }), true, ""},

@@ -40,14 +40,12 @@ TEST(RecordFamiliesTable, HoldsEveryFamilyOnceInItsOrderWithItsItemCount)
         {Family::Logging, 1, true, records::kLogging.family},
         {Family::Begruessung, 1, false, records::kBegruessung.family},
     };
-    ASSERT_EQ(records::Families().size(), std::size(expected));
     ASSERT_EQ(records::kFamilyCount, static_cast<int>(std::size(expected)));
     for (size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
         SCOPED_TRACE(i);
-        const records::FamilyRow& row = records::Families()[i];
-        EXPECT_EQ(row.family, e.family);
-        EXPECT_EQ(&records::Row(e.family), &row);
+        const records::FamilyRow& row = records::Row(static_cast<Family>(i));
+        EXPECT_EQ(row.family, e.family) << "the rows stand in the order of Family";
         EXPECT_EQ(e.typed, e.family);
         EXPECT_EQ(row.count, e.count);
         EXPECT_EQ(row.writesBack, e.writesBack);

@@ -15,19 +15,85 @@
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
 #include "platform/UserInput.h"
+#include "platform/WindowData.h"
+#include "platform/WindowObserver.h"
+
+#include <deque>
+#include <set>
 
 namespace platform {
+
+namespace {
+
+// Hands the actions queued by WhenDialogRuns to the modal dialogs as they start: when a running modal dialog is
+// shown for the first time, its action is posted into the dialog's own modal loop. An observer never changes the
+// model while it is told, so the action goes through a posted task that posts it once more: it then follows
+// whatever showing the dialog posted, and runs in the modal loop as the dialog's first task of its own.
+class DialogStarts : public WindowObserver {
+public:
+    static DialogStarts& Instance()
+    {
+        // Never destroyed: windows may still report while the process ends.
+        static DialogStarts* starts = new DialogStarts;
+        return *starts;
+    }
+
+    void Add(std::function<void(CDialog&)> action)
+    {
+        if (!m_observing) {
+            AddWindowObserver(this);
+            m_observing = true;
+        }
+        m_actions.push_back(std::move(action));
+    }
+
+    void Clear() { m_actions.clear(); }
+
+    void WindowChanged(HWND hwnd, WindowChange change) override
+    {
+        if (change == WindowChange::Destroyed) {
+            m_shown.erase(hwnd);
+            return;
+        }
+        if (change != WindowChange::Visibility)
+            return;
+        WindowData* data = FindWindowData(hwnd);
+        if (!data || data->kind != WindowKind::Dialog || !(data->style & WS_VISIBLE) || data->wrappers.empty())
+            return;
+        auto* dialog = dynamic_cast<CDialog*>(data->wrappers.back());
+        if (!dialog || !dialog->IsRunningModal() || !m_shown.insert(hwnd).second || m_actions.empty())
+            return;
+        std::function<void(CDialog&)> action = std::move(m_actions.front());
+        m_actions.pop_front();
+        EventLoop::Current().Post([dialog, hwnd, action = std::move(action)] {
+            EventLoop::Current().Post([dialog, hwnd, action] {
+                if (FindWindowData(hwnd) && dialog->IsRunningModal())
+                    action(*dialog);
+            });
+        });
+    }
+
+private:
+    DialogStarts() = default;
+
+    bool m_observing = false;
+    std::deque<std::function<void(CDialog&)>> m_actions;
+    // The dialogs that have been shown, which take no further action.
+    std::set<HWND> m_shown;
+};
+
+}  // namespace
 
 TestDriver::TestDriver()
 {
     ClearPrompts();
-    CDialog::ClearPendingDialogActions();
+    DialogStarts::Instance().Clear();
 }
 
 TestDriver::~TestDriver()
 {
     ClearPrompts();
-    CDialog::ClearPendingDialogActions();
+    DialogStarts::Instance().Clear();
 }
 
 CWnd* TestDriver::Find(CWnd& window, UINT id)
@@ -239,7 +305,7 @@ void TestDriver::ClearPrompts()
 
 void TestDriver::WhenDialogRuns(std::function<void(CDialog&)> action)
 {
-    CDialog::WhenNextDialogRuns(std::move(action));
+    DialogStarts::Instance().Add(std::move(action));
 }
 
 void TestDriver::RunPending()

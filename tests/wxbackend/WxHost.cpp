@@ -78,8 +78,8 @@ void ChangeEveryControlByCode()
     auto item = [view](UINT id) { return view->GetDlgItem(static_cast<int>(id)); };
     static_cast<CEdit*>(item(IDC_NOTES))->SetWindowText("riga uno\r\nriga due");
     static_cast<CEdit*>(item(IDC_NAME))->SetSel(0, -1);
-    static_cast<CEdit*>(item(IDC_NAME))->SetReadOnly(TRUE);
-    static_cast<CEdit*>(item(IDC_NAME))->SetReadOnly(FALSE);
+    static_cast<CEdit*>(item(IDC_NAME))->ModifyStyle(0, ES_READONLY);
+    static_cast<CEdit*>(item(IDC_NAME))->ModifyStyle(ES_READONLY, 0);
     static_cast<CButton*>(item(IDC_CHECK))->SetCheck(BST_CHECKED);
     static_cast<CButton*>(item(IDC_RADIO_B))->SetCheck(BST_CHECKED);
     static_cast<CButton*>(item(IDC_RADIO_B))->SetCheck(BST_UNCHECKED);
@@ -155,7 +155,7 @@ void Run(const std::string& line)
         if (edit && verb == "set")
             edit->SetWindowText(CString(platform::Utf8ToCp1252(value).c_str()));
         else if (edit && verb == "readonly")
-            edit->SetReadOnly(value != "0");
+            edit->ModifyStyle(value == "0" ? ES_READONLY : 0, value == "0" ? 0 : ES_READONLY);
         else if (edit && verb == "limit")
             edit->LimitText(std::atoi(value.c_str()));
         else if (edit)
