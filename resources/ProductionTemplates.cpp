@@ -59,7 +59,7 @@ void RegisterNetzEinstellungen()
         {
             {ControlClass::Button, IDC_NETZ_GROUP, BS_GROUPBOX, {7, 7, 156, 68}},
             {ControlClass::Static, IDC_NETZ_NODE_LABEL, SS_LEFT, {16, 22, 60, 8}},
-            {ControlClass::ComboBox, IDC_NETZ_NODE, kList, {90, 20, 60, 120}, "", AlignedNumbers(1, 62, 4)},
+            {ControlClass::ComboBox, IDC_NETZ_NODE, kList, {90, 20, 60, 120}},
             {ControlClass::Static, IDC_NETZ_RELEASE_LABEL, SS_LEFT, {16, 39, 60, 8}},
             {ControlClass::ComboBox, IDC_NETZ_RELEASE, kList, {90, 37, 60, 40}},
             {ControlClass::Static, IDC_NETZ_AUTOMATIC_LABEL, SS_LEFT, {16, 56, 60, 8}},
