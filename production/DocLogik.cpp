@@ -138,6 +138,8 @@ constexpr DocRow kVergleichRows[] = {
 // Counter.
 constexpr unsigned kZaehlerModeAt = offsetof(ZaehlerParam, mode);
 constexpr Cond kPulses{Cond::NonZero, kZaehlerModeAt};
+// The minutes of the position in hours mode, written with the unit text the form shows beside them.
+constexpr const FieldInfo& kZaehlerMinutes = *record::RowAt(record::kZaehlerFields, offsetof(ZaehlerParam, minutes));
 
 constexpr DocRow kZaehlerRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kZaehlerReleaseInput, offsetof(ZaehlerParam, release)),
@@ -158,7 +160,7 @@ constexpr DocRow kZaehlerRows[] = {
                    [](const DocText&, const BYTE* r) {
                        CString text;
                        text.Format("%ld %s %ld %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitHours,
-                                   record::ReadField(r, RECORD_FIELD(ZaehlerParam, minutes)), ui::kUnitMinutes);
+                                   record::ReadStored(r, kZaehlerMinutes), kZaehlerMinutes.unit.label);
                        return text;
                    }),
          {Cond::Zero, kZaehlerModeAt}),
