@@ -3,7 +3,6 @@
 #include "resources/ProductionIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
-#include "resources/ValueLists.h"
 
 #include "platform/ResourceRegistry.h"
 
@@ -71,7 +70,6 @@ void RegisterNetzEinstellungen()
 
 void RegisterZusatzEinstellungen()
 {
-    const std::vector<CString> digits = AlignedNumbers(0, 9, 2);
     platform::ResourceRegistry::Instance().AddDialog(platform::DialogTemplate {
         IDD_ZUSATZEINSTELLUNGEN,
         kDialogStyle,
@@ -81,12 +79,11 @@ void RegisterZusatzEinstellungen()
         {
             {ControlClass::Button, IDC_ZUSATZ_DISPLAY_GROUP, BS_GROUPBOX, {7, 7, 286, 78}},
             {ControlClass::Static, IDC_ZUSATZ_CONTRAST_LABEL, SS_LEFT, {16, 22, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_CONTRAST, kList, {110, 20, 50, 120}, "", AlignedNumbers(30, 50, 3)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_CONTRAST, kList, {110, 20, 50, 120}},
             {ControlClass::Static, IDC_ZUSATZ_BRIGHTNESS_LABEL, SS_LEFT, {16, 39, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_BRIGHTNESS, kList, {110, 37, 50, 120}, "", AlignedNumbers(0, 10, 3)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_BRIGHTNESS, kList, {110, 37, 50, 120}},
             {ControlClass::Button, IDC_ZUSATZ_LIGHT, kCheck, {16, 55, 90, 10}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_LIGHT_OFF, kList, {110, 54, 50, 120}, "",
-             AlignedNumbers(10, 150, 4, 10)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_LIGHT_OFF, kList, {110, 54, 50, 120}},
             {ControlClass::Static, IDC_ZUSATZ_SECONDS, SS_LEFT, {166, 56, 30, 8}},
             {ControlClass::Button, IDC_ZUSATZ_AUTO_FUNCVIEW, kCheck, {16, 70, 150, 10}},
             {ControlClass::Button, IDC_ZUSATZ_DATETIME_GROUP, BS_GROUPBOX, {7, 90, 140, 30}},
@@ -96,10 +93,10 @@ void RegisterZusatzEinstellungen()
             {ControlClass::Button, IDC_ZUSATZ_LOCK_OUTPUTS, kCheck, {210, 104, 39, 10}},
             {ControlClass::Button, IDC_ZUSATZ_LOCK_MENU, kCheck, {252, 104, 38, 10}},
             {ControlClass::Static, IDC_ZUSATZ_EXPERT_LABEL, SS_LEFT, {16, 136, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_THOUSANDS, kList, {110, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_HUNDREDS, kList, {150, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_TENS, kList, {190, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_UNITS, kList, {230, 134, 36, 120}, "", digits},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_THOUSANDS, kList, {110, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_HUNDREDS, kList, {150, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_TENS, kList, {190, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_UNITS, kList, {230, 134, 36, 120}},
             {ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, {88, 172, 55, 14}},
             {ControlClass::Button, IDCANCEL, kPush, {157, 172, 55, 14}},
         }});
