@@ -2,13 +2,15 @@
 #include "production/CZusatzEinstellungenDlg.h"
 
 #include "forms/dialogs/SaveRefusal.h"
+#include "platform/CComboBox.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWaitCursor.h"
 #include "platform/ControlTexts.h"
+#include "production/WorkingCopyStore.h"
 #include "requirements/CSystemRequirements.h"
 #include "resources/ProductionIds.h"
-#include "production/WorkingCopyStore.h"
 #include "resources/ProductionTexts.h"
+#include "resources/ValueLists.h"
 #include "store/CIniSettings.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
@@ -16,6 +18,7 @@
 #include "store/PlantFields.h"
 
 #include <cstddef>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CZusatzEinstellungenDlg, CDialog)
     ON_BN_CLICKED(IDC_ZUSATZ_LIGHT, OnBeleuchtung)
@@ -25,21 +28,28 @@ namespace {
 
 enum class Kind { List, Check };
 
-// A control and the record field it shows: a list's entry index is the field's value minus offset; a check box is
-// ticked for any value other than 0 and stores 1 or 0.
+// A control and the record field it shows: a list holds the range of the field's row, each number right-aligned in
+// width characters, and its entry index is the field's value minus the row's lowest value; a check box is ticked for
+// any value other than 0 and stores 1 or 0.
 struct Field {
     int id;
     Kind kind;
     record::FieldRef field;
-    int offset;
+    const record::FieldInfo* range = nullptr;  // a list's row
+    int width = 0;                             // a list's number width
 };
 
 using R = ReglerEinstellungen;
 
+consteval const record::FieldInfo* RowOf(unsigned offset)
+{
+    return record::RowAt(record::kReglerFields, offset);
+}
+
 // The field of the record's field-table row for a member.
 consteval record::FieldRef Row(unsigned offset)
 {
-    return record::RowAt(record::kReglerFields, offset)->field;
+    return RowOf(offset)->field;
 }
 
 // Digit n of the expert code, one byte of the row's four.
@@ -48,20 +58,25 @@ constexpr record::FieldRef ExpertDigit(unsigned n)
     return record::ByteAt(Row(offsetof(R, expertCode)).offset + n);
 }
 
+constexpr const record::FieldInfo* kDigit = RowOf(offsetof(R, expertCode));
+// The light-off delay in steps of 10 s from one step: 0, no delay, is the unticked box.
+constexpr const record::FieldInfo& kLightOff = *RowOf(offsetof(R, lightOff));
+constexpr long kLightOffStep = 10;
+
 constexpr Field kFields[] = {
-    {IDC_ZUSATZ_CONTRAST, Kind::List, Row(offsetof(R, contrast)), 30},
-    {IDC_ZUSATZ_BRIGHTNESS, Kind::List, Row(offsetof(R, brightness)), 0},
-    {IDC_ZUSATZ_EXPERT_UNITS, Kind::List, ExpertDigit(0), 0},
-    {IDC_ZUSATZ_EXPERT_TENS, Kind::List, ExpertDigit(1), 0},
-    {IDC_ZUSATZ_EXPERT_HUNDREDS, Kind::List, ExpertDigit(2), 0},
-    {IDC_ZUSATZ_EXPERT_THOUSANDS, Kind::List, ExpertDigit(3), 0},
-    {IDC_ZUSATZ_AUTO_FUNCVIEW, Kind::Check, Row(offsetof(R, autoFuncView)), 0},
-    {IDC_ZUSATZ_SUMMERTIME, Kind::Check, Row(offsetof(R, autoSummerTime)), 0},
-    {IDC_ZUSATZ_LOCK_PARAMETERS, Kind::Check, Row(offsetof(R, lockParameters)), 0},
-    {IDC_ZUSATZ_LOCK_OUTPUTS, Kind::Check, Row(offsetof(R, lockOutputs)), 0},
-    {IDC_ZUSATZ_LOCK_MENU, Kind::Check, Row(offsetof(R, lockMenu)), 0},
+    {IDC_ZUSATZ_CONTRAST, Kind::List, Row(offsetof(R, contrast)), RowOf(offsetof(R, contrast)), 3},
+    {IDC_ZUSATZ_BRIGHTNESS, Kind::List, Row(offsetof(R, brightness)), RowOf(offsetof(R, brightness)), 3},
+    {IDC_ZUSATZ_EXPERT_UNITS, Kind::List, ExpertDigit(0), kDigit, 2},
+    {IDC_ZUSATZ_EXPERT_TENS, Kind::List, ExpertDigit(1), kDigit, 2},
+    {IDC_ZUSATZ_EXPERT_HUNDREDS, Kind::List, ExpertDigit(2), kDigit, 2},
+    {IDC_ZUSATZ_EXPERT_THOUSANDS, Kind::List, ExpertDigit(3), kDigit, 2},
+    {IDC_ZUSATZ_AUTO_FUNCVIEW, Kind::Check, Row(offsetof(R, autoFuncView))},
+    {IDC_ZUSATZ_SUMMERTIME, Kind::Check, Row(offsetof(R, autoSummerTime))},
+    {IDC_ZUSATZ_LOCK_PARAMETERS, Kind::Check, Row(offsetof(R, lockParameters))},
+    {IDC_ZUSATZ_LOCK_OUTPUTS, Kind::Check, Row(offsetof(R, lockOutputs))},
+    {IDC_ZUSATZ_LOCK_MENU, Kind::Check, Row(offsetof(R, lockMenu))},
     // The light-off delay: the box ticked for a delay, its list (entry = value - 1) only then enabled.
-    {IDC_ZUSATZ_LIGHT, Kind::Check, Row(offsetof(R, lightOff)), 0},
+    {IDC_ZUSATZ_LIGHT, Kind::Check, Row(offsetof(R, lightOff))},
 };
 constexpr int kLightBox = 11;
 constexpr int kLightOffDefault = 3;  // 30 seconds when the box is ticked
@@ -83,6 +98,15 @@ constexpr platform::ControlText kCaptions[] = {
     {IDC_ZUSATZ_LOCK_MENU, ui::kZusatzLockMenu},
     {IDC_ZUSATZ_EXPERT_LABEL, ui::kZusatzExpertCode},
 };
+
+// Replaces the items of the dialog's list.
+void Fill(CWnd& dialog, int id, const std::vector<CString>& items)
+{
+    auto* list = static_cast<CComboBox*>(dialog.GetDlgItem(id));
+    list->ResetContent();
+    for (const CString& item : items)
+        list->AddString(item);
+}
 
 BYTE* Bytes(ReglerEinstellungen& record)
 {
@@ -117,9 +141,15 @@ BOOL CZusatzEinstellungenDlg::OnInitDialog()
     para.GetReglerEinst(CParaDaten::kWorkFile, m_record);
     CParaCheck().CheckRegler(m_record);
     para.GetPotentiostat(CParaDaten::kWorkFile, m_potentiostat);
+    for (const Field& f : kFields)
+        if (f.kind == Kind::List)
+            Fill(*this, f.id, resources::AlignedNumbers(f.range->low, f.range->high, f.width));
+    Fill(*this, IDC_ZUSATZ_LIGHT_OFF,
+         resources::AlignedNumbers(kLightOffStep, kLightOff.high * kLightOffStep, 4, kLightOffStep));
     for (size_t i = 0; i < std::size(kFields); ++i) {
         const int value = static_cast<int>(record::ReadField(Bytes(m_record), kFields[i].field));
-        m_values[i] = kFields[i].kind == Kind::List ? value - kFields[i].offset : (value != 0 ? 1 : 0);
+        m_values[i] =
+            kFields[i].kind == Kind::List ? value - static_cast<int>(kFields[i].range->low) : (value != 0 ? 1 : 0);
     }
     m_nLightOffEntry = m_record.lightOff != 0 ? m_record.lightOff - 1 : -1;
     GetDlgItem(IDC_ZUSATZ_LIGHT_OFF)->EnableWindow(m_record.lightOff != 0);
@@ -141,7 +171,8 @@ void CZusatzEinstellungenDlg::OnOK()
 {
     UpdateData(TRUE);
     for (size_t i = 0; i < std::size(kFields); ++i) {
-        const int value = kFields[i].kind == Kind::List ? m_values[i] + kFields[i].offset : (m_values[i] ? 1 : 0);
+        const int value = kFields[i].kind == Kind::List ? m_values[i] + static_cast<int>(kFields[i].range->low)
+                                                        : (m_values[i] ? 1 : 0);
         record::WriteField(Bytes(m_record), kFields[i].field, value);
     }
     m_record.lightOff = m_values[kLightBox] ? static_cast<BYTE>(m_nLightOffEntry + 1) : 0;

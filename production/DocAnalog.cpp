@@ -3,6 +3,7 @@
 #include "production/DocTexts.h"
 #include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
+#include "store/Einheit.h"
 #include "store/PID_RegelungParam.h"
 #include "store/ProfilfuncParam.h"
 #include "store/RecordCodec.h"
@@ -36,9 +37,10 @@ CString UserValue(BYTE value, BYTE unit, bool result)
     if (unit == kEinheitOhne)
         text.Format("%d", result ? value : static_cast<signed char>(value));
     else if (unit == kEinheitStrahlung)
-        text.Format("%d W/m²", value * 10);
+        text.Format(record::kEinheitUnits[kEinheitStrahlung].pattern, value * 10L);
     else
-        text.Format("%d %s", record::TemperatureCelsius(value), ui::kUnitDegrees);
+        text.Format(record::kEinheitUnits[kEinheitTemperatur].pattern,
+                    static_cast<long>(record::TemperatureCelsius(value)));
     return text;
 }
 
@@ -49,7 +51,7 @@ CString OffsetText(BYTE offset, BYTE unit)
     if (unit == kEinheitOhne)
         text.Format("%d", static_cast<signed char>(offset));
     else if (unit == kEinheitStrahlung)
-        text.Format("%d W/m²", offset);
+        text.Format(record::kEinheitUnits[kEinheitStrahlung].pattern, static_cast<long>(offset));
     else
         return UnitText(offset, kUnitDifference);
     return text;
@@ -190,21 +192,21 @@ constexpr DocRow kPidRegelungRows[] = {
 
 // ---- Profile function: steps in one of eight units ----
 
-// The pattern of a value x 10 in each unit of the row, by code; the temperature has its own.
-constexpr const char* kProfilPatterns[] = {"%d", nullptr, "%d W/m²", "%d ore", "%d imp", "%d kWh", "%d MWh", "%d kW"};
+// A value in a unit of the row is written x 10 with the unit's pattern (record::kEinheitUnits); the temperature in
+// half degrees.
 constexpr unsigned kPfUnitAt = offsetof(ProfilfuncParam, unit);
 constexpr unsigned kPfStepsAt = offsetof(ProfilfuncParam, steps);
 constexpr const FieldInfo& kPfUnit = *record::RowAt(record::kProfilFields, kPfUnitAt);
-static_assert(std::size(kProfilPatterns) == kPfUnit.words.size() && record::ConsecutiveCodes(kPfUnit) &&
+static_assert(kPfUnit.words.size() <= std::size(record::kEinheitUnits) && record::ConsecutiveCodes(kPfUnit) &&
                   kPfUnit.codes[0] == 0,
-              "one pattern per unit of the profile's row, by code");
+              "the profile's units are the first units, by code");
 constexpr int kProfilSteps = static_cast<int>(sizeof(ProfilfuncParam::steps));
 
 // A value in the unit: a step of 0 is off, the value while the release is off may be 0.
 CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
 {
     CString text;
-    if (unit >= std::size(kProfilPatterns))
+    if (unit >= kPfUnit.words.size())
         return text;
     if (value == 0 && !zeroAllowed)
         return ui::kProfilOff;
@@ -213,7 +215,7 @@ CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
     else if (unit == kEinheitTemperatur)
         text.Format("%02.01f %s", value / 2.0, ui::kUnitDegrees);
     else
-        text.Format(kProfilPatterns[unit], value * 10);
+        text.Format(record::kEinheitUnits[unit].pattern, value * 10L);
     return text;
 }
 

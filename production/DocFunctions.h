@@ -6,6 +6,7 @@
 #include "production/DocRows.h"
 
 #include "resources/UiTexts.h"
+#include "store/FieldUnits.h"
 
 #include <array>
 #include <cstddef>
@@ -24,21 +25,10 @@ enum UnitKind : int {
     kUnitIrradiance = 3,  // "W/m²"
     kUnitPercent = 4,     // the signed difference scale with "%"
 };
-// Two texts joined when the program is compiled: printf patterns around the unit texts the forms show.
-template <std::size_t N, std::size_t M>
-constexpr std::array<char, N + M - 1> Joined(const char (&a)[N], const char (&b)[M])
-{
-    std::array<char, N + M - 1> text{};
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        text[i] = a[i];
-    for (std::size_t i = 0; i < M; ++i)
-        text[N - 1 + i] = b[i];
-    return text;
-}
-inline constexpr auto kDegreesText = Joined("%ld ", ui::kUnitDegrees);
-inline constexpr auto kDegreesTightText = Joined("%ld", ui::kUnitDegrees);
-// A value in degrees ("%ld °C"), and the same without the space where the documentation writes it so.
-inline constexpr const char* kDegrees = kDegreesText.data();
+inline constexpr auto kDegreesTightText = record::unit::Joined("%ld", ui::kUnitDegrees);
+// A value in degrees ("%ld °C", the unit row's), and the same without the space where the documentation writes it
+// so.
+inline constexpr const char* kDegrees = record::unit::kDegrees.pattern;
 inline constexpr const char* kDegreesTight = kDegreesTightText.data();
 
 // The text of one byte in the unit kind; empty for a kind outside 0 to 4.

@@ -69,45 +69,45 @@ constexpr DocRow kTimerRows[] = {
 };
 
 // Comparison: the fixed value b and the differences follow the unit group; the differences have the finer scale.
-// Its text is the unit row's word (kVergleichFields); the groups stand in the order of its codes.
+// Its text is the unit row's word (kVergleichFields), its unit the code's (record::kEinheitUnits); the groups stand in
+// the order of its codes.
 struct UnitGroup {
-    const char* pattern;   // of the fixed value and of the differences
     int valueFactor;       // fixed value = b x valueFactor
     int differenceFactor;  // difference = d x differenceFactor
 };
 constexpr UnitGroup kUnitGroups[] = {
-    {"%ld", 1, 1},      {kDegrees, 1, 1},   {"%ld W/m²", 10, 1}, {"%ld ore", 10, 1},
-    {"%ld imp", 10, 1}, {"%ld kWh", 10, 1}, {"%ld MWh", 10, 1},  {"%ld kW", 10, 1},
-    {"%ld l/h", 50, 5}, {"%ld km/h", 1, 1}, {"%ld %%", 1, 1},    {"%ld bar", 1, 1},
+    {1, 1}, {1, 1}, {10, 1}, {10, 1}, {10, 1}, {10, 1}, {10, 1}, {10, 1}, {50, 5}, {1, 1}, {1, 1}, {1, 1},
 };
 static_assert(std::size(kUnitGroups) == std::size(record::kEinheitCodes));
 constexpr unsigned kUnitAt = offsetof(VergleichParam, unit);
 constexpr const FieldInfo& kUnit = *record::RowAt(record::kVergleichFields, kUnitAt);
 
-const UnitGroup& GroupOf(const BYTE* r)
+// The unit code of the record's group; the first for a code beyond the list.
+std::size_t GroupOf(const BYTE* r)
 {
     const auto u = static_cast<std::size_t>(record::ReadStored(r, kUnit));
-    return kUnitGroups[u < std::size(kUnitGroups) ? u : 0];
+    return u < std::size(kUnitGroups) ? u : 0;
 }
 
 CString FixedB(const DocText&, const BYTE* r)
 {
     const BYTE b = record::ReadField(r, RECORD_FIELD(VergleichParam, valueB.number));
-    const UnitGroup& g = GroupOf(r);
+    const std::size_t g = GroupOf(r);
+    const char* pattern = record::kEinheitUnits[g].pattern;
     CString text;
     if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
-        text.Format(g.pattern, static_cast<long>(record::TemperatureCelsius(b)));
+        text.Format(pattern, static_cast<long>(record::TemperatureCelsius(b)));
     else if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%02.01f bar", b / 10.0);
     else
-        text.Format(g.pattern, static_cast<long>(b) * g.valueFactor);
+        text.Format(pattern, static_cast<long>(b) * kUnitGroups[g].valueFactor);
     return text;
 }
 
 CString DifferenceText(const BYTE* r, unsigned offset)
 {
     const BYTE d = r[offset];
-    const UnitGroup& g = GroupOf(r);
+    const std::size_t g = GroupOf(r);
     CString text;
     if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
         return UnitText(d, kUnitDifference);
@@ -116,7 +116,7 @@ CString DifferenceText(const BYTE* r, unsigned offset)
     if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%03.02f bar", d * 5 / 100.0);
     else
-        text.Format(g.pattern, static_cast<long>(d) * g.differenceFactor);
+        text.Format(record::kEinheitUnits[g].pattern, static_cast<long>(d) * kUnitGroups[g].differenceFactor);
     return text;
 }
 
@@ -138,6 +138,8 @@ constexpr DocRow kVergleichRows[] = {
 // Counter.
 constexpr unsigned kZaehlerModeAt = offsetof(ZaehlerParam, mode);
 constexpr Cond kPulses{Cond::NonZero, kZaehlerModeAt};
+// The minutes of the position in hours mode, written with the unit text the form shows beside them.
+constexpr const FieldInfo& kZaehlerMinutes = *record::RowAt(record::kZaehlerFields, offsetof(ZaehlerParam, minutes));
 
 constexpr DocRow kZaehlerRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kZaehlerReleaseInput, offsetof(ZaehlerParam, release)),
@@ -158,7 +160,7 @@ constexpr DocRow kZaehlerRows[] = {
                    [](const DocText&, const BYTE* r) {
                        CString text;
                        text.Format("%ld %s %ld %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitHours,
-                                   record::ReadField(r, RECORD_FIELD(ZaehlerParam, minutes)), ui::kUnitMinutes);
+                                   record::ReadStored(r, kZaehlerMinutes), kZaehlerMinutes.unit.label);
                        return text;
                    }),
          {Cond::Zero, kZaehlerModeAt}),
@@ -179,11 +181,11 @@ constexpr DocRow kFuncKontrolleRows[] = {
     ValueRow(1, ui::kFuncKontrolleAtLeast,
              record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, errorDelay)), Fmt::Number),
     When(ValueRow(1, "CVa >", record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, valueB.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, kFkBKind}),
     When(ValueRow(1, "CVa - CVb >",
                   record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, differenceLimit)),
-                  Fmt::Number, "%ld K"),
+                  Fmt::Number),
          {Cond::NonZero, kFkBKind}),
     ValueRow(0, ui::kFuncKontrolleStoreError,
              record::RowAt(record::kFuncKontrolleFields, offsetof(FuncKontrolleParam, keepError)), Fmt::YesNo),

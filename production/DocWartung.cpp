@@ -27,6 +27,9 @@ std::int32_t Word(const BYTE* record, unsigned offset)
 // Heat meter. The byte after the sources is the antifreeze share while both temperatures have a source (the meter
 // then measures the heat itself), otherwise the plain factor the meter works with instead.
 
+// The factor, or with both temperatures the frost-protection share in the row's unit.
+constexpr const FieldInfo& kWmzFactor = *record::RowAt(record::kWmzFields, offsetof(WMZParam, factor));
+
 // Hundredths with two decimals and the unit.
 CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
 {
@@ -41,11 +44,11 @@ void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const B
     CString value;
     if (record::ReadField(r, RECORD_FIELD(WMZParam, flowTemp.kind)) == 0 ||
         record::ReadField(r, RECORD_FIELD(WMZParam, returnTemp.kind)) == 0) {
-        value.Format("%ld", record::ReadField(r, RECORD_FIELD(WMZParam, factor)));
+        value.Format("%ld", record::ReadStored(r, kWmzFactor));
         text.Separated(row.level, ui::kWmzFactor, value);
         return;
     }
-    value.Format("%ld%%", record::ReadField(r, RECORD_FIELD(WMZParam, factor)));
+    value.Format(kWmzFactor.unit.pattern, record::ReadStored(r, kWmzFactor));
     text.Separated(row.level, ui::kWmzFrostProtection, value);
     if (record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.kind)) == 0) {
         value.Format("%ld l/h", record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.number)) * 50);

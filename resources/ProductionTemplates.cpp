@@ -19,18 +19,6 @@ constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
 
-// Numbers first..last in steps, right-aligned in width characters, as the lists show them.
-std::vector<CString> Numbers(int first, int last, int step, int width)
-{
-    std::vector<CString> items;
-    for (int n = first; n <= last; n += step) {
-        CString item;
-        item.Format("%*d", width, n);
-        items.push_back(item);
-    }
-    return items;
-}
-
 void RegisterCompiler()
 {
     platform::ResourceRegistry::Instance().AddDialog(platform::DialogTemplate {
@@ -70,7 +58,7 @@ void RegisterNetzEinstellungen()
         {
             {ControlClass::Button, IDC_NETZ_GROUP, BS_GROUPBOX, {7, 7, 156, 68}},
             {ControlClass::Static, IDC_NETZ_NODE_LABEL, SS_LEFT, {16, 22, 60, 8}},
-            {ControlClass::ComboBox, IDC_NETZ_NODE, kList, {90, 20, 60, 120}, "", Numbers(1, 62, 1, 4)},
+            {ControlClass::ComboBox, IDC_NETZ_NODE, kList, {90, 20, 60, 120}},
             {ControlClass::Static, IDC_NETZ_RELEASE_LABEL, SS_LEFT, {16, 39, 60, 8}},
             {ControlClass::ComboBox, IDC_NETZ_RELEASE, kList, {90, 37, 60, 40}},
             {ControlClass::Static, IDC_NETZ_AUTOMATIC_LABEL, SS_LEFT, {16, 56, 60, 8}},
@@ -82,7 +70,6 @@ void RegisterNetzEinstellungen()
 
 void RegisterZusatzEinstellungen()
 {
-    const std::vector<CString> digits = Numbers(0, 9, 1, 2);
     platform::ResourceRegistry::Instance().AddDialog(platform::DialogTemplate {
         IDD_ZUSATZEINSTELLUNGEN,
         kDialogStyle,
@@ -92,11 +79,11 @@ void RegisterZusatzEinstellungen()
         {
             {ControlClass::Button, IDC_ZUSATZ_DISPLAY_GROUP, BS_GROUPBOX, {7, 7, 286, 78}},
             {ControlClass::Static, IDC_ZUSATZ_CONTRAST_LABEL, SS_LEFT, {16, 22, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_CONTRAST, kList, {110, 20, 50, 120}, "", Numbers(30, 50, 1, 3)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_CONTRAST, kList, {110, 20, 50, 120}},
             {ControlClass::Static, IDC_ZUSATZ_BRIGHTNESS_LABEL, SS_LEFT, {16, 39, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_BRIGHTNESS, kList, {110, 37, 50, 120}, "", Numbers(0, 10, 1, 3)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_BRIGHTNESS, kList, {110, 37, 50, 120}},
             {ControlClass::Button, IDC_ZUSATZ_LIGHT, kCheck, {16, 55, 90, 10}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_LIGHT_OFF, kList, {110, 54, 50, 120}, "", Numbers(10, 150, 10, 4)},
+            {ControlClass::ComboBox, IDC_ZUSATZ_LIGHT_OFF, kList, {110, 54, 50, 120}},
             {ControlClass::Static, IDC_ZUSATZ_SECONDS, SS_LEFT, {166, 56, 30, 8}},
             {ControlClass::Button, IDC_ZUSATZ_AUTO_FUNCVIEW, kCheck, {16, 70, 150, 10}},
             {ControlClass::Button, IDC_ZUSATZ_DATETIME_GROUP, BS_GROUPBOX, {7, 90, 140, 30}},
@@ -106,10 +93,10 @@ void RegisterZusatzEinstellungen()
             {ControlClass::Button, IDC_ZUSATZ_LOCK_OUTPUTS, kCheck, {210, 104, 39, 10}},
             {ControlClass::Button, IDC_ZUSATZ_LOCK_MENU, kCheck, {252, 104, 38, 10}},
             {ControlClass::Static, IDC_ZUSATZ_EXPERT_LABEL, SS_LEFT, {16, 136, 80, 8}},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_THOUSANDS, kList, {110, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_HUNDREDS, kList, {150, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_TENS, kList, {190, 134, 36, 120}, "", digits},
-            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_UNITS, kList, {230, 134, 36, 120}, "", digits},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_THOUSANDS, kList, {110, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_HUNDREDS, kList, {150, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_TENS, kList, {190, 134, 36, 120}},
+            {ControlClass::ComboBox, IDC_ZUSATZ_EXPERT_UNITS, kList, {230, 134, 36, 120}},
             {ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, {88, 172, 55, 14}},
             {ControlClass::Button, IDCANCEL, kPush, {157, 172, 55, 14}},
         }});

@@ -73,6 +73,17 @@ ValueList NumberList(long first, long last, int oneDigitBlanks)
     return list;
 }
 
+std::vector<CString> AlignedNumbers(long first, long last, int width, long step)
+{
+    std::vector<CString> items;
+    for (long v = first; v <= last; v += step) {
+        CString item;
+        item.Format("%*ld", width, v);
+        items.push_back(item);
+    }
+    return items;
+}
+
 ValueList TemperatureList()
 {
     return NumberList(0, 99);

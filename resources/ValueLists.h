@@ -29,6 +29,8 @@ CString PaddedNumber(long value, int oneDigitBlanks = 4);
 
 // first..last, item text the padded number, code = the number.
 ValueList NumberList(long first, long last, int oneDigitBlanks = 4);
+// The items first..last in steps of step, each number right-aligned in width characters ("   1" .. "  62").
+std::vector<CString> AlignedNumbers(long first, long last, int width, long step = 1);
 // first..last, item text the padded number times scale, code = the number (radiation in steps of 10 W/m2).
 ValueList ScaledList(long first, long last, long scale, int oneDigitBlanks = 4);
 // Temperatures 0..99 deg C ("    0" .. "  99"), code = the degrees.

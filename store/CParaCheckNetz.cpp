@@ -5,6 +5,8 @@
 #include "store/NetzwerkParam.h"
 #include "store/Sendebedingungen.h"
 
+#include <cstddef>
+
 using record::RepairRanges;
 
 void CParaCheck::CheckNetzKnoten(NetzwerkParam& r)
@@ -36,8 +38,9 @@ void CParaCheck::CheckNetzAusgaengeAnalog(Quelle sources[16])
 
 void CParaCheck::CheckNetzEingaengeDigital(NetzEingang inputs[16])
 {
+    constexpr const record::FieldInfo& node = *record::RowAt(record::kNetzEingangFields, offsetof(NetzEingang, node));
     for (int i = 0; i < 16; ++i) {
-        if (inputs[i].node > 62) {
+        if (inputs[i].node > node.high) {
             inputs[i].node = 0;
             inputs[i].transport = 0;
         }

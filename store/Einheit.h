@@ -5,8 +5,10 @@
 #include "platform/Types.h"
 #include "resources/UiTexts.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 enum Einheit : BYTE {
@@ -33,6 +35,25 @@ namespace record {
 inline constexpr BYTE kEinheitCodes[] = {kEinheitOhne,  kEinheitTemperatur, kEinheitStrahlung, kEinheitZeit,
                                          kEinheitImpulse, kEinheitKwh,     kEinheitMwh,       kEinheitLeistung,
                                          kEinheitDurchfluss, kEinheitWind, kEinheitFeuchte,   kEinheitDruck};
+
+// The unit of each code, in code order: the text the forms show after a value in it and the pattern the
+// documentation writes a whole value in it with.
+inline constexpr Unit kEinheitUnits[] = {
+    {ui::kQuantityUnits[0], "%ld"},      {ui::kQuantityUnits[1], unit::kDegreesPattern.data()},
+    {ui::kQuantityUnits[2], "%ld W/m²"}, {ui::kQuantityUnits[3], "%ld ore"},
+    {ui::kQuantityUnits[4], "%ld imp"},  {ui::kQuantityUnits[5], "%ld kWh"},
+    {ui::kQuantityUnits[6], "%ld MWh"},  {ui::kQuantityUnits[7], "%ld kW"},
+    {ui::kQuantityUnits[8], "%ld l/h"},  {ui::kQuantityUnits[9], "%ld km/h"},
+    {ui::kQuantityUnits[10], "%ld %%"},  {ui::kQuantityUnits[11], "%ld bar"},
+};
+static_assert(std::size(kEinheitUnits) == std::size(kEinheitCodes) &&
+              std::size(ui::kQuantityUnits) == std::size(kEinheitCodes));
+
+// The unit of a difference of two values in the unit of code: kelvins for temperatures, else the unit itself.
+constexpr const Unit& EinheitDifferenceUnit(long code)
+{
+    return code == kEinheitTemperatur ? unit::kKelvin : kEinheitUnits[code];
+}
 
 // The unit field of a record that offers the first n units: codes and words of the one list; outside it becomes a
 // temperature.

@@ -34,9 +34,12 @@ namespace record {
 // flag, bit 7 of byte 5 is written as 0.
 inline constexpr FieldInfo kFuncKontrolleFields[] = {
     Ranged(RECORD_FIELD(FuncKontrolleParam, errorDelay), Scale::Plain, 1, 120, 15).In(unit::kMinutes).At(at::Byte(0)),
-    Ranged(RECORD_FIELD(FuncKontrolleParam, differenceLimit), Scale::Plain, 0, 99, 50).At(at::Byte(1)),
-    // The constant counts only while its source is none.
-    ByHand(RECORD_FIELD(FuncKontrolleParam, valueB.number), Scale::Temperature, 0, 200, 60),
+    Ranged(RECORD_FIELD(FuncKontrolleParam, differenceLimit), Scale::Plain, 0, 99, 50)
+        .In(unit::kKelvin)
+        .At(at::Byte(1)),
+    // The constant counts only while its source is none: whole degrees 0..200, the temperature byte's own values
+    // above zero.
+    ByHand(RECORD_FIELD(FuncKontrolleParam, valueB.number), Scale::Plain, 0, 200, 60).In(unit::kDegrees),
     Flag(RECORD_FIELD(FuncKontrolleParam, keepError)).At(at::Bit(3, 7)),
     Flag(RECORD_FIELD(FuncKontrolleParam, valueError[0])).Each(15, 1).At(at::Flags(2)),
     Flag(RECORD_FIELD(FuncKontrolleParam, differenceError[0])).Each(15, 1).At(at::Flags(4)),

@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -42,8 +43,9 @@ namespace record {
 // Field table (see FieldInfo.h). The calibration and the meter reading are kept in blocks and copies, coded by
 // hand; stored byte 1 is not the record's.
 inline constexpr FieldInfo kWmzFields[] = {
-    // With both temperatures the frost-protection share 0..100 (else 0), otherwise the factor 1..100 (else 1).
-    ByHand(RECORD_FIELD(WMZParam, factor), Scale::Plain, 0, 100, 0).At(at::Byte(0)),
+    // With both temperatures the frost-protection share 0..100 (else 0), counted in percent; otherwise the factor
+    // 1..100 (else 1), a number without unit.
+    ByHand(RECORD_FIELD(WMZParam, factor), Scale::Plain, 0, 100, 0).In(unit::kPercent).At(at::Byte(0)),
     ByHand(RECORD_FIELD(WMZParam, flowRate.number), Scale::Plain, 0, 200, 10),
     Flag(RECORD_FIELD(WMZParam, calibrated)),
     // The calibration is valid or reset as a whole.

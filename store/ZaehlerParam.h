@@ -7,6 +7,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,7 +50,7 @@ inline constexpr FieldInfo kZaehlerFields[] = {
     // The count the controller keeps is never changed by a read: the form shows what is stored and its save
     // refuses a position above 65535 or, in hours mode, minutes above 59.
     Unrepaired(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535),
-    Unrepaired(RECORD_FIELD(ZaehlerParam, minutes), Scale::Plain, 0, 59),
+    Unrepaired(RECORD_FIELD(ZaehlerParam, minutes), Scale::Plain, 0, 59).In(unit::kMinutes),
 };
 
 }  // namespace record

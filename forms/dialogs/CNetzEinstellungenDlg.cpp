@@ -6,10 +6,13 @@
 #include "platform/ControlTexts.h"
 #include "resources/ProductionIds.h"
 #include "resources/ProductionTexts.h"
+#include "resources/ValueLists.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/NetzwerkParam.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr platform::ControlText kCaptions[] = {
     {IDC_NETZ_RELEASE_LABEL, ui::kNetzRelease},
     {IDC_NETZ_AUTOMATIC_LABEL, ui::kNetzAutomatic},
 };
+
+constexpr const record::FieldInfo& kNode = *record::RowAt(record::kNetzwerkFields, offsetof(NetzwerkParam, node));
 
 void Fill(CComboBox& list, const char* off, const char* on, BYTE value)
 {
@@ -54,15 +59,19 @@ BOOL CNetzEinstellungenDlg::OnInitDialog()
     platform::SetControlTexts(*this, kCaptions);
     Fill(m_Release, ui::kNetzOff, ui::kNetzOn, m_pBytes[1]);
     Fill(m_Automatic, ui::kNetzNo, ui::kNetzYes, m_pBytes[2]);
-    // A node outside 1 to 62 leaves the list without a selection.
-    m_Node.SetCurSel(static_cast<int>(m_pBytes[0]) - 1);
+    // The node row's range, item index + its lowest node = the node; a node outside it leaves no selection.
+    m_Node.ResetContent();
+    for (const CString& item : resources::AlignedNumbers(kNode.low, kNode.high, 4))
+        m_Node.AddString(item);
+    m_Node.SetCurSel(static_cast<int>(m_pBytes[0] - kNode.low));
     UpdateData(FALSE);
     return TRUE;
 }
 
 void CNetzEinstellungenDlg::OnOK()
 {
-    const BYTE chosen[3] = {static_cast<BYTE>(m_Node.GetCurSel() + 1), static_cast<BYTE>(m_Release.GetCurSel() > 0),
+    const BYTE chosen[3] = {static_cast<BYTE>(m_Node.GetCurSel() + kNode.low),
+                            static_cast<BYTE>(m_Release.GetCurSel() > 0),
                             static_cast<BYTE>(m_Automatic.GetCurSel() > 0)};
     if (m_store && !m_store(chosen)) {
         forms::RefuseSave(this);

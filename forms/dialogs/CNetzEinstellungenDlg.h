@@ -1,6 +1,7 @@
 // CNetzEinstellungenDlg: the controller's own network settings (node number, network release, automatic operation)
 // in three bytes the caller owns and must keep alive. The bytes change only when the dialog ends with OK; the
-// dialog never touches the parameter set itself. Callers repair the node number (1 to 62) before they open it.
+// dialog never touches the parameter set itself. Callers repair the node number into its field row's range before
+// they open it.
 #pragma once
 
 #include "platform/CComboBox.h"

@@ -12,6 +12,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
+#include "store/Einheit.h"
 #include "texttables/StandardDesignations.h"
 
 #include <string>
@@ -161,8 +162,8 @@ void CAnalogfunc::ShowSpecial()
         FillList(m_result, analog_scale::ValueItems(unit, true));
         FillLists(m_values, analog_scale::ValueItems(unit, false));
         for (UINT id : kValueUnits)
-            SetCaption(id, ui::kQuantityUnits[unit]);
-        SetCaption(IDC_ANALOG_RESULT_UNIT, ui::kQuantityUnits[unit]);
+            SetCaption(id, record::kEinheitUnits[unit].label);
+        SetCaption(IDC_ANALOG_RESULT_UNIT, record::kEinheitUnits[unit].label);
     }
     SetCaption(IDC_ANALOG_FILTER_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
 

@@ -8,6 +8,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
+#include "store/Einheit.h"
 
 #include <cstddef>
 #include <vector>
@@ -158,13 +159,9 @@ void CAnalogfuncVarIn::ShowOffsets()
         combo->ShowWindow(shown ? SW_SHOW : SW_HIDE);
         combo->SetCurSel(shown ? analog_scale::OffsetIndex(unit, r[OffsetField(k)]) : -1);
         SetDlgItemText(static_cast<int>(kOffsetLabels[k]), shown ? ui::kAnalogOffset : "");
-        SetDlgItemText(static_cast<int>(kOffsetUnits[k]), shown ? ui::kQuantityUnits[unit] : "");
+        // The offsets of a temperature are kelvins.
+        SetDlgItemText(static_cast<int>(kOffsetUnits[k]), shown ? record::EinheitDifferenceUnit(unit).label : "");
     }
-    // The offsets of a temperature are kelvins.
-    if (unit == 1)
-        for (int k = 0; k < kOffsets; ++k)
-            if (OffsetShown(r, k))
-                SetDlgItemText(static_cast<int>(kOffsetUnits[k]), ui::kUnitKelvin);
 }
 
 void CAnalogfuncVarIn::OnErgebnisOffset()

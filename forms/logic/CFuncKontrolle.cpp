@@ -23,14 +23,15 @@ using R = FuncKontrolleParam;
 using Rows = FieldTable<record::kFuncKontrolleFields>;
 
 const record::FieldRef kValueBKind = RECORD_FIELD(R, valueB.kind);
-const record::FieldRef kValueBLimit = Edits(Rows::Row(offsetof(R, valueB.number)));
-const record::FieldRef kDifferenceLimit = Edits(Rows::Row(offsetof(R, differenceLimit)));
 
+constexpr const record::FieldInfo* kErrorDelayRow = Rows::Row(offsetof(R, errorDelay));
+
+// The error delay's range, item index + its lowest value = the minutes.
 std::vector<CString> Minutes()
 {
     std::vector<CString> items;
-    for (int m = 1; m <= 120; ++m)
-        items.push_back(CString(platform::FormatC("%d", m)));
+    for (long m = kErrorDelayRow->low; m <= kErrorDelayRow->high; ++m)
+        items.push_back(CString(platform::FormatC("%ld", m)));
     return items;
 }
 
@@ -55,7 +56,7 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_FUNCKTRL_DURATION, Edits(Rows::Row(offsetof(R, errorDelay))), 1, {Minutes()}},
+        {IDC_FUNCKTRL_DURATION, Edits(kErrorDelayRow), kErrorDelayRow->low, {Minutes()}},
         {IDC_FUNCKTRL_STORE_ERROR, Edits(Rows::Row(offsetof(R, keepError))), 0, {{}, ui::kNoYes}},
     };
     return values;
@@ -64,6 +65,13 @@ const std::vector<ValueControl>& Values()
 bool DifferenceControl(const BYTE* record)
 {
     return ReadField(record, kValueBKind) != 0;
+}
+
+// The row of the limit the list edits: the difference while value b has a source, else the limit of value a. The
+// list holds the row's range, item index + the row's lowest value = the limit.
+const record::FieldInfo* LimitRow(const BYTE* record)
+{
+    return DifferenceControl(record) ? Rows::Row(offsetof(R, differenceLimit)) : Rows::Row(offsetof(R, valueB.number));
 }
 
 }  // namespace
@@ -87,20 +95,20 @@ void CFuncKontrolle::ShowSpecial()
 {
     const BYTE* r = Record();
     const bool difference = DifferenceControl(r);
+    const record::FieldInfo* limit = LimitRow(r);
     if (!m_limitBuilt) {
         m_limit.ResetContent();
-        const int last = difference ? 99 : 200;
-        for (int v = 0; v <= last; ++v)
-            m_limit.InsertString(v, resources::PaddedNumber(v));
+        for (long v = limit->low; v <= limit->high; ++v)
+            m_limit.InsertString(static_cast<int>(v - limit->low), resources::PaddedNumber(v));
         CString caption;
         caption.Format(ui::kFuncKontrolleLimitCaption,
                        difference ? ui::kFuncKontrolleDifference : ui::kFuncKontrolleValueA);
         SetCaption(IDC_FUNCKTRL_LIMIT_LABEL, caption.GetString());
-        SetCaption(IDC_FUNCKTRL_LIMIT_UNIT, difference ? ui::kUnitKelvin : ui::kUnitDegrees);
+        SetCaption(IDC_FUNCKTRL_LIMIT_UNIT, limit->unit.label);
         SetCaption(IDC_FUNCKTRL_DURATION_UNIT, Rows::Unit(offsetof(R, errorDelay)));
         m_limitBuilt = true;
     }
-    m_limit.SetCurSel(static_cast<int>(ReadField(r, difference ? kDifferenceLimit : kValueBLimit)));
+    m_limit.SetCurSel(static_cast<int>(ReadField(r, Edits(limit)) - limit->low));
     // "sì" for any stored value but 0.
     if (auto* store = static_cast<CComboBox*>(GetDlgItem(IDC_FUNCKTRL_STORE_ERROR)))
         store->SetCurSel(record::ReadField(r, RECORD_FIELD(R, keepError)) != 0 ? 1 : 0);
@@ -109,6 +117,7 @@ void CFuncKontrolle::ShowSpecial()
 void CFuncKontrolle::OnGrenzwert()
 {
     const int index = m_limit.GetCurSel();
+    const record::FieldInfo* limit = LimitRow(Record());
     if (index >= 0)
-        WriteField(Record(), DifferenceControl(Record()) ? kDifferenceLimit : kValueBLimit, index);
+        WriteField(Record(), Edits(limit), index + limit->low);
 }

@@ -11,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
+#include "store/Einheit.h"
 #include "store/ProfilfuncParam.h"
 #include "texttables/StandardDesignations.h"
 
@@ -244,7 +245,7 @@ void CProfilfunc::ShowSpecial()
 void CProfilfunc::ShowEinheiten()
 {
     const BYTE* r = Record();
-    const char* unit = ui::kQuantityUnits[ReadField(r, kUnitField)];
+    const char* unit = record::kEinheitUnits[ReadField(r, kUnitField)].label;
     const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     for (int n = 0; n < kSteps; ++n) {
         const bool shown = n < count &&

@@ -11,6 +11,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
+#include "store/Einheit.h"
 #include "store/VergleichParam.h"
 #include "texttables/StandardDesignations.h"
 
@@ -168,10 +169,9 @@ void CVergleich::ShowSpecial()
         const std::vector<CString> differences = DifferenceItems(unit);
         FillList(m_on, differences);
         FillList(m_off, differences);
-        const char* label = ui::kQuantityUnits[unit];
-        SetCaption(IDC_VERGLEICH_VALUE_B_UNIT, label);
-        SetCaption(IDC_VERGLEICH_ON_UNIT, unit == kTemperature ? ui::kUnitKelvin : label);
-        SetCaption(IDC_VERGLEICH_OFF_UNIT, unit == kTemperature ? ui::kUnitKelvin : label);
+        SetCaption(IDC_VERGLEICH_VALUE_B_UNIT, record::kEinheitUnits[unit].label);
+        SetCaption(IDC_VERGLEICH_ON_UNIT, record::EinheitDifferenceUnit(unit).label);
+        SetCaption(IDC_VERGLEICH_OFF_UNIT, record::EinheitDifferenceUnit(unit).label);
     }
     const bool fixedB = ReadField(r, kValueBKind) == 0;
     const long valueB = ReadField(r, kValueBNumber);

@@ -15,7 +15,10 @@
 #include "resources/ValueLists.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/LoggingListen.h"
 #include "texts/CTexte.h"
+
+#include <cstddef>
 
 CCanLogging* g_pCanLogging = nullptr;
 
@@ -38,9 +41,11 @@ namespace {
 constexpr int kWorkFile = CParaDaten::kWorkFile;
 constexpr int kAnalogRows = 16;
 constexpr int kGroupImage = 0, kGroupSelectedImage = 1, kValueImage = 2, kValueSelectedImage = 3;
-constexpr BYTE kMaxNode = 62;
-constexpr BYTE kFirstTimeout = 10;
-constexpr BYTE kLastTimeout = 251;
+// The master list holds the nodes from 1 to the highest of the node's row, the time-out list the time-out row's
+// range (item index + the row's lowest value = the time byte).
+constexpr const record::FieldInfo& kMasterNode =
+    *record::RowAt(record::kLoggingFields, offsetof(LoggingListen, masterNode));
+constexpr const record::FieldInfo& kTimeout = *record::RowAt(record::kLoggingFields, offsetof(LoggingListen, timeout));
 
 struct Caption {
     UINT id;
@@ -82,14 +87,14 @@ void CCanLogging::LoadForm()
     for (const Caption& caption : kCaptions)
         SetDlgItemText(static_cast<int>(caption.id), caption.text);
     m_Master.ResetContent();
-    for (int node = 1; node <= kMaxNode; ++node) {
+    for (int node = 1; node <= kMasterNode.high; ++node) {
         CString item;
         item.Format(ui::kCanLogMasterItem, node);
         m_Master.AddString(item);
     }
     m_Timeout.ResetContent();
-    for (int code = kFirstTimeout; code <= kLastTimeout; ++code)
-        m_Timeout.AddString(resources::TimeByteText(code));
+    for (long code = kTimeout.low; code <= kTimeout.high; ++code)
+        m_Timeout.AddString(resources::TimeByteText(static_cast<int>(code)));
     m_Tabs.DeleteAllItems();
     for (int set = 1; set <= 2; ++set) {
         CString tab;
@@ -150,7 +155,7 @@ void CCanLogging::ShowRecord()
     }
     CParaCheck().CheckLogging(m_Record);
     m_Master.SetCurSel(m_Record.masterNode - 1);
-    m_Timeout.SetCurSel(m_Record.timeout - kFirstTimeout);
+    m_Timeout.SetCurSel(static_cast<int>(m_Record.timeout - kTimeout.low));
     CTexte texte;
     for (int set = 0; set < 2; ++set)
         for (int row = 0; row < kRows; ++row)
@@ -290,7 +295,7 @@ void CCanLogging::SaveAndExit()
     CWaitCursor wait;
     LoggingListen record = m_Record;
     record.masterNode = static_cast<BYTE>(m_Master.GetCurSel() + 1);
-    record.timeout = static_cast<BYTE>(m_Timeout.GetCurSel() + kFirstTimeout);
+    record.timeout = static_cast<BYTE>(m_Timeout.GetCurSel() + kTimeout.low);
     CParaDaten para;
     if (!para.SetLoggingListen(kWorkFile, record) || !para.CommitWorkFile()) {
         forms::RefuseSave(this);

@@ -30,20 +30,24 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kMinThreshold = 10;
 // The units of the digital outputs' and the analog groups' blocking time and send interval.
-using record::kSendebedingungenFields;
-constexpr const char* kBlockingUnit[] = {
-    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking))),
-    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)))};
-constexpr const char* kIntervalUnit[] = {
-    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval))),
-    record::UnitLabel(record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)))};
+using forms::ConditionRows;
+constexpr const char* kBlockingUnit[] = {record::UnitLabel(ConditionRows(0).blocking),
+                                         record::UnitLabel(ConditionRows(1).blocking)};
+constexpr const char* kIntervalUnit[] = {record::UnitLabel(ConditionRows(0).interval),
+                                         record::UnitLabel(ConditionRows(1).interval)};
 
-int Index(const CComboBox& list, int offset, int fallback)
+// The value of a row's list: the selected item's, or fallback without a selection.
+BYTE Picked(const CComboBox& list, const record::FieldInfo* row, BYTE fallback)
 {
     const int selection = list.GetCurSel();
-    return selection >= 0 ? selection + offset : fallback;
+    return selection >= 0 ? static_cast<BYTE>(selection + row->low) : fallback;
+}
+
+// The item of a value in its row's list.
+int ItemOf(const record::FieldInfo* row, BYTE value)
+{
+    return static_cast<int>(value - row->low);
 }
 
 }  // namespace
@@ -167,13 +171,14 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
     CParaCheck().CheckNetzZeiten(m_conditions);
     if (reselectConditions) {
         m_onChange.SetCurSel(m_conditions.onChange ? 1 : 0);
-        m_blocking[0].SetCurSel(m_conditions.blocking - 1);
-        m_intervals[0].SetCurSel(m_conditions.interval - 1);
+        m_blocking[0].SetCurSel(ItemOf(ConditionRows(0).blocking, m_conditions.blocking));
+        m_intervals[0].SetCurSel(ItemOf(ConditionRows(0).interval, m_conditions.interval));
         for (int g = 0; g < 4; ++g) {
             const Sendebedingungen::AnalogGruppe& group = m_conditions.analog[g];
-            m_thresholds[g].SetCurSel(group.threshold - kMinThreshold);
-            m_blocking[g + 1].SetCurSel(group.blocking - 1);
-            m_intervals[g + 1].SetCurSel(group.interval - 1);
+            const forms::NetworkConditionRows& rows = ConditionRows(g + 1);
+            m_thresholds[g].SetCurSel(ItemOf(rows.threshold, group.threshold));
+            m_blocking[g + 1].SetCurSel(ItemOf(rows.blocking, group.blocking));
+            m_intervals[g + 1].SetCurSel(ItemOf(rows.interval, group.interval));
         }
     }
     if (code >= 1 && code <= 32) {
@@ -208,12 +213,13 @@ bool CNetzwerkAusgang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd e
         return true;
     Sendebedingungen& c = m_conditions;
     c.onChange = m_onChange.GetCurSel() > 0 ? 1 : 0;
-    c.interval = static_cast<BYTE>(Index(m_intervals[0], 1, c.interval));
-    c.blocking = static_cast<BYTE>(Index(m_blocking[0], 1, c.blocking));
+    c.interval = Picked(m_intervals[0], ConditionRows(0).interval, c.interval);
+    c.blocking = Picked(m_blocking[0], ConditionRows(0).blocking, c.blocking);
     for (int g = 0; g < 4; ++g) {
-        c.analog[g].threshold = static_cast<BYTE>(Index(m_thresholds[g], kMinThreshold, c.analog[g].threshold));
-        c.analog[g].interval = static_cast<BYTE>(Index(m_intervals[g + 1], 1, c.analog[g].interval));
-        c.analog[g].blocking = static_cast<BYTE>(Index(m_blocking[g + 1], 1, c.analog[g].blocking));
+        const forms::NetworkConditionRows& rows = ConditionRows(g + 1);
+        c.analog[g].threshold = Picked(m_thresholds[g], rows.threshold, c.analog[g].threshold);
+        c.analog[g].interval = Picked(m_intervals[g + 1], rows.interval, c.analog[g].interval);
+        c.analog[g].blocking = Picked(m_blocking[g + 1], rows.blocking, c.analog[g].blocking);
     }
     return para.SetSendebedingungen(file, c);
 }

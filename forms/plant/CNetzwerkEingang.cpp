@@ -18,6 +18,7 @@
 #include "texts/CTexte.h"
 
 #include <algorithm>
+#include <cstddef>
 
 PLANT_FORM_FACTORIES(CNetzwerkEingang, IDD_NETZEINGANG, &plant::NetzEingangTemplate, g_pNetzwerkEingang)
 
@@ -32,9 +33,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* kTimeoutUnit = record::UnitLabel(record::RowAt(record::kNetzTimeoutFields, 0));
-
-constexpr int kMinTimeout = 5;
+// The time-out lists hold the time-out row's range, the output list the output row's: item index + the row's lowest
+// value = the value.
+constexpr const record::FieldInfo& kTimeout = record::kNetzTimeoutFields[0];
+constexpr const record::FieldInfo& kOutput = *record::RowAt(record::kNetzEingangFields, offsetof(NetzEingang, output));
+constexpr const char* kTimeoutUnit = record::UnitLabel(&kTimeout);
 
 }  // namespace
 
@@ -141,12 +144,12 @@ void CNetzwerkEingang::UpdateForm(BYTE code, bool reselectTimeouts)
     m_output.EnableWindow(used);
     m_bus.SetCurSel(entry ? (used ? entry->transport + 1 : 0) : -1);
     m_node.SetCurSel(used ? entry->node - 1 : -1);
-    m_output.SetCurSel(used ? entry->output - 1 : -1);
+    m_output.SetCurSel(used ? static_cast<int>(entry->output - kOutput.low) : -1);
 
     if (reselectTimeouts) {
         check.CheckNetzTimeouts(m_timeouts);
         for (int k = 0; k < 8; ++k)
-            m_timeoutLists[k].SetCurSel(m_timeouts[k] - kMinTimeout);
+            m_timeoutLists[k].SetCurSel(static_cast<int>(m_timeouts[k] - kTimeout.low));
     }
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
     UpdateData(FALSE);
@@ -195,7 +198,7 @@ void CNetzwerkEingang::OnNetzAusgang()
 {
     NetzEingang* entry = Entry();
     if (const int selection = m_output.GetCurSel(); entry && selection >= 0)
-        entry->output = static_cast<BYTE>(selection + 1);
+        entry->output = static_cast<BYTE>(selection + kOutput.low);
 }
 
 void CNetzwerkEingang::OnNetzEinstellungen()
@@ -232,7 +235,7 @@ bool CNetzwerkEingang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd e
     for (int k = 0; k < 8; ++k) {
         const int selection = m_timeoutLists[k].GetCurSel();
         if (selection >= 0)
-            m_timeouts[k] = static_cast<BYTE>(selection + kMinTimeout);
+            m_timeouts[k] = static_cast<BYTE>(selection + kTimeout.low);
     }
     bool ok = true;
     if (m_timeoutsRead)

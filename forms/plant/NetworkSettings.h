@@ -4,7 +4,10 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "store/FieldInfo.h"
+#include "store/Sendebedingungen.h"
 
+#include <cstddef>
 #include <functional>
 
 class CSCCmd;
@@ -12,6 +15,26 @@ class CWnd;
 class CZeichnung;
 
 namespace forms {
+
+// The field rows of one group of the network outputs' transmission conditions: group 0 the digital outputs (no
+// threshold), groups 1 to 4 the analog ones. A list holds its row's range, item index + the row's lowest value = the
+// stored value.
+struct NetworkConditionRows {
+    const record::FieldInfo* threshold;
+    const record::FieldInfo* blocking;
+    const record::FieldInfo* interval;
+};
+inline constexpr NetworkConditionRows kNetworkConditionRows[] = {
+    {nullptr, record::RowAt(record::kSendebedingungenFields, offsetof(Sendebedingungen, blocking)),
+     record::RowAt(record::kSendebedingungenFields, offsetof(Sendebedingungen, interval))},
+    {record::RowAt(record::kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].threshold)),
+     record::RowAt(record::kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)),
+     record::RowAt(record::kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval))},
+};
+constexpr const NetworkConditionRows& ConditionRows(int group)
+{
+    return kNetworkConditionRows[group == 0 ? 0 : 1];
+}
 
 // Opens the network settings dialog for the working copy (read, repair, dialog, on OK write into working file 2);
 // true when the controller's node number was changed.

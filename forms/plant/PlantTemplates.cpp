@@ -2,11 +2,15 @@
 // data exchange reads each run as one index; every caption is set at run time.
 #include "forms/plant/PlantTemplates.h"
 
+#include "forms/plant/NetworkSettings.h"
 #include "resources/PlantIds.h"
 #include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
+#include "resources/ValueLists.h"
+#include "store/NetzEingang.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace plant {
@@ -47,6 +51,12 @@ void Radios(DialogTemplate& t, std::initializer_list<UINT> ids, int x, int y, in
                               {x + (i % columns) * (width + 6), y + (i / columns) * kRadioStep, width, 10}});
         ++i;
     }
+}
+
+// The range of a field row, each number four places wide: item index + the row's lowest value = the value.
+std::vector<CString> RangeItems(const record::FieldInfo& row)
+{
+    return resources::AlignedNumbers(row.low, row.high, 4);
 }
 
 }  // namespace
@@ -224,39 +234,23 @@ DialogTemplate NetzEingangTemplate()
     Box(t, IDC_STATIC_ITEM, 8, 4, 324, 20);
     t.controls.push_back({ControlClass::Static, IDC_NETZEIN_TITLE, SS_CENTER, {12, 11, 316, 9}});
 
-    std::vector<CString> numbers;
-    for (int n = 1; n <= 16; ++n) {
-        CString item;
-        item.Format("%2d", n);
-        numbers.push_back(item);
-    }
     Static(t, IDC_NETZEIN_LABEL, 16, 35, 60);
     Combo(t, IDC_NETZEIN_KIND, 80, 32, 70);
-    Combo(t, IDC_NETZEIN_NUMBER, 154, 32, 36, numbers);
+    Combo(t, IDC_NETZEIN_NUMBER, 154, 32, 36, resources::AlignedNumbers(1, 16, 2));
     Static(t, IDC_NETZEIN_SOURCE_LABEL, 16, 53, 60);
     Combo(t, IDC_NETZEIN_BUS, 80, 50, 70);
-    std::vector<CString> nodes;
-    for (int n = 1; n <= 62; ++n) {
-        CString item;
-        item.Format("%4d", n);
-        nodes.push_back(item);
-    }
+    // The sender's node from 1: node 0, an input not in use, is the bus list's first item.
+    const record::FieldInfo& node = *record::RowAt(record::kNetzEingangFields, offsetof(NetzEingang, node));
     Static(t, IDC_NETZEIN_NODE_LABEL, 16, 71, 60);
-    Combo(t, IDC_NETZEIN_NODE, 80, 68, 40, std::move(nodes));
-    for (CString& item : numbers)
-        item = "  " + item;
+    Combo(t, IDC_NETZEIN_NODE, 80, 68, 40, resources::AlignedNumbers(1, node.high, 4));
     Static(t, IDC_NETZEIN_OUTPUT_LABEL, 16, 89, 62);
-    Combo(t, IDC_NETZEIN_OUTPUT, 80, 86, 40, std::move(numbers));
+    Combo(t, IDC_NETZEIN_OUTPUT, 80, 86, 40,
+          RangeItems(*record::RowAt(record::kNetzEingangFields, offsetof(NetzEingang, output))));
     Box(t, IDC_NETZEIN_SETTINGS_GROUP, 214, 46, 118, 34);
     t.controls.push_back(
         {ControlClass::Button, IDC_NETZEIN_SETTINGS, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, {224, 59, 98, 14}});
 
-    std::vector<CString> minutes;
-    for (int m = 5; m <= 240; ++m) {
-        CString item;
-        item.Format("%4d", m);
-        minutes.push_back(item);
-    }
+    const std::vector<CString> minutes = RangeItems(record::kNetzTimeoutFields[0]);
     Box(t, IDC_NETZEIN_TIMEOUT_GROUP, 8, 106, 324, 140);
     for (int k = 0; k < 8; ++k) {
         const NetzTimeoutIds& ids = kNetzTimeoutIds[k];
@@ -275,15 +269,9 @@ DialogTemplate NetzAusgangTemplate()
     DialogTemplate t{IDD_NETZAUSGANG, WS_CHILD, {0, 0, 340, 258}, "", {"MS Sans Serif", 8}, {}};
     Box(t, IDC_STATIC_ITEM, 8, 4, 324, 20);
     t.controls.push_back({ControlClass::Static, IDC_TITLE, SS_CENTER, {12, 11, 316, 9}});
-    std::vector<CString> numbers;
-    for (int n = 1; n <= 16; ++n) {
-        CString item;
-        item.Format("%2d", n);
-        numbers.push_back(item);
-    }
     Static(t, IDC_NETZAUS_LABEL, 16, 35, 40);
     Combo(t, IDC_NETZAUS_KIND, 58, 32, 70);
-    Combo(t, IDC_NETZAUS_NUMBER, 132, 32, 36, std::move(numbers));
+    Combo(t, IDC_NETZAUS_NUMBER, 132, 32, 36, resources::AlignedNumbers(1, 16, 2));
     Static(t, IDC_NETZAUS_SOURCE_LABEL, 16, 53, 30);
     Static(t, IDC_NETZAUS_SOURCE_KIND, 58, 53, 70);
     Static(t, IDC_NETZAUS_SOURCE_NUMBER, 130, 53, 16);
@@ -292,18 +280,10 @@ DialogTemplate NetzAusgangTemplate()
     t.controls.push_back(
         {ControlClass::Button, IDC_NETZAUS_SETTINGS, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, {242, 41, 82, 14}});
 
-    auto range = [](int first, int last) {
-        std::vector<CString> items;
-        for (int v = first; v <= last; ++v) {
-            CString item;
-            item.Format("%4d", v);
-            items.push_back(item);
-        }
-        return items;
-    };
     Box(t, IDC_NETZAUS_CONDITIONS_GROUP, 8, 70, 324, 180);
     for (int g = 0; g < 5; ++g) {
         const NetzConditionIds& ids = kNetzConditionIds[g];
+        const forms::NetworkConditionRows& rows = forms::ConditionRows(g);
         const int y = g == 0 ? 82 : 86 + g * 32;
         Box(t, ids.group, 16, y, 308, 28);
         if (g == 0) {
@@ -311,14 +291,14 @@ DialogTemplate NetzAusgangTemplate()
             Combo(t, IDC_NETZAUS_ONCHANGE, 78, y + 11, 32);
         } else {
             Static(t, ids.thresholdLabel, 24, y + 14, 52);
-            Combo(t, ids.threshold, 78, y + 11, 35, range(10, 250));
+            Combo(t, ids.threshold, 78, y + 11, 35, RangeItems(*rows.threshold));
         }
         // The classic spacing between items after the list before it.
         Static(t, ids.blockingLabel, 120, y + 14, 38);
-        Combo(t, ids.blocking, 160, y + 11, 34, range(1, 120));
+        Combo(t, ids.blocking, 160, y + 11, 34, RangeItems(*rows.blocking));
         Static(t, ids.seconds, 198, y + 14, 16);
         Static(t, ids.intervalLabel, 218, y + 14, 44);
-        Combo(t, ids.interval, 264, y + 11, 34, range(1, 60));
+        Combo(t, ids.interval, 264, y + 11, 34, RangeItems(*rows.interval));
         Static(t, ids.minutes, 302, y + 14, 18);
     }
     return t;

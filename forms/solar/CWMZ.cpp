@@ -141,7 +141,7 @@ void CWMZ::LoadSpecial()
         m_factor.AddString(item);
     SetCaption(IDC_WMZ_FACTOR_LABEL, m_temperatureMode ? ui::kWmzFrostProtection : ui::kWmzFactor);
     if (m_temperatureMode) {
-        SetCaption(IDC_WMZ_FACTOR_UNIT, "%");
+        SetCaption(IDC_WMZ_FACTOR_UNIT, Rows::Unit(offsetof(R, factor)));
         SetCaption(IDC_WMZ_FLOW_LABEL, ui::kWmzFlow);
         SetCaption(IDC_WMZ_FLOW_UNIT, ui::kUnitFlow);
         SetCaption(IDC_WMZ_SYSTEM_LABEL, ui::kWmzSystem);

@@ -2,6 +2,7 @@
 // documented kind with its new record and with changed values in the three layouts, against files written from the
 // kinds' line tables.
 #include "DocFunctionsFixture.h"
+#include "platform/CLocale.h"
 
 #include <algorithm>
 
@@ -123,6 +124,27 @@ TEST(DocFunctionValues, SourceAndOutputRowsNameTheRecordsSourcesAndOutputs)
             }
         }
     }
+}
+
+// A plain number (a count, minutes, percent, kelvins) is written with its field row's unit, the one its form shows
+// beside it: a value row that writes a unit of its own states it a second time, and the two drift apart.
+TEST(DocFunctionValues, PlainNumbersTakeTheirUnitFromTheirFieldRow)
+{
+    int counted = 0;
+    for (const FunctionDoc& doc : FunctionDocs())
+        for (const DocRow& row : doc.rows) {
+            if (!row.field || row.fmt != Fmt::Number ||
+                (row.field->scale != record::Scale::Plain && row.field->scale != record::Scale::Signed))
+                continue;
+            const std::string written = platform::FormatC(row.pattern ? row.pattern : "%ld", 42L);
+            if (row.field->unit.Counted()) {
+                ++counted;
+                EXPECT_STREQ(row.pattern, row.field->unit.pattern) << doc.code << " " << row.label;
+            } else {
+                EXPECT_EQ(written, "42") << doc.code << " " << row.label << ": a unit beside its field row";
+            }
+        }
+    EXPECT_GT(counted, 0);
 }
 
 TEST_F(DocFunctionsTest, AFileWithoutFunctionsHasTheHeadingOnly)
