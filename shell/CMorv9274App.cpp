@@ -175,7 +175,11 @@ bool CMorv9274App::HoldProgramFolder()
     // The other run still works on the program folder when this wait ends too.
     if (lock.Acquire(kMutexGiveWayMs))
         return true;
-    return lock.Refusal().empty() ? false : refused();
+    if (!lock.Refusal().empty())
+        return refused();
+    std::fprintf(stderr, "%s: another run still works in the program folder %s; this run gave up waiting for it\n",
+                 program_invocation_short_name, GetModuleDirectory().GetString());
+    return false;
 }
 
 bool CMorv9274App::EnterProgramFolder()

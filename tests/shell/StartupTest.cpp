@@ -488,6 +488,11 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
         if (!failures[i].box.empty())
             boxes += failures[i].box + "\n";
         EXPECT_EQ(JoinLines(result.boxes), boxes);
+        const std::string err = homes[i]->ReadFile("stderr.txt");
+        EXPECT_NE(err.find("morv9274: another run still works in the program folder " + m_home.Dir().string() +
+                           "; this run gave up waiting for it\n"),
+                  std::string::npos)
+            << err;
     }
     close(held);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
