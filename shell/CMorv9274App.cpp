@@ -34,7 +34,8 @@ constexpr DWORD kMutexWaitMs = 2000;
 // After giving up on the mutex, how long the run waits for the other instance to let go before it touches the
 // working files (that instance was asked to close).
 constexpr DWORD kMutexGiveWayMs = 15000;
-// In the program folder's "para": held by the run that works on the program folder's working files.
+// The program folder's working folder and the lock file in it: both held by the run that works on the working files.
+constexpr char kWorkingFolder[] = "para";
 constexpr char kProgramFolderLock[] = "para/morv9274.lock";
 // In "para", followed by the user id: the temporaries of that user's runs.
 constexpr char kTemporaryRecord[] = "para/temporaries.";
@@ -159,9 +160,10 @@ bool CMorv9274App::HoldProgramFolder()
     // one does not go on either.
     platform::FolderLock& lock = ProgramFolderLock();
     const auto refused = [&lock] {
-        std::fprintf(stderr, "%s: the lock file %s/%s %s; no run can work in this program folder until it is "
-                             "removed\n",
-                     program_invocation_short_name, GetModuleDirectory().GetString(), kProgramFolderLock,
+        const bool folder = lock.FolderRefused();
+        std::fprintf(stderr, "%s: the %s %s/%s %s; no run can work in this program folder until it is removed\n",
+                     program_invocation_short_name, folder ? "working folder" : "lock file",
+                     GetModuleDirectory().GetString(), folder ? kWorkingFolder : kProgramFolderLock,
                      lock.Refusal().c_str());
         return false;
     };
@@ -175,7 +177,11 @@ bool CMorv9274App::HoldProgramFolder()
     // The other run still works on the program folder when this wait ends too.
     if (lock.Acquire(kMutexGiveWayMs))
         return true;
-    return lock.Refusal().empty() ? false : refused();
+    if (!lock.Refusal().empty())
+        return refused();
+    std::fprintf(stderr, "%s: another run still works in the program folder %s; this run gave up waiting for it\n",
+                 program_invocation_short_name, GetModuleDirectory().GetString());
+    return false;
 }
 
 bool CMorv9274App::EnterProgramFolder()
@@ -227,10 +233,8 @@ BOOL CMorv9274App::InitInstance()
 
     m_drawingVerdict = 0;
 
-    const bool inProgramFolder = EnterProgramFolder();
-    if (inProgramFolder)
-        _mkdir("para");
-    const bool holdsProgramFolder = inProgramFolder && HoldProgramFolder();
+    // The lock makes the working folder, for this user only.
+    const bool holdsProgramFolder = EnterProgramFolder() && HoldProgramFolder();
     if (holdsProgramFolder) {
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
         // target, a template's folder) is recorded, one record per user; the next run removes what a killed one

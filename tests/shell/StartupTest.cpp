@@ -42,6 +42,29 @@ int LanguageOf(const ProgramHome& home, const std::string& relative)
     return code;
 }
 
+// Makes the runs of a home work on another home's program folder from a runtime folder of their own, as the runs of
+// another login do: they never meet the single instance of that home's runs.
+void WorkOnProgramFolderOf(ProgramHome& other, const ProgramHome& home)
+{
+    const std::filesystem::path runtime = other.Dir() / "runtime";
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    other.SetEnvironment("MORV9274_HOME", home.Dir().string());
+    other.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+}
+
+// Waits until a started run has shown a message box or ended.
+void AwaitFirstBox(const ProgramHome& home, pid_t pid)
+{
+    const auto ended = [pid] {
+        siginfo_t info {};
+        return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (home.BoxesSoFar().empty() && !ended() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 class StartupTest : public ::testing::Test {
 protected:
     ProgramResult Run(const Keys& keys) { return m_home.RunCommand(keys); }
@@ -56,6 +79,15 @@ protected:
         ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
         ASSERT_EQ(Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}})).boxes.size(), 0u);
         ASSERT_TRUE(m_home.Exists("plant.pvl"));
+    }
+    // A committed set unlike every new one (language 1), so that a run that made a new set shows; its bytes.
+    void CommitSetUnlikeANewOne(std::string& bytes)
+    {
+        ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+        ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+            EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+        }));
+        bytes = m_home.ReadFile("para/para.par");
     }
     void ReplaceInFile(const std::string& relative, const std::string& from, const std::string& to)
     {
@@ -275,19 +307,12 @@ TEST_F(StartupTest, RunsOfTwoRuntimeFoldersOnOneProgramFolderTakeTurns)
 {
     // Two users of one installation, or one user logged in twice: each run has a runtime folder of its own, so the
     // single instance never meets the other run, yet both work on the program folder's working files.
-    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+    std::string before;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(before));
     m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
-    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
-        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
-    }));
-    const std::string before = m_home.ReadFile("para/para.par");
 
     ProgramHome other;
-    const std::filesystem::path runtime = other.Dir() / "runtime";
-    std::filesystem::create_directories(runtime);
-    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
-    other.SetEnvironment("MORV9274_HOME", m_home.Dir().string());
-    other.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(other, m_home));
     const std::string commandFile = other.WriteCommandFile(WithXml({{"-cmd", "new"}}));
 
     ProgramResult second;
@@ -427,31 +452,41 @@ TEST_F(StartupTest, ALockFileThatCannotBeTakenEndsTheRunWithTheCommandsOwnFailur
     EXPECT_FALSE(m_home.Exists("nowhere"));
 }
 
-TEST_F(StartupTest, AnotherUsersPrivateLockFileEndsTheRunWithTheCommandsOwnFailure)
+TEST_F(StartupTest, AnotherUsersPrivateLockFileOrWorkingFolderEndsTheRunWithTheCommandsOwnFailure)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to run the program as another user";
-    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
-    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
-        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
-    }));
-    const std::string working = m_home.ReadFile("para/para.par");
-    // A program folder every user of the installation works in, and a lock file this user may not open.
-    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0777), 0);
-    ASSERT_EQ(chmod(m_home.Path("para/morv9274.lock").c_str(), 0600), 0);
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
     const std::filesystem::path runtime = m_home.Dir() / "runtime-nobody";
     std::filesystem::create_directories(runtime);
     ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
     m_home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
-    m_home.RunAsUser(65534);
-    ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
-    m_home.RunAsUser(0);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
-    EXPECT_NE(m_home.ReadFile("stderr.txt").find("morv9274.lock cannot be opened"), std::string::npos)
-        << m_home.ReadFile("stderr.txt");
-    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+    const struct {
+        const char* name;
+        uid_t folderOwner;
+        std::string reason;
+    } cases[] = {
+        // A working folder of the other user with a lock file this user may not open in it.
+        {"another user's lock file", 65534, "the lock file " + m_home.Path("para/morv9274.lock") + " cannot be opened"},
+        // A working folder every user of the installation may work in, which is the first user's.
+        {"another user's working folder", 0,
+         "the working folder " + m_home.Path("para") + " belongs to user 0, not to this user (65534)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(chown(m_home.Path("para").c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0777), 0);
+        ASSERT_EQ(chmod(m_home.Path("para/morv9274.lock").c_str(), 0600), 0);
+        m_home.RunAsUser(65534);
+        ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+        m_home.RunAsUser(0);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+        EXPECT_NE(m_home.ReadFile("stderr.txt").find(c.reason), std::string::npos) << m_home.ReadFile("stderr.txt");
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+    }
 }
 
 TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsFailure)
@@ -468,11 +503,7 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
     std::vector<pid_t> runs;
     for (const CommandFailure& failure : CommandFailures()) {
         auto home = std::make_unique<ProgramHome>();
-        const std::filesystem::path runtime = home->Dir() / "runtime";
-        std::filesystem::create_directories(runtime);
-        ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
-        home->SetEnvironment("MORV9274_HOME", m_home.Dir().string());
-        home->SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+        ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(*home, m_home));
         const std::string file =
             home->WriteCommandFile(WithXml({{"-cmd", failure.command}, {"-engpath", m_home.Path("plant.evl")}}));
         runs.push_back(home->Start({"-cmdfile", "\"" + file + "\""}));
@@ -488,6 +519,11 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
         if (!failures[i].box.empty())
             boxes += failures[i].box + "\n";
         EXPECT_EQ(JoinLines(result.boxes), boxes);
+        const std::string err = homes[i]->ReadFile("stderr.txt");
+        EXPECT_NE(err.find("morv9274: another run still works in the program folder " + m_home.Dir().string() +
+                           "; this run gave up waiting for it\n"),
+                  std::string::npos)
+            << err;
     }
     close(held);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
@@ -533,28 +569,19 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
 
 TEST_F(StartupTest, ARunThatGetsTheLockOfARemovedLockFileWaitsForTheLockFileThatStandsThere)
 {
-    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
-    ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
-        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
-    }));
-    const std::string working = m_home.ReadFile("para/para.par");
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
     // A run holds the program folder, and a second one, of a runtime folder of its own, waits for its lock file.
     const std::string lock = m_home.Path("para/morv9274.lock");
     const int first = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(first, 0);
     ASSERT_EQ(flock(first, LOCK_EX), 0);
     ProgramHome waiting;
-    const std::filesystem::path runtime = waiting.Dir() / "runtime";
-    std::filesystem::create_directories(runtime);
-    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
-    waiting.SetEnvironment("MORV9274_HOME", m_home.Dir().string());
-    waiting.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(waiting, m_home));
     const pid_t pid = waiting.Start({"-cmdfile", "\"" + waiting.WriteCommandFile(WithXml({{"-cmd", "new"}})) + "\""});
     ASSERT_GT(pid, 0);
     // Once it says that it waits, it has the lock file open.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waiting.BoxesSoFar().empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    AwaitFirstBox(waiting, pid);
     ASSERT_EQ(JoinLines(waiting.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
     // The lock file is removed; a run started since makes a new one and holds it; then the first run ends.
     ASSERT_EQ(unlink(lock.c_str()), 0);
@@ -569,6 +596,52 @@ TEST_F(StartupTest, ARunThatGetsTheLockOfARemovedLockFileWaitsForTheLockFileThat
     EXPECT_EQ(JoinLines(result.boxes),
               BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the third";
+}
+
+TEST_F(StartupTest, ARunWhoseLockFileWasRemovedStillKeepsTheNextRunOut)
+{
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
+    m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    // Runs of other logins on the same program folder.
+    ProgramHome refused;
+    ProgramHome waiting;
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(refused, m_home));
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(waiting, m_home));
+
+    ProgramResult gaveUp;
+    ProgramResult second;
+    bool shown = false;
+    ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+        shown = true;
+        // While the first run shows its window, a clean-up takes its lock file for a stale one.
+        ASSERT_EQ(unlink(m_home.Path("para/morv9274.lock").c_str()), 0);
+        // A run started now makes a lock file again, but waits for the first run all the same, and gives up.
+        gaveUp = refused.RunCommand(WithXml({{"-cmd", "new"}}));
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the first";
+        // One that waits when the first run ends goes on.
+        const std::string commandFile = waiting.WriteCommandFile(WithXml({{"-cmd", "new"}}));
+        const pid_t pid = waiting.Start({"-cmdfile", "\"" + commandFile + "\""});
+        ASSERT_GT(pid, 0);
+        AwaitFirstBox(waiting, pid);
+        EXPECT_EQ(JoinLines(waiting.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the first";
+        EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
+        second = waiting.Finish(pid);
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(gaveUp.exitCode, 0);
+    EXPECT_EQ(JoinLines(gaveUp.boxes),
+              BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string err = refused.ReadFile("stderr.txt");
+    const std::string told = "morv9274: another run still works in the program folder " + m_home.Dir().string() +
+        "; this run gave up waiting for it\n";
+    ASSERT_NE(err.find(told), std::string::npos) << err;
+    EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "said once\n" << err;
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(JoinLines(second.boxes), BoxLine(messages::kAlreadyRunning) + "\n");
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the waiting run's new set";
 }
 
 TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReason)
