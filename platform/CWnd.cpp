@@ -494,12 +494,6 @@ BOOL CWnd::IsIconic() const
     return data && data->showState == platform::ShowState::Minimized;
 }
 
-BOOL CWnd::IsZoomed() const
-{
-    platform::WindowData* data = Data();
-    return data && data->showState == platform::ShowState::Maximized;
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     platform::WindowData* data = Data();
@@ -631,11 +625,6 @@ CWnd* CWnd::SetFocus()
     if (Data())
         platform::SetFocusWindow(m_hWnd);
     return old;
-}
-
-CWnd* CWnd::GetFocus()
-{
-    return FromHandle(platform::FocusWindow());
 }
 
 CWnd* CWnd::SetActiveWindow()

@@ -7,6 +7,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/EventLoop.h"
+#include "platform/Win32Window.h"
 #include "platform/Prompts.h"
 #include "support/TestDriver.h"
 #include "platform/UserInput.h"
@@ -171,7 +172,7 @@ TEST_F(ModalLoopTest, CloseOfTheMainWindowPostedDuringADialogWaitsUntilTheDialog
         if (tick == 1) {
             EXPECT_FALSE(frame->IsWindowEnabled()) << "a modal dialog disables its owner";
             EXPECT_FALSE(platform::UserInput::CloseWindow(*frame)) << "no user reaches the owner meanwhile";
-            frame->PostMessage(WM_CLOSE);
+            PostMessageA(frame->m_hWnd, WM_CLOSE, 0, 0);
             trace += "posted ";
         }
         if (tick == 4) {

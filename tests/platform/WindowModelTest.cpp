@@ -233,7 +233,8 @@ TEST_F(WindowModelTest, PlacementOfAFrameCreatedMinimised)
     EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
     CRect normal(placement.rcNormalPosition);
     EXPECT_EQ(normal.Size(), CSize(749, 603));
-    EXPECT_LE(std::abs(normal.CenterPoint().x - platform::ScreenRect().CenterPoint().x), 1);
+    const CRect screen = platform::ScreenRect();
+    EXPECT_LE(std::abs((normal.left + normal.right) / 2 - (screen.left + screen.right) / 2), 1);
     frame->DestroyWindow();
 }
 
@@ -353,9 +354,9 @@ TEST_F(WindowModelTest, EveryChangeByCodeOrByTheUserReachesTheObserver)
     combo.SetDlgCtrlID(999);
     {
         CWaitCursor wait;
-        EXPECT_TRUE(platform::IsWaitCursor(GetCursor()));
+        EXPECT_TRUE(platform::IsWaitCursor(platform::CurrentCursor()));
     }
-    EXPECT_FALSE(platform::IsWaitCursor(GetCursor()));
+    EXPECT_FALSE(platform::IsWaitCursor(platform::CurrentCursor()));
     host.GetDlgItem(IDC_EDIT)->DestroyWindow();
     platform::RemoveWindowObserver(&observer);
 

@@ -40,6 +40,8 @@ public:
 
     // The control with the id among window's descendants (children first), or null.
     static CWnd* Find(CWnd& window, UINT id);
+    // The window that has the keyboard focus, or null.
+    static CWnd* Focus();
 
     // User actions on the control with the id.
     bool Click(CWnd& window, UINT id);

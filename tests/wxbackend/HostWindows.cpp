@@ -101,7 +101,7 @@ public:
     void OnOK() override
     {
         CString text;
-        GetDlgItemText(static_cast<int>(IDC_DIALOG_EDIT), text);
+        GetDlgItem(static_cast<int>(IDC_DIALOG_EDIT))->GetWindowText(text);
         std::printf("dialog text %s\n", platform::Cp1252ToUtf8(text.str()).c_str());
         CDialog::OnOK();
     }
