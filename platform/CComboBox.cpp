@@ -160,14 +160,3 @@ bool CComboBox::UserType(char typed)
         UserSelect(found, false);
     return true;
 }
-
-bool CComboBox::UserCancelDropDown()
-{
-    if (!Items())
-        return false;
-    HWND hwnd = m_hWnd;
-    platform::SendCommandNotification(hwnd, CBN_DROPDOWN);
-    platform::SendCommandNotification(hwnd, CBN_SELENDCANCEL);
-    platform::SendCommandNotification(hwnd, CBN_CLOSEUP);
-    return true;
-}

@@ -58,7 +58,6 @@ public:
     // Rows.
     int InsertItem(int row, LPCTSTR text);
     int InsertItem(int row, LPCTSTR text, int image);
-    BOOL DeleteItem(int row);
     BOOL DeleteAllItems();
     int GetItemCount() const;
     BOOL SetItemText(int row, int subItem, LPCTSTR text);

@@ -34,16 +34,6 @@ struct TreeState : platform::ControlState {
         return it == nodes.end() ? nullptr : &it->second;
     }
     std::vector<Id>& ChildrenOf(Id parent) { return parent ? nodes[parent].children : roots; }
-    void Erase(Id id)
-    {
-        for (Id child : std::vector<Id>(nodes[id].children))
-            Erase(child);
-        if (selected == id)
-            selected = 0;
-        if (firstVisible == id)
-            firstVisible = 0;
-        nodes.erase(id);
-    }
     // Visible items in display order: roots, and the children of expanded items.
     void Visible(const std::vector<Id>& list, std::vector<Id>& out)
     {
@@ -108,24 +98,6 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
 {
     return InsertItem(text, 0, 0, parent, after);
-}
-
-BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
-{
-    auto* state = StateAs<TreeState>();
-    if (!state)
-        return FALSE;
-    if (item == TVI_ROOT)
-        return DeleteAllItems();
-    Node* node = state->Find(item);
-    if (!node)
-        return FALSE;
-    Id id = reinterpret_cast<Id>(item);
-    std::vector<Id>& siblings = state->ChildrenOf(node->parent);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
-    state->Erase(id);
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
 }
 
 BOOL CTreeCtrl::DeleteAllItems()

@@ -371,11 +371,6 @@ constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
 constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
 
-// Tab control items.
-constexpr UINT TCIF_TEXT = 0x0001;
-constexpr UINT TCIF_IMAGE = 0x0002;
-constexpr UINT TCIF_PARAM = 0x0008;
-
 // Image lists.
 constexpr UINT ILC_MASK = 0x0001;
 constexpr UINT ILC_COLOR = 0x0000;
@@ -493,16 +488,6 @@ struct NMTREEVIEW {
     POINT ptDrag;
 };
 using NM_TREEVIEW = NMTREEVIEW;
-
-struct TCITEM {
-    UINT mask;
-    DWORD dwState;
-    DWORD dwStateMask;
-    LPSTR pszText;
-    int cchTextMax;
-    int iImage;
-    LPARAM lParam;
-};
 
 struct LVHITTESTINFO {
     POINT pt;

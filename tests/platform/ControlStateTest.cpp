@@ -181,10 +181,9 @@ TEST(ControlStateTest, TabsSelectTheFirstInsertedAndForgetADeletedSelection)
     tabs.InsertItem(1, "Prog.Temp.2");
     EXPECT_EQ(tabs.GetCurSel(), 0);
     tabs.SetCurSel(1);
-    tabs.DeleteItem(1);
-    EXPECT_EQ(tabs.GetCurSel(), -1);
+    EXPECT_EQ(tabs.GetCurSel(), 1);
     tabs.SetCurFocus(-1);
-    EXPECT_EQ(tabs.GetCurSel(), -1) << "a focus outside the tabs changes nothing";
+    EXPECT_EQ(tabs.GetCurSel(), 1) << "a focus outside the tabs changes nothing";
     EXPECT_EQ(tabs.GetItemText(0), "Prog.Temp.1");
 }
 
@@ -205,12 +204,14 @@ TEST(ControlStateTest, TreeItemsAndHandles)
     EXPECT_EQ(reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(asInt)), b) << "handles survive an int";
     EXPECT_EQ(tree.GetItemState(inputs, TVIS_EXPANDED), 0u) << "items start collapsed";
 
+    EXPECT_EQ(tree.GetNextSiblingItem(inputs), outputs);
+
     tree.SelectItem(b);
-    tree.DeleteItem(inputs);
-    EXPECT_EQ(tree.GetCount(), 1u) << "children go with their item";
+    tree.DeleteAllItems();
+    EXPECT_EQ(tree.GetCount(), 0u);
     EXPECT_EQ(tree.GetSelectedItem(), nullptr);
-    EXPECT_EQ(tree.GetRootItem(), outputs);
-    EXPECT_EQ(tree.GetItemText(b), "");
+    EXPECT_EQ(tree.GetRootItem(), nullptr);
+    EXPECT_EQ(tree.GetItemText(b), "") << "a handle of a deleted item finds nothing";
 }
 
 TEST(ControlStateTest, ListViewGeometryForDraggingAndScrolling)

@@ -49,6 +49,9 @@ void RegisterResources()
     registry.AddString(kFrameId, "Finestra di prova – già");
     registry.AddString(AFX_IDS_IDLEMESSAGE, "Pronto");
     registry.AddAccelerators(kFrameId, {{FVIRTKEY | FCONTROL | FALT, 'V', static_cast<WORD>(ID_ABOUT)}});
+    // Buttons without pictures (no image of the id), so the toolkit shows their labels.
+    registry.AddToolBar(
+        {kFrameId, CSize(16, 15), {ID_SHOW_DIALOG, ID_SEPARATOR, ID_ASK, ID_PICK_FILE, ID_NEVER, ID_PROGRESS}});
 
     platform::DialogTemplate dialog;
     dialog.id = kDialogId;
@@ -252,9 +255,8 @@ public:
     {
         if (CFrameWnd::OnCreate(cs) == -1)
             return -1;
-        static const UINT buttons[] = {ID_SHOW_DIALOG, ID_SEPARATOR, ID_ASK, ID_PICK_FILE, ID_NEVER, ID_PROGRESS};
         if (!m_toolBar.CreateEx(this, TBSTYLE_LIST, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT) ||
-            !m_toolBar.SetButtons(buttons, 6) ||
+            !m_toolBar.LoadToolBar(kFrameId) ||
             !m_log.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(100, 10, 400, 30), this, IDC_FRAME_LOG))
             return -1;
         return 0;
