@@ -235,17 +235,6 @@ bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
     return ok;
 }
 
-namespace {
-
-unsigned long g_imageChecks = 0;
-
-}  // namespace
-
-unsigned long CEepromFile::ImageChecks()
-{
-    return g_imageChecks;
-}
-
 bool CEepromFile::IsSound()
 {
     if (!Open(kReadOnly))
@@ -260,7 +249,6 @@ bool CEepromFile::IsSound()
     m_knownSound = false;
     if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
-    ++g_imageChecks;
     size_t got = 0;
     const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
     m_knownSound = image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&

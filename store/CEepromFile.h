@@ -99,8 +99,6 @@ public:
     // that was checked, with the same length and the same times of change (closed and opened again in between or
     // not).
     bool IsSound();
-    // How many times a file's whole image has been read and checked in this process.
-    static unsigned long ImageChecks();
 
     int GetState() const { return m_state; }
 

@@ -2,6 +2,7 @@
 // header recognition and every way a file can be unreadable.
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
+#include "WholeFileReads.h"
 
 #include "platform/Win32File.h"
 #include "store/CDataFile.h"
@@ -701,9 +702,9 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     const std::string para = NewParaFile();
     WriteFile("copy.par", para);
     CParaFile file("copy.par");
-    const unsigned long before = CEepromFile::ImageChecks();
+    const unsigned long before = WholeFileReads("copy.par");
     ASSERT_TRUE(file.IsSound());
-    ASSERT_EQ(CEepromFile::ImageChecks(), before + 1);
+    ASSERT_EQ(WholeFileReads("copy.par"), before + 1);
 
     FileHeader header;
     ASSERT_TRUE(file.CheckHeader(&header));
@@ -711,12 +712,12 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     ASSERT_TRUE(file.ReadBytes(0, 10, 1, &b));
     file.Close();
     EXPECT_TRUE(file.IsSound());
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 1) << "the unchanged set was read and checked again";
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 1) << "the unchanged set was read and checked again";
 
     // Written through the object: checked again, and still whole.
     ASSERT_TRUE(file.WriteBytes(0, 10, 1, &b));
     EXPECT_TRUE(file.IsSound());
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 2);
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 2);
 
     // Changed in place by someone else, its length kept: one hexadecimal digit of area 0 becomes a "G". The change
     // comes a clock tick after the check, as any change by a person or another program does.
@@ -730,5 +731,5 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
         ASSERT_EQ(std::fclose(f), 0);
     }
     EXPECT_FALSE(file.IsSound()) << "a set damaged on the disc since its check passed as whole";
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 3);
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 3);
 }
