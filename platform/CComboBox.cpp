@@ -122,12 +122,6 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CComboBox::FindString(int startAfter, LPCTSTR text) const
-{
-    platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "") : CB_ERR;
-}
-
 bool CComboBox::UserSelect(int index, bool fromList)
 {
     platform::ListItems* items = Items();

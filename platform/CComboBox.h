@@ -31,7 +31,6 @@ public:
     int SetCurSel(int index);
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;
-    int FindString(int startAfter, LPCTSTR text) const;
 
 private:
     friend class platform::UserInput;

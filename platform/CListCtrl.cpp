@@ -454,12 +454,6 @@ BOOL CListCtrl::RedrawItems(int, int)
     return TRUE;
 }
 
-BOOL CListCtrl::Update(int)
-{
-    Invalidate();
-    return TRUE;
-}
-
 CImageList* CListCtrl::CreateDragImage(int row, LPPOINT upperLeft)
 {
     auto* state = StateAs<ListState>();

@@ -85,7 +85,6 @@ public:
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     int HitTest(LVHITTESTINFO* info) const;
     BOOL RedrawItems(int first, int last);
-    BOOL Update(int row);
     // A drag image of the row (the caller deletes it), or null for no such row.
     CImageList* CreateDragImage(int row, LPPOINT upperLeft);
 

@@ -95,11 +95,6 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
     return Handle(id);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
-{
-    return InsertItem(text, 0, 0, parent, after);
-}
-
 BOOL CTreeCtrl::DeleteAllItems()
 {
     auto* state = StateAs<TreeState>();
@@ -123,17 +118,6 @@ CString CTreeCtrl::GetItemText(HTREEITEM item) const
     auto* state = StateAs<TreeState>();
     Node* node = state ? state->Find(item) : nullptr;
     return node ? node->text : CString();
-}
-
-BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return FALSE;
-    node->text = text ? text : "";
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
@@ -224,18 +208,6 @@ BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM item)
         return FALSE;
     state->firstVisible = reinterpret_cast<Id>(item);
     platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Selection);
-    return TRUE;
-}
-
-BOOL CTreeCtrl::EnsureVisible(HTREEITEM item)
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return FALSE;
-    for (Id p = node->parent; p; p = state->nodes[p].parent)
-        state->nodes[p].expanded = true;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
     return TRUE;
 }
 

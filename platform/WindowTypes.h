@@ -228,12 +228,6 @@ constexpr UINT TBBS_CHECKBOX = 0x0002;
 constexpr UINT TBBS_CHECKED = 0x00010000;
 constexpr UINT TBBS_PRESSED = 0x00020000;
 constexpr UINT TBBS_DISABLED = 0x00040000;
-// Status bar pane styles.
-constexpr UINT SBPS_NORMAL = 0x0000;
-constexpr UINT SBPS_NOBORDERS = 0x0100;
-constexpr UINT SBPS_POPOUT = 0x0200;
-constexpr UINT SBPS_DISABLED = 0x04000000;
-constexpr UINT SBPS_STRETCH = 0x08000000;
 
 // More message box flags and results.
 constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;

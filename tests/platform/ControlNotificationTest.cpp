@@ -35,8 +35,8 @@ Control& Item(RecordingHost& host, UINT id)
 HTREEITEM AddTreeItems(RecordingHost& host)
 {
     CTreeCtrl& tree = Item<CTreeCtrl>(host, IDC_TREE);
-    HTREEITEM one = tree.InsertItem("one");
-    tree.InsertItem("two");
+    HTREEITEM one = tree.InsertItem("one", 0, 0);
+    tree.InsertItem("two", 0, 0);
     return one;
 }
 
@@ -123,7 +123,7 @@ const Case kCases[] = {
          c.AddString("three");
          c.InsertString(0, "minus");
          c.DeleteString(0);
-         c.SetCurSel(c.FindString(-1, "tw"));
+         c.SetCurSel(2);
          c.ResetContent();
      }),
      true, ""},

@@ -220,7 +220,7 @@ TEST(PointerAndKeyTest, HeldKeysAreSeenWhileTheKeyIsHandled)
 {
     DragHost host;
     auto* tree = dynamic_cast<CTreeCtrl*>(host.GetDlgItem(IDC_TREE));
-    tree->InsertItem("group");
+    tree->InsertItem("group", 0, 0);
     platform::TestDriver driver;
     EXPECT_TRUE(driver.Key(host, IDC_TREE, VK_RIGHT, platform::UserInput::kControl));
     EXPECT_TRUE(driver.Key(host, IDC_TREE, VK_RIGHT));

@@ -183,10 +183,10 @@ public:
     {
         CDialog::OnInitDialog();
         auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
-        HTREEITEM plant = tree->InsertItem("Impianto");
-        HTREEITEM boiler = tree->InsertItem("Caldaia", plant);
-        tree->InsertItem("Pompa ä", boiler);
-        tree->InsertItem("Solare");
+        HTREEITEM plant = tree->InsertItem("Impianto", 0, 0);
+        HTREEITEM boiler = tree->InsertItem("Caldaia", 0, 0, plant);
+        tree->InsertItem("Pompa ä", 0, 0, boiler);
+        tree->InsertItem("Solare", 0, 0);
         auto* rows = static_cast<CListCtrl*>(GetDlgItem(IDC_ROWS));
         rows->InsertColumn(0, "Nome");
         rows->InsertColumn(1, "Valore");
