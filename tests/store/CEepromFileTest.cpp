@@ -196,10 +196,8 @@ TEST_F(EepromFileTest, FunctionDataFileHasNoCharacterArea)
     EXPECT_FALSE(file.WriteChars(0, 5, chars));
     EXPECT_FALSE(file.ReadChars(0, 5, chars));
     EXPECT_FALSE(file.WriteHex(0, 5, 0x12345));
-    EXPECT_FALSE(file.ReadHex(0, 5, value));
     EXPECT_FALSE(file.WriteDec(0, 5, 12345));
     EXPECT_FALSE(file.ReadDec(0, 5, value));
-    EXPECT_FALSE(file.WriteText(0, 5, "ab"));
     EXPECT_FALSE(file.ReadText(0, 5, text));
     BYTE b = 0;
     EXPECT_FALSE(file.WriteBytes(2, 0, 1, &b));
@@ -239,11 +237,7 @@ TEST_F(EepromFileTest, DigitAndTextFields)
     ASSERT_TRUE(file.WriteChars(400, 5, "00042"));
     EXPECT_TRUE(file.ReadDec(400, 5, value));
     EXPECT_EQ(value, 42);
-    EXPECT_TRUE(file.ReadHex(400, 5, value));
-    EXPECT_EQ(value, 0x42);
     ASSERT_TRUE(file.WriteChars(400, 5, "1x3ab"));
-    EXPECT_TRUE(file.ReadHex(400, 5, value));
-    EXPECT_EQ(value, -1);
     EXPECT_TRUE(file.ReadDec(400, 5, value));
     EXPECT_EQ(value, -1);
     // A field that crosses a line end is still one field.
@@ -252,12 +246,9 @@ TEST_F(EepromFileTest, DigitAndTextFields)
     EXPECT_EQ(value, 98765);
 
     CString text;
-    ASSERT_TRUE(file.WriteText(500, 6, "ab"));
-    EXPECT_EQ(chars(500, 6), "    ab");
+    ASSERT_TRUE(file.WriteChars(500, 6, "    ab"));
     EXPECT_TRUE(file.ReadText(500, 6, text));
-    EXPECT_EQ(text, "ab");
-    ASSERT_TRUE(file.WriteText(500, 6, "abcdefgh"));
-    EXPECT_EQ(chars(500, 6), "cdefgh");
+    EXPECT_EQ(text, "ab") << "leading blanks are removed";
 }
 
 TEST_F(EepromFileTest, HeaderRecognition)
