@@ -689,14 +689,3 @@ CWnd* CWnd::GetDesktopWindow()
     static CWnd desktop;
     return &desktop;
 }
-
-BOOL ShowWindow(HWND hwnd, int cmdShow)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->ShowWindow(cmdShow) : FALSE;
-}
-
-BOOL IsWindow(HWND hwnd)
-{
-    return platform::FindWindowData(hwnd) != nullptr;
-}

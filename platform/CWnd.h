@@ -189,8 +189,6 @@ State* CWnd::StateAs() const
 
 // The Win32 calls on windows by handle, local windows first; see Win32Window.h for FindWindowA and PostMessageA.
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL ShowWindow(HWND hwnd, int cmdShow);
-BOOL IsWindow(HWND hwnd);
 void PostQuitMessage(int exitCode);
 
 namespace platform {

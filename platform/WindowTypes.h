@@ -254,11 +254,6 @@ constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 constexpr DWORD OFN_NONETWORKBUTTON = 0x00020000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
 
-// GetWindowLong indexes.
-constexpr int GWL_STYLE = -16;
-constexpr int GWL_EXSTYLE = -20;
-constexpr int GWL_ID = -12;
-
 // Virtual keys and accelerator flags.
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;

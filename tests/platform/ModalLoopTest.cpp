@@ -176,19 +176,19 @@ TEST_F(ModalLoopTest, CloseOfTheMainWindowPostedDuringADialogWaitsUntilTheDialog
             trace += "posted ";
         }
         if (tick == 4) {
-            trace += IsWindow(frameHwnd) ? "frame-alive " : "frame-gone ";
+            trace += platform::TestDriver::Exists(frameHwnd) ? "frame-alive " : "frame-gone ";
             d.KillTimer(1);
             d.EndDialog(IDOK);
         }
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(trace, "posted frame-alive ");
-    ASSERT_TRUE(IsWindow(frameHwnd));
+    ASSERT_TRUE(platform::TestDriver::Exists(frameHwnd));
     EXPECT_TRUE(frame->IsWindowEnabled()) << "the owner is enabled again";
 
     EXPECT_EQ(app.Run(), 0) << "the main loop ends when the deferred close destroyed the main window";
     EXPECT_EQ(trace, "posted frame-alive frame-close ");
-    EXPECT_FALSE(IsWindow(frameHwnd));
+    EXPECT_FALSE(platform::TestDriver::Exists(frameHwnd));
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     platform::ResetQuit();
 }

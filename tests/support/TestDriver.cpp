@@ -114,6 +114,11 @@ CWnd* TestDriver::Focus()
     return CWnd::FromHandle(FocusWindow());
 }
 
+bool TestDriver::Exists(HWND hwnd)
+{
+    return FindWindowData(hwnd) != nullptr;
+}
+
 bool TestDriver::Click(CWnd& window, UINT id)
 {
     CWnd* control = Find(window, id);

@@ -269,7 +269,7 @@ protected:
         CAllControlsDlg dialog(this);
         Log(Format("dialog %d", static_cast<int>(dialog.DoModal())));
     }
-    void OnAsk() { Log(Format("answer %d", AfxMessageBox("Continuare?", MB_YESNO | MB_ICONQUESTION))); }
+    void OnAsk() { Log(Format("answer %d", MessageBox("Continuare?", nullptr, MB_YESNO | MB_ICONQUESTION))); }
     void OnPickFile()
     {
         CFileDialog dialog(FALSE, "par", "nuovo.par", OFN_OVERWRITEPROMPT, "Parametri (*.par)|*.par||", this);
