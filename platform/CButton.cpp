@@ -9,7 +9,6 @@ namespace {
 
 struct ButtonState : platform::ControlState {
     int check = BST_UNCHECKED;
-    bool highlight = false;
 };
 
 DWORD TypeOf(const platform::WindowData* data)
@@ -49,22 +48,6 @@ int CButton::GetCheck() const
 void CButton::SetCheck(int check)
 {
     SetCheckOf(m_hWnd, check);
-}
-
-UINT CButton::GetState() const
-{
-    ButtonState* state = StateOf(m_hWnd);
-    return state ? static_cast<UINT>(state->check) | (state->highlight ? 0x0004u : 0u) : 0u;
-}
-
-UINT CButton::GetButtonStyle() const
-{
-    return GetStyle() & 0xFFFF;
-}
-
-void CButton::SetButtonStyle(UINT style, BOOL)
-{
-    ModifyStyle(0xFFFF, style & 0xFFFF);
 }
 
 bool CButton::IsRadio(HWND button)

@@ -1,6 +1,6 @@
 // CButton: push button, check box, radio button or group box, by its style (BS_*).
 //
-// Notifications: SetCheck, SetButtonStyle and SetWindowText send none. A user's click sends BN_CLICKED
+// Notifications: SetCheck and SetWindowText send none. A user's click sends BN_CLICKED
 // after the state changed: an automatic check box toggles (an automatic three-state box cycles), an automatic radio
 // button becomes checked and unchecks the other radio buttons of its group, also when it was checked already. A group
 // box takes no clicks. A radio group runs from a control with WS_GROUP to the next control with WS_GROUP.
@@ -21,9 +21,6 @@ public:
 
     int GetCheck() const;        // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
     void SetCheck(int check);
-    UINT GetState() const;  // the check state, plus 0x0004 while highlighted
-    UINT GetButtonStyle() const;
-    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
 
     // The radio buttons of the group that holds button, in order.
     static std::vector<HWND> RadioGroupOf(HWND button);

@@ -122,12 +122,6 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const
     return n;
 }
 
-int CComboBox::FindString(int startAfter, LPCTSTR text) const
-{
-    platform::ListItems* items = Items();
-    return items ? items->Find(startAfter, text ? text : "") : CB_ERR;
-}
-
 bool CComboBox::UserSelect(int index, bool fromList)
 {
     platform::ListItems* items = Items();
@@ -158,16 +152,5 @@ bool CComboBox::UserType(char typed)
     const int found = items->TypeAhead(typed, std::chrono::steady_clock::now());
     if (found >= 0 && found != items->Selection())
         UserSelect(found, false);
-    return true;
-}
-
-bool CComboBox::UserCancelDropDown()
-{
-    if (!Items())
-        return false;
-    HWND hwnd = m_hWnd;
-    platform::SendCommandNotification(hwnd, CBN_DROPDOWN);
-    platform::SendCommandNotification(hwnd, CBN_SELENDCANCEL);
-    platform::SendCommandNotification(hwnd, CBN_CLOSEUP);
     return true;
 }

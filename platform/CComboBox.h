@@ -5,7 +5,6 @@
 // CBN_CLOSEUP and then CBN_SELCHANGE when the selection changed; the selection has changed before the first of them.
 // Up and Down in the closed box select the neighbouring item and send CBN_SELENDOK and CBN_SELCHANGE; so does a
 // character typed into a drop-down list that selects another item (ListItems::TypeAhead finds it).
-// A drop-down the user cancels sends CBN_DROPDOWN, CBN_SELENDCANCEL and CBN_CLOSEUP and keeps the selection.
 // GetCurSel is CB_ERR (-1) when nothing is selected; SetCurSel(-1) or an index outside the list leaves no selection
 // and returns CB_ERR. GetLBText of an index outside the list gives "" and CB_ERR. The window text of a drop-down list
 // is its selected item's text. Item order and finding: platform/ListItems.h.
@@ -32,7 +31,6 @@ public:
     int SetCurSel(int index);
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;
-    int FindString(int startAfter, LPCTSTR text) const;
 
 private:
     friend class platform::UserInput;
@@ -41,5 +39,4 @@ private:
     bool UserSelect(int index, bool fromList);
     // A character typed into the focused drop-down list.
     bool UserType(char typed);
-    bool UserCancelDropDown();
 };

@@ -251,23 +251,3 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value)
     else
         combo->SetCurSel(value);
 }
-
-void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars)
-{
-    if (dx->m_bFailed || !dx->m_hLastControl)
-        return;
-    if (!dx->m_bSaveAndValidate) {
-        platform::WindowData* data = platform::FindWindowData(dx->m_hLastControl);
-        if (data && data->kind == platform::WindowKind::Edit) {
-            platform::BoundControl<CEdit> edit(dx->m_hLastControl);
-            edit->LimitText(maxChars);
-        }
-        return;
-    }
-    if (value.GetLength() > maxChars) {
-        CString text = platform::FormatC("Please enter no more than %d characters.", maxChars);
-        dx->m_pDlgWnd->MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
-        dx->Fail();
-    }
-}
-

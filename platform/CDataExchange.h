@@ -30,5 +30,3 @@ void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int id, int& value);
 // The selected index of a combo box or list box, -1 for none.
 void DDX_CBIndex(CDataExchange* dx, int id, int& value);
-// Loading limits the edit field to maxChars; saving fails on a longer text.
-void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);

@@ -48,18 +48,6 @@ int CImageList::AddImage(UINT bitmapId, int part)
     return GetImageCount() - 1;
 }
 
-BOOL CImageList::Remove(int index)
-{
-    if (index == -1) {
-        m_images.clear();
-        return TRUE;
-    }
-    if (index < 0 || index >= GetImageCount())
-        return FALSE;
-    m_images.erase(m_images.begin() + index);
-    return TRUE;
-}
-
 bool CImageList::GetImageSource(int index, UINT& bitmapId, int& part) const
 {
     if (index < 0 || index >= GetImageCount())

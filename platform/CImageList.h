@@ -24,7 +24,6 @@ public:
     // An image the window backend draws itself: part of bitmap bitmapId, or with bitmapId 0 a picture of a window
     // part such as a dragged row (part then names the row). Returns its index.
     int AddImage(UINT bitmapId, int part);
-    BOOL Remove(int index);
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     CSize GetImageSize() const { return m_size; }
     // The bitmap id and the image's index within that bitmap.

@@ -11,7 +11,6 @@ namespace {
 
 struct ListBoxState : platform::ControlState {
     platform::ListItems items;
-    int topIndex = 0;
     int horizontalExtent = 0;
 };
 
@@ -108,12 +107,6 @@ int CListBox::GetText(int index, LPTSTR buffer) const
     if (n >= 0 && buffer)
         std::memcpy(buffer, text.GetString(), static_cast<size_t>(n) + 1);
     return n;
-}
-
-int CListBox::GetTopIndex() const
-{
-    auto* state = StateAs<ListBoxState>();
-    return state ? state->topIndex : 0;
 }
 
 void CListBox::SetHorizontalExtent(int extent)

@@ -28,7 +28,6 @@ public:
     int SetCurSel(int index);
     int GetText(int index, CString& text) const;
     int GetText(int index, LPTSTR buffer) const;
-    int GetTopIndex() const;
     void SetHorizontalExtent(int extent);
     int GetHorizontalExtent() const;
 

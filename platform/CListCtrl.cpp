@@ -197,21 +197,6 @@ int CListCtrl::InsertItem(int row, LPCTSTR text, int image)
     return row;
 }
 
-BOOL CListCtrl::DeleteItem(int row)
-{
-    auto* state = StateAs<ListState>();
-    if (!state || !state->Valid(row))
-        return FALSE;
-    state->rows.erase(state->rows.begin() + row);
-    if (state->selectionMark == row)
-        state->selectionMark = -1;
-    else if (state->selectionMark > row)
-        --state->selectionMark;
-    state->top = std::min(state->top, std::max(0, static_cast<int>(state->rows.size()) - 1));
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
-}
-
 BOOL CListCtrl::DeleteAllItems()
 {
     auto* state = StateAs<ListState>();
@@ -464,12 +449,6 @@ int CListCtrl::HitTest(LVHITTESTINFO* info) const
 }
 
 BOOL CListCtrl::RedrawItems(int, int)
-{
-    Invalidate();
-    return TRUE;
-}
-
-BOOL CListCtrl::Update(int)
 {
     Invalidate();
     return TRUE;

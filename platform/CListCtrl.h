@@ -58,7 +58,6 @@ public:
     // Rows.
     int InsertItem(int row, LPCTSTR text);
     int InsertItem(int row, LPCTSTR text, int image);
-    BOOL DeleteItem(int row);
     BOOL DeleteAllItems();
     int GetItemCount() const;
     BOOL SetItemText(int row, int subItem, LPCTSTR text);
@@ -86,7 +85,6 @@ public:
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     int HitTest(LVHITTESTINFO* info) const;
     BOOL RedrawItems(int first, int last);
-    BOOL Update(int row);
     // A drag image of the row (the caller deletes it), or null for no such row.
     CImageList* CreateDragImage(int row, LPPOINT upperLeft);
 

@@ -13,20 +13,12 @@ struct CRuntimeClass {
 
     // A new object of the class, or null when the class is not creatable (declared without DECLARE_DYNCREATE).
     CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
-    bool IsDerivedFrom(const CRuntimeClass* base) const
-    {
-        for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass)
-            if (c == base)
-                return true;
-        return false;
-    }
 };
 
 class CObject {
 public:
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const { return &classCObject; }
-    BOOL IsKindOf(const CRuntimeClass* c) const { return GetRuntimeClass()->IsDerivedFrom(c); }
     static const CRuntimeClass classCObject;
 };
 

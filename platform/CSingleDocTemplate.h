@@ -21,7 +21,6 @@ public:
     // is none yet. Returns null when any step fails, with nothing left behind.
     virtual CDocument* OpenDocumentFile(LPCTSTR path, BOOL makeVisible = TRUE);
 
-    UINT GetResourceId() const { return m_resourceId; }
     CDocument* GetDocument() const { return m_document; }
     void RemoveDocument(CDocument* document) override;
 

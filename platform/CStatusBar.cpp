@@ -10,8 +10,6 @@ IMPLEMENT_DYNAMIC(CStatusBar, CWnd)
 namespace {
 
 struct Pane {
-    UINT id;
-    UINT style;
     CString text;
 };
 
@@ -39,8 +37,7 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
         UINT id = ids[i];
         if (id != ID_SEPARATOR && !registry.HasString(id))
             return FALSE;
-        panes.push_back(Pane {id, i == 0 ? SBPS_NOBORDERS | SBPS_STRETCH : SBPS_NORMAL,
-                              id == ID_SEPARATOR ? CString() : registry.String(id)});
+        panes.push_back(Pane {id == ID_SEPARATOR ? CString() : registry.String(id)});
     }
     state->panes = panes;
     platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
@@ -51,20 +48,6 @@ int CStatusBar::GetCount() const
 {
     auto* state = StateAs<StatusState>();
     return state ? static_cast<int>(state->panes.size()) : 0;
-}
-
-UINT CStatusBar::GetItemID(int index) const
-{
-    auto* state = StateAs<StatusState>();
-    return state && state->Valid(index) ? state->panes[static_cast<size_t>(index)].id : 0;
-}
-
-int CStatusBar::CommandToIndex(UINT id) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetItemID(i) == id)
-            return i;
-    return -1;
 }
 
 BOOL CStatusBar::SetPaneText(int index, LPCTSTR text, BOOL)
@@ -82,4 +65,3 @@ CString CStatusBar::GetPaneText(int index) const
     auto* state = StateAs<StatusState>();
     return state && state->Valid(index) ? state->panes[static_cast<size_t>(index)].text : CString();
 }
-

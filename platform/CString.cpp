@@ -81,14 +81,6 @@ int CString::Find(char ch, int start) const
     return pos == std::string::npos ? -1 : static_cast<int>(pos);
 }
 
-int CString::Find(const char* sub, int start) const
-{
-    if (!sub || start < 0 || start > GetLength())
-        return -1;
-    size_t pos = m_s.find(sub, static_cast<size_t>(start));
-    return pos == std::string::npos ? -1 : static_cast<int>(pos);
-}
-
 int CString::ReverseFind(char ch) const
 {
     size_t pos = m_s.rfind(ch);
@@ -188,34 +180,6 @@ int CString::Replace(const char* oldSub, const char* newSub)
     return count;
 }
 
-int CString::Remove(char ch)
-{
-    size_t before = m_s.size();
-    m_s.erase(std::remove(m_s.begin(), m_s.end(), ch), m_s.end());
-    return static_cast<int>(before - m_s.size());
-}
-
-int CString::Insert(int index, char ch)
-{
-    index = std::clamp(index, 0, GetLength());
-    m_s.insert(static_cast<size_t>(index), 1, ch);
-    return GetLength();
-}
-
-int CString::Insert(int index, const char* s)
-{
-    index = std::clamp(index, 0, GetLength());
-    m_s.insert(static_cast<size_t>(index), s ? s : "");
-    return GetLength();
-}
-
-int CString::Delete(int index, int count)
-{
-    if (index >= 0 && index < GetLength() && count > 0)
-        m_s.erase(static_cast<size_t>(index), static_cast<size_t>(count));
-    return GetLength();
-}
-
 void CString::Format(const char* format, ...)
 {
     va_list args;
@@ -235,20 +199,6 @@ void CString::AppendFormat(const char* format, ...)
     va_start(args, format);
     m_s += platform::VFormatC(format, args);
     va_end(args);
-}
-
-char* CString::GetBuffer(int minLength)
-{
-    if (minLength > GetLength())
-        m_s.resize(static_cast<size_t>(minLength));
-    return m_s.data();
-}
-
-void CString::ReleaseBuffer(int newLength)
-{
-    if (newLength < 0)
-        newLength = static_cast<int>(std::strlen(m_s.c_str()));
-    m_s.resize(static_cast<size_t>(std::min(newLength, GetLength())));
 }
 
 CString operator+(const CString& a, const CString& b) { CString r(a); r += b; return r; }

@@ -49,7 +49,6 @@ public:
 
     // Zero-based position, or -1.
     int Find(char ch, int start = 0) const;
-    int Find(const char* sub, int start = 0) const;
     int ReverseFind(char ch) const;
     int FindOneOf(const char* set) const;
 
@@ -63,23 +62,13 @@ public:
     CString& MakeUpper();
     CString& MakeLower();
 
-    // Number of replacements / removals.
+    // Number of replacements.
     int Replace(char oldCh, char newCh);
     int Replace(const char* oldSub, const char* newSub);
-    int Remove(char ch);
-    // New length.
-    int Insert(int index, char ch);
-    int Insert(int index, const char* s);
-    int Delete(int index, int count = 1);
 
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(const char* format, va_list args);
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-    // A writable buffer of at least minLength bytes plus the terminator; ReleaseBuffer(-1) takes the length up to
-    // the first NUL.
-    char* GetBuffer(int minLength = 0);
-    void ReleaseBuffer(int newLength = -1);
 
 private:
     std::string m_s;

@@ -12,7 +12,6 @@ namespace {
 struct Tab {
     CString text;
     int image = -1;
-    LPARAM param = 0;
 };
 
 struct TabState : platform::ControlState {
@@ -41,7 +40,7 @@ LONG CTabCtrl::InsertItem(int index, LPCTSTR text, int image)
     if (!state || index < 0)
         return -1;
     index = std::min(index, static_cast<int>(state->tabs.size()));
-    state->tabs.insert(state->tabs.begin() + index, Tab {text ? text : "", image, 0});
+    state->tabs.insert(state->tabs.begin() + index, Tab {text ? text : "", image});
     if (state->tabs.size() == 1) {
         state->selection = state->focus = 0;
     } else {
@@ -52,33 +51,6 @@ LONG CTabCtrl::InsertItem(int index, LPCTSTR text, int image)
     }
     platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
     return index;
-}
-
-LONG CTabCtrl::InsertItem(int index, TCITEM* item)
-{
-    if (!item)
-        return -1;
-    LONG at = InsertItem(index, (item->mask & TCIF_TEXT) ? item->pszText : "",
-                         (item->mask & TCIF_IMAGE) ? item->iImage : -1);
-    if (at >= 0 && (item->mask & TCIF_PARAM))
-        StateAs<TabState>()->tabs[static_cast<size_t>(at)].param = item->lParam;
-    return at;
-}
-
-BOOL CTabCtrl::DeleteItem(int index)
-{
-    auto* state = StateAs<TabState>();
-    if (!state || !state->Valid(index))
-        return FALSE;
-    state->tabs.erase(state->tabs.begin() + index);
-    for (int* slot : {&state->selection, &state->focus}) {
-        if (*slot == index)
-            *slot = -1;
-        else if (*slot > index)
-            --*slot;
-    }
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
 }
 
 BOOL CTabCtrl::DeleteAllItems()

@@ -1,6 +1,6 @@
 // CTabCtrl: a row of tabs.
 //
-// Notifications: InsertItem, DeleteItem, DeleteAllItems and SetCurSel send none. SetCurFocus on a tab
+// Notifications: InsertItem, DeleteAllItems and SetCurSel send none. SetCurFocus on a tab
 // control without TCS_BUTTONS also selects the tab, and when that changes the selection it sends TCN_SELCHANGING and
 // TCN_SELCHANGE as the original platform does. A user's click on another tab sends TCN_SELCHANGING (a non-zero
 // result keeps the old tab) and then TCN_SELCHANGE; a click on the selected tab sends nothing.
@@ -22,8 +22,6 @@ public:
     // Index of the new tab (an index beyond the end appends), or -1.
     LONG InsertItem(int index, LPCTSTR text);
     LONG InsertItem(int index, LPCTSTR text, int image);
-    LONG InsertItem(int index, TCITEM* item);
-    BOOL DeleteItem(int index);
     BOOL DeleteAllItems();
     int GetItemCount() const;
     CString GetItemText(int index) const;

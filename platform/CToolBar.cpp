@@ -88,17 +88,6 @@ BOOL CToolBar::LoadToolBar(UINT resourceId)
     return TRUE;
 }
 
-BOOL CToolBar::SetButtons(const UINT* ids, int count)
-{
-    auto* state = StateAs<ToolBarState>();
-    if (!state)
-        return FALSE;
-    state->Fill(ids, count);
-    state->bitmapId = 0;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
-}
-
 int CToolBar::GetCount() const
 {
     auto* state = StateAs<ToolBarState>();

@@ -34,8 +34,6 @@ public:
                   UINT id = AFX_IDW_TOOLBAR);
     // Loads the buttons of the toolbar resource; fails when there is none.
     BOOL LoadToolBar(UINT resourceId);
-    // Buttons from ids; ID_SEPARATOR makes a separator.
-    BOOL SetButtons(const UINT* ids, int count);
 
     int GetCount() const;
     // The id of the image the button images come from (the loaded toolbar resource's id; 0 when none was loaded),

@@ -34,16 +34,6 @@ struct TreeState : platform::ControlState {
         return it == nodes.end() ? nullptr : &it->second;
     }
     std::vector<Id>& ChildrenOf(Id parent) { return parent ? nodes[parent].children : roots; }
-    void Erase(Id id)
-    {
-        for (Id child : std::vector<Id>(nodes[id].children))
-            Erase(child);
-        if (selected == id)
-            selected = 0;
-        if (firstVisible == id)
-            firstVisible = 0;
-        nodes.erase(id);
-    }
     // Visible items in display order: roots, and the children of expanded items.
     void Visible(const std::vector<Id>& list, std::vector<Id>& out)
     {
@@ -105,29 +95,6 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, int image, int selectedImage, HTRE
     return Handle(id);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(LPCTSTR text, HTREEITEM parent, HTREEITEM after)
-{
-    return InsertItem(text, 0, 0, parent, after);
-}
-
-BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
-{
-    auto* state = StateAs<TreeState>();
-    if (!state)
-        return FALSE;
-    if (item == TVI_ROOT)
-        return DeleteAllItems();
-    Node* node = state->Find(item);
-    if (!node)
-        return FALSE;
-    Id id = reinterpret_cast<Id>(item);
-    std::vector<Id>& siblings = state->ChildrenOf(node->parent);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
-    state->Erase(id);
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
-}
-
 BOOL CTreeCtrl::DeleteAllItems()
 {
     auto* state = StateAs<TreeState>();
@@ -151,17 +118,6 @@ CString CTreeCtrl::GetItemText(HTREEITEM item) const
     auto* state = StateAs<TreeState>();
     Node* node = state ? state->Find(item) : nullptr;
     return node ? node->text : CString();
-}
-
-BOOL CTreeCtrl::SetItemText(HTREEITEM item, LPCTSTR text)
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return FALSE;
-    node->text = text ? text : "";
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
-    return TRUE;
 }
 
 BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const
@@ -252,18 +208,6 @@ BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM item)
         return FALSE;
     state->firstVisible = reinterpret_cast<Id>(item);
     platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Selection);
-    return TRUE;
-}
-
-BOOL CTreeCtrl::EnsureVisible(HTREEITEM item)
-{
-    auto* state = StateAs<TreeState>();
-    Node* node = state ? state->Find(item) : nullptr;
-    if (!node)
-        return FALSE;
-    for (Id p = node->parent; p; p = state->nodes[p].parent)
-        state->nodes[p].expanded = true;
-    platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Items);
     return TRUE;
 }
 

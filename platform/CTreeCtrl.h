@@ -1,7 +1,7 @@
 // CTreeCtrl: a tree of items with texts and images.
 //
 // Item handles are small numbers that stay valid until the item is deleted, so they survive a round trip through int.
-// Notifications: InsertItem, DeleteItem, DeleteAllItems, SetItemText, SetItemImage, Expand, SelectItem
+// Notifications: InsertItem, DeleteAllItems, SetItemImage, Expand, SelectItem
 // and SelectSetFirstVisible send none. A user's click on another item sends TVN_SELCHANGING (a non-zero result keeps
 // the old selection) and TVN_SELCHANGED with the action TVC_BYMOUSE; a click on the selected item sends nothing.
 // A key pressed in the tree sends TVN_KEYDOWN; then Up and Down move the selection to the previous or next visible
@@ -25,14 +25,10 @@ public:
     // after: TVI_FIRST, TVI_LAST, TVI_SORT or a child of parent. Null on failure.
     HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                          HTREEITEM after = TVI_LAST);
-    HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
-    // Deletes the item with all its children; TVI_ROOT deletes every item.
-    BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     UINT GetCount() const;
 
     CString GetItemText(HTREEITEM item) const;
-    BOOL SetItemText(HTREEITEM item, LPCTSTR text);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
@@ -45,7 +41,6 @@ public:
     BOOL SelectItem(HTREEITEM item);
     // Scrolls so that item is the first visible one; does not select it.
     BOOL SelectSetFirstVisible(HTREEITEM item);
-    BOOL EnsureVisible(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
 
     CImageList* SetImageList(CImageList* list, int which);

@@ -41,11 +41,6 @@ HCURSOR SetCursor(HCURSOR cursor)
     return previous;
 }
 
-HCURSOR GetCursor()
-{
-    return Current();
-}
-
 namespace platform {
 
 HCURSOR CurrentCursor()
@@ -79,9 +74,4 @@ CWaitCursor::CWaitCursor()
 CWaitCursor::~CWaitCursor()
 {
     platform::WaitCursorDepth(-1);
-}
-
-void CWaitCursor::Restore()
-{
-    platform::WaitCursorDepth(0);
 }

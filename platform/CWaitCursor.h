@@ -9,7 +9,6 @@
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 // Returns the previous cursor.
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
 
 namespace platform {
 HCURSOR CurrentCursor();
@@ -24,5 +23,4 @@ public:
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
-    void Restore();
 };

@@ -92,16 +92,3 @@ int AfxWinMain(int argc, char** argv)
     }
     return app->Run();
 }
-
-int AfxMessageBox(LPCTSTR text, UINT type, UINT)
-{
-    CWnd* owner = CWnd::GetActiveWindow();
-    if (!owner)
-        owner = AfxGetMainWnd();
-    return MessageBoxA(owner ? owner->m_hWnd : nullptr, text, AfxGetAppName(), type);
-}
-
-int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
-{
-    return AfxMessageBox(platform::ResourceRegistry::Instance().String(promptId), type, helpId);
-}

@@ -24,7 +24,8 @@ class CWnd;
 class CWinApp : public CCmdTarget, public platform::AppServices {
     DECLARE_DYNAMIC(CWinApp)
 public:
-    // The name is the caption of AfxMessageBox; without one, the string AFX_IDS_APP_TITLE is used.
+    // The name is the caption of a window's message box without one (CWnd::MessageBox); without a name, the string
+    // AFX_IDS_APP_TITLE is used.
     explicit CWinApp(LPCTSTR appName = nullptr);
     ~CWinApp() override;
 
@@ -58,7 +59,3 @@ private:
 CWinApp* AfxGetApp();
 // Runs the application object: records the command line, InitInstance, then Run or ExitInstance.
 int AfxWinMain(int argc, char** argv);
-
-// A message box of the application: its name as caption; the owner is the active window or the main window.
-int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
-int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = 0);

@@ -494,12 +494,6 @@ BOOL CWnd::IsIconic() const
     return data && data->showState == platform::ShowState::Minimized;
 }
 
-BOOL CWnd::IsZoomed() const
-{
-    platform::WindowData* data = Data();
-    return data && data->showState == platform::ShowState::Maximized;
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     platform::WindowData* data = Data();
@@ -633,11 +627,6 @@ CWnd* CWnd::SetFocus()
     return old;
 }
 
-CWnd* CWnd::GetFocus()
-{
-    return FromHandle(platform::FocusWindow());
-}
-
 CWnd* CWnd::SetActiveWindow()
 {
     CWnd* old = GetActiveWindow();
@@ -699,15 +688,4 @@ CWnd* CWnd::GetDesktopWindow()
 {
     static CWnd desktop;
     return &desktop;
-}
-
-BOOL ShowWindow(HWND hwnd, int cmdShow)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->ShowWindow(cmdShow) : FALSE;
-}
-
-BOOL IsWindow(HWND hwnd)
-{
-    return platform::FindWindowData(hwnd) != nullptr;
 }

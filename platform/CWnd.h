@@ -89,7 +89,6 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);  // returns whether the window was disabled before
     BOOL IsWindowEnabled() const;
     BOOL IsIconic() const;
-    BOOL IsZoomed() const;
 
     // Geometry. Child rectangles are in the parent's client coordinates, top-level ones in screen coordinates; the
     // client area of a window is its whole rectangle.
@@ -109,7 +108,6 @@ public:
 
     // Focus, activation, capture.
     CWnd* SetFocus();
-    static CWnd* GetFocus();
     CWnd* SetActiveWindow();
     static CWnd* GetActiveWindow();
     static CWnd* GetForegroundWindow();
@@ -120,9 +118,9 @@ public:
     // The screen as a window: a window object without a window, for calls that name the desktop (drag images).
     static CWnd* GetDesktopWindow();
 
-    // Messages. SendMessage dispatches at once; PostMessage queues (WM_CLOSE waits until no modal loop runs).
+    // Messages. SendMessage dispatches at once; PostMessageA (Win32Window.h) queues (WM_CLOSE waits until no modal
+    // loop runs).
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // A periodic WM_TIMER with wParam id every elapse milliseconds until KillTimer; setting an id again restarts it.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD) = nullptr);
     BOOL KillTimer(UINT_PTR id);
@@ -139,7 +137,6 @@ public:
 
     // Children by id.
     void SetDlgItemText(int id, LPCTSTR text);
-    int GetDlgItemText(int id, CString& text) const;
     BOOL CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
 
@@ -192,8 +189,6 @@ State* CWnd::StateAs() const
 
 // The Win32 calls on windows by handle, local windows first; see Win32Window.h for FindWindowA and PostMessageA.
 LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL ShowWindow(HWND hwnd, int cmdShow);
-BOOL IsWindow(HWND hwnd);
 void PostQuitMessage(int exitCode);
 
 namespace platform {

@@ -108,14 +108,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
-{
-    if (!Data())
-        return FALSE;
-    platform::PostLocalMessage(m_hWnd, message, wParam, lParam);
-    return TRUE;
-}
-
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD))
 {
     platform::WindowData* data = Data();
@@ -181,14 +173,6 @@ void CWnd::SetDlgItemText(int id, LPCTSTR text)
 {
     if (CWnd* item = GetDlgItem(id))
         item->SetWindowText(text);
-}
-
-int CWnd::GetDlgItemText(int id, CString& text) const
-{
-    text.Empty();
-    if (CWnd* item = GetDlgItem(id))
-        item->GetWindowText(text);
-    return text.GetLength();
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

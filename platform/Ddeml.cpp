@@ -184,22 +184,6 @@ DWORD DdeGetData(HDDEDATA handle, LPBYTE destination, DWORD size, DWORD offset)
     return static_cast<DWORD>(count);
 }
 
-LPBYTE DdeAccessData(HDDEDATA handle, LPDWORD size)
-{
-    DdeRuntime::Data* d = FindData(handle);
-    if (!d)
-        return nullptr;
-    if (size)
-        *size = static_cast<DWORD>(d->bytes.size());
-    // The bytes stay where they are until the handle is freed; a zero byte follows them, as a convenience for text.
-    return reinterpret_cast<LPBYTE>(d->bytes.data());
-}
-
-BOOL DdeUnaccessData(HDDEDATA handle)
-{
-    return FindData(handle) ? TRUE : FALSE;
-}
-
 BOOL DdeFreeDataHandle(HDDEDATA handle)
 {
     if (!FindData(handle))

@@ -73,8 +73,6 @@ HDDEDATA DdeCreateDataHandle(DWORD instance, LPBYTE source, DWORD size, DWORD of
 // Copies at most `size` bytes from the data's byte `offset` on; returns the number copied, or the data's whole size
 // when destination is null.
 DWORD DdeGetData(HDDEDATA data, LPBYTE destination, DWORD size, DWORD offset);
-LPBYTE DdeAccessData(HDDEDATA data, LPDWORD size);
-BOOL DdeUnaccessData(HDDEDATA data);
 BOOL DdeFreeDataHandle(HDDEDATA data);
 
 namespace platform {

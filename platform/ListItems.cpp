@@ -99,21 +99,6 @@ void ListItems::Clear()
     m_selection = -1;
 }
 
-int ListItems::Find(int start, const CString& text) const
-{
-    int n = Count();
-    if (n == 0)
-        return -1;
-    int first = (start < 0 || start >= n) ? 0 : start + 1;
-    for (int k = 0; k < n; ++k) {
-        int i = (first + k) % n;
-        const CString& item = m_items[static_cast<size_t>(i)].text;
-        if (StartsWithNoCase(item, text))
-            return i;
-    }
-    return -1;
-}
-
 bool ListItems::Select(int index)
 {
     bool valid = Valid(index);

@@ -2,7 +2,7 @@
 //
 // A sorted list orders without regard to ASCII case, then byte for byte, and puts a new item after its equals;
 // inserting at an index never sorts. Deleting the selected item leaves no selection; inserting or deleting before it
-// moves it with its item. Finding a string compares without regard to ASCII case, as the original platform does.
+// moves it with its item. Finding a typed prefix compares without regard to ASCII case, as the original platform does.
 #pragma once
 
 #include "platform/CString.h"
@@ -30,10 +30,6 @@ public:
     void Clear();
 
     const Item* At(int index) const { return Valid(index) ? &m_items[static_cast<size_t>(index)] : nullptr; }
-
-    // The first item after start (wrapping; start -1 searches from the beginning) whose text begins with text; -1
-    // when none.
-    int Find(int start, const CString& text) const;
 
     // The item a person's typed character leads to, as the original lists find it: characters typed less than a
     // second apart make one prefix, looked for from the selected item on; a first character alone, or the same

@@ -115,12 +115,6 @@ bool UserInput::DoubleClickItem(CWnd& control, int index)
     return list && list->UserDoubleClick(index);
 }
 
-bool UserInput::CancelDropDown(CWnd& control)
-{
-    auto* combo = As<CComboBox>(control, WindowKind::ComboBox);
-    return combo && combo->UserCancelDropDown();
-}
-
 bool UserInput::SelectTreeItem(CWnd& control, HTREEITEM item)
 {
     auto* tree = As<CTreeCtrl>(control, WindowKind::TreeView);

@@ -30,8 +30,6 @@ public:
     static bool SelectItem(CWnd& control, int index);
     // A double click on an item of a list box or a row of a list view.
     static bool DoubleClickItem(CWnd& control, int index);
-    // Opening a combo box's list and closing it without a choice.
-    static bool CancelDropDown(CWnd& combo);
     static bool SelectTreeItem(CWnd& tree, HTREEITEM item);
     static bool ExpandTreeItem(CWnd& tree, HTREEITEM item, UINT code);
 

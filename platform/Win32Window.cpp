@@ -55,87 +55,15 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return FALSE;
 }
 
-LONG GetWindowLongA(HWND hwnd, int index)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    if (!wnd)
-        return 0;
-    switch (index) {
-    case GWL_ID: return wnd->GetDlgCtrlID();
-    case GWL_STYLE: return static_cast<LONG>(wnd->GetStyle());
-    case GWL_EXSTYLE: return static_cast<LONG>(wnd->GetExStyle());
-    default: return 0;
-    }
-}
-
-LONG SetWindowLongA(HWND hwnd, int index, LONG value)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    if (!wnd)
-        return 0;
-    LONG old = GetWindowLongA(hwnd, index);
-    switch (index) {
-    case GWL_ID: wnd->SetDlgCtrlID(static_cast<int>(value)); break;
-    case GWL_STYLE: wnd->ModifyStyle(0xFFFFFFFFu, static_cast<DWORD>(value)); break;
-    case GWL_EXSTYLE: wnd->ModifyStyleEx(0xFFFFFFFFu, static_cast<DWORD>(value)); break;
-    default: return 0;
-    }
-    return old;
-}
-
 HWND GetActiveWindow()
 {
     return platform::ActiveWindow();
-}
-
-HWND GetForegroundWindow()
-{
-    return platform::ActiveWindow();
-}
-
-BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->GetWindowPlacement(placement) : FALSE;
-}
-
-BOOL EnableWindow(HWND hwnd, BOOL enable)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->EnableWindow(enable) : FALSE;
-}
-
-HWND GetDlgItem(HWND dialog, int id)
-{
-    CWnd* wnd = CWnd::FromHandle(dialog);
-    CWnd* item = wnd ? wnd->GetDlgItem(id) : nullptr;
-    return item ? item->m_hWnd : nullptr;
-}
-
-HWND SetCapture(HWND hwnd)
-{
-    HWND old = platform::CaptureWindow();
-    if (platform::FindWindowData(hwnd))
-        platform::SetCaptureWindow(hwnd);
-    return old;
 }
 
 BOOL ReleaseCapture()
 {
     platform::SetCaptureWindow(nullptr);
     return TRUE;
-}
-
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD))
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->SetTimer(id, elapse, timerProc) : 0;
-}
-
-BOOL KillTimer(HWND hwnd, UINT_PTR id)
-{
-    CWnd* wnd = CWnd::FromHandle(hwnd);
-    return wnd ? wnd->KillTimer(id) : FALSE;
 }
 
 short GetKeyState(int virtualKey)

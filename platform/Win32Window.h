@@ -14,16 +14,7 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName);
 // the hand-over failed. A WM_CLOSE waits until no modal loop runs.
 BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-LONG GetWindowLongA(HWND hwnd, int index);
-LONG SetWindowLongA(HWND hwnd, int index, LONG value);
 HWND GetActiveWindow();
-HWND GetForegroundWindow();
-BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
-BOOL EnableWindow(HWND hwnd, BOOL enable);
-HWND GetDlgItem(HWND dialog, int id);
-HWND SetCapture(HWND hwnd);
 BOOL ReleaseCapture();
-UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, void (*timerProc)(HWND, UINT, UINT_PTR, DWORD));
-BOOL KillTimer(HWND hwnd, UINT_PTR id);
 // Negative while the key is held during a user action (see platform::UserInput::PressKey).
 short GetKeyState(int virtualKey);

@@ -13,14 +13,14 @@
 // - Frames, documents and views are made by run-time class (DECLARE_DYNCREATE / IMPLEMENT_DYNCREATE,
 //   RUNTIME_CLASS, CSingleDocTemplate::OpenDocumentFile); frames and views delete themselves when destroyed, so
 //   create further views (forms) with new, as children of the frame, and send them WM_INITIALUPDATE. A form switch is:
-//   exchange the child ids (GetWindowLongA/SetWindowLongA with GWL_ID), ShowWindow(SW_HIDE/SW_SHOW),
+//   exchange the child ids (GetDlgCtrlID/SetDlgCtrlID), ShowWindow(SW_HIDE/SW_SHOW),
 //   CFrameWnd::SetActiveView, RecalcLayout.
 // - Notifications: a change made by code never reaches a handler, except SetWindowText of a single-line edit
 //   (EN_UPDATE, EN_CHANGE inside the call) and CTabCtrl::SetCurFocus; a user's change sends what the original
 //   platform sends (each control's header lists its rules). GetCurSel is -1 without a selection.
 // - Commands from toolbar buttons and accelerators go frame -> active view -> its document -> frame -> application,
 //   and run only while their update handlers leave them enabled.
-// - Message boxes (MessageBoxA, CWnd::MessageBox, AfxMessageBox) and CFileDialog go through platform/Prompts.h; headless
+// - Message boxes (MessageBoxA, CWnd::MessageBox) and CFileDialog go through platform/Prompts.h; headless
 //   they never block (platform/HeadlessPrompts.h). Dialogs run nested modal loops that keep timers, posted messages
 //   and the sockets going; a WM_CLOSE posted meanwhile waits for the loop's end.
 // - Tests act as a user through platform::TestDriver (tests/support/TestDriver.h); a window backend turns widget signals

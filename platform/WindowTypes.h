@@ -228,12 +228,6 @@ constexpr UINT TBBS_CHECKBOX = 0x0002;
 constexpr UINT TBBS_CHECKED = 0x00010000;
 constexpr UINT TBBS_PRESSED = 0x00020000;
 constexpr UINT TBBS_DISABLED = 0x00040000;
-// Status bar pane styles.
-constexpr UINT SBPS_NORMAL = 0x0000;
-constexpr UINT SBPS_NOBORDERS = 0x0100;
-constexpr UINT SBPS_POPOUT = 0x0200;
-constexpr UINT SBPS_DISABLED = 0x04000000;
-constexpr UINT SBPS_STRETCH = 0x08000000;
 
 // More message box flags and results.
 constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
@@ -259,11 +253,6 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 constexpr DWORD OFN_CREATEPROMPT = 0x00002000;
 constexpr DWORD OFN_NONETWORKBUTTON = 0x00020000;
 constexpr DWORD OFN_EXPLORER = 0x00080000;
-
-// GetWindowLong indexes.
-constexpr int GWL_STYLE = -16;
-constexpr int GWL_EXSTYLE = -20;
-constexpr int GWL_ID = -12;
 
 // Virtual keys and accelerator flags.
 constexpr UINT VK_BACK = 0x08;
@@ -370,11 +359,6 @@ constexpr UINT TVIF_PARAM = 0x0004;
 constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
 constexpr UINT TVIF_SELECTEDIMAGE = 0x0020;
-
-// Tab control items.
-constexpr UINT TCIF_TEXT = 0x0001;
-constexpr UINT TCIF_IMAGE = 0x0002;
-constexpr UINT TCIF_PARAM = 0x0008;
 
 // Image lists.
 constexpr UINT ILC_MASK = 0x0001;
@@ -493,16 +477,6 @@ struct NMTREEVIEW {
     POINT ptDrag;
 };
 using NM_TREEVIEW = NMTREEVIEW;
-
-struct TCITEM {
-    UINT mask;
-    DWORD dwState;
-    DWORD dwStateMask;
-    LPSTR pszText;
-    int cchTextMax;
-    int iImage;
-    LPARAM lParam;
-};
 
 struct LVHITTESTINFO {
     POINT pt;

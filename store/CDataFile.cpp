@@ -49,8 +49,6 @@ bool CDataFile::ReadHeader(HeaderText& text, FileHeader* header)
 bool CDataFile::WriteChars(UINT, UINT, const char*) { return false; }
 bool CDataFile::ReadChars(UINT, UINT, char*) { return false; }
 bool CDataFile::WriteHex(UINT, BYTE, UINT) { return false; }
-bool CDataFile::ReadHex(UINT, BYTE, int&) { return false; }
 bool CDataFile::WriteDec(UINT, BYTE, UINT) { return false; }
 bool CDataFile::ReadDec(UINT, BYTE, int&) { return false; }
-bool CDataFile::WriteText(UINT, BYTE, const CString&) { return false; }
 bool CDataFile::ReadText(UINT, BYTE, CString&) { return false; }

@@ -17,10 +17,8 @@ public:
     bool WriteChars(UINT address, UINT count, const char* chars) override;
     bool ReadChars(UINT address, UINT count, char* buffer) override;
     bool WriteHex(UINT address, BYTE digits, UINT value) override;
-    bool ReadHex(UINT address, BYTE digits, int& value) override;
     bool WriteDec(UINT address, BYTE digits, UINT value) override;
     bool ReadDec(UINT address, BYTE digits, int& value) override;
-    bool WriteText(UINT address, BYTE width, const CString& text) override;
     bool ReadText(UINT address, BYTE count, CString& text) override;
 
 protected:

@@ -235,17 +235,6 @@ bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
     return ok;
 }
 
-namespace {
-
-unsigned long g_imageChecks = 0;
-
-}  // namespace
-
-unsigned long CEepromFile::ImageChecks()
-{
-    return g_imageChecks;
-}
-
 bool CEepromFile::IsSound()
 {
     if (!Open(kReadOnly))
@@ -260,7 +249,6 @@ bool CEepromFile::IsSound()
     m_knownSound = false;
     if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
-    ++g_imageChecks;
     size_t got = 0;
     const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
     m_knownSound = image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
@@ -511,26 +499,6 @@ bool CEepromFile::WriteDec(UINT address, BYTE digits, UINT value)
     return WriteChars(address, digits, chars.data());
 }
 
-bool CEepromFile::ReadHex(UINT address, BYTE digits, int& value)
-{
-    value = -1;
-    char chars[256];
-    UINT got = 0;
-    if (!ReadFieldChars(address, digits, chars, got))
-        return false;
-    unsigned int v = 0;
-    for (UINT i = 0; i < got; ++i) {
-        int d = HexValue(chars[i]);
-        if (d < 0)
-            return true;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    if (got < digits)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 bool CEepromFile::ReadDec(UINT address, BYTE digits, int& value)
 {
     char chars[256];
@@ -559,15 +527,6 @@ int CEepromFile::DecimalValue(const char* chars, UINT count)
         v = v * 10 + static_cast<unsigned>(chars[i] - '0');
     }
     return static_cast<int>(v);
-}
-
-bool CEepromFile::WriteText(UINT address, BYTE width, const CString& text)
-{
-    std::string chars(width, ' ');
-    const std::string& s = text.str();
-    size_t n = std::min<size_t>(s.size(), width);
-    std::memcpy(chars.data() + (width - n), s.data() + (s.size() - n), n);
-    return WriteChars(address, width, chars.data());
 }
 
 bool CEepromFile::ReadText(UINT address, BYTE count, CString& text)

@@ -67,16 +67,12 @@ public:
     virtual bool ReadChars(UINT address, UINT count, char* buffer);
     // n upper-case hexadecimal digits, most significant first; digits above the n-th are dropped.
     virtual bool WriteHex(UINT address, BYTE digits, UINT value);
-    // -1 when a character is not a hexadecimal digit (and still true); false when the field cannot be read.
-    virtual bool ReadHex(UINT address, BYTE digits, int& value);
     // n decimal digits with leading zeros, value mod 10^n.
     virtual bool WriteDec(UINT address, BYTE digits, UINT value);
     // -1 when a character is not a decimal digit (and still true); false when the field cannot be read.
     virtual bool ReadDec(UINT address, BYTE digits, int& value);
     // The value of decimal digits as ReadDec reads them: -1 when a character is not a decimal digit.
     static int DecimalValue(const char* chars, UINT count);
-    // The text right-aligned in width characters; a longer text keeps its last width characters.
-    virtual bool WriteText(UINT address, BYTE width, const CString& text);
     // count characters, leading blanks removed.
     virtual bool ReadText(UINT address, BYTE count, CString& text);
 
@@ -99,8 +95,6 @@ public:
     // that was checked, with the same length and the same times of change (closed and opened again in between or
     // not).
     bool IsSound();
-    // How many times a file's whole image has been read and checked in this process.
-    static unsigned long ImageChecks();
 
     int GetState() const { return m_state; }
 

@@ -56,7 +56,6 @@ void ReadEverything(CEepromFile& file)
     file.ReadChars(0, 220, chars);
     file.ReadChars(65534, 1, chars);
     file.ReadDec(62, 5, value);
-    file.ReadHex(601, 3, value);
     file.ReadText(336, 250, text);
 }
 

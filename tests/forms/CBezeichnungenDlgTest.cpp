@@ -100,7 +100,7 @@ TEST_F(CBezeichnungenDlgTest, ShowsTheSixteenDesignationsAtTheirPositionsAndSele
         for (int n = 3; n <= 16; ++n)
             EXPECT_EQ(items[n - 1], Default(n).c_str()) << n;
         EXPECT_FALSE(m_driver.Enabled(dlg, kReplace));
-        EXPECT_EQ(CWnd::GetFocus(), TestDriver::Find(dlg, kList)) << "the list is the first tab stop";
+        EXPECT_EQ(TestDriver::Focus(), TestDriver::Find(dlg, kList)) << "the list is the first tab stop";
 
         ASSERT_TRUE(m_driver.Select(dlg, kList, 1));
         EXPECT_EQ(m_driver.Text(dlg, kEdit), "Alfa");
@@ -111,7 +111,7 @@ TEST_F(CBezeichnungenDlgTest, ShowsTheSixteenDesignationsAtTheirPositionsAndSele
         edit->GetSel(start, end);
         EXPECT_EQ(start, 0);
         EXPECT_EQ(end, 4) << "the whole text is selected";
-        EXPECT_EQ(CWnd::GetFocus(), edit);
+        EXPECT_EQ(TestDriver::Focus(), edit);
         m_driver.Click(dlg, IDCANCEL);
     }),
               IDCANCEL);

@@ -83,8 +83,8 @@ TEST_F(ReorderSaveTest, ASaveWhoseReadsFailWritesAndCommitsNothing)
     const std::function<CReorderForm*()> forms[] = {[] { return new CFuncOrder; }, [] { return new CMeldungOrder; }};
     for (const auto& make : forms) {
         Open(make());
-        CWnd& list = *m_form->GetDlgItem(m_form->IsKindOf(RUNTIME_CLASS(CFuncOrder)) ? IDC_FUNCORDER_LIST
-                                                                                     : IDC_MSGORDER_LIST);
+        CWnd& list =
+            *m_form->GetDlgItem(dynamic_cast<CFuncOrder*>(m_form) != nullptr ? IDC_FUNCORDER_LIST : IDC_MSGORDER_LIST);
         EXPECT_TRUE(platform::UserInput::DragRow(list, 0, 2));
         // The working copy loses all but its start: no slot can be read any more.
         CParaDaten::ReleaseFiles();

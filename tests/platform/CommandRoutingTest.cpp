@@ -60,10 +60,9 @@ public:
     {
         if (CFrameWnd::OnCreate(cs) == -1)
             return -1;
-        static const UINT buttons[] = {ID_GUARDED, ID_SEPARATOR, ID_UNHANDLED, ID_SEPARATOR, ID_APP_ONLY};
         static const UINT panes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS};
         if (!toolBar.CreateEx(this, TBSTYLE_LIST, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_FLYBY) ||
-            !toolBar.SetButtons(buttons, 5) || !statusBar.Create(this) || !statusBar.SetIndicators(panes, 2))
+            !toolBar.LoadToolBar(kTemplateId) || !statusBar.Create(this) || !statusBar.SetIndicators(panes, 2))
             return -1;
         return 0;
     }
@@ -101,6 +100,8 @@ protected:
         registry.AddString(ID_INDICATOR_CAPS, "UF");
         registry.AddString(ID_GUARDED, "Do the guarded thing\nGuarded");
         registry.AddAccelerators(kTemplateId, {{FVIRTKEY | FCONTROL | FALT, 'V', ID_GUARDED}});
+        registry.AddToolBar(
+            {kTemplateId, CSize(16, 15), {ID_GUARDED, ID_SEPARATOR, ID_UNHANDLED, ID_SEPARATOR, ID_APP_ONLY}});
         auto* docTemplate = new CSingleDocTemplate(kTemplateId, RUNTIME_CLASS(RouteDocument),
                                                    RUNTIME_CLASS(RouteFrame), RUNTIME_CLASS(RouteView));
         app.AddDocTemplate(docTemplate);

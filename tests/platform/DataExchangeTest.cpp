@@ -140,10 +140,10 @@ TEST(DataExchangeTest, ControlMemberIsTheTemplatesControl)
         DDX_Control(dx, IDC_EDIT, edit);
         CString text = "abcdef";
         DDX_Text(dx, IDC_EDIT, text);
-        DDV_MaxChars(dx, text, 8);
     };
     ASSERT_TRUE(host.UpdateData(FALSE));
     ASSERT_NE(member.m_hWnd, nullptr);
+    edit.LimitText(8);
     HWND bound = member.m_hWnd;
     ASSERT_TRUE(host.UpdateData(FALSE));
     EXPECT_EQ(member.m_hWnd, bound) << "binding happens once";
@@ -155,7 +155,7 @@ TEST(DataExchangeTest, ControlMemberIsTheTemplatesControl)
     EXPECT_EQ(host.Trace(), "150:CBN_DROPDOWN/1 150:CBN_SELENDOK/2 150:CBN_CLOSEUP/2 150:CBN_SELCHANGE/2")
         << "notifications still reach the host";
 
-    EXPECT_EQ(edit.GetLimitText(), 8u) << "DDV_MaxChars limits the field when loading";
+    EXPECT_EQ(edit.GetLimitText(), 8u) << "the bound member limits the template's field";
     driver.Type(host, IDC_EDIT, "xyz");
     CString text;
     edit.GetWindowText(text);

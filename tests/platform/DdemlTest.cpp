@@ -129,11 +129,6 @@ TEST(DdemlTest, DataHandlesKeepRawBytes)
     EXPECT_EQ(std::memcmp(part, "\xA7" "b\xFF", 3), 0);
     EXPECT_EQ(DdeGetData(h, part, 1, 0), 1u);
     EXPECT_EQ(DdeGetData(h, part, sizeof part, 5), 0u) << "offset at the end";
-    DWORD size = 0;
-    LPBYTE p = DdeAccessData(h, &size);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(p), size), bytes);
-    EXPECT_TRUE(DdeUnaccessData(h));
     EXPECT_TRUE(DdeFreeDataHandle(h));
     EXPECT_EQ(DdeGetData(h, nullptr, 0, 0), 0u);
     EXPECT_FALSE(DdeFreeDataHandle(h));

@@ -7,6 +7,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/CWinApp.h"
 #include "platform/EventLoop.h"
+#include "platform/Win32Window.h"
 #include "platform/Prompts.h"
 #include "support/TestDriver.h"
 #include "platform/UserInput.h"
@@ -171,23 +172,23 @@ TEST_F(ModalLoopTest, CloseOfTheMainWindowPostedDuringADialogWaitsUntilTheDialog
         if (tick == 1) {
             EXPECT_FALSE(frame->IsWindowEnabled()) << "a modal dialog disables its owner";
             EXPECT_FALSE(platform::UserInput::CloseWindow(*frame)) << "no user reaches the owner meanwhile";
-            frame->PostMessage(WM_CLOSE);
+            PostMessageA(frame->m_hWnd, WM_CLOSE, 0, 0);
             trace += "posted ";
         }
         if (tick == 4) {
-            trace += IsWindow(frameHwnd) ? "frame-alive " : "frame-gone ";
+            trace += platform::TestDriver::Exists(frameHwnd) ? "frame-alive " : "frame-gone ";
             d.KillTimer(1);
             d.EndDialog(IDOK);
         }
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(trace, "posted frame-alive ");
-    ASSERT_TRUE(IsWindow(frameHwnd));
+    ASSERT_TRUE(platform::TestDriver::Exists(frameHwnd));
     EXPECT_TRUE(frame->IsWindowEnabled()) << "the owner is enabled again";
 
     EXPECT_EQ(app.Run(), 0) << "the main loop ends when the deferred close destroyed the main window";
     EXPECT_EQ(trace, "posted frame-alive frame-close ");
-    EXPECT_FALSE(IsWindow(frameHwnd));
+    EXPECT_FALSE(platform::TestDriver::Exists(frameHwnd));
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     platform::ResetQuit();
 }

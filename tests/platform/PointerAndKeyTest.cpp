@@ -93,9 +93,12 @@ public:
             return;
         EndDrag();
         if (target >= 0 && target != source) {
+            // The rows in between move up or down by one; the moved row's text takes the target's place.
             CString moved = rows->GetItemText(source, 0);
-            rows->DeleteItem(source);
-            rows->InsertItem(target, moved, 0);
+            const int step = target > source ? 1 : -1;
+            for (int row = source; row != target; row += step)
+                rows->SetItemText(row, 0, rows->GetItemText(row + step, 0));
+            rows->SetItemText(target, 0, moved);
         }
     }
     void OnTreeKey(NMHDR* header, LRESULT* result)
@@ -205,10 +208,11 @@ TEST(PointerAndKeyTest, WindowUnderAPointIsTheDeepestShownOne)
     DragHost host;
     CRect rowsRect;
     host.rows->GetWindowRect(&rowsRect);
-    EXPECT_EQ(CWnd::WindowFromPoint(rowsRect.CenterPoint()), host.rows);
+    const CPoint rowsCentre((rowsRect.left + rowsRect.right) / 2, (rowsRect.top + rowsRect.bottom) / 2);
+    EXPECT_EQ(CWnd::WindowFromPoint(rowsCentre), host.rows);
     EXPECT_EQ(CWnd::WindowFromPoint(CPoint(105, 55)), &host);
     host.rows->ShowWindow(SW_HIDE);
-    EXPECT_EQ(CWnd::WindowFromPoint(rowsRect.CenterPoint()), &host) << "a hidden window is not under any point";
+    EXPECT_EQ(CWnd::WindowFromPoint(rowsCentre), &host) << "a hidden window is not under any point";
     EXPECT_EQ(CWnd::WindowFromPoint(CPoint(5000, 5000)), nullptr);
 }
 
@@ -216,7 +220,7 @@ TEST(PointerAndKeyTest, HeldKeysAreSeenWhileTheKeyIsHandled)
 {
     DragHost host;
     auto* tree = dynamic_cast<CTreeCtrl*>(host.GetDlgItem(IDC_TREE));
-    tree->InsertItem("group");
+    tree->InsertItem("group", 0, 0);
     platform::TestDriver driver;
     EXPECT_TRUE(driver.Key(host, IDC_TREE, VK_RIGHT, platform::UserInput::kControl));
     EXPECT_TRUE(driver.Key(host, IDC_TREE, VK_RIGHT));

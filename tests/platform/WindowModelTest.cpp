@@ -116,9 +116,9 @@ private:
 CView* SwitchView(CFrameWnd& frame, CView* next)
 {
     CView* old = frame.GetActiveView();
-    LONG oldId = GetWindowLongA(old->m_hWnd, GWL_ID);
-    SetWindowLongA(old->m_hWnd, GWL_ID, GetWindowLongA(next->m_hWnd, GWL_ID));
-    SetWindowLongA(next->m_hWnd, GWL_ID, oldId);
+    const int oldId = old->GetDlgCtrlID();
+    old->SetDlgCtrlID(next->GetDlgCtrlID());
+    next->SetDlgCtrlID(oldId);
     old->ShowWindow(SW_HIDE);
     next->ShowWindow(SW_SHOW);
     frame.SetActiveView(next);
@@ -215,7 +215,7 @@ TEST_F(WindowModelTest, PlacementOfAFrameCreatedMinimised)
     auto* frame = new CFrameWnd;
     ASSERT_TRUE(frame->Create(nullptr, "Placement", WS_OVERLAPPEDWINDOW | WS_MINIMIZE, CRect(10, 20, 759, 623)));
     WINDOWPLACEMENT placement;
-    ASSERT_TRUE(GetWindowPlacement(frame->m_hWnd, &placement));
+    ASSERT_TRUE(frame->GetWindowPlacement(&placement));
     EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
     EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 20, 759, 623));
 
@@ -233,7 +233,8 @@ TEST_F(WindowModelTest, PlacementOfAFrameCreatedMinimised)
     EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
     CRect normal(placement.rcNormalPosition);
     EXPECT_EQ(normal.Size(), CSize(749, 603));
-    EXPECT_LE(std::abs(normal.CenterPoint().x - platform::ScreenRect().CenterPoint().x), 1);
+    const CRect screen = platform::ScreenRect();
+    EXPECT_LE(std::abs((normal.left + normal.right) / 2 - (screen.left + screen.right) / 2), 1);
     frame->DestroyWindow();
 }
 
@@ -270,9 +271,9 @@ TEST_F(WindowModelTest, FindWindowAndPostMessageReachLocalWindowsByExactTitle)
     EXPECT_EQ(FindWindowA(nullptr, "Vorna - model test"), hwnd);
     EXPECT_EQ(FindWindowA(nullptr, "vorna - model test"), nullptr) << "the title must match exactly";
     EXPECT_TRUE(PostMessageA(hwnd, WM_CLOSE, 0, 0));
-    EXPECT_TRUE(IsWindow(hwnd)) << "posting does not wait";
+    EXPECT_TRUE(platform::TestDriver::Exists(hwnd)) << "posting does not wait";
     driver.RunPending();
-    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(platform::TestDriver::Exists(hwnd));
     EXPECT_FALSE(PostMessageA(hwnd, WM_CLOSE, 0, 0));
 }
 
@@ -299,7 +300,7 @@ TEST_F(WindowModelTest, FrameWhoseTitleIsHeldElsewhereBecomesReachableOnceItIsFr
     app.OnIdle(0);
     EXPECT_TRUE(platform::remote::Exists(title.c_str())) << "published again while the loop is idle";
     EXPECT_TRUE(platform::remote::Post(title.c_str(), WM_CLOSE, 0, 0));
-    EXPECT_TRUE(driver.RunUntil([&] { return !IsWindow(hwnd); }, std::chrono::milliseconds(2000)))
+    EXPECT_TRUE(driver.RunUntil([&] { return !platform::TestDriver::Exists(hwnd); }, std::chrono::milliseconds(2000)))
         << "a close from another process runs the frame's close";
 }
 
@@ -314,7 +315,7 @@ TEST_F(WindowModelTest, FindWindowAndPostMessageFallBackToOtherProcessesWindows)
     }));
     HWND remote = FindWindowA(nullptr, title.c_str());
     ASSERT_NE(remote, nullptr);
-    EXPECT_FALSE(IsWindow(remote)) << "not a window of this process";
+    EXPECT_FALSE(platform::TestDriver::Exists(remote)) << "not a window of this process";
     EXPECT_TRUE(PostMessageA(remote, WM_USER + 5, 7, 0));
     EXPECT_TRUE(driver.RunUntil([&] { return received != 0; }, std::chrono::milliseconds(2000)));
     EXPECT_EQ(received, WM_USER + 5);
@@ -353,9 +354,9 @@ TEST_F(WindowModelTest, EveryChangeByCodeOrByTheUserReachesTheObserver)
     combo.SetDlgCtrlID(999);
     {
         CWaitCursor wait;
-        EXPECT_TRUE(platform::IsWaitCursor(GetCursor()));
+        EXPECT_TRUE(platform::IsWaitCursor(platform::CurrentCursor()));
     }
-    EXPECT_FALSE(platform::IsWaitCursor(GetCursor()));
+    EXPECT_FALSE(platform::IsWaitCursor(platform::CurrentCursor()));
     host.GetDlgItem(IDC_EDIT)->DestroyWindow();
     platform::RemoveWindowObserver(&observer);
 
@@ -447,7 +448,7 @@ TEST_F(WindowModelTest, MainLoopEndsWhenTheMainWindowIsClosedByTheUser)
     ASSERT_NE(frame, nullptr);
     HWND hwnd = frame->m_hWnd;
     EXPECT_TRUE(platform::UserInput::CloseWindow(*frame));
-    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_FALSE(platform::TestDriver::Exists(hwnd));
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(app.Run(), 0) << "Run returns at once: the quit request is there";
     EXPECT_TRUE(platform::QuitRequested());

@@ -36,7 +36,7 @@ TEST(MessagesTest, ValuesGoIntoTheTextAndATextWithoutValuesStandsAsItIs)
     // A row without a value in its text takes the caller's value without a trace.
     EXPECT_EQ(messages::Text(messages::kIncompatibleFunctionCount, 4),
               messages::Text(messages::kIncompatibleFunctionCount));
-    EXPECT_NE(messages::Text(messages::kIncompatibleFunction, 4).Find(" 4 "), -1);
+    EXPECT_NE(messages::Text(messages::kIncompatibleFunction, 4).str().find(" 4 "), std::string::npos);
 }
 
 // Texts are Windows-1252: each accented letter and typographic apostrophe is one byte, never a UTF-8 sequence.

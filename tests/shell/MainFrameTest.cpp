@@ -273,7 +273,6 @@ TEST_F(MainFrameTest, TheFrameIsShownNormallyTitledWithItsStatusBar)
     EXPECT_EQ(rect.TopLeft(),
               CPoint(screen.left + (screen.Width() - 749) / 2, screen.top + (screen.Height() - 603) / 2));
     // An empty menu bar: one disabled item without text.
-    ASSERT_EQ(frame.GetMenuId(), static_cast<UINT>(IDR_MAINFRAME));
     const std::vector<platform::MenuItem>* menu = platform::ResourceRegistry::Instance().Menu(IDR_MAINFRAME);
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->size(), 1u);
@@ -704,9 +703,9 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         CMainFrame& frame = Start("funcview", "");
         EXPECT_TRUE(frame.IsWindowVisible());
         EXPECT_FALSE(frame.IsIconic());
-        EXPECT_EQ(frame.IsZoomed() != FALSE, c.maximised);
         WINDOWPLACEMENT placement;
         frame.GetWindowPlacement(&placement);
+        EXPECT_EQ(placement.showCmd == SW_SHOWMAXIMIZED, c.maximised);
         EXPECT_EQ(CRect(placement.rcNormalPosition).Size(), c.size);
         // Closing rewrites only what differs from the stored state and size; a moved window keeps the file.
         platform::UserInput::CloseWindow(frame);

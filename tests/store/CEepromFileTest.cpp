@@ -2,6 +2,7 @@
 // header recognition and every way a file can be unreadable.
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
+#include "WholeFileReads.h"
 
 #include "platform/Win32File.h"
 #include "store/CDataFile.h"
@@ -195,10 +196,8 @@ TEST_F(EepromFileTest, FunctionDataFileHasNoCharacterArea)
     EXPECT_FALSE(file.WriteChars(0, 5, chars));
     EXPECT_FALSE(file.ReadChars(0, 5, chars));
     EXPECT_FALSE(file.WriteHex(0, 5, 0x12345));
-    EXPECT_FALSE(file.ReadHex(0, 5, value));
     EXPECT_FALSE(file.WriteDec(0, 5, 12345));
     EXPECT_FALSE(file.ReadDec(0, 5, value));
-    EXPECT_FALSE(file.WriteText(0, 5, "ab"));
     EXPECT_FALSE(file.ReadText(0, 5, text));
     BYTE b = 0;
     EXPECT_FALSE(file.WriteBytes(2, 0, 1, &b));
@@ -238,11 +237,7 @@ TEST_F(EepromFileTest, DigitAndTextFields)
     ASSERT_TRUE(file.WriteChars(400, 5, "00042"));
     EXPECT_TRUE(file.ReadDec(400, 5, value));
     EXPECT_EQ(value, 42);
-    EXPECT_TRUE(file.ReadHex(400, 5, value));
-    EXPECT_EQ(value, 0x42);
     ASSERT_TRUE(file.WriteChars(400, 5, "1x3ab"));
-    EXPECT_TRUE(file.ReadHex(400, 5, value));
-    EXPECT_EQ(value, -1);
     EXPECT_TRUE(file.ReadDec(400, 5, value));
     EXPECT_EQ(value, -1);
     // A field that crosses a line end is still one field.
@@ -251,12 +246,9 @@ TEST_F(EepromFileTest, DigitAndTextFields)
     EXPECT_EQ(value, 98765);
 
     CString text;
-    ASSERT_TRUE(file.WriteText(500, 6, "ab"));
-    EXPECT_EQ(chars(500, 6), "    ab");
+    ASSERT_TRUE(file.WriteChars(500, 6, "    ab"));
     EXPECT_TRUE(file.ReadText(500, 6, text));
-    EXPECT_EQ(text, "ab");
-    ASSERT_TRUE(file.WriteText(500, 6, "abcdefgh"));
-    EXPECT_EQ(chars(500, 6), "cdefgh");
+    EXPECT_EQ(text, "ab") << "leading blanks are removed";
 }
 
 TEST_F(EepromFileTest, HeaderRecognition)
@@ -701,9 +693,9 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     const std::string para = NewParaFile();
     WriteFile("copy.par", para);
     CParaFile file("copy.par");
-    const unsigned long before = CEepromFile::ImageChecks();
+    const unsigned long before = WholeFileReads("copy.par");
     ASSERT_TRUE(file.IsSound());
-    ASSERT_EQ(CEepromFile::ImageChecks(), before + 1);
+    ASSERT_EQ(WholeFileReads("copy.par"), before + 1);
 
     FileHeader header;
     ASSERT_TRUE(file.CheckHeader(&header));
@@ -711,12 +703,12 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     ASSERT_TRUE(file.ReadBytes(0, 10, 1, &b));
     file.Close();
     EXPECT_TRUE(file.IsSound());
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 1) << "the unchanged set was read and checked again";
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 1) << "the unchanged set was read and checked again";
 
     // Written through the object: checked again, and still whole.
     ASSERT_TRUE(file.WriteBytes(0, 10, 1, &b));
     EXPECT_TRUE(file.IsSound());
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 2);
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 2);
 
     // Changed in place by someone else, its length kept: one hexadecimal digit of area 0 becomes a "G". The change
     // comes a clock tick after the check, as any change by a person or another program does.
@@ -730,5 +722,5 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
         ASSERT_EQ(std::fclose(f), 0);
     }
     EXPECT_FALSE(file.IsSound()) << "a set damaged on the disc since its check passed as whole";
-    EXPECT_EQ(CEepromFile::ImageChecks(), before + 3);
+    EXPECT_EQ(WholeFileReads("copy.par"), before + 3);
 }

@@ -1,6 +1,7 @@
 // CParaDaten's working files: handles, whole-file copies, import and export, the parameter file beside the drawing.
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
+#include "WholeFileReads.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/Win32File.h"
@@ -33,6 +34,11 @@ protected:
         BYTE b = 0;
         para.ReadBytes(file, 0, 10, 1, &b);
         return b;
+    }
+    // Whole images read (and checked) of the set beside the drawing and of the two working parameter files.
+    static unsigned long ImageReads()
+    {
+        return WholeFileReads("plan.par") + WholeFileReads("para/para.par") + WholeFileReads("para/morv9274.par");
     }
 };
 
@@ -559,24 +565,24 @@ TEST_F(ParaDatenFileTest, OpenChecksTheLoadedSetOnceAndTheWorkingCopyOnceForEach
         SCOPED_TRACE(translated ? "translated" : "not translated");
         CParaDaten::ReleaseFiles();
         CParaDaten para;
-        const unsigned long before = CEepromFile::ImageChecks();
+        const unsigned long before = ImageReads();
         ASSERT_TRUE(para.LoadBesideDrawing("plan.evl"));
         FileHeader header;
         ASSERT_TRUE(para.CheckFileHeader(1, &header));
         ASSERT_TRUE(para.IsSoundFile(1));
         para.GetSprache(1);
         ASSERT_TRUE(para.BeginWorkFile());
-        EXPECT_EQ(CEepromFile::ImageChecks(), before + 1) << "the loaded set was checked again before its copy";
+        EXPECT_EQ(ImageReads(), before + 1) << "the loaded set was checked again before its copy";
 
         const BYTE evaluated = 0x37;
         ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &evaluated));
         ASSERT_TRUE(para.CommitWorkFile());
-        EXPECT_EQ(CEepromFile::ImageChecks(), before + 2);
+        EXPECT_EQ(ImageReads(), before + 2);
         if (translated) {
             ASSERT_TRUE(para.SetSprache(2, 3));
         }
         ASSERT_TRUE(para.CommitWorkFile());
-        EXPECT_EQ(CEepromFile::ImageChecks(), before + (translated ? 3 : 2));
+        EXPECT_EQ(ImageReads(), before + (translated ? 3 : 2));
         EXPECT_EQ(Mark(1), evaluated);
         EXPECT_EQ(para.GetSprache(1), translated ? 3 : para.GetSprache(2));
         EXPECT_TRUE(ReadFile("para/para.par") == ReadFile("para/morv9274.par"));

@@ -413,7 +413,7 @@ TEST(FieldTablesTest, TheInputTypeFindsTheWordOfItsCode)
 // The number an item of a value list shows, in units of 10^-decimals ("- 9.9" -> -99 with one decimal).
 long ShownNumber(CString text, int decimals)
 {
-    text.Remove(' ');
+    text.Replace(" ", "");
     double value = std::strtod(text.GetString(), nullptr);
     for (int d = 0; d < decimals; ++d)
         value *= 10;

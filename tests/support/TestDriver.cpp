@@ -109,6 +109,16 @@ CWnd* TestDriver::Find(CWnd& window, UINT id)
     return nullptr;
 }
 
+CWnd* TestDriver::Focus()
+{
+    return CWnd::FromHandle(FocusWindow());
+}
+
+bool TestDriver::Exists(HWND hwnd)
+{
+    return FindWindowData(hwnd) != nullptr;
+}
+
 bool TestDriver::Click(CWnd& window, UINT id)
 {
     CWnd* control = Find(window, id);

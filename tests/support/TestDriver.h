@@ -40,6 +40,10 @@ public:
 
     // The control with the id among window's descendants (children first), or null.
     static CWnd* Find(CWnd& window, UINT id);
+    // The window that has the keyboard focus, or null.
+    static CWnd* Focus();
+    // Whether the handle names a window of this process.
+    static bool Exists(HWND hwnd);
 
     // User actions on the control with the id.
     bool Click(CWnd& window, UINT id);

@@ -49,6 +49,9 @@ void RegisterResources()
     registry.AddString(kFrameId, "Finestra di prova – già");
     registry.AddString(AFX_IDS_IDLEMESSAGE, "Pronto");
     registry.AddAccelerators(kFrameId, {{FVIRTKEY | FCONTROL | FALT, 'V', static_cast<WORD>(ID_ABOUT)}});
+    // Buttons without pictures (no image of the id), so the toolkit shows their labels.
+    registry.AddToolBar(
+        {kFrameId, CSize(16, 15), {ID_SHOW_DIALOG, ID_SEPARATOR, ID_ASK, ID_PICK_FILE, ID_NEVER, ID_PROGRESS}});
 
     platform::DialogTemplate dialog;
     dialog.id = kDialogId;
@@ -180,10 +183,10 @@ public:
     {
         CDialog::OnInitDialog();
         auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
-        HTREEITEM plant = tree->InsertItem("Impianto");
-        HTREEITEM boiler = tree->InsertItem("Caldaia", plant);
-        tree->InsertItem("Pompa ä", boiler);
-        tree->InsertItem("Solare");
+        HTREEITEM plant = tree->InsertItem("Impianto", 0, 0);
+        HTREEITEM boiler = tree->InsertItem("Caldaia", 0, 0, plant);
+        tree->InsertItem("Pompa ä", 0, 0, boiler);
+        tree->InsertItem("Solare", 0, 0);
         auto* rows = static_cast<CListCtrl*>(GetDlgItem(IDC_ROWS));
         rows->InsertColumn(0, "Nome");
         rows->InsertColumn(1, "Valore");
@@ -252,9 +255,8 @@ public:
     {
         if (CFrameWnd::OnCreate(cs) == -1)
             return -1;
-        static const UINT buttons[] = {ID_SHOW_DIALOG, ID_SEPARATOR, ID_ASK, ID_PICK_FILE, ID_NEVER, ID_PROGRESS};
         if (!m_toolBar.CreateEx(this, TBSTYLE_LIST, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT) ||
-            !m_toolBar.SetButtons(buttons, 6) ||
+            !m_toolBar.LoadToolBar(kFrameId) ||
             !m_log.Create("", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(100, 10, 400, 30), this, IDC_FRAME_LOG))
             return -1;
         return 0;
@@ -267,7 +269,7 @@ protected:
         CAllControlsDlg dialog(this);
         Log(Format("dialog %d", static_cast<int>(dialog.DoModal())));
     }
-    void OnAsk() { Log(Format("answer %d", AfxMessageBox("Continuare?", MB_YESNO | MB_ICONQUESTION))); }
+    void OnAsk() { Log(Format("answer %d", MessageBox("Continuare?", nullptr, MB_YESNO | MB_ICONQUESTION))); }
     void OnPickFile()
     {
         CFileDialog dialog(FALSE, "par", "nuovo.par", OFN_OVERWRITEPROMPT, "Parametri (*.par)|*.par||", this);

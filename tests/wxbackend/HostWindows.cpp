@@ -101,7 +101,7 @@ public:
     void OnOK() override
     {
         CString text;
-        GetDlgItemText(static_cast<int>(IDC_DIALOG_EDIT), text);
+        GetDlgItem(static_cast<int>(IDC_DIALOG_EDIT))->GetWindowText(text);
         std::printf("dialog text %s\n", platform::Cp1252ToUtf8(text.str()).c_str());
         CDialog::OnOK();
     }
@@ -121,11 +121,11 @@ void HostView::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
     auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
-    HTREEITEM plant = tree->InsertItem("Impianto");
-    tree->InsertItem("Caldaia 1", plant);
-    tree->InsertItem("Caldaia 2", plant);
-    HTREEITEM circuits = tree->InsertItem("Circuiti");
-    tree->InsertItem("Circuito 1", circuits);
+    HTREEITEM plant = tree->InsertItem("Impianto", 0, 0);
+    tree->InsertItem("Caldaia 1", 0, 0, plant);
+    tree->InsertItem("Caldaia 2", 0, 0, plant);
+    HTREEITEM circuits = tree->InsertItem("Circuiti", 0, 0);
+    tree->InsertItem("Circuito 1", 0, 0, circuits);
     tree->Expand(plant, TVE_EXPAND);
     auto* rows = static_cast<CListCtrl*>(GetDlgItem(IDC_ROWS));
     rows->InsertColumn(0, "Funzione", LVCFMT_LEFT, 150);

@@ -94,8 +94,8 @@ void ChangeEveryControlByCode()
     list->SetCurSel(2);
     list->SetCurSel(3);
     auto* tree = static_cast<CTreeCtrl*>(item(IDC_TREE));
-    HTREEITEM added = tree->InsertItem("Nuovo ramo");
-    tree->InsertItem("Foglia", added);
+    HTREEITEM added = tree->InsertItem("Nuovo ramo", 0, 0);
+    tree->InsertItem("Foglia", 0, 0, added);
     tree->Expand(added, TVE_EXPAND);
     tree->SelectItem(added);
     tree->Expand(tree->GetRootItem(), TVE_COLLAPSE);
