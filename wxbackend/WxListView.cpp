@@ -153,9 +153,9 @@ public:
                 event.Skip();
                 if (child != RowsWindow() || Backend().Mirroring())
                     return;
-                // While the button is held on a row, a move is heard at where the pointer is now (see PointerOn).
-                const bool held = m_dragging || m_pressedRow >= 0;
-                Moved(ListPoint(*child, held ? PointerOn(*child) : event.GetPosition()), event.LeftIsDown());
+                // A move is heard at where the pointer is now (see PointerOn), and the asking lets the next one through:
+                // a move heard with the button up must not keep the moves after a press on a row from the list.
+                Moved(ListPoint(*child, PointerOn(*child)), event.LeftIsDown());
             });
             child->Bind(wxEVT_LEFT_UP, [this, child](wxMouseEvent& event) {
                 event.Skip();
