@@ -362,12 +362,6 @@ DWORD CWnd::GetStyle() const
     return style;
 }
 
-DWORD CWnd::GetExStyle() const
-{
-    platform::WindowData* data = Data();
-    return data ? data->exStyle : 0;
-}
-
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
 {
     platform::WindowData* data = Data();

@@ -79,7 +79,6 @@ public:
     void GetWindowText(CString& text) const;
     int GetWindowTextLength() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
     BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
