@@ -173,7 +173,6 @@ TEST_F(SaveCrashTest, AtEveryStepTheSetIsWholeAndTheBackupHoldsTheSetItReplaced)
     // The states the files pass through, each seen by some stop: before the save, the backup replaced, the set
     // replaced.
     std::set<std::string> seen;
-    int backupReplacedAt = 0;
     int killAt = 1;
     for (;; ++killAt) {
         ASSERT_LT(killAt, 5000) << "the save never ended";
@@ -198,8 +197,6 @@ TEST_F(SaveCrashTest, AtEveryStepTheSetIsWholeAndTheBackupHoldsTheSetItReplaced)
             ASSERT_TRUE(set == m_old) << "the set beside the drawing is neither the old one nor the new one";
             EXPECT_TRUE(backup == m_older || backup == m_old) << "the backup holds neither earlier set";
             seen.insert(backup == m_older ? "before the save" : "backup replaced");
-            if (backup == m_old && backupReplacedAt == 0)
-                backupReplacedAt = killAt;
         }
         if (backup == m_old)
             EXPECT_EQ(Mode("plant/Heating.par.bak"), 0640u) << "the backup keeps the replaced set's permissions";
@@ -211,9 +208,21 @@ TEST_F(SaveCrashTest, AtEveryStepTheSetIsWholeAndTheBackupHoldsTheSetItReplaced)
     EXPECT_GT(killAt, 10) << "too few system calls to have stopped inside the save";
 
     // What a run stopped halfway leaves is only temporaries of the program's own naming; a save after it stores as
-    // always and leaves nothing more.
+    // always and leaves nothing more. Stopped once the backup is replaced: at the call after the first rename that
+    // follows the second name of the replaced set. The stop is found by the calls, not by their count, which a
+    // sanitizer's allocator shifts from run to run.
     PutInPlace();
-    ASSERT_TRUE(SaveKilledAt("plant/Heating.abc", backupReplacedAt).killed);
+    const auto afterBackupRename = [](const std::vector<long>& calls) {
+        if (calls.size() < 2)
+            return false;
+        const long previous = calls[calls.size() - 2];
+        if (previous != SYS_rename && previous != SYS_renameat && previous != SYS_renameat2)
+            return false;
+        return std::any_of(calls.begin(), calls.end() - 2,
+                           [](long call) { return call == SYS_link || call == SYS_linkat; });
+    };
+    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", afterBackupRename).killed);
+    EXPECT_TRUE(ReadFile("plant/Heating.par.bak") == m_old) << "stopped after the backup was replaced";
     auto temporaries = [] {
         const std::string prefix = platform::GetApplicationNames().temporaryPrefix;
         int count = 0;
