@@ -147,6 +147,12 @@ public:
                 if (child == RowsWindow() && !m_dragging && !Backend().Mirroring()) {
                     m_pressedAt = ListPoint(*child, event.GetPosition());
                     m_pressedRow = RowAt(m_pressedAt);
+                    // The moves a busy program hears only after the press may already have been asked past (see
+                    // PointerOn) and are dropped: once the press is handled, the pointer is asked where it is now.
+                    m_list->CallAfter([this, child] {
+                        if (m_pressedRow >= 0 && !m_dragging)
+                            Moved(ListPoint(*child, PointerOn(*child)), wxGetMouseState().LeftIsDown());
+                    });
                 }
             });
             child->Bind(wxEVT_MOTION, [this, child](wxMouseEvent& event) {
