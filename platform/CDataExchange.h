@@ -2,9 +2,8 @@
 // CDataExchange, is in platform/DataExchangeRun.h).
 //
 // UpdateData(FALSE) writes members into controls, UpdateData(TRUE) reads them back; the window's notifications are
-// locked out meanwhile, so no handler runs (see CWnd::UpdateData). A value that cannot be read (a number field with
-// text that is no number of its type) shows a warning box, puts the focus on the control and fails the exchange; the
-// member keeps its value and the DDX calls after it do nothing. Numbers use the C locale ("1.29").
+// locked out meanwhile, so no handler runs (see CWnd::UpdateData). An exchange that names a control the window does
+// not have fails, and the DDX calls after it do nothing. Texts, checks, radio groups and indexes are exchanged.
 #pragma once
 
 #include "platform/CString.h"
@@ -16,14 +15,6 @@ class CWnd;
 // Binds control to the dialog's control with the id the first time; later calls do nothing.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 void DDX_Text(CDataExchange* dx, int id, CString& value);
-void DDX_Text(CDataExchange* dx, int id, int& value);
-void DDX_Text(CDataExchange* dx, int id, UINT& value);
-void DDX_Text(CDataExchange* dx, int id, long& value);
-void DDX_Text(CDataExchange* dx, int id, DWORD& value);
-void DDX_Text(CDataExchange* dx, int id, BYTE& value);
-void DDX_Text(CDataExchange* dx, int id, short& value);
-void DDX_Text(CDataExchange* dx, int id, double& value);
-void DDX_Text(CDataExchange* dx, int id, float& value);
 // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
 void DDX_Check(CDataExchange* dx, int id, int& value);
 // id is the first button of a radio group; value is the index of the checked button, -1 when none is.

@@ -39,14 +39,6 @@ public:
         m_hLastControl = control->m_hWnd;
         return control->m_hWnd;
     }
-
-    void Refuse(const CString& text) override
-    {
-        m_pDlgWnd->MessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* control = CWnd::FromHandle(m_hLastControl))
-            control->SetFocus();
-        Fail();
-    }
 };
 
 }  // namespace

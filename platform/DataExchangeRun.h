@@ -1,8 +1,8 @@
 // CDataExchange: one run of dialog data exchange, as the DDX functions (platform/CDataExchange.h) see it: the
 // direction, the window whose controls take part, whether the run failed and the control prepared last.
 //
-// The window that runs the exchange (CWnd::UpdateData) supplies how a control is found and how a refused value is
-// shown, so the exchange needs nothing of the window classes.
+// The window that runs the exchange (CWnd::UpdateData) supplies how a control is found, so the exchange needs
+// nothing of the window classes.
 #pragma once
 
 #include "platform/CString.h"
@@ -26,7 +26,4 @@ public:
     virtual HWND PrepareCtrl(int id) = 0;
     HWND PrepareEditCtrl(int id) { return PrepareCtrl(id); }
     void Fail() { m_bFailed = TRUE; }
-    // A value of the last prepared control was refused: shows text in a warning box, puts the focus on that control
-    // and fails the exchange, as every DDX and DDV refusal does.
-    virtual void Refuse(const CString& text) = 0;
 };
