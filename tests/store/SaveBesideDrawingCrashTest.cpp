@@ -107,6 +107,21 @@ KillNow AtCall(int killAt)
     return [killAt](const std::vector<long>& calls) { return static_cast<int>(calls.size()) == killAt; };
 }
 
+// A kill as the child enters the call after one of the kinds, once a call of one of `after` came before that one (an
+// empty `after`: at once). The stop is found by the calls, not by their count, which a sanitizer's allocator shifts
+// from run to run.
+KillNow AfterCallOf(std::set<long> kinds, std::set<long> after = {})
+{
+    return [kinds, after](const std::vector<long>& calls) {
+        if (calls.size() < 2 || kinds.count(calls[calls.size() - 2]) == 0)
+            return false;
+        const auto earlier = [&after](long call) { return after.count(call) > 0; };
+        return after.empty() || std::any_of(calls.begin(), calls.end() - 2, earlier);
+    };
+}
+
+const std::set<long> kLinks = {SYS_link, SYS_linkat};
+
 TracedSave RunKilledAt(const std::function<bool()>& work, int killAt)
 {
     return RunKilledWhen(work, AtCall(killAt));
@@ -209,19 +224,10 @@ TEST_F(SaveCrashTest, AtEveryStepTheSetIsWholeAndTheBackupHoldsTheSetItReplaced)
 
     // What a run stopped halfway leaves is only temporaries of the program's own naming; a save after it stores as
     // always and leaves nothing more. Stopped once the backup is replaced: at the call after the first rename that
-    // follows the second name of the replaced set. The stop is found by the calls, not by their count, which a
-    // sanitizer's allocator shifts from run to run.
+    // follows the second name of the replaced set.
     PutInPlace();
-    const auto afterBackupRename = [](const std::vector<long>& calls) {
-        if (calls.size() < 2)
-            return false;
-        const long previous = calls[calls.size() - 2];
-        if (previous != SYS_rename && previous != SYS_renameat && previous != SYS_renameat2)
-            return false;
-        return std::any_of(calls.begin(), calls.end() - 2,
-                           [](long call) { return call == SYS_link || call == SYS_linkat; });
-    };
-    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", afterBackupRename).killed);
+    const std::set<long> renames = {SYS_rename, SYS_renameat, SYS_renameat2};
+    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", AfterCallOf(renames, kLinks)).killed);
     EXPECT_TRUE(ReadFile("plant/Heating.par.bak") == m_old) << "stopped after the backup was replaced";
     auto temporaries = [] {
         const std::string prefix = platform::GetApplicationNames().temporaryPrefix;
@@ -256,16 +262,11 @@ TEST_F(SaveCrashTest, ASecondNameOfTheReplacedSetThatAKilledSaveLeftIsRemovedByT
     const TracedSave whole = SaveKilledAt("plant/Heating.abc", 0);
     ASSERT_TRUE(whole.traced) << "this system does not let a test trace its child";
     ASSERT_TRUE(whole.saved);
-    const auto link = std::find_if(whole.calls.begin(), whole.calls.end(),
-                                   [](long call) { return call == SYS_link || call == SYS_linkat; });
-    ASSERT_NE(link, whole.calls.end()) << "the backup is no second name";
-    // Stopped at the call after it: the name is there, its rename never came. The stop is found by the call, not by
-    // its count: the calls before it differ from run to run where a sanitizer's allocator maps memory.
+    ASSERT_TRUE(std::any_of(whole.calls.begin(), whole.calls.end(), [](long call) { return kLinks.count(call) > 0; }))
+        << "the backup is no second name";
+    // Stopped at the call after it: the name is there, its rename never came.
     PutInPlace();
-    const auto afterLink = [](const std::vector<long>& calls) {
-        return calls.size() >= 2 && (calls[calls.size() - 2] == SYS_link || calls[calls.size() - 2] == SYS_linkat);
-    };
-    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", afterLink).killed);
+    ASSERT_TRUE(SaveKilledWhen("plant/Heating.abc", AfterCallOf(kLinks)).killed);
     const auto temporaries = [] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator("plant"))
