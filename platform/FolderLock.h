@@ -39,6 +39,8 @@ public:
     // ("is a symbolic link"); empty after a success.
     const std::string& Refusal() const { return m_refusal; }
     bool FolderRefused() const { return m_folderRefused; }
+    // The path the refusal is about: the lock file's folder when FolderRefused(), else the lock file.
+    const std::string& RefusedPath() const { return m_folderRefused ? m_folder : m_path; }
 
 private:
     enum class Step { Held, Busy, Again, Failed };

@@ -34,8 +34,7 @@ constexpr DWORD kMutexWaitMs = 2000;
 // After giving up on the mutex, how long the run waits for the other instance to let go before it touches the
 // working files (that instance was asked to close).
 constexpr DWORD kMutexGiveWayMs = 15000;
-// The program folder's working folder and the lock file in it: both held by the run that works on the working files.
-constexpr char kWorkingFolder[] = "para";
+// The lock file in the working folder "para": the run that works on the working files holds both.
 constexpr char kProgramFolderLock[] = "para/morv9274.lock";
 // In "para", followed by the user id: the temporaries of that user's runs.
 constexpr char kTemporaryRecord[] = "para/temporaries.";
@@ -160,11 +159,9 @@ bool CMorv9274App::HoldProgramFolder()
     // one does not go on either.
     platform::FolderLock& lock = ProgramFolderLock();
     const auto refused = [&lock] {
-        const bool folder = lock.FolderRefused();
         std::fprintf(stderr, "%s: the %s %s/%s %s; no run can work in this program folder until it is removed\n",
-                     program_invocation_short_name, folder ? "working folder" : "lock file",
-                     GetModuleDirectory().GetString(), folder ? kWorkingFolder : kProgramFolderLock,
-                     lock.Refusal().c_str());
+                     program_invocation_short_name, lock.FolderRefused() ? "working folder" : "lock file",
+                     GetModuleDirectory().GetString(), lock.RefusedPath().c_str(), lock.Refusal().c_str());
         return false;
     };
     if (!lock.Open(kProgramFolderLock))
