@@ -13,7 +13,6 @@ bool operator==(const PfadEintrag& a, const PfadEintrag& b)
 
 CPfadKnoten::CPfadKnoten(int childCount, const PfadEintrag& own, CPfadKnoten* parent)
     : nextChild(childCount - 1),
-      m_parent(parent),
       m_children(static_cast<size_t>(childCount > 0 ? childCount : 0), -1),
       m_own(own),
       m_pathLength(parent ? parent->GetPathLength() + 1 : 1)

@@ -19,8 +19,8 @@ bool operator==(const PfadEintrag& a, const PfadEintrag& b);
 
 class CPfadKnoten {
 public:
-    // The children start as -1 and are set with SetChild; the next child to explore is the last one. The path is
-    // the parent's path (none without a parent) and the own entry; the parent must outlive the node.
+    // The children start as -1 and are set with SetChild; the next child to explore is the last one. The path
+    // length counts the parent's path (none without a parent) and the own entry; the parent is read only here.
     CPfadKnoten(int childCount, const PfadEintrag& own, CPfadKnoten* parent);
     virtual ~CPfadKnoten() = default;
 
@@ -31,12 +31,10 @@ public:
     const PfadEintrag& Own() const { return m_own; }
     int GetPathLength() const { return m_pathLength; }
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
-    CPfadKnoten* Parent() const { return m_parent; }
 
     int nextChild;  // counts down; the node is finished below 0
 
 private:
-    CPfadKnoten* m_parent;
     std::vector<int> m_children;
     PfadEintrag m_own;
     int m_pathLength;

@@ -22,58 +22,127 @@ namespace {
 // paths whose every branch looks promising, and the search then ends there with the partners found so far.
 constexpr long kMaxArbeit = 2'000'000;
 
-}  // namespace
+// One search from a start pin: the stack of path nodes, the elements on the current path and those listed, and for
+// the current child line its match counter and the three done-flags (line, junction and signal ends).
+class PartnerSuche {
+public:
+    explicit PartnerSuche(const drawing::WiringIndex& wiring)
+        : w(wiring),
+          onPath(static_cast<size_t>(wiring.ElementCount()), 0),
+          listed(static_cast<size_t>(wiring.ElementCount()), 0)
+    {
+    }
 
-int CZeichnung::FindPartner(int objektId, int pinId, CVerbindungsListe& liste)
-{
-    liste.SetSize(0);
-    const drawing::WiringIndex& w = Wiring();
-    const int rootFang = w.FindFang(objektId, pinId);
-    if (rootFang < 0) return 0;
+    // The partners of the start pin, each once, in the order of first finding; none when the pin has no record.
+    std::vector<VerbindungsPaar> Run(int objektId, int pinId);
 
-    const size_t elementCount = static_cast<size_t>(w.ElementCount());
-    std::vector<int> onPath(elementCount, 0);
-    std::vector<char> listed(elementCount, 0);
-    std::vector<VerbindungsPaar> found;  // each pin once, in the order of its first finding
+private:
+    void Push(const PfadEintrag& entry, std::span<const int> lines);
+    void Reset()
+    {
+        counter = 0;
+        lineDone = nodeDone = sigDone = false;
+    }
+    // Enters the element as a child of the current node, or, when nothing new can be reached from it, goes on as
+    // if its node had been explored and left.
+    void Enter(const PfadEintrag& entry, std::span<const int> lines);
+    // The line's ends at pins; true when a node was entered for one.
+    bool FollowPinEnds(int line);
+    // The line's ends at junctions (file 0) or signal names (file 1); true when a node was entered for one.
+    bool FollowVerbundEnds(int line, int file);
+
+    const drawing::WiringIndex& w;
+    std::vector<int> onPath;
+    std::vector<char> listed;
+    std::vector<VerbindungsPaar> found;
     std::vector<std::unique_ptr<CPfadKnoten>> stack;
     long arbeit = 0;
+    int counter = 0;
+    bool lineDone = false, nodeDone = false, sigDone = false;
+};
 
-    auto push = [&](const PfadEintrag& entry, std::span<const int> lines) {
-        CPfadKnoten* parent = stack.empty() ? nullptr : stack.back().get();
-        auto node = std::make_unique<CPfadKnoten>(static_cast<int>(lines.size()), entry, parent);
-        for (size_t i = 0; i < lines.size(); ++i) node->SetChild(static_cast<int>(i), lines[i]);
-        ++onPath[static_cast<size_t>(entry.element)];
-        stack.push_back(std::move(node));
-        arbeit += 1 + static_cast<long>(lines.size());
-    };
+void PartnerSuche::Push(const PfadEintrag& entry, std::span<const int> lines)
+{
+    CPfadKnoten* parent = stack.empty() ? nullptr : stack.back().get();
+    auto node = std::make_unique<CPfadKnoten>(static_cast<int>(lines.size()), entry, parent);
+    for (size_t i = 0; i < lines.size(); ++i) node->SetChild(static_cast<int>(i), lines[i]);
+    ++onPath[static_cast<size_t>(entry.element)];
+    stack.push_back(std::move(node));
+    arbeit += 1 + static_cast<long>(lines.size());
+}
 
-    const drawing::WiringIndex::Fang& root = w.FangRecords()[static_cast<size_t>(rootFang)];
+void PartnerSuche::Enter(const PfadEintrag& entry, std::span<const int> lines)
+{
+    if (w.ReachesUndiscoveredPin(entry.element, onPath, listed, arbeit)) {
+        Push(entry, lines);
+    } else {
+        --stack.back()->nextChild;
+    }
+    Reset();
+}
+
+bool PartnerSuche::FollowPinEnds(int line)
+{
+    for (int r : w.LineMatches(line)) {
+        ++counter;
+        const drawing::WiringIndex::LineEnd& end = w.LineRecords()[static_cast<size_t>(r)];
+        if (onPath[static_cast<size_t>(end.element)] == 0) {
+            // Only a pin's first finding decides its place in the result.
+            if (!listed[static_cast<size_t>(end.element)]) found.push_back({end.objektId, end.pinId});
+            listed[static_cast<size_t>(end.element)] = 1;
+            const int fang = w.FangOfElement(end.element);
+            if (fang < 0) return false;
+            PfadEintrag entry;
+            entry.art = PfadEintrag::kPin;
+            entry.objektId = end.objektId;
+            entry.pinId = end.pinId;
+            entry.element = end.element;
+            Enter(entry, w.FangRecords()[static_cast<size_t>(fang)].linien);
+            return true;
+        }
+        if (counter >= 2) return false;
+    }
+    lineDone = true;
+    return false;
+}
+
+bool PartnerSuche::FollowVerbundEnds(int line, int file)
+{
+    bool& done = file == 0 ? nodeDone : sigDone;
+    if (counter >= 2 || done) return false;
+    const auto& matches = file == 0 ? w.NodeMatches(line) : w.SigMatches(line);
+    const auto& records = file == 0 ? w.NodeRecords() : w.SigRecords();
+    for (int r : matches) {
+        ++counter;
+        const drawing::WiringIndex::Verbund& v = records[static_cast<size_t>(r)];
+        if (onPath[static_cast<size_t>(v.element)] == 0) {
+            PfadEintrag entry;
+            entry.art = file == 0 ? PfadEintrag::kKnoten : PfadEintrag::kSignal;
+            entry.knotenId = v.knoten;
+            entry.name = v.name;
+            entry.element = v.element;
+            Enter(entry, v.andere);
+            return true;
+        }
+        if (counter >= 2) return false;
+    }
+    done = true;
+    return false;
+}
+
+std::vector<VerbindungsPaar> PartnerSuche::Run(int objektId, int pinId)
+{
+    const int rootFang = w.FindFang(objektId, pinId);
+    if (rootFang < 0) return {};
     PfadEintrag rootEntry;
     rootEntry.art = PfadEintrag::kPin;
     rootEntry.objektId = objektId;
     rootEntry.pinId = pinId;
     rootEntry.element = w.PinElement(objektId, pinId);
-    push(rootEntry, root.linien);
+    Push(rootEntry, w.FangRecords()[static_cast<size_t>(rootFang)].linien);
 
     // Once every pin the start pin's net holds is listed, the rest of the walk cannot change the result.
     const size_t allPartners = static_cast<size_t>(w.ReachablePins(rootEntry.element, arbeit) - 1);
-
-    int counter = 0;
-    bool lineDone = false, nodeDone = false, sigDone = false;
-    auto reset = [&] {
-        counter = 0;
-        lineDone = nodeDone = sigDone = false;
-    };
-    // Enters the element as a child of the current node, or, when nothing new can be reached from it, goes on as
-    // if its node had been explored and left.
-    auto enter = [&](const PfadEintrag& entry, std::span<const int> lines) {
-        if (w.ReachesUndiscoveredPin(entry.element, onPath, listed, arbeit)) {
-            push(entry, lines);
-        } else {
-            --stack.back()->nextChild;
-        }
-        reset();
-    };
 
     while (!stack.empty() && arbeit < kMaxArbeit && found.size() < allPartners) {
         ++arbeit;
@@ -82,75 +151,26 @@ int CZeichnung::FindPartner(int objektId, int pinId, CVerbindungsListe& liste)
             --onPath[static_cast<size_t>(current.Own().element)];
             stack.pop_back();
             if (!stack.empty()) --stack.back()->nextChild;
-            reset();
+            Reset();
             continue;
         }
         if (counter >= 2 || (lineDone && nodeDone && sigDone)) {
             --current.nextChild;
-            reset();
+            Reset();
             continue;
         }
         const int line = current.GetChild(current.nextChild);
-        bool created = false;
-
-        if (!lineDone) {
-            bool ended = false;
-            for (int r : w.LineMatches(line)) {
-                ++counter;
-                const drawing::WiringIndex::LineEnd& end = w.LineRecords()[static_cast<size_t>(r)];
-                if (onPath[static_cast<size_t>(end.element)] == 0) {
-                    // Only a pin's first finding decides its place in the result.
-                    if (!listed[static_cast<size_t>(end.element)]) found.push_back({end.objektId, end.pinId});
-                    listed[static_cast<size_t>(end.element)] = 1;
-                    const int fang = w.FangOfElement(end.element);
-                    if (fang >= 0) {
-                        PfadEintrag entry;
-                        entry.art = PfadEintrag::kPin;
-                        entry.objektId = end.objektId;
-                        entry.pinId = end.pinId;
-                        entry.element = end.element;
-                        enter(entry, w.FangRecords()[static_cast<size_t>(fang)].linien);
-                        created = true;
-                    }
-                    ended = true;
-                    break;
-                }
-                if (counter >= 2) {
-                    ended = true;
-                    break;
-                }
-            }
-            if (!ended) lineDone = true;
-        }
-        for (int file = 0; file < 2 && !created; ++file) {
-            bool& done = file == 0 ? nodeDone : sigDone;
-            if (counter >= 2 || done) continue;
-            const auto& matches = file == 0 ? w.NodeMatches(line) : w.SigMatches(line);
-            const auto& records = file == 0 ? w.NodeRecords() : w.SigRecords();
-            bool ended = false;
-            for (int r : matches) {
-                ++counter;
-                const drawing::WiringIndex::Verbund& v = records[static_cast<size_t>(r)];
-                if (onPath[static_cast<size_t>(v.element)] == 0) {
-                    PfadEintrag entry;
-                    entry.art = file == 0 ? PfadEintrag::kKnoten : PfadEintrag::kSignal;
-                    entry.knotenId = v.knoten;
-                    entry.name = v.name;
-                    entry.element = v.element;
-                    enter(entry, v.andere);
-                    created = true;
-                    ended = true;
-                    break;
-                }
-                if (counter >= 2) {
-                    ended = true;
-                    break;
-                }
-            }
-            if (!ended) done = true;
-        }
+        bool created = !lineDone && FollowPinEnds(line);
+        for (int file = 0; file < 2 && !created; ++file) created = FollowVerbundEnds(line, file);
     }
+    return std::move(found);
+}
 
-    for (const VerbindungsPaar& paar : found) liste.Add(paar);
+}  // namespace
+
+int CZeichnung::FindPartner(int objektId, int pinId, CVerbindungsListe& liste)
+{
+    liste.SetSize(0);
+    for (const VerbindungsPaar& paar : PartnerSuche(Wiring()).Run(objektId, pinId)) liste.Add(paar);
     return liste.GetCount();
 }

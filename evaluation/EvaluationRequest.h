@@ -36,12 +36,6 @@ struct EvaluationRequest {
     CString kind;      // object kind of the object a "param" is about
     int objectId = 0;  // its drawing object id, 0 when none
 
-    bool Is(std::initializer_list<Command> commands) const
-    {
-        for (Command c : commands)
-            if (command == c) return true;
-        return false;
-    }
     // "param" on an object of one of the kinds.
     bool IsParamOn(std::initializer_list<const char*> kinds) const
     {

@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <vector>
 
@@ -798,32 +799,23 @@ Result Boxes()
     return Done(out);
 }
 
-Result Perform(const std::vector<CString>& a)
+// The verbs that need no window: the answers to the next box or file dialog and what the shown ones hold.
+std::optional<Result> PerformWithoutWindow(const CString& verb, const CString& first)
 {
-    if (a.size() < 2)
-        return Refused("no verb");
-    const CString& which = a[0];
-    const CString& verb = a[1];
-    size_t args = a.size() - 2;
-    auto arg = [&](size_t i) -> const CString& { return a[2 + i]; };
-    const WindowChannelVerb* known = FindWindowChannelVerb(verb.GetString());
-    if (!known || args < known->args || args > known->args + known->optional)
-        return Refused("no verb " + Quoted(verb) + " with " + CString(FormatC("%zu", args).c_str()) + " arguments");
-
     if (verb == "answer") {
         for (const ButtonName& b : kButtons) {
-            if (arg(0).CompareNoCase(b.name) == 0) {
+            if (first.CompareNoCase(b.name) == 0) {
                 AnswerMessageBox(b.id);
                 return Done();
             }
         }
-        return Refused("no button " + Quoted(arg(0)));
+        return Refused("no button " + Quoted(first));
     }
     if (verb == "file") {
         FileDialogAnswer answer;
-        answer.ok = arg(0) != "CANCEL";
+        answer.ok = first != "CANCEL";
         if (answer.ok)
-            answer.path = arg(0);
+            answer.path = first;
         AnswerFileDialog(answer);
         return Done();
     }
@@ -841,33 +833,41 @@ Result Perform(const std::vector<CString>& a)
             return Missing("no message box is shown");
         return Done(CString(report.c_str()));
     }
+    return std::nullopt;
+}
 
-    HWND root = FindWhich(which);
-    if (!root)
-        return Missing("no window " + Quoted(which));
+// focus: the control of the window that has the focus, and where typing really goes when the toolkit's focus is
+// elsewhere (a toolkit whose focus is elsewhere loses the person's keys).
+Result Focus(HWND root)
+{
+    // Shown windows follow the focus a person moves with Tab and the mouse, so this is where typing goes.
+    HWND focus = FocusWindow();
+    if (!focus || !Data(focus) || TopLevelOf(focus) != TopLevelOf(root))
+        return Missing("no control of the window has the focus");
+    CString line;
+    TreeLines(focus, 0, line);
+    line = line.Left(line.Find('\n'));
+    HWND keys = nullptr;
+    if (WindowBackend* backend = ActiveWindowBackend(); backend && backend->KeyboardFocus(TopLevelOf(root), keys) &&
+                                                        keys != focus) {
+        CString elsewhere;
+        elsewhere.Format(" keys-elsewhere=%u", keys && Data(keys) ? Data(keys)->id : 0u);
+        line += elsewhere;
+    }
+    return Done(line + "\n");
+}
+
+// The verbs about a whole window: its tree, focus, tab order, layout, close box, keys and drags.
+std::optional<Result> PerformOnWindow(HWND root, const CString& verb, const std::vector<CString>& a,
+                                      const CString& first, const CString& second)
+{
     if (verb == "tree") {
         CString out;
         TreeLines(root, 0, out);
         return Done(out);
     }
-    if (verb == "focus") {
-        // Shown windows follow the focus a person moves with Tab and the mouse, so this is where typing goes.
-        HWND focus = FocusWindow();
-        if (!focus || !Data(focus) || TopLevelOf(focus) != TopLevelOf(root))
-            return Missing("no control of the window has the focus");
-        CString line;
-        TreeLines(focus, 0, line);
-        line = line.Left(line.Find('\n'));
-        // Where typing really goes: a toolkit whose focus is elsewhere loses the person's keys.
-        HWND keys = nullptr;
-        if (WindowBackend* backend = ActiveWindowBackend(); backend && backend->KeyboardFocus(TopLevelOf(root), keys) &&
-                                                            keys != focus) {
-            CString elsewhere;
-            elsewhere.Format(" keys-elsewhere=%u", keys && Data(keys) ? Data(keys)->id : 0u);
-            line += elsewhere;
-        }
-        return Done(line + "\n");
-    }
+    if (verb == "focus")
+        return Focus(root);
     if (verb == "taborder") {
         CString out;
         HWND container = TabOrder::ContainerOf(TopLevelOf(root));
@@ -889,22 +889,26 @@ Result Perform(const std::vector<CString>& a)
         return Acted(UserInput::CloseWindow(*CWnd::FromHandle(top)), top, Describe(top) + " has no close box");
     }
     if (verb == "key")
-        return Key(root, arg(0), arg(1));
+        return Key(root, first, second);
     if (verb == "drag")
         return Drag(root, a);
+    return std::nullopt;
+}
 
-    if (!known->takesId)
-        return Refused("no verb " + Quoted(verb) + " with " + CString(FormatC("%zu", args).c_str()) + " arguments");
+// The verbs about one control of the window, named by its id (a command id for "command", and for "where" also a
+// toolbar button's).
+Result PerformOnControl(HWND root, const CString& verb, const CString& idText, const CString& second)
+{
     int id = 0;
-    if (!ParseIndex(arg(0), id))
-        return Refused("no control id " + Quoted(arg(0)));
+    if (!ParseIndex(idText, id))
+        return Refused("no control id " + Quoted(idText));
     if (verb == "command")
         return Command(root, static_cast<UINT>(id));
     HWND hwnd = FindControl(root, static_cast<UINT>(id));
     if (!hwnd && verb == "where")
         return WhereCommand(root, static_cast<UINT>(id));
     if (!hwnd)
-        return Missing("no control " + arg(0) + " in the window");
+        return Missing("no control " + idText + " in the window");
     CWnd& wnd = *CWnd::FromHandle(hwnd);
     if (verb == "get")
         return Get(hwnd);
@@ -917,19 +921,44 @@ Result Perform(const std::vector<CString>& a)
     if (verb == "items")
         return Items(hwnd);
     if (verb == "type")
-        return Type(hwnd, arg(1));
+        return Type(hwnd, second);
     if (verb == "paste")
-        return Paste(hwnd, arg(1));
+        return Paste(hwnd, second);
     if (verb == "click")
         return Acted(UserInput::Click(wnd), hwnd, Describe(hwnd) + " is no button");
     if (verb == "pick-tree")
-        return PickTree(hwnd, arg(1));
+        return PickTree(hwnd, second);
     int index = 0;
-    if (!ParseIndex(arg(1), index))
-        return Refused("no index " + Quoted(arg(1)));
+    if (!ParseIndex(second, index))
+        return Refused("no index " + Quoted(second));
     if (verb == "pick")
-        return Acted(UserInput::SelectItem(wnd, index), hwnd, "no item " + arg(1) + " to pick");
-    return Acted(UserInput::DoubleClickItem(wnd, index), hwnd, "no item " + arg(1) + " to double-click");
+        return Acted(UserInput::SelectItem(wnd, index), hwnd, "no item " + second + " to pick");
+    return Acted(UserInput::DoubleClickItem(wnd, index), hwnd, "no item " + second + " to double-click");
+}
+
+Result Perform(const std::vector<CString>& a)
+{
+    if (a.size() < 2)
+        return Refused("no verb");
+    const CString& which = a[0];
+    const CString& verb = a[1];
+    const size_t args = a.size() - 2;
+    const WindowChannelVerb* known = FindWindowChannelVerb(verb.GetString());
+    if (!known || args < known->args || args > known->args + known->optional)
+        return Refused("no verb " + Quoted(verb) + " with " + CString(FormatC("%zu", args).c_str()) + " arguments");
+    const CString none;
+    const CString& first = args > 0 ? a[2] : none;
+    const CString& second = args > 1 ? a[3] : none;
+    if (std::optional<Result> done = PerformWithoutWindow(verb, first))
+        return *done;
+    HWND root = FindWhich(which);
+    if (!root)
+        return Missing("no window " + Quoted(which));
+    if (std::optional<Result> done = PerformOnWindow(root, verb, a, first, second))
+        return *done;
+    if (!known->takesId)
+        return Refused("no verb " + Quoted(verb) + " with " + CString(FormatC("%zu", args).c_str()) + " arguments");
+    return PerformOnControl(root, verb, first, second);
 }
 
 // ---- serving ----
