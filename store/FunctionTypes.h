@@ -140,7 +140,7 @@ std::vector<BYTE> ReadRepairedFuncRecord(CParaDaten& para, int file, BYTE slot, 
 
 // Each type's record access as its row names it (FunctionType::read, write, defaults and check), named after the
 // type's row of FUNCTION_TYPE_ROWS.
-#define FUNCTION_RECORD_ACCESS_OF(name, code, kind, head, outputCount)                                                \
+#define FUNCTION_RECORD_ACCESS_OF(name, code, kind, head, outputCount)                                                 \
     bool Read##name(CParaDaten& para, int file, BYTE slot, BYTE* fields, bool complete);                               \
     bool Write##name(CParaDaten& para, int file, BYTE slot, const BYTE* fields);                                       \
     void Defaults##name(BYTE* slotRecord);                                                                             \

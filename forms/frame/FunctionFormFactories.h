@@ -57,7 +57,7 @@ FunctionFormFactories FormsOfMeldung();
 
 // A new input-variable and a new output-variable form of each kind and of the message, defined in the variable form's
 // source (a kind without an output-variable form defines none).
-#define FUNCTION_VARIABLE_FORMS_OF(name, code, kind, head, outputCount)                                               \
+#define FUNCTION_VARIABLE_FORMS_OF(name, code, kind, head, outputCount)                                                \
     CView* NewInputFormOf##name();                                                                                     \
     CView* NewOutputFormOf##name();
 FUNCTION_TYPE_ROWS(FUNCTION_VARIABLE_FORMS_OF)
@@ -90,8 +90,7 @@ public:                                                                         
                 }};                                                                                                    \
     }
 
-#define FUNCTION_FORM_FACTORIES(name)                                                                                  \
-    FUNCTION_FORM_FACTORIES_WITH(name, SaveAndExit, &forms::NewOutputFormOf##name)
+#define FUNCTION_FORM_FACTORIES(name) FUNCTION_FORM_FACTORIES_WITH(name, SaveAndExit, &forms::NewOutputFormOf##name)
 
 #define FUNCTION_FORM_FACTORIES_WITHOUT_OUTPUTS(name, save) FUNCTION_FORM_FACTORIES_WITH(name, save, nullptr)
 
