@@ -1,7 +1,7 @@
 // The functions section of the parameter documentation and the value formats its kinds share.
 #include "production/DocFunctions.h"
 
-#include "production/DocRun.h"
+#include "production/DocReporter.h"
 #include "production/DocTexts.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
@@ -26,31 +26,7 @@ constexpr int kPrograms = 5;
 constexpr int kWindows = 3;
 constexpr unsigned kProgramBytes = 16;
 
-// A difference in tenths: one decimal below 10, whole numbers above.
-CString TenthsText(int tenths, const char* unit)
-{
-    CString text;
-    if (tenths > -100 && tenths < 100)
-        text.Format("%02.01f %s", tenths / 10.0, unit);
-    else
-        text.Format("%d %s", tenths / 10, unit);
-    return text;
-}
-
 }  // namespace
-
-CString UnitText(BYTE value, int unitKind)
-{
-    CString text;
-    switch (unitKind) {
-    case kUnitPlain: text.Format("%d", value); return text;
-    case kUnitDifference: return TenthsText(record::DifferenceTenths(value), ui::kUnitKelvin);
-    case kUnitHysteresis: return TenthsText(record::HysteresisTenths(value), ui::kUnitKelvin);
-    case kUnitIrradiance: text.Format("%d W/m²", value); return text;
-    case kUnitPercent: return TenthsText(record::DifferenceTenths(value), ui::kUnitPercent);
-    default: return text;
-    }
-}
 
 const char* ListedText(std::span<const char* const> texts, long value)
 {
@@ -127,7 +103,7 @@ void WriteHead(DocText& text, const functypes::FunctionType& type, BYTE slot, co
 
 }  // namespace
 
-void WriteFunktionen(DocText& text, DocReporter& reporter, DrawingReader& drawing)
+void WriteFunktionen(DocText& text, DocReporter& reporter, DrawingReader& drawing, const records::Walk& walk)
 {
     const Options& options = text.Opt();
     CParaDaten para;
@@ -151,7 +127,7 @@ void WriteFunktionen(DocText& text, DocReporter& reporter, DrawingReader& drawin
         if (!type)
             break;
         std::vector<BYTE> record;
-        records::PassFunc(*type, para, slot, record, DocRun::RecordWalk(options));
+        records::PassFunc(*type, para, slot, record, walk);
         WriteHead(text, *type, slot, record.data());
         if (const FunctionDoc* doc = FindFunctionDoc(entry.type))
             WriteRows(text, kFunctions, doc->rows, record.data(), {}, options.sections.functionsFilter != 0);

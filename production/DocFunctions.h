@@ -1,12 +1,13 @@
 // The functions section of the parameter documentation: one block per occupied function slot, each block the
-// rows of its kind after the common head, and the value formats the kinds share (values with a unit kind, the
-// time programs).
+// rows of its kind after the common head, and the value formats the kinds share (the degrees, the time programs;
+// a value with a unit kind is written by DocRows).
 #pragma once
 
 #include "production/DocRows.h"
 
 #include "resources/UiTexts.h"
 #include "store/FieldUnits.h"
+#include "store/RecordFamilies.h"
 
 #include <array>
 #include <cstddef>
@@ -17,22 +18,11 @@ class DrawingReader;
 
 namespace doc {
 
-// The unit kinds of a value with unit.
-enum UnitKind : int {
-    kUnitPlain = 0,       // the number
-    kUnitDifference = 1,  // signed temperature difference, "K"
-    kUnitHysteresis = 2,  // unsigned temperature difference, "K"
-    kUnitIrradiance = 3,  // "W/m²"
-    kUnitPercent = 4,     // the signed difference scale with "%"
-};
 inline constexpr auto kDegreesTightText = record::unit::Joined("%ld", ui::kUnitDegrees);
 // A value in degrees ("%ld °C", the unit row's), and the same without the space where the documentation writes it
 // so.
 inline constexpr const char* kDegrees = record::unit::kDegrees.pattern;
 inline constexpr const char* kDegreesTight = kDegreesTightText.data();
-
-// The text of one byte in the unit kind; empty for a kind outside 0 to 4.
-CString UnitText(BYTE value, int unitKind);
 
 // The text of a value in a list of texts; empty for a value the list does not name.
 const char* ListedText(std::span<const char* const> texts, long value);
@@ -67,8 +57,9 @@ struct FunctionDoc {
 std::span<const FunctionDoc> FunctionDocs();
 const FunctionDoc* FindFunctionDoc(int code);
 
-// The whole section: the rule, "FUNZIONI:", and the blocks of the slots up to the first empty one. The records
-// that the walk completes are completed from the drawing.
-void WriteFunktionen(DocText& text, DocReporter& reporter, DrawingReader& drawing);
+// The whole section: the rule, "FUNZIONI:", and the blocks of the slots up to the first empty one, each record
+// read, repaired and written back as the run's walk says (DocRun::RecordWalk). The records that the walk completes
+// are completed from the drawing.
+void WriteFunktionen(DocText& text, DocReporter& reporter, DrawingReader& drawing, const records::Walk& walk);
 
 }  // namespace doc

@@ -1,13 +1,23 @@
 // The row-driven writer of the parameter documentation.
 #include "production/DocRows.h"
 
-#include "production/DocFunctions.h"
-
+#include "resources/UiTexts.h"
 #include "store/RecordCodec.h"
 
 namespace doc {
 
 namespace {
+
+// A difference in tenths: one decimal below 10, whole numbers above.
+CString TenthsText(int tenths, const char* unit)
+{
+    CString text;
+    if (tenths > -100 && tenths < 100)
+        text.Format("%02.01f %s", tenths / 10.0, unit);
+    else
+        text.Format("%d %s", tenths / 10, unit);
+    return text;
+}
 
 CString Pattern(const DocRow& row, long value)
 {
@@ -34,6 +44,19 @@ CString ScaledText(const DocRow& row, long stored)
 }
 
 }  // namespace
+
+CString UnitText(BYTE value, int unitKind)
+{
+    CString text;
+    switch (unitKind) {
+    case kUnitPlain: text.Format("%d", value); return text;
+    case kUnitDifference: return TenthsText(record::DifferenceTenths(value), ui::kUnitKelvin);
+    case kUnitHysteresis: return TenthsText(record::HysteresisTenths(value), ui::kUnitKelvin);
+    case kUnitIrradiance: text.Format("%d W/m²", value); return text;
+    case kUnitPercent: return TenthsText(record::DifferenceTenths(value), ui::kUnitPercent);
+    default: return text;
+    }
+}
 
 unsigned Place(const DocRow& row)
 {

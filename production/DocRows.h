@@ -19,6 +19,18 @@
 
 namespace doc {
 
+// The unit kinds of a value with unit.
+enum UnitKind : int {
+    kUnitPlain = 0,       // the number
+    kUnitDifference = 1,  // signed temperature difference, "K"
+    kUnitHysteresis = 2,  // unsigned temperature difference, "K"
+    kUnitIrradiance = 3,  // "W/m²"
+    kUnitPercent = 4,     // the signed difference scale with "%"
+};
+
+// The text of one byte in the unit kind; empty for a kind outside 0 to 4.
+CString UnitText(BYTE value, int unitKind);
+
 // How a value is written.
 enum class Fmt : BYTE {
     Number,  // the stored number, through the row's printf pattern ("%d" when none)

@@ -57,7 +57,7 @@ std::string DocRun::Build()
     if (s.outputs)
         Ausgaenge(text);
     if (s.functions)
-        doc::WriteFunktionen(text, m_reporter, m_drawing);
+        doc::WriteFunktionen(text, m_reporter, m_drawing, RecordWalk(m_options));
     if (s.messages)
         Meldungen(text);
     if (s.network || s.canLogging)

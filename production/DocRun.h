@@ -6,6 +6,7 @@
 #pragma once
 
 #include "production/DocLayout.h"
+#include "production/DocReporter.h"
 #include "store/RecordFamilies.h"
 
 class DrawingReader;
@@ -13,13 +14,6 @@ class DrawingReader;
 namespace messages {
 struct Message;
 }
-
-// Receives the status positions (0 to 240) and texts of a run.
-class DocReporter {
-public:
-    virtual ~DocReporter() = default;
-    virtual void Status(int position, const CString& text) = 0;
-};
 
 class DocRun {
 public:

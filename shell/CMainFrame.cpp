@@ -1,9 +1,11 @@
 // The main frame: creation with its toolbar and status bar, and WINDOW.ini.
 #include "shell/CMainFrame.h"
 
+#include "platform/CWinApp.h"
+#include "platform/Win32File.h"
 #include "resources/ResourceIds.h"
-#include "shell/CMorv9274App.h"
 #include "shell/FormTable.h"
+#include "shell/MainFrameOwner.h"
 #include "shell/WindowPlacementFile.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -25,7 +27,7 @@ CMainFrame::~CMainFrame() = default;
 
 CString CMainFrame::PlacementFilePath()
 {
-    return CMorv9274App::GetModuleDirectory() + "/WINDOW.ini";
+    return platform::ProgramDirectory() + "/WINDOW.ini";
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -49,8 +51,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CFrameWnd::OnCreate(createStruct) == -1)
         return -1;
-    auto* app = dynamic_cast<CMorv9274App*>(AfxGetApp());
-    const UINT toolBar = app ? app->GetFormRow().toolBar : FindFormRow(CString(), CString()).toolBar;
+    const auto* owner = dynamic_cast<const MainFrameOwner*>(AfxGetApp());
+    const UINT toolBar = owner ? owner->GetFormRow().toolBar : FindFormRow(CString(), CString()).toolBar;
     if (!m_wndToolBar.CreateEx(this, TBSTYLE_LIST,
                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_TOOLTIPS |
                                    CBRS_FLYBY | CBRS_SIZE_DYNAMIC,

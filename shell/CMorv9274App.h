@@ -14,12 +14,13 @@
 #include "platform/Ddeml.h"
 #include "platform/Win32Mutex.h"
 #include "shell/FormTable.h"
+#include "shell/MainFrameOwner.h"
 
 class CMainFrame;
 struct CCreateContext;
 class CView;
 
-class CMorv9274App : public CWinApp {
+class CMorv9274App : public CWinApp, public MainFrameOwner {
 public:
     CMorv9274App();
     ~CMorv9274App() override;
@@ -76,7 +77,7 @@ public:
     CView* GetForm(FormSlot slot) const { return m_forms[static_cast<int>(slot)]; }
     CMainFrame* GetMainFrame() const;
     // The row of the running window command (the start-up's row; the command and kind's row before it ran).
-    const FormRow& GetFormRow() const;
+    const FormRow& GetFormRow() const override;
     // The frame's state of its forms: whether the first activation of a form position is still to come (set for
     // every position when the frame starts; the form clears it when it first fills itself) and the page number of
     // the form shown (every activation of the protocol form sets it to 1).

@@ -1,7 +1,12 @@
-// CParaCheck: source kinds, flags, designations and digital source triples.
+// CParaCheck: source kinds, flags, designations and digital source triples, and the repaired read of a function's
+// record by the catalog's row.
 #include "store/CParaCheck.h"
 
+#include "store/CParaDaten.h"
+#include "store/FunctionTypes.h"
 #include "texttables/StandardDesignations.h"
+
+#include <vector>
 
 namespace {
 
@@ -69,4 +74,18 @@ void CParaCheck::CheckDigitalQuelle(BYTE* triple, BYTE keepLowBit)
     CheckQuelle(&triple[0], 0, 0);
     if (triple[0] == 0)
         CheckFlag(&triple[2], keepLowBit);
+}
+
+std::vector<BYTE> functypes::ReadRepairedFuncRecord(CParaDaten& para, int file, BYTE slot, int code, bool complete)
+{
+    const FunctionType* type = FindFunctionType(code);
+    if (!type)
+        return {};
+    std::vector<BYTE> fields(type->recordSize);
+    type->blank(fields.data());
+    type->read(para, file, slot, fields.data(), complete);
+    CParaCheck check;
+    // Working file 0 holds compiled data, whose low bits of the flags carry a meaning of their own.
+    type->check(check, file, fields.data(), file == CParaDaten::kDatFile ? 1 : 0);
+    return fields;
 }

@@ -5,6 +5,7 @@
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
 #include "store/CParaCheckRules.h"
+#include "store/FunctionTypes.h"
 #include "store/HzkrRegParam.h"
 #include "store/LadepumpeParam.h"
 #include "store/ZirkulationParam.h"
@@ -107,3 +108,10 @@ void CParaCheck::CheckZirkulation(ZirkulationParam& r, BYTE keepLowBit)
     OffAboveOn(r.diffOn, r.diffOff);
     CheckZeitprogramm(0, &r.programsInUse, &r.windowsPerProgram, r.programs);
 }
+
+// The repairs the function-type catalog names.
+FUNCTION_RECORD_CHECK(HzkrReg, HzkrRegParam, CheckHzkrReg)
+FUNCTION_RECORD_CHECK(AnfHeizung, AnfHeizungParam, CheckAnfHeizung)
+FUNCTION_RECORD_CHECK(AnfWarmwasser, AnfWarmwasserParam, CheckAnfWarmwasser)
+FUNCTION_RECORD_CHECK(Ladepumpe, LadepumpeParam, CheckLadepumpe)
+FUNCTION_RECORD_CHECK(Zirkulation, ZirkulationParam, CheckZirkulation)

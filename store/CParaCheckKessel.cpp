@@ -3,6 +3,7 @@
 
 #include "store/CParaCheckRules.h"
 #include "store/CParaDaten.h"
+#include "store/FunctionTypes.h"
 #include "store/KesselkaskadeParam.h"
 #include "store/MischerRegParam.h"
 #include "texttables/StandardDesignations.h"
@@ -58,3 +59,7 @@ void CParaCheck::CheckKesselkaskade(int file, KesselkaskadeParam& r, BYTE keepLo
         }
     }
 }
+
+// The repairs the function-type catalog names.
+FUNCTION_RECORD_CHECK(MischerReg, MischerRegParam, CheckMischerReg)
+FUNCTION_RECORD_CHECK_IN_FILE(Kesselkaskade, KesselkaskadeParam, CheckKesselkaskade)

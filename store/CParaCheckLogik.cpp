@@ -4,6 +4,7 @@
 #include "store/AnalogfuncParam.h"
 #include "store/CParaDaten.h"
 #include "store/FuncKontrolleParam.h"
+#include "store/FunctionTypes.h"
 #include "store/LogikfuncParam.h"
 #include "store/ProfilfuncParam.h"
 #include "store/SchaltuhrParam.h"
@@ -284,3 +285,15 @@ void CParaCheck::CheckWartungsfunc(int file, WartungsfuncParam& r, BYTE)
             c = 0;
     }
 }
+
+// The repairs the function-type catalog names.
+FUNCTION_RECORD_CHECK(Analogfunc, AnalogfuncParam, CheckAnalogfunc)
+FUNCTION_RECORD_CHECK(Logikfunc, LogikfuncParam, CheckLogikfunc)
+FUNCTION_RECORD_CHECK(Vergleich, VergleichParam, CheckVergleich)
+FUNCTION_RECORD_CHECK(FuncKontrolle, FuncKontrolleParam, CheckFuncKontrolle)
+FUNCTION_RECORD_CHECK(Timer, TimerParam, CheckTimer)
+FUNCTION_RECORD_CHECK(Zaehler, ZaehlerParam, CheckZaehler)
+FUNCTION_RECORD_CHECK(Schaltuhr, SchaltuhrParam, CheckSchaltuhr)
+FUNCTION_RECORD_CHECK(Sync, SyncParam, CheckSync)
+FUNCTION_RECORD_CHECK(Profilfunc, ProfilfuncParam, CheckProfil)
+FUNCTION_RECORD_CHECK_IN_FILE(Wartungsfunc, WartungsfuncParam, CheckWartungsfunc)

@@ -4,6 +4,7 @@
 
 #include "store/CParaCheckRules.h"
 #include "store/CParaDaten.h"
+#include "store/FunctionTypes.h"
 #include "store/KuehlfuncParam.h"
 #include "store/PID_RegelungParam.h"
 #include "store/SolarregelungParam.h"
@@ -138,3 +139,11 @@ void CParaCheck::CheckKuehlfunc(KuehlfuncParam& r, BYTE keepLowBit)
     CheckConstantSource(*this, r, record::kKuehlfuncFields, r.referenceMax);
     OffBelowOn(r.diffOn, r.diffOff);
 }
+
+// The repairs the function-type catalog names.
+FUNCTION_RECORD_CHECK(Solarregelung, SolarregelungParam, CheckSolarregelung)
+FUNCTION_RECORD_CHECK_IN_FILE(Solarvorrang, SolarvorrangParam, CheckSolarvorrang)
+FUNCTION_RECORD_CHECK(PID_Regelung, PID_RegelungParam, CheckPidRegelung)
+FUNCTION_RECORD_CHECK(WMZ, WMZParam, CheckWmz)
+FUNCTION_RECORD_CHECK_IN_FILE(Startfunc, StartfuncParam, CheckStartfunc)
+FUNCTION_RECORD_CHECK(Kuehlfunc, KuehlfuncParam, CheckKuehlfunc)

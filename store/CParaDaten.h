@@ -223,9 +223,6 @@ public:
 
     // ---- Designations (CParaDatenBezeichnung.cpp) ----
 
-    // The code byte of a function's designation, converted with the k standard names of the type (by kind name).
-    static void DecodeBezeichnung(const char* kind, BYTE code, Bezeichnung& designation);
-    static BYTE EncodeBezeichnung(const char* kind, const Bezeichnung& designation);
     // User-defined designation n (1 to 16); a never written one reads as "%2d - - - - -" of n.
     CString GetUserBezeichnung(int file, BYTE n);
     // The same text, but false, text untouched, when the file or the designation cannot be read, so a caller that

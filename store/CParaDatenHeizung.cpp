@@ -5,6 +5,7 @@
 #include "store/DrawingReader.h"
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
+#include "store/FunctionTypes.h"
 #include "store/HzkrRegParam.h"
 #include "store/LadepumpeParam.h"
 #include "store/ZirkulationParam.h"
@@ -271,3 +272,10 @@ void CParaDaten::GetDefaultZirkulation(BYTE* record)
 {
     EncodeDefault(kZirkulation, DefaultZirkulation(), record);
 }
+
+// The record access the function-type catalog names.
+FUNCTION_RECORD_ACCESS(HzkrReg, HzkrRegParam, GetHzkrReg, SetHzkrReg, GetDefaultHzkrReg)
+FUNCTION_RECORD_ACCESS(AnfHeizung, AnfHeizungParam, GetAnfHeizung, SetAnfHeizung, GetDefaultAnfHeizung)
+FUNCTION_RECORD_ACCESS(AnfWarmwasser, AnfWarmwasserParam, GetAnfWarmwasser, SetAnfWarmwasser, GetDefaultAnfWarmwasser)
+FUNCTION_RECORD_ACCESS(Ladepumpe, LadepumpeParam, GetLadepumpe, SetLadepumpe, GetDefaultLadepumpe)
+FUNCTION_RECORD_ACCESS(Zirkulation, ZirkulationParam, GetZirkulation, SetZirkulation, GetDefaultZirkulation)

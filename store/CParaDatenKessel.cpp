@@ -2,6 +2,7 @@
 #include "store/CParaDaten.h"
 
 #include "store/DrawingReader.h"
+#include "store/FunctionTypes.h"
 #include "store/KesselkaskadeParam.h"
 #include "store/MischerRegParam.h"
 #include "store/RecordCodec.h"
@@ -141,3 +142,7 @@ void CParaDaten::GetDefaultKesselkaskade(BYTE* record)
     EncodeDefault(kKesselkaskade, r, record);
     EncodeStunden(r, record);
 }
+
+// The record access the function-type catalog names.
+FUNCTION_RECORD_ACCESS(MischerReg, MischerRegParam, GetMischerReg, SetMischerReg, GetDefaultMischerReg)
+FUNCTION_RECORD_ACCESS(Kesselkaskade, KesselkaskadeParam, GetKesselkaskade, SetKesselkaskade, GetDefaultKesselkaskade)

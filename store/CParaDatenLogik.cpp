@@ -5,6 +5,7 @@
 #include "store/DrawingReader.h"
 #include "store/AnalogfuncParam.h"
 #include "store/FuncKontrolleParam.h"
+#include "store/FunctionTypes.h"
 #include "store/LogikfuncParam.h"
 #include "store/ProfilfuncParam.h"
 #include "store/SchaltuhrParam.h"
@@ -412,3 +413,15 @@ void CParaDaten::GetDefaultWartungsfunc(BYTE* record)
 {
     EncodeDefault(kWartungsfunc, DefaultWartungsfunc(), record);
 }
+
+// The record access the function-type catalog names.
+FUNCTION_RECORD_ACCESS(Analogfunc, AnalogfuncParam, GetAnalogfunc, SetAnalogfunc, GetDefaultAnalogfunc)
+FUNCTION_RECORD_ACCESS(Logikfunc, LogikfuncParam, GetLogikfunc, SetLogikfunc, GetDefaultLogikfunc)
+FUNCTION_RECORD_ACCESS(Vergleich, VergleichParam, GetVergleich, SetVergleich, GetDefaultVergleich)
+FUNCTION_RECORD_ACCESS(FuncKontrolle, FuncKontrolleParam, GetFuncKontrolle, SetFuncKontrolle, GetDefaultFuncKontrolle)
+FUNCTION_RECORD_ACCESS(Timer, TimerParam, GetTimer, SetTimer, GetDefaultTimer)
+FUNCTION_RECORD_ACCESS(Zaehler, ZaehlerParam, GetZaehler, SetZaehler, GetDefaultZaehler)
+FUNCTION_RECORD_ACCESS(Schaltuhr, SchaltuhrParam, GetSchaltuhr, SetSchaltuhr, GetDefaultSchaltuhr)
+FUNCTION_RECORD_ACCESS(Sync, SyncParam, GetSync, SetSync, GetDefaultSync)
+FUNCTION_RECORD_ACCESS(Profilfunc, ProfilfuncParam, GetProfilfunc, SetProfilfunc, GetDefaultProfilfunc)
+FUNCTION_RECORD_ACCESS(Wartungsfunc, WartungsfuncParam, GetWartungsfunc, SetWartungsfunc, GetDefaultWartungsfunc)

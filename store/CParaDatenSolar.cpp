@@ -3,6 +3,7 @@
 #include "store/CParaDaten.h"
 
 #include "store/DrawingReader.h"
+#include "store/FunctionTypes.h"
 #include "store/KuehlfuncParam.h"
 #include "store/PID_RegelungParam.h"
 #include "store/RecordCodec.h"
@@ -357,3 +358,11 @@ void CParaDaten::GetDefaultKuehlfunc(BYTE* record)
 {
     EncodeDefault(kKuehlfunc, DefaultKuehlfunc(), record);
 }
+
+// The record access the function-type catalog names.
+FUNCTION_RECORD_ACCESS(Solarregelung, SolarregelungParam, GetSolarregelung, SetSolarregelung, GetDefaultSolarregelung)
+FUNCTION_RECORD_ACCESS(Solarvorrang, SolarvorrangParam, GetSolarvorrang, SetSolarvorrang, GetDefaultSolarvorrang)
+FUNCTION_RECORD_ACCESS(PID_Regelung, PID_RegelungParam, GetPidRegelung, SetPidRegelung, GetDefaultPidRegelung)
+FUNCTION_RECORD_ACCESS(WMZ, WMZParam, GetWmz, SetWmz, GetDefaultWmz)
+FUNCTION_RECORD_ACCESS(Startfunc, StartfuncParam, GetStartfunc, SetStartfunc, GetDefaultStartfunc)
+FUNCTION_RECORD_ACCESS(Kuehlfunc, KuehlfuncParam, GetKuehlfunc, SetKuehlfunc, GetDefaultKuehlfunc)

@@ -11,6 +11,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "store/PinCompletion.h"
 #include "store/Quelle.h"
 
 #include <span>
@@ -31,19 +32,8 @@ public:
     // flags[n - 1] = 1 for each output n, every other flag 0. The reader that knows no drawing gives all 0.
     virtual void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]);
 
-    // How one pin completes a decoded record (fields are offsets in the decoded record).
-    struct PinCompletion {
-        enum Kind : BYTE {
-            Source,   // kind into field a, number into field b (GetPinQuelle)
-            Flags16,  // the 16 output flags into fields a..a+15
-            Flags6,   // the flags of outputs 1, 2, 6, 7, 15, 16 into fields a..a+5
-            Mixer,    // field a = the first of outputs 3, 8, 10, 12 that the pin drives, else 0
-        };
-        Kind kind;
-        BYTE pin;
-        BYTE a;
-        BYTE b = 0;
-    };
+    // How one pin completes a decoded record (store/PinCompletion.h).
+    using PinCompletion = ::PinCompletion;
     // Applies the completions in order to the record's bytes.
     void Complete(int objectId, std::span<const PinCompletion> pins, BYTE* fields);
 

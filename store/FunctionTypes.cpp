@@ -1,50 +1,39 @@
-// The rows of the function-type catalog and the type-erased record access over them.
+// The rows of the function-type catalog.
 #include "store/FunctionTypes.h"
 
 #include "resources/ResourceIds.h"
-#include "store/CParaCheck.h"
-#include "store/CParaDaten.h"
+#include "store/AnalogfuncParam.h"
+#include "store/AnfHeizungParam.h"
+#include "store/AnfWarmwasserParam.h"
+#include "store/FuncKontrolleParam.h"
+#include "store/HzkrRegParam.h"
+#include "store/KesselkaskadeParam.h"
+#include "store/KuehlfuncParam.h"
+#include "store/LadepumpeParam.h"
+#include "store/LogikfuncParam.h"
+#include "store/MischerRegParam.h"
+#include "store/PID_RegelungParam.h"
+#include "store/ProfilfuncParam.h"
+#include "store/SchaltuhrParam.h"
+#include "store/SolarregelungParam.h"
+#include "store/SolarvorrangParam.h"
+#include "store/StartfuncParam.h"
+#include "store/SyncParam.h"
+#include "store/TimerParam.h"
+#include "store/VergleichParam.h"
+#include "store/WMZParam.h"
+#include "store/WartungsfuncParam.h"
+#include "store/ZaehlerParam.h"
+#include "store/ZirkulationParam.h"
 
 #include <array>
 #include <cstring>
-#include <type_traits>
 
 namespace functypes {
 
 namespace {
 
-template <class Record>
-using Getter = bool (CParaDaten::*)(int, BYTE, Record&, bool);
-template <class Record>
-using Setter = bool (CParaDaten::*)(int, BYTE, Record);
-template <class Record>
-using Checker = void (CParaCheck::*)(Record&, BYTE);
-template <class Record>
-using FileChecker = void (CParaCheck::*)(int, Record&, BYTE);
-
-// The records are plain bytes, so a type-erased caller may hold one as recordSize bytes.
-template <class Record>
-constexpr bool kPlainRecord = std::is_trivially_copyable_v<Record> && std::is_standard_layout_v<Record>;
-
-template <class Record, Getter<Record> get>
-bool Read(CParaDaten& para, int file, BYTE slot, BYTE* fields, bool complete)
-{
-    static_assert(kPlainRecord<Record>);
-    Record r{};
-    if (!(para.*get)(file, slot, r, complete))
-        return false;
-    std::memcpy(fields, &r, sizeof r);
-    return true;
-}
-
-template <class Record, Setter<Record> set>
-bool Write(CParaDaten& para, int file, BYTE slot, const BYTE* fields)
-{
-    Record r;
-    std::memcpy(&r, fields, sizeof r);
-    return (para.*set)(file, slot, r);
-}
-
+// The record as it stands before any read.
 template <class Record>
 void Blank(BYTE* fields)
 {
@@ -52,28 +41,9 @@ void Blank(BYTE* fields)
     std::memcpy(fields, &r, sizeof r);
 }
 
-template <class Record, Checker<Record> repair>
-void Check(CParaCheck& check, int, BYTE* fields, BYTE keepLowBit)
-{
-    Record r;
-    std::memcpy(&r, fields, sizeof r);
-    (check.*repair)(r, keepLowBit);
-    std::memcpy(fields, &r, sizeof r);
-}
-
-// The repairs that look at other slots of the file.
-template <class Record, FileChecker<Record> repair>
-void CheckInFile(CParaCheck& check, int file, BYTE* fields, BYTE keepLowBit)
-{
-    Record r;
-    std::memcpy(&r, fields, sizeof r);
-    (check.*repair)(file, r, keepLowBit);
-    std::memcpy(fields, &r, sizeof r);
-}
-
 // ---- The pins that complete a record from the drawing, by the field each fills ----
 
-using Pin = DrawingReader::PinCompletion;
+using Pin = PinCompletion;
 
 constexpr BYTE At(size_t field) { return static_cast<BYTE>(field); }
 // A digital source: kind and number of a DigitalQuelle.
@@ -304,14 +274,23 @@ constexpr FunctionType NoStoredOutput16(FunctionType row)
 
 constexpr const texts::FunctionTypeInfo& Names(Code code) { return texts::kFunctionTypes[code - 1]; }
 
-template <class Record, Getter<Record> get, Setter<Record> set, class CheckFn, size_t kPins>
-constexpr FunctionType Row(Code code, const Pin (&pins)[kPins], void (*defaults)(BYTE*), CheckFn check,
-                           FormTemplates forms, MemoryNeed memory, int output16a = kNoField,
-                           int output16b = kNoField, void (*pinsApplied)(BYTE*) = nullptr)
+// The record access of a row: the read, write, defaults and repair the catalog declares for the type.
+struct Access {
+    bool (*read)(CParaDaten& para, int file, BYTE slot, BYTE* fields, bool complete);
+    bool (*write)(CParaDaten& para, int file, BYTE slot, const BYTE* fields);
+    void (*defaults)(BYTE* slotRecord);
+    void (*check)(CParaCheck& check, int file, BYTE* fields, BYTE keepLowBit);
+};
+#define ACCESS(name) Access{Read##name, Write##name, Defaults##name, Check##name}
+
+template <class Record, size_t kPins>
+constexpr FunctionType Row(Code code, const Pin (&pins)[kPins], Access access, FormTemplates forms,
+                           MemoryNeed memory, int output16a = kNoField, int output16b = kNoField,
+                           void (*pinsApplied)(BYTE*) = nullptr)
 {
-    return FunctionType{code,     Names(code), sizeof(Record), pins,  pinsApplied, {}, {}, Read<Record, get>,
-                        Write<Record, set>, defaults, Blank<Record>, check, forms,
-                        memory,   {output16a, output16b}};
+    return FunctionType{code,         Names(code),     sizeof(Record),  pins,         pinsApplied,
+                        {},           {},              access.read,     access.write, access.defaults,
+                        Blank<Record>, access.check,   forms,           memory,       {output16a, output16b}};
 }
 
 // The logic function's inputs in use reach up to the highest one with a source.
@@ -347,134 +326,102 @@ constexpr MemoryNeed PerEntry(int variables, int parameters, BYTE factor, size_t
 constexpr int Out16(size_t list) { return static_cast<int>(list) + 15; }
 constexpr int Out16Of6(size_t list) { return static_cast<int>(list) + 5; }
 
-using P = CParaDaten;
-using C = CParaCheck;
-
 // clang-format off
 constexpr FunctionType kRows[texts::kFunctionTypeCount] = {
-    WithLabels(Row<HzkrRegParam, &P::GetHzkrReg, &P::SetHzkrReg>(
-        texts::kTypeHzkrReg, kHzkrRegPins, P::GetDefaultHzkrReg, Check<HzkrRegParam, &C::CheckHzkrReg>,
+    WithLabels(Row<HzkrRegParam>(texts::kTypeHzkrReg, kHzkrRegPins, ACCESS(HzkrReg),
         {IDD_HZKRREG, IDD_HZKRREG_VARIN, IDD_HZKRREG_VAROUT}, Programs<HzkrRegParam>(24, 41),
         Out16(offsetof(HzkrRegParam, pumpOutputs))),
         kHzkrRegLabels),
-    WithLabels(Row<AnfHeizungParam, &P::GetAnfHeizung, &P::SetAnfHeizung>(
-        texts::kTypeAnfHeizung, kAnfHeizungPins, P::GetDefaultAnfHeizung, Check<AnfHeizungParam, &C::CheckAnfHeizung>,
+    WithLabels(Row<AnfHeizungParam>(texts::kTypeAnfHeizung, kAnfHeizungPins, ACCESS(AnfHeizung),
         {IDD_ANFHEIZUNG, IDD_ANFHEIZUNG_VARIN, IDD_ANFHEIZUNG_VAROUT}, Fixed(7, 17),
         Out16(offsetof(AnfHeizungParam, outputs))),
         kAnfHeizungLabels),
-    WithLabels(Row<AnfWarmwasserParam, &P::GetAnfWarmwasser, &P::SetAnfWarmwasser>(
-        texts::kTypeAnfWarmwasser, kAnfWarmwasserPins,
-        P::GetDefaultAnfWarmwasser, Check<AnfWarmwasserParam, &C::CheckAnfWarmwasser>,
+    WithLabels(Row<AnfWarmwasserParam>(texts::kTypeAnfWarmwasser, kAnfWarmwasserPins, ACCESS(AnfWarmwasser),
         {IDD_ANFWARMWASSER, IDD_ANFWARMWASSER_VARIN, IDD_ANFWARMWASSER_VAROUT}, Programs<AnfWarmwasserParam>(8, 16),
         Out16(offsetof(AnfWarmwasserParam, outputs)), Out16Of6(offsetof(AnfWarmwasserParam, burnerOutputs))),
         kAnfWarmwasserLabels),
-    WithLabels(Row<LadepumpeParam, &P::GetLadepumpe, &P::SetLadepumpe>(
-        texts::kTypeLadepumpe, kLadepumpePins, P::GetDefaultLadepumpe, Check<LadepumpeParam, &C::CheckLadepumpe>,
+    WithLabels(Row<LadepumpeParam>(texts::kTypeLadepumpe, kLadepumpePins, ACCESS(Ladepumpe),
         {IDD_LADEPUMPE, IDD_LADEPUMPE_VARIN, IDD_LADEPUMPE_VAROUT}, Fixed(1, 18),
         Out16(offsetof(LadepumpeParam, outputs))),
         kLadepumpeLabels),
-    WithLabels(Row<ZirkulationParam, &P::GetZirkulation, &P::SetZirkulation>(
-        texts::kTypeZirkulation, kZirkulationPins,
-        P::GetDefaultZirkulation, Check<ZirkulationParam, &C::CheckZirkulation>,
+    WithLabels(Row<ZirkulationParam>(texts::kTypeZirkulation, kZirkulationPins, ACCESS(Zirkulation),
         {IDD_ZIRKULATION, IDD_ZIRKULATION_VARIN, IDD_ZIRKULATION_VAROUT}, Programs<ZirkulationParam>(9, 21),
         Out16(offsetof(ZirkulationParam, outputs))),
         kZirkulationLabels),
-    WithLabels(Row<SolarregelungParam, &P::GetSolarregelung, &P::SetSolarregelung>(
-        texts::kTypeSolarregelung, kSolarregelungPins,
-        P::GetDefaultSolarregelung, Check<SolarregelungParam, &C::CheckSolarregelung>,
+    WithLabels(Row<SolarregelungParam>(texts::kTypeSolarregelung, kSolarregelungPins, ACCESS(Solarregelung),
         {IDD_SOLARREGELUNG, IDD_SOLARREGELUNG_VARIN, IDD_SOLARREGELUNG_VAROUT}, Fixed(8, 18),
         Out16(offsetof(SolarregelungParam, outputs))),
         kSolarregelungLabels),
-    WithLabels(Row<SolarvorrangParam, &P::GetSolarvorrang, &P::SetSolarvorrang>(
-        texts::kTypeSolarvorrang, kSolarvorrangPins, P::GetDefaultSolarvorrang,
-        CheckInFile<SolarvorrangParam, &C::CheckSolarvorrang>,
+    WithLabels(Row<SolarvorrangParam>(texts::kTypeSolarvorrang, kSolarvorrangPins, ACCESS(Solarvorrang),
         {IDD_SOLARVORRANG, IDD_SOLARVORRANG_VARIN, IDD_SOLARVORRANG_VAROUT},
         PerEntry(9, 11, 2, offsetof(SolarvorrangParam, participantCount)),
         Out16(offsetof(SolarvorrangParam, flushOutputs))),
         kSolarvorrangLabels, kSolarvorrangParticipants),
-    WithLabels(Row<PID_RegelungParam, &P::GetPidRegelung, &P::SetPidRegelung>(
-        texts::kTypePID_Regelung, kPID_RegelungPins,
-        P::GetDefaultPidRegelung, Check<PID_RegelungParam, &C::CheckPidRegelung>,
+    WithLabels(Row<PID_RegelungParam>(texts::kTypePID_Regelung, kPID_RegelungPins, ACCESS(PID_Regelung),
         {IDD_PID_REGELUNG, IDD_PID_REGELUNG_VARIN, IDD_PID_REGELUNG_VAROUT}, Fixed(6, 26),
         Out16Of6(offsetof(PID_RegelungParam, outputs))),
         kPID_RegelungLabels),
-    WithLabels(Row<VergleichParam, &P::GetVergleich, &P::SetVergleich>(
-        texts::kTypeVergleich, kVergleichPins, P::GetDefaultVergleich, Check<VergleichParam, &C::CheckVergleich>,
+    WithLabels(Row<VergleichParam>(texts::kTypeVergleich, kVergleichPins, ACCESS(Vergleich),
         {IDD_VERGLEICH, IDD_VERGLEICH_VARIN, IDD_VERGLEICH_VAROUT}, Fixed(1, 13),
         Out16(offsetof(VergleichParam, above)), Out16(offsetof(VergleichParam, below))),
         kVergleichLabels),
-    WithLabels(Row<LogikfuncParam, &P::GetLogikfunc, &P::SetLogikfunc>(
-        texts::kTypeLogikfunc, kLogikfuncPins, P::GetDefaultLogikfunc, Check<LogikfuncParam, &C::CheckLogikfunc>,
+    WithLabels(Row<LogikfuncParam>(texts::kTypeLogikfunc, kLogikfuncPins, ACCESS(Logikfunc),
         {IDD_LOGIKFUNC, IDD_LOGIKFUNC_VARIN, IDD_LOGIKFUNC_VAROUT},
         PerEntry(2, 8, 2, offsetof(LogikfuncParam, inputCount)),
         Out16(offsetof(LogikfuncParam, result)), Out16(offsetof(LogikfuncParam, inverted)), CountLogicInputs),
         kLogikfuncLabels),
-    WithLabels(Row<AnalogfuncParam, &P::GetAnalogfunc, &P::SetAnalogfunc>(
-        texts::kTypeAnalogfunc, kAnalogfuncPins, P::GetDefaultAnalogfunc, Check<AnalogfuncParam, &C::CheckAnalogfunc>,
+    WithLabels(Row<AnalogfuncParam>(texts::kTypeAnalogfunc, kAnalogfuncPins, ACCESS(Analogfunc),
         {IDD_ANALOGFUNC, IDD_ANALOGFUNC_VARIN, IDD_ANALOGFUNC_VAROUT},
         PerEntry(6, 10, 3, offsetof(AnalogfuncParam, variableCount)),
         Out16Of6(offsetof(AnalogfuncParam, outputs))),
         kAnalogfuncLabels),
     // The heat meter's values are shown in its parameter form: it has no output-variable form.
-    WithLabels(Row<WMZParam, &P::GetWmz, &P::SetWmz>(
-        texts::kTypeWMZ, kWMZPins, P::GetDefaultWmz, Check<WMZParam, &C::CheckWmz>,
+    WithLabels(Row<WMZParam>(texts::kTypeWMZ, kWMZPins, ACCESS(WMZ),
         {IDD_WMZ, IDD_WMZ_VARIN, 0}, Fixed(30, 12)),
         kWMZLabels),
-    WithLabels(Row<WartungsfuncParam, &P::GetWartungsfunc, &P::SetWartungsfunc>(
-        texts::kTypeWartungsfunc, kWartungsfuncPins, P::GetDefaultWartungsfunc,
-        CheckInFile<WartungsfuncParam, &C::CheckWartungsfunc>,
+    WithLabels(Row<WartungsfuncParam>(texts::kTypeWartungsfunc, kWartungsfuncPins, ACCESS(Wartungsfunc),
         {IDD_WARTUNGSFUNC, IDD_WARTUNGSFUNC_VARIN, IDD_WARTUNGSFUNC_VAROUT},
         PerEntry(3, 8, 1, offsetof(WartungsfuncParam, circuitCount)),
         Out16(offsetof(WartungsfuncParam, burnerDemand)), Out16Of6(offsetof(WartungsfuncParam, powerOutputs))),
         kWartungsfuncLabels, kWartungsfuncParticipants),
-    WithLabels(Row<TimerParam, &P::GetTimer, &P::SetTimer>(
-        texts::kTypeTimer, kTimerPins, P::GetDefaultTimer, Check<TimerParam, &C::CheckTimer>,
+    WithLabels(Row<TimerParam>(texts::kTypeTimer, kTimerPins, ACCESS(Timer),
         {IDD_TIMER, IDD_TIMER_VARIN, IDD_TIMER_VAROUT}, Fixed(4, 13),
         Out16(offsetof(TimerParam, output)), Out16(offsetof(TimerParam, inverted))),
         kTimerLabels),
-    WithLabels(Row<SchaltuhrParam, &P::GetSchaltuhr, &P::SetSchaltuhr>(
-        texts::kTypeSchaltuhr, kSchaltuhrPins, P::GetDefaultSchaltuhr, Check<SchaltuhrParam, &C::CheckSchaltuhr>,
+    WithLabels(Row<SchaltuhrParam>(texts::kTypeSchaltuhr, kSchaltuhrPins, ACCESS(Schaltuhr),
         {IDD_SCHALTUHR, IDD_SCHALTUHR_VARIN, IDD_SCHALTUHR_VAROUT}, Programs<SchaltuhrParam>(7, 12),
         Out16(offsetof(SchaltuhrParam, outputs))),
         kSchaltuhrLabels),
-    WithLabels(Row<StartfuncParam, &P::GetStartfunc, &P::SetStartfunc>(
-        texts::kTypeStartfunc, kStartfuncPins, P::GetDefaultStartfunc, CheckInFile<StartfuncParam, &C::CheckStartfunc>,
+    WithLabels(Row<StartfuncParam>(texts::kTypeStartfunc, kStartfuncPins, ACCESS(Startfunc),
         {IDD_STARTFUNC, IDD_STARTFUNC_VARIN, IDD_STARTFUNC_VAROUT},
         PerEntry(11, 14, 1, offsetof(StartfuncParam, solarCount)),
         Out16(offsetof(StartfuncParam, flushOutputs))),
         kStartfuncLabels, kStartfuncParticipants),
     // The counter's readings are shown in its parameter form: it has no output-variable form.
-    WithLabels(Row<ZaehlerParam, &P::GetZaehler, &P::SetZaehler>(
-        texts::kTypeZaehler, kZaehlerPins, P::GetDefaultZaehler, Check<ZaehlerParam, &C::CheckZaehler>,
+    WithLabels(Row<ZaehlerParam>(texts::kTypeZaehler, kZaehlerPins, ACCESS(Zaehler),
         {IDD_ZAEHLER, IDD_ZAEHLER_VARIN, 0}, PerEntry(8, 7, 2, offsetof(ZaehlerParam, inputCount))),
         kZaehlerLabels),
-    WithLabels(Row<KuehlfuncParam, &P::GetKuehlfunc, &P::SetKuehlfunc>(
-        texts::kTypeKuehlfunc, kKuehlfuncPins, P::GetDefaultKuehlfunc, Check<KuehlfuncParam, &C::CheckKuehlfunc>,
+    WithLabels(Row<KuehlfuncParam>(texts::kTypeKuehlfunc, kKuehlfuncPins, ACCESS(Kuehlfunc),
         {IDD_KUEHLFUNC, IDD_KUEHLFUNC_VARIN, IDD_KUEHLFUNC_VAROUT}, Fixed(2, 14),
         Out16(offsetof(KuehlfuncParam, coolingOutputs)), Out16Of6(offsetof(KuehlfuncParam, controlledOutputs))),
         kKuehlfuncLabels),
-    WithLabels(Row<MischerRegParam, &P::GetMischerReg, &P::SetMischerReg>(
-        texts::kTypeMischerReg, kMischerRegPins, P::GetDefaultMischerReg, Check<MischerRegParam, &C::CheckMischerReg>,
+    WithLabels(Row<MischerRegParam>(texts::kTypeMischerReg, kMischerRegPins, ACCESS(MischerReg),
         {IDD_MISCHERREG, IDD_MISCHERREG_VARIN, IDD_MISCHERREG_VAROUT}, Fixed(11, 9)),
         kMischerRegLabels),
-    NoStoredOutput16(WithLabels(Row<FuncKontrolleParam, &P::GetFuncKontrolle, &P::SetFuncKontrolle>(
-        texts::kTypeFuncKontrolle, kFuncKontrollePins,
-        P::GetDefaultFuncKontrolle, Check<FuncKontrolleParam, &C::CheckFuncKontrolle>,
+    NoStoredOutput16(WithLabels(Row<FuncKontrolleParam>(
+        texts::kTypeFuncKontrolle, kFuncKontrollePins, ACCESS(FuncKontrolle),
         {IDD_FUNCKONTROLLE, IDD_FUNCKONTROLLE_VARIN, IDD_FUNCKONTROLLE_VAROUT}, Fixed(6, 12)),
         kFuncKontrolleLabels)),
-    WithLabels(Row<SyncParam, &P::GetSync, &P::SetSync>(
-        texts::kTypeSync, kSyncPins, P::GetDefaultSync, Check<SyncParam, &C::CheckSync>,
+    WithLabels(Row<SyncParam>(texts::kTypeSync, kSyncPins, ACCESS(Sync),
         {IDD_SYNC, IDD_SYNC_VARIN, IDD_SYNC_VAROUT}, PerEntry(1, 5, 4, offsetof(SyncParam, windowCount)),
         Out16(offsetof(SyncParam, outputs))),
         kSyncLabels),
-    WithLabels(Row<ProfilfuncParam, &P::GetProfilfunc, &P::SetProfilfunc>(
-        texts::kTypeProfilfunc, kProfilfuncPins, P::GetDefaultProfilfunc, Check<ProfilfuncParam, &C::CheckProfil>,
+    WithLabels(Row<ProfilfuncParam>(texts::kTypeProfilfunc, kProfilfuncPins, ACCESS(Profilfunc),
         {IDD_PROFILFUNC, IDD_PROFILFUNC_VARIN, IDD_PROFILFUNC_VAROUT},
         PerEntry(8, 16, 1, offsetof(ProfilfuncParam, stepCount)), Out16(offsetof(ProfilfuncParam, outputs))),
         kProfilfuncLabels),
-    NoStoredOutput16(WithLabels(Row<KesselkaskadeParam, &P::GetKesselkaskade, &P::SetKesselkaskade>(
-        texts::kTypeKesselkaskade, kKesselkaskadePins, P::GetDefaultKesselkaskade,
-        CheckInFile<KesselkaskadeParam, &C::CheckKesselkaskade>,
+    NoStoredOutput16(WithLabels(Row<KesselkaskadeParam>(
+        texts::kTypeKesselkaskade, kKesselkaskadePins, ACCESS(Kesselkaskade),
         {IDD_KESSELKASKADE, IDD_KESSELKASKADE_VARIN, IDD_KESSELKASKADE_VAROUT},
         {9, 10, MemoryShare::Cascade, 0, offsetof(KesselkaskadeParam, participantCount),
          offsetof(KesselkaskadeParam, boilerCount)}),
@@ -516,20 +463,6 @@ bool ShowsNoFixedValue(const PinLabel& label, std::span<const BYTE> record)
         return true;
     }
     return true;
-}
-
-std::vector<BYTE> ReadRepairedFuncRecord(CParaDaten& para, int file, BYTE slot, int code, bool complete)
-{
-    const FunctionType* type = FindFunctionType(code);
-    if (!type)
-        return {};
-    std::vector<BYTE> fields(type->recordSize);
-    type->blank(fields.data());
-    type->read(para, file, slot, fields.data(), complete);
-    CParaCheck check;
-    // Working file 0 holds compiled data, whose low bits of the flags carry a meaning of their own.
-    type->check(check, file, fields.data(), file == CParaDaten::kDatFile ? 1 : 0);
-    return fields;
 }
 
 bool ListOffers(ParticipantList list, int code)

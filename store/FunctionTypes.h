@@ -8,16 +8,20 @@
 // takes in the controller and the fields by which it drives output 16 (the controller requirements). Record fields
 // are addressed by offsetof, never by a position written out.
 //
-// The names of the pins are the drawing's (drawing/ObjectKinds); the repairs are the store's (CParaCheck), which
-// the rows only reference.
+// The names of the pins are the drawing's (drawing/ObjectKinds); the reads, writes and defaults are the store's
+// (CParaDaten), the repairs its checker's (CParaCheck). The catalog stands below both: it declares each type's record
+// access here, they define it beside their typed ones (FUNCTION_RECORD_ACCESS, FUNCTION_RECORD_CHECK below), and
+// the rows name it by these declarations.
 #pragma once
 
 #include "platform/Types.h"
-#include "store/DrawingReader.h"
+#include "store/PinCompletion.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstddef>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 class CParaCheck;
@@ -92,7 +96,7 @@ struct FunctionType {
     size_t recordSize;                     // bytes of the decoded record
     // The pins that complete the decoded record from the drawing, in the order they are applied: pin number of the
     // object (from 1, in the order of the kind's pin list) and the record fields it fills, by offsetof.
-    std::span<const DrawingReader::PinCompletion> pins;
+    std::span<const PinCompletion> pins;
     // What follows in the record from the pins just applied; null for nothing.
     void (*pinsApplied)(BYTE* fields);
     // The digital inputs whose labels show their connection, in pin order, and the participants.
@@ -130,7 +134,65 @@ bool ShowsNoFixedValue(const PinLabel& label, std::span<const BYTE> record);
 
 // The decoded record of the slot read as the type's row reads it, then repaired, as its bytes (byte k is offset k of
 // the record). Working file 0 keeps the low bits of the flags, whose meaning there is its own. Empty for a code
-// outside 1 to 23; a record that cannot be read is judged as the repair leaves its defaults.
+// outside 1 to 23; a record that cannot be read is judged as the repair leaves its defaults. Defined with the
+// repairs (CParaCheck.cpp).
 std::vector<BYTE> ReadRepairedFuncRecord(CParaDaten& para, int file, BYTE slot, int code, bool complete);
 
+// Each type's record access as its row names it (FunctionType::read, write, defaults and check), named after the
+// type's row of FUNCTION_TYPE_ROWS.
+#define FUNCTION_RECORD_ACCESS_OF(name, code, kind, head, outputCount)                                                 \
+    bool Read##name(CParaDaten& para, int file, BYTE slot, BYTE* fields, bool complete);                               \
+    bool Write##name(CParaDaten& para, int file, BYTE slot, const BYTE* fields);                                       \
+    void Defaults##name(BYTE* slotRecord);                                                                             \
+    void Check##name(CParaCheck& check, int file, BYTE* fields, BYTE keepLowBit);
+FUNCTION_TYPE_ROWS(FUNCTION_RECORD_ACCESS_OF)
+#undef FUNCTION_RECORD_ACCESS_OF
+
+// The records are plain bytes, so a type-erased caller may hold one as recordSize bytes.
+template <class Record>
+Record RecordOf(const BYTE* fields)
+{
+    static_assert(std::is_trivially_copyable_v<Record> && std::is_standard_layout_v<Record>);
+    Record r;
+    std::memcpy(&r, fields, sizeof r);
+    return r;
+}
+
 }  // namespace functypes
+
+// In the store's source of a type's typed read and write (store/CParaDaten<Family>.cpp), the type's read, write and
+// new-record defaults over them:
+//
+//     FUNCTION_RECORD_ACCESS(HzkrReg, HzkrRegParam, GetHzkrReg, SetHzkrReg, GetDefaultHzkrReg)
+#define FUNCTION_RECORD_ACCESS(name, Record, get, set, defaults)                                                       \
+    bool functypes::Read##name(CParaDaten& para, int file, BYTE slot, BYTE* fields, bool complete)                     \
+    {                                                                                                                  \
+        Record r{};                                                                                                    \
+        if (!para.get(file, slot, r, complete))                                                                        \
+            return false;                                                                                              \
+        std::memcpy(fields, &r, sizeof r);                                                                             \
+        return true;                                                                                                   \
+    }                                                                                                                  \
+    bool functypes::Write##name(CParaDaten& para, int file, BYTE slot, const BYTE* fields)                             \
+    {                                                                                                                  \
+        return para.set(file, slot, functypes::RecordOf<Record>(fields));                                              \
+    }                                                                                                                  \
+    void functypes::Defaults##name(BYTE* slotRecord)                                                                   \
+    {                                                                                                                  \
+        CParaDaten::defaults(slotRecord);                                                                              \
+    }
+
+// In the checker's source of a type's repair (store/CParaCheck<Family>.cpp), the type's repair over it; a repair that
+// looks at other slots of the file takes the file first (FUNCTION_RECORD_CHECK_IN_FILE):
+//
+//     FUNCTION_RECORD_CHECK(HzkrReg, HzkrRegParam, CheckHzkrReg)
+#define FUNCTION_RECORD_CHECK_WITH(name, Record, call)                                                                 \
+    void functypes::Check##name(CParaCheck& check, [[maybe_unused]] int file, BYTE* fields, BYTE keepLowBit)           \
+    {                                                                                                                  \
+        Record r = functypes::RecordOf<Record>(fields);                                                                \
+        check.call;                                                                                                    \
+        std::memcpy(fields, &r, sizeof r);                                                                             \
+    }
+#define FUNCTION_RECORD_CHECK(name, Record, repair) FUNCTION_RECORD_CHECK_WITH(name, Record, repair(r, keepLowBit))
+#define FUNCTION_RECORD_CHECK_IN_FILE(name, Record, repair)                                                            \
+    FUNCTION_RECORD_CHECK_WITH(name, Record, repair(file, r, keepLowBit))

@@ -1,7 +1,7 @@
 // The shared field kinds of stored records, the frame of function records and the byte scales.
 #include "store/RecordCodec.h"
 
-#include "store/CParaDaten.h"
+#include "store/Bezeichnung.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstdint>
@@ -129,7 +129,7 @@ void Encode(std::span<const FieldCodec> table, const BYTE* fields, BYTE* stored)
 void DecodeFuncRecord(const FuncRecordType& type, const BYTE* entry, const BYTE* slot, BYTE* fields)
 {
     Bezeichnung designation;
-    CParaDaten::DecodeBezeichnung(texts::FunctionKindName(type.typeCode), entry[1], designation);
+    Bezeichnung::Decode(texts::FunctionKindName(type.typeCode), entry[1], designation);
     fields[0] = designation.group;
     fields[1] = designation.index;
     fields[2] = designation.digit;
@@ -143,7 +143,7 @@ void EncodeFuncRecord(const FuncRecordType& type, const BYTE* fields, BYTE* entr
 {
     const Bezeichnung designation{fields[0], fields[1], fields[2]};
     entry[0] = static_cast<BYTE>(type.typeCode);
-    entry[1] = CParaDaten::EncodeBezeichnung(texts::FunctionKindName(type.typeCode), designation);
+    entry[1] = Bezeichnung::Encode(texts::FunctionKindName(type.typeCode), designation);
     entry[2] = 0;
     entry[3] = fields[3];
     Encode(type.fields, fields, slot);

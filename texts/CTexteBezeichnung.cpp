@@ -67,6 +67,6 @@ CString CTexte::GetFunktionsName(int file, BYTE slot) const
         entry = FuncEntry();
     const CString kind = GetFunktionsArtText(static_cast<BYTE>(entry.type));
     Bezeichnung designation;
-    CParaDaten::DecodeBezeichnung(kind.GetString(), entry.designation, designation);
+    Bezeichnung::Decode(kind.GetString(), entry.designation, designation);
     return GetBezeichnung(file, kind, designation);
 }

@@ -4,11 +4,9 @@
 #include "platform/CWaitCursor.h"
 #include "platform/DialogTemplate.h"
 #include "platform/EventLoop.h"
-#include "platform/Prompts.h"
 #include "platform/UserInput.h"
 #include "platform/WindowBackend.h"
 #include "platform/WindowData.h"
-#include "wxbackend/WxPrompts.h"
 
 #include <algorithm>
 #include <wx/evtloop.h>
@@ -165,7 +163,6 @@ bool WxBackend::Open()
     // toolkit's own next timer, whichever comes first.
     loop.SetBackendPump([this] { Pump(); }, [this] { return ToolkitWait(); });
     ToolkitWait();
-    platform::SetPrompts(&GtkPrompts());
     FollowClicks();
     platform::AddWindowObserver(this);
     for (HWND top : platform::TopLevelWindows())
@@ -755,8 +752,3 @@ void Mirror::Update(platform::WindowChange change)
 }
 
 }  // namespace wxbackend
-
-extern "C" __attribute__((visibility("default"))) platform::WindowBackend* platform_window_backend_start()
-{
-    return wxbackend::WxBackend::Start();
-}

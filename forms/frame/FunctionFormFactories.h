@@ -9,10 +9,17 @@
 //     };
 //     extern CLadepumpe* g_pLadepumpe;
 //
-// In the kind's source, after the includes of its variable forms, FUNCTION_FORM_FACTORIES defines them with the
-// pointer and forms::FormsOf<Name>, the factories of the three forms, the pointer's setter and the save command:
+// In the kind's source, FUNCTION_FORM_FACTORIES defines them with the pointer and forms::FormsOf<Name>, the
+// factories of the three forms, the pointer's setter and the save command:
 //
 //     FUNCTION_FORM_FACTORIES(Ladepumpe)
+//
+// The variable forms include the parameter form's header (for its kind and pointer), never the other way round: each
+// variable form's source defines its runtime class and its factory, which FormsOf<Name> names by its declaration
+// here, with FUNCTION_INPUT_FORM or FUNCTION_OUTPUT_FORM:
+//
+//     FUNCTION_INPUT_FORM(Ladepumpe)     // in CLadepumpeVarIn.cpp
+//     FUNCTION_OUTPUT_FORM(Ladepumpe)    // in CLadepumpeVarOut.cpp
 //
 // A kind without an output-variable form, or whose save checks the record before it saves (a member of the form
 // that warns and returns, or calls SaveAndExit), names that member and has no output factory:
@@ -48,6 +55,15 @@ FUNCTION_TYPE_ROWS(FUNCTION_FORMS_OF)
 #undef FUNCTION_FORMS_OF
 FunctionFormFactories FormsOfMeldung();
 
+// A new input-variable and a new output-variable form of each kind and of the message, defined in the variable form's
+// source (a kind without an output-variable form defines none).
+#define FUNCTION_VARIABLE_FORMS_OF(name, code, kind, head, outputCount)                                                \
+    CView* NewInputFormOf##name();                                                                                     \
+    CView* NewOutputFormOf##name();
+FUNCTION_TYPE_ROWS(FUNCTION_VARIABLE_FORMS_OF)
+FUNCTION_VARIABLE_FORMS_OF(Meldung, 0, 0, 0, 0)
+#undef FUNCTION_VARIABLE_FORMS_OF
+
 }  // namespace forms
 
 #define FUNCTION_FORM_MEMBERS(Form)                                                                                    \
@@ -66,7 +82,7 @@ public:                                                                         
     }                                                                                                                  \
     forms::FunctionFormFactories forms::FormsOf##name()                                                                \
     {                                                                                                                  \
-        return {[]() -> CView* { return new C##name; }, []() -> CView* { return new C##name##VarIn; }, outputs,        \
+        return {[]() -> CView* { return new C##name; }, &forms::NewInputFormOf##name, outputs,                         \
                 [](CView* form) { g_p##name = dynamic_cast<C##name*>(form); },                                         \
                 [] {                                                                                                   \
                     if (g_p##name)                                                                                     \
@@ -74,7 +90,20 @@ public:                                                                         
                 }};                                                                                                    \
     }
 
-#define FUNCTION_FORM_FACTORIES(name)                                                                                  \
-    FUNCTION_FORM_FACTORIES_WITH(name, SaveAndExit, []() -> CView* { return new C##name##VarOut; })
+#define FUNCTION_FORM_FACTORIES(name) FUNCTION_FORM_FACTORIES_WITH(name, SaveAndExit, &forms::NewOutputFormOf##name)
 
 #define FUNCTION_FORM_FACTORIES_WITHOUT_OUTPUTS(name, save) FUNCTION_FORM_FACTORIES_WITH(name, save, nullptr)
+
+#define FUNCTION_INPUT_FORM(name)                                                                                      \
+    IMPLEMENT_DYNCREATE(C##name##VarIn, FunctionVarInForm)                                                             \
+    CView* forms::NewInputFormOf##name()                                                                               \
+    {                                                                                                                  \
+        return new C##name##VarIn;                                                                                     \
+    }
+
+#define FUNCTION_OUTPUT_FORM(name)                                                                                     \
+    IMPLEMENT_DYNCREATE(C##name##VarOut, FunctionVarOutForm)                                                           \
+    CView* forms::NewOutputFormOf##name()                                                                              \
+    {                                                                                                                  \
+        return new C##name##VarOut;                                                                                    \
+    }

@@ -4,8 +4,6 @@
 #include "forms/heating/CAnfHeizung.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/heating/CAnfHeizungVarIn.h"
-#include "forms/heating/CAnfHeizungVarOut.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnfHeizungVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(AnfHeizung)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnfHeizungVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(AnfHeizung)
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "forms/heating/CAnfWarmwasser.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/heating/CAnfWarmwasserVarIn.h"
-#include "forms/heating/CAnfWarmwasserVarOut.h"
 #include "forms/heating/HeatingTimePrograms.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnfWarmwasserVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(AnfWarmwasser)
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnfWarmwasserVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(AnfWarmwasser)
 
 namespace {
 

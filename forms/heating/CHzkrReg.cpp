@@ -5,8 +5,6 @@
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/heating/CHzkrDialogs.h"
 #include "forms/heating/CHzkrHeizkurveDlg.h"
-#include "forms/heating/CHzkrRegVarIn.h"
-#include "forms/heating/CHzkrRegVarOut.h"
 #include "forms/heating/HeatingTimePrograms.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CHzkrRegVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(HzkrReg)
 
 namespace {
 

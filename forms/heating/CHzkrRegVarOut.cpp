@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CHzkrRegVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(HzkrReg)
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/heating/CKesselServiceDlg.h"
-#include "forms/heating/CKesselkaskadeVarIn.h"
-#include "forms/heating/CKesselkaskadeVarOut.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"

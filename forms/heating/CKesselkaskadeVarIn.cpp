@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CKesselkaskadeVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Kesselkaskade)
 
 namespace {
 

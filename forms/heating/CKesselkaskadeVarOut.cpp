@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CKesselkaskadeVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Kesselkaskade)
 
 namespace {
 

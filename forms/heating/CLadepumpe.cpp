@@ -3,8 +3,6 @@
 #include "forms/heating/CLadepumpe.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/heating/CLadepumpeVarIn.h"
-#include "forms/heating/CLadepumpeVarOut.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CLadepumpeVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Ladepumpe)
 
 namespace {
 

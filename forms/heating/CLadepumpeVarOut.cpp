@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CLadepumpeVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Ladepumpe)
 
 namespace {
 

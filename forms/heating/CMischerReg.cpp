@@ -2,8 +2,6 @@
 #include "forms/heating/CMischerReg.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/heating/CMischerRegVarIn.h"
-#include "forms/heating/CMischerRegVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CMischerRegVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(MischerReg)
 
 namespace {
 

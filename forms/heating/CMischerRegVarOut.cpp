@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CMischerRegVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(MischerReg)
 
 namespace {
 

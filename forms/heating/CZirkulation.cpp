@@ -5,8 +5,6 @@
 #include "forms/heating/CZirkulation.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/heating/CZirkulationVarIn.h"
-#include "forms/heating/CZirkulationVarOut.h"
 #include "forms/heating/HeatingTimePrograms.h"
 #include "platform/CLocale.h"
 #include "resources/ResourceIds.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CZirkulationVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Zirkulation)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CZirkulationVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Zirkulation)
 
 namespace {
 

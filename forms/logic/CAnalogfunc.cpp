@@ -4,8 +4,6 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/logic/AnalogScale.h"
-#include "forms/logic/CAnalogfuncVarIn.h"
-#include "forms/logic/CAnalogfuncVarOut.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

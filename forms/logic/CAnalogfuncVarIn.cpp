@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnalogfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Analogfunc)
 
 namespace {
 

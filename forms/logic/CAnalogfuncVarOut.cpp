@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CAnalogfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Analogfunc)
 
 namespace {
 

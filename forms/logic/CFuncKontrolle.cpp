@@ -3,8 +3,6 @@
 #include "forms/logic/CFuncKontrolle.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CFuncKontrolleVarIn.h"
-#include "forms/logic/CFuncKontrolleVarOut.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CFuncKontrolleVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(FuncKontrolle)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CFuncKontrolleVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(FuncKontrolle)
 
 namespace {
 

@@ -2,8 +2,6 @@
 #include "forms/logic/CLogikfunc.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CLogikfuncVarIn.h"
-#include "forms/logic/CLogikfuncVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

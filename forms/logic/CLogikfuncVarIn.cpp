@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CLogikfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Logikfunc)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CLogikfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Logikfunc)
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/logic/CProfilfunc.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CProfilfuncVarIn.h"
-#include "forms/logic/CProfilfuncVarOut.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

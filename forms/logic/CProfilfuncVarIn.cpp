@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CProfilfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Profilfunc)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CProfilfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Profilfunc)
 
 namespace {
 

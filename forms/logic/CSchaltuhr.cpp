@@ -3,8 +3,6 @@
 #include "forms/logic/CSchaltuhr.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CSchaltuhrVarIn.h"
-#include "forms/logic/CSchaltuhrVarOut.h"
 
 #include "platform/CLocale.h"
 #include "resources/ResourceIds.h"

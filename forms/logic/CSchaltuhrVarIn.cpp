@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSchaltuhrVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Schaltuhr)
 
 namespace {
 

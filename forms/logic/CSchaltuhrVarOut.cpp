@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSchaltuhrVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Schaltuhr)
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/logic/CSync.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CSyncVarIn.h"
-#include "forms/logic/CSyncVarOut.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

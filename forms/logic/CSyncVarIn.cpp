@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSyncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Sync)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSyncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Sync)
 
 namespace {
 

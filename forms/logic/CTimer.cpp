@@ -3,8 +3,6 @@
 #include "forms/logic/CTimer.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CTimerVarIn.h"
-#include "forms/logic/CTimerVarOut.h"
 
 #include "platform/CLocale.h"
 #include "resources/ResourceIds.h"

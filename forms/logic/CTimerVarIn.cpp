@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CTimerVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Timer)
 
 namespace {
 

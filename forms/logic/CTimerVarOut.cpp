@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CTimerVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Timer)
 
 namespace {
 

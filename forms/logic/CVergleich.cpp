@@ -3,8 +3,6 @@
 #include "forms/logic/CVergleich.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CVergleichVarIn.h"
-#include "forms/logic/CVergleichVarOut.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CVergleichVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Vergleich)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CVergleichVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Vergleich)
 
 namespace {
 

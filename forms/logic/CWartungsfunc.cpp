@@ -3,8 +3,6 @@
 #include "forms/logic/CWartungsfunc.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CWartungsfuncVarIn.h"
-#include "forms/logic/CWartungsfuncVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CWartungsfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Wartungsfunc)
 
 namespace {
 

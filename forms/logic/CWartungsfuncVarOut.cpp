@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CWartungsfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Wartungsfunc)
 
 namespace {
 

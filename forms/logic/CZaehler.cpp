@@ -3,7 +3,6 @@
 #include "forms/logic/CZaehler.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/logic/CZaehlerVarIn.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CZaehlerVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Zaehler)
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/plant/CMeldung.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/plant/CMeldungVarIn.h"
-#include "forms/plant/CMeldungVarOut.h"
 
 #include "drawing/CZeichnung.h"
 #include "platform/ProcessExit.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CMeldungVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Meldung)
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CMeldungVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Meldung)
 
 namespace {
 

@@ -2,8 +2,6 @@
 #include "forms/solar/CKuehlfunc.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CKuehlfuncVarIn.h"
-#include "forms/solar/CKuehlfuncVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

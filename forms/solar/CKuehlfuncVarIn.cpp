@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CKuehlfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Kuehlfunc)
 
 namespace {
 

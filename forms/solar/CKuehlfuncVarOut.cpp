@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CKuehlfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Kuehlfunc)
 
 namespace {
 

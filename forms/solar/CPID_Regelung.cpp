@@ -2,8 +2,6 @@
 #include "forms/solar/CPID_Regelung.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CPID_RegelungVarIn.h"
-#include "forms/solar/CPID_RegelungVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CPID_RegelungVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(PID_Regelung)
 
 namespace {
 

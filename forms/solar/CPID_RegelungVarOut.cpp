@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CPID_RegelungVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(PID_Regelung)
 
 namespace {
 

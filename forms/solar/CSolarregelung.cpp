@@ -2,8 +2,6 @@
 #include "forms/solar/CSolarregelung.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CSolarregelungVarIn.h"
-#include "forms/solar/CSolarregelungVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

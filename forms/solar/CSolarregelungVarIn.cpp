@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSolarregelungVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Solarregelung)
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSolarregelungVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Solarregelung)
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/solar/CSolarvorrang.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CSolarvorrangVarIn.h"
-#include "forms/solar/CSolarvorrangVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSolarvorrangVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Solarvorrang)
 
 namespace {
 

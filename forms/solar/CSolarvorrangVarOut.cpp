@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CSolarvorrangVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Solarvorrang)
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/solar/CStartfunc.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CStartfuncVarIn.h"
-#include "forms/solar/CStartfuncVarOut.h"
 
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CStartfuncVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(Startfunc)
 
 namespace {
 

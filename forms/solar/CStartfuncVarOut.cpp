@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CStartfuncVarOut, FunctionVarOutForm)
+FUNCTION_OUTPUT_FORM(Startfunc)
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "forms/solar/CWMZ.h"
 
 #include "forms/frame/FunctionFormFactories.h"
-#include "forms/solar/CWMZVarIn.h"
 #include "forms/solar/WMZForm.h"
 
 #include "platform/CDataExchange.h"

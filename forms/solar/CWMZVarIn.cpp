@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CWMZVarIn, FunctionVarInForm)
+FUNCTION_INPUT_FORM(WMZ)
 
 namespace {
 

@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
 """Include circles inside a folder of the program.
 
-    include_cycles.py <source root> <known circles file> <folder>...
+    include_cycles.py <source root> <folder>...
 
 A component is a header and the sources of its name: X.h, X.cpp and the sources named X<more>.cpp that have no
 header of their own (CWndMessages.cpp belongs to CWnd, CParaDatenHeizung.cpp to CParaDaten). A component depends on
 another of the same folder when one of its files includes that one's header ("folder/Y.h"). The dependencies of a
 folder must form no circle: the check fails naming each circle it finds.
-
-The known circles file lists the dependencies that still close a circle, one a line ("folder: A -> B", "#" starts a
-comment); the check leaves those out. It fails as well on a listed dependency that is no longer there, so that the
-list only shrinks.
 """
 import os
 import re
@@ -103,41 +99,12 @@ def circle_through(deps, part):
     return [start]
 
 
-def known_edges(path):
-    edges = set()
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            m = re.fullmatch(r"(\S+):\s*(\S+)\s*->\s*(\S+)", line)
-            if not m:
-                sys.exit("%s:%d: not \"folder: A -> B\"" % (path, number))
-            edges.add(m.groups())
-    return edges
-
-
 def main():
-    root, known_path, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
-    known = known_edges(known_path)
+    root, folders = sys.argv[1], sys.argv[2:]
     failed = False
     for folder in folders:
-        deps = graph(root, folder)
-        for f, a, b in sorted(known):
-            if f != folder:
-                continue
-            if b not in deps.get(a, ()):
-                print("%s: %s -> %s is listed as closing a circle but is no longer there: remove it from %s" %
-                      (folder, a, b, os.path.basename(known_path)))
-                failed = True
-            else:
-                deps[a].discard(b)
-        for part, circle in circles(deps):
+        for part, circle in circles(graph(root, folder)):
             print("%s: include circle %s (among %s)" % (folder, " -> ".join(circle), ", ".join(part)))
-            failed = True
-    for f, a, b in sorted(known):
-        if f not in folders:
-            print("%s: %s -> %s is listed for a folder that is not checked" % (f, a, b))
             failed = True
     if failed:
         sys.exit(1)

@@ -53,7 +53,7 @@ protected:
         options.sections.functionsFilter = filter;
         DocText text(options);
         Reporter own;
-        WriteFunktionen(text, reporter ? *reporter : own, Reader());
+        WriteFunktionen(text, reporter ? *reporter : own, Reader(), DocRun::RecordWalk(options));
         CParaDaten::ReleaseFiles();
         return text.Bytes();
     }

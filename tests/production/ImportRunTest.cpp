@@ -233,7 +233,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
 // with its extension in capitals, is read and left as it was.
 TEST_F(ImportRunTest, ACompatibleSourceIsImportedCommittedAndSentToTheDrawing)
 {
-    const BYTE code = CParaDaten::EncodeBezeichnung("Mischerregelfunktion", Bezeichnung{0, 2, 3});
+    const BYTE code = Bezeichnung::Encode("Mischerregelfunktion", Bezeichnung{0, 2, 3});
     MakeSource("Anlage.DAT", [&](CParaDaten& p) {
         MischerRegParam r;
         EXPECT_TRUE(p.GetMischerReg(kDat, kMixerSlot, r, false));

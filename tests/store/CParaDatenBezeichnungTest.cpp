@@ -39,13 +39,13 @@ TEST_F(ParaDatenBezeichnungTest, DecodeCodesOfAHeatingCircuitController)
         b.group = 7;
         b.index = 7;
         b.digit = 7;
-        CParaDaten::DecodeBezeichnung("Heizkreisregler", c.code, b);
+        Bezeichnung::Decode("Heizkreisregler", c.code, b);
         EXPECT_EQ(b.group, c.group) << int(c.code);
         EXPECT_EQ(b.index, c.index) << int(c.code);
         EXPECT_EQ(b.digit, c.digit) << int(c.code);
     }
-    EXPECT_EQ(CParaDaten::EncodeBezeichnung("Heizkreisregler", Bezeichnung{}), 181);
-    EXPECT_EQ(CParaDaten::EncodeBezeichnung("Zähler", Bezeichnung{}), 241);
+    EXPECT_EQ(Bezeichnung::Encode("Heizkreisregler", Bezeichnung{}), 181);
+    EXPECT_EQ(Bezeichnung::Encode("Zähler", Bezeichnung{}), 241);
 }
 
 TEST_F(ParaDatenBezeichnungTest, EveryCodeOfEveryTypeSurvivesDecodeAndEncode)
@@ -54,8 +54,8 @@ TEST_F(ParaDatenBezeichnungTest, EveryCodeOfEveryTypeSurvivesDecodeAndEncode)
         const unsigned k = type.standardCount;
         for (unsigned code = 1; code <= 10 * k + 161; ++code) {
             Bezeichnung b;
-            CParaDaten::DecodeBezeichnung(type.kind, static_cast<BYTE>(code), b);
-            ASSERT_EQ(CParaDaten::EncodeBezeichnung(type.kind, b), code) << type.kind << " code " << code;
+            Bezeichnung::Decode(type.kind, static_cast<BYTE>(code), b);
+            ASSERT_EQ(Bezeichnung::Encode(type.kind, b), code) << type.kind << " code " << code;
         }
     }
 }
@@ -65,8 +65,8 @@ TEST_F(ParaDatenBezeichnungTest, DesignationsWithoutACodeEncodeAsNone)
     // Codes of other designations must never come out of a designation that has none of its own.
     const Bezeichnung invalid[] = {{0, 3, 0}, {1, 16, 0}, {0, 1, 10}, {1, 0, 200}};
     for (const Bezeichnung& b : invalid)
-        EXPECT_EQ(CParaDaten::EncodeBezeichnung("Heizkreisregler", b), 181);
-    EXPECT_EQ(CParaDaten::EncodeBezeichnung("Eingang", Bezeichnung{1, 0, 0}), 1) << "k is 0 for other kinds";
+        EXPECT_EQ(Bezeichnung::Encode("Heizkreisregler", b), 181);
+    EXPECT_EQ(Bezeichnung::Encode("Eingang", Bezeichnung{1, 0, 0}), 1) << "k is 0 for other kinds";
 }
 
 TEST_F(ParaDatenBezeichnungTest, UserDesignations)

@@ -35,7 +35,7 @@ protected:
     // A function of the type with the given function number and designation in the slot.
     void PutFunction(BYTE slot, int type, BYTE number, const char* kind, Bezeichnung designation)
     {
-        BYTE entry[8] = {static_cast<BYTE>(type), CParaDaten::EncodeBezeichnung(kind, designation), 0, number,
+        BYTE entry[8] = {static_cast<BYTE>(type), Bezeichnung::Encode(kind, designation), 0, number,
                          0xFF, 0xFF, 0xFF, 0xFF};
         BYTE record[128];
         std::memset(record, 0xFF, sizeof record);
