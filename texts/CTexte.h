@@ -26,6 +26,7 @@
 #include "platform/Types.h"
 #include "store/Bezeichnung.h"
 #include "store/FunctionTypes.h"
+#include "store/ImageLayout.h"
 #include "store/Quelle.h"
 #include "texttables/FunktionsListe.h"
 
@@ -140,7 +141,7 @@ public:
     // Title of network input n (1 to 16 from the digital list, 17 to 32 from the analog list): "(DL)" or "(CAN)"
     // by the input's bus when a node sends it, the plain title when none does and for any other n. Three blanks
     // frame each title.
-    CString GetNetzVariableText(BYTE n, const NetzEingang digital[16], const NetzEingang analog[16]) const;
+    CString GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern], const NetzEingang analog[layout::kNetzNummern]) const;
 
     // "DIGITALE n" for 1 to 16, "ANALOG n-16" for 17 to 32, "non usato" otherwise.
     CString GetNetzNrLangText(BYTE n) const;
