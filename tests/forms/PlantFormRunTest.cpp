@@ -485,8 +485,8 @@ const std::string kSaveNetz = "command " + std::to_string(ID_SAVE_SETTINGS_AND_C
 class NetworkInputRunTest : public PlantFormRunTest {
 protected:
     struct Lists {
-        NetzEingang digital[16];
-        NetzEingang analog[16];
+        NetzEingang digital[layout::kNetzNummern];
+        NetzEingang analog[layout::kNetzNummern];
         BYTE timeouts[8];
     };
     Lists Stored(const std::string& file) const
