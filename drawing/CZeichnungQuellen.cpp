@@ -3,6 +3,7 @@
 
 #include "drawing/DrawingServices.h"
 #include "store/AusgangParam.h"
+#include "store/NetzEingang.h"
 
 #include <vector>
 
@@ -16,8 +17,8 @@ struct Bereich {
 
 // Plant and network kinds whose objects stand for a numbered source.
 const Bereich kBereiche[] = {
-    {"Eingang", 1, 16}, {"Sensorstatus", 97, 17}, {"Ausgang", 2, 14}, {"Netzwerkeingang", 99, 32},
-    {"Netzwerkstatus", 96, 33},
+    {"Eingang", 1, 16}, {"Sensorstatus", 97, 17}, {"Ausgang", 2, 14}, {"Netzwerkeingang", 99, 2 * layout::kNetzNummern},
+    {"Netzwerkstatus", 96, kAllNetworkInputs},
 };
 
 constexpr BYTE kMeldungQuelle = 98;

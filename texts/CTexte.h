@@ -251,8 +251,8 @@ public:
     // number, [0] those of a network input not in use; the texts of network outputs 1 to 32 by number, with this
     // controller's own node ([0] unused).
     void GetEingangTexte(CParaDaten& para, CParaCheck& check, CString texts[16]) const;
-    void GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const;
-    void GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const;
+    void GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
+    void GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
     // The mark of SetPinLabel, appended to label.
     static void AppendPinSuffix(CString& label, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue);
 

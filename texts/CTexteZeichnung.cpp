@@ -26,7 +26,7 @@ constexpr int kMeldungsEintraege = layout::kMeldungSlots;
 constexpr BYTE kOhneNummer = 255;  // an object the drawing has not numbered yet
 constexpr BYTE kEingaenge = layout::kEingaenge;
 constexpr BYTE kAusgaenge = 14;    // outputs with a designation; 15 and 16 are analog
-constexpr BYTE kNetzVariablen = 32;
+constexpr BYTE kNetzVariablen = 2 * layout::kNetzNummern;
 constexpr BYTE kAlleSensorenNr = 17;
 constexpr BYTE kAlleNetzEingaengeNr = 33;
 
@@ -331,7 +331,7 @@ void Titel(NetzTextEintrag& e, const CString& titel)
 
 }  // namespace
 
-void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const
+void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
     NetzEingang digital[layout::kNetzNummern] = {};
     NetzEingang analog[layout::kNetzNummern] = {};
@@ -350,7 +350,7 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEi
     }
 }
 
-void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const
+void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
     NetzwerkParam netz;
     para.GetNetzwerk(CParaDaten::kWorkFile, netz);

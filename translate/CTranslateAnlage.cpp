@@ -9,6 +9,7 @@
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"
 #include "store/DrawingReader.h"
+#include "store/NetzEingang.h"
 #include "texts/CTexte.h"
 
 #include <cstring>
@@ -110,12 +111,12 @@ void CTranslate::TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& 
 }
 
 void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                   const TranslateNetzText table[32], const char* unassignedTitle, bool fixedTitle)
+                                   const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle, bool fixedTitle)
 {
     // number, "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"
     std::vector<int> v;
     if (!ReadNumbers(file, 8, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 32;
+    const bool assigned = v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern;
     const TranslateNetzText* entry = assigned ? &table[v[0] - 1] : nullptr;
     Queue(channel, v[2], entry && !fixedTitle ? entry->title : CString(unassignedTitle));
     Queue(channel, v[3], T::kLetterNetwork);
@@ -128,30 +129,30 @@ void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel
 }
 
 void CTranslate::TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netInputs[32])
+                                          const TranslateNetzText netInputs[2 * layout::kNetzNummern])
 {
     TranslateNetzwerk(file, channel, header, netInputs, ui::kNetworkInputTitle, false);
 }
 
 void CTranslate::TranslateNetzwerkausgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netOutputs[32])
+                                          const TranslateNetzText netOutputs[2 * layout::kNetzNummern])
 {
     TranslateNetzwerk(file, channel, header, netOutputs, T::kNetworkOutputTitle, true);
 }
 
 void CTranslate::TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                         const TranslateNetzText netInputs[32])
+                                         const TranslateNetzText netInputs[2 * layout::kNetzNummern])
 {
     std::vector<int> v;  // number (33 all network inputs), "Index", "Type", "TypeZeichen"
     if (!ReadNumbers(file, 4, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 33;
+    const bool assigned = v[0] >= 1 && v[0] <= kAllNetworkInputs;
     Queue(channel, v[2], T::kNetworkStatusTitle);
     Queue(channel, v[3], T::kLetterNetwork);
     QueueUnassignedNumber(channel, v[1], assigned);
     CString designation = ui::kNotUsedShort;
-    if (v[0] >= 1 && v[0] <= 32)
+    if (v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern)
         designation = netInputs[v[0] - 1].numberText;
-    else if (v[0] == 33)
+    else if (v[0] == kAllNetworkInputs)
         designation = ui::kNetworkAllInputs;
     Queue(channel, header.designationTextId, designation);
 }

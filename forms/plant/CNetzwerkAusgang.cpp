@@ -152,7 +152,7 @@ void CNetzwerkAusgang::LoadForm()
     for (const char* answer : ui::kNoYes)
         m_onChange.AddString(CString(" ") + answer);
 
-    const BYTE code = forms::StoredNetworkNumber(Start().id, 32);
+    const BYTE code = forms::StoredNetworkNumber(Start().id, 2 * layout::kNetzNummern);
     CParaDaten para;
     m_conditionsRead = para.GetSendebedingungen(CParaDaten::kWorkFile, m_conditions);
     if (!m_conditionsRead)
@@ -181,7 +181,7 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
             m_intervals[g + 1].SetCurSel(ItemOf(rows.interval, group.interval));
         }
     }
-    if (code >= 1 && code <= 32) {
+    if (code >= 1 && code <= 2 * layout::kNetzNummern) {
         const SourceTexts& texts = m_sources[code - 1];
         m_strSourceKind = texts.label;
         m_strSourceNumber = texts.number;
