@@ -14,6 +14,7 @@
 #include "drawing/CVerbindungsListe.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "store/ImageLayout.h"
 #include "store/Quelle.h"
 
 #include <cstdio>
@@ -83,8 +84,8 @@ public:
     void GetSechsAusgangFlags(int objektId, BYTE pin, BYTE flags[6]);
     // The first output (3, 8, 10 or 12) of the mixer output pair that the pin drives; 0 when none.
     BYTE GetMischerStartAusgang(int objektId, BYTE pin);
-    void GetNetzAusgaengeDigital(Quelle quellen[16]);
-    void GetNetzAusgaengeAnalog(Quelle quellen[16]);
+    void GetNetzAusgaengeDigital(Quelle quellen[layout::kNetzNummern]);
+    void GetNetzAusgaengeAnalog(Quelle quellen[layout::kNetzNummern]);
 
     // Numbers of plant and network objects.
     bool GetEingangNr(int objektId, BYTE& nummer, int& textId);
@@ -98,7 +99,7 @@ public:
                       BYTE& knotenAusgang, int& knotenAusgangTextId);
     bool SetNetzNr(const CString& art, int objektId, BYTE nummer);
     bool GetNetzStatusNr(int objektId, BYTE& nummer, int& textId);
-    bool CountNetzAusgaenge(BYTE analog[16], BYTE digital[16]);
+    bool CountNetzAusgaenge(BYTE analog[layout::kNetzNummern], BYTE digital[layout::kNetzNummern]);
 
     // Connection check (CZeichnungVerbindungen.cpp). Checks every pin of the object against the rules of its
     // connection kind, logs the faults, and appends one record per checked pin to the open "Connections.tmp"
@@ -113,7 +114,7 @@ private:
     bool ReadNumberAndId(int objektId, int offset, BYTE& nummer, int& textId);
     bool WriteNumber(int objektId, int offset, BYTE nummer);
     bool SeekPin(int objektId, int blockBytes, BYTE n);
-    void GetNetzAusgaenge(Quelle quellen[16], int erste);
+    void GetNetzAusgaenge(Quelle quellen[layout::kNetzNummern], int erste);
 
     std::unique_ptr<CFeldDatei> m_objekte;
     std::unique_ptr<CFeldDatei> m_funcIds;

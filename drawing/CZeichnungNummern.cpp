@@ -109,9 +109,9 @@ bool CZeichnung::GetNetzStatusNr(int objektId, BYTE& nummer, int& textId)
     return ReadNumberAndId(objektId, kNummer, nummer, textId);
 }
 
-bool CZeichnung::CountNetzAusgaenge(BYTE analog[16], BYTE digital[16])
+bool CZeichnung::CountNetzAusgaenge(BYTE analog[layout::kNetzNummern], BYTE digital[layout::kNetzNummern])
 {
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         if (analog) analog[i] = 0;
         if (digital) digital[i] = 0;
     }
@@ -122,10 +122,10 @@ bool CZeichnung::CountNetzAusgaenge(BYTE analog[16], BYTE digital[16])
         // By position, so that objects sharing an id are each counted with their own number.
         m_objekte->Seek(kRecordBytes * (n - 1) + kNummer, 0);
         const BYTE nummer = AsNumber(m_objekte->ReadInt());
-        if (nummer >= 1 && nummer <= 16) {
+        if (nummer >= 1 && nummer <= layout::kNetzNummern) {
             if (digital) ++digital[nummer - 1];
-        } else if (nummer >= 17 && nummer <= 32) {
-            if (analog) ++analog[nummer - 17];
+        } else if (nummer > layout::kNetzNummern && nummer <= 2 * layout::kNetzNummern) {
+            if (analog) ++analog[nummer - layout::kNetzNummern - 1];
         }
     }
     return true;

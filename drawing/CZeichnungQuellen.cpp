@@ -3,6 +3,7 @@
 
 #include "drawing/DrawingServices.h"
 #include "store/AusgangParam.h"
+#include "store/NetzEingang.h"
 
 #include <vector>
 
@@ -16,8 +17,8 @@ struct Bereich {
 
 // Plant and network kinds whose objects stand for a numbered source.
 const Bereich kBereiche[] = {
-    {"Eingang", 1, 16}, {"Sensorstatus", 97, 17}, {"Ausgang", 2, 14}, {"Netzwerkeingang", 99, 32},
-    {"Netzwerkstatus", 96, 33},
+    {"Eingang", 1, 16}, {"Sensorstatus", 97, 17}, {"Ausgang", 2, 14}, {"Netzwerkeingang", 99, 2 * layout::kNetzNummern},
+    {"Netzwerkstatus", 96, kAllNetworkInputs},
 };
 
 constexpr BYTE kMeldungQuelle = 98;
@@ -162,24 +163,24 @@ BYTE CZeichnung::GetMischerStartAusgang(int objektId, BYTE pinNummer)
     return 0;
 }
 
-void CZeichnung::GetNetzAusgaenge(Quelle quellen[16], int erste)
+void CZeichnung::GetNetzAusgaenge(Quelle quellen[layout::kNetzNummern], int erste)
 {
-    bool seen[16] = {};
+    bool seen[layout::kNetzNummern] = {};
     const int count = GetObjektAnzahl();
     for (int n = 1; n <= count; ++n) {
         ObjektInfo info;
         if (!GetObjekt(n, info) || info.art != "Netzwerkausgang") continue;
         m_objekte->Seek(kRecordBytes * (n - 1) + 90, 0);
         const int nummer = m_objekte->ReadInt();
-        if (nummer < erste || nummer > erste + 15) continue;
+        if (nummer < erste || nummer >= erste + layout::kNetzNummern) continue;
         Quelle& quelle = quellen[nummer - erste];
         GetPinQuelleMitArt(info.art, info.objektId, 1, quelle.kind, quelle.number);
         seen[nummer - erste] = true;
     }
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         if (!seen[i]) quellen[i] = Quelle();
 }
 
-void CZeichnung::GetNetzAusgaengeDigital(Quelle quellen[16]) { GetNetzAusgaenge(quellen, 1); }
+void CZeichnung::GetNetzAusgaengeDigital(Quelle quellen[layout::kNetzNummern]) { GetNetzAusgaenge(quellen, 1); }
 
-void CZeichnung::GetNetzAusgaengeAnalog(Quelle quellen[16]) { GetNetzAusgaenge(quellen, 17); }
+void CZeichnung::GetNetzAusgaengeAnalog(Quelle quellen[layout::kNetzNummern]) { GetNetzAusgaenge(quellen, layout::kNetzNummern + 1); }

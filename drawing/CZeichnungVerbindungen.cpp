@@ -7,6 +7,7 @@
 #include "resources/UiTexts.h"
 #include "store/AusgangParam.h"
 #include "store/ImageLayout.h"
+#include "store/NetzEingang.h"
 
 #include <cstring>
 #include <vector>
@@ -57,11 +58,11 @@ bool ZaehltAlsPartner(CZeichnung& zeichnung, const ObjektInfo& objekt, const Pin
     }
     if (art == "Netzwerkeingang") {
         zeichnung.GetNetzNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= 32;
+        return nummer >= 1 && nummer <= 2 * layout::kNetzNummern;
     }
     if (art == "Netzwerkstatus") {
         zeichnung.GetNetzStatusNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= 33;
+        return nummer >= 1 && nummer <= kAllNetworkInputs;
     }
     if (art == "Netzwerkausgang") return false;
     // Inputs of other functions and messages belong to the same net and are no source.

@@ -2,12 +2,14 @@
 #include "drawing/ObjectKinds.h"
 
 #include "resources/FunctionPins.h"
+#include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 
@@ -62,7 +64,7 @@ std::vector<PinDef> PinsOf(std::span<const ui::PinText> table)
     return pins;
 }
 
-// In a translate list, Pins(n) stands for the kind's next n pins, in pin order.
+// In the message's translate list, Pins(n) stands for its next n pins, in pin order.
 std::vector<const char*> Pins(int count)
 {
     return std::vector<const char*>(static_cast<size_t>(count), nullptr);
@@ -92,16 +94,98 @@ std::vector<const char*> WithPinNames(std::vector<const char*> items, const std:
     return items;
 }
 
-// A function kind: its name is the one the type's code has in the function-type table, its pins the type's.
-KindInfo Funktion(texts::FunctionTypeCode code, std::vector<const char*> furtherRoles,
-                  std::vector<const char*> translate, int participants = 0)
+// One stretch of a function kind's translate list after the five roles every function kind keeps: the kind's next
+// pins in pin order, a text role of its own, or its participants' entries (as many as its catalog row names).
+struct Stretch {
+    BYTE pins = 0;
+    const char* role = nullptr;
+    bool participants = false;
+};
+constexpr Stretch Next(BYTE pins) { return {pins}; }
+constexpr Stretch Role(const char* name) { return {0, name}; }
+constexpr Stretch kParticipants{0, nullptr, true};
+
+template <size_t N>
+constexpr size_t PinsNamed(const Stretch (&list)[N])
+{
+    size_t pins = 0;
+    for (const Stretch& stretch : list)
+        pins += stretch.pins;
+    return pins;
+}
+
+// The translate list of each function kind after its five common roles, named after the type's row.
+namespace translate_lists {
+constexpr Stretch kHzkrReg[] = {Next(12), Role("HeizkreispumpeAusgType"), Next(1), Role("MischerAusgType")};
+constexpr Stretch kAnfHeizung[] = {Next(6), Role("AnforderungAusgType")};
+constexpr Stretch kAnfWarmwasser[] = {Next(7), Role("AnforderungAusgType"), Next(1), Role("BrennerleistungAusgType")};
+constexpr Stretch kLadepumpe[] = {Next(6), Role("LadepumpeAusgType")};
+constexpr Stretch kZirkulation[] = {Next(7), Role("Status Zirkulation AusgType")};
+constexpr Stretch kSolarregelung[] = {Next(6), Role("Solarkreis EIN AusgType")};
+constexpr Stretch kSolarvorrang[] = {Next(2), Role("beteiligte Funktionen Txt"), kParticipants, Next(1),
+                                     Role("SpülvorgangAusgType")};
+constexpr Stretch kPID_Regelung[] = {Next(5), Role("EreignisregelungTxt"), Next(5), Role("StellgrösseAusgType")};
+constexpr Stretch kVergleich[] = {Next(4), Role("ErgebnisAusgType"), Next(1), Role("Ergebnis invers AusgType")};
+constexpr Stretch kLogikfunc[] = {Next(8), Role("ErgebnisAusgType"), Next(1), Role("Ergebnis invers AusgType")};
+constexpr Stretch kAnalogfunc[] = {Next(9), Role("ErgebnisAusgType")};
+constexpr Stretch kWMZ[] = {Next(8)};
+constexpr Stretch kWartungsfunc[] = {Next(1), Role("beteiligte Funktionen Txt"), kParticipants, Next(1),
+                                     Role("BrenneranforderungAusgType"), Next(1), Role("BrennerleistungAusgType")};
+constexpr Stretch kTimer[] = {Next(4), Role("TimerausgangAusgType"), Next(1), Role("Timerausgang inv AusgType")};
+constexpr Stretch kSchaltuhr[] = {Next(4), Role("Status Zeitbed AusgType")};
+constexpr Stretch kStartfunc[] = {Next(3), Role("beteiligte Funktionen Txt"), kParticipants, Next(1),
+                                  Role("SpülvorgangAusgType")};
+constexpr Stretch kZaehler[] = {Next(9)};
+constexpr Stretch kKuehlfunc[] = {Next(4), Role("StellgrösseAusgType"), Next(1), Role("Status Kühlung AusgType")};
+constexpr Stretch kMischerReg[] = {Next(5), Role("MischerAusgType")};
+constexpr Stretch kFuncKontrolle[] = {Next(4), Role("Fehler Wert AusgType"), Next(1),
+                                      Role("Fehler Differenz AusgType")};
+constexpr Stretch kSync[] = {Next(4), Role("Status Sync AusgType")};
+constexpr Stretch kProfilfunc[] = {Next(9), Role("Status Profil AusgType")};
+constexpr Stretch kKesselkaskade[] = {Next(5),
+                                      Role("beteiligte Funktionen Txt"),
+                                      kParticipants,
+                                      Next(4),
+                                      Role("Kessel A Txt"),
+                                      Next(2),
+                                      Role("Anf Kessel A AusgType"),
+                                      Role("Kessel B Txt"),
+                                      Next(2),
+                                      Role("Anf Kessel B AusgType"),
+                                      Role("Kessel C Txt"),
+                                      Next(2),
+                                      Role("Anf Kessel C AusgType")};
+}  // namespace translate_lists
+
+// Every list names each pin of its kind's pin table once: a type whose list and pins disagree does not compile.
+#define CHECK_TRANSLATE_LIST(name, code, kind, head, outputCount)                                                      \
+    static_assert(PinsNamed(translate_lists::k##name) == std::size(ui::pin_texts::k##name),                            \
+                  "the translate list of " kind " must name each of its pins once");
+FUNCTION_TYPE_ROWS(CHECK_TRANSLATE_LIST)
+#undef CHECK_TRANSLATE_LIST
+
+// A function kind: its name is the one the type's code has in the function-type table, its pins the type's, its
+// participants as many as its catalog row names; its further roles are the roles of its list, in list order.
+KindInfo Funktion(texts::FunctionTypeCode code, std::span<const Stretch> list)
 {
     const texts::FunctionTypeInfo* type = texts::FindFunctionType(code);
+    const int participants = functypes::FindFunctionType(code)->participants.count;
     std::vector<PinDef> pins = PinsOf({type->pinTexts, type->pinTextCount});
-    std::vector<const char*> items = Join(kFunktionsRollen, WithPinNames(std::move(translate), pins));
-    return KindInfo{
-        texts::FunctionKindName(code),        KindFamily::Funktion, code, kRect, std::move(pins), participants, {},
-        Join(kFunktionsRollen, furtherRoles), std::move(items),     0};
+    std::vector<const char*> roles = kFunktionsRollen;
+    std::vector<const char*> items = kFunktionsRollen;
+    size_t next = 0;
+    for (const Stretch& stretch : list) {
+        for (BYTE i = 0; i < stretch.pins; ++i)
+            items.push_back(pins.at(next++).name);
+        if (stretch.role != nullptr) {
+            roles.push_back(stretch.role);
+            items.push_back(stretch.role);
+        }
+        if (stretch.participants)
+            items = Join(items, Beteiligte(participants));
+    }
+    return KindInfo{texts::FunctionKindName(code), KindFamily::Funktion, code, kRect, std::move(pins), participants,
+                    {}, std::move(roles), std::move(items), 0};
 }
 
 std::vector<KindInfo> BuildKinds()
@@ -150,69 +234,11 @@ std::vector<KindInfo> BuildKinds()
     k.push_back({"Online_Platzh_Links", KindFamily::OnlinePlatzhalter, 0, nullptr, {}, 0, {}, {}, {}, 0});
     k.push_back({"Online_Platzh_Rechts", KindFamily::OnlinePlatzhalter, 0, nullptr, {}, 0, {}, {}, {}, 0});
 
-    // The 23 function kinds, by type code.
-    k.push_back(Funktion(texts::kTypeHzkrReg, {"HeizkreispumpeAusgType", "MischerAusgType"},
-                         Items({Pins(12), {"HeizkreispumpeAusgType"}, Pins(1), {"MischerAusgType"}})));
-    k.push_back(Funktion(texts::kTypeAnfHeizung, {"AnforderungAusgType"}, Items({Pins(6), {"AnforderungAusgType"}})));
-    k.push_back(Funktion(texts::kTypeAnfWarmwasser, {"AnforderungAusgType", "BrennerleistungAusgType"},
-                         Items({Pins(7), {"AnforderungAusgType"}, Pins(1), {"BrennerleistungAusgType"}})));
-    k.push_back(Funktion(texts::kTypeLadepumpe, {"LadepumpeAusgType"}, Items({Pins(6), {"LadepumpeAusgType"}})));
-    k.push_back(Funktion(texts::kTypeZirkulation, {"Status Zirkulation AusgType"},
-                         Items({Pins(7), {"Status Zirkulation AusgType"}})));
-    k.push_back(Funktion(texts::kTypeSolarregelung, {"Solarkreis EIN AusgType"},
-                         Items({Pins(6), {"Solarkreis EIN AusgType"}})));
-    k.push_back(Funktion(
-        texts::kTypeSolarvorrang, {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
-        Items({Pins(2), {"beteiligte Funktionen Txt"}, Beteiligte(10), Pins(1), {"SpülvorgangAusgType"}}), 10));
-    k.push_back(Funktion(texts::kTypePID_Regelung, {"EreignisregelungTxt", "StellgrösseAusgType"},
-                         Items({Pins(5), {"EreignisregelungTxt"}, Pins(5), {"StellgrösseAusgType"}})));
-    k.push_back(Funktion(texts::kTypeVergleich, {"ErgebnisAusgType", "Ergebnis invers AusgType"},
-                         Items({Pins(4), {"ErgebnisAusgType"}, Pins(1), {"Ergebnis invers AusgType"}})));
-    k.push_back(Funktion(texts::kTypeLogikfunc, {"ErgebnisAusgType", "Ergebnis invers AusgType"},
-                         Items({Pins(8), {"ErgebnisAusgType"}, Pins(1), {"Ergebnis invers AusgType"}})));
-    k.push_back(Funktion(texts::kTypeAnalogfunc, {"ErgebnisAusgType"}, Items({Pins(9), {"ErgebnisAusgType"}})));
-    k.push_back(Funktion(texts::kTypeWMZ, {}, Pins(8)));
-    k.push_back(Funktion(texts::kTypeWartungsfunc,
-                         {"beteiligte Funktionen Txt", "BrenneranforderungAusgType", "BrennerleistungAusgType"},
-                         Items({Pins(1),
-                                {"beteiligte Funktionen Txt"},
-                                Beteiligte(5),
-                                Pins(1),
-                                {"BrenneranforderungAusgType"},
-                                Pins(1),
-                                {"BrennerleistungAusgType"}}),
-                         5));
-    k.push_back(Funktion(texts::kTypeTimer, {"TimerausgangAusgType", "Timerausgang inv AusgType"},
-                         Items({Pins(4), {"TimerausgangAusgType"}, Pins(1), {"Timerausgang inv AusgType"}})));
-    k.push_back(
-        Funktion(texts::kTypeSchaltuhr, {"Status Zeitbed AusgType"}, Items({Pins(4), {"Status Zeitbed AusgType"}})));
-    k.push_back(Funktion(
-        texts::kTypeStartfunc, {"beteiligte Funktionen Txt", "SpülvorgangAusgType"},
-        Items({Pins(3), {"beteiligte Funktionen Txt"}, Beteiligte(10), Pins(1), {"SpülvorgangAusgType"}}), 10));
-    k.push_back(Funktion(texts::kTypeZaehler, {}, Pins(9)));
-    k.push_back(Funktion(texts::kTypeKuehlfunc, {"StellgrösseAusgType", "Status Kühlung AusgType"},
-                         Items({Pins(4), {"StellgrösseAusgType"}, Pins(1), {"Status Kühlung AusgType"}})));
-    k.push_back(Funktion(texts::kTypeMischerReg, {"MischerAusgType"}, Items({Pins(5), {"MischerAusgType"}})));
-    k.push_back(Funktion(texts::kTypeFuncKontrolle, {"Fehler Wert AusgType", "Fehler Differenz AusgType"},
-                         Items({Pins(4), {"Fehler Wert AusgType"}, Pins(1), {"Fehler Differenz AusgType"}})));
-    k.push_back(Funktion(texts::kTypeSync, {"Status Sync AusgType"}, Items({Pins(4), {"Status Sync AusgType"}})));
-    k.push_back(
-        Funktion(texts::kTypeProfilfunc, {"Status Profil AusgType"}, Items({Pins(9), {"Status Profil AusgType"}})));
-    k.push_back(Funktion(texts::kTypeKesselkaskade,
-                         {"beteiligte Funktionen Txt", "Kessel A Txt", "Kessel B Txt", "Kessel C Txt",
-                          "Anf Kessel A AusgType", "Anf Kessel B AusgType", "Anf Kessel C AusgType"},
-                         Items({Pins(5),
-                                {"beteiligte Funktionen Txt"},
-                                Beteiligte(6),
-                                Pins(4),
-                                {"Kessel A Txt"},
-                                Pins(2),
-                                {"Anf Kessel A AusgType", "Kessel B Txt"},
-                                Pins(2),
-                                {"Anf Kessel B AusgType", "Kessel C Txt"},
-                                Pins(2),
-                                {"Anf Kessel C AusgType"}}),
-                         6));
+    // The function kinds, by type code.
+#define FUNCTION_KIND(name, code, kind, head, outputCount)                                                             \
+    k.push_back(Funktion(texts::kType##name, translate_lists::k##name));
+    FUNCTION_TYPE_ROWS(FUNCTION_KIND)
+#undef FUNCTION_KIND
     return k;
 }
 
@@ -252,7 +278,7 @@ const std::vector<KindInfo>& AllKinds()
 const KindInfo* FindKind(std::string_view name)
 {
     for (const KindInfo& kind : AllKinds())
-        if (name == kind.name) return &kind;
+        if (name == std::string_view(kind.name)) return &kind;
     return nullptr;
 }
 
@@ -276,9 +302,10 @@ bool KindInfo::IsConnectable() const
 
 int KindInfo::PinIndex(std::string_view pinName) const
 {
-    if (family == KindFamily::Netzwerk) return pinName == "NW_Eingang" || pinName == "NW_Ausgang" ? 0 : -1;
+    if (family == KindFamily::Netzwerk)
+        return pinName == std::string_view("NW_Eingang") || pinName == std::string_view("NW_Ausgang") ? 0 : -1;
     for (size_t i = 0; i < pins.size(); ++i)
-        if (pinName == pins[i].name) return static_cast<int>(i);
+        if (pinName == std::string_view(pins[i].name)) return static_cast<int>(i);
     return -1;
 }
 

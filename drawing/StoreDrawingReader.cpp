@@ -49,12 +49,12 @@ void StoreDrawingReader::GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16])
     Zeichnung().GetAusgangFlags(DrawingId(objectId), pin, flags);
 }
 
-void StoreDrawingReader::GetNetzAusgaengeDigital(Quelle sources[16])
+void StoreDrawingReader::GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern])
 {
     Zeichnung().GetNetzAusgaengeDigital(sources);
 }
 
-void StoreDrawingReader::GetNetzAusgaengeAnalog(Quelle sources[16])
+void StoreDrawingReader::GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern])
 {
     Zeichnung().GetNetzAusgaengeAnalog(sources);
 }

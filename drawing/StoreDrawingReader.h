@@ -3,6 +3,7 @@
 
 #include "drawing/CZeichnung.h"
 #include "store/DrawingReader.h"
+#include "store/ImageLayout.h"
 
 #include <memory>
 #include <map>
@@ -22,8 +23,8 @@ public:
 
     void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override;
     void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]) override;
-    void GetNetzAusgaengeDigital(Quelle sources[16]) override;
-    void GetNetzAusgaengeAnalog(Quelle sources[16]) override;
+    void GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]) override;
+    void GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern]) override;
     bool GetPin(BYTE n, int objectId, DrawingReader::PinInfo& pin) override;
 
 private:

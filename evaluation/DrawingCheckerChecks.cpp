@@ -156,19 +156,19 @@ BYTE DrawingChecker::StepNetzEingaenge()
     CParaDaten para;
     CParaCheck check;
     bool befund = false;
-    auto doppelte = [&](NetzEingang (&inputs)[16], const protocol::Finding& finding) {
-        for (int i = 0; i < 16; ++i)
-            for (int j = i + 1; j < 16; ++j)
+    auto doppelte = [&](NetzEingang (&inputs)[layout::kNetzNummern], const protocol::Finding& finding) {
+        for (int i = 0; i < layout::kNetzNummern; ++i)
+            for (int j = i + 1; j < layout::kNetzNummern; ++j)
                 if (inputs[i].node != 0 && std::memcmp(&inputs[i], &inputs[j], sizeof(NetzEingang)) == 0) {
                     Protokoll(finding, i + 1, j + 1);
                     befund = true;
                 }
     };
-    NetzEingang analog[16];
+    NetzEingang analog[layout::kNetzNummern];
     para.GetNetzEingaengeAnalog(kWork, analog);
     check.CheckNetzEingaengeAnalog(analog);
     doppelte(analog, protocol::kNetInputAnalogTwice);
-    NetzEingang digital[16];
+    NetzEingang digital[layout::kNetzNummern];
     para.GetNetzEingaengeDigital(kWork, digital);
     check.CheckNetzEingaengeDigital(digital);
     doppelte(digital, protocol::kNetInputDigitalTwice);
@@ -187,16 +187,16 @@ BYTE DrawingChecker::StepNetzAusgaenge()
     BeginStep(protocol::kNetOutputsTitle);
     SetProgress(0);
 
-    BYTE analog[16] = {};
-    BYTE digital[16] = {};
+    BYTE analog[layout::kNetzNummern] = {};
+    BYTE digital[layout::kNetzNummern] = {};
     Zeichnung().CountNetzAusgaenge(analog, digital);
     bool befund = false;
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < layout::kNetzNummern; ++k)
         if (analog[k] > 1) {
             Protokoll(protocol::kNetOutputAnalogTwice, k + 1);
             befund = true;
         }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < layout::kNetzNummern; ++k)
         if (digital[k] > 1) {
             Protokoll(protocol::kNetOutputDigitalTwice, k + 1);
             befund = true;

@@ -55,10 +55,10 @@ constexpr DocRow kTimeoutAnalogRows[] = {
     ValueRow(3, ui::kCanLogTimeout, kTimeoutField, Fmt::Number),
 };
 
-void WriteNetzAusgaenge(DocText& text, const char* heading, const Quelle sources[16])
+void WriteNetzAusgaenge(DocText& text, const char* heading, const Quelle sources[layout::kNetzNummern])
 {
     text.Heading(1, heading);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         if (text.Opt().sections.networkFilter && sources[i].kind == 0)
             continue;
         CString name;
@@ -73,10 +73,10 @@ void NetInputLine(DocText& text, const CString& label, const CString& value)
               LabelGap(kNetInputs, static_cast<unsigned>(label.GetLength()), text.Format()) + value);
 }
 
-void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLabel, const NetzEingang inputs[16])
+void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLabel, const NetzEingang inputs[layout::kNetzNummern])
 {
     text.Heading(1, heading);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         const NetzEingang& in = inputs[i];
         if (text.Opt().sections.networkFilter && in.node == 0)
             continue;

@@ -139,7 +139,7 @@ CheckResult ImportCheck::CheckNetzAusgaenge()
         records::NetzQuellen current{};
         records::Pass(list.family, m_para, 1, source, kSource);
         records::Pass(list.family, m_para, 1, current, kCurrent);
-        for (int n = 1; n <= 16; ++n) {
+        for (int n = 1; n <= layout::kNetzNummern; ++n) {
             m_reporter.AddProgress(1, Numbered(list.status, n));
             if (!Agree(kQuellePin, reinterpret_cast<const BYTE*>(&current[n - 1]),
                        reinterpret_cast<const BYTE*>(&source[n - 1])))

@@ -46,6 +46,10 @@ void SettingsRule(VersionRequirement& pair, const ReglerEinstellungen& settings)
     if (bytes[12] != 0) pair.Merge(2, 0);
 }
 
+// The index of output 16, the last analog output, in a list of outputs 1..16: a list that drives it needs the newer
+// hardware.
+constexpr unsigned kLastOutput = layout::kAusgaenge - 1;
+
 }  // namespace
 
 void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschritt* progress)
@@ -76,7 +80,7 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
     AntiblockierschutzParam antiSeize;
     para.GetAntiblockierschutz(CParaDaten::kWorkFile, antiSeize);
     check.CheckAntiblockierschutz(antiSeize);
-    if (antiSeize.outputs[15] == 1) m_data.Merge(1, 2);
+    if (antiSeize.outputs[kLastOutput] == 1) m_data.Merge(1, 2);
     Report(progress, 6);
 
     if (progress != nullptr) {
@@ -86,23 +90,23 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
         CalcFunktionen(nullptr, drawing);
     }
 
-    for (BYTE slot = 1; slot <= 8; ++slot) {
+    for (BYTE slot = 1; slot <= layout::kMeldungSlots; ++slot) {
         MeldungParam message;
         para.GetMeldung(file, slot, message, drawing != nullptr);
         check.CheckMeldung(message, file == 0 ? 1 : 0);
-        if (message.normalOn[15] == 1 || message.dominantOn[15] == 1 || message.dominantOff[15] == 1 ||
-            message.errorRelease[15] == 1)
+        if (message.normalOn[kLastOutput] == 1 || message.dominantOn[kLastOutput] == 1 ||
+            message.dominantOff[kLastOutput] == 1 || message.errorRelease[kLastOutput] == 1)
             m_data.Merge(1, 2);
     }
     Report(progress, 97);
 
-    NetzEingang digital[16];
-    NetzEingang analog[16];
+    NetzEingang digital[layout::kNetzNummern];
+    NetzEingang analog[layout::kNetzNummern];
     para.GetNetzEingaengeDigital(file, digital);
     check.CheckNetzEingaengeDigital(digital);
     para.GetNetzEingaengeAnalog(file, analog);
     check.CheckNetzEingaengeAnalog(analog);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         if (digital[i].transport == 1 && digital[i].node != 0) m_data.Merge(1, 1);
         if (analog[i].transport == 1 && analog[i].node != 0) m_data.Merge(1, 1);
     }

@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 #include "store/CIniSettings.h"
+#include "store/ImageLayout.h"
 
 #include <algorithm>
 #include <cstring>
@@ -554,7 +555,7 @@ void CEepromFile::DefaultLogging(BYTE* block)
     };
     static constexpr Run kRuns[] = {
         {4, 1, 1, 16},     // data set 1, analog: inputs 1 to 16
-        {68, 99, 17, 16},  // data set 2, analog: analog network inputs 17 to 32
+        {68, 99, layout::kNetzNummern + 1, layout::kNetzNummern},  // data set 2, analog: analog network inputs 17 to 32
         {132, 2, 1, 13},   // data set 1, digital: outputs 1 to 13
         {184, 99, 1, 13},  // data set 2, digital: digital network inputs 1 to 13
     };

@@ -27,6 +27,7 @@
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
 #include "store/HzkrRegParam.h"
+#include "store/ImageLayout.h"
 #include "store/KuehlfuncParam.h"
 #include "store/LadepumpeParam.h"
 #include "store/PID_RegelungParam.h"
@@ -143,10 +144,10 @@ public:
     void CheckNetzZeiten(Sendebedingungen& record);
     void CheckNetzTimeouts(BYTE timeouts[8]);
     // Unknown kinds and network inputs (a network input cannot feed a network output) become kind 0.
-    void CheckNetzAusgaengeDigital(Quelle sources[16]);
-    void CheckNetzAusgaengeAnalog(Quelle sources[16]);
-    void CheckNetzEingaengeDigital(NetzEingang inputs[16]);
-    void CheckNetzEingaengeAnalog(NetzEingang inputs[16]);
+    void CheckNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]);
+    void CheckNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern]);
+    void CheckNetzEingaengeDigital(NetzEingang inputs[layout::kNetzNummern]);
+    void CheckNetzEingaengeAnalog(NetzEingang inputs[layout::kNetzNummern]);
 
     // ---- CAN data logging (CParaCheckLogging.cpp) ----
 

@@ -25,21 +25,21 @@ void CParaCheck::CheckNetzTimeouts(BYTE timeouts[8])
     RepairRanges(timeouts, record::kNetzTimeoutFields);
 }
 
-void CParaCheck::CheckNetzAusgaengeDigital(Quelle sources[16])
+void CParaCheck::CheckNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern])
 {
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         CheckQuelle(&sources[i].kind, kForbidNetzEingang, 0);
 }
 
-void CParaCheck::CheckNetzAusgaengeAnalog(Quelle sources[16])
+void CParaCheck::CheckNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern])
 {
     CheckNetzAusgaengeDigital(sources);
 }
 
-void CParaCheck::CheckNetzEingaengeDigital(NetzEingang inputs[16])
+void CParaCheck::CheckNetzEingaengeDigital(NetzEingang inputs[layout::kNetzNummern])
 {
     constexpr const record::FieldInfo& node = *record::RowAt(record::kNetzEingangFields, offsetof(NetzEingang, node));
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         if (inputs[i].node > node.high) {
             inputs[i].node = 0;
             inputs[i].transport = 0;
@@ -49,7 +49,7 @@ void CParaCheck::CheckNetzEingaengeDigital(NetzEingang inputs[16])
     }
 }
 
-void CParaCheck::CheckNetzEingaengeAnalog(NetzEingang inputs[16])
+void CParaCheck::CheckNetzEingaengeAnalog(NetzEingang inputs[layout::kNetzNummern])
 {
     CheckNetzEingaengeDigital(inputs);
 }

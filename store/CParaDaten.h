@@ -43,6 +43,7 @@
 #include "store/BegruessungsText.h"
 #include "store/EingangParam.h"
 #include "store/FuncViewEntry.h"
+#include "store/ImageLayout.h"
 #include "store/LoggingListen.h"
 #include "store/MeldungParam.h"
 #include "store/NetzEingang.h"
@@ -305,15 +306,15 @@ public:
     bool SetNetzTimeouts(int file, const BYTE timeouts[8]);
     // The sources of network outputs 1..16 (17..32). With complete, the drawing's network-output objects then
     // replace them; entries without an object become kind 0, number 0.
-    bool GetNetzAusgaengeDigital(int file, Quelle sources[16], bool complete);
-    bool GetNetzAusgaengeAnalog(int file, Quelle sources[16], bool complete);
-    bool SetNetzAusgaengeDigital(int file, const Quelle sources[16]);
-    bool SetNetzAusgaengeAnalog(int file, const Quelle sources[16]);
+    bool GetNetzAusgaengeDigital(int file, Quelle sources[layout::kNetzNummern], bool complete);
+    bool GetNetzAusgaengeAnalog(int file, Quelle sources[layout::kNetzNummern], bool complete);
+    bool SetNetzAusgaengeDigital(int file, const Quelle sources[layout::kNetzNummern]);
+    bool SetNetzAusgaengeAnalog(int file, const Quelle sources[layout::kNetzNummern]);
     // Network inputs 1..16 and 17..32.
-    bool GetNetzEingaengeDigital(int file, NetzEingang inputs[16]);
-    bool SetNetzEingaengeDigital(int file, const NetzEingang inputs[16]);
-    bool GetNetzEingaengeAnalog(int file, NetzEingang inputs[16]);
-    bool SetNetzEingaengeAnalog(int file, const NetzEingang inputs[16]);
+    bool GetNetzEingaengeDigital(int file, NetzEingang inputs[layout::kNetzNummern]);
+    bool SetNetzEingaengeDigital(int file, const NetzEingang inputs[layout::kNetzNummern]);
+    bool GetNetzEingaengeAnalog(int file, NetzEingang inputs[layout::kNetzNummern]);
+    bool SetNetzEingaengeAnalog(int file, const NetzEingang inputs[layout::kNetzNummern]);
 
     // ---- CAN data logging and function overview (CParaDatenLogging.cpp) ----
 

@@ -39,40 +39,40 @@ bool WriteRecord(CEepromFile* f, UINT address, UINT size, const BYTE* data, UINT
     return f->WriteBytes(layout::kAreaEeprom, address, size, bytes);
 }
 
-bool GetSources(CEepromFile* f, UINT address, Quelle sources[16])
+bool GetSources(CEepromFile* f, UINT address, Quelle sources[layout::kNetzNummern])
 {
     BYTE b[kNetzRecordSize];
     if (!ReadRecord(f, address, sizeof b, b))
         return false;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         sources[i] = {b[2 * i], b[2 * i + 1]};
     return true;
 }
 
-bool SetSources(CEepromFile* f, UINT address, const Quelle sources[16])
+bool SetSources(CEepromFile* f, UINT address, const Quelle sources[layout::kNetzNummern])
 {
     BYTE b[kNetzRecordSize];
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         b[2 * i] = sources[i].kind;
         b[2 * i + 1] = sources[i].number;
     }
     return WriteRecord(f, address, sizeof b, b, sizeof b);
 }
 
-bool GetInputs(CEepromFile* f, UINT address, NetzEingang inputs[16])
+bool GetInputs(CEepromFile* f, UINT address, NetzEingang inputs[layout::kNetzNummern])
 {
     BYTE b[kNetzRecordSize];
     if (!ReadRecord(f, address, sizeof b, b))
         return false;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         inputs[i] = {static_cast<BYTE>(b[2 * i] >> 7), static_cast<BYTE>(b[2 * i] & 0x7F), b[2 * i + 1]};
     return true;
 }
 
-bool SetInputs(CEepromFile* f, UINT address, const NetzEingang inputs[16])
+bool SetInputs(CEepromFile* f, UINT address, const NetzEingang inputs[layout::kNetzNummern])
 {
     BYTE b[kNetzRecordSize];
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         b[2 * i] = static_cast<BYTE>((inputs[i].transport != 0) << 7 | (inputs[i].node & 0x7F));
         b[2 * i + 1] = inputs[i].output;
     }
@@ -130,62 +130,62 @@ bool CParaDaten::SetNetzTimeouts(int file, const BYTE timeouts[8])
     return WriteRecord(GetFile(file), layout::kNetzTimeouts, kNetzRecordSize, timeouts, 8);
 }
 
-bool CParaDaten::GetNetzAusgaengeDigital(int file, Quelle sources[16], bool complete)
+bool CParaDaten::GetNetzAusgaengeDigital(int file, Quelle sources[layout::kNetzNummern], bool complete)
 {
-    Quelle read[16];
+    Quelle read[layout::kNetzNummern];
     if (!GetSources(GetFile(file), layout::kNetzAusgaengeDigital, read))
         return false;
     if (complete)
         WithDrawing([&read](DrawingReader& drawing) { drawing.GetNetzAusgaengeDigital(read); });
-    std::copy(read, read + 16, sources);
+    std::copy(read, read + layout::kNetzNummern, sources);
     return true;
 }
 
-bool CParaDaten::GetNetzAusgaengeAnalog(int file, Quelle sources[16], bool complete)
+bool CParaDaten::GetNetzAusgaengeAnalog(int file, Quelle sources[layout::kNetzNummern], bool complete)
 {
-    Quelle read[16];
+    Quelle read[layout::kNetzNummern];
     if (!GetSources(GetFile(file), layout::kNetzAusgaengeAnalog, read))
         return false;
     if (complete)
         WithDrawing([&read](DrawingReader& drawing) { drawing.GetNetzAusgaengeAnalog(read); });
-    std::copy(read, read + 16, sources);
+    std::copy(read, read + layout::kNetzNummern, sources);
     return true;
 }
 
-bool CParaDaten::SetNetzAusgaengeDigital(int file, const Quelle sources[16])
+bool CParaDaten::SetNetzAusgaengeDigital(int file, const Quelle sources[layout::kNetzNummern])
 {
     return SetSources(GetFile(file), layout::kNetzAusgaengeDigital, sources);
 }
 
-bool CParaDaten::SetNetzAusgaengeAnalog(int file, const Quelle sources[16])
+bool CParaDaten::SetNetzAusgaengeAnalog(int file, const Quelle sources[layout::kNetzNummern])
 {
     return SetSources(GetFile(file), layout::kNetzAusgaengeAnalog, sources);
 }
 
-bool CParaDaten::GetNetzEingaengeDigital(int file, NetzEingang inputs[16])
+bool CParaDaten::GetNetzEingaengeDigital(int file, NetzEingang inputs[layout::kNetzNummern])
 {
-    NetzEingang read[16];
+    NetzEingang read[layout::kNetzNummern];
     if (!GetInputs(GetFile(file), layout::kNetzEingaengeDigital, read))
         return false;
-    std::copy(read, read + 16, inputs);
+    std::copy(read, read + layout::kNetzNummern, inputs);
     return true;
 }
 
-bool CParaDaten::SetNetzEingaengeDigital(int file, const NetzEingang inputs[16])
+bool CParaDaten::SetNetzEingaengeDigital(int file, const NetzEingang inputs[layout::kNetzNummern])
 {
     return SetInputs(GetFile(file), layout::kNetzEingaengeDigital, inputs);
 }
 
-bool CParaDaten::GetNetzEingaengeAnalog(int file, NetzEingang inputs[16])
+bool CParaDaten::GetNetzEingaengeAnalog(int file, NetzEingang inputs[layout::kNetzNummern])
 {
-    NetzEingang read[16];
+    NetzEingang read[layout::kNetzNummern];
     if (!GetInputs(GetFile(file), layout::kNetzEingaengeAnalog, read))
         return false;
-    std::copy(read, read + 16, inputs);
+    std::copy(read, read + layout::kNetzNummern, inputs);
     return true;
 }
 
-bool CParaDaten::SetNetzEingaengeAnalog(int file, const NetzEingang inputs[16])
+bool CParaDaten::SetNetzEingaengeAnalog(int file, const NetzEingang inputs[layout::kNetzNummern])
 {
     return SetInputs(GetFile(file), layout::kNetzEingaengeAnalog, inputs);
 }

@@ -4,14 +4,24 @@
 
 #include "store/MeldungParam.h"
 
+#include <cstddef>
+
 namespace {
 
-// Release, activate and cancel: the message object's input pins 1, 2, 3.
-constexpr DrawingReader::PinCompletion kMeldungPins[] = {
-    {DrawingReader::PinCompletion::Source, 1, 5, 7},
-    {DrawingReader::PinCompletion::Source, 2, 8, 10},
-    {DrawingReader::PinCompletion::Source, 3, 11, 13},
+using Pin = DrawingReader::PinCompletion;
+
+constexpr Pin Digital(BYTE pin, size_t field)
+{
+    return {Pin::Source, pin, static_cast<BYTE>(field), static_cast<BYTE>(field + offsetof(DigitalQuelle, number))};
+}
+
+// Release, activate and cancel: the message object's input pins in the order of its pin table.
+constexpr Pin kMeldungPins[] = {
+    Digital(1, offsetof(MeldungParam, release)),
+    Digital(2, offsetof(MeldungParam, activate)),
+    Digital(3, offsetof(MeldungParam, cancel)),
 };
+static_assert(CompletesPinsOf(kMeldungPins, ui::pin_texts::kMeldung), "the message's pins must fit its pin table");
 
 }  // namespace
 
@@ -25,15 +35,15 @@ void DrawingReader::GetQuellenMeldung(int objectId, MeldungParam& record)
     Complete(objectId, kMeldungPins, reinterpret_cast<BYTE*>(&record));
 }
 
-void DrawingReader::GetNetzAusgaengeDigital(Quelle sources[16])
+void DrawingReader::GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern])
 {
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         sources[i] = Quelle{};
 }
 
-void DrawingReader::GetNetzAusgaengeAnalog(Quelle sources[16])
+void DrawingReader::GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern])
 {
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         sources[i] = Quelle{};
 }
 

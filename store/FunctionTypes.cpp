@@ -1,6 +1,7 @@
 // The rows of the function-type catalog.
 #include "store/FunctionTypes.h"
 
+#include "resources/FunctionPins.h"
 #include "resources/ResourceIds.h"
 #include "store/AnalogfuncParam.h"
 #include "store/AnfHeizungParam.h"
@@ -191,6 +192,12 @@ constexpr Pin kWartungsfuncPins[] = {
     Outputs6(3, F(WartungsfuncParam, powerOutputs)),
 };
 
+// Every row's pins fit the type's pin table: a pin moved in the table, or completed as what it is not, does not compile.
+#define CHECK_PINS(name, code, kind, head, outputCount)                                                                \
+    static_assert(CompletesPinsOf(k##name##Pins, ui::pin_texts::k##name), "the pins of " kind " must fit its pin table");
+FUNCTION_TYPE_ROWS(CHECK_PINS)
+#undef CHECK_PINS
+
 // ---- The labels of the digital inputs and the participants ----
 
 // The labelled digital inputs of a kind: pin and fixed-value rule; the field is the one the kind's pin row completes.
@@ -242,16 +249,27 @@ constexpr auto kWartungsfuncLabels = Labels(kWartungsfuncPins, {{1, No}});
 constexpr auto kZaehlerLabels = Labels(kZaehlerPins, {{1, Yes}, {2, No}, {3, No}, {4, No}, {5, No}, {6, No}, {7, No}, {8, No}});
 constexpr auto kZirkulationLabels = Labels(kZirkulationPins, {{1, Yes}});
 
-constexpr Participants kKesselkaskadeParticipants{ParticipantList::Demands, 16, 6,
+// The participant texts are the symbol's pin entries after its pins.
+template <size_t N>
+constexpr BYTE FirstParticipantPin(const ui::PinText (&)[N])
+{
+    return static_cast<BYTE>(N + 1);
+}
+
+constexpr Participants kKesselkaskadeParticipants{ParticipantList::Demands,
+                                                  FirstParticipantPin(ui::pin_texts::kKesselkaskade), 6,
                                                   At(F(KesselkaskadeParam, participantCount)),
                                                   At(F(KesselkaskadeParam, participants)), 1};
-constexpr Participants kSolarvorrangParticipants{ParticipantList::Solar, 4, 10,
+constexpr Participants kSolarvorrangParticipants{ParticipantList::Solar,
+                                                 FirstParticipantPin(ui::pin_texts::kSolarvorrang), 10,
                                                  At(F(SolarvorrangParam, participantCount)),
                                                  At(F(SolarvorrangParam, participants)),
                                                  At(sizeof(SolarvorrangTeilnehmer))};
-constexpr Participants kStartfuncParticipants{ParticipantList::Solar2, 5, 10, At(F(StartfuncParam, solarCount)),
+constexpr Participants kStartfuncParticipants{ParticipantList::Solar2, FirstParticipantPin(ui::pin_texts::kStartfunc),
+                                              10, At(F(StartfuncParam, solarCount)),
                                               At(F(StartfuncParam, solarControls)), 1};
-constexpr Participants kWartungsfuncParticipants{ParticipantList::HeatingCircuits, 4, 5,
+constexpr Participants kWartungsfuncParticipants{ParticipantList::HeatingCircuits,
+                                                 FirstParticipantPin(ui::pin_texts::kWartungsfunc), 5,
                                                  At(F(WartungsfuncParam, circuitCount)),
                                                  At(F(WartungsfuncParam, circuits)), 1};
 // clang-format on

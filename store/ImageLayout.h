@@ -19,6 +19,9 @@ constexpr unsigned kMeldungSlots = 8;
 constexpr unsigned kEingaenge = 16;
 constexpr unsigned kAusgaenge = 16;
 constexpr unsigned kUserBezeichnungen = 16;
+// The controller's network: its network inputs come in two lists, digital and analog, of this many each (network
+// numbers 1..16 digital, 17..32 analog), and so do the network outputs it sends.
+constexpr int kNetzNummern = 16;
 // The controller's memory for the functions' variables and parameters, in bytes.
 constexpr int kVariableBytes = 384;
 constexpr int kParameterBytes = 832;

@@ -1,10 +1,11 @@
 // One decoded network input: which controller sends it over which line, and which of its network outputs it is.
-// Two lists of 16 hold network inputs 1..16 (digital) and 17..32 (analog).
+// Two lists of layout::kNetzNummern hold network inputs 1..16 (digital) and 17..32 (analog).
 #pragma once
 
 #include "platform/Types.h"
 #include "store/FieldInfo.h"
 #include "store/FieldUnits.h"
+#include "store/ImageLayout.h"
 #include "store/SharedCodes.h"
 
 struct NetzEingang {
@@ -16,14 +17,14 @@ static_assert(sizeof(NetzEingang) == 3);
 
 // The numbers of the network inputs and outputs: 1..16 digital, 17..32 analog (shown as 1..16 again); 33 stands for
 // all network inputs where a list offers it.
-constexpr BYTE kAllNetworkInputs = 33;
+constexpr BYTE kAllNetworkInputs = 2 * layout::kNetzNummern + 1;
 constexpr bool IsDigitalNetworkNumber(BYTE n)
 {
-    return n >= 1 && n <= 16;
+    return n >= 1 && n <= layout::kNetzNummern;
 }
 constexpr bool IsAnalogNetworkNumber(BYTE n)
 {
-    return n >= 17 && n <= 32;
+    return n > layout::kNetzNummern && n <= 2 * layout::kNetzNummern;
 }
 
 namespace record {
@@ -33,7 +34,7 @@ inline constexpr FieldInfo kNetzEingangFields[] = {
     Listed(RECORD_FIELD(NetzEingang, transport), kNoYesCodes, 0, Repair::Hand),
     // A node above 62 also clears the transport.
     ByHand(RECORD_FIELD(NetzEingang, node), Scale::Plain, 0, 62, 0),
-    Ranged(RECORD_FIELD(NetzEingang, output), Scale::Plain, 1, 16, 1),
+    Ranged(RECORD_FIELD(NetzEingang, output), Scale::Plain, 1, layout::kNetzNummern, 1),
 };
 
 // The eight time-outs of the network inputs (four digital, four analog), one byte each, kept as an array.

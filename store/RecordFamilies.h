@@ -12,6 +12,7 @@
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
+#include "store/ImageLayout.h"
 
 #include <array>
 #include <vector>
@@ -43,8 +44,8 @@ enum class Family : BYTE {
 constexpr int kFamilyCount = static_cast<int>(Family::Begruessung) + 1;
 
 // The records of the families that the store keeps as lists.
-using NetzEingaenge = std::array<NetzEingang, 16>;
-using NetzQuellen = std::array<Quelle, 16>;
+using NetzEingaenge = std::array<NetzEingang, layout::kNetzNummern>;
+using NetzQuellen = std::array<Quelle, layout::kNetzNummern>;
 using NetzTimeouts = std::array<BYTE, 8>;
 using FuncViewList = std::array<FuncViewEntry, 128>;
 

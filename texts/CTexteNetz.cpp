@@ -18,13 +18,13 @@ constexpr BYTE kDatenleitung = 1;  // the bus flag of an input received over the
 
 }  // namespace
 
-CString CTexte::GetNetzVariableText(BYTE n, const NetzEingang digital[16], const NetzEingang analog[16]) const
+CString CTexte::GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern], const NetzEingang analog[layout::kNetzNummern]) const
 {
     const NetzEingang* input = nullptr;
     if (IsDigitalNetworkNumber(n) && digital)
         input = &digital[n - 1];
     else if (IsAnalogNetworkNumber(n) && analog)
-        input = &analog[n - 17];
+        input = &analog[n - layout::kNetzNummern - 1];
     if (!input || input->node == 0)
         return ui::kNetworkInputTitle;
     return input->transport == kDatenleitung ? ui::kNetworkInputTitleDL : ui::kNetworkInputTitleCAN;
@@ -35,7 +35,7 @@ CString CTexte::GetNetzNrLangText(BYTE n) const
     if (IsDigitalNetworkNumber(n))
         return NumberText("%s %d", ui::kNetworkDigitalLong, n);
     if (IsAnalogNetworkNumber(n))
-        return NumberText("%s %d", ui::kNetworkAnalogLong, n - 16);
+        return NumberText("%s %d", ui::kNetworkAnalogLong, n - layout::kNetzNummern);
     return ui::kNotUsed;
 }
 
@@ -49,7 +49,7 @@ CString CTexte::GetNetzNrText(BYTE n) const
     if (IsDigitalNetworkNumber(n))
         return NumberText("%s%d", ui::kNetworkDigital, n);
     if (IsAnalogNetworkNumber(n))
-        return NumberText("%s%d", ui::kNetworkAnalog, n - 16);
+        return NumberText("%s%d", ui::kNetworkAnalog, n - layout::kNetzNummern);
     return ui::kNotUsedShort;
 }
 

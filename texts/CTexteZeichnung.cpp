@@ -16,6 +16,7 @@
 #include "store/NetzwerkParam.h"
 #include "texttables/StandardDesignations.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int kMeldungsEintraege = layout::kMeldungSlots;
 constexpr BYTE kOhneNummer = 255;  // an object the drawing has not numbered yet
 constexpr BYTE kEingaenge = layout::kEingaenge;
 constexpr BYTE kAusgaenge = 14;    // outputs with a designation; 15 and 16 are analog
-constexpr BYTE kNetzVariablen = 32;
+constexpr BYTE kNetzVariablen = 2 * layout::kNetzNummern;
 constexpr BYTE kAlleSensorenNr = 17;
 constexpr BYTE kAlleNetzEingaengeNr = 33;
 
@@ -298,12 +299,12 @@ bool CTexte::UpdateMeldung(DrawingCommands& channel, CParaDaten& para, CParaChec
     if (slot == 0)
         return queued;
 
-    const DigitalQuelle* sources[3] = {&record.release, &record.activate, &record.cancel};
-    for (BYTE p = 1; p <= 3; ++p) {
+    for (const DrawingReader::PinCompletion& input : DrawingReader::MeldungPins()) {
         PinInfo pin;
-        if (!drawing.GetPin(p, object.objektId, pin))
+        if (!drawing.GetPin(input.pin, object.objektId, pin))
             continue;
-        const DigitalQuelle& q = *sources[p - 1];
+        DigitalQuelle q;
+        std::memcpy(&q, reinterpret_cast<const BYTE*>(&record) + input.a, sizeof q);
         queued |= SetPinLabel(channel, q.kind, 0, q.inverted, q.number, object.art, pin.name, pin.labelId);
     }
     return queued;
@@ -330,10 +331,10 @@ void Titel(NetzTextEintrag& e, const CString& titel)
 
 }  // namespace
 
-void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const
+void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
-    NetzEingang digital[16] = {};
-    NetzEingang analog[16] = {};
+    NetzEingang digital[layout::kNetzNummern] = {};
+    NetzEingang analog[layout::kNetzNummern] = {};
     para.GetNetzEingaengeDigital(CParaDaten::kWorkFile, digital);
     para.GetNetzEingaengeAnalog(CParaDaten::kWorkFile, analog);
     check.CheckNetzEingaengeDigital(digital);
@@ -341,7 +342,7 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEi
     Titel(entries[0], GetNetzVariableText(0, digital, analog));
     for (BYTE n = 1; n <= kNetzVariablen; ++n) {
         NetzTextEintrag& e = entries[n];
-        const NetzEingang& input = n <= 16 ? digital[n - 1] : analog[n - 17];
+        const NetzEingang& input = n <= layout::kNetzNummern ? digital[n - 1] : analog[n - layout::kNetzNummern - 1];
         Titel(e, GetNetzVariableText(n, digital, analog));
         e.kurzText = GetNetzNrText(n);
         e.knoten = input.node;
@@ -349,7 +350,7 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEi
     }
 }
 
-void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[33]) const
+void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
     NetzwerkParam netz;
     para.GetNetzwerk(CParaDaten::kWorkFile, netz);
@@ -358,7 +359,7 @@ void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEi
         NetzTextEintrag& e = entries[n];
         e.kurzText = GetNetzAusgangNrText(n);
         e.knoten = netz.node;
-        e.knotenAusgang = n <= 16 ? n : static_cast<BYTE>(n - 16);
+        e.knotenAusgang = n <= layout::kNetzNummern ? n : static_cast<BYTE>(n - layout::kNetzNummern);
     }
 }
 

@@ -123,11 +123,11 @@ void CTranslate::FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, 
         }
     }
 
-    NetzTextEintrag inputs[33];
-    NetzTextEintrag outputs[33];
+    NetzTextEintrag inputs[2 * layout::kNetzNummern + 1];
+    NetzTextEintrag outputs[2 * layout::kNetzNummern + 1];
     texte.GetNetzEingangTexte(para, check, inputs);
     texte.GetNetzAusgangTexte(para, check, outputs);
-    for (int n = 1; n <= 32; ++n) {
+    for (int n = 1; n <= 2 * layout::kNetzNummern; ++n) {
         tables.netInputs[n - 1] = {inputs[n].titel, inputs[n].kurzText, inputs[n].knoten, inputs[n].knotenAusgang};
         tables.netOutputs[n - 1] = {"", outputs[n].kurzText, outputs[n].knoten, outputs[n].knotenAusgang};
     }

@@ -22,6 +22,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "store/ImageLayout.h"
 
 #include <string>
 #include <vector>
@@ -108,11 +109,11 @@ public:
     // "Signal_Übergabe" and "Signal_Übernahme": the header's kind name chooses the title.
     void TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header);
     void TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                  const TranslateNetzText netInputs[32]);
+                                  const TranslateNetzText netInputs[2 * layout::kNetzNummern]);
     void TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                 const TranslateNetzText netInputs[32]);
+                                 const TranslateNetzText netInputs[2 * layout::kNetzNummern]);
     void TranslateNetzwerkausgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                  const TranslateNetzText netOutputs[32]);
+                                  const TranslateNetzText netOutputs[2 * layout::kNetzNummern]);
     void TranslateMeldung(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, CParaDaten& para,
                           CParaCheck& check, CTexte& texte);
 
@@ -130,8 +131,8 @@ private:
     struct Tables {
         CString inputs[16];             // designation texts of inputs 1 to 16
         CString outputs[14];            // designation texts of outputs 1 to 14 (a mixer's second output copies)
-        TranslateNetzText netInputs[32];
-        TranslateNetzText netOutputs[32];
+        TranslateNetzText netInputs[2 * layout::kNetzNummern];
+        TranslateNetzText netOutputs[2 * layout::kNetzNummern];
     };
     // The four tables of the working copy.
     static void FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, Tables& tables);
@@ -139,5 +140,5 @@ private:
     void Dispatch(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, const Tables& tables,
                   CParaDaten& para, CParaCheck& check, CTexte& texte);
     void TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                           const TranslateNetzText table[32], const char* unassignedTitle, bool fixedTitle);
+                           const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle, bool fixedTitle);
 };

@@ -2,12 +2,18 @@
 #include "store/ImageLayout.h"
 #include "translate/CTranslate.h"
 
+#include "resources/FunctionPins.h"
 #include "resources/UiTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"
+#include "store/DrawingReader.h"
+#include "store/NetzEingang.h"
 #include "texts/CTexte.h"
+
+#include <cstring>
+#include <iterator>
 
 namespace T = ui::symbols;
 
@@ -105,12 +111,12 @@ void CTranslate::TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& 
 }
 
 void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                   const TranslateNetzText table[32], const char* unassignedTitle, bool fixedTitle)
+                                   const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle, bool fixedTitle)
 {
     // number, "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"
     std::vector<int> v;
     if (!ReadNumbers(file, 8, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 32;
+    const bool assigned = v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern;
     const TranslateNetzText* entry = assigned ? &table[v[0] - 1] : nullptr;
     Queue(channel, v[2], entry && !fixedTitle ? entry->title : CString(unassignedTitle));
     Queue(channel, v[3], T::kLetterNetwork);
@@ -123,30 +129,30 @@ void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel
 }
 
 void CTranslate::TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netInputs[32])
+                                          const TranslateNetzText netInputs[2 * layout::kNetzNummern])
 {
     TranslateNetzwerk(file, channel, header, netInputs, ui::kNetworkInputTitle, false);
 }
 
 void CTranslate::TranslateNetzwerkausgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netOutputs[32])
+                                          const TranslateNetzText netOutputs[2 * layout::kNetzNummern])
 {
     TranslateNetzwerk(file, channel, header, netOutputs, T::kNetworkOutputTitle, true);
 }
 
 void CTranslate::TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                         const TranslateNetzText netInputs[32])
+                                         const TranslateNetzText netInputs[2 * layout::kNetzNummern])
 {
     std::vector<int> v;  // number (33 all network inputs), "Index", "Type", "TypeZeichen"
     if (!ReadNumbers(file, 4, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 33;
+    const bool assigned = v[0] >= 1 && v[0] <= kAllNetworkInputs;
     Queue(channel, v[2], T::kNetworkStatusTitle);
     Queue(channel, v[3], T::kLetterNetwork);
     QueueUnassignedNumber(channel, v[1], assigned);
     CString designation = ui::kNotUsedShort;
-    if (v[0] >= 1 && v[0] <= 32)
+    if (v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern)
         designation = netInputs[v[0] - 1].numberText;
-    else if (v[0] == 33)
+    else if (v[0] == kAllNetworkInputs)
         designation = ui::kNetworkAllInputs;
     Queue(channel, header.designationTextId, designation);
 }
@@ -162,9 +168,9 @@ void CTranslate::TranslateMeldung(TranslateFile& file, DrawingCommands& channel,
     if (hasRecord) check.CheckMeldung(record, 0);
 
     // "TypeTxt", "Type", "MeldungstypTxt", "Meldungstyp", "MeldungsursacheTxt", "EingangsvarTxt", "AusgangsvarTxt",
-    // then the labels of the pins "Freigabe Meldung", "Meldung aktivieren", "Meldung löschen", "Meldung aktiv".
+    // then the labels of the message's pins.
     std::vector<int> v;
-    if (!ReadNumbers(file, 11, v)) return;
+    if (!ReadNumbers(file, 7 + static_cast<int>(std::size(ui::pin_texts::kMeldung)), v)) return;
 
     Queue(channel, v[0], T::kTypeLabel);
     Queue(channel, v[1], T::kMessageTitle);
@@ -175,19 +181,21 @@ void CTranslate::TranslateMeldung(TranslateFile& file, DrawingCommands& channel,
     Queue(channel, v[5], T::kInputVariablesLabel);
     Queue(channel, v[6], T::kOutputVariablesLabel);
 
-    struct Pin {
-        const char* name;
-        const DigitalQuelle* source;
-    };
-    const Pin inputs[] = {{"Freigabe Meldung", &record.release},
-                          {"Meldung aktivieren", &record.activate},
-                          {"Meldung löschen", &record.cancel}};
-    for (int i = 0; i < 3; ++i) {
+    // Each pin in the order of the message's pin table: an input that completes the record shows its source.
+    for (size_t p = 0; p < std::size(ui::pin_texts::kMeldung); ++p) {
+        const char* name = ui::pin_texts::kMeldung[p].pin;
+        const DrawingReader::PinCompletion* input = nullptr;
+        for (const DrawingReader::PinCompletion& pin : DrawingReader::MeldungPins())
+            if (pin.pin == p + 1) input = &pin;
+        if (!input) {
+            Queue(channel, v[7 + p], texte.GetPinText(header.kind, name));
+            continue;
+        }
         if (!hasRecord) continue;
-        CString label = texte.GetPinText(header.kind, inputs[i].name);
-        const DigitalQuelle& source = *inputs[i].source;
+        CString label = texte.GetPinText(header.kind, name);
+        DigitalQuelle source;
+        std::memcpy(&source, reinterpret_cast<const BYTE*>(&record) + input->a, sizeof source);
         AppendSuffix(label, source.kind, 0, source.inverted, source.number);
-        Queue(channel, v[7 + i], label);
+        Queue(channel, v[7 + p], label);
     }
-    Queue(channel, v[10], texte.GetPinText(header.kind, "Meldung aktiv"));
 }

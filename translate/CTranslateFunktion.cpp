@@ -1,5 +1,5 @@
-// Translation of the function objects: the symbol texts of each function type, named after its row, and one routine
-// for all of them.
+// Translation of the function objects: one routine for all function types, which walks the kind's translate list in
+// the drawing's kind table and takes the pins' labels from the type's row of the catalog.
 #include "translate/CTranslate.h"
 
 #include "drawing/ObjectKinds.h"
@@ -16,84 +16,54 @@
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <string_view>
 
 namespace T = ui::symbols;
 
 namespace {
 
-// How one text of a function symbol is made.
-enum class Art : BYTE {
-    kPin,          // the pin's display text
-    kPinLabel,     // the label of the digital input at this text's pin (text i: pin i + 1), from the type's row of
-                   // the catalog: the pin's display text with the mark of its source
-    kLabel,        // a constant text
-    kParticipant,  // the name of participant k
+// The symbol's text of a role of its own: the mark of the output pin that the role follows ("...AusgType"), or a
+// constant text; null for a role that shows nothing.
+struct RoleText {
+    const char* role;
+    const char* text;
 };
-
-// Text i of a kind belongs to the text object named by entry 5 + i of the kind's translation list in the drawing's
-// kind table (drawing/ObjectKinds), the pin's name for the pin kinds.
-struct Text {
-    Art art;
-    int arg = 0;                  // the participant's index
-    const char* label = nullptr;  // kLabel only
+constexpr RoleText kRoleTexts[] = {
+    {"beteiligte Funktionen Txt", T::kParticipantsLabel},
+    {"Kessel A Txt", T::kBoilerA},
+    {"Kessel B Txt", T::kBoilerB},
+    {"Kessel C Txt", T::kBoilerC},
+    {"EreignisregelungTxt", T::kEventControl},
 };
+constexpr char kOutputTypeRole[] = "AusgType";
 
-constexpr Text Pin() { return {Art::kPin}; }
-constexpr Text Input() { return {Art::kPinLabel}; }
-constexpr Text Label(const char* text) { return {Art::kLabel, 0, text}; }
-constexpr Text Participant(int index) { return {Art::kParticipant, index}; }
+const char* OutputMark(BYTE verbindungsart)
+{
+    switch (verbindungsart) {
+    case drawing::kFuncOutSwitch:
+    case drawing::kFuncOutSwitchExceptA16: return T::kMarkSwitch;
+    case drawing::kFuncOutRPM: return T::kMarkSpeed;
+    case drawing::kFuncOutMixer: return T::kMarkMixer;
+    default: return nullptr;
+    }
+}
 
-constexpr const char* S = T::kMarkSwitch;
-constexpr const char* R = T::kMarkSpeed;
-constexpr const char* M = T::kMarkMixer;
-constexpr const char* P = T::kParticipantsLabel;
-
-// The texts of each kind's symbol from text 6 onwards, in the order of their ids in "Translate.tmp", named after the
-// kind's row of the function types.
-namespace symbol_texts {
-constexpr Text kAnalogfunc[] = {Input(), Pin(), Pin(), Pin(), Pin(), Pin(), Pin(), Pin(), Pin(), Label(R)};
-constexpr Text kAnfHeizung[] = {Input(), Pin(), Pin(), Pin(), Pin(), Pin(), Label(S)};
-constexpr Text kAnfWarmwasser[] = {Input(), Pin(), Pin(), Input(), Pin(), Pin(), Pin(), Label(S), Pin(), Label(R)};
-constexpr Text kFuncKontrolle[] = {Pin(), Pin(), Input(), Pin(), Label(S), Pin(), Label(S)};
-constexpr Text kHzkrReg[] = {Input(), Input(), Input(), Pin(), Pin(), Pin(), Input(), Pin(), Pin(), Pin(), Pin(), Pin(),
-    Label(S), Pin(), Label(M)};
-constexpr Text kKesselkaskade[] = {Input(), Input(), Input(), Pin(), Pin(), Label(P), Participant(0), Participant(1),
-    Participant(2), Participant(3), Participant(4), Participant(5), Pin(), Pin(), Pin(), Pin(), Label(T::kBoilerA),
-    Pin(), Pin(), Label(S), Label(T::kBoilerB), Pin(), Pin(), Label(S), Label(T::kBoilerC), Pin(), Pin(), Label(S)};
-constexpr Text kKuehlfunc[] = {Input(), Pin(), Pin(), Pin(), Label(R), Pin(), Label(S)};
-constexpr Text kLadepumpe[] = {Input(), Pin(), Pin(), Pin(), Pin(), Pin(), Label(S)};
-constexpr Text kLogikfunc[] = {Input(), Input(), Input(), Input(), Input(), Input(), Input(), Pin(), Label(S), Pin(),
-    Label(S)};
-constexpr Text kMischerReg[] = {Input(), Pin(), Pin(), Pin(), Pin(), Label(M)};
-constexpr Text kPID_Regelung[] = {Input(), Pin(), Pin(), Pin(), Pin(), Label(T::kEventControl), Pin(), Pin(), Pin(),
-    Pin(), Pin(), Label(R)};
-constexpr Text kProfilfunc[] = {Input(), Pin(), Input(), Input(), Input(), Input(), Pin(), Pin(), Pin(), Label(S)};
-constexpr Text kSchaltuhr[] = {Input(), Input(), Pin(), Pin(), Label(S)};
-constexpr Text kSolarregelung[] = {Input(), Pin(), Pin(), Pin(), Pin(), Pin(), Label(S)};
-constexpr Text kSolarvorrang[] = {Input(), Pin(), Label(P), Participant(0), Participant(1), Participant(2),
-    Participant(3), Participant(4), Participant(5), Participant(6), Participant(7), Participant(8), Participant(9),
-    Pin(), Label(S)};
-constexpr Text kStartfunc[] = {Input(), Pin(), Pin(), Label(P), Participant(0), Participant(1), Participant(2),
-    Participant(3), Participant(4), Participant(5), Participant(6), Participant(7), Participant(8), Participant(9),
-    Pin(), Label(S)};
-constexpr Text kSync[] = {Input(), Pin(), Pin(), Pin(), Label(S)};
-constexpr Text kTimer[] = {Input(), Input(), Pin(), Pin(), Label(S), Pin(), Label(S)};
-constexpr Text kVergleich[] = {Input(), Pin(), Pin(), Pin(), Label(S), Pin(), Label(S)};
-constexpr Text kWMZ[] = {Input(), Pin(), Pin(), Pin(), Input(), Pin(), Pin(), Pin()};
-constexpr Text kWartungsfunc[] = {Input(), Label(P), Participant(0), Participant(1), Participant(2), Participant(3),
-    Participant(4), Pin(), Label(S), Pin(), Label(R)};
-constexpr Text kZaehler[] = {Input(), Input(), Input(), Input(), Input(), Input(), Input(), Input(), Pin()};
-constexpr Text kZirkulation[] = {Input(), Pin(), Pin(), Pin(), Pin(), Pin(), Pin(), Label(S)};
-}  // namespace symbol_texts
+// The text of a role of the symbol's own that follows an output pin with this mark.
+const char* SymbolText(std::string_view role, const char* mark)
+{
+    if (role.ends_with(kOutputTypeRole)) return mark;
+    for (const RoleText& text : kRoleTexts)
+        if (role == std::string_view(text.role)) return text.text;
+    return nullptr;
+}
 
 struct FunktionsArt {
     int typeCode;
-    const char* title;            // the symbol's title, framed by two blanks on each side
-    std::span<const Text> texts;  // texts 6 onwards
+    const char* title;  // the symbol's title, framed by two blanks on each side
 };
 
-// One per function type, from its row: a type without its title or its texts does not compile.
-#define FUNKTIONS_ART(name, code, kind, head, outputCount) {texts::kType##name, T::kTitle##name, symbol_texts::k##name},
+// One per function type, from its row: a type without its title does not compile.
+#define FUNKTIONS_ART(name, code, kind, head, outputCount) {texts::kType##name, T::kTitle##name},
 constexpr FunktionsArt kArten[] = {FUNCTION_TYPE_ROWS(FUNKTIONS_ART)};
 #undef FUNKTIONS_ART
 
@@ -103,13 +73,6 @@ const FunktionsArt* FindArt(const CString& kind)
     for (const FunktionsArt& art : kArten)
         if (code != 0 && art.typeCode == code) return &art;
     return nullptr;
-}
-
-// The name of the text object that text i of a function kind belongs to; "" when the kind's list has no such entry.
-const char* TextObject(const CString& kind, size_t i)
-{
-    const drawing::KindInfo* info = drawing::FindKind(kind.GetString());
-    return info && 5 + i < info->translate.size() ? info->translate[5 + i] : "";
 }
 
 // Byte k of a decoded record; 0 beyond its end.
@@ -163,9 +126,13 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
     const std::vector<CString> participants =
         hasRecord ? TeilnehmerNamen(row.participants, record, para, texte) : std::vector<CString>();
 
-    // "TypeTxt", "Type", "BezeichnungTxt", "EingangsvarTxt", "AusgangsvarTxt", then the kind's texts.
+    // "TypeTxt", "Type", "BezeichnungTxt", "EingangsvarTxt", "AusgangsvarTxt", then the kind's texts in the order
+    // of its translate list in the drawing's kind table.
+    const drawing::KindInfo* kind = drawing::FindKind(header.kind.GetString());
+    if (!kind) return;
+    const size_t count = kind->translate.size();
     std::vector<int> ids;
-    if (!ReadNumbers(file, 5 + static_cast<int>(art->texts.size()), ids)) return;
+    if (!ReadNumbers(file, static_cast<int>(count), ids)) return;
 
     if (hasRecord) {
         const Bezeichnung designation{byteAt(0), byteAt(1), byteAt(2)};
@@ -177,30 +144,33 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
     Queue(channel, ids[3], T::kInputVariablesLabel);
     Queue(channel, ids[4], T::kOutputVariablesLabel);
 
-    for (size_t i = 0; i < art->texts.size(); ++i) {
-        const Text& def = art->texts[i];
-        const int id = ids[5 + i];
-        const int k = def.arg;
-        switch (def.art) {
-        case Art::kPin:
-            Queue(channel, id, texte.GetPinText(header.kind, TextObject(header.kind, i)));
-            break;
-        case Art::kLabel:
-            Queue(channel, id, def.label);
-            break;
-        case Art::kPinLabel: {
-            const functypes::PinLabel* input = functypes::FindPinLabel(row, static_cast<int>(i) + 1);
-            if (!hasRecord || !input) break;
-            CString label = texte.GetPinText(header.kind, TextObject(header.kind, i));
+    const char* mark = nullptr;  // the mark of the last output pin so far
+    for (size_t i = 5; i < count; ++i) {
+        const drawing::TranslateItem& item = kind->translateItems[i];
+        const char* name = kind->translate[i];
+        const int id = ids[i];
+        switch (item.source) {
+        case drawing::TranslateItem::PinLabel: {
+            mark = OutputMark(kind->pins[static_cast<size_t>(item.index)].verbindungsart);
+            const functypes::PinLabel* input = functypes::FindPinLabel(row, item.index + 1);
+            if (!input) {
+                Queue(channel, id, texte.GetPinText(header.kind, name));
+                break;
+            }
+            if (!hasRecord) break;
+            CString label = texte.GetPinText(header.kind, name);
             const int f = input->field;
             AppendSuffix(label, byteAt(f), functypes::ShowsNoFixedValue(*input, record) ? 1 : 0, byteAt(f + 1),
                          byteAt(f + 2));
             Queue(channel, id, label);
             break;
         }
-        case Art::kParticipant:
-            if (hasRecord && static_cast<size_t>(k) < participants.size())
-                Queue(channel, id, participants[static_cast<size_t>(k)]);
+        case drawing::TranslateItem::Participant:
+            if (hasRecord && static_cast<size_t>(item.index) < participants.size())
+                Queue(channel, id, participants[static_cast<size_t>(item.index)]);
+            break;
+        default:
+            if (const char* text = SymbolText(name, mark)) Queue(channel, id, text);
             break;
         }
     }

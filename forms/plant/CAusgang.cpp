@@ -162,7 +162,7 @@ const CaseValues& Values()
 
 bool SpeedControlAllowed(int n)
 {
-    return n == 1 || n == 2 || n == 6 || n == 7;
+    return layout::IsDigitalAusgang(static_cast<unsigned>(n)) && layout::IsDrehzahlAusgang(static_cast<unsigned>(n));
 }
 
 void Fill(CComboBox& list, std::span<const char* const> items)

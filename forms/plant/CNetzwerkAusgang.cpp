@@ -88,8 +88,8 @@ void CNetzwerkAusgang::ReadSources()
     para.UseDrawing(&reader);
     CParaCheck check;
     CTexte texte;
-    Quelle digital[16] = {};
-    Quelle analog[16] = {};
+    Quelle digital[layout::kNetzNummern] = {};
+    Quelle analog[layout::kNetzNummern] = {};
     // A list that cannot be read shows every output of it as unconnected.
     if (!para.GetNetzAusgaengeDigital(CParaDaten::kWorkFile, digital, true))
         std::fill(std::begin(digital), std::end(digital), Quelle{});
@@ -97,17 +97,17 @@ void CNetzwerkAusgang::ReadSources()
         std::fill(std::begin(analog), std::end(analog), Quelle{});
     check.CheckNetzAusgaengeDigital(digital);
     check.CheckNetzAusgaengeAnalog(analog);
-    BYTE analogCount[16] = {};
-    BYTE digitalCount[16] = {};
+    BYTE analogCount[layout::kNetzNummern] = {};
+    BYTE digitalCount[layout::kNetzNummern] = {};
     {
         CZeichnung drawing;
         drawing.CountNetzAusgaenge(analogCount, digitalCount);
     }
     const CString many = ui::kNetzAusManyObjects;
     const int lineBreak = many.Find('\n');
-    for (int k = 0; k < 32; ++k) {
-        const Quelle& source = k < 16 ? digital[k] : analog[k - 16];
-        const BYTE count = k < 16 ? digitalCount[k] : analogCount[k - 16];
+    for (int k = 0; k < 2 * layout::kNetzNummern; ++k) {
+        const Quelle& source = k < layout::kNetzNummern ? digital[k] : analog[k - layout::kNetzNummern];
+        const BYTE count = k < layout::kNetzNummern ? digitalCount[k] : analogCount[k - layout::kNetzNummern];
         SourceTexts& texts = m_sources[k];
         if (count >= 2) {
             texts = {many.Left(lineBreak), "", many.Mid(lineBreak + 1)};
@@ -152,7 +152,7 @@ void CNetzwerkAusgang::LoadForm()
     for (const char* answer : ui::kNoYes)
         m_onChange.AddString(CString(" ") + answer);
 
-    const BYTE code = forms::StoredNetworkNumber(Start().id, 32);
+    const BYTE code = forms::StoredNetworkNumber(Start().id, 2 * layout::kNetzNummern);
     CParaDaten para;
     m_conditionsRead = para.GetSendebedingungen(CParaDaten::kWorkFile, m_conditions);
     if (!m_conditionsRead)
@@ -181,7 +181,7 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
             m_intervals[g + 1].SetCurSel(ItemOf(rows.interval, group.interval));
         }
     }
-    if (code >= 1 && code <= 32) {
+    if (code >= 1 && code <= 2 * layout::kNetzNummern) {
         const SourceTexts& texts = m_sources[code - 1];
         m_strSourceKind = texts.label;
         m_strSourceNumber = texts.number;
@@ -241,7 +241,7 @@ void CNetzwerkAusgang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTe
     CParaDaten().GetNetzwerk(CParaDaten::kWorkFile, settings);
     CParaCheck().CheckNetzKnoten(settings);
     forms::SendNetworkPlaceLabels(channel, ids, m_code != 0, settings.node,
-                                  IsDigitalNetworkNumber(m_code) ? m_code : m_code - 16);
+                                  IsDigitalNetworkNumber(m_code) ? m_code : m_code - layout::kNetzNummern);
 }
 
 UINT CNetzwerkAusgang::OwnLabelGroups() const

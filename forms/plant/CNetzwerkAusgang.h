@@ -9,6 +9,7 @@
 #include "platform/CComboBox.h"
 #include "platform/CFormView.h"
 #include "platform/FirstActivation.h"
+#include "store/ImageLayout.h"
 #include "store/Sendebedingungen.h"
 
 class CNetzwerkAusgang : public CFormView, public platform::FirstActivation, public plant::PlantEndForm {
@@ -47,7 +48,7 @@ private:
     BYTE m_code = 0;
     Sendebedingungen m_conditions{};
     bool m_conditionsRead = false;
-    SourceTexts m_sources[32];
+    SourceTexts m_sources[2 * layout::kNetzNummern];
     CString m_strTitle, m_strLabel, m_strSource, m_strSourceKind, m_strSourceNumber, m_strSourceVariable;
 
     CComboBox m_kind, m_number, m_onChange;

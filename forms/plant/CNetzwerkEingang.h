@@ -50,14 +50,14 @@ private:
     NetzEingang* Entry();
 
     BYTE m_code = 0;
-    NetzEingang m_digital[16] = {};
-    NetzEingang m_analog[16] = {};
+    NetzEingang m_digital[layout::kNetzNummern] = {};
+    NetzEingang m_analog[layout::kNetzNummern] = {};
     BYTE m_timeouts[8] = {};
     bool m_digitalRead = false;
     bool m_analogRead = false;
     bool m_timeoutsRead = false;
     bool m_nodeChanged = false;
-    NetzEingang m_assignList[16] = {};  // the committed list with the chosen entry, as an assign writes it
+    NetzEingang m_assignList[layout::kNetzNummern] = {};  // the committed list with the chosen entry, as an assign writes it
     CString m_strTitle, m_strLabel, m_strSource, m_strNode, m_strOutput;
 
     CComboBox m_kind, m_number, m_bus, m_node, m_output;

@@ -8,6 +8,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
+#include "store/ImageLayout.h"
 #include "store/NetzEingang.h"
 
 #include <cstddef>
@@ -236,7 +237,7 @@ DialogTemplate NetzEingangTemplate()
 
     Static(t, IDC_NETZEIN_LABEL, 16, 35, 60);
     Combo(t, IDC_NETZEIN_KIND, 80, 32, 70);
-    Combo(t, IDC_NETZEIN_NUMBER, 154, 32, 36, resources::AlignedNumbers(1, 16, 2));
+    Combo(t, IDC_NETZEIN_NUMBER, 154, 32, 36, resources::AlignedNumbers(1, layout::kNetzNummern, 2));
     Static(t, IDC_NETZEIN_SOURCE_LABEL, 16, 53, 60);
     Combo(t, IDC_NETZEIN_BUS, 80, 50, 70);
     // The sender's node from 1: node 0, an input not in use, is the bus list's first item.
@@ -271,7 +272,7 @@ DialogTemplate NetzAusgangTemplate()
     t.controls.push_back({ControlClass::Static, IDC_TITLE, SS_CENTER, {12, 11, 316, 9}});
     Static(t, IDC_NETZAUS_LABEL, 16, 35, 40);
     Combo(t, IDC_NETZAUS_KIND, 58, 32, 70);
-    Combo(t, IDC_NETZAUS_NUMBER, 132, 32, 36, resources::AlignedNumbers(1, 16, 2));
+    Combo(t, IDC_NETZAUS_NUMBER, 132, 32, 36, resources::AlignedNumbers(1, layout::kNetzNummern, 2));
     Static(t, IDC_NETZAUS_SOURCE_LABEL, 16, 53, 30);
     Static(t, IDC_NETZAUS_SOURCE_KIND, 58, 53, 70);
     Static(t, IDC_NETZAUS_SOURCE_NUMBER, 130, 53, 16);

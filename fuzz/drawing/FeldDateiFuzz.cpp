@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         z.GetNetzDaten(info.objektId, text, t1, k, t2, a, t3);
         z.GetTextId2(info.objektId, t4);
     }
-    Quelle quellen[16];
+    Quelle quellen[layout::kNetzNummern];
     z.GetNetzAusgaengeAnalog(quellen);
-    BYTE analog[16], digital[16];
+    BYTE analog[layout::kNetzNummern], digital[layout::kNetzNummern];
     z.CountNetzAusgaenge(analog, digital);
     int id = 0, typ = 0;
     BYTE nummer = 0;

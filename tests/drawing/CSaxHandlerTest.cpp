@@ -2,6 +2,7 @@
 #include "DrawingTestSupport.h"
 
 #include "drawing/ObjectKinds.h"
+#include "texttables/StandardDesignations.h"
 
 #include <filesystem>
 
@@ -334,12 +335,19 @@ TEST_F(CSaxHandlerTest, EveryKindOfTheTableIsImported)
         for (unsigned char c : std::string(kind.name)) name += c < 0x80 ? std::string(1, static_cast<char>(c)) : "&#" + std::to_string(c) + ";";
         objects += Obj("rectangle", id++, name + "$1", "");
     }
-    ASSERT_EQ(drawing::AllKinds().size(), 38u);
+    size_t records = 0, functions = 0, messages = 0;
+    for (const drawing::KindInfo& kind : drawing::AllKinds()) {
+        records += kind.WritesRecords();
+        functions += kind.family == drawing::KindFamily::Funktion;
+        messages += kind.family == drawing::KindFamily::Meldung;
+    }
+    ASSERT_EQ(functions, static_cast<size_t>(texts::kFunctionTypeCount)) << "a kind for every function type";
+    ASSERT_EQ(messages, 1u);
     ASSERT_EQ(Parse(Doc(objects)), 0);
-    EXPECT_EQ(Ks().size(), 34u * 1400);
-    EXPECT_EQ(Tr().size(), 34u * 500);
-    EXPECT_EQ(ReadFile("para/FuncIDs.tmp").size(), 23u * 30);
-    EXPECT_EQ(ReadFile("para/MeldungIDs.tmp").size(), 20u);
+    EXPECT_EQ(Ks().size(), records * 1400);
+    EXPECT_EQ(Tr().size(), records * 500);
+    EXPECT_EQ(ReadFile("para/FuncIDs.tmp").size(), functions * 30);
+    EXPECT_EQ(ReadFile("para/MeldungIDs.tmp").size(), messages * 20);
 }
 
 // ---- Failures of the parse as a whole ----

@@ -207,12 +207,12 @@ TEST_F(CZeichnungTest, NetworkDataAndOutputCounts)
     EXPECT_EQ(knotenId, 603);
     EXPECT_EQ(ausgang, 2);
     EXPECT_EQ(ausgangId, 604);
-    BYTE analog[16], digital[16];
+    BYTE analog[layout::kNetzNummern], digital[layout::kNetzNummern];
     ASSERT_TRUE(z.CountNetzAusgaenge(analog, digital));
     EXPECT_EQ(digital[4], 2);
     EXPECT_EQ(analog[3], 1);
     int total = 0;
-    for (int i = 0; i < 16; ++i) total += analog[i] + digital[i];
+    for (int i = 0; i < layout::kNetzNummern; ++i) total += analog[i] + digital[i];
     EXPECT_EQ(total, 3);  // the output numbered 0 counts nowhere
     EXPECT_TRUE(z.CountNetzAusgaenge(nullptr, digital));
 }

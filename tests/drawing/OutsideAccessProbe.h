@@ -10,18 +10,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace drawingtest {
 
 // Listens on a free port of 127.0.0.1; every connection is counted and closed at once, so a client that connects
-// gets no answer and cannot wait for one.
+// gets no answer and cannot wait for one. A connect on the loopback is complete when it returns: the connection is
+// then either counted or waiting in the listener's queue, which Connections takes in as well, so no count waits.
 class LocalListener {
 public:
     LocalListener()
     {
-        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -34,11 +36,7 @@ public:
         m_thread = std::thread([this] {
             while (!m_stop) {
                 pollfd p{m_socket, POLLIN, 0};
-                if (::poll(&p, 1, 20) <= 0) continue;
-                int client = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
-                if (client < 0) continue;
-                ++m_connections;
-                ::close(client);
+                if (::poll(&p, 1, 20) > 0) TakeWaiting();
             }
         });
     }
@@ -56,18 +54,28 @@ public:
     {
         return "http://127.0.0.1:" + std::to_string(m_port) + "/" + path;
     }
-    // Connections so far, after giving a late one a moment to arrive.
-    int Connections() const
+    // Connections so far, those still waiting in the queue included.
+    int Connections() { return TakeWaiting(); }
+
+private:
+    // Counts and closes every connection waiting in the queue; the count so far.
+    int TakeWaiting()
     {
-        ::usleep(100 * 1000);
+        std::lock_guard<std::mutex> lock(m_taking);
+        for (;;) {
+            const int client = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) break;
+            ++m_connections;
+            ::close(client);
+        }
         return m_connections;
     }
 
-private:
     int m_socket = -1;
     unsigned short m_port = 0;
     std::atomic<bool> m_stop{false};
-    std::atomic<int> m_connections{0};
+    std::mutex m_taking;
+    int m_connections = 0;
     std::thread m_thread;
 };
 

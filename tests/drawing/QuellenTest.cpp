@@ -145,11 +145,11 @@ TEST_F(QuellenTest, MixerPairFlagsItsFirstOutput)
 TEST_F(QuellenTest, NetworkOutputSourcesTables)
 {
     CZeichnung z;
-    Quelle analog[16], digital[16];
-    for (int i = 0; i < 16; ++i) analog[i] = digital[i] = {5, 5};
+    Quelle analog[layout::kNetzNummern], digital[layout::kNetzNummern];
+    for (int i = 0; i < layout::kNetzNummern; ++i) analog[i] = digital[i] = {5, 5};
     z.GetNetzAusgaengeAnalog(analog);
     z.GetNetzAusgaengeDigital(digital);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < layout::kNetzNummern; ++i) {
         EXPECT_EQ(analog[i], (i == 3 ? Quelle{1, 5} : Quelle{0, 0})) << i;
         // Two objects numbered 3: the later one wins.
         EXPECT_EQ(digital[i], (i == 2 ? Quelle{7, 1} : Quelle{0, 0})) << i;

@@ -35,6 +35,27 @@ protected:
 const std::string kForeignObject = Obj("rectangle", 77, "Eingang$9", "");
 const std::string kOwnObject = Obj("rectangle", 10, "Eingang$1", "");
 
+// The listener's count is exact the moment a connect has returned, however many came one after the other: a
+// connection the listener has not taken yet still waits in its queue and is counted.
+TEST(LocalListenerTest, CountsEveryConnectionTheMomentItIsMade)
+{
+    LocalListener listener;
+    ASSERT_TRUE(listener.Ready());
+    const std::string url = listener.Url("");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    for (int n = 1; n <= 20; ++n) {
+        const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(client, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<unsigned short>(port));
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listener.Connections(), n);
+        ::close(client);
+    }
+}
+
 TEST_F(XmlImportHardeningTest, NothingNamedOutsideTheExportIsFetchedOrOpened)
 {
     LocalListener listener;

@@ -313,7 +313,7 @@ TEST_F(DrawingCheckerTest, NetworkInputsDefinedTwiceStopTheCompile)
 {
     {
         CParaDaten para;
-        NetzEingang inputs[16] = {};
+        NetzEingang inputs[layout::kNetzNummern] = {};
         inputs[0] = {1, 5, 2};
         inputs[2] = {1, 5, 2};
         ASSERT_TRUE(para.SetNetzEingaengeDigital(CParaDaten::kWorkFile, inputs));

@@ -165,8 +165,7 @@ TEST_F(PlantFormRunTest, InputAssignWritesBothFilesAndTheObjectAndSurvivesCancel
                     {DriveLine("pick", IDC_EINGANG_KORR, "0")},
                     {DriveLine("pick", IDC_EINGANG_MITTEL, "25")},
                     {kAssign},
-                    Step::AfterTransfer(DriveLine(
-                        "click", IDC_EINGANG_TYP_DIGITAL)),  // edits after the assign are lost with the cancel
+                    {DriveLine("click", IDC_EINGANG_TYP_DIGITAL)},  // edits after the assign are lost with the cancel
                     {kTerminate},
                 });
     EXPECT_EQ(result.exitCode, 0);
@@ -254,7 +253,7 @@ TEST_F(PlantFormRunTest, SensorStatusOfAllInputsDisablesTheFormAndAssignsTheNumb
                                              {DriveLine("click", IDC_EINGANG_TYP_DIGITAL), 1},
                                              {DriveLine("pick", IDC_BEZ_NAME, "1"), 1},
                                              {kAssign},
-                                             Step::AfterTransfer(kTerminate),
+                                             {kTerminate},
                                          });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {
@@ -355,7 +354,7 @@ TEST_F(OutputFormRunTest, MixerAssignAndAntiseizeSurviveCancelInTheirFiles)
                     {DriveLine("click", IDC_AUSGANG_BEZGRUPPE_KLIMA), 1},  // no climate names for a mixer
                     {DriveLine("pick", IDC_BEZ_NAME, "1")},
                     {kAssignAusgang},
-                    Step::AfterTransfer(DriveLine("click", IDC_AUSGANG_ANTIBLOCKIER)),
+                    {DriveLine("click", IDC_AUSGANG_ANTIBLOCKIER)},
                     {"--window active " + DriveLine("click", IDC_ZP_MONDAY)},
                     {"--window active " + DriveLine("pick", IDC_ANTIBL_TIME, "43")},
                     {"--window active click 1"},
@@ -432,7 +431,7 @@ TEST_F(OutputFormRunTest, AnalogOutputScalesInItsModeAndAssignsABlankDesignation
                                              {DriveLine("pick", IDC_AUSGANG_STEUER, "3")},
                                              {DriveLine("get", IDC_AUSGANG_STEUER), 0, "    1.5\n"},
                                              {kAssignAusgang},
-                                             Step::AfterTransfer(kTerminate),
+                                             {kTerminate},
                                          });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {"settext§533§15", "settext§532§ ", "setfilenotuptodate"};
@@ -485,8 +484,8 @@ const std::string kSaveNetz = "command " + std::to_string(ID_SAVE_SETTINGS_AND_C
 class NetworkInputRunTest : public PlantFormRunTest {
 protected:
     struct Lists {
-        NetzEingang digital[16];
-        NetzEingang analog[16];
+        NetzEingang digital[layout::kNetzNummern];
+        NetzEingang analog[layout::kNetzNummern];
         BYTE timeouts[8];
     };
     Lists Stored(const std::string& file) const
@@ -547,7 +546,7 @@ TEST_F(NetworkInputRunTest, AssignWritesTheOneEntryIntoBothFilesAndSurvivesCance
                                              {DriveLine("pick", IDC_NETZEIN_NODE, "5")},
                                              {DriveLine("pick", 1202, "0")},  // a time-out is no part of an assign
                                              {kAssignNetz},
-                                             Step::AfterTransfer(kTerminate),
+                                             {kTerminate},
                                          });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {
@@ -670,7 +669,7 @@ TEST_F(NetworkOutputRunTest, AssignOfNoOutputSendsZerosAndWritesNoParameterFile)
                                              {DriveLine("pick", IDC_NETZAUS_KIND, "0")},
                                              {DriveLine("get", IDC_NETZAUS_NUMBER), 0, "\n"},
                                              {kAssignNetz},
-                                             Step::AfterTransfer(kTerminate),
+                                             {kTerminate},
                                          });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> expected = {

@@ -213,7 +213,7 @@ TEST_F(DocRunTest, TheDrawingsSetShowsTheSourcesTheDrawingConnects)
                 number = 12;
             }
         }
-        void GetNetzAusgaengeDigital(Quelle sources[16]) override
+        void GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]) override
         {
             DrawingReader::GetNetzAusgaengeDigital(sources);
             sources[1] = {1, 3};

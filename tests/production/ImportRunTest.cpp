@@ -148,7 +148,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
          BoxLine(messages::kIncompatibleMessage, 1)},
         {"netdigital.dat",
          [](CParaDaten& p) {
-             Quelle sources[16];
+             Quelle sources[layout::kNetzNummern];
              EXPECT_TRUE(p.GetNetzAusgaengeDigital(kDat, sources, false));
              sources[2] = Quelle{1, 1};
              EXPECT_TRUE(p.SetNetzAusgaengeDigital(kDat, sources));
@@ -156,7 +156,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
          BoxLine(messages::kIncompatibleNetDigital, 3)},
         {"netanalog.dat",
          [](CParaDaten& p) {
-             Quelle sources[16];
+             Quelle sources[layout::kNetzNummern];
              EXPECT_TRUE(p.GetNetzAusgaengeAnalog(kDat, sources, false));
              sources[0] = Quelle{1, 2};
              EXPECT_TRUE(p.SetNetzAusgaengeAnalog(kDat, sources));

@@ -111,14 +111,14 @@ TEST_F(CSystemRequirementsTest, NetworkInputsOverTheDataLineAndTheCustomerLock)
 {
     {
         CParaDaten para;
-        NetzEingang inputs[16] = {};
+        NetzEingang inputs[layout::kNetzNummern] = {};
         inputs[3] = {0, 5, 2};  // over CAN: nothing
         ASSERT_TRUE(para.SetNetzEingaengeDigital(kWork, inputs));
     }
     EXPECT_EQ(Calculate(), "0/0");
     {
         CParaDaten para;
-        NetzEingang inputs[16] = {};
+        NetzEingang inputs[layout::kNetzNummern] = {};
         inputs[3] = {1, 5, 2};
         ASSERT_TRUE(para.SetNetzEingaengeDigital(kWork, inputs));
         ReglerEinstellungen settings;

@@ -13,12 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,17 +26,9 @@ struct Step {
     Step(std::string a, int code = 0, std::string out = {})
         : args(std::move(a)), exitCode(code), expected(std::move(out))
     {}
-    // The first step after an assign: the frame is disabled until the drawing tool acknowledged the transfer.
-    static Step AfterTransfer(std::string a)
-    {
-        Step step(std::move(a));
-        step.afterTransfer = true;
-        return step;
-    }
     std::string args;      // a wnddrive verb and its arguments
     int exitCode;          // 1: a person could not have done it
     std::string expected;  // its output, when not empty
-    bool afterTransfer = false;
 };
 
 inline const std::string kSave = "command " + std::to_string(ID_SAVE_AND_CLOSE);
@@ -80,18 +70,14 @@ protected:
             keys.push_back({"-id", id});
         return keys;
     }
-    // Runs the steps against the running program; every step's result and output is checked.
+    // Runs the steps against the running program; every step's result and output is checked. A step that starts a
+    // transfer to the drawing tool is answered once the transfer has ended, so the next step finds the frame as the
+    // person would: no step waits or tries again.
     static void Drive(const std::vector<Step>& steps)
     {
         WndDriveSession session(WNDDRIVE);
         for (const Step& step : steps) {
-            ToolResult run;
-            for (int attempt = 0; attempt < 50; ++attempt) {
-                run = session.CallLine(step.args);
-                if (!step.afterTransfer || run.exitCode != 1)
-                    break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
+            ToolResult run = session.CallLine(step.args);
             EXPECT_EQ(run.exitCode, step.exitCode) << step.args << ": " << run.out;
             if (!step.expected.empty()) {
                 EXPECT_EQ(run.out, step.expected) << step.args;

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -148,6 +150,43 @@ void ProgramHome::LeaveKilledRunsTemporary(const std::string& relative) const
     }
 }
 
+AppearanceWatch::AppearanceWatch(const std::string& folder, std::string name) : m_name(std::move(name))
+{
+    m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd >= 0)
+        m_watch = inotify_add_watch(m_fd, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    m_appeared = std::filesystem::exists(std::filesystem::path(folder) / m_name);
+}
+
+AppearanceWatch::~AppearanceWatch()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool AppearanceWatch::AppearsWithin(std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!m_appeared && m_fd >= 0) {
+        alignas(inotify_event) char events[4096];
+        ssize_t n;
+        while ((n = read(m_fd, events, sizeof events)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && m_name == event->name)
+                    m_appeared = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (m_appeared || left.count() <= 0)
+            break;
+        pollfd ready {m_fd, POLLIN, 0};
+        poll(&ready, 1, static_cast<int>(left.count()));
+    }
+    return m_appeared;
+}
+
 void ProgramHome::SetEnvironment(const std::string& name, std::optional<std::string> value)
 {
     std::erase_if(m_environment, [&](const auto& change) { return change.first == name; });
@@ -180,6 +219,30 @@ ProgramResult ProgramHome::Finish(pid_t pid) const
 std::vector<std::string> ProgramHome::BoxesSoFar() const
 {
     return BoxLines(ReadFile("stderr.txt"));
+}
+
+std::vector<std::string> ProgramHome::WaitForBoxes(size_t count, std::chrono::milliseconds limit) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd >= 0)
+        inotify_add_watch(fd, Path("stderr.txt").c_str(), IN_MODIFY | IN_CLOSE_WRITE);
+    std::vector<std::string> boxes = BoxesSoFar();
+    while (boxes.size() < count) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (fd < 0 || left.count() <= 0)
+            break;
+        pollfd ready {fd, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(left.count())) > 0) {
+            alignas(inotify_event) char events[4096];
+            while (read(fd, events, sizeof events) > 0) {
+            }
+        }
+        boxes = BoxesSoFar();
+    }
+    if (fd >= 0)
+        close(fd);
+    return boxes;
 }
 
 ProgramResult ProgramHome::Run(const std::vector<std::string>& args) const

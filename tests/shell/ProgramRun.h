@@ -5,6 +5,7 @@
 #include "platform/HeadlessPrompts.h"
 #include "resources/Messages.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -66,6 +67,9 @@ public:
     void UseProgram(const std::string& path) { m_program = path; }
     // The message-box lines written so far by a started program.
     std::vector<std::string> BoxesSoFar() const;
+    // Waits, woken by each write to its standard error, until a started program has written at least count
+    // message-box lines or the time is up; the lines written by then.
+    std::vector<std::string> WaitForBoxes(size_t count, std::chrono::milliseconds limit) const;
 
 private:
     std::filesystem::path m_dir;
@@ -73,6 +77,25 @@ private:
     uid_t m_user = 0;
     std::filesystem::path m_startFolder;
     std::string m_program;  // empty: the built one
+};
+
+// Notices a name appearing in a folder (created, or renamed into place) from the moment of construction.
+class AppearanceWatch {
+public:
+    AppearanceWatch(const std::string& folder, std::string name);
+    ~AppearanceWatch();
+    AppearanceWatch(const AppearanceWatch&) = delete;
+    AppearanceWatch& operator=(const AppearanceWatch&) = delete;
+
+    bool Ready() const { return m_watch >= 0; }
+    // Whether the name has appeared, waiting for it up to the limit: true as soon as it does.
+    bool AppearsWithin(std::chrono::milliseconds limit);
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+    std::string m_name;
+    bool m_appeared = false;
 };
 
 // The main frame's title, by which other processes reach it.

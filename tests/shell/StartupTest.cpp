@@ -283,6 +283,8 @@ TEST_F(StartupTest, ASecondStartClosesTheRunningWindowAndWaitsForTheFirstInstanc
         if (message == WM_CLOSE)
             ++closes;
     }));
+    testsupport::AppearanceWatch workingFolder(m_home.Dir().string(), "para");
+    ASSERT_TRUE(workingFolder.Ready());
     pid_t second = m_home.Start({"-cmdfile", m_home.WriteCommandFile(WithXml({{"-cmd", "new"}}))});
     ASSERT_GT(second, 0);
 
@@ -291,8 +293,9 @@ TEST_F(StartupTest, ASecondStartClosesTheRunningWindowAndWaitsForTheFirstInstanc
     loop.RunUntil([&] { return closes > 0 || std::chrono::steady_clock::now() > deadline; }, false);
     EXPECT_EQ(closes, 1) << "WM_CLOSE posted to the window titled \"Vorna - morv9274\"";
     EXPECT_EQ(JoinLines(m_home.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
-    // While this instance still holds the mutex, the second one keeps its hands off the working files.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // While this instance still holds the mutex, the second one keeps its hands off the working files: its working
+    // folder does not appear while the second waits (a run that went on would make it at once).
+    EXPECT_FALSE(workingFolder.AppearsWithin(std::chrono::milliseconds(300)));
     EXPECT_FALSE(m_home.Exists("para/para.par"));
 
     ReleaseMutex(mutex);
@@ -323,8 +326,8 @@ TEST_F(StartupTest, RunsOfTwoRuntimeFoldersOnOneProgramFolderTakeTurns)
         // 2000 ms, and keeps its hands off the working files.
         const pid_t pid = other.Start({"-cmdfile", "\"" + commandFile + "\""});
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-        EXPECT_EQ(JoinLines(other.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
+        EXPECT_EQ(JoinLines(other.WaitForBoxes(1, std::chrono::seconds(30))),
+                  BoxLine(messages::kAlreadyRunning) + "\n");
         siginfo_t info {};
         EXPECT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT), 0);
         EXPECT_EQ(info.si_pid, 0) << "the second run still waits";

@@ -110,13 +110,15 @@ TEST_F(CreateDeleteTest, DeletingMovesTheLaterSlotsDownAndCreatingReusesTheNumbe
 
 TEST_F(CreateDeleteTest, DeletingSlot44)
 {
-    for (BYTE s = 1; s <= 44; ++s)
-        AddFunc(s, 1000 + s, 1 + s % 23, static_cast<BYTE>(44 - s));
+    // Every slot holds a function, the types in turn through the catalog.
+    auto typeOf = [](int slot) { return 1 + slot % texts::kFunctionTypeCount; };
+    for (BYTE s = 1; s <= layout::kFuncSlots; ++s)
+        AddFunc(s, 1000 + s, typeOf(s), static_cast<BYTE>(layout::kFuncSlots - s));
     CParaDaten para;
     para.UseDrawing(&m_drawing);
     EXPECT_FALSE(para.CreateFunc(2, 5000, 3, &m_channel)) << "no slot is free";
     ASSERT_TRUE(para.DeleteFunc(2, 44, &m_channel));
-    EXPECT_EQ(Slot(43), "1043 21 1");
+    EXPECT_EQ(Slot(43), "1043 " + std::to_string(typeOf(43)) + " 1");
     EXPECT_EQ(Slot(44), "-1 0 255");
     ASSERT_TRUE(para.CreateFunc(2, 5000, 3, &m_channel));
     EXPECT_EQ(Slot(44), "5000 3 0");
@@ -144,14 +146,14 @@ TEST_F(CreateDeleteTest, CreatingRefusesUnknownTypesAndUnreadableFiles)
     CParaDaten para;
     ExpectOnlyRangeChanged(0, 0, [&] {
         EXPECT_FALSE(para.CreateFunc(2, 60, 0, &m_channel));
-        EXPECT_FALSE(para.CreateFunc(2, 60, 24, &m_channel));
+        EXPECT_FALSE(para.CreateFunc(2, 60, texts::kFunctionTypeCount + 1, &m_channel));
         EXPECT_FALSE(para.CreateFunc(3, 60, 1, &m_channel));
     });
     EXPECT_EQ(Slot(1), "-1 0 255");
     EXPECT_EQ(Commands(), "");
 
     BYTE record[128];
-    for (int type : {0, 24, -1}) {
+    for (int type : {0, texts::kFunctionTypeCount + 1, -1}) {
         std::memset(record, 0xFF, sizeof record);
         CParaDaten::GetDefaultRecord(type, record);
         EXPECT_EQ(Hex({record, record + 128}), Hex(std::vector<BYTE>(128, 0xFF))) << type;
@@ -160,16 +162,10 @@ TEST_F(CreateDeleteTest, CreatingRefusesUnknownTypesAndUnreadableFiles)
 
 TEST_F(CreateDeleteTest, NewFunctionsAreNamedAfterTheirTypeAndGetTheirDefaults)
 {
-    const char* const names[] = {
-        "Heizkreisregler", "Anforderung Heizung", "Anforderung Warmwasser", "Ladepumpe", "Zirkulation",
-        "Solarregelung", "Solarvorrang", "PID-Regelung", "Vergleich", "Logikfunktion", "Analogfunktion",
-        "Wärmemengenzähler", "Wartungsfunktion", "Timerfunktion", "Schaltuhr", "Startfunktion", "Zähler",
-        "Kühlfunktion", "Mischerregelfunktion", "Funktionskontrolle", "Synchronisation", "Profilfunktion",
-        "Kesselkaskade"};
-    ASSERT_EQ(std::size(names), static_cast<size_t>(texts::kFunctionTypeCount)) << "a name for every type";
     CParaDaten para;
     std::string expected;
-    for (int type = 1; type <= texts::kFunctionTypeCount; ++type) {
+    for (const texts::FunctionTypeInfo& info : texts::kFunctionTypes) {
+        const int type = info.typeCode;
         ASSERT_TRUE(para.CreateFunc(2, 300 + type, type, &m_channel));
         const BYTE slot = static_cast<BYTE>(type);
         EXPECT_EQ(Slot(slot), std::to_string(300 + type) + " " + std::to_string(type) + " " + std::to_string(type - 1));
@@ -179,8 +175,7 @@ TEST_F(CreateDeleteTest, NewFunctionsAreNamedAfterTheirTypeAndGetTheirDefaults)
         CParaDaten::GetDefaultRecord(type, defaults);
         EXPECT_NE(Hex({defaults, defaults + 128}), Hex(std::vector<BYTE>(128, 0xFF))) << "type " << type;
         EXPECT_EQ(Hex(Image(layout::FuncRecord(slot), 128)), Hex({defaults, defaults + 128})) << "type " << type;
-        expected += "setobj|" + std::to_string(300 + type) + "|" + names[type - 1] + "$" + std::to_string(type - 1) +
-                    " \n";
+        expected += "setobj|" + std::to_string(300 + type) + "|" + info.kind + "$" + std::to_string(type - 1) + " \n";
     }
     EXPECT_EQ(Commands(), expected);
 }
@@ -234,8 +229,8 @@ TEST_F(CreateDeleteTest, DeletingASolarControlClearsItsParticipantEntries)
 TEST_F(CreateDeleteTest, DeletingARequestClearsItInEveryBoilerCascade)
 {
     AddFunc(1, 201, 3, 0);
-    AddFunc(2, 202, 23, 1);
-    AddFunc(3, 203, 23, 2);
+    AddFunc(2, 202, texts::kTypeKesselkaskade, 1);
+    AddFunc(3, 203, texts::kTypeKesselkaskade, 2);
     AddFunc(4, 204, 4, 7);
     CParaDaten para;
     para.UseDrawing(&m_drawing);

@@ -30,15 +30,15 @@ std::string Describe(const NetzEingang* e, int count)
 // A drawing with network outputs 2 and 17 fed from input 3 and from output variable 2 of function 4.
 class NetworkDrawing : public DrawingReader {
 public:
-    void GetNetzAusgaengeDigital(Quelle sources[16]) override
+    void GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]) override
     {
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < layout::kNetzNummern; ++i)
             sources[i] = Quelle{};
         sources[1] = {1, 3};
     }
-    void GetNetzAusgaengeAnalog(Quelle sources[16]) override
+    void GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern]) override
     {
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < layout::kNetzNummern; ++i)
             sources[i] = Quelle{};
         sources[0] = {7, 2};
     }
@@ -65,11 +65,11 @@ TEST_F(NetzRecordsTest, NewSetNetwork)
     ASSERT_TRUE(para.GetNetzTimeouts(2, timeouts));
     EXPECT_EQ(Hex({timeouts, timeouts + 8}), "3C 3C 3C 3C 3C 3C 3C 3C");
     // Never written lists repair to no source and to unused inputs fed by output 1.
-    Quelle sources[16];
+    Quelle sources[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzAusgaengeAnalog(2, sources, false));
     check.CheckNetzAusgaengeAnalog(sources);
     EXPECT_EQ(Describe(sources, 2), "0/255 0/255");
-    NetzEingang inputs[16];
+    NetzEingang inputs[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzEingaengeDigital(2, inputs));
     EXPECT_EQ(Describe(inputs, 1), "1:127:255");
     check.CheckNetzEingaengeDigital(inputs);
@@ -144,12 +144,12 @@ TEST_F(NetzRecordsTest, Repairs)
     EXPECT_EQ(Hex({timeouts, timeouts + 8}), "3C 05 F0 3C 3C 3C 3C 64");
 
     // A network input cannot feed a network output; the number byte stays.
-    Quelle sources[16] = {{99, 5}, {98, 3}, {47, 1}, {96, 33}, {0, 9}, {46, 10}, {100, 2}};
+    Quelle sources[layout::kNetzNummern] = {{99, 5}, {98, 3}, {47, 1}, {96, 33}, {0, 9}, {46, 10}, {100, 2}};
     sources[15] = {99, 32};
     check.CheckNetzAusgaengeDigital(sources);
     EXPECT_EQ(Describe(sources, 16), "0/5 98/3 0/1 96/33 0/9 46/10 0/2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/32");
 
-    NetzEingang inputs[16] = {{1, 63, 0}, {1, 62, 16}, {0, 0, 17}, {1, 127, 5}, {1, 5, 0}};
+    NetzEingang inputs[layout::kNetzNummern] = {{1, 63, 0}, {1, 62, 16}, {0, 0, 17}, {1, 127, 5}, {1, 5, 0}};
     inputs[15] = {1, 200, 200};
     check.CheckNetzEingaengeAnalog(inputs);
     EXPECT_EQ(Describe(inputs, 5), "0:0:1 1:62:16 0:0:1 0:0:5 1:5:1");
@@ -158,25 +158,25 @@ TEST_F(NetzRecordsTest, Repairs)
 
 TEST_F(NetzRecordsTest, NetworkInputsAndOutputSourcesAreStoredInPairs)
 {
-    NetzEingang inputs[16];
-    for (int i = 0; i < 16; ++i)
+    NetzEingang inputs[layout::kNetzNummern];
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         inputs[i] = {static_cast<BYTE>(i % 3), static_cast<BYTE>(i * 9), static_cast<BYTE>(i + 1)};
     CParaDaten para;
     ExpectOnlyRangeChanged(layout::kNetzEingaengeAnalog, 32, [&] { ASSERT_TRUE(para.SetNetzEingaengeAnalog(2, inputs)); });
     // Transport 2 counts as the data line; a node above 127 keeps its 7 bits.
     EXPECT_EQ(Hex(Image(layout::kNetzEingaengeAnalog, 8)), "00 01 89 02 92 03 1B 04");
     EXPECT_EQ(Hex(Image(layout::kNetzEingaengeAnalog + 30, 2)), "07 10");
-    NetzEingang back[16];
+    NetzEingang back[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzEingaengeAnalog(2, back));
     EXPECT_EQ(Describe(back, 4), "0:0:1 1:9:2 1:18:3 0:27:4");
     EXPECT_EQ(Describe(back + 15, 1), "0:7:16");
 
-    Quelle sources[16];
-    for (int i = 0; i < 16; ++i)
+    Quelle sources[layout::kNetzNummern];
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         sources[i] = {static_cast<BYTE>(200 + i), static_cast<BYTE>(i)};
     ExpectOnlyRangeChanged(layout::kNetzAusgaengeDigital, 32, [&] { ASSERT_TRUE(para.SetNetzAusgaengeDigital(2, sources)); });
     EXPECT_EQ(Hex(Image(layout::kNetzAusgaengeDigital, 4)), "C8 00 C9 01");
-    Quelle read[16];
+    Quelle read[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzAusgaengeDigital(2, read, false));
     EXPECT_EQ(Describe(read, 16), Describe(sources, 16));
 
@@ -189,15 +189,15 @@ TEST_F(NetzRecordsTest, NetworkInputsAndOutputSourcesAreStoredInPairs)
 
 TEST_F(NetzRecordsTest, OutputSourcesCompletedFromTheDrawing)
 {
-    Quelle stored[16];
-    for (int i = 0; i < 16; ++i)
+    Quelle stored[layout::kNetzNummern];
+    for (int i = 0; i < layout::kNetzNummern; ++i)
         stored[i] = {2, static_cast<BYTE>(i + 1)};
     CParaDaten para;
     ASSERT_TRUE(para.SetNetzAusgaengeDigital(2, stored));
     ASSERT_TRUE(para.SetNetzAusgaengeAnalog(2, stored));
 
     // Without a drawing there is no network-output object: every entry is cleared.
-    Quelle read[16];
+    Quelle read[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzAusgaengeDigital(2, read, true));
     EXPECT_EQ(Describe(read, 16), Describe(std::vector<Quelle>(16).data(), 16));
 
@@ -217,10 +217,10 @@ TEST_F(NetzRecordsTest, FailedReadsLeaveTheRecords)
     NetzwerkParam n{9, 9, 9};
     EXPECT_FALSE(para.GetNetzwerk(3, n));
     EXPECT_EQ(n.node, 9);
-    Quelle sources[16] = {{5, 5}};
+    Quelle sources[layout::kNetzNummern] = {{5, 5}};
     EXPECT_FALSE(para.GetNetzAusgaengeDigital(3, sources, true));
     EXPECT_EQ(sources[0].kind, 5);
-    NetzEingang inputs[16] = {{1, 2, 3}};
+    NetzEingang inputs[layout::kNetzNummern] = {{1, 2, 3}};
     EXPECT_FALSE(para.GetNetzEingaengeDigital(3, inputs));
     EXPECT_EQ(inputs[0].node, 2);
     BYTE timeouts[8] = {7};

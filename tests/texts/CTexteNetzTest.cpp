@@ -35,8 +35,8 @@ TEST(CTexteNetzTest, NumberTextsOfEveryNumber)
 
 TEST(CTexteNetzTest, TitlesOfNetworkInputsByNodeAndBus)
 {
-    NetzEingang digital[16] = {};
-    NetzEingang analog[16] = {};
+    NetzEingang digital[layout::kNetzNummern] = {};
+    NetzEingang analog[layout::kNetzNummern] = {};
     digital[0] = {1, 5, 3};    // input 1: data line from node 5
     digital[15] = {0, 62, 1};  // input 16: CAN from node 62
     analog[0] = {0, 9, 2};     // input 17: CAN from node 9
@@ -55,7 +55,7 @@ TEST(CTexteNetzTest, TitlesOfNetworkInputsByNodeAndBus)
     for (const Case& c : cases)
         EXPECT_STREQ(texte.GetNetzVariableText(static_cast<BYTE>(c.n), digital, analog), c.title) << c.n;
     // The analog list serves 17 to 32 only: a digital input does not look into it.
-    NetzEingang none[16] = {};
+    NetzEingang none[layout::kNetzNummern] = {};
     EXPECT_STREQ(texte.GetNetzVariableText(1, none, digital), plain);
     EXPECT_STREQ(texte.GetNetzVariableText(17, none, digital), dl);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -69,7 +70,8 @@ struct FunctionTypeCase {
     std::vector<OutputVariable> variables;
 };
 
-// Every function type with its output variables, in code order.
+// The output variables expected of each function type, in code order; the tests walk the catalog and look each type
+// up here, so a type without its row fails instead of being skipped.
 const FunctionTypeCase kTypes[] = {
     {1, "Heizkreisregler", 6, {{"Temp.Teor.Mand", "Vorlaufsolltemperatur"}, {"Status Pompa", "Heizkreispumpe"},
         {"Stat.Miscelat", "Mischer"}, {"T.Amb.TEOR.efc", "eff. Raumsolltemperatur"},
@@ -105,6 +107,16 @@ const FunctionTypeCase kTypes[] = {
         {"Funz.Ore C.C", "Betriebsstd Kessel C"}, {"Stat.Cald.3", "Status Kessel 3"}}},
 };
 
+// The expected row of a type code of the catalog; null, with a failure, for a code without one.
+const FunctionTypeCase* ExpectedType(int code)
+{
+    for (const FunctionTypeCase& type : kTypes)
+        if (type.code == code)
+            return &type;
+    ADD_FAILURE() << "type code " << code << " of the catalog has no expected output variables";
+    return nullptr;
+}
+
 std::string Hex(const CString& text)
 {
     std::string out;
@@ -123,7 +135,7 @@ TEST(CTexteTest, EveryObjectKindHasItsDisplayName)
     CTexte texte;
     std::set<std::string> expected = FunctionKinds();
     expected.insert(std::begin(kPlantKinds), std::end(kPlantKinds));
-    ASSERT_EQ(expected.size(), static_cast<size_t>(9 + texts::kFunctionTypeCount));
+    ASSERT_EQ(expected.size(), std::size(kPlantKinds) + static_cast<size_t>(texts::kFunctionTypeCount));
     std::set<std::string> named;
     auto check = [&](const char* kind, const char* text) {
         EXPECT_TRUE(named.insert(kind).second) << kind << " named twice";
@@ -166,7 +178,10 @@ TEST(CTexteTest, EveryPinOfEveryKindHasItsTextAndOnlyInItsKind)
         kindsWithPins.insert(row.kind);
         trailingBlanks += std::string(row.text).back() == ' ';
     }
-    EXPECT_EQ(pins.size(), 162u);
+    size_t catalogPins = std::size(ui::pin_texts::kMeldung);
+    for (const texts::FunctionTypeInfo& type : texts::kFunctionTypes)
+        catalogPins += type.pinTextCount;
+    EXPECT_EQ(pins.size(), catalogPins);
     EXPECT_EQ(trailingBlanks, 5);
     std::set<std::string> expectedKinds = functionKinds;
     expectedKinds.insert("Meldung");
@@ -200,7 +215,8 @@ TEST(CTexteTest, EveryTypeCodeToItsNameAndBack)
 {
     CTexte texte;
     for (int code = 0; code <= 255; ++code) {
-        const char* expected = code >= 1 && code <= texts::kFunctionTypeCount ? kTypes[code - 1].kind : "";
+        const FunctionTypeCase* type = code >= 1 && code <= texts::kFunctionTypeCount ? ExpectedType(code) : nullptr;
+        const char* expected = type ? type->kind : "";
         EXPECT_STREQ(texte.GetFunktionsArt(static_cast<BYTE>(code)), expected) << code;
         EXPECT_STREQ(texte.GetFunktionsArtText(static_cast<BYTE>(code)), expected) << code;
         if (*expected) {
@@ -216,7 +232,12 @@ TEST(CTexteTest, EveryTypeCodeToItsNameAndBack)
 TEST(CTexteTest, OutputVariablesOfEveryTypeByNumberAndByPin)
 {
     CTexte texte;
-    for (const FunctionTypeCase& type : kTypes) {
+    ASSERT_EQ(std::size(kTypes), static_cast<size_t>(texts::kFunctionTypeCount)) << "a row for every type, no more";
+    for (const texts::FunctionTypeInfo& info : texts::kFunctionTypes) {
+        const FunctionTypeCase* expectedType = ExpectedType(info.typeCode);
+        if (!expectedType)
+            continue;
+        const FunctionTypeCase& type = *expectedType;
         const BYTE code = static_cast<BYTE>(type.code);
         EXPECT_EQ(texte.GetAusgangVariableAnzahl(type.code), type.count) << type.kind;
         for (size_t i = 0; i < type.variables.size(); ++i) {
@@ -241,11 +262,12 @@ TEST(CTexteTest, OutputVariablesOfEveryTypeByNumberAndByPin)
             }
         }
     }
+    const int pastTheLast = texts::kFunctionTypeCount + 1;
     EXPECT_EQ(texte.GetAusgangVariableAnzahl(0), 0);
-    EXPECT_EQ(texte.GetAusgangVariableAnzahl(24), 0);
+    EXPECT_EQ(texte.GetAusgangVariableAnzahl(pastTheLast), 0);
     EXPECT_EQ(texte.GetAusgangVariableAnzahl(-1), 0);
     EXPECT_STREQ(texte.GetAusgangVariableText(0, 1), "--------");
-    EXPECT_STREQ(texte.GetAusgangVariableText(24, 1), "--------");
+    EXPECT_STREQ(texte.GetAusgangVariableText(static_cast<BYTE>(pastTheLast), 1), "--------");
     // The same pin name carries different numbers in different kinds, and none in a plant kind.
     EXPECT_EQ(texte.GetAusgangVariableNr("Heizkreisregler", "Mischer"), 3);
     EXPECT_EQ(texte.GetAusgangVariableNr("Mischerregelfunktion", "Mischer"), 2);

@@ -665,7 +665,7 @@ TEST_F(LabelRefreshTest, NetworkInputsAndStatus)
 {
     {
         CParaDaten para;
-        NetzEingang digital[16] = {}, analog[16] = {};
+        NetzEingang digital[layout::kNetzNummern] = {}, analog[layout::kNetzNummern] = {};
         digital[2] = {1, 5, 7};   // input 3 from node 5, output 7, over the data line
         analog[0] = {0, 9, 12};   // input 17 from node 9, output 12, over CAN
         ASSERT_TRUE(para.SetNetzEingaengeDigital(kFile, digital));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,17 +69,32 @@ TEST(BezeichnungsTexteTest, ItemIOfAListLiesHEntriesBelowItsHead)
     }
 }
 
+// A kind name as the head order compares it: the umlauts count as their plain vowels ("Zähler" before "Zirkulation").
+std::string Collated(const char* kind)
+{
+    std::string key;
+    for (const char* c = kind; *c != '\0'; ++c) {
+        switch (static_cast<unsigned char>(*c)) {
+        case 0xE4: key += 'a'; break;
+        case 0xF6: key += 'o'; break;
+        case 0xFC: key += 'u'; break;
+        default: key += *c; break;
+        }
+    }
+    return key;
+}
+
 TEST(BezeichnungsTexteTest, FunctionKindsHeadTheirListsInReverseAlphabeticalOrder)
 {
-    const char* const byHead[] = {"Zirkulation", "Zähler", "Wartungsfunktion", "Wärmemengenzähler", "Vergleich",
-        "Timerfunktion", "Synchronisation", "Startfunktion", "Solarvorrang", "Solarregelung", "Schaltuhr",
-        "Profilfunktion", "PID-Regelung", "Mischerregelfunktion", "Logikfunktion", "Ladepumpe", "Kühlfunktion",
-        "Kesselkaskade", "Heizkreisregler", "Funktionskontrolle", "Anforderung Warmwasser", "Anforderung Heizung",
-        "Analogfunktion"};
-    ASSERT_EQ(std::size(byHead), static_cast<size_t>(texts::kFunctionTypeCount)) << "a head for every type";
-    for (int head = 0; head < texts::kFunctionTypeCount; ++head) {
-        const texts::FunctionTypeInfo* type = texts::FindFunctionType(byHead[head]);
-        ASSERT_NE(type, nullptr) << byHead[head];
-        EXPECT_EQ(type->headEntry, head) << byHead[head];
-    }
+    std::vector<const texts::FunctionTypeInfo*> byHead;
+    for (const texts::FunctionTypeInfo& type : texts::kFunctionTypes)
+        byHead.push_back(&type);
+    std::sort(byHead.begin(), byHead.end(), [](const auto* a, const auto* b) {
+        return Collated(a->kind) > Collated(b->kind);
+    });
+    for (size_t head = 0; head < byHead.size(); ++head)
+        EXPECT_EQ(byHead[head]->headEntry, static_cast<int>(head)) << byHead[head]->kind;
+    // The first and the last by name, as the list shows them.
+    EXPECT_STREQ(byHead.front()->kind, "Zirkulation");
+    EXPECT_STREQ(byHead.back()->kind, "Analogfunktion");
 }

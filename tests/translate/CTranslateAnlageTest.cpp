@@ -50,8 +50,8 @@ protected:
         ASSERT_TRUE(m_para->SetAusgang(2, 6, Output(1, 3, 0)));  // "Pompa Carico"
         ASSERT_TRUE(m_para->SetAusgang(2, 8, Output(3, 2, 1)));  // "Misc.Iniz.RT1"
         ASSERT_TRUE(m_para->SetAusgang(2, 9, Output(1, 1, 0)));  // "Pompa-C.Ris.", hidden by the mixer
-        NetzEingang digital[16] = {};
-        NetzEingang analog[16] = {};
+        NetzEingang digital[layout::kNetzNummern] = {};
+        NetzEingang analog[layout::kNetzNummern] = {};
         digital[2] = NetInput(1, 0, 7);   // input 3: no node sends it
         digital[4] = NetInput(1, 12, 3);  // input 5 over the data line from node 12, its output 3
         analog[3] = NetInput(0, 40, 9);   // input 20 over CAN from node 40, its output 9

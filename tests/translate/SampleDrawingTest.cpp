@@ -108,7 +108,7 @@ TEST_F(SampleDrawingTest, VornaSampleQueuesExactlyTheseCommands)
     input.quantity = 1;
     input.index = 2;
     ASSERT_TRUE(m_para->SetEingang(2, 2, input));
-    NetzEingang digital[16] = {};
+    NetzEingang digital[layout::kNetzNummern] = {};
     digital[4] = NetzEingang{1, 12, 3};
     ASSERT_TRUE(m_para->SetNetzEingaengeDigital(2, digital));
     const BYTE slot = m_para->FindFuncSlot(2, 200);
@@ -391,7 +391,19 @@ TEST_F(SampleDrawingTest, EveryFunctionKindOfTheSampleGetsAllItsTexts)
             expect(t.object, name);
         }
     }
-    EXPECT_EQ(covered.size(), 23u) << "the sample should hold every function kind";
+    // Every type of the catalog is in the sample and has its expected texts, and a participant layout exactly when
+    // it names participants.
+    for (const functypes::FunctionType& type : functypes::AllFunctionTypes()) {
+        const std::string kind = type.names.kind;
+        EXPECT_TRUE(covered.count(kind)) << "the sample should hold every function kind: " << kind;
+        bool expectedTexts = false, layout = false;
+        for (const KindTexts& k : ExpectedKinds())
+            expectedTexts = expectedTexts || kind == k.kind;
+        for (const ParticipantLayout& l : kParticipants)
+            layout = layout || kind == l.kind;
+        EXPECT_TRUE(expectedTexts) << kind << " has no expected texts";
+        EXPECT_EQ(layout, type.participants.count > 0) << kind;
+    }
 
     Lines actual;
     for (const std::string& line : lines) {
