@@ -63,8 +63,7 @@ void MakePrivate(int fd, const struct stat& st)
 bool OthersCouldOpen(int fd)
 {
     struct stat st {};
-    return fstat(fd, &st) != 0 || st.st_uid != geteuid() ||
-        (st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) != 0;
+    return fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) != 0;
 }
 
 // The effective user of a process; -1 when it cannot be looked at.
@@ -180,7 +179,7 @@ bool FolderLock::OpenFolder()
 {
     if (m_folderHold.fd >= 0)
         close(m_folderHold.fd);  // with its lock
-    m_folderHold = FolderHold {};
+    m_folderHold = FolderHold{};
     // A folder made here is private whatever the umask; one that stands there (a link too) is left to the checks.
     if (mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
         Refuse(true, std::string("cannot be made: ") + std::strerror(errno), Remedy::Make);
@@ -383,6 +382,7 @@ bool FolderLock::Acquire(DWORD timeoutMs)
             // A run that does not get every lock holds none: it keeps no one out while it waits no longer.
             LetGo(m_enclosing);
             LetGo(m_folderHold);
+            flock(m_fd, LOCK_UN);
             return false;
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
@@ -405,7 +405,7 @@ void FolderLock::Release()
     for (FolderHold* hold : {&m_enclosing, &m_folderHold}) {
         if (hold->fd >= 0)
             close(hold->fd);
-        *hold = FolderHold {};
+        *hold = FolderHold{};
     }
     m_fd = -1;
     m_held = false;

@@ -46,10 +46,10 @@ class FolderLock {
 public:
     // What makes a refusal go away.
     enum class Remedy {
-        Remove,       // something stands where the folder or the lock file belongs: it is removed
-        Make,         // the folder or the lock file cannot be made there
-        Open,         // it is there but cannot be opened or examined
-        HolderEnds,   // another user's process holds its lock and it cannot be replaced
+        Remove,      // something stands where the folder or the lock file belongs: it is removed
+        Make,        // the folder or the lock file cannot be made there
+        Open,        // it is there but cannot be opened or examined
+        HolderEnds,  // another user's process holds its lock and it cannot be replaced
     };
 
     FolderLock() = default;

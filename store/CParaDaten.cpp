@@ -476,6 +476,22 @@ namespace {
 
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
 
+// Why the file that stands where the set is stored is not replaced; null when it may be.
+const char* UnreplaceableSet(const struct stat& existing)
+{
+    if (S_ISDIR(existing.st_mode))
+        return "a folder stands there";
+    if (S_ISLNK(existing.st_mode))
+        return "a symbolic link stands there";
+    if (!S_ISREG(existing.st_mode))
+        return "something that is no regular file stands there";
+    if ((existing.st_mode & kReadBits) == 0)
+        return "it is unreadable, so it cannot be kept as the backup";
+    if ((existing.st_mode & kWriteBits) == 0)
+        return "it is read-only";
+    return nullptr;
+}
+
 // Tells why the set could not be stored at target (errno err), when that was not told already.
 void TellNotStored(const char* target, int err)
 {
@@ -508,12 +524,7 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        const char* refusal = S_ISDIR(existing.st_mode)          ? "a folder stands there"
-            : S_ISLNK(existing.st_mode)                           ? "a symbolic link stands there"
-            : !S_ISREG(existing.st_mode)                          ? "something that is no regular file stands there"
-            : (existing.st_mode & kReadBits) == 0                 ? "it is unreadable, so it cannot be kept as the backup"
-            : (existing.st_mode & kWriteBits) == 0                ? "it is read-only"
-                                                                  : nullptr;
+        const char* refusal = UnreplaceableSet(existing);
         if (refusal) {
             platform::ReportUnwrittenFileBecause(target, refusal, kNotStored);
             return false;

@@ -11,11 +11,11 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -355,7 +355,7 @@ TEST_F(FolderLockTest, ALockOnlyAnotherUserHoldsKeepsNoRunWaiting)
         std::vector<std::string> entries;
         for (const auto& entry : fs::directory_iterator(home / "para"))
             entries.push_back(entry.path().filename().string());
-        EXPECT_EQ(entries, std::vector<std::string> {"x.lock"}) << "nothing else left in the folder";
+        EXPECT_EQ(entries, std::vector<std::string>{"x.lock"}) << "nothing else left in the folder";
 
         // A second run of the owner still waits for the first.
         platform::FolderLock second;
@@ -396,9 +396,8 @@ TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnc
         const auto start = std::chrono::steady_clock::now();
         const bool opened = lock.Open(lockFile.c_str(), home.c_str());
         const bool acquired = opened && lock.Acquire(5000);
-        const long ms = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::steady_clock::now() - start)
-                                              .count());
+        const long ms = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
         const std::string text = std::to_string(opened) + std::to_string(acquired) + " " + std::to_string(ms) + " " +
             std::to_string(lock.RefusalRemedy() == platform::FolderLock::Remedy::HolderEnds) + " " + lock.Refusal();
         (void)!write(report[1], text.data(), text.size());
@@ -421,7 +420,8 @@ TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnc
     EXPECT_EQ(outcome, "10") << "opened, not acquired: " << text;
     EXPECT_LT(ms, 1000) << "given up at once";
     EXPECT_EQ(holderEnds, 1);
-    EXPECT_EQ(refusal, "is held by process " + std::to_string(foreign.Pid()) +
-                           " of user nobody and cannot be replaced: " + std::strerror(EACCES));
+    EXPECT_EQ(refusal,
+              "is held by process " + std::to_string(foreign.Pid()) +
+                  " of user nobody and cannot be replaced: " + std::strerror(EACCES));
     EXPECT_EQ(ModeOf("home/para/x.lock"), 0644u) << "left as it was";
 }
