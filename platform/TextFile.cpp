@@ -54,6 +54,8 @@ int OpenOwnFile(const char* path, int flags)
         errno = ENOENT;
         return -1;
     }
+    if (!MayWrite(path))
+        return -1;
     // What stands in the place already is looked at before it is opened, so a device is not even opened; the
     // descriptor is checked again, since the place may change in between.
     struct stat st {};

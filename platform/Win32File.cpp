@@ -29,6 +29,7 @@ DWORD ErrnoToWin32(int err)
     case ENOENT:
     case ENOTDIR: return ERROR_FILE_NOT_FOUND;
     case EACCES:
+    case EISDIR:
     case EPERM:
     case EROFS: return ERROR_ACCESS_DENIED;
     case EEXIST: return ERROR_ALREADY_EXISTS;
@@ -38,6 +39,7 @@ DWORD ErrnoToWin32(int err)
 
 BOOL Fail(int err)
 {
+    errno = err;
     SetLastError(ErrnoToWin32(err));
     return FALSE;
 }
@@ -79,15 +81,18 @@ mode_t TakeOwnership(int fd, const struct stat& model)
     return mode;
 }
 
-// The checks of a copy's place: a link there is neither followed nor replaced, a folder or a read-only file is not
-// replaced. False with errno set; exists tells whether something stands there (target then holds its lstat).
+// The checks of a copy's place: a link there is neither followed nor replaced (ELOOP), a folder (EISDIR) or a
+// read-only file (EACCES) is not replaced. False with errno set; exists tells whether something stands there (target
+// then holds its lstat).
 bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool& exists)
 {
     exists = lstat(newFile, &target) == 0;
     if (!exists)
         return true;
     errno = failIfExists ? EEXIST : S_ISLNK(target.st_mode) ? ELOOP : 0;
-    if (errno == 0 && (S_ISDIR(target.st_mode) || (target.st_mode & kWriteBits) == 0))
+    if (errno == 0 && S_ISDIR(target.st_mode))
+        errno = EISDIR;
+    else if (errno == 0 && (target.st_mode & kWriteBits) == 0)
         errno = EACCES;
     return errno == 0;
 }
@@ -213,10 +218,12 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
 }
 
 // A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
-BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err)
+BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 {
     const std::string consequence = std::string(file) + " is not replaced, so that it keeps a backup";
     platform::ReportUnwrittenFile(backup, err, consequence.c_str());
+    if (toldWhy)
+        *toldWhy = true;
     return Fail(err);
 }
 
@@ -261,7 +268,7 @@ BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
     return CopyWhole(file, backup, FALSE, CopyMode::Backup);
 }
 
-BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup)
+BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy)
 {
     if (!existingFile || !newFile || !backup)
         return Fail(ENOENT);
@@ -272,7 +279,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     if (!PlaceTakesCopy(newFile, FALSE, target, targetExists))
         return Fail(errno);
     if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
-        return BackupRefused(backup, newFile, errno);
+        return BackupRefused(backup, newFile, errno, toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked.
     int kept = -1;
@@ -311,7 +318,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     if (!ok) {
         unlink(temp.c_str());
         close(out);
-        return BackupRefused(backup, newFile, err);
+        return BackupRefused(backup, newFile, err, toldWhy);
     }
     if (!PutInPlace(out, temp, newFile))
         return Fail(errno);
@@ -362,7 +369,7 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size)
 
 int _mkdir(const char* path)
 {
-    return (path && mkdir(path, 0777) == 0) ? 0 : -1;
+    return (path && platform::MayWrite(path) && mkdir(path, 0777) == 0) ? 0 : -1;
 }
 
 namespace platform {
@@ -493,6 +500,8 @@ bool MakeTemporaryBeside(const char* path, std::string& name, Make make)
 
 int CreateTemporaryBeside(const char* path, std::string& name)
 {
+    if (!MayWrite(path))
+        return -1;
     int fd = -1;
     const bool made = MakeTemporaryBeside(path, name, [&fd](const std::string& free) {
         fd = open(free.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -508,6 +517,8 @@ int CreateTemporaryBeside(const char* path, std::string& name)
 
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
 {
+    if (!MayWrite(path))
+        return false;
     return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
 }
 
@@ -548,10 +559,54 @@ int RemoveStaleTemporaries(const struct timespec& before)
     return removed;
 }
 
+namespace {
+
+WriteCheck g_writeCheck = nullptr;
+bool g_writeRefused = false;
+
+}  // namespace
+
+void SetWriteCheck(WriteCheck check)
+{
+    g_writeCheck = check;
+    g_writeRefused = false;
+}
+
+bool MayWrite(const char* path)
+{
+    if (!g_writeCheck || g_writeCheck(path))
+        return true;
+    g_writeRefused = true;
+    errno = ESTALE;
+    return false;
+}
+
+std::string WriteRefusalReason(int error)
+{
+    switch (error) {
+    case EISDIR: return "a folder stands there";
+    case ELOOP: return "a symbolic link stands there";
+    default: return std::strerror(error);
+    }
+}
+
+bool RefusedByWriteCheck(int error)
+{
+    return error == ESTALE && g_writeRefused;
+}
+
 void ReportUnwrittenFile(const char* path, int error, const char* consequence)
 {
+    // The check that refused the write has said why.
+    if (RefusedByWriteCheck(error))
+        return;
+    ReportUnwrittenFileBecause(path, WriteRefusalReason(error).c_str(), consequence);
+}
+
+void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence)
+{
     std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
-                 std::strerror(error), consequence ? consequence : "");
+                 reason ? reason : "", consequence ? consequence : "");
     std::fflush(stderr);
 }
 

@@ -67,10 +67,25 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
 // own are dropped. Returns how many were removed.
 int RemoveStaleTemporaries(const struct timespec& before);
 
+// A check that every write of a file of the program's own passes first (making, changing, replacing or removing it,
+// or storing its bytes elsewhere), told the file's path; null: none. A write the check refuses fails with errno
+// ESTALE, and the check has said why: ReportUnwrittenFile then says nothing more.
+using WriteCheck = bool (*)(const char* path);
+void SetWriteCheck(WriteCheck check);
+// Whether the check lets the file at path be written; false with errno ESTALE when it does not.
+bool MayWrite(const char* path);
+// Whether a write failed (errno error) because the check refused it.
+bool RefusedByWriteCheck(int error);
+
 // Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
 // by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
 // drawing tool), so that none of them fails without a word.
 void ReportUnwrittenFile(const char* path, int error, const char* consequence);
+// The same with the reason in words.
+void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence);
+// The words for why a write failed (errno): what stands in the way where that is what failed it ("a folder stands
+// there", "a symbolic link stands there"), else the system's text.
+std::string WriteRefusalReason(int error);
 // The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
 
@@ -98,6 +113,7 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 // place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
 // cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
 // too unless only the last rename failed.
-BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup);
+// toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made).
+BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr);
 
 }  // namespace platform

@@ -26,6 +26,8 @@ using layout::kVariableBytes;
 // Nothing is truncated; a file made here is replaced by the run's text.
 bool TemporaryFileOpens()
 {
+    if (!platform::MayWrite(DocRun::kTempFile))
+        return false;
     const int fd = open(DocRun::kTempFile, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;

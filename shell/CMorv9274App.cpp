@@ -65,6 +65,33 @@ platform::FolderLock& ProgramFolderLock()
     return lock;
 }
 
+// From the moment a run holds the program folder, every write in the working folder first makes sure that the folder
+// and the lock file there are still those the run holds: a copy put in their place is no one's, and a run writing
+// there would work beside whichever run comes next. The first refused write says why; true.
+bool WatchWorkingFolderWrites()
+{
+    platform::SetWriteCheck([](const char* path) {
+        platform::FolderLock& held = ProgramFolderLock();
+        if (!held.InFolder(path) || held.StillHeld())
+            return true;
+        static bool told = false;
+        if (!told) {
+            told = true;
+            const std::string home = CMorv9274App::GetModuleDirectory().GetString();
+            const std::string folder = home + "/" + held.Folder();
+            const std::string lost = held.FolderStillNamed() ? "the lock file " + home + "/" + kProgramFolderLock
+                                                             : "the working folder " + folder;
+            std::fprintf(stderr,
+                         "%s: %s is no longer the one this run locked (it was renamed, removed or replaced); this run "
+                         "writes nothing more in the working folder %s\n",
+                         program_invocation_short_name, lost.c_str(), folder.c_str());
+            std::fflush(stderr);
+        }
+        return false;
+    });
+    return true;
+}
+
 }  // namespace
 
 const platform::ApplicationNames& CMorv9274App::Names()
@@ -119,6 +146,7 @@ void CMorv9274App::ExitCleanup()
     }
     CParaDaten::ReleaseFiles();
     // Only once every working file is complete on the disc may another run take them.
+    platform::SetWriteCheck(nullptr);
     ProgramFolderLock().Release();
 }
 
@@ -159,25 +187,38 @@ bool CMorv9274App::HoldProgramFolder()
     // one does not go on either.
     platform::FolderLock& lock = ProgramFolderLock();
     const auto refused = [&lock] {
-        std::fprintf(stderr, "%s: the %s %s/%s %s; no run can work in this program folder until it is removed\n",
+        const char* remedy = "until it is removed";
+        switch (lock.RefusalRemedy()) {
+        case platform::FolderLock::Remedy::Remove: break;
+        case platform::FolderLock::Remedy::Make: remedy = "until it can be made"; break;
+        case platform::FolderLock::Remedy::Open: remedy = "until it can be opened"; break;
+        case platform::FolderLock::Remedy::HolderEnds: remedy = "until that process lets go of it"; break;
+        }
+        std::fprintf(stderr, "%s: the %s %s/%s %s; no run can work in this program folder %s\n",
                      program_invocation_short_name, lock.FolderRefused() ? "working folder" : "lock file",
-                     GetModuleDirectory().GetString(), lock.RefusedPath().c_str(), lock.Refusal().c_str());
+                     GetModuleDirectory().GetString(), lock.RefusedPath().c_str(), lock.Refusal().c_str(), remedy);
         return false;
     };
-    if (!lock.Open(kProgramFolderLock))
+    // The program folder itself is locked too: nothing renamed, removed or replaced in it lets a second run in.
+    if (!lock.Open(kProgramFolderLock, "."))
         return refused();
     if (lock.Acquire(kMutexWaitMs))
-        return true;
+        return WatchWorkingFolderWrites();
     if (!lock.Refusal().empty())
         return refused();
     ShowAlreadyRunning();
     // The other run still works on the program folder when this wait ends too.
     if (lock.Acquire(kMutexGiveWayMs))
-        return true;
+        return WatchWorkingFolderWrites();
     if (!lock.Refusal().empty())
         return refused();
-    std::fprintf(stderr, "%s: another run still works in the program folder %s; this run gave up waiting for it\n",
-                 program_invocation_short_name, GetModuleDirectory().GetString());
+    std::string holders;
+    for (const platform::LockHolder& holder : lock.Holders())
+        holders += (holders.empty() ? " (" : ", ") + holder.Describe();
+    if (!holders.empty())
+        holders += ")";
+    std::fprintf(stderr, "%s: another run%s still works in the program folder %s; this run gave up waiting for it\n",
+                 program_invocation_short_name, holders.c_str(), GetModuleDirectory().GetString());
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "store/CDataFile.h"
 #include "store/CParaFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -261,7 +262,8 @@ bool CParaDaten::ConvertFile()
 
 bool CParaDaten::DuplicateFile(int source, int target)
 {
-    if (!IsFileNumber(source) || !IsFileNumber(target))
+    // Asked first: a target already alike would otherwise count as written where nothing may be.
+    if (!IsFileNumber(source) || !IsFileNumber(target) || !platform::MayWrite(GetFileName(target)))
         return false;
     CloseFile(target);
     // A damaged working copy (cut, grown, a line doubled while a form had it open) never reaches the set. The source
@@ -295,7 +297,7 @@ bool CParaDaten::CommitWorkFile()
 
 bool CParaDaten::ImportFile(const CString& path, int file)
 {
-    if (!IsFileNumber(file))
+    if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
     // A file the person made unreadable stays so and is not read, whoever runs the program.
     struct stat outside {};
@@ -315,7 +317,8 @@ bool CParaDaten::ImportFile(const CString& path, int file)
 
 bool CParaDaten::ExportFile(int file, const CString& path)
 {
-    if (!IsFileNumber(file))
+    // The bytes stored elsewhere are the working file's: they count as written from its folder.
+    if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
     const bool sound = IsSoundFile(file);
     ReleaseFile(file);
@@ -469,10 +472,48 @@ bool WritePlaceholderSaveLines(const std::vector<std::string>& lines)
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kNotStored = "the set is not stored beside the drawing";
+
+// Why the file that stands where the set is stored is not replaced; null when it may be.
+const char* UnreplaceableSet(const struct stat& existing)
+{
+    if (S_ISDIR(existing.st_mode))
+        return "a folder stands there";
+    if (S_ISLNK(existing.st_mode))
+        return "a symbolic link stands there";
+    if (!S_ISREG(existing.st_mode))
+        return "something that is no regular file stands there";
+    if ((existing.st_mode & kReadBits) == 0)
+        return "it is unreadable, so it cannot be kept as the backup";
+    if ((existing.st_mode & kWriteBits) == 0)
+        return "it is read-only";
+    return nullptr;
+}
+
+// Tells why the set could not be stored at target (errno err), when that was not told already.
+void TellNotStored(const char* target, int err)
+{
+    if (platform::RefusedByWriteCheck(err))
+        return;
+    std::string reason = platform::WriteRefusalReason(err);
+    const std::string path(target);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    // A folder the person may not write in takes no new file, not even the one that would replace the set.
+    if ((err == EACCES || err == EPERM || err == EROFS) && access(folder.c_str(), W_OK | X_OK) != 0)
+        reason = "its folder " + folder + " takes no new file: " + std::strerror(errno);
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored);
+}
+
+}  // namespace
+
 bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
 {
     CString target = SavedParameterFilePath(drawingPath);
-    if (target.IsEmpty())
+    // The set stored is the working folder's: it counts as written from there.
+    if (target.IsEmpty() || !platform::MayWrite(GetFileName(kParaFile)))
         return false;
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
@@ -483,8 +524,11 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        if (!S_ISREG(existing.st_mode) || (existing.st_mode & kReadBits) == 0 || (existing.st_mode & kWriteBits) == 0)
+        const char* refusal = UnreplaceableSet(existing);
+        if (refusal) {
+            platform::ReportUnwrittenFileBecause(target, refusal, kNotStored);
             return false;
+        }
     }
     // Only a whole set is stored. Checked while the working file is still open, so that the check the save command
     // made just before counts.
@@ -496,15 +540,24 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const bool remember = placeholderSave || (replaces && IsPlaceholderSet());
     unsigned long long print = 0;
     CloseFile(kParaFile);
-    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print)))
+    if (!sound) {
+        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kNotStored);
         return false;
+    }
+    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print))) {
+        TellNotStored(PlaceholderSaveMarkPath(target), errno);
+        return false;
+    }
     // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
     // file already there rather than a copy that would have to be synced again.
     const bool keepBackup = replaces && !placeholderSave;
-    const bool stored = sound &&
-        (keepBackup ? platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target))
+    bool toldWhy = false;
+    const bool stored =
+        (keepBackup ? platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target), &toldWhy)
                     : platform::CopyFileKeepingTarget(GetFileName(kParaFile), target)) != FALSE;
     if (!stored) {
+        if (!toldWhy)
+            TellNotStored(target, errno);
         if (remember)
             WritePlaceholderSaveMark(target, marked ? &before : nullptr);
         return false;
@@ -539,6 +592,8 @@ bool CParaDaten::IsPlaceholderSet()
 
 bool CParaDaten::MarkPlaceholderSet(bool placeholder)
 {
+    if (!platform::MayWrite(kPlaceholderMark))
+        return false;
     if (!placeholder)
         return unlink(kPlaceholderMark) == 0 || !IsPlaceholderSet();
     _mkdir(kFolder);

@@ -24,6 +24,8 @@ bool PagedFile::Open(const char* path, int flags, int mode, bool replaceWhole)
     // neither waited on nor read. One written in place must have no other name, or the writes would change a file
     // elsewhere; it is cut only once it has passed that check.
     const bool inPlace = (flags & O_ACCMODE) != O_RDONLY && !replaceWhole;
+    if ((inPlace || (flags & (O_CREAT | O_TRUNC)) != 0) && !platform::MayWrite(path))
+        return false;
     m_fd = open(path, (flags & ~O_TRUNC) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
     if (m_fd < 0)
         return false;

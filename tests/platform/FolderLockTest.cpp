@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -179,4 +184,244 @@ TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
         EXPECT_TRUE(fs::is_empty(Path(folder))) << folder << ": nothing made in it";
         EXPECT_EQ(ModeOf(folder), folder == std::string("foreign") ? 0777u : 0755u) << folder << ": mode kept";
     }
+}
+
+namespace {
+
+// Copies a folder's regular files into a new folder, as a backup tool copies it (cp -a).
+void CopyFolder(const fs::path& from, const fs::path& to)
+{
+    fs::create_directory(to);
+    fs::permissions(to, fs::status(from).permissions());
+    for (const auto& entry : fs::directory_iterator(from))
+        fs::copy_file(entry.path(), to / entry.path().filename());
+}
+
+// A process of another user that opened a folder and files while their modes let it, and holds a shared lock on
+// each for as long as this object lives.
+class ForeignHolder {
+public:
+    ForeignHolder(uid_t user, const std::vector<std::string>& paths)
+    {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_stay) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            close(m_stay[1]);
+            if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
+                _exit(100);
+            char held = 0;
+            for (const std::string& path : paths) {
+                const int fd = open(path.c_str(), O_RDONLY);
+                if (fd >= 0 && flock(fd, LOCK_SH | LOCK_NB) == 0)
+                    ++held;
+            }
+            if (write(ready[1], &held, 1) != 1)
+                _exit(101);
+            char end = 0;
+            (void)!read(m_stay[0], &end, 1);  // until the test ends
+            _exit(0);
+        }
+        close(ready[1]);
+        close(m_stay[0]);
+        if (m_pid < 0 || read(ready[0], &m_held, 1) != 1)
+            m_held = -1;
+        close(ready[0]);
+    }
+    ~ForeignHolder()
+    {
+        close(m_stay[1]);
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+    }
+    ForeignHolder(const ForeignHolder&) = delete;
+    ForeignHolder& operator=(const ForeignHolder&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    // How many of the paths it holds a lock on.
+    int Held() const { return m_held; }
+
+private:
+    pid_t m_pid = -1;
+    int m_stay[2] = {-1, -1};
+    char m_held = 0;
+};
+
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheEnclosingFolderLetsASecondHolderIn)
+{
+    const fs::path home = m_dir / "home";
+    const std::string lockFile = (home / "para" / "x.lock").string();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"the folder replaced by a copy of itself",
+         [&] {
+             CopyFolder(home / "para", home / "para.copy");
+             fs::rename(home / "para", home / "para.moved");
+             fs::rename(home / "para.copy", home / "para");
+         }},
+        {"the folder moved away", [&] { fs::rename(home / "para", home / "para.moved"); }},
+        {"the folder removed with the lock file", [&] { fs::remove_all(home / "para"); }},
+        {"the lock file replaced by a copy of itself",
+         [&] {
+             fs::copy_file(lockFile, lockFile + ".copy");
+             fs::rename(lockFile + ".copy", lockFile);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home);
+        fs::create_directories(home);
+        platform::FolderLock holder;
+        ASSERT_TRUE(holder.Open(lockFile.c_str(), home.c_str())) << holder.Refusal();
+        ASSERT_TRUE(holder.Acquire(0));
+        EXPECT_TRUE(holder.StillHeld());
+        c.change();
+        EXPECT_FALSE(holder.StillHeld()) << "the holder finds that the paths name what it does not hold";
+        EXPECT_TRUE(holder.InFolder(lockFile.c_str()));
+
+        platform::FolderLock second;
+        ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
+        EXPECT_FALSE(second.Acquire(50)) << "the holder still works in the enclosing folder";
+        EXPECT_EQ(second.Refusal(), "") << "only held, nothing refused";
+        ASSERT_EQ(second.Holders().size(), 1u);
+        EXPECT_EQ(second.Holders()[0].pid, getpid());
+        holder.Release();
+        EXPECT_TRUE(second.Acquire(0)) << "the holder has let go";
+        EXPECT_TRUE(second.StillHeld());
+    }
+}
+
+TEST_F(FolderLockTest, ALockOnlyAnotherUserHoldsKeepsNoRunWaiting)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can play another user";
+    // Made by hand or by an earlier version: a folder others may enter and a lock file everyone may read. Another
+    // user opens them before a run narrows the folder, and keeps a lock on each.
+    const struct {
+        const char* name;
+        bool folder;
+        bool file;
+        bool enclosing;
+    } cases[] = {
+        {"the lock file", false, true, false},
+        {"the folder", true, false, false},
+        {"the enclosing folder", false, false, true},
+        {"all three", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path home = m_dir / "home";
+        fs::remove_all(home);
+        fs::create_directories(home / "para");
+        ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+        ASSERT_EQ(chmod((home / "para").c_str(), 0755), 0);
+        const std::string lockFile = (home / "para" / "x.lock").string();
+        std::ofstream(lockFile).close();
+        ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
+        const ino_t old = InodeOf(lockFile);
+        std::vector<std::string> held;
+        if (c.folder)
+            held.push_back((home / "para").string());
+        if (c.file)
+            held.push_back(lockFile);
+        if (c.enclosing)
+            held.push_back(home.string());
+        ForeignHolder foreign(kNobody, held);
+        ASSERT_EQ(foreign.Held(), static_cast<int>(held.size()));
+
+        platform::FolderLock lock;
+        ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(lock.Acquire(5000)) << lock.Refusal();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "nothing waited for";
+        EXPECT_TRUE(lock.StillHeld());
+        // The lock file relied on is one only its owner has ever been able to open.
+        EXPECT_NE(InodeOf(lockFile), old) << "a new lock file";
+        EXPECT_EQ(ModeOf("home/para/x.lock"), 0600u);
+        EXPECT_EQ(ModeOf("home/para"), 0700u);
+        EXPECT_EQ(OpenableByAnotherUser((home / "para").string(), lockFile), 0);
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(home / "para"))
+            entries.push_back(entry.path().filename().string());
+        EXPECT_EQ(entries, std::vector<std::string>{"x.lock"}) << "nothing else left in the folder";
+
+        // A second run of the owner still waits for the first.
+        platform::FolderLock second;
+        ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
+        EXPECT_FALSE(second.Acquire(50));
+        EXPECT_EQ(second.Refusal(), "");
+    }
+}
+
+TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnceNamingItsHolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can play two other users";
+    // The owner may not write in its folder, so the lock file another user holds cannot be replaced.
+    constexpr uid_t kOwner = 65533;
+    const fs::path home = m_dir / "home";
+    fs::create_directories(home / "para");
+    ASSERT_EQ(chmod(m_dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+    const std::string lockFile = (home / "para" / "x.lock").string();
+    std::ofstream(lockFile).close();
+    ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
+    ASSERT_EQ(chown(lockFile.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(chown((home / "para").c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(chmod((home / "para").c_str(), 0555), 0);
+    ForeignHolder foreign(kNobody, {lockFile});
+    ASSERT_EQ(foreign.Held(), 1);
+
+    // The owner's run, in a process of its own: what it was refused, and how long it took.
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t run = fork();
+    if (run == 0) {
+        close(report[0]);
+        if (setresgid(kOwner, kOwner, kOwner) != 0 || setresuid(kOwner, kOwner, kOwner) != 0)
+            _exit(100);
+        platform::FolderLock lock;
+        const auto start = std::chrono::steady_clock::now();
+        const bool opened = lock.Open(lockFile.c_str(), home.c_str());
+        const bool acquired = opened && lock.Acquire(5000);
+        const long ms = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+        const std::string text = std::to_string(opened) + std::to_string(acquired) + " " + std::to_string(ms) + " " +
+            std::to_string(lock.RefusalRemedy() == platform::FolderLock::Remedy::HolderEnds) + " " + lock.Refusal();
+        (void)!write(report[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(report[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(report[0]);
+    waitpid(run, nullptr, 0);
+    std::istringstream fields(text);
+    std::string outcome;
+    long ms = -1;
+    int holderEnds = 0;
+    fields >> outcome >> ms >> holderEnds;
+    std::string refusal;
+    std::getline(fields >> std::ws, refusal);
+    EXPECT_EQ(outcome, "10") << "opened, not acquired: " << text;
+    EXPECT_LT(ms, 1000) << "given up at once";
+    EXPECT_EQ(holderEnds, 1);
+    EXPECT_EQ(refusal,
+              "is held by process " + std::to_string(foreign.Pid()) +
+                  " of user nobody and cannot be replaced: " + std::strerror(EACCES));
+    EXPECT_EQ(ModeOf("home/para/x.lock"), 0644u) << "left as it was";
 }

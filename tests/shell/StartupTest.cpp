@@ -5,14 +5,19 @@
 #include "platform/EventLoop.h"
 #include "platform/HeadlessPrompts.h"
 #include "platform/RemoteWindow.h"
+#include "platform/TextFile.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Mutex.h"
+#include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -63,6 +68,26 @@ void AwaitFirstBox(const ProgramHome& home, pid_t pid)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (home.BoxesSoFar().empty() && !ended() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// Where the line of a run that gave up waiting for the program folder stands in its standard error (npos: nowhere): it
+// names the process that holds the lock (any number when pid is 0) and its user, the program folder and that it gave
+// up.
+size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid = 0)
+{
+    const std::string head = "morv9274: another run (process ";
+    const std::string tail = " of user root) still works in the program folder " + folder +
+        "; this run gave up waiting for it\n";
+    for (size_t at = err.find(head); at != std::string::npos; at = err.find(head, at + 1)) {
+        size_t digits = at + head.size();
+        const size_t first = digits;
+        while (digits < err.size() && std::isdigit(static_cast<unsigned char>(err[digits])))
+            ++digits;
+        if (digits > first && err.compare(digits, tail.size(), tail) == 0 &&
+            (pid == 0 || err.substr(first, digits - first) == std::to_string(pid)))
+            return at;
+    }
+    return std::string::npos;
 }
 
 class StartupTest : public ::testing::Test {
@@ -514,6 +539,7 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
         homes.push_back(std::move(home));
     }
     const std::vector<CommandFailure> failures = CommandFailures();
+    int namingThisProcess = 0;
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(failures[i].command);
         ProgramResult result = homes[i]->Finish(runs[i]);
@@ -523,11 +549,11 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
             boxes += failures[i].box + "\n";
         EXPECT_EQ(JoinLines(result.boxes), boxes);
         const std::string err = homes[i]->ReadFile("stderr.txt");
-        EXPECT_NE(err.find("morv9274: another run still works in the program folder " + m_home.Dir().string() +
-                           "; this run gave up waiting for it\n"),
-                  std::string::npos)
-            << err;
+        EXPECT_NE(GaveUpLine(err, m_home.Dir().string()), std::string::npos) << err;
+        namingThisProcess += GaveUpLine(err, m_home.Dir().string(), getpid()) != std::string::npos;
     }
+    // The run that got furthest waited for this process's lock of the lock file; the others waited for it.
+    EXPECT_GE(namingThisProcess, 1);
     close(held);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
@@ -638,10 +664,9 @@ TEST_F(StartupTest, ARunWhoseLockFileWasRemovedStillKeepsTheNextRunOut)
     EXPECT_EQ(JoinLines(gaveUp.boxes),
               BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string err = refused.ReadFile("stderr.txt");
-    const std::string told = "morv9274: another run still works in the program folder " + m_home.Dir().string() +
-        "; this run gave up waiting for it\n";
-    ASSERT_NE(err.find(told), std::string::npos) << err;
-    EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "said once\n" << err;
+    const size_t told = GaveUpLine(err, m_home.Dir().string());
+    ASSERT_NE(told, std::string::npos) << err;
+    EXPECT_EQ(GaveUpLine(err.substr(told + 1), m_home.Dir().string()), std::string::npos) << "said once\n" << err;
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(JoinLines(second.boxes), BoxLine(messages::kAlreadyRunning) + "\n");
     EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the waiting run's new set";
@@ -664,4 +689,248 @@ TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReaso
     EXPECT_EQ(err.find("plant.pvl.bak", at + told.size()), std::string::npos) << "said once\n" << err;
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
     EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "older");
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// A runtime folder of its own for a run as another user.
+void GiveRuntimeFolder(ProgramHome& home, const std::string& name, uid_t user)
+{
+    const std::filesystem::path runtime = home.Dir() / name;
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(chown(runtime.c_str(), user, user), 0);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+}
+
+// The lines of a standard error that are no message box, each with its line end.
+std::string PlainLines(const std::string& err)
+{
+    std::string plain;
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start + 1);
+        if (std::count(line.begin(), line.end(), '\t') < 2)
+            plain += line;
+    }
+    return plain;
+}
+
+bool StillRuns(pid_t pid)
+{
+    siginfo_t info {};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+ino_t InodeOf(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, AWorkingFolderReplacedUnderARunLetsNoSecondRunInAndTheFirstWritesNothingThere)
+{
+    // A drawing with a mixer control; its set made and opened.
+    std::string drawing;
+    ASSERT_TRUE(platform::ReadWholeFile(FORMS_DATA "/mixer_logic.xml", drawing));
+    m_home.WriteFile("VORNA.xml", drawing);
+    const Keys open = WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}});
+    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).exitCode, 0);
+    ASSERT_EQ(Run(open).exitCode, 0);
+    const std::string committed = m_home.ReadFile("para/para.par");
+    ASSERT_EQ(committed.size(), 152150u);
+
+    ProgramHome other;  // a run of another login
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(other, m_home));
+    const std::string copyCommand = "cd '" + m_home.Dir().string() +
+        "' && cp -a para para.copy && mv para para.moved && mv para.copy para";
+    bool shown = false;
+    ProgramResult second;
+    const Keys param = WithXml({{"-cmd", "param"},
+                                {"-engpath", m_home.Path("plant.evl")},
+                                {"-name", "Mischerregelfunktion$0"},
+                                {"-id", "200"}});
+    ProgramResult first = m_home.RunWindowCommand(param, [&] {
+        shown = true;
+        // While the form is open, the working folder is restored from a copy of itself, as from a backup.
+        ASSERT_EQ(std::system(copyCommand.c_str()), 0);
+        const std::string restored = m_home.ReadFile("para/para.par");
+        const std::string commandFile = other.WriteCommandFile(WithXml({{"-cmd", "new"}}));
+        const pid_t pid = other.Start({"-cmdfile", "\"" + commandFile + "\""});
+        ASSERT_GT(pid, 0);
+        // The second run waits for the first all the same, and keeps its hands off the working files.
+        AwaitFirstBox(other, pid);
+        EXPECT_EQ(JoinLines(other.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");
+        EXPECT_TRUE(StillRuns(pid)) << "the second run still waits";
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == restored);
+
+        // The first run's save finds a folder and a lock file that it does not hold: it is refused, and says so.
+        EXPECT_EQ(testsupport::RunWndDrive(WNDDRIVE, {"pick", std::to_string(IDC_MISCHER_SETPOINT), "55"}).exitCode, 0);
+        EXPECT_EQ(testsupport::RunWndDrive(WNDDRIVE, {"command", std::to_string(ID_SAVE_AND_CLOSE)}).exitCode, 0);
+        const std::vector<std::string> boxes = m_home.BoxesSoFar();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back(), BoxLine(messages::kFunctionSaveFailed)) << JoinLines(boxes);
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == restored) << "nothing written where the first run holds nothing";
+        EXPECT_TRUE(m_home.ReadFile("para.moved/para.par") == committed) << "nor committed in the folder moved away";
+        EXPECT_TRUE(StillRuns(pid)) << "the second run still waits";
+        // Once the first run has ended, the second does its work.
+        EXPECT_EQ(testsupport::RunWndDrive(WNDDRIVE, {"command", std::to_string(ID_TERMINATE)}).exitCode, 0);
+        second = other.Finish(pid);
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(first.exitCode, 0);
+    const std::string folder = m_home.Path("para");
+    const std::string told = "morv9274: the working folder " + folder +
+        " is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
+        "the working folder " + folder + "\n";
+    const std::string err = m_home.ReadFile("stderr.txt");
+    ASSERT_NE(err.find(told), std::string::npos) << err;
+    EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "said once\n" << err;
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(JoinLines(second.boxes), BoxLine(messages::kAlreadyRunning) + "\n");
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the second run's new set";
+}
+
+TEST_F(StartupTest, AnotherUsersOldDescriptorsOfTheWorkingFolderAndLockFileHoldNoRun)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user";
+    // The working folder made by hand with umask 022, and the lock file an earlier version made, readable for all:
+    // another local user opens both and keeps a lock on each.
+    const std::string folder = m_home.Path("para");
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    m_home.WriteFile("para/morv9274.lock", "");
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    const ino_t old = InodeOf(lock);
+    testsupport::OtherUsersLocks other(kNobody, {folder, lock, m_home.Dir().string()});
+    ASSERT_EQ(other.Held(), 3);
+
+    // Every run of the owner goes on at once, without waiting for what another user holds.
+    for (const char* command : {"new", "save", "close"}) {
+        SCOPED_TRACE(command);
+        const auto start = std::chrono::steady_clock::now();
+        ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "nothing waited for";
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(JoinLines(result.boxes), "");
+        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    }
+    EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
+    // The lock file relied on is a new one, which only its owner has ever been able to open.
+    EXPECT_NE(InodeOf(lock), old);
+    struct stat st {};
+    ASSERT_EQ(stat(lock.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesItsHolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play two other local users";
+    // The owner may not write in its working folder, so the lock file another user holds cannot be replaced.
+    constexpr uid_t kOwner = 65533;
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
+    const std::string folder = m_home.Path("para");
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    for (const std::string& path : {folder, lock, m_home.Path("para/para.par")})
+        ASSERT_EQ(chown(path.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    testsupport::OtherUsersLocks other(kNobody, {lock});
+    ASSERT_EQ(other.Held(), 1);
+    ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-owner", kOwner));
+    m_home.RunAsUser(kOwner);
+    const auto start = std::chrono::steady_clock::now();
+    ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    const auto took = std::chrono::steady_clock::now() - start;
+    m_home.RunAsUser(0);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_LT(took, std::chrono::seconds(2)) << "given up at once";
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string told = "morv9274: the lock file " + lock + " is held by process " + std::to_string(other.Pid()) +
+        " of user nobody and cannot be replaced: " + std::strerror(EACCES) +
+        "; no run can work in this program folder until that process lets go of it\n";
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), told);
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+}
+
+TEST_F(StartupTest, EveryRefusedSaveSaysWhy)
+{
+    SaveNewSet();
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    const std::string set = m_home.Path("plant.pvl");
+    const std::string backup = m_home.Path("plant.pvl.bak");
+    const std::string keeps = set + " is not replaced, so that it keeps a backup";
+    const std::string notStored = "the set is not stored beside the drawing";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a read-only backup",
+         [&] {
+             m_home.WriteFile("plant.pvl.bak", "older");
+             ASSERT_TRUE(SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_READONLY));
+         },
+         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps},
+        {"a folder at the backup's place", [&] { std::filesystem::create_directory(backup); },
+         backup + " could not be written (a folder stands there): " + keeps},
+        {"a read-only set", [&] { ASSERT_TRUE(SetFileAttributesA(set.c_str(), FILE_ATTRIBUTE_READONLY)); },
+         set + " could not be written (it is read-only): " + notStored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(backup);
+        ASSERT_TRUE(SetFileAttributesA(set.c_str(), FILE_ATTRIBUTE_NORMAL));
+        c.plant();
+        ProgramResult result = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), "morv9274: " + c.told + "\n");
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+    }
+}
+
+TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as a user without write permission";
+    ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-nobody", kNobody));
+    m_home.RunAsUser(kNobody);
+    // A program folder this user may not write in: the working folder cannot be made.
+    ProgramResult unmade = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(JoinLines(unmade.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+              "morv9274: the working folder " + m_home.Path("para") + " cannot be made: " + std::strerror(EACCES) +
+                  "; no run can work in this program folder until it can be made\n");
+
+    // A program folder of its own, and a drawing in a folder this user may not write in.
+    const std::filesystem::path home = m_home.Dir() / "home-nobody";
+    const std::filesystem::path drawings = m_home.Dir() / "drawings";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(drawings);
+    ASSERT_EQ(chown(home.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(drawings.c_str(), 0755), 0);
+    m_home.SetEnvironment("MORV9274_HOME", home.string());
+    ASSERT_EQ(JoinLines(Run(WithXml({{"-cmd", "new"}})).boxes), "");
+    ProgramResult refused = Run(WithXml({{"-cmd", "save"}, {"-engpath", (drawings / "plant.evl").string()}}));
+    m_home.RunAsUser(0);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+              "morv9274: " + (drawings / "plant.pvl").string() + " could not be written (its folder " +
+                  drawings.string() + " takes no new file: " + std::strerror(EACCES) +
+                  "): the set is not stored beside the drawing\n");
+    EXPECT_TRUE(std::filesystem::is_empty(drawings));
 }
