@@ -93,11 +93,6 @@ ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enabl
     return {id, Edits(row), row->codes.front(), {{}, row->words}, enable, reshow};
 }
 
-const char* TimeByteUnit(long value)
-{
-    return value <= 90 ? ui::kUnitSeconds : value <= 156 ? ui::kUnitMinutes : ui::kUnitHours;
-}
-
 CString OutputBoxLabel(const OutputBox& box)
 {
     CString text;
