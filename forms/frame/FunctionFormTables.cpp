@@ -100,7 +100,7 @@ CString OutputBoxLabel(const OutputBox& box)
     case BoxLabel::Single: text.Format(ui::kOutputBox, ui::kOutputPrefix, box.output); break;
     case BoxLabel::Analog: text.Format(ui::kOutputBoxAnalog, ui::kOutputPrefix, box.output, ui::kOutputAnalog); break;
     case BoxLabel::Pair: text.Format(ui::kOutputBoxPair, ui::kOutputPrefix, box.output, box.output + 1); break;
-    case BoxLabel::None: text = ui::kOutputNone; break;
+    case BoxLabel::None: text = ui::kNoneChosen; break;
     }
     return text;
 }
