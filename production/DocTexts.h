@@ -23,7 +23,7 @@ inline constexpr char kOgniApparecchio[] = "ogni apparec.";
 inline constexpr char kIngressi[] = "INGRESSI:";
 inline constexpr char kIngressoHead[] = "Ingresso %d:";
 inline constexpr char kCheckSonde[] = "CHECK SONDE:";
-// The sensor types 0..4 as the documentation writes them; the room sensors as the input form names them.
+// The sensor types 0..4 as the documentation writes them; the two RAS types as the input form names them.
 inline constexpr const char* kSensorTexts[] = {"KTY10", "KTY10", "Pt1000", ui::kEingangSensors[2],
                                                ui::kEingangSensors[3]};
 
