@@ -113,12 +113,12 @@ constexpr DocRow kAnalogfuncRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kAnalogOffResultInput, offsetof(AnalogfuncParam, offResult)),
     When(LinesRow(2, ResultOffset), {Cond::NonZero, kAfOffResultAt}),
     LinesRow(1, AnalogVariables, "ENTRATA DATI %d"),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Speeds6, 1, ui::kAnalogResult, offsetof(AnalogfuncParam, outputs)),
     ListRow(0, ui::kAnalogUnitLabel, record::RowAt(record::kAnalogfuncFields, kAfUnitAt)),
     ListRow(0, ui::kAnalogFunctionLabel, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, function))),
-    When(ValueRow(0, kValMed, record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, filterTime)),
-                  Fmt::Scaled),
+    When(ValueRow(0, ui::kAnalogFilterLabel,
+                  record::RowAt(record::kAnalogfuncFields, offsetof(AnalogfuncParam, filterTime)), Fmt::Scaled),
          {Cond::Eq, offsetof(AnalogfuncParam, function), kAnalogFilter}),
     When(CustomRow(0, "RISUL.(RILAS.=off):",
                    [](const DocText&, const BYTE* r) {
@@ -133,7 +133,7 @@ constexpr DocRow kAnalogfuncRows[] = {
 
 constexpr DocRow PidMode(const record::FieldInfo* row)
 {
-    return ListRow(1, kModoUpper, row);
+    return ListRow(1, ui::kPidMode, row);
 }
 
 constexpr auto kPidModes = offsetof(PID_RegelungParam, modes);
@@ -152,7 +152,7 @@ constexpr DocRow kPidRegelungRows[] = {
     SourceRow(DocRow::Analog, 1, "TEMP REGOLAZ.REGOLAZ.AVVENIM.", offsetof(PID_RegelungParam, eventControlled),
               kOptional),
     SourceRow(DocRow::Analog, 1, "VAL.TEOR. REGOLAZ.AVVENIM.", offsetof(PID_RegelungParam, eventSetpoint)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Speeds6, 1, ui::kMagnitudeOutput, offsetof(PID_RegelungParam, outputs)),
     HeadingRow(0, ui::kPidAbsoluteGroup),
     PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidAbsolutShift)),
@@ -254,7 +254,7 @@ constexpr DocRow kProfilfuncRows[] = {
     ProfilInputRow(ui::kProfilStopInput, offsetof(ProfilfuncParam, stop)),
     ProfilInputRow(ui::kProfilResetInput, offsetof(ProfilfuncParam, reset)),
     ProfilInputRow(ui::kProfilClockInput, offsetof(ProfilfuncParam, clock)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kProfilOutput, offsetof(ProfilfuncParam, outputs)),
     ListRow(0, ui::kProfilUnitLabel, &kPfUnit),
     ValueRow(0, ui::kProfilCyclicLabel, record::RowAt(record::kProfilFields, offsetof(ProfilfuncParam, repeat)),
@@ -287,7 +287,7 @@ constexpr Cond kBlocked{Cond::NonZero, offsetof(SchaltuhrParam, blocking)};
 constexpr DocRow kSchaltuhrRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kSchaltuhrReleaseInput, offsetof(SchaltuhrParam, release)),
     SourceRow(DocRow::Digital, 1, ui::kSchaltuhrBlockingInput, offsetof(SchaltuhrParam, blocking), kOptional),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kSyncOutput, offsetof(SchaltuhrParam, outputs)),
     LinesRow(0, TimePrograms<SchaltuhrParam>),
     When(ValueRow(0, ui::kSchaltuhrSetpointLabel,

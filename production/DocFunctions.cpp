@@ -42,7 +42,7 @@ CString ListedText(const record::FieldInfo& row, const BYTE* record)
 void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCount, BYTE setpoint,
                       const BYTE* programs)
 {
-    text.Heading(level, kProgOra);
+    text.Heading(level, ui::overview_labels::kTimePrograms);
     const CString sep = ValueSep(text.Format());
     for (int p = 0; p < std::min<int>(programCount, kPrograms); ++p) {
         const BYTE* program = programs + p * kProgramBytes;
@@ -52,8 +52,8 @@ void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCo
         CString days;
         for (int d = 0; d < 7; ++d)
             if (program[d])
-                days += (days.IsEmpty() ? "" : ", ") + CString(kWeekdays[d]);
-        text.Separated(level + 2, kGiorno, days.IsEmpty() ? CString(kNessuno) : days);
+                days += (days.IsEmpty() ? "" : ", ") + CString(ui::kZeitprogrammDays[d]);
+        text.Separated(level + 2, kGiorno, days.IsEmpty() ? CString(ui::kNoneChosen) : days);
         for (int w = 0; w < std::min<int>(windowCount, kWindows); ++w) {
             const BYTE* window = program + 7 + w * 3;
             CString line;
@@ -96,9 +96,10 @@ void WriteHead(DocText& text, const functypes::FunctionType& type, BYTE slot, co
 {
     CTexte texte;
     text.Separated(0, kTipoFunzione, texte.GetObjektArtText(type.names.kind));
-    text.Separated(0, kGruppoDenom, record[0] == 0 ? ui::kDesignationGroupStandard : ui::kDesignationGroupUser);
-    text.Separated(0, kDen, texte.GetFunktionsName(text.Opt().file, slot));
-    text.Heading(0, kEntrataDati);
+    text.Separated(0, ui::kDesignationGroupLabel,
+                   record[0] == 0 ? ui::kDesignationGroupStandard : ui::kDesignationGroupUser);
+    text.Separated(0, ui::kDesignationLabel, texte.GetFunktionsName(text.Opt().file, slot));
+    text.Heading(0, ui::overview_labels::kDataInputs);
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ constexpr DocRow kHzkrRegRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kKaskFlowInput, offsetof(HzkrRegParam, flowTemp), kAlways),
     SourceRow(DocRow::Analog, 1, ui::kHzkrOutsideInput, offsetof(HzkrRegParam, outsideTemp), kAlways),
     SourceRow(DocRow::Digital, 1, ui::kAnfwSwitchInput, offsetof(HzkrRegParam, externalSwitch), kAlways),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kHzkrPumpOutput, offsetof(HzkrRegParam, pumpOutputs)),
     HeadingRow(1, "MISCELA.:"),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(HzkrRegParam, mixerOutputs));
-                  CString text = kNessuno;
+                  CString text = ui::kNoneChosen;
                   if (IsMischerErsterAusgang(first))
                       text.Format("%d,%d", first, first + 1);
                   return text;
@@ -145,7 +145,7 @@ constexpr DocRow kAnfHeizungRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kAnfhOffTempInput, offsetof(AnfHeizungParam, offTemp), kAlways),
     SourceRow(DocRow::Analog, 1, ui::kAnfhSetpointInput, offsetof(AnfHeizungParam, demandSetpoint)),
     SourceRow(DocRow::Analog, 1, ui::kAnfhOffSetpointInput, offsetof(AnfHeizungParam, offSetpoint), kAhNoOffTemp),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kAnfhOutput, offsetof(AnfHeizungParam, outputs)),
     HeadingRow(0, ui::kAnfhDemandGroup),
     When(ValueRow(1, ui::kAnfhSetpoint,
@@ -178,7 +178,7 @@ constexpr DocRow kAnfWarmwasserRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kAnfwHotWaterInput, offsetof(AnfWarmwasserParam, hotWaterTemp)),
     SourceRow(DocRow::Analog, 1, ui::kAnfwSetpointInput, offsetof(AnfWarmwasserParam, setpoint)),
     SourceRow(DocRow::Digital, 1, ui::kAnfwSwitchInput, offsetof(AnfWarmwasserParam, externalSwitch), kAlways),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kAnfhOutput, offsetof(AnfWarmwasserParam, outputs)),
     SourceRow(DocRow::Speeds6, 1, ui::kAnfwBurnerOutput, offsetof(AnfWarmwasserParam, burnerOutputs)),
     HeadingRow(0, ui::kAnfwGroup),
@@ -243,7 +243,7 @@ constexpr DocRow kKesselkaskadeRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kKaskFlowInput, offsetof(KesselkaskadeParam, flowTemp)),
     HeadingRow(1, ui::kParticipatingFunctions),
     LinesRow(2, Participants),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, "RICHIESTA CALDA A", &kKkDemand[0]),
     SourceRow(DocRow::Outputs16, 1, "RICHIESTA CALDA B", &kKkDemand[1]),
     SourceRow(DocRow::Outputs16, 1, "RICHIESTA CALDA C", &kKkDemand[2]),

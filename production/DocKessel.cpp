@@ -21,7 +21,7 @@ constexpr DocRow kLadepumpeRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kLadeRefInput, offsetof(LadepumpeParam, referenceTemp)),
     SourceRow(DocRow::Analog, 1, ui::kLadeSourceMinInput, offsetof(LadepumpeParam, sourceMin)),
     SourceRow(DocRow::Analog, 1, ui::kLadeRefMaxInput, offsetof(LadepumpeParam, referenceMax)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kLadeOutput, offsetof(LadepumpeParam, outputs)),
     HeadingRow(0, ui::kLadeSourceGroup),
     When(ValueRow(1, ui::kLadeSourceMin,
@@ -60,7 +60,7 @@ constexpr DocRow kKuehlfuncRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kKuehlReleaseInput, offsetof(KuehlfuncParam, release)),
     SourceRow(DocRow::Analog, 1, ui::kKuehlReferenceInput, offsetof(KuehlfuncParam, referenceTemp)),
     SourceRow(DocRow::Analog, 1, ui::kKuehlReferenceMaxInput, offsetof(KuehlfuncParam, referenceMax)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Speeds6, 1, ui::kMagnitudeOutput, offsetof(KuehlfuncParam, controlledOutputs)),
     SourceRow(DocRow::Outputs16, 1, ui::kKuehlOutput, offsetof(KuehlfuncParam, coolingOutputs)),
     HeadingRow(0, ui::kKuehlWindowGroup),
@@ -82,19 +82,20 @@ constexpr DocRow kMischerRegRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kMischerReleaseInput, offsetof(MischerRegParam, release)),
     SourceRow(DocRow::Analog, 1, ui::kMischerControlTempInput, offsetof(MischerRegParam, controlTemp)),
     SourceRow(DocRow::Analog, 1, ui::kMischerSetpointInput, offsetof(MischerRegParam, setpoint)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     HeadingRow(1, "MISCELA.:"),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(MischerRegParam, outputs));
-                  CString text = kNessuno;
+                  CString text = ui::kNoneChosen;
                   if (IsMischerErsterAusgang(first))
                       text.Format("%d,%d", first, first + 1);
                   return text;
               }),
     CustomRow(0, ui::kMischerModeLabel,
               [](const DocText&, const BYTE* r) -> CString {
-                  return record::ReadField(r, RECORD_FIELD(MischerRegParam, inverse)) ? kInverso : kNormale;
+                  return record::ReadField(r, RECORD_FIELD(MischerRegParam, inverse)) ? ui::kModeInverted
+                                                                                      : ui::kModeNormal;
               }),
     HeadingRow(0, ui::kMischerTempGroup),
     When(ValueRow(1, ui::kMischerSetpointLabel,

@@ -79,7 +79,7 @@ void PadRight(CString& text, int width)
 
 CString YesNo(bool yes)
 {
-    return yes ? kYes : kNo;
+    return yes ? ui::kNoYes[1] : ui::kNoYes[0];
 }
 CString OnOff(bool on)
 {
@@ -104,7 +104,7 @@ CString NumberList(const BYTE* flags, std::span<const unsigned> numbers)
         else
             text.AppendFormat(", %d", numbers[i]);
     }
-    return text.IsEmpty() ? CString(kNessuno) : text;
+    return text.IsEmpty() ? CString(ui::kNoneChosen) : text;
 }
 
 void DocText::Line(const CString& text)
@@ -141,7 +141,7 @@ void DocText::NotUsedLine(int level)
     CString line = Indent(level, Format());
     if (Format() == kColumns)
         line += LabelGap(kSources, 0, Format());
-    Line(line + ValueSep(Format()) + kNonUsato);
+    Line(line + ValueSep(Format()) + ui::kNotUsed);
 }
 
 bool DocText::QuelleHead(const CString& label, int level, BYTE kind, bool optional, bool filter)
@@ -150,7 +150,7 @@ bool DocText::QuelleHead(const CString& label, int level, BYTE kind, bool option
         return false;
     Heading(level, label + ":");
     CTexte texts;
-    SourceLine(level + 1, kFonte, texts.GetQuelleKurzText(m_options.file, kind));
+    SourceLine(level + 1, ui::kInputSource, texts.GetQuelleKurzText(m_options.file, kind));
     return true;
 }
 
@@ -163,11 +163,11 @@ bool DocText::QuelleDigital(const CString& label, int level, BYTE kind, BYTE num
         CString numberLabel;
         numberLabel.Format("%d:", number);
         SourceLine(level + 1, numberLabel, CTexte().GetQuelleVariableText(m_options.file, kind, number));
-        SourceLine(level + 1, kModo, inverted ? kInverso : kNormale);
+        SourceLine(level + 1, ui::kModeConnected, inverted ? ui::kModeInverted : ui::kModeNormal);
     } else if (optional) {
         NotUsedLine(level + 1);
     } else {
-        SourceLine(level + 1, kStato, OnOff(state != 0));
+        SourceLine(level + 1, ui::kModeFixedState, OnOff(state != 0));
     }
     return true;
 }
@@ -200,7 +200,7 @@ CString AusgangNumberList(const BYTE flags[layout::kAusgaenge])
 void DocText::AusgangsListe(const CString& label, int level, const BYTE flags[layout::kAusgaenge])
 {
     Heading(level, label + ":");
-    Line(Indent(level + 1, Format()) + kUscita + ":" + ValueSep(Format()) + AusgangNumberList(flags));
+    Line(Indent(level + 1, Format()) + ui::kOutputKind + ":" + ValueSep(Format()) + AusgangNumberList(flags));
 }
 
 void DocText::DrehzahlListe(const CString& label, int level, const BYTE flags[std::size(layout::kDrehzahlAusgaenge)])

@@ -2,6 +2,7 @@
 #include "production/DocRows.h"
 #include "production/DocRun.h"
 #include "production/DocTexts.h"
+#include "resources/PlantTexts.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 #include "store/NetzEingang.h"
@@ -84,10 +85,10 @@ void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLa
         head.Format(kIngressoNumber, i + 1);
         text.Heading(2, head);
         if (in.node == 0) {
-            NetInputLine(text, kFonte, kNonUsato);
+            NetInputLine(text, ui::kNetzEinSource, ui::kNetzEinBuses[0]);
             continue;
         }
-        NetInputLine(text, kFonte, in.transport == 1 ? "DL" : "CAN");
+        NetInputLine(text, ui::kNetzEinSource, ui::kNetzEinBuses[in.transport == 1 ? 2 : 1]);
         CString number;
         number.Format("%d", in.node);
         NetInputLine(text, "Nodo RETE:", number);
@@ -108,7 +109,7 @@ void WriteLoggingEntry(DocText& text, const char* pattern, int i, const Quelle& 
     CString label;
     label.Format(pattern, i);
     LoggingLine(text, Indent(1, text.Format()) + label,
-                source.kind ? texts.GetQuelleKurzText(text.Opt().file, source.kind) : CString(kNonUsato));
+                source.kind ? texts.GetQuelleKurzText(text.Opt().file, source.kind) : CString(ui::kNotUsed));
     CString variable;
     if (source.kind)
         variable.Format(ui::kCanLogSourceItem, source.number,
@@ -134,7 +135,7 @@ void DocRun::Netzwerk(DocText& text)
         return;
 
     text.Line(ItemRule(kNetwork));
-    text.Line(kUscitaDati);
+    text.Line(ui::overview_labels::kDataOutputs);
     records::NetzQuellen sources{};
     Status(233, kStatusNetOutDigital);
     records::Pass(records::kNetzAusgaengeDigital, para, 1, sources, walk);
@@ -151,7 +152,7 @@ void DocRun::Netzwerk(DocText& text)
     WriteRows(text, kNetwork, kSendAnalogRows, &send, {4, sizeof(Sendebedingungen::AnalogGruppe), 1, 4});
 
     text.Line(ItemRule(kNetwork));
-    text.Line(kEntrataDati);
+    text.Line(ui::overview_labels::kDataInputs);
     records::NetzEingaenge inputs{};
     Status(236, kStatusNetInDigital);
     records::Pass(records::kNetzEingaengeDigital, para, 1, inputs, walk);

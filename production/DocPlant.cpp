@@ -101,59 +101,60 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         (n == static_cast<int>(layout::kStromEingang) &&
          (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
     if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
-        text.Column(s, kTipo, InputType(r.type));
-        text.Column(s, kDimMis, "Irrad.Sol.");
-        text.Column(s, kGruppoDenom, GroupB(r.group));
-        text.Column(s, kDen, designation);
-        text.Column(s, kSonda, "GBS");
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
+        text.Column(s, ui::kEingangGroesseGroup, "Irrad.Sol.");
+        text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
+        text.Column(s, ui::kEingangSondeGroup, "GBS");
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, kCorrSonde, Number("%ld W/m²", static_cast<signed char>(r.correction)));
-        text.Column(s, kValMed, averaging);
+        text.Column(s, ui::kEingangCorrectionLabel, Number("%ld W/m²", static_cast<signed char>(r.correction)));
+        text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangAnalog && electrical) {
-        text.Column(s, kTipo, InputType(r.type));
-        text.Column(s, kDimMis,
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
+        text.Column(s, ui::kEingangGroesseGroup,
                     r.quantity == kGroesseSpannung    ? "Tensione"
                         : r.quantity == kGroesseStrom ? "Corrente"
                                                       : "Resistenza");
-        text.Column(s, kDimPr, Pick(ui::kEingangProcesses, r.processQuantity));
+        text.Column(s, ui::kEingangProzessGroup, Pick(ui::kEingangProcesses, r.processQuantity));
         const int pq = r.processQuantity;
-        text.Column(s, kGruppoDenom, pq == 1 || pq == 6 || pq == 7 ? GroupA(r.group) : GroupB(r.group));
-        text.Column(s, kDen, designation);
-        text.Column(s, kValMed, averaging);
-        text.Column(s, kScala, ElectricalEnd(r.quantity, r.scaleInLow) + " : " + PhysicalEnd(pq, r.scaleOutLow));
+        text.Column(s, ui::kEingangBezGruppeGroup, pq == 1 || pq == 6 || pq == 7 ? GroupA(r.group) : GroupB(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
+        text.Column(s, ui::kEingangMeanLabel, averaging);
+        text.Column(s, ui::kEingangSkalaGroup,
+                    ElectricalEnd(r.quantity, r.scaleInLow) + " : " + PhysicalEnd(pq, r.scaleOutLow));
         text.Column(s, "",
                     ElectricalEnd(r.quantity, r.scaleInHighMinus1 + 1) + " : " + PhysicalEnd(pq, r.scaleOutHigh));
     } else if (r.type == kEingangAnalog) {
-        text.Column(s, kTipo, InputType(r.type));
-        text.Column(s, kDimMis, "Temperat.");
-        text.Column(s, kGruppoDenom, GroupA(r.group));
-        text.Column(s, kDen, designation);
-        text.Column(s, kSonda, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
+        text.Column(s, ui::kEingangGroesseGroup, "Temperat.");
+        text.Column(s, ui::kEingangBezGruppeGroup, GroupA(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
+        text.Column(s, ui::kEingangSondeGroup, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, kCorrSonde, CorrectionText(r.correction));
-        text.Column(s, kValMed, averaging);
+        text.Column(s, ui::kEingangCorrectionLabel, CorrectionText(r.correction));
+        text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangDigital) {
-        text.Column(s, kTipo, InputType(r.type));
-        text.Column(s, kGruppoDenom, GroupB(r.group));
-        text.Column(s, kDen, designation);
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
+        text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
     } else if (r.type == kEingangImpuls) {
-        text.Column(s, kTipo, InputType(r.type));
-        text.Column(s, kDimMis,
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
+        text.Column(s, ui::kEingangGroesseGroup,
                     r.quantity == kGroesseWind          ? "Velo.Vento"
                         : r.quantity == kGroesseImpulse ? "Impulsi"
                                                         : "Flusso");
-        text.Column(s, kGruppoDenom, GroupB(r.group));
-        text.Column(s, kDen, designation);
+        text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
         if (r.quantity == kGroesseImpulse) {
-            text.Column(s, kDivisore, Number("%ld", r.divisor));
+            text.Column(s, ui::kEingangDivisorLabel, Number("%ld", r.divisor));
         } else {
-            text.Column(s, kValMed, averaging);
-            text.Column(s, kQuoz,
+            text.Column(s, ui::kEingangMeanLabel, averaging);
+            text.Column(s, ui::kEingangQuotientLabel,
                         r.quantity == kGroesseWind ? Formatted("%03.02f Hz", r.factor / 100.0)
                                                    : Formatted("%02.01f l/imp", r.factor / 2.0));
         }
     } else {
-        text.Column(s, kTipo, InputType(r.type));
+        text.Column(s, ui::kEingangTypGroup, InputType(r.type));
     }
 }
 
@@ -172,8 +173,9 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
     const int s = kOutputs;
     const CString designation = WithDigit(CTexte().GetAusgangBezeichnung(text.Opt().file, r), r.digit);
     if (layout::IsAnalogAusgang(static_cast<unsigned>(n))) {
-        text.Column(s, kModoUpper, ui::kAnalogModes[r.pwm ? 1 : 0]);
-        text.Column(s, kScala, Number("%ld", r.scaleInLow * 10L) + " : " + OutputValue(r.scaleOutLow, r.pwm));
+        text.Column(s, ui::kAusgangModeGroup, ui::kAnalogModes[r.pwm ? 1 : 0]);
+        text.Column(s, ui::kEingangSkalaGroup,
+                    Number("%ld", r.scaleInLow * 10L) + " : " + OutputValue(r.scaleOutLow, r.pwm));
         text.Column(s, "", Number("%ld", r.scaleInHigh * 10L) + " : " + OutputValue(r.scaleOutHigh, r.pwm));
         text.Column(s, kTensComDig, OutputValue(r.digitalLevel, r.pwm));
         return;
@@ -181,35 +183,35 @@ void WriteAusgang(DocText& text, int n, const AusgangParam& r)
     switch (r.type) {
     case kAusgangSchalt:
     case kAusgangDrehzahl:
-        text.Column(s, kTipo, OutputType(r.type));
-        text.Column(s, kGruppoDenom, OutputGroup(r.group));
-        text.Column(s, kDen, designation);
+        text.Column(s, ui::kEingangTypGroup, OutputType(r.type));
+        text.Column(s, ui::kEingangBezGruppeGroup, OutputGroup(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
         if (r.type == kAusgangDrehzahl)
-            text.Column(s, kModoUpper,
+            text.Column(s, ui::kAusgangModeGroup,
                         Pick(record::RowAt(record::kAusgangFields, offsetof(AusgangParam, phaseCut))->words,
                              r.phaseCut != 0 ? 1 : 0));
-        text.Column(s, kRitardo,
+        text.Column(s, ui::kAusgangDelay,
                     TimeByteText(r.delay, r.type == kAusgangSchalt ? ui::kUnitMinutes : ui::kTimeoutMinuteUnit));
-        text.Column(s, kFzIntegr, TimeByteText(r.followUp));
+        text.Column(s, ui::kAusgangRunOn, TimeByteText(r.followUp));
         if (r.type == kAusgangSchalt && n == static_cast<int>(layout::kDatenleitungAusgang)) {
-            text.Column(s, kEstensione, YesNo(r.extension));
+            text.Column(s, ui::kAusgangExtension, YesNo(r.extension));
             if (r.extension)
-                text.Column(s, kRetEntLd, YesNo(r.netToDataLine));
+                text.Column(s, ui::kAusgangNetToDataLine, YesNo(r.netToDataLine));
         }
         break;
     case kAusgangMischer:
-        text.Column(s, kTipo, OutputType(r.type));
-        text.Column(s, kGruppoDenom, GroupB(r.group));
-        text.Column(s, kDen, designation);
-        text.Column(s, kDecorrenza, TimeByteText(r.runTime));
+        text.Column(s, ui::kEingangTypGroup, OutputType(r.type));
+        text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
+        text.Column(s, ui::kEingangDesignation, designation);
+        text.Column(s, ui::kAusgangRunTime, TimeByteText(r.runTime));
         break;
     case kAusgangDatenleitung:
-        text.Column(s, kTipo, OutputType(r.type));
-        text.Column(s, kGruppoDenom, ui::kDesignationGroupStandard);
-        text.Column(s, kDen, designation);
-        text.Column(s, kRetEntLd, YesNo(r.netToDataLine));
+        text.Column(s, ui::kEingangTypGroup, OutputType(r.type));
+        text.Column(s, ui::kEingangBezGruppeGroup, ui::kDesignationGroupStandard);
+        text.Column(s, ui::kEingangDesignation, designation);
+        text.Column(s, ui::kAusgangNetToDataLine, YesNo(r.netToDataLine));
         break;
-    default: text.Column(s, kTipo, OutputType(r.type)); break;
+    default: text.Column(s, ui::kEingangTypGroup, OutputType(r.type)); break;
     }
 }
 
@@ -234,15 +236,26 @@ consteval DocRow MeldungOutputs(const char* label, unsigned offset)
 
 // The lines of one message: separated lines at level 0; a message not in use ends after its type.
 constexpr DocRow kMeldungRows[] = {
-    ListRow(0, kTipoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, type)), Fmt::Enum),
-    When(ListRow(0, kGruppoMessag, record::RowAt(kMeldungFields, offsetof(MeldungParam, group)), Fmt::Enum), kInUse),
-    {DocRow::Separated, 0, kCausaMessag, nullptr, Fmt::Custom, nullptr, {}, kInUse, {Cond::Never}, MeldungCause},
-    When(ValueRow(0, kSuonoAlarme, record::RowAt(kMeldungFields, offsetof(MeldungParam, alarm)), Fmt::YesNo), kInUse),
-    {DocRow::Heading, 0, kEntrataDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
+    ListRow(0, ui::kMeldungTypLabel, record::RowAt(kMeldungFields, offsetof(MeldungParam, type)), Fmt::Enum),
+    When(ListRow(0, ui::kMeldungGruppeGroup, record::RowAt(kMeldungFields, offsetof(MeldungParam, group)), Fmt::Enum),
+         kInUse),
+    {DocRow::Separated,
+     0,
+     ui::kMeldungCauseLabel,
+     nullptr,
+     Fmt::Custom,
+     nullptr,
+     {},
+     kInUse,
+     {Cond::Never},
+     MeldungCause},
+    When(ValueRow(0, ui::kMeldungWarnton, record::RowAt(kMeldungFields, offsetof(MeldungParam, alarm)), Fmt::YesNo),
+         kInUse),
+    {DocRow::Heading, 0, ui::overview_labels::kDataInputs, nullptr, Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungRelease, &kMeldungSources[0], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungActivate, &kMeldungSources[1], Fmt::Number, nullptr, {}, kInUse},
     {DocRow::Digital, 1, ui::kMeldungCancel, &kMeldungSources[2], Fmt::Number, nullptr, {}, kInUse},
-    {DocRow::Heading, 0, kUscitaDati, nullptr, Fmt::Number, nullptr, {}, kInUse},
+    {DocRow::Heading, 0, ui::overview_labels::kDataOutputs, nullptr, Fmt::Number, nullptr, {}, kInUse},
     When(MeldungOutputs(ui::kMeldungPages[0], offsetof(MeldungParam, normalOn)), kInUse),
     When(MeldungOutputs(ui::kMeldungPages[1], offsetof(MeldungParam, dominantOn)), kInUse),
     When(MeldungOutputs(ui::kMeldungPages[2], offsetof(MeldungParam, dominantOff)), kInUse),
@@ -314,12 +327,12 @@ void DocRun::Ausgaenge(DocText& text)
     CString days;
     for (int d = 0; d < 7; ++d)
         if (guard.weekdays[d])
-            days += CString(days.IsEmpty() ? "" : ", ") + kWeekdays[d];
-    text.Column(kOutputs, kGiorno, days.IsEmpty() ? CString(kNessuno) : days);
+            days += CString(days.IsEmpty() ? "" : ", ") + ui::kAntiblDays[d];
+    text.Column(kOutputs, kGiorno, days.IsEmpty() ? CString(ui::kNoneChosen) : days);
     const CString orario(kOrario);
     text.Line("alle " + orario + LabelGap(kOutputs, static_cast<unsigned>(orario.GetLength()), text.Format()) +
               TimeOfDayText(guard.time));
-    text.Column(kOutputs, CString(kUscita) + ":", AusgangNumberList(guard.outputs));
+    text.Column(kOutputs, CString(ui::kAusgangWord) + ":", AusgangNumberList(guard.outputs));
 }
 
 void DocRun::Meldungen(DocText& text)

@@ -36,7 +36,7 @@ constexpr DocRow kSolarregelungRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kSolarCollectorInput, offsetof(SolarregelungParam, collectorTemp)),
     SourceRow(DocRow::Analog, 1, ui::kKuehlReferenceInput, offsetof(SolarregelungParam, referenceTemp)),
     SourceRow(DocRow::Analog, 1, ui::kSolarLimitInput, offsetof(SolarregelungParam, limitTemp), {Cond::Always}),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kSolarOutput, offsetof(SolarregelungParam, outputs)),
     HeadingRow(0, ui::kSolarCollectorGroup),
     ValueRow(1, ui::kSolarCollectorMax,
@@ -95,7 +95,7 @@ constexpr DocRow kSolarvorrangRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kRadiationInput, offsetof(SolarvorrangParam, radiation), {Cond::Always}),
     HeadingRow(1, "utilizzati Funzioni / Priorita:"),
     LinesRow(2, PriorityParticipants),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kFlushOutput, offsetof(SolarvorrangParam, flushOutputs)),
     HeadingRow(0, ui::kFollowUpGroup),
     ValueRow(1, ui::kFromPriority,
@@ -131,7 +131,7 @@ constexpr DocRow kStartfuncRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kStartRelativeInput, offsetof(StartfuncParam, relativeTemp), {Cond::Always}),
     HeadingRow(1, ui::kParticipatingFunctions),
     LinesRow(2, StartParticipants),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kFlushOutput, offsetof(StartfuncParam, flushOutputs)),
     CustomRow(0, ui::kStartWindow,
               [](const DocText&, const BYTE* r) {
@@ -179,9 +179,9 @@ void SyncWindows(DocText& text, const DocRow& row, const CString&, const BYTE* r
 
 constexpr DocRow kSyncRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kSyncReleaseInput, offsetof(SyncParam, release)),
-    HeadingRow(0, kUscitaDati),
+    HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kSyncOutput, offsetof(SyncParam, outputs)),
-    CustomRow(0, kModoUpper,
+    CustomRow(0, ui::kSyncModeLabel,
               [](const DocText&, const BYTE* r) {
                   return ListedText(*record::RowAt(record::kSyncFields, offsetof(SyncParam, mode)), r) + " - " +
                       ui::kSyncRepetition[record::ReadField(r, RECORD_FIELD(SyncParam, once)) ? 1 : 0];

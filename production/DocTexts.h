@@ -1,18 +1,11 @@
-// The texts of the parameter documentation, byte for byte (Windows-1252 in the program).
+// The documentation's own texts, byte for byte (Windows-1252 in the program). A label or word a form shows too is
+// read from the form's text table (resources/UiTexts.h, resources/PlantTexts.h), never stated again here.
 #pragma once
+
+#include "resources/PlantTexts.h"
 
 namespace doc {
 
-inline constexpr char kYes[] = "sì";
-inline constexpr char kNo[] = "no";
-inline constexpr char kNessuno[] = "nessuno";
-inline constexpr char kNonUsato[] = "non usato";
-inline constexpr char kFonte[] = "Fonte:";
-inline constexpr char kModo[] = "Modo:";
-inline constexpr char kStato[] = "Stato:";
-inline constexpr char kInverso[] = "inverso";
-inline constexpr char kNormale[] = "normale";
-inline constexpr char kUscita[] = "Uscita";
 inline constexpr char kUscGiriReg[] = "Usc.giri reg";
 inline constexpr char kFormat2FirstLine[] = "========;========;========;========;========;========;========";
 
@@ -29,45 +22,23 @@ inline constexpr char kOgniApparecchio[] = "ogni apparec.";
 // Inputs.
 inline constexpr char kIngressi[] = "INGRESSI:";
 inline constexpr char kIngressoHead[] = "Ingresso %d:";
-inline constexpr char kTipo[] = "TIPO:";
-inline constexpr char kDimMis[] = "DIM.MIS.:";
-inline constexpr char kDimPr[] = "DIM.PR.:";
-inline constexpr char kGruppoDenom[] = "GRUPPO DENOM.:";
-inline constexpr char kDen[] = "DEN.:";
-inline constexpr char kSonda[] = "SONDA:";
 inline constexpr char kCheckSonde[] = "CHECK SONDE:";
-inline constexpr char kCorrSonde[] = "CORR. SONDE:";
-inline constexpr char kValMed[] = "VAL.MED.:";
-inline constexpr char kScala[] = "SCALA:";
-inline constexpr char kDivisore[] = "Divisore:";
-inline constexpr char kQuoz[] = "QUOZ.:";
-inline constexpr char kSensorTexts[][7] = {"KTY10", "KTY10", "Pt1000", "RAS", "RAS PT"};
+// The sensor types 0..4 as the documentation writes them; the two RAS types as the input form names them.
+inline constexpr const char* kSensorTexts[] = {"KTY10", "KTY10", "Pt1000", ui::kEingangSensors[2],
+                                               ui::kEingangSensors[3]};
 
 // Outputs.
 inline constexpr char kUscite[] = "USCITE:";
 inline constexpr char kUscitaHead[] = "Uscita %d:";
 inline constexpr char kUscitaPairHead[] = "Uscita %d,%d:";
-inline constexpr char kModoUpper[] = "MODO:";
 inline constexpr char kTensComDig[] = "Tens.Com.DIG:";
-inline constexpr char kRitardo[] = "RITARDO:";
-inline constexpr char kFzIntegr[] = "FZ.INTEGR:";
-inline constexpr char kDecorrenza[] = "DECORRENZA:";
-inline constexpr char kEstensione[] = "KRX9274E:";
-inline constexpr char kRetEntLd[] = "RET.ENT.=>LD.:";
 inline constexpr char kProtezione[] = "PROTEZIONE ANTIBL.:";
 inline constexpr char kGiorno[] = "Giorno:";
 inline constexpr char kOrario[] = "Orario:";
-inline constexpr const char* kWeekdays[] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 
 // Messages.
 inline constexpr char kMessaggi[] = "MESSAGGI:";
 inline constexpr char kMessaggioHead[] = "Messaggio %d:";
-inline constexpr char kTipoMessag[] = "TIPO MESSAG.:";
-inline constexpr char kGruppoMessag[] = "GRUPPO MESSAG.:";
-inline constexpr char kCausaMessag[] = "CAUSA MESSAG.:";
-inline constexpr char kSuonoAlarme[] = "SUONO ALARME:";
-inline constexpr char kEntrataDati[] = "ENTRATA DATI:";
-inline constexpr char kUscitaDati[] = "USCITA DATI:";
 
 // Network, CAN data logging, function overview.
 inline constexpr char kRete[] = "RETE:";
@@ -85,7 +56,6 @@ inline constexpr char kSinottica[] = "SINOTTICA FUNZIONI:";
 inline constexpr char kFunzioni[] = "FUNZIONI:";
 inline constexpr char kFunzioneHead[] = "Funzione %d:";
 inline constexpr char kTipoFunzione[] = "Tipo funzione:";
-inline constexpr char kProgOra[] = "PROG.ORA:";
 inline constexpr char kProgHead[] = "PT%d:";
 inline constexpr char kWindowHead[] = "SO%d:";
 inline constexpr char kStatusFunction[] = "Esportazione dei parametri della funzione %d";

@@ -131,33 +131,49 @@ ValueList TimeOfDayList(const char* prefix)
     return list;
 }
 
-ValueList TimeByteList(int last)
+CString TimeByteNumber(int value, TimeColumns columns)
+{
+    const TimeByte t = DecodeTimeByte(value);
+    if (!t.InHalves())
+        return PaddedNumber(t.whole, columns.wholeBlanks);
+    return PaddedNumber(t.whole, columns.halfBlanks) + (t.half ? ".5" : ".0");
+}
+
+ValueList TimeByteList(int first, int last, TimeColumns columns)
 {
     ValueList list;
-    for (int v = 0; v <= last && v <= 255; ++v) {
-        if (v <= 90)
-            Add(list, PaddedNumber(v), v);
-        else if (v <= 106)
-            Add(list, OneDecimal((v - 87) / 2, (v - 87) % 2 * 5), v);
-        else if (v <= 156)
-            Add(list, PaddedNumber(v - 97), v);
-        else
-            Add(list, OneDecimal((v - 155) / 2, (v - 155) % 2 * 5), v);
-    }
+    for (int v = first; v <= last && v <= 255; ++v)
+        Add(list, TimeByteNumber(v, columns), v);
     return list;
+}
+
+ValueList TimeByteList(int last, TimeColumns columns)
+{
+    return TimeByteList(0, last, columns);
+}
+
+const char* TimeByteUnit(long value)
+{
+    switch (DecodeTimeByte(static_cast<int>(value)).step) {
+    case TimeByte::Step::Seconds: return ui::kUnitSeconds;
+    case TimeByte::Step::HalfMinutes:
+    case TimeByte::Step::Minutes: return ui::kUnitMinutes;
+    case TimeByte::Step::HalfHours: break;
+    }
+    return ui::kUnitHours;
 }
 
 CString TimeByteText(int value, const char* halfMinuteUnit)
 {
+    const TimeByte t = DecodeTimeByte(value);
+    const double halves = t.whole + (t.half ? 0.5 : 0.0);
     CString text;
-    if (value <= 90)
-        text.Format(ui::kTimeoutSeconds, value);
-    else if (value <= 106)
-        text.Format(ui::kTimeoutHalfMinutes, (value - 87) / 2.0, halfMinuteUnit);
-    else if (value <= 156)
-        text.Format(ui::kTimeoutMinutes, value - 97);
-    else
-        text.Format(ui::kTimeoutHours, (value - 155) / 2.0);
+    switch (t.step) {
+    case TimeByte::Step::Seconds: text.Format(ui::kTimeoutSeconds, t.whole); break;
+    case TimeByte::Step::HalfMinutes: text.Format(ui::kTimeoutHalfMinutes, halves, halfMinuteUnit); break;
+    case TimeByte::Step::Minutes: text.Format(ui::kTimeoutMinutes, t.whole); break;
+    case TimeByte::Step::HalfHours: text.Format(ui::kTimeoutHours, halves); break;
+    }
     return text;
 }
 

@@ -49,9 +49,44 @@ CString DifferenceText(int code, const char* minus, const char* plus);
 ValueList HysteresisList(int first, int last = 115);
 // Times of day in 10-minute steps: "00.00" .. "23.50" after prefix, code 0..143.
 ValueList TimeOfDayList(const char* prefix = "");
-// Time bytes 0..last: seconds 0..90 as padded numbers, half minutes 2.0..9.5 (91..106) with one decimal, whole
-// minutes 10..59 (107..156) as padded numbers, half hours 1.0, 1.5, .. (157 on) with one decimal.
-ValueList TimeByteList(int last);
+// A time byte, a duration in one byte, decoded: 0..90 seconds, 91..106 half minutes 2.0..9.5, 107..156 minutes
+// 10..59, from 157 on half hours 1.0, 1.5, ... The lists, the unit labels beside them and the documentation all read
+// a time byte through it.
+struct TimeByte {
+    enum class Step : BYTE { Seconds, HalfMinutes, Minutes, HalfHours };
+    Step step = Step::Seconds;
+    int whole = 0;      // whole seconds, minutes or hours
+    bool half = false;  // and half a minute or half an hour more
+
+    // Counted in halves, so written with one decimal ("2.0", "9.5", "1.0").
+    constexpr bool InHalves() const { return step == Step::HalfMinutes || step == Step::HalfHours; }
+};
+constexpr TimeByte DecodeTimeByte(int value)
+{
+    using Step = TimeByte::Step;
+    if (value <= 90)
+        return {Step::Seconds, value, false};
+    if (value <= 106)
+        return {Step::HalfMinutes, (value - 87) / 2, (value - 87) % 2 != 0};
+    if (value <= 156)
+        return {Step::Minutes, value - 97, false};
+    return {Step::HalfHours, (value - 155) / 2, (value - 155) % 2 != 0};
+}
+
+// How a list right-aligns the numbers of time bytes: the blanks before a one-digit whole number, and before a
+// one-digit number written with its decimal; two fewer for each further digit, none at the least (PaddedNumber).
+struct TimeColumns {
+    int wholeBlanks = 4;
+    int halfBlanks = 0;
+};
+// The number of a time byte as a list item shows it, without its unit: with the default columns "    5", "  90",
+// "2.0", "9.5", "  10", "1.0", "48.0".
+CString TimeByteNumber(int value, TimeColumns columns = {});
+// Time bytes first..last (0..last), item text TimeByteNumber, code = the time byte.
+ValueList TimeByteList(int first, int last, TimeColumns columns);
+ValueList TimeByteList(int last, TimeColumns columns = {});
+// The unit label beside a time-byte list: "Sec" for seconds, "Min" for half and whole minutes, "Ore" for hours.
+const char* TimeByteUnit(long value);
 // The text of a time byte (a duration) that the time-out list and the documentation show: "90 sec", half minutes
 // 91..106 "2.0 min" (in halfMinuteUnit), "10 min", half hours 157 on "1.0 ore".
 CString TimeByteText(int value, const char* halfMinuteUnit = ui::kTimeoutMinuteUnit);

@@ -93,11 +93,6 @@ ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enabl
     return {id, Edits(row), row->codes.front(), {{}, row->words}, enable, reshow};
 }
 
-const char* TimeByteUnit(long value)
-{
-    return value <= 90 ? ui::kUnitSeconds : value <= 156 ? ui::kUnitMinutes : ui::kUnitHours;
-}
-
 CString OutputBoxLabel(const OutputBox& box)
 {
     CString text;
@@ -105,7 +100,7 @@ CString OutputBoxLabel(const OutputBox& box)
     case BoxLabel::Single: text.Format(ui::kOutputBox, ui::kOutputPrefix, box.output); break;
     case BoxLabel::Analog: text.Format(ui::kOutputBoxAnalog, ui::kOutputPrefix, box.output, ui::kOutputAnalog); break;
     case BoxLabel::Pair: text.Format(ui::kOutputBoxPair, ui::kOutputPrefix, box.output, box.output + 1); break;
-    case BoxLabel::None: text = ui::kOutputNone; break;
+    case BoxLabel::None: text = ui::kNoneChosen; break;
     }
     return text;
 }

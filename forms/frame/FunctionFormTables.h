@@ -11,6 +11,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "resources/ResourceIds.h"
+#include "resources/ValueLists.h"
 #include "store/FieldInfo.h"
 #include "store/ImageLayout.h"
 
@@ -262,8 +263,8 @@ ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enab
 // pick shows the record again, so the repair puts a switch-off difference on its side at once.
 ValueControl DifferenceControl(UINT id, record::FieldRef field, bool reshow, EnableRule enable = {});
 
-// "Sec" for time bytes up to 90, "Min" up to 156, "Ore" beyond.
-const char* TimeByteUnit(long value);
+// The unit label beside a time-byte list ("Sec", "Min", "Ore"), a ValueControl's unit.
+using resources::TimeByteUnit;
 
 // The button that opens the time-program dialog on the record's programs: the first program offered, the number
 // of choices, and the offsets of the programs in use, the windows per program, the setpoint flag and the block.

@@ -9,6 +9,7 @@
 #include "platform/CLocale.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
+#include "resources/ValueLists.h"
 #include "store/AnalogfuncParam.h"
 #include "store/Einheit.h"
 #include "texttables/StandardDesignations.h"
@@ -31,28 +32,14 @@ constexpr UINT kValues[CAnalogfunc::kVariables] = {IDC_ANALOG_VARIABLE1, IDC_ANA
 constexpr UINT kValueUnits[CAnalogfunc::kVariables] = {IDC_ANALOG_VARIABLE1_UNIT, IDC_ANALOG_VARIABLE2_UNIT,
                                                        IDC_ANALOG_VARIABLE3_UNIT, IDC_ANALOG_VARIABLE4_UNIT,
                                                        IDC_ANALOG_VARIABLE5_UNIT, IDC_ANALOG_VARIABLE6_UNIT};
-constexpr int kLastTimeByte = 251;
 
 const record::FieldRef kUnitField = Edits(Rows::Row(offsetof(R, unit)));
 
-// Time bytes 0..251 right-aligned: seconds, half minutes, minutes, half hours.
+// The filter times: the time bytes of the row's range, right-aligned by blanks.
 std::vector<CString> FilterItems()
 {
-    std::vector<CString> items;
-    auto padded = [](int whole, const std::string& text) {
-        return CString(whole < 10 ? "    " : "  ") + CString(text);
-    };
-    for (int v = 0; v <= kLastTimeByte; ++v) {
-        if (v <= 90)
-            items.push_back(padded(v, platform::FormatC("%d", v)));
-        else if (v <= 106)
-            items.push_back(padded((v - 87) / 2, platform::FormatC("%d.%d", (v - 87) / 2, (v - 87) % 2 * 5)));
-        else if (v <= 156)
-            items.push_back(padded(v - 97, platform::FormatC("%d", v - 97)));
-        else
-            items.push_back(padded((v - 155) / 2, platform::FormatC("%d.%d", (v - 155) / 2, (v - 155) % 2 * 5)));
-    }
-    return items;
+    const record::FieldInfo* row = Rows::Row(offsetof(R, filterTime));
+    return resources::TimeByteList(row->low, row->high, {.wholeBlanks = 4, .halfBlanks = 4}).items;
 }
 
 const std::vector<std::string>& VariableCaptions()

@@ -24,7 +24,6 @@ using R = ProfilfuncParam;
 using Rows = FieldTable<record::kProfilFields>;
 
 constexpr long kTemperature = 1;
-constexpr int kLastTimeByte = 251;
 
 // Step n's list and unit label.
 constexpr UINT kStepCombos[CProfilfunc::kSteps] = {
@@ -61,29 +60,11 @@ constexpr UINT kStepUnits[CProfilfunc::kSteps] = {
 
 const record::FieldRef kUnitField = Edits(Rows::Row(offsetof(R, unit)));
 
-// The clock periods 1..251 (time bytes), right-aligned by blanks.
+// The clock periods: the time bytes of the row's range, right-aligned by blanks.
 std::vector<CString> ClockItems()
 {
-    std::vector<CString> items;
-    auto padded = [](int whole, const std::string& text) {
-        return CString(whole < 10 ? "    " : whole < 100 ? "  " : "") + CString(text);
-    };
-    for (int v = 1; v <= kLastTimeByte; ++v) {
-        if (v <= 90)
-            items.push_back(padded(v, platform::FormatC("%d", v)));
-        else if (v <= 106)
-            items.push_back(padded((v - 87) / 2, platform::FormatC("%d.%d", (v - 87) / 2, (v - 87) % 2 * 5)));
-        else if (v <= 156)
-            items.push_back(padded(v - 97, platform::FormatC("%d", v - 97)));
-        else
-            items.push_back(padded((v - 155) / 2, platform::FormatC("%d.%d", (v - 155) / 2, (v - 155) % 2 * 5)));
-    }
-    return items;
-}
-
-const char* ClockUnit(BYTE v)
-{
-    return v <= 90 ? ui::kUnitSeconds : v <= 156 ? ui::kUnitMinutes : ui::kUnitHours;
+    const record::FieldInfo* row = Rows::Row(offsetof(R, clock.number));
+    return resources::TimeByteList(row->low, row->high, {.wholeBlanks = 4, .halfBlanks = 4}).items;
 }
 
 // Item v of a value list in the unit; item 0 is "OFF" in the step lists, the number 0 in the setpoint list.
@@ -233,7 +214,7 @@ void CProfilfunc::ShowSpecial()
     const bool fixedOffValue = record::ReadField(r, RECORD_FIELD(R, offValue.kind)) == 0;
     m_offValue.EnableWindow(fixedOffValue);
     m_offValue.SetCurSel(fixedOffValue ? record::ReadField(r, RECORD_FIELD(R, offValue.number)) : -1);
-    SetCaption(IDC_PROFIL_CLOCK_UNIT, ClockUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));
+    SetCaption(IDC_PROFIL_CLOCK_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));
     // "sì" for any stored value but 0.
     if (auto* cyclic = static_cast<CComboBox*>(GetDlgItem(IDC_PROFIL_CYCLIC)))
         cyclic->SetCurSel(record::ReadField(r, RECORD_FIELD(R, repeat)) != 0 ? 1 : 0);

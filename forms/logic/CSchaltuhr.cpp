@@ -4,7 +4,6 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
-#include "platform/CLocale.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
@@ -19,30 +18,17 @@ using namespace forms;
 using R = SchaltuhrParam;
 using Rows = FieldTable<record::kSchaltuhrFields>;
 
-constexpr int kLastTimeByte = 202;
-
-// Time byte v: seconds 0..90, minutes 2.0..9.5 in half minutes (91..106; 6.0 and 9.0 with two trailing blanks),
-// minutes 10..59 (107..156), hours 1.0..23.5 in half hours (157..202).
-std::vector<CString> TimeItems()
+// The time bytes of the row's range, right-aligned by blanks; the half minutes 6.0 and 9.0 carry two blanks after
+// them.
+std::vector<CString> TimeItems(const record::FieldInfo* row)
 {
-    std::vector<CString> items;
-    auto padded = [](int whole, const std::string& text) { return CString(whole < 10 ? "   " : " ") + CString(text); };
-    for (int v = 0; v <= kLastTimeByte; ++v) {
-        if (v <= 90) {
-            items.push_back(padded(v, platform::FormatC("%d", v)));
-        } else if (v <= 106) {
-            const int whole = (v - 87) / 2;
-            const int half = (v - 87) % 2;
-            items.push_back(padded(whole, platform::FormatC("%d.%d", whole, half * 5)) +
-                            CString(half == 0 && (whole == 6 || whole == 9) ? "  " : ""));
-        } else if (v <= 156) {
-            items.push_back(padded(v - 97, platform::FormatC("%d", v - 97)));
-        } else {
-            const int whole = (v - 155) / 2;
-            items.push_back(padded(whole, platform::FormatC("%d.%d", whole, (v - 155) % 2 * 5)));
-        }
+    resources::ValueList list = resources::TimeByteList(row->low, row->high, {.wholeBlanks = 3, .halfBlanks = 3});
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const resources::TimeByte t = resources::DecodeTimeByte(static_cast<int>(list.codes[i]));
+        if (t.step == resources::TimeByte::Step::HalfMinutes && !t.half && (t.whole == 6 || t.whole == 9))
+            list.items[i] += "  ";
     }
-    return items;
+    return list.items;
 }
 
 const std::vector<LayoutGroup> kLayout = {
@@ -98,14 +84,24 @@ const std::vector<ValueControl>& Values()
          {resources::NumberList(0, 31, 3).items},
          kWithBlocking,
          true},
-        {IDC_SCHALTUHR_MIN_TIME, Edits(Rows::Row(offsetof(R, blockMinTime))), 0, {TimeItems()}, kWithBlocking, true},
+        {IDC_SCHALTUHR_MIN_TIME,
+         Edits(Rows::Row(offsetof(R, blockMinTime))),
+         0,
+         {TimeItems(Rows::Row(offsetof(R, blockMinTime)))},
+         kWithBlocking,
+         true},
         {IDC_SCHALTUHR_BLOCK_DAYS,
          Edits(Rows::Row(offsetof(R, blockDays))),
          0,
          {resources::NumberList(0, 31, 3).items},
          kWithBlocking,
          true},
-        {IDC_SCHALTUHR_BLOCK_TIME, Edits(Rows::Row(offsetof(R, blockTime))), 0, {TimeItems()}, kWithBlocking, true},
+        {IDC_SCHALTUHR_BLOCK_TIME,
+         Edits(Rows::Row(offsetof(R, blockTime))),
+         0,
+         {TimeItems(Rows::Row(offsetof(R, blockTime)))},
+         kWithBlocking,
+         true},
     };
     return values;
 }

@@ -4,7 +4,6 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
-#include "platform/CLocale.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
@@ -19,26 +18,12 @@ using namespace forms;
 using R = TimerParam;
 using Rows = FieldTable<record::kTimerFields>;
 
-constexpr int kLastTimeByte = 251;
-
 const record::FieldRef kModeField = Rows::Row(offsetof(R, modeWord))->field;
 
-// Time byte v: seconds 0..90, minutes 2.0..9.5 in half minutes (91..106), minutes 10..59 (107..156), hours 1.0..48.0
-// in half hours (157..251); bare numbers, the unit stands beside the list.
-std::vector<CString> TimeItems()
+// The time bytes of the row's range as bare numbers; the unit stands beside the list.
+std::vector<CString> TimeItems(const record::FieldInfo* row)
 {
-    std::vector<CString> items;
-    for (int v = 0; v <= kLastTimeByte; ++v) {
-        if (v <= 90)
-            items.push_back(CString(platform::FormatC("%d", v)));
-        else if (v <= 106)
-            items.push_back(CString(platform::FormatC("%d.%d", (v - 87) / 2, (v - 87) % 2 * 5)));
-        else if (v <= 156)
-            items.push_back(CString(platform::FormatC("%d", v - 97)));
-        else
-            items.push_back(CString(platform::FormatC("%d.%d", (v - 155) / 2, (v - 155) % 2 * 5)));
-    }
-    return items;
+    return resources::TimeByteList(row->low, row->high, {.wholeBlanks = 0, .halfBlanks = 0}).items;
 }
 
 const std::vector<LayoutGroup> kLayout = {
@@ -68,11 +53,16 @@ const std::vector<ValueControl>& Values()
     static const std::vector<ValueControl> values = {
         // OnModus: the mode and the OFF time are stored and the record shown again: the mode decides what is shown.
         ListControl(IDC_TIMER_MODE, Rows::List(offsetof(R, modeWord)), {}, true),
-        {IDC_TIMER_OFF, Edits(Rows::Row(offsetof(R, offTime))), 0, {TimeItems()}, {}, true},
+        {IDC_TIMER_OFF,
+         Edits(Rows::Row(offsetof(R, offTime))),
+         0,
+         {TimeItems(Rows::Row(offsetof(R, offTime)))},
+         {},
+         true},
         // The edge counts in the pulse mode only.
         ListControl(IDC_TIMER_EDGE, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
         {IDC_TIMER_RETRIGGER, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
-        {IDC_TIMER_PULSE, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems()}, {}, true},
+        {IDC_TIMER_PULSE, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems(Rows::Row(offsetof(R, time)))}, {}, true},
         {IDC_TIMER_DUTY,
          Edits(Rows::Row(offsetof(R, duty.number))),
          0,

@@ -141,21 +141,14 @@ DialogTemplate EingangTemplate()
 
 CString TimeItem(int v)
 {
-    CString item;
-    if (v <= 9)
-        item.Format("     %d", v);
-    else if (v <= 90)
-        item.Format("   %d", v);
-    else if (v <= 106)
-        item.Format("  %d.%d", ((v - 90) * 5 + 15) / 10, ((v - 90) * 5 + 15) % 10);
-    else
-        item.Format("   %d", v - 97);
-    return item;
+    return resources::TimeByteNumber(v, {.wholeBlanks = 5, .halfBlanks = 2});
 }
 
 const char* TimeUnit(long v)
 {
-    return v <= 90 ? ui::kUnitSeconds : ui::kUnitMinutes;
+    // The output's times are named in minutes from the half minutes on, hours included.
+    const bool seconds = resources::DecodeTimeByte(static_cast<int>(v)).step == resources::TimeByte::Step::Seconds;
+    return seconds ? ui::kUnitSeconds : ui::kUnitMinutes;
 }
 
 DialogTemplate AusgangTemplate()

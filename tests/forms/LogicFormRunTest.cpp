@@ -489,6 +489,10 @@ TEST_F(LogicFormRunTest, TimeSwitchTakesTheTimeProgramsOnOkOnly)
             {DriveLine("pick", IDC_SCHALTUHR_MIN_DAYS, "3")},
             {DriveLine("pick", IDC_SCHALTUHR_MIN_TIME, "157")},
             {DriveLine("get", IDC_SCHALTUHR_MIN_TIME_UNIT), 0, "Ore\n"},
+            {DriveLine("get", IDC_SCHALTUHR_MIN_TIME), 0, "   1.0\n"},
+            {DriveLine("pick", IDC_SCHALTUHR_BLOCK_TIME, "99")},  // 6.0 minutes, with two blanks after it
+            {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME), 0, "   6.0  \n"},
+            {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME_UNIT), 0, "Min\n"},
             {DriveLine("pick", IDC_SCHALTUHR_BLOCK_TIME, "90")},
             {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME_UNIT), 0, "Sec\n"},
             {DriveLine("get", IDC_SCHALTUHR_BLOCK_TIME), 0, " 90\n"},
@@ -696,6 +700,7 @@ TEST_F(LogicFormRunTest, AnalogFunctionStoresValuesAndOffsetsInTheUnitsScale)
             {DriveLine("pick", IDC_ANALOG_FUNCTION, "5")},
             {DriveLine("pick", IDC_ANALOG_FILTER, "157")},
             {DriveLine("get", IDC_ANALOG_FILTER_UNIT), 0, "Ore\n"},
+            {DriveLine("get", IDC_ANALOG_FILTER), 0, "    1.0\n"},
             {DriveLine("pick", IDC_ANALOG_RESULT, "250")},
             {DriveLine("pick", IDC_ANALOG_VARIABLE3, "130")},  // variable 3: 5; variables 5 and 6 keep their bytes
             {kShowVarIn},

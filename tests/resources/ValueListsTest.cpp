@@ -63,4 +63,57 @@ TEST(ValueListsTest, ListsHoldTheTemplatesItemsWithTheirStoredCodes)
     ExpectList("on/off", resources::OnOffList(), 2, {{0, "OFF", 0}, {1, "ON", 1}});
 }
 
+// A time byte at the edges of each step of its scale, as every list layout shows it, with the unit label beside a
+// list and the documentation's text: seconds 0..90, half minutes 91..106, minutes 107..156, half hours from 157.
+TEST(ValueListsTest, TimeBytesReadAlikeInEveryLayoutAtTheEdgesOfEachStep)
+{
+    using resources::TimeByteNumber;
+    const struct {
+        int value;
+        const char* bare;     // no blanks (the timer)
+        const char* columns;  // the default: whole numbers right-aligned, decimals not
+        const char* padded;   // both right-aligned (the analog function, the profile's clock)
+        const char* narrow;   // three blanks before one digit (the time switch)
+        const char* unit;
+        const char* text;
+    } cases[] = {
+        {0, "0", "    0", "    0", "   0", "Sec", "0 sec"},
+        {9, "9", "    9", "    9", "   9", "Sec", "9 sec"},
+        {10, "10", "  10", "  10", " 10", "Sec", "10 sec"},
+        {90, "90", "  90", "  90", " 90", "Sec", "90 sec"},
+        {91, "2.0", "2.0", "    2.0", "   2.0", "Min", "2.0 min"},
+        {92, "2.5", "2.5", "    2.5", "   2.5", "Min", "2.5 min"},
+        {105, "9.0", "9.0", "    9.0", "   9.0", "Min", "9.0 min"},
+        {106, "9.5", "9.5", "    9.5", "   9.5", "Min", "9.5 min"},
+        {107, "10", "  10", "  10", " 10", "Min", "10 min"},
+        {156, "59", "  59", "  59", " 59", "Min", "59 min"},
+        {157, "1.0", "1.0", "    1.0", "   1.0", "Ore", "1.0 ore"},
+        {158, "1.5", "1.5", "    1.5", "   1.5", "Ore", "1.5 ore"},
+        {174, "9.5", "9.5", "    9.5", "   9.5", "Ore", "9.5 ore"},
+        {175, "10.0", "10.0", "  10.0", " 10.0", "Ore", "10.0 ore"},
+        {202, "23.5", "23.5", "  23.5", " 23.5", "Ore", "23.5 ore"},
+        {251, "48.0", "48.0", "  48.0", " 48.0", "Ore", "48.0 ore"},
+        {255, "50.0", "50.0", "  50.0", " 50.0", "Ore", "50.0 ore"},
+    };
+    const resources::ValueList list = resources::TimeByteList(255);
+    const resources::ValueList fromOne = resources::TimeByteList(1, 255, {.wholeBlanks = 4, .halfBlanks = 4});
+    ASSERT_EQ(list.items.size(), 256u);
+    ASSERT_EQ(fromOne.items.size(), 255u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(TimeByteNumber(c.value, {.wholeBlanks = 0, .halfBlanks = 0}), c.bare);
+        EXPECT_EQ(TimeByteNumber(c.value), c.columns);
+        EXPECT_EQ(TimeByteNumber(c.value, {.wholeBlanks = 4, .halfBlanks = 4}), c.padded);
+        EXPECT_EQ(TimeByteNumber(c.value, {.wholeBlanks = 3, .halfBlanks = 3}), c.narrow);
+        EXPECT_STREQ(resources::TimeByteUnit(c.value), c.unit);
+        EXPECT_EQ(resources::TimeByteText(c.value), c.text);
+        EXPECT_EQ(list.items[static_cast<size_t>(c.value)], c.columns);
+        EXPECT_EQ(list.codes[static_cast<size_t>(c.value)], c.value);
+        if (c.value >= 1) {
+            EXPECT_EQ(fromOne.items[static_cast<size_t>(c.value - 1)], c.padded);
+            EXPECT_EQ(fromOne.codes[static_cast<size_t>(c.value - 1)], c.value);
+        }
+    }
+}
+
 }  // namespace
