@@ -136,21 +136,41 @@ public:
     void ChildChanged() override { LayOutViews(); }
 
     // As the toolkit's scrolled windows follow the focus: the form scrolls as little as it takes to show the whole
-    // control, or its top left part where the control is larger than the pane. Before the frame has its size (the
-    // focus a form takes as the frame comes up) the pane has none: the control is shown once it has.
+    // control, or its top left part where the control is larger than the pane. It does so once the program's turn
+    // is over, for the control that has the focus then: a focus that passes other controls on its way (a form
+    // setting itself up) scrolls nothing.
     void ShowFocused(Mirror& focused) override
     {
         platform::WindowData* data = focused.Data();
-        wxWindow* widget = focused.Widget();
-        if (!data || !data->parent || data->kind == platform::WindowKind::View || !widget)
+        if (!data || !data->parent || data->kind == platform::WindowKind::View)
             return;
+        m_focusToShow = focused.Hwnd();
+        ShowFocusLater();
+    }
+
+    void ShowFocusLater()
+    {
+        if (m_showFocusPending)
+            return;
+        m_showFocusPending = true;
+        Backend().Later([hwnd = Hwnd()] {
+            if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(hwnd))) {
+                frame->m_showFocusPending = false;
+                frame->ShowFocusNow();
+            }
+        });
+    }
+
+    // Before the frame has its size the pane has none: the control is shown once it has (LayOutViews).
+    void ShowFocusNow()
+    {
         const wxSize pane = m_client->GetClientSize();
-        if (!m_frame->IsShown() || pane.x <= 1 || pane.y <= 1) {
-            m_focusToShow = focused.Hwnd();
+        if (!m_focusToShow || !m_frame->IsShown() || pane.x <= 1 || pane.y <= 1)
             return;
-        }
-        m_focusToShow = nullptr;
-        if (!widget->IsShownOnScreen())
+        const HWND wanted = std::exchange(m_focusToShow, nullptr);
+        Mirror* focused = Backend().FocusedMirror(m_frame);
+        wxWindow* widget = focused && focused->Hwnd() == wanted ? focused->Widget() : nullptr;
+        if (!widget || !widget->IsShownOnScreen())
             return;
         // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
         wxPoint at(0, 0);
@@ -237,9 +257,8 @@ public:
             view->Show();
         }
         // The control that took the focus before the pane had its size.
-        if (const HWND focus = std::exchange(m_focusToShow, nullptr))
-            if (Mirror* focused = Backend().FocusedMirror(m_frame); focused && focused->Hwnd() == focus)
-                ShowFocused(*focused);
+        if (m_focusToShow)
+            ShowFocusLater();
     }
 
     wxFrame* m_frame;
@@ -248,7 +267,8 @@ public:
     wxScrolledWindow* m_client;
     wxPanel* m_canvas;
     wxWindow* m_shownView = nullptr;
-    HWND m_focusToShow = nullptr;
+    HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
+    bool m_showFocusPending = false;
     bool m_placementPending = false;
 };
 

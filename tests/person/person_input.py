@@ -1408,20 +1408,24 @@ class KeysWalk(Walk):
             left, right = max(rect[0], cx), min(rect[0] + rect[2], cx + cw)
             return (left + 2, rect[1] + rect[3] // 2) if right - left > 4 else None
 
-        # The first label the person sees.
-        rects = ((label, self.p.where(label, "frame")) for label in labels)
-        label, before = next(((label, r) for label, r in rects if seen_part(r)), (None, None))
-        if label is None:
-            return
+        def first_seen():
+            """The first label the person sees, and where it is."""
+            rects = self.p.where_each(labels, "frame")
+            return next(((label, rects[label]) for label in labels if seen_part(rects[label])), (None, None))
+
+        # (No --sync, which waits for the pointer to move and so for nothing where it rests there already: the server
+        # takes the move before the clicks anyway.)
+        label, before = first_seen()
         for _ in range(10):
-            self.p.x("xdotool", "mousemove", "--sync", *(str(v) for v in seen_part(before)))
+            if label is None:
+                return
+            self.p.x("xdotool", "mousemove", *(str(v) for v in seen_part(before)))
             self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
             self.p.settle()
-            back = self.p.where(label, "frame")
-            if back == before or not seen_part(back):
+            if self.p.where(label, "frame") == before:
                 break
-            before = back
-        self.p.x("xdotool", "mousemove", "--sync", *(str(v) for v in seen_part(before)))
+            label, before = first_seen()
+        self.p.x("xdotool", "mousemove", *(str(v) for v in seen_part(before)))
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
         down = self.place_after_wheel(label, lambda r: r != before)
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
