@@ -1393,49 +1393,37 @@ class KeysWalk(Walk):
             time.sleep(0.05)
 
     def wheel_over_form(self, form):
-        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it); a form
-        that is only too wide, to the side and back. The form may stand scrolled to the control that has the focus:
-        the wheel turns it back to its start first."""
+        """The wheel over the form scrolls it down and back up (the frame is smaller than it); a form that is only too
+        wide, to the side and back. The form may stand scrolled to the control that has the focus, even to its end:
+        the wheel turns it up first, then down and up again, with the pointer over the form where no control that
+        takes the wheel itself lies (a label, or a blank place)."""
         status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
         labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
                   if m and int(m.group(1)) != NO_ID]
-        cx, cy, cw, ch = Layout(self.p, "frame").client
-
-        def seen_part(rect):
-            """Where the pointer rests on the part of the label the person sees (None: no part is seen)."""
-            if rect is None or rect[1] < cy or rect[1] + rect[3] > cy + ch:
-                return None
-            left, right = max(rect[0], cx), min(rect[0] + rect[2], cx + cw)
-            return (left + 2, rect[1] + rect[3] // 2) if right - left > 4 else None
-
-        def first_seen():
-            """The first label the person sees, and where it is."""
-            rects = self.p.where_each(labels, "frame")
-            return next(((label, rects[label]) for label in labels if seen_part(rects[label])), (None, None))
-
-        # (No --sync, which waits for the pointer to move and so for nothing where it rests there already: the server
-        # takes the move before the clicks anyway.)
-        label, before = first_seen()
-        for _ in range(10):
-            if label is None:
-                return
-            self.p.x("xdotool", "mousemove", *(str(v) for v in seen_part(before)))
-            self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
-            self.p.settle()
-            if self.p.where(label, "frame") == before:
-                break
-            label, before = first_seen()
-        self.p.x("xdotool", "mousemove", *(str(v) for v in seen_part(before)))
+        rects = self.p.where_each(labels, "frame")
+        labels = [label for label in labels if rects[label] is not None]
+        if not labels:
+            return
+        spot = Layout(self.p, "frame").spot_over_form([rects[label] for label in labels])
+        if spot is None:
+            return
+        # Where the form stands is read from a label, seen or not.
+        label = labels[0]
+        self.p.x("xdotool", "mousemove", str(spot[0]), str(spot[1]))
+        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
+        self.p.settle()
+        before = self.p.where(label, "frame")
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
         down = self.place_after_wheel(label, lambda r: r != before)
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
         up = self.place_after_wheel(label, lambda r: r == before)
         # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
         if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
-            raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
+            raise Failure("%s: the wheel over %s at %s did not scroll it (%s, then %s)"
+                          % (self.label, form, spot, before, down))
         if up != before:
-            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)"
-                          % (self.label, form, before, up))
+            raise Failure("%s: the wheel back over %s at %s did not scroll it back (%s, then %s)"
+                          % (self.label, form, spot, before, up))
         self.ensure_frame_answers("after the wheel over %s" % form)
         self.opened.append("wheel over %s" % form)
 
@@ -1495,6 +1483,10 @@ class Layout:
         dx, dy = shown[0] - known[1][0], shown[1] - known[1][1]
         x, y, w, h = (int(v) for v in client.groups())
         self.client = (dx + x, dy + y, w, h)
+        # The frame's shown form, whole, where it stands as it is scrolled (None in a dialog).
+        form = re.search(r"^form \d+ (-?\d+) (-?\d+) (\d+) (\d+)$", out, re.M)
+        self.form = (dx + int(form.group(1)), dy + int(form.group(2)), int(form.group(3)), int(form.group(4))) \
+            if form else None
         self.controls = [(kind, (dx + r[0], dy + r[1], r[2], r[3])) for _, kind, r in controls]
         self.ids = {control: (dx + r[0], dy + r[1], r[2], r[3]) for control, _, r in controls if control != NO_ID}
 
@@ -1514,6 +1506,34 @@ class Layout:
         x, y, w, h = rect
         return all((c <= v and v + d <= c + cd) if d <= cd else (c <= v <= c + cd // 4)
                    for c, cd, v, d in ((cx, cw, x, w), (cy, ch, y, h)))
+
+    def spot_over_form(self, labels):
+        """A place in the client area over the form itself, for turns of the wheel: on a label the person sees, in a
+        column no control that takes the wheel crosses (so that the form brings none under it as it scrolls), else
+        in such a column anywhere, else on a label the person sees, else a place no such control covers; None when
+        there is none."""
+        cx, cy, cw, ch = self.client
+        takers = [r for kind, r in self.controls if kind not in PASSIVE_KINDS]
+
+        def free_column(x):
+            return all(not (r[0] - 3 <= x <= r[0] + r[2] + 3) for r in takers)
+
+        seen = [(max(x, cx), min(x + w, cx + cw), y + h // 2) for x, y, w, h in labels
+                if cy <= y and y + h <= cy + ch and min(x + w, cx + cw) - max(x, cx) > 4]
+        for left, right, y in seen:
+            for x in range(left + 2, right - 2, 3):
+                if free_column(x):
+                    return x, y
+        blank = self.blank_place()
+        if blank:
+            return blank
+        if seen:
+            return seen[0][0] + 2, seen[0][2]
+        for x in range(cx + 1, cx + cw - 1):
+            for y in range(cy + 1, cy + ch - 1, 4):
+                if all(not (r[0] - 2 <= x <= r[0] + r[2] + 2 and r[1] - 2 <= y <= r[1] + r[3] + 2) for r in takers):
+                    return x, y
+        return None
 
     def blank_place(self):
         """A place half way down the client area in a column that no control taking the wheel crosses (a form's
