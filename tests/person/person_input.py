@@ -15,8 +15,8 @@ The first dialog of each run is also opened from the keyboard (Space on the butt
 The first message box of each kind (OK, OK/Cancel, Yes/No, ...) is answered with Escape and the close box instead:
 a box with Cancel (or OK alone) ends with it, one without stays up and waits; the frame takes input again after.
 A second run in a frame made small (500 x 400), the keys walk (--walks keys), goes through each form with the
-keyboard and the wheel: Tab and Shift+Tab move the focus over the program's tab stops in its order, there and back,
-with the toolkit's focus on the same control; the wheel scrolls the form and back. Once per shard it types into the
+keyboard and the wheel: Tab and Shift+Tab move the focus over the program's whole tab order, there and back, with the
+toolkit's focus on the same control, which the frame shows (whole where it fits); the wheel scrolls the form and back. Once per shard it types into the
 designations after a click on a row, and it saves a refused heat meter counter, drags a row of the function order.
 A third walk types over the selected text of every edit field a person can type into, on each form of the frame
 (the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
