@@ -599,6 +599,17 @@ bool HandlingPersonsInput()
     return type == GDK_BUTTON_PRESS || type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS || type == GDK_KEY_PRESS;
 }
 
+// Whether the toolkit handles a press of a mouse button now.
+bool HandlingClick()
+{
+    GdkEvent* event = gtk_get_current_event();
+    if (!event)
+        return false;
+    const GdkEventType type = event->type;
+    gdk_event_free(event);
+    return type == GDK_BUTTON_PRESS || type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS;
+}
+
 }  // namespace
 
 void WxBackend::FollowFocus(wxWindow* top)
@@ -608,9 +619,19 @@ void WxBackend::FollowFocus(wxWindow* top)
     // window's first widget when it is shown is none of the person's. Done at once, not from the program's loop: the
     // program's next action (a click on a list row it answers by focusing an edit field) must find the focus where
     // the person left it, or its SetFocus changes nothing.
-    g_signal_connect_after(top->GetHandle(), "set-focus", G_CALLBACK(+[](GtkWindow*, GtkWidget* widget, gpointer) {
-                               if (widget && !Instance().Mirroring() && HandlingPersonsInput())
-                                   Instance().TakeFocusOf(Instance().FindByHandle(widget));
+    //
+    // Wherever the focus goes but under the mouse (Tab, Shift+Tab, a mnemonic, the program's own SetFocus, the focus
+    // given back after a box), the window shows the control that has it: a key pressed next changes what the person
+    // sees. A click leaves the form where it is, so the release lands where the press did.
+    g_signal_connect_after(top->GetHandle(), "set-focus",
+                           G_CALLBACK(+[](GtkWindow* window, GtkWidget* widget, gpointer) {
+                               WxBackend& backend = Instance();
+                               Mirror* focused = widget ? backend.FindByHandle(widget) : nullptr;
+                               if (widget && !backend.Mirroring() && HandlingPersonsInput())
+                                   backend.TakeFocusOf(focused);
+                               if (focused && !HandlingClick())
+                                   if (Mirror* owner = backend.FindByHandle(GTK_WIDGET(window)))
+                                       owner->ShowFocused(*focused);
                            }),
                            nullptr);
 }
@@ -725,8 +746,12 @@ void Mirror::ShowEnabled()
     }
     m_inputBlock->Refuse(!enabled);
     if (enabled && m_focusWhileDisabled) {
-        if (m_focusWhileDisabled->IsShownOnScreen() && m_focusWhileDisabled->IsEnabled())
+        if (m_focusWhileDisabled->IsShownOnScreen() && m_focusWhileDisabled->IsEnabled()) {
             m_focusWhileDisabled->SetFocus();
+            // The person may have turned the wheel meanwhile: the focus given back comes into view.
+            if (Mirror* focused = Backend().FindByHandle(static_cast<GtkWidget*>(m_focusWhileDisabled->GetHandle())))
+                ShowFocused(*focused);
+        }
         m_focusWhileDisabled = nullptr;
     }
 }
@@ -745,8 +770,12 @@ void Mirror::Update(platform::WindowChange change)
     if (change == WindowChange::Created || change == WindowChange::Placement)
         widget->SetSize(Rect());
     if (change == WindowChange::Focus && platform::FocusWindow() == Hwnd() && widget->IsShownOnScreen() &&
-        !Backend().FollowingFocus())
+        !Backend().FollowingFocus()) {
         widget->SetFocus();
+        // Also where the toolkit's focus was there already: the program put the focus on the control.
+        if (Mirror* top = Backend().FindByWidget(wxGetTopLevelParent(widget)))
+            top->ShowFocused(*this);
+    }
     if (change == WindowChange::Repaint)
         widget->Refresh();
 }

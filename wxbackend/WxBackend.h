@@ -181,6 +181,9 @@ public:
     virtual void Update(platform::WindowChange change);
     // A child was shown, hidden or moved (frames lay out their views).
     virtual void ChildChanged() {}
+    // The keyboard focus of this top-level window went to the control `focused`: a window that scrolls its controls
+    // scrolls it into view, whole where it fits (the frame's form).
+    virtual void ShowFocused(Mirror& /*focused*/) {}
 
 protected:
     WxBackend& Backend() const { return WxBackend::Instance(); }

@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace wxbackend {
 
@@ -134,6 +135,77 @@ public:
 
     void ChildChanged() override { LayOutViews(); }
 
+    // As the toolkit's scrolled windows follow the focus: the form scrolls as little as it takes to show the whole
+    // control, or its top left part where the control is larger than the pane. It does so once the program's turn
+    // is over, for the control that has the focus then: a focus that passes other controls on its way (a form
+    // setting itself up) scrolls nothing.
+    void ShowFocused(Mirror& focused) override
+    {
+        platform::WindowData* data = focused.Data();
+        if (!data || !data->parent || data->kind == platform::WindowKind::View)
+            return;
+        m_focusToShow = focused.Hwnd();
+        ShowFocusLater();
+    }
+
+    void ShowFocusLater()
+    {
+        if (m_showFocusPending)
+            return;
+        m_showFocusPending = true;
+        Backend().Later([hwnd = Hwnd()] {
+            if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(hwnd))) {
+                frame->m_showFocusPending = false;
+                frame->ShowFocusNow();
+            }
+        });
+    }
+
+    // Before the frame has its size the pane has none: the control is shown once it has (LayOutViews).
+    void ShowFocusNow()
+    {
+        const wxSize pane = m_client->GetClientSize();
+        if (!m_focusToShow || !m_frame->IsShown() || pane.x <= 1 || pane.y <= 1)
+            return;
+        const HWND wanted = std::exchange(m_focusToShow, nullptr);
+        Mirror* focused = Backend().FocusedMirror(m_frame);
+        wxWindow* widget = focused && focused->Hwnd() == wanted ? focused->Widget() : nullptr;
+        if (!widget || !widget->IsShownOnScreen())
+            return;
+        // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
+        wxPoint at(0, 0);
+        const wxWindow* w = widget;
+        for (; w && w != m_canvas; w = w->GetParent())
+            at += w->GetPosition();
+        if (w != m_canvas)
+            return;
+        int unitX = 0;
+        int unitY = 0;
+        m_client->GetScrollPixelsPerUnit(&unitX, &unitY);
+        int startX = 0;
+        int startY = 0;
+        m_client->GetViewStart(&startX, &startY);
+        const wxSize size = widget->GetSize();
+        const int x = ScrolledTo(startX, unitX, at.x, size.x, pane.x);
+        const int y = ScrolledTo(startY, unitY, at.y, size.y, pane.y);
+        if (x != startX || y != startY)
+            m_client->Scroll(x, y);
+    }
+
+    // The first scroll unit to show of a pane `length` pixels long that starts at unit `start`, for the span from
+    // `from` on `size` pixels long to be seen.
+    static int ScrolledTo(int start, int unit, int from, int size, int length)
+    {
+        if (unit <= 0)
+            return start;
+        int value = start * unit;
+        if (from + size > value + length)
+            value = (from + size - length + unit - 1) / unit * unit;
+        if (from < value)
+            value = from / unit * unit;
+        return value / unit;
+    }
+
     void SetToolBar(wxWindow* bar)
     {
         m_sizer->Insert(0, bar, 0, wxEXPAND);
@@ -184,6 +256,9 @@ public:
             m_client->SetVirtualSize(size);
             view->Show();
         }
+        // The control that took the focus before the pane had its size.
+        if (m_focusToShow)
+            ShowFocusLater();
     }
 
     wxFrame* m_frame;
@@ -192,6 +267,8 @@ public:
     wxScrolledWindow* m_client;
     wxPanel* m_canvas;
     wxWindow* m_shownView = nullptr;
+    HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
+    bool m_showFocusPending = false;
     bool m_placementPending = false;
 };
 

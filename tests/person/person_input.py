@@ -15,8 +15,8 @@ The first dialog of each run is also opened from the keyboard (Space on the butt
 The first message box of each kind (OK, OK/Cancel, Yes/No, ...) is answered with Escape and the close box instead:
 a box with Cancel (or OK alone) ends with it, one without stays up and waits; the frame takes input again after.
 A second run in a frame made small (500 x 400), the keys walk (--walks keys), goes through each form with the
-keyboard and the wheel: Tab and Shift+Tab move the focus over the program's tab stops in its order, there and back,
-with the toolkit's focus on the same control; the wheel scrolls the form and back. Once per shard it types into the
+keyboard and the wheel: Tab and Shift+Tab move the focus over the program's whole tab order, there and back, with the
+toolkit's focus on the same control, which the frame shows (whole where it fits); the wheel scrolls the form and back. Once per shard it types into the
 designations after a click on a row, and it saves a refused heat meter counter, drags a row of the function order.
 A third walk types over the selected text of every edit field a person can type into, on each form of the frame
 (the forms whose fields the first walk saw) and in each dialog the first walk opens (once a shard): reached with
@@ -1297,7 +1297,9 @@ class KeysWalk(Walk):
 
     def save_refused(self):
         """The heat meter refuses to save a counter of 20000 MWh (box 2.001): after Enter on the box the focus is back
-        on the field the person typed into, in the program and in the toolkit, and Space there raises no box again."""
+        on the field the person typed into, in the program and in the toolkit, and Space there raises no box again.
+        The person turned the wheel before the save, so that the field went out of sight: the form shows it again
+        when the focus comes back."""
         field = self.p.where(HEAT_METER_MWH, "frame")
         if not self.label.startswith("param W") or field is None:
             return
@@ -1305,6 +1307,15 @@ class KeysWalk(Walk):
                  "click", "--repeat", "3", "1")
         self.p.x("xdotool", "type", "--delay", "30", "20000")
         self.p.settle()
+        seen = Layout(self.p, "frame")
+        blank = seen.blank_place()
+        for _ in range(30):
+            if blank is None or not seen.in_sight(self.p.where(HEAT_METER_MWH, "frame")):
+                break
+            wheel(self.p, blank, 7)
+        away = self.p.where(HEAT_METER_MWH, "frame")
+        if seen.in_sight(away):
+            raise Failure("%s: the wheel to the side over the form leaves the field in sight at %s" % (self.label, away))
         boxes = len(self.p.boxes())
         self.p.click_at(self.p.place_of(IDS["ID_SAVE_AND_CLOSE"], "frame"))
         shown = self.p.boxes()[boxes:]
@@ -1315,24 +1326,31 @@ class KeysWalk(Walk):
         focus = self.focus_becomes("frame", expected)
         if self.control_of(focus) != expected or "keys-elsewhere" in focus:
             raise Failure("%s: after box 2.001 the focus is on %s, not back on %s" % (self.label, focus, expected))
+        back = self.in_view(HEAT_METER_MWH, "frame", seen)
+        if back is None or not seen.in_sight(back):
+            raise Failure("%s: after box 2.001 the focus is back on %s at %s (%s before the save), outside the part of "
+                          "the frame the person sees %s" % (self.label, expected, back, away, seen.client))
         self.p.key("space")
         if len(self.p.boxes()) != boxes + 1 or not self.p.running():
             raise Failure("%s: Space after box 2.001 raised %s" % (self.label, self.p.boxes()[boxes + 1:]))
-        self.opened.append("save refused by box 2.001, focus back on %s" % expected)
+        self.opened.append("save refused by box 2.001, focus back on %s, in sight again at %s" % (expected, back))
 
     def tab_through(self, where, window):
         """Tab from control to control in the program's Tab order (its dialog manager's: WS_TABSTOP controls in
         creation order, a radio group entered at its checked button), once round and one more, then Shift+Tab all the
-        way back: each control the focus lands on is the next stop, shown, enabled, on the screen, and the toolkit's
-        keyboard focus is on it too (where the person's typing goes)."""
+        way back: each control the focus lands on is the next stop, shown, enabled, and the toolkit's keyboard focus
+        is on it too (where the person's typing goes); and the part of the window the person sees shows it, whole where
+        it fits, the form scrolled to it where the frame is smaller than the form (a key pressed next changes what is
+        seen)."""
         status, out = self.p.drive("--wait", "2000", "--window", window, "taborder")
         stops = [self.control_of(line) for line in out.splitlines() if line.strip()]
         if status != 0 or not stops:
             return
+        seen = Layout(self.p, window)
         now = self.focus(window)
         at = stops.index(self.control_of(now)) if now and self.control_of(now) in stops else -1
-        tabs = min(len(stops) + 1, self.MOST_TABS)
-        for key, step, count in (("Tab", 1, tabs), ("shift+Tab", -1, min(len(stops), self.MOST_TABS))):
+        beyond = {stop for stop in stops if seen.placed(stop) and not seen.in_sight(seen.placed(stop))}
+        for key, step, count in (("Tab", 1, len(stops) + 1), ("shift+Tab", -1, len(stops))):
             for _ in range(count):
                 before = at
                 at = (at + step) % len(stops) if at >= 0 or step > 0 else len(stops) - 1
@@ -1346,10 +1364,24 @@ class KeysWalk(Walk):
                     raise Failure("%s: the focus is on %s, not on the next stop %s" % (what, now.strip(), expected))
                 if " disabled" in now or " hidden" in now:
                     raise Failure("%s: the focus is on %s" % (what, now.strip()))
-                # Tab's round looks at the screen; Shift+Tab's, over the same stops, only at the focus.
-                if step > 0 and self.p.where(int(expected.split()[1]), window) is None:
+                rect = self.in_view(int(expected.split()[1]), window, seen)
+                if rect is None:
                     raise Failure("%s: the focus is on %s, which is not on the screen" % (what, now.strip()))
-        self.opened.append("%s: %d Tab stops, there and back" % (where, len(stops)))
+                if not seen.in_sight(rect):
+                    raise Failure("%s: the focus is on %s at %s, outside the part of the window the person sees %s"
+                                  % (what, now.strip(), rect, seen.client))
+        self.opened.append("%s: %d Tab stops, there and back, each in view (%d beyond the first view)"
+                           % (where, len(stops), len(beyond)))
+
+    def in_view(self, control, window, seen, seconds=2.0):
+        """Where the control is once the part of the window the person sees shows it (the form may scroll to it a
+        moment after the focus came), or where it is after `seconds`."""
+        deadline = time.monotonic() + seconds
+        while True:
+            rect = self.p.where(control, window)
+            if rect is None or seen.in_sight(rect) or time.monotonic() > deadline:
+                return rect
+            time.sleep(0.03)
 
     def place_after_wheel(self, label, arrived, seconds=10):
         """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
@@ -1361,27 +1393,37 @@ class KeysWalk(Walk):
             time.sleep(0.05)
 
     def wheel_over_form(self, form):
-        """The wheel over a label of the form scrolls the form down and back up (the frame is smaller than it); a form
-        that is only too wide, to the side and back."""
+        """The wheel over the form scrolls it down and back up (the frame is smaller than it); a form that is only too
+        wide, to the side and back. The form may stand scrolled to the control that has the focus, even to its end:
+        the wheel turns it up first, then down and up again, with the pointer over the form where no control that
+        takes the wheel itself lies (a label, or a blank place)."""
         status, out = self.p.drive("--wait", "2000", "--window", "frame", "tree")
         labels = [int(m.group(1)) for m in (re.match(r'\s*Static (\d+) ', line) for line in self.shown_lines(out))
                   if m and int(m.group(1)) != NO_ID]
-        # The first label that stands within the small frame.
-        rects = ((label, self.p.where(label, "frame")) for label in labels)
-        label, before = next(((label, r) for label, r in rects if r is not None and r[1] + r[3] < 380), (None, None))
-        if label is None:
+        rects = self.p.where_each(labels, "frame")
+        labels = [label for label in labels if rects[label] is not None]
+        if not labels:
             return
-        self.p.x("xdotool", "mousemove", "--sync", str(before[0] + 2), str(before[1] + before[3] // 2))
+        spot = Layout(self.p, "frame").spot_over_form([rects[label] for label in labels])
+        if spot is None:
+            return
+        # Where the form stands is read from a label, seen or not.
+        label = labels[0]
+        self.p.x("xdotool", "mousemove", str(spot[0]), str(spot[1]))
+        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
+        self.p.settle()
+        before = self.p.where(label, "frame")
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
         down = self.place_after_wheel(label, lambda r: r != before)
         self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
         up = self.place_after_wheel(label, lambda r: r == before)
         # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
         if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
-            raise Failure("%s: the wheel over %s did not scroll it (%s, then %s)" % (self.label, form, before, down))
+            raise Failure("%s: the wheel over %s at %s did not scroll it (%s, then %s)"
+                          % (self.label, form, spot, before, down))
         if up != before:
-            raise Failure("%s: the wheel back over %s did not scroll it back (%s, then %s)"
-                          % (self.label, form, before, up))
+            raise Failure("%s: the wheel back over %s at %s did not scroll it back (%s, then %s)"
+                          % (self.label, form, spot, before, up))
         self.ensure_frame_answers("after the wheel over %s" % form)
         self.opened.append("wheel over %s" % form)
 
@@ -1441,12 +1483,57 @@ class Layout:
         dx, dy = shown[0] - known[1][0], shown[1] - known[1][1]
         x, y, w, h = (int(v) for v in client.groups())
         self.client = (dx + x, dy + y, w, h)
+        # The frame's shown form, whole, where it stands as it is scrolled (None in a dialog).
+        form = re.search(r"^form \d+ (-?\d+) (-?\d+) (\d+) (\d+)$", out, re.M)
+        self.form = (dx + int(form.group(1)), dy + int(form.group(2)), int(form.group(3)), int(form.group(4))) \
+            if form else None
         self.controls = [(kind, (dx + r[0], dy + r[1], r[2], r[3])) for _, kind, r in controls]
+        self.ids = {control: (dx + r[0], dy + r[1], r[2], r[3]) for control, _, r in controls if control != NO_ID}
+
+    def placed(self, stop):
+        """Where the control of a tab stop ("Class id") stood on the screen when the report was made."""
+        return self.ids.get(int(stop.split()[1]))
 
     def inside(self, rect):
         cx, cy, cw, ch = self.client
         x, y, w, h = rect
         return cx <= x and cy <= y and x + w <= cx + cw and y + h <= cy + ch
+
+    def in_sight(self, rect):
+        """Whether the client area shows as much of the control as it can: the whole of it in each direction where
+        it fits, else its beginning (in the first quarter of the client area) and then nothing but the control."""
+        cx, cy, cw, ch = self.client
+        x, y, w, h = rect
+        return all((c <= v and v + d <= c + cd) if d <= cd else (c <= v <= c + cd // 4)
+                   for c, cd, v, d in ((cx, cw, x, w), (cy, ch, y, h)))
+
+    def spot_over_form(self, labels):
+        """A place in the client area over the form itself, for turns of the wheel: on a label the person sees, in a
+        column no control that takes the wheel crosses (so that the form brings none under it as it scrolls), else
+        in such a column anywhere, else on a label the person sees, else a place no such control covers; None when
+        there is none."""
+        cx, cy, cw, ch = self.client
+        takers = [r for kind, r in self.controls if kind not in PASSIVE_KINDS]
+
+        def free_column(x):
+            return all(not (r[0] - 3 <= x <= r[0] + r[2] + 3) for r in takers)
+
+        seen = [(max(x, cx), min(x + w, cx + cw), y + h // 2) for x, y, w, h in labels
+                if cy <= y and y + h <= cy + ch and min(x + w, cx + cw) - max(x, cx) > 4]
+        for left, right, y in seen:
+            for x in range(left + 2, right - 2, 3):
+                if free_column(x):
+                    return x, y
+        blank = self.blank_place()
+        if blank:
+            return blank
+        if seen:
+            return seen[0][0] + 2, seen[0][2]
+        for x in range(cx + 1, cx + cw - 1):
+            for y in range(cy + 1, cy + ch - 1, 4):
+                if all(not (r[0] - 2 <= x <= r[0] + r[2] + 2 and r[1] - 2 <= y <= r[1] + r[3] + 2) for r in takers):
+                    return x, y
+        return None
 
     def blank_place(self):
         """A place half way down the client area in a column that no control taking the wheel crosses (a form's
