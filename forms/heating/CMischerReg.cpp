@@ -22,9 +22,9 @@ using Rows = FieldTable<record::kMischerRegFields>;
 const std::vector<LayoutGroup> kLayout = {
     {IDC_MISCHER_TEMP_GROUP, ui::kMischerTempGroup,
      {{IDC_MISCHER_SETPOINT_LABEL, ui::kMischerSetpointLabel, IDC_MISCHER_SETPOINT, ControlKind::Combo,
-       ui::kUnitDegrees},
+       Rows::Unit(offsetof(R, setpoint.number))},
       {IDC_MISCHER_DIFFERENCE_LABEL, ui::kMischerDifferenceLabel, IDC_MISCHER_DIFFERENCE, ControlKind::Combo,
-       ui::kUnitKelvin}}},
+       Rows::Unit(offsetof(R, difference))}}},
     {0, nullptr,
      {{IDC_MISCHER_MODE_LABEL, ui::kMischerModeLabel, IDC_MISCHER_NORMAL, ControlKind::Radios, nullptr,
        {{IDC_MISCHER_NORMAL, ui::kModeNormal}, {IDC_MISCHER_INVERSE, ui::kModeInverted}}},

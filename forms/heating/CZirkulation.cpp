@@ -30,13 +30,13 @@ const std::vector<LayoutGroup> kLayout = {
     {0, nullptr, {RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)}},
     {IDC_ZIRK_RETURN_GROUP,
      ui::kZirkReturnGroup,
-     {ComboRow(IDC_ZIRK_SETPOINT_LABEL, ui::kZirkSetpoint, IDC_ZIRK_SETPOINT, ui::kUnitDegrees),
+     {ComboRow(IDC_ZIRK_SETPOINT_LABEL, ui::kZirkSetpoint, IDC_ZIRK_SETPOINT, Rows::Unit(offsetof(R, setpoint.number))),
       ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton, IDC_ZIRK_PROGRAM_LABEL, ""),
-      ComboRow(IDC_ZIRK_ON_LABEL, ui::kDiffOn, IDC_ZIRK_ON, ui::kUnitKelvin),
-      ComboRow(IDC_ZIRK_OFF_LABEL, ui::kDiffOff, IDC_ZIRK_OFF, ui::kUnitKelvin)}},
+      ComboRow(IDC_ZIRK_ON_LABEL, ui::kDiffOn, IDC_ZIRK_ON, Rows::Unit(offsetof(R, diffOn))),
+      ComboRow(IDC_ZIRK_OFF_LABEL, ui::kDiffOff, IDC_ZIRK_OFF, Rows::Unit(offsetof(R, diffOff)))}},
     {IDC_ZIRK_PULSE_GROUP,
      ui::kZirkPulseGroup,
-     {ComboRow(IDC_ZIRK_RISE_LABEL, ui::kZirkRise, IDC_ZIRK_RISE, ui::kUnitKelvin),
+     {ComboRow(IDC_ZIRK_RISE_LABEL, ui::kZirkRise, IDC_ZIRK_RISE, Rows::Unit(offsetof(R, tapRise))),
       {IDC_ZIRK_RUN_LABEL, ui::kZirkRun, IDC_ZIRK_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT},
       {IDC_ZIRK_PAUSE_LABEL,
        ui::kZirkPause,
@@ -47,8 +47,8 @@ const std::vector<LayoutGroup> kLayout = {
        IDC_ZIRK_PAUSE_UNIT}}},
     {IDC_ZIRK_MIXING_GROUP,
      ui::kZirkMixingGroup,
-     {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN, ui::kUnitDegrees),
-      ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF, ui::kUnitKelvin)}},
+     {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN, Rows::Unit(offsetof(R, mixingStoreMin))),
+      ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF, Rows::Unit(offsetof(R, mixingDiff)))}},
 };
 
 // The pulse start threshold in tenths of a kelvin: " 0.0" .. " 9.9", "  10".
