@@ -197,7 +197,6 @@ constexpr DocRow kAnfWarmwasserRows[] = {
 };
 
 // Boiler cascade: boilers A, B and C; the third boiler's lines only with three boilers, its demand list always.
-constexpr FieldInfo kKkHours{RECORD_FIELD(KesselkaskadeParam, hourDifference), Scale::TimesTen};
 constexpr FieldInfo kKkDemand[] = {{RECORD_FIELD(KesselkaskadeParam, boilers[0].demand)},
                                    {RECORD_FIELD(KesselkaskadeParam, boilers[1].demand)},
                                    {RECORD_FIELD(KesselkaskadeParam, boilers[2].demand)}};
@@ -257,7 +256,7 @@ constexpr DocRow kKesselkaskadeRows[] = {
     ValueRow(1, "Calda A:", &kKkAutoChange[0], Fmt::YesNo),
     ValueRow(1, "Calda B:", &kKkAutoChange[1], Fmt::YesNo),
     When(ValueRow(1, "Calda C:", &kKkAutoChange[2], Fmt::YesNo), kThreeBoilers),
-    ValueRow(1, "Diff. Ore di Lavoro per Cambio Calda:", &kKkHours, Fmt::Scaled, "%ld ore"),
+    ValueRow(1, "Diff. Ore di Lavoro per Cambio Calda:", &record::kKesselkaskadeHourDifference, Fmt::Scaled),
     HeadingRow(0, "CALDA 1:"),
     ValueRow(1, ui::kDiffOn, &kKkOn[0], Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, &kKkOff[0], Fmt::Scaled),

@@ -116,11 +116,14 @@ long ReadField(const BYTE* record, const FieldRef& field);
 // Writes the value into the field; a bit field keeps the word's other bits.
 void WriteField(BYTE* record, const FieldRef& field, long value);
 
-// The unit a field's number counts in: the text a form shows after the field's control, and the printf pattern the
-// documentation writes the stored number with (each unit once, in store/FieldUnits.h).
+// The unit a field's value counts in: the text a form shows after the field's control, and the printf pattern the
+// documentation writes the value with, a whole number (%ld) or, for a value in tenths or hundredths, its decimals
+// (each unit once, in store/FieldUnits.h).
 struct Unit {
     const char* label = "";    // the form's unit static: "Min"
     const char* pattern = "";  // the documentation's value: "%ld min"; empty: no unit
+    // The documentation's word for the unit where it is not the form's ("Sek" beside "Sec"); null: the form's.
+    const char* docWord = nullptr;
 
     constexpr bool Counted() const { return pattern[0] != '\0'; }
 };

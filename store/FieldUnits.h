@@ -1,7 +1,7 @@
 // The units of the fields' values, one row each: the text the forms show after a field's control and the pattern
 // the documentation writes its value with. A field row names its unit with FieldInfo::In, or its scale gives it:
-// degrees for a temperature byte, kelvins for a difference or hysteresis byte, W/m2 for an irradiance in tens, the
-// hour after a time of day (UnitOf).
+// degrees for a temperature byte, kelvins for a difference or hysteresis byte, the hour after a time of day
+// (UnitOf).
 #pragma once
 
 #include "resources/UiTexts.h"
@@ -37,11 +37,13 @@ inline constexpr Unit kPercentSpaced{ui::kUnitPercent, "%ld %%"};
 inline constexpr Unit kDays{ui::kUnitDays, "%ld giorni"};
 // A time of day (10-minute steps from midnight): the forms show "Ora" after it, the documentation writes it as a
 // clock time.
-inline constexpr Unit kTimeOfDay{ui::kKuehlHour, ""};
+inline constexpr Unit kTimeOfDay{ui::kUnitClock, ""};
+// A boiler's operating hours (of a row counted in steps of 10 hours, Scale::TimesTen, the hours).
+inline constexpr Unit kOperatingHours{ui::kServiceHours, "%ld ore"};
 // A counter's position: pulses, or whole hours of running time.
 inline constexpr Unit kPulses{ui::kUnitPulses, kPulsesPattern.data()};
 inline constexpr Unit kHours{ui::kUnitHours, kHoursPattern.data()};
-// An irradiance counted in steps of 10 W/m2 (Scale::TimesTen), written as the watts.
+// An irradiance in W/m2 (of a row counted in steps of 10 W/m2, Scale::TimesTen, the watts).
 inline constexpr Unit kIrradiance{ui::kUnitRadiation, "%ld W/m²"};
 // A temperature difference counted in tenths of a kelvin (Scale::Tenths).
 inline constexpr Unit kKelvinTenths{ui::kUnitKelvin, "%02.01f K"};
@@ -70,7 +72,6 @@ constexpr const Unit& UnitOf(const FieldInfo& row)
     case Scale::Temperature: return unit::kDegrees;
     case Scale::Difference:
     case Scale::Hysteresis: return unit::kKelvin;
-    case Scale::TimesTen: return unit::kIrradiance;
     case Scale::TimeOfDay: return unit::kTimeOfDay;
     default: return row.unit;
     }

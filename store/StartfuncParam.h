@@ -51,6 +51,6 @@ inline constexpr FieldInfo kStartfuncFields[] = {
 
 // The activation threshold with a radiation sensor: an irradiance in steps of 10 W/m2, with its unit.
 inline constexpr FieldInfo kStartfuncActivationAsIrradiance =
-    ByHand(RECORD_FIELD(StartfuncParam, activation), Scale::TimesTen, 0, 90, 20);
+    ByHand(RECORD_FIELD(StartfuncParam, activation), Scale::TimesTen, 0, 90, 20).In(unit::kIrradiance);
 
 }  // namespace record
