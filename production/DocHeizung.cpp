@@ -59,7 +59,8 @@ constexpr DocRow kHzkrRegRows[] = {
     HeadingRow(0, ui::kHzkrRoomGroup),
     ValueRow(1, ui::kHzkrReduced, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomReduced)),
              Fmt::Number),
-    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)), Fmt::Number),
+    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)),
+             Fmt::Number),
     When(LinesRow(1, TimePrograms<HzkrRegParam>), {Cond::NonZero, offsetof(HzkrRegParam, programsInUse)}),
     ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number),
     HeadingRow(0, ui::kHzkrFlowGroup),
@@ -133,7 +134,8 @@ void AhOffSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE*
     if (record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.kind)) != 0)
         return;
     CString value;
-    constexpr const FieldInfo* setpoint = record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, offSetpoint.number));
+    constexpr const FieldInfo* setpoint =
+        record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, offSetpoint.number));
     value.Format(record::UnitOf(*setpoint).pattern, record::ReadStored(r, *setpoint));
     text.Separated(row.level, ui::kAnfhOffSetpoint, value);
 }

@@ -82,8 +82,8 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
 {
     const int s = kInputs;
     const CString designation = WithDigit(CTexte().GetEingangBezeichnung(text.Opt().file, r), r.digit);
-    const CString averaging =
-        Formatted(record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging))->unit.pattern, r.averaging / 10.0);
+    const CString averaging = Formatted(
+        record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging))->unit.pattern, r.averaging / 10.0);
     const bool electrical = r.quantity == kGroesseSpannung ||
         (n == static_cast<int>(layout::kStromEingang) &&
          (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
@@ -94,8 +94,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, kDen, designation);
         text.Column(s, kSonda, "GBS");
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, kCorrSonde,
-                    Number(record::kEingangCorrectionAsIrradiance.unit.pattern, static_cast<signed char>(r.correction)));
+        text.Column(
+            s, kCorrSonde,
+            Number(record::kEingangCorrectionAsIrradiance.unit.pattern, static_cast<signed char>(r.correction)));
         text.Column(s, kValMed, averaging);
     } else if (r.type == kEingangAnalog && electrical) {
         text.Column(s, kTipo, InputType(r.type));
@@ -137,8 +138,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         } else {
             text.Column(s, kValMed, averaging);
             text.Column(s, kQuoz,
-                        r.quantity == kGroesseWind ? Formatted(record::kEingangFactorAsHertz.unit.pattern, r.factor / 100.0)
-                                                   : Formatted(record::kEingangFactorAsFlowQuotient.unit.pattern, r.factor / 2.0));
+                        r.quantity == kGroesseWind
+                            ? Formatted(record::kEingangFactorAsHertz.unit.pattern, r.factor / 100.0)
+                            : Formatted(record::kEingangFactorAsFlowQuotient.unit.pattern, r.factor / 2.0));
         }
     } else {
         text.Column(s, kTipo, InputType(r.type));

@@ -65,8 +65,7 @@ void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const B
     }
     // One difference over the whole range, or the two points of the calibration.
     if (Word(r, offsetof(WMZParam, lowerDiff)) == Word(r, offsetof(WMZParam, upperDiff))) {
-        text.Separated(calibration, ui::kWmzCommonDiff,
-                       HundredthsText(r, offsetof(WMZParam, lowerDiff)));
+        text.Separated(calibration, ui::kWmzCommonDiff, HundredthsText(r, offsetof(WMZParam, lowerDiff)));
         return;
     }
     text.Heading(calibration, ui::kWmzCalibrationTemp);
@@ -138,7 +137,8 @@ void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const
         record::ReadStored(r, kZkMode) == kZirkulationZeit)
         return;
     CString value;
-    constexpr const FieldInfo* setpoint = record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, setpoint.number));
+    constexpr const FieldInfo* setpoint =
+        record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, setpoint.number));
     value.Format(record::UnitOf(*setpoint).pattern, record::ReadStored(r, *setpoint));
     text.Separated(row.level, ui::kZirkSetpoint, value);
 }

@@ -90,13 +90,13 @@ struct ProcessScale {
     Unit unit;
 };
 inline constexpr ProcessScale kProcessScales[] = {
-    {10, 11, {}},                   // none
-    {10, 11, unit::kDegrees},       // temperature
-    {100, 11, unit::kIrradiance},   // solar irradiance
-    {10, 11, {}},                   // voltage
-    {10, 11, {}},                   // current
-    {10, 11, {}},                   // resistance
-    {100, 16, unit::kLitresPerHour},  // flow
+    {10, 11, {}},                        // none
+    {10, 11, unit::kDegrees},            // temperature
+    {100, 11, unit::kIrradiance},        // solar irradiance
+    {10, 11, {}},                        // voltage
+    {10, 11, {}},                        // current
+    {10, 11, {}},                        // resistance
+    {100, 16, unit::kLitresPerHour},     // flow
     {1, 16, {ui::kUnitBar, "%ld bar"}},  // pressure
 };
 static_assert(std::size(kProcessScales) == std::size(ui::kEingangProcesses));

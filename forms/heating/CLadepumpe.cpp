@@ -22,7 +22,8 @@ using Rows = FieldTable<record::kLadepumpeFields>;
 const std::vector<LayoutGroup> kLayout = {
     {IDC_LADE_SOURCE_GROUP,
      ui::kLadeSourceGroup,
-     {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN, Rows::Unit(offsetof(R, sourceMin.number))),
+     {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN,
+               Rows::Unit(offsetof(R, sourceMin.number))),
       ComboRow(IDC_LADE_SOURCE_ON_LABEL, ui::kDiffOn, IDC_LADE_SOURCE_ON, Rows::Unit(offsetof(R, minDiffOn))),
       ComboRow(IDC_LADE_SOURCE_OFF_LABEL, ui::kDiffOff, IDC_LADE_SOURCE_OFF, Rows::Unit(offsetof(R, minDiffOff)))}},
     {IDC_LADE_REF_GROUP,

@@ -20,13 +20,19 @@ using R = MischerRegParam;
 using Rows = FieldTable<record::kMischerRegFields>;
 
 const std::vector<LayoutGroup> kLayout = {
-    {IDC_MISCHER_TEMP_GROUP, ui::kMischerTempGroup,
+    {IDC_MISCHER_TEMP_GROUP,
+     ui::kMischerTempGroup,
      {{IDC_MISCHER_SETPOINT_LABEL, ui::kMischerSetpointLabel, IDC_MISCHER_SETPOINT, ControlKind::Combo,
        Rows::Unit(offsetof(R, setpoint.number))},
       {IDC_MISCHER_DIFFERENCE_LABEL, ui::kMischerDifferenceLabel, IDC_MISCHER_DIFFERENCE, ControlKind::Combo,
        Rows::Unit(offsetof(R, difference))}}},
-    {0, nullptr,
-     {{IDC_MISCHER_MODE_LABEL, ui::kMischerModeLabel, IDC_MISCHER_NORMAL, ControlKind::Radios, nullptr,
+    {0,
+     nullptr,
+     {{IDC_MISCHER_MODE_LABEL,
+       ui::kMischerModeLabel,
+       IDC_MISCHER_NORMAL,
+       ControlKind::Radios,
+       nullptr,
        {{IDC_MISCHER_NORMAL, ui::kModeNormal}, {IDC_MISCHER_INVERSE, ui::kModeInverted}}},
       {IDC_MISCHER_RELEASE_OFF, ui::kMischerReleaseOff},
       {IDC_MISCHER_OFF_ACTION_LABEL, ui::kMischerOffActionLabel, IDC_MISCHER_OFF_ACTION, ControlKind::Combo}}},

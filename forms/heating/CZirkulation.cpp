@@ -47,8 +47,10 @@ const std::vector<LayoutGroup> kLayout = {
        IDC_ZIRK_PAUSE_UNIT}}},
     {IDC_ZIRK_MIXING_GROUP,
      ui::kZirkMixingGroup,
-     {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN, Rows::Unit(offsetof(R, mixingStoreMin))),
-      ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF, Rows::Unit(offsetof(R, mixingDiff)))}},
+     {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN,
+               Rows::Unit(offsetof(R, mixingStoreMin))),
+      ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF,
+               Rows::Unit(offsetof(R, mixingDiff)))}},
 };
 
 // The pulse start threshold in tenths of a kelvin: " 0.0" .. " 9.9", "  10".

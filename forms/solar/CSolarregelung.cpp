@@ -38,8 +38,10 @@ const std::vector<LayoutGroup> kLayout = {
       {IDC_SOLAR_OFF_LABEL, ui::kDiffOff, IDC_SOLAR_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
     {IDC_SOLAR_LIMIT_GROUP,
      ui::kSolarLimitGroup,
-     {{IDC_SOLAR_LIMIT_MAX_LABEL, ui::kSolarLimitMax, IDC_SOLAR_LIMIT_MAX, ControlKind::Combo, Rows::Unit(offsetof(R, limitMax))},
-      {IDC_SOLAR_LIMIT_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_LIMIT_HYST, ControlKind::Combo, Rows::Unit(offsetof(R, limitHyst))}}},
+     {{IDC_SOLAR_LIMIT_MAX_LABEL, ui::kSolarLimitMax, IDC_SOLAR_LIMIT_MAX, ControlKind::Combo,
+       Rows::Unit(offsetof(R, limitMax))},
+      {IDC_SOLAR_LIMIT_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_LIMIT_HYST, ControlKind::Combo,
+       Rows::Unit(offsetof(R, limitHyst))}}},
 };
 
 // The limit counts only while a limit temperature is connected.

@@ -35,8 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -449,7 +449,7 @@ TEST(FormTemplateUnits, EveryUnitBesideAListIsItsFieldRowsUnit)
 #define UNITS_ROW(name, code, kind, head, outputCount) {kind, forms::FormsOf##name()},
         FUNCTION_TYPE_ROWS(UNITS_ROW)
 #undef UNITS_ROW
-        {"message", forms::FormsOfMeldung()},
+            {"message", forms::FormsOfMeldung()},
     };
     UnitCount count;
     for (const auto& k : kinds) {

@@ -455,7 +455,7 @@ TEST(FieldTablesTest, ValueListsShowEachCodeAsTheStoresScaleReadsIt)
 TEST(FieldTablesTest, UnitsCountTheirValuesAndTheirTwoTextsNameOneUnit)
 {
     std::vector<Table> tables = AllTables();
-    const FieldInfo beside[] = {record::kZaehlerPositionAsPulses,      record::kZaehlerPositionAsHours,
+    const FieldInfo beside[] = {record::kZaehlerPositionAsPulses,       record::kZaehlerPositionAsHours,
                                 record::kEingangCorrectionAsIrradiance, record::kEingangFactorAsHertz,
                                 record::kEingangFactorAsFlowQuotient,   record::kStartfuncActivationAsIrradiance,
                                 record::kKesselkaskadeHourDifference,   record::kKesselkaskadeOperatingHours};
@@ -475,9 +475,9 @@ TEST(FieldTablesTest, UnitsCountTheirValuesAndTheirTwoTextsNameOneUnit)
             const bool decimals = pattern.find("%ld") == std::string::npos;
             const std::string written =
                 decimals ? platform::FormatC(f.unit.pattern, 4.25) : platform::FormatC(f.unit.pattern, 42L);
-            const std::string number =
-                decimals ? platform::FormatC(pattern.substr(0, pattern.find('f', pattern.find('%')) + 1).c_str(), 4.25)
-                         : std::string("42");
+            const std::string number = decimals
+                ? platform::FormatC(pattern.substr(0, pattern.find('f', pattern.find('%')) + 1).c_str(), 4.25)
+                : std::string("42");
             ASSERT_EQ(written.rfind(number, 0), 0u) << Where(t, f) << ": \"" << written << "\"";
             std::string after = written.substr(number.size());
             after.erase(0, after.find_first_not_of(' '));
