@@ -158,7 +158,7 @@ constexpr DocRow kPidRegelungRows[] = {
     PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidAbsolutShift)),
     When(ValueRow(1, ui::kPidAbsoluteSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, absSetpoint.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, offsetof(PID_RegelungParam, absSetpoint)}),
     HeadingRow(0, ui::kPidDifferenceGroup),
     PidMode(record::RowAt(record::kPidRegelungFields, kPidModes, kPidDifferenzShift)),
@@ -173,11 +173,11 @@ constexpr DocRow kPidRegelungRows[] = {
               }),
     When(ValueRow(1, ui::kPidThreshold,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventThreshold.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, offsetof(PID_RegelungParam, eventThreshold)}),
     When(ValueRow(1, ui::kPidEventSetpoint,
                   record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, eventSetpoint.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, offsetof(PID_RegelungParam, eventSetpoint)}),
     HeadingRow(0, ui::kPidMagnitudeGroup),
     ValueRow(1, ui::kPidMaximum, record::RowAt(record::kPidRegelungFields, offsetof(PID_RegelungParam, outputMax)),
@@ -278,7 +278,7 @@ template <unsigned DaysAt, unsigned TimeAt>
 CString DaysAndTime(const DocText& text, const BYTE* r)
 {
     CString value;
-    value.Format("%d giorni", r[DaysAt]);
+    value.Format(record::RowAt(record::kSchaltuhrFields, DaysAt)->unit.pattern, static_cast<long>(r[DaysAt]));
     return value + ValueSep(text.Format()) + TimeByteText(r[TimeAt]);
 }
 

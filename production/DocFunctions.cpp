@@ -8,6 +8,7 @@
 #include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"
 #include "store/RecordCodec.h"
+#include "store/Zeitprogramm.h"
 #include "texts/CTexte.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ namespace {
 constexpr int kPrograms = 5;
 constexpr int kWindows = 3;
 constexpr unsigned kProgramBytes = 16;
+// The unit after a window's setpoint, written without a space.
+constexpr const char* kSetpointUnit =
+    record::UnitOf(*record::RowAt(record::kZeitfensterFields, offsetof(Zeitfenster, setpoint))).label;
 
 }  // namespace
 
@@ -60,7 +64,7 @@ void WriteZeitfenster(DocText& text, int level, BYTE programCount, BYTE windowCo
             line.Format(kWindowHead, w + 1);
             CString value = TimeOfDayText(window[0]) + " - " + TimeOfDayText(window[1]);
             if (setpoint)
-                value.AppendFormat("%s%d%s", sep.GetString(), window[2], ui::kUnitDegrees);
+                value.AppendFormat("%s%d%s", sep.GetString(), window[2], kSetpointUnit);
             text.Separated(level + 2, line, value);
         }
     }

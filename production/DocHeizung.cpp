@@ -21,12 +21,13 @@ using record::Scale;
 
 constexpr Cond kAlways{Cond::Always};
 
-// A temperature stored as a signed byte, -128..127 deg C.
+// A temperature of the heating-circuit controller stored as a signed byte, -128..127 deg C, in its row's unit.
 template <unsigned kAt>
 CString SignedCelsius(const DocText&, const BYTE* r)
 {
     CString text;
-    text.Format("%d %s", static_cast<signed char>(r[kAt]), ui::kUnitDegrees);
+    text.Format(record::UnitOf(*record::RowAt(record::kHzkrRegFields, kAt)).pattern,
+                static_cast<long>(static_cast<signed char>(r[kAt])));
     return text;
 }
 
@@ -57,9 +58,9 @@ constexpr DocRow kHzkrRegRows[] = {
     ListRow(0, ui::kHzkrMode, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, mode))),
     HeadingRow(0, ui::kHzkrRoomGroup),
     ValueRow(1, ui::kHzkrReduced, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomReduced)),
-             Fmt::Number, kDegrees),
-    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)), Fmt::Number,
-             kDegrees),
+             Fmt::Number),
+    ValueRow(1, ui::kHzkrNormal, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, roomNormal)),
+             Fmt::Number),
     When(LinesRow(1, TimePrograms<HzkrRegParam>), {Cond::NonZero, offsetof(HzkrRegParam, programsInUse)}),
     ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number),
     HeadingRow(0, ui::kHzkrFlowGroup),
@@ -80,13 +81,11 @@ constexpr DocRow kHzkrRegRows[] = {
              Fmt::Number),
     When(ValueRow(2, ui::kHzkrSlopeLabel, &record::kHzkrCurveAsSlope, Fmt::Scaled, "%03.02f"), kBySlope),
     When(ValueRow(2, ui::kHzkrPlus10, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowAtPlus10)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          kByTwoPoints),
-    When(ValueRow(2, ui::kHzkrMinus20, &record::kHzkrCurveAsFlow, Fmt::Number, kDegrees), kByTwoPoints),
-    ValueRow(2, ui::kHzkrFlowMax, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMax)), Fmt::Number,
-             kDegrees),
-    ValueRow(2, ui::kHzkrFlowMin, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMin)), Fmt::Number,
-             kDegrees),
+    When(ValueRow(2, ui::kHzkrMinus20, &record::kHzkrCurveAsFlow, Fmt::Number), kByTwoPoints),
+    ValueRow(2, ui::kHzkrFlowMax, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMax)), Fmt::Number),
+    ValueRow(2, ui::kHzkrFlowMin, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, flowMin)), Fmt::Number),
     HeadingRow(0, ui::kHzkrOutsideGroup),
     HeadingRow(1, ui::kHzkrAveragingTitle),
     HeadingRow(2, ui::kHzkrAveragingFlow),
@@ -122,7 +121,7 @@ constexpr DocRow kHzkrRegRows[] = {
     HeadingRow(1, ui::kHzkrFrostGroup),
     CustomRow(2, ui::kHzkrFrostOutside, SignedCelsius<offsetof(HzkrRegParam, frostOutside)>),
     ValueRow(2, ui::kHzkrFrostRoom, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, frostRoom)),
-             Fmt::Number, kDegrees),
+             Fmt::Number),
 };
 
 // Heating request. The switch-off difference stands under the switch-off temperature when the request has one.
@@ -135,7 +134,9 @@ void AhOffSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE*
     if (record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.kind)) != 0)
         return;
     CString value;
-    value.Format("%ld %s", record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.number)), ui::kUnitDegrees);
+    constexpr const FieldInfo* setpoint =
+        record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, offSetpoint.number));
+    value.Format(record::UnitOf(*setpoint).pattern, record::ReadStored(r, *setpoint));
     text.Separated(row.level, ui::kAnfhOffSetpoint, value);
 }
 
@@ -150,7 +151,7 @@ constexpr DocRow kAnfHeizungRows[] = {
     HeadingRow(0, ui::kAnfhDemandGroup),
     When(ValueRow(1, ui::kAnfhSetpoint,
                   record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, demandSetpoint.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, offsetof(AnfHeizungParam, demandSetpoint)}),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, diffOn)), Fmt::Scaled),
     When(ValueRow(1, ui::kDiffOff, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, diffOff)),
@@ -163,7 +164,7 @@ constexpr DocRow kAnfHeizungRows[] = {
          kAhOffTemp),
     HeadingRow(0, ui::kAnfhBaseGroup),
     ValueRow(1, ui::kAnfhMin, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minDemandTemp)),
-             Fmt::Number, kDegrees),
+             Fmt::Number),
     HeadingRow(0, ui::kAnfhRunGroup),
     ValueRow(1, ui::kAnfhRun, record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minBurnerRun)),
              Fmt::Scaled),
@@ -184,11 +185,11 @@ constexpr DocRow kAnfWarmwasserRows[] = {
     HeadingRow(0, ui::kAnfwGroup),
     When(ValueRow(1, ui::kAnfwSetpoint,
                   record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, setpoint.number)),
-                  Fmt::Number, kDegrees),
+                  Fmt::Number),
          {Cond::Zero, offsetof(AnfWarmwasserParam, setpoint)}),
     When(LinesRow(1, TimePrograms<AnfWarmwasserParam>), {Cond::NonZero, offsetof(AnfWarmwasserParam, programsInUse)}),
     ValueRow(1, ui::kAnfwMin, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, minTemp)),
-             Fmt::Number, kDegrees),
+             Fmt::Number),
     ValueRow(1, ui::kDiffOn, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, diffOn)),
              Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, diffOff)),
@@ -198,7 +199,6 @@ constexpr DocRow kAnfWarmwasserRows[] = {
 };
 
 // Boiler cascade: boilers A, B and C; the third boiler's lines only with three boilers, its demand list always.
-constexpr FieldInfo kKkHours{RECORD_FIELD(KesselkaskadeParam, hourDifference), Scale::TimesTen};
 constexpr FieldInfo kKkDemand[] = {{RECORD_FIELD(KesselkaskadeParam, boilers[0].demand)},
                                    {RECORD_FIELD(KesselkaskadeParam, boilers[1].demand)},
                                    {RECORD_FIELD(KesselkaskadeParam, boilers[2].demand)}};
@@ -258,7 +258,7 @@ constexpr DocRow kKesselkaskadeRows[] = {
     ValueRow(1, "Calda A:", &kKkAutoChange[0], Fmt::YesNo),
     ValueRow(1, "Calda B:", &kKkAutoChange[1], Fmt::YesNo),
     When(ValueRow(1, "Calda C:", &kKkAutoChange[2], Fmt::YesNo), kThreeBoilers),
-    ValueRow(1, "Diff. Ore di Lavoro per Cambio Calda:", &kKkHours, Fmt::Scaled, "%ld ore"),
+    ValueRow(1, "Diff. Ore di Lavoro per Cambio Calda:", &record::kKesselkaskadeHourDifference, Fmt::Scaled),
     HeadingRow(0, "CALDA 1:"),
     ValueRow(1, ui::kDiffOn, &kKkOn[0], Fmt::Scaled),
     ValueRow(1, ui::kDiffOff, &kKkOff[0], Fmt::Scaled),

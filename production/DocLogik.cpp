@@ -153,15 +153,17 @@ constexpr DocRow kZaehlerRows[] = {
     When(CustomRow(0, ui::kZaehlerPositionLabel,
                    [](const DocText&, const BYTE* r) {
                        CString text;
-                       text.Format("%ld %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitPulses);
+                       text.Format(record::kZaehlerPositionAsPulses.unit.pattern,
+                                   Word(r, offsetof(ZaehlerParam, position)));
                        return text;
                    }),
          kPulses),
     When(CustomRow(0, ui::kZaehlerPositionLabel,
                    [](const DocText&, const BYTE* r) {
                        CString text;
-                       text.Format("%ld %s %ld %s", Word(r, offsetof(ZaehlerParam, position)), ui::kUnitHours,
-                                   record::ReadStored(r, kZaehlerMinutes), kZaehlerMinutes.unit.label);
+                       text.Format(record::kZaehlerPositionAsHours.unit.pattern,
+                                   Word(r, offsetof(ZaehlerParam, position)));
+                       text.AppendFormat(" %ld %s", record::ReadStored(r, kZaehlerMinutes), kZaehlerMinutes.unit.label);
                        return text;
                    }),
          {Cond::Zero, kZaehlerModeAt}),

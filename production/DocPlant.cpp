@@ -66,37 +66,24 @@ const char* GroupB(int group)
     return group == 1 ? "Def. Utente" : "Generale";
 }
 
-CString CorrectionText(BYTE v)
-{
-    const int tenths = record::DifferenceTenths(v);
-    return tenths > -100 && tenths < 100 ? Formatted("%02.01f K", tenths / 10.0) : Number("%ld K", tenths / 10);
-}
-
 CString ElectricalEnd(int quantity, int e)
 {
-    if (quantity == kGroesseSpannung)
-        return Formatted("%03.2f V", e / 20.0);
-    if (quantity == kGroesseStrom)
-        return Formatted("%02.1f mA", e / 10.0);
-    return Formatted("%03.2f k", e / 20.0);
+    const record::SignalScale& scale = record::SignalScaleOf(quantity);
+    return Formatted(scale.unit.pattern, e / scale.divisor);
 }
 
 CString PhysicalEnd(int process, int p)
 {
-    switch (process) {
-    case 1: return Number(kDegrees, p * 10L);
-    case 2: return Number("%ld W/m²", p * 100L);
-    case 6: return Number("%ld l/h", p * 100L);
-    case 7: return Number("%ld bar", p);
-    default: return Number("%ld", p * 10L);
-    }
+    const record::ProcessScale& scale = record::ProcessScaleOf(process);
+    return Number(scale.unit.Counted() ? scale.unit.pattern : "%ld", p * scale.step);
 }
 
 void WriteEingang(DocText& text, int n, const EingangParam& r)
 {
     const int s = kInputs;
     const CString designation = WithDigit(CTexte().GetEingangBezeichnung(text.Opt().file, r), r.digit);
-    const CString averaging = Formatted("%02.1f Sek", r.averaging / 10.0);
+    const CString averaging = Formatted(
+        record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging))->unit.pattern, r.averaging / 10.0);
     const bool electrical = r.quantity == kGroesseSpannung ||
         (n == static_cast<int>(layout::kStromEingang) &&
          (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
@@ -107,7 +94,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, "GBS");
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, ui::kEingangCorrectionLabel, Number("%ld W/m²", static_cast<signed char>(r.correction)));
+        text.Column(
+            s, ui::kEingangCorrectionLabel,
+            Number(record::kEingangCorrectionAsIrradiance.unit.pattern, static_cast<signed char>(r.correction)));
         text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangAnalog && electrical) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
@@ -131,7 +120,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, ui::kEingangCorrectionLabel, CorrectionText(r.correction));
+        text.Column(s, ui::kEingangCorrectionLabel, UnitText(r.correction, kUnitDifference));
         text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangDigital) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
@@ -150,8 +139,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         } else {
             text.Column(s, ui::kEingangMeanLabel, averaging);
             text.Column(s, ui::kEingangQuotientLabel,
-                        r.quantity == kGroesseWind ? Formatted("%03.02f Hz", r.factor / 100.0)
-                                                   : Formatted("%02.01f l/imp", r.factor / 2.0));
+                        r.quantity == kGroesseWind
+                            ? Formatted(record::kEingangFactorAsHertz.unit.pattern, r.factor / 100.0)
+                            : Formatted(record::kEingangFactorAsFlowQuotient.unit.pattern, r.factor / 2.0));
         }
     } else {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
@@ -160,7 +150,8 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
 
 CString OutputValue(BYTE v, bool pwm)
 {
-    return pwm ? Formatted("%02.01f %%", v * 5 / 10.0) : Formatted("%03.02f V", v / 20.0);
+    const record::AnalogOutputScale& scale = record::AnalogOutputScaleOf(pwm);
+    return Formatted(scale.unit.pattern, v / scale.divisor);
 }
 
 const char* OutputGroup(int group)

@@ -14,8 +14,10 @@
 
 #include "production/DocLayout.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 
 #include <span>
+#include <string_view>
 
 namespace doc {
 
@@ -79,16 +81,21 @@ struct DocRow {
     unsigned at = 0;  // a source, output list or Lines row without a field row: the offset of what it writes
 };
 
-// The pattern of a value: the row's own, or for a number counted in a unit the unit's (the field row's
-// record::Unit). A row that states its own pattern for a field with a unit does not compile. Every value row names
-// its field row: where the sanitizers keep null checks, a table row's address compared with null is no constant.
+// The pattern of a value: the unit's of its field row (record::UnitOf: the unit it is counted in, or its scale's
+// degrees, kelvins or W/m2), or the row's own for a value without a unit. A row that states the unit's pattern again,
+// or any pattern for a number counted in a unit of its row, does not compile; a temperature may be written in a
+// display of the documentation's own (kDegreesTight). Every value row names its field row: where the sanitizers keep
+// null checks, a table row's address compared with null is no constant.
 constexpr const char* ValuePattern(const record::FieldInfo* field, Fmt fmt, const char* pattern)
 {
-    if (!field->unit.Counted())
+    const record::Unit& unit = record::UnitOf(*field);
+    if (!unit.Counted())
         return pattern;
-    if (pattern)
+    if (pattern && (field->unit.Counted() || std::string_view(pattern) == std::string_view(unit.pattern)))
         throw "the field row states the value's unit";
-    return fmt == Fmt::Number ? field->unit.pattern : nullptr;
+    if (pattern)
+        return pattern;
+    return fmt == Fmt::Number || fmt == Fmt::Scaled ? unit.pattern : nullptr;
 }
 
 constexpr DocRow ColumnRow(const char* label, const record::FieldInfo* field, Fmt fmt, const char* pattern = nullptr)

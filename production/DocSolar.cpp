@@ -19,7 +19,6 @@ namespace {
 using record::FieldInfo;
 using record::Scale;
 
-constexpr char kIrradiance[] = "%ld W/m²";
 constexpr int kParticipants = 10;
 
 // The participants in use: the count byte, never more than the record holds.
@@ -40,14 +39,12 @@ constexpr DocRow kSolarregelungRows[] = {
     SourceRow(DocRow::Outputs16, 1, ui::kSolarOutput, offsetof(SolarregelungParam, outputs)),
     HeadingRow(0, ui::kSolarCollectorGroup),
     ValueRow(1, ui::kSolarCollectorMax,
-             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorMax)), Fmt::Number,
-             kDegrees),
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorMax)), Fmt::Number),
     ValueRow(1, ui::kHysteresis,
              record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, collectorHyst)), Fmt::Scaled),
     HeadingRow(0, ui::kKuehlReferenceGroup),
     ValueRow(1, ui::kKuehlReferenceMax,
-             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceMax)), Fmt::Number,
-             kDegrees),
+             record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceMax)), Fmt::Number),
     ValueRow(1, ui::kHysteresis,
              record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, referenceHyst)), Fmt::Scaled),
     HeadingRow(0, ui::kSolarDiffGroup),
@@ -57,8 +54,7 @@ constexpr DocRow kSolarregelungRows[] = {
              Fmt::Scaled),
     When(HeadingRow(0, ui::kSolarLimitGroup), kLimitInUse),
     When(ValueRow(1, ui::kSolarLimitMax,
-                  record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitMax)), Fmt::Number,
-                  kDegrees),
+                  record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitMax)), Fmt::Number),
          kLimitInUse),
     When(ValueRow(1, ui::kHysteresis,
                   record::RowAt(record::kSolarregelungFields, offsetof(SolarregelungParam, limitHyst)), Fmt::Scaled),
@@ -101,8 +97,7 @@ constexpr DocRow kSolarvorrangRows[] = {
     ValueRow(1, ui::kFromPriority,
              record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, timerFromPriority)), Fmt::Number),
     When(ValueRow(1, ui::kRadiationThreshold,
-                  record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, activation)), Fmt::Scaled,
-                  kIrradiance),
+                  record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, activation)), Fmt::Scaled),
          {Cond::NonZero, offsetof(SolarvorrangParam, radiation)}),
     ValueRow(1, ui::kRunTime, record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, runTime)),
              Fmt::Number),
@@ -110,8 +105,6 @@ constexpr DocRow kSolarvorrangRows[] = {
              Fmt::Number),
 };
 
-// Start function: the activation threshold is an irradiation with a radiation sensor, a plain number without.
-constexpr FieldInfo kSfIrradiance{RECORD_FIELD(StartfuncParam, activation), Scale::TimesTen};
 constexpr unsigned kSfRadiationKind = offsetof(StartfuncParam, radiation);
 
 void StartParticipants(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
@@ -141,7 +134,7 @@ constexpr DocRow kStartfuncRows[] = {
     ValueRow(0, ui::kRunTime, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, runTime)), Fmt::Number),
     ValueRow(0, ui::kInterval, record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, interval)),
              Fmt::Number),
-    When(ValueRow(0, ui::kStartRadiationThreshold, &kSfIrradiance, Fmt::Scaled, kIrradiance),
+    When(ValueRow(0, ui::kStartRadiationThreshold, &record::kStartfuncActivationAsIrradiance, Fmt::Scaled),
          {Cond::NonZero, kSfRadiationKind}),
     When(ValueRow(0, ui::kStartPlainThreshold,
                   record::RowAt(record::kStartfuncFields, offsetof(StartfuncParam, activation)), Fmt::Number),

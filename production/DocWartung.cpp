@@ -29,12 +29,15 @@ std::int32_t Word(const BYTE* record, unsigned offset)
 
 // The factor, or with both temperatures the frost-protection share in the row's unit.
 constexpr const FieldInfo& kWmzFactor = *record::RowAt(record::kWmzFields, offsetof(WMZParam, factor));
+// The fixed flow, stored in steps of 50 l/h.
+constexpr const FieldInfo& kWmzFlow = *record::RowAt(record::kWmzFields, offsetof(WMZParam, flowRate.number));
 
-// Hundredths with two decimals and the unit.
-CString HundredthsText(const BYTE* r, unsigned offset, const char* unit)
+// Hundredths with two decimals in the unit of the field's row.
+CString HundredthsText(const BYTE* r, unsigned offset)
 {
+    const FieldInfo* row = record::FindField(record::kWmzFields, offset);
     CString text;
-    text.Format("%03.2f %s", Word(r, offset) / 100.0, unit);
+    text.Format(row->unit.pattern, Word(r, offset) / 100.0);
     return text;
 }
 
@@ -51,7 +54,7 @@ void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const B
     value.Format(kWmzFactor.unit.pattern, record::ReadStored(r, kWmzFactor));
     text.Separated(row.level, ui::kWmzFrostProtection, value);
     if (record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.kind)) == 0) {
-        value.Format("%ld l/h", record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.number)) * 50);
+        value.Format(kWmzFlow.unit.pattern, record::ReadStored(r, kWmzFlow) * 50);
         text.Separated(row.level, ui::kWmzFlow, value);
     }
     text.Heading(row.level, "Calibr.:");
@@ -62,24 +65,26 @@ void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const B
     }
     // One difference over the whole range, or the two points of the calibration.
     if (Word(r, offsetof(WMZParam, lowerDiff)) == Word(r, offsetof(WMZParam, upperDiff))) {
-        text.Separated(calibration, ui::kWmzCommonDiff,
-                       HundredthsText(r, offsetof(WMZParam, lowerDiff), ui::kUnitKelvin));
+        text.Separated(calibration, ui::kWmzCommonDiff, HundredthsText(r, offsetof(WMZParam, lowerDiff)));
         return;
     }
     text.Heading(calibration, ui::kWmzCalibrationTemp);
-    text.Separated(calibration + 1, ui::kWmzLower, HundredthsText(r, offsetof(WMZParam, lowerTemp), ui::kUnitDegrees));
-    text.Separated(calibration + 1, ui::kWmzUpper, HundredthsText(r, offsetof(WMZParam, upperTemp), ui::kUnitDegrees));
+    text.Separated(calibration + 1, ui::kWmzLower, HundredthsText(r, offsetof(WMZParam, lowerTemp)));
+    text.Separated(calibration + 1, ui::kWmzUpper, HundredthsText(r, offsetof(WMZParam, upperTemp)));
     text.Heading(calibration, ui::kWmzDiff);
-    text.Separated(calibration + 1, ui::kWmzLower, HundredthsText(r, offsetof(WMZParam, lowerDiff), ui::kUnitKelvin));
-    text.Separated(calibration + 1, ui::kWmzUpper, HundredthsText(r, offsetof(WMZParam, upperDiff), ui::kUnitKelvin));
+    text.Separated(calibration + 1, ui::kWmzLower, HundredthsText(r, offsetof(WMZParam, lowerDiff)));
+    text.Separated(calibration + 1, ui::kWmzUpper, HundredthsText(r, offsetof(WMZParam, upperDiff)));
 }
 
 CString HeatMeterReading(const DocText&, const BYTE* r)
 {
+    constexpr const record::Unit& mwh = record::RowAt(record::kWmzFields, offsetof(WMZParam, readingMwh))->unit;
+    constexpr const record::Unit& kwh = record::RowAt(record::kWmzFields, offsetof(WMZParam, readingKwh))->unit;
     CString text;
-    text.Format("%d MWh %02.1f kWh", Word(r, offsetof(WMZParam, readingMwh)),
-                static_cast<std::uint32_t>(Word(r, offsetof(WMZParam, readingKwh))) / 10.0);
-    return text;
+    CString tenths;
+    text.Format(mwh.pattern, static_cast<long>(Word(r, offsetof(WMZParam, readingMwh))));
+    tenths.Format(kwh.pattern, static_cast<std::uint32_t>(Word(r, offsetof(WMZParam, readingKwh))) / 10.0);
+    return text + " " + tenths;
 }
 
 constexpr DocRow kWmzRows[] = {
@@ -132,7 +137,9 @@ void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const
         record::ReadStored(r, kZkMode) == kZirkulationZeit)
         return;
     CString value;
-    value.Format("%ld %s", record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.number)), ui::kUnitDegrees);
+    constexpr const FieldInfo* setpoint =
+        record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, setpoint.number));
+    value.Format(record::UnitOf(*setpoint).pattern, record::ReadStored(r, *setpoint));
     text.Separated(row.level, ui::kZirkSetpoint, value);
 }
 
@@ -164,7 +171,7 @@ constexpr DocRow kZirkulationRows[] = {
              Fmt::Scaled),
     When(HeadingRow(0, ui::kZirkPulseGroup), kPulseModes),
     When(ValueRow(1, ui::kZirkRise, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, tapRise)),
-                  Fmt::Scaled, "%02.01f K"),
+                  Fmt::Scaled),
          kPulseModes),
     When(ValueRow(1, ui::kZirkRun, record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, runTime)),
                   Fmt::Scaled),
@@ -174,8 +181,7 @@ constexpr DocRow kZirkulationRows[] = {
          kPulseModes),
     When(HeadingRow(0, ui::kZirkMixingGroup), kWithStore),
     When(ValueRow(1, ui::kZirkStoreMin,
-                  record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingStoreMin)), Fmt::Number,
-                  kDegrees),
+                  record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingStoreMin)), Fmt::Number),
          kWithStore),
     When(ValueRow(1, ui::kZirkMixingDiff,
                   record::RowAt(record::kZirkulationFields, offsetof(ZirkulationParam, mixingDiff)), Fmt::Scaled),

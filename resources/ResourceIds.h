@@ -300,6 +300,9 @@
 #define IDC_ZP_HOUR1 1684                // "Ora" beside the end box of each window
 #define IDC_ZP_HOUR2 1685
 #define IDC_ZP_HOUR3 1686
+#define IDC_ZP_SETPOINT_UNIT1 1787  // the setpoint's unit beside the setpoint box of each window
+#define IDC_ZP_SETPOINT_UNIT2 1788
+#define IDC_ZP_SETPOINT_UNIT3 1789
 
 // The release input of the input-variable forms (heading, "Fonte:", source kind, number, variable, mode label and
 // mode list), the same in every function type that has one.

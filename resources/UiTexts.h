@@ -186,7 +186,6 @@ inline constexpr char kZeitprogrammNo[] = "no";
 inline constexpr char kZeitprogrammYes[] = "sì";
 inline constexpr char kZeitprogrammTab[] = "Prog.Temp.%d";                  // with the program number 1..5
 inline constexpr const char* kZeitprogrammDays[] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};  // Monday first
-inline constexpr char kZeitprogrammHour[] = "Ora";
 
 // ==== Object kinds, pins and function output variables ====
 
@@ -325,6 +324,7 @@ inline constexpr char kUnitPercent[] = "%";
 inline constexpr char kUnitSeconds[] = "Sec";  // time-byte lists: 0 to 90
 inline constexpr char kUnitMinutes[] = "Min";  // 91 to 156
 inline constexpr char kUnitHours[] = "Ore";    // 157 on
+inline constexpr char kUnitClock[] = "Ora";    // after a time of day
 
 // Charge pump forms.
 inline constexpr char kTitleLadepumpe[] = "P O M P A  D I  C A R I C O";

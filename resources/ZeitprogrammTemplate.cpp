@@ -1,6 +1,6 @@
 // Dialog template of the time programs: the three options in a group, the row of program tabs, and under it the
-// seven days and the three time windows (start, a dash, end, "Ora", setpoint, "°C") of the current program. The
-// number lists stand here; the words are set when the dialog starts.
+// seven days and the three time windows (start, a dash, end, its unit, setpoint, its unit) of the current program. The
+// number lists stand here; the words and the units are set when the dialog starts.
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
 #include "resources/ValueLists.h"
@@ -22,12 +22,12 @@ constexpr int kInside = kWidth - 14;
 constexpr int kOptionStep = 94;
 
 struct WindowRow {
-    UINT start, end, hour, setpoint;
+    UINT start, end, hour, setpoint, setpointUnit;
 };
 constexpr WindowRow kWindows[] = {
-    {IDC_ZP_START1, IDC_ZP_END1, IDC_ZP_HOUR1, IDC_ZP_SETPOINT1},
-    {IDC_ZP_START2, IDC_ZP_END2, IDC_ZP_HOUR2, IDC_ZP_SETPOINT2},
-    {IDC_ZP_START3, IDC_ZP_END3, IDC_ZP_HOUR3, IDC_ZP_SETPOINT3},
+    {IDC_ZP_START1, IDC_ZP_END1, IDC_ZP_HOUR1, IDC_ZP_SETPOINT1, IDC_ZP_SETPOINT_UNIT1},
+    {IDC_ZP_START2, IDC_ZP_END2, IDC_ZP_HOUR2, IDC_ZP_SETPOINT2, IDC_ZP_SETPOINT_UNIT2},
+    {IDC_ZP_START3, IDC_ZP_END3, IDC_ZP_HOUR3, IDC_ZP_SETPOINT3, IDC_ZP_SETPOINT_UNIT3},
 };
 constexpr UINT kDays[] = {IDC_ZP_MONDAY, IDC_ZP_TUESDAY,  IDC_ZP_WEDNESDAY, IDC_ZP_THURSDAY,
                           IDC_ZP_FRIDAY, IDC_ZP_SATURDAY, IDC_ZP_SUNDAY};
@@ -60,7 +60,7 @@ std::vector<ControlTemplate> Controls()
         controls.push_back({ControlClass::ComboBox, kWindows[w].end, kList, {75, y, 44, 100}, "", times});
         controls.push_back({ControlClass::Static, kWindows[w].hour, SS_LEFT, {123, y + 2, 22, 8}});
         controls.push_back({ControlClass::ComboBox, kWindows[w].setpoint, kList, {157, y, 36, 100}, "", setpoints});
-        controls.push_back({ControlClass::Static, IDC_STATIC_ITEM, SS_LEFT, {197, y + 2, 16, 8}, "°C"});
+        controls.push_back({ControlClass::Static, kWindows[w].setpointUnit, SS_LEFT, {197, y + 2, 16, 8}});
     }
     controls.push_back(
         {ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {kWidth / 2 - 62, 166, 50, 14}});

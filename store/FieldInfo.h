@@ -19,8 +19,10 @@
 //         record::Listed(RECORD_FIELD(ExampleParam, mode), kModeCodes, ui::kExampleModes, 1, record::Repair::Range),
 //     };
 //
-// A number counted in a unit names its unit row (store/FieldUnits.h) with In: the form's unit static after the
-// field's control and the documentation's value both read the unit from the field's row.
+// A value has its unit in its row: a number counted in a unit names its unit row (store/FieldUnits.h) with In, a
+// temperature, difference or hysteresis byte has its scale's (record::UnitOf). The form's unit static after the
+// field's control (forms::FieldTable::Unit) and the documentation's value both read the unit from the field's row;
+// no unit is typed beside a control.
 //         record::Ranged(RECORD_FIELD(ExampleParam, runTime), record::Scale::Plain, 0, 120, 10).In(unit::kMinutes),
 //
 // A value list is one row: its codes (in the record header) and the words a person picks (resources/UiTexts.h),
@@ -114,11 +116,14 @@ long ReadField(const BYTE* record, const FieldRef& field);
 // Writes the value into the field; a bit field keeps the word's other bits.
 void WriteField(BYTE* record, const FieldRef& field, long value);
 
-// The unit a field's number counts in: the text a form shows after the field's control, and the printf pattern the
-// documentation writes the stored number with (each unit once, in store/FieldUnits.h).
+// The unit a field's value counts in: the text a form shows after the field's control, and the printf pattern the
+// documentation writes the value with, a whole number (%ld) or, for a value in tenths or hundredths, its decimals
+// (each unit once, in store/FieldUnits.h).
 struct Unit {
     const char* label = "";    // the form's unit static: "Min"
     const char* pattern = "";  // the documentation's value: "%ld min"; empty: no unit
+    // The documentation's word for the unit where it is not the form's ("Sek" beside "Sec"); null: the form's.
+    const char* docWord = nullptr;
 
     constexpr bool Counted() const { return pattern[0] != '\0'; }
 };
@@ -282,15 +287,6 @@ consteval const FieldInfo* RowAt(std::span<const FieldInfo> table, unsigned offs
         if (row.field.offset == offset && row.field.bits != 0 && row.field.shift == shift)
             return &row;
     throw "the field table has no bit field at that offset and bit";
-}
-
-// The text a form shows after the control of a field counted in a unit (the row's Unit); a row without a unit does
-// not compile.
-consteval const char* UnitLabel(const FieldInfo* row)
-{
-    if (!row->unit.Counted())
-        throw "the field row has no unit";
-    return row->unit.label;
 }
 
 template <class Record>

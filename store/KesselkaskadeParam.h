@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Quelle.h"
 
 #include <cstddef>
@@ -68,5 +69,14 @@ inline constexpr FieldInfo kKesselkaskadeFields[] = {
         .Each(3, sizeof(KesselBlock))
         .At(at::Byte(53), 6),
 };
+
+// The sequence change's difference in the hours the service dialog and the documentation show (steps of 10), and
+// each boiler's operating hours, which the service dialog edits by hand; both counted in hours.
+inline constexpr FieldInfo kKesselkaskadeHourDifference =
+    Ranged(RECORD_FIELD(KesselkaskadeParam, hourDifference), Scale::TimesTen, 1, 250, 10).In(unit::kOperatingHours);
+inline constexpr FieldInfo kKesselkaskadeOperatingHours =
+    Unrepaired(RECORD_FIELD(KesselkaskadeParam, boilers[0].hours), Scale::Plain, 0, 65535)
+        .In(unit::kOperatingHours)
+        .Each(3, sizeof(KesselBlock));
 
 }  // namespace record

@@ -8,16 +8,25 @@
 #include "store/AusgangParam.h"
 #include "store/EingangParam.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/MeldungParam.h"
 #include "store/PotentiostatParam.h"
 #include "store/ReglerEinstellungen.h"
 #include "store/SharedCodes.h"
+
+#include <cstddef>
+#include <iterator>
 
 namespace record {
 
 // In the order of the input form's type buttons and their words.
 inline constexpr BYTE kEingangTypCodes[] = {kEingangUnbenutzt, kEingangAnalog, kEingangDigital, kEingangImpuls};
 inline constexpr BYTE kSensorTypCodes[] = {1, 2, 3, 4};
+
+// The input's averaging time in tenths of a second: the form shows "Sec" after it, the documentation writes "Sek".
+inline constexpr char kSecondsDocWord[] = "Sek";
+inline constexpr auto kSecondTenthsPattern = unit::Joined("%02.1f ", kSecondsDocWord);
+inline constexpr Unit kSecondTenths{ui::kEingangMeanUnit, kSecondTenthsPattern.data(), kSecondsDocWord};
 
 inline constexpr FieldInfo kEingangFields[] = {
     Listed(RECORD_FIELD(EingangParam, type), kEingangTypCodes, ui::kEingangTypes, kEingangUnbenutzt, Repair::Hand),
@@ -27,18 +36,75 @@ inline constexpr FieldInfo kEingangFields[] = {
     ByHand(RECORD_FIELD(EingangParam, divisor), Scale::Plain, 1, 250, 1),
     ByHand(RECORD_FIELD(EingangParam, group), Scale::Plain, 0, 5, 0),
     ByHand(RECORD_FIELD(EingangParam, digit), Scale::Plain, 0, 9, 0),
-    ByHand(RECORD_FIELD(EingangParam, averaging), Scale::Tenths, 0, 60, 10),
-    // Wind 1..100, flow 1..200.
+    ByHand(RECORD_FIELD(EingangParam, averaging), Scale::Tenths, 0, 60, 10).In(kSecondTenths),
+    // Wind 1..100, flow 1..200 (kEingangFactorAsHertz, kEingangFactorAsFlowQuotient).
     ByHand(RECORD_FIELD(EingangParam, factor), Scale::Plain, 1, 200, 1),
     ByHand(RECORD_FIELD(EingangParam, processQuantity), Scale::Plain, 0, 7, 0),
     Flag(RECORD_FIELD(EingangParam, sensorCheck)),
-    // A temperature correction of -9.9..9.9 K; other types keep other values or none.
+    // A temperature correction of -9.9..9.9 K; other types keep other values or none (a solar input's
+    // kEingangCorrectionAsIrradiance).
     ByHand(RECORD_FIELD(EingangParam, correction), Scale::Difference, 157, 99, 0),
     ByHand(RECORD_FIELD(EingangParam, scaleInLow), Scale::Plain, 0, 249, 0),
     ByHand(RECORD_FIELD(EingangParam, scaleOutLow), Scale::Plain, 0, 15, 0),
     ByHand(RECORD_FIELD(EingangParam, scaleInHighMinus1), Scale::Plain, 0, 249, 199),
     ByHand(RECORD_FIELD(EingangParam, scaleOutHigh), Scale::Plain, 0, 15, 10),
 };
+
+// The correction byte and the factor in their other meanings, each with its unit: a solar input's correction in
+// W/m2, a wind input's factor in hundredths of a hertz, a flow input's in half litres per pulse.
+inline constexpr FieldInfo kEingangCorrectionAsIrradiance =
+    ByHand(RECORD_SIGNED(EingangParam, correction), Scale::Signed, -99, 99, 0).In(unit::kIrradiance);
+inline constexpr Unit kHertzHundredths{ui::kUnitHertz, "%03.02f Hz"};
+inline constexpr FieldInfo kEingangFactorAsHertz =
+    ByHand(RECORD_FIELD(EingangParam, factor), Scale::Hundredths, 1, 100, 1).In(kHertzHundredths);
+inline constexpr Unit kLitresPerPulseHalves{ui::kUnitFlowQuotient, "%02.01f l/imp"};
+inline constexpr FieldInfo kEingangFactorAsFlowQuotient =
+    ByHand(RECORD_FIELD(EingangParam, factor), Scale::Plain, 1, 200, 1).In(kLitresPerPulseHalves);
+
+// The signal end of a voltage, current or resistance input's scale: a stored step is 1/divisor of the unit.
+struct SignalScale {
+    long quantity;
+    double divisor;
+    Unit unit;
+};
+inline constexpr SignalScale kSignalScales[] = {
+    {kGroesseSpannung, 20.0, {ui::kUnitVolt, "%03.2f V"}},
+    {kGroesseStrom, 10.0, {ui::kUnitMilliampere, "%02.1f mA"}},
+    {kGroesseWiderstand, 20.0, {ui::kUnitKiloohm, "%03.2f k"}},
+};
+// The scale of the quantity; a quantity of none of them is read as a resistance.
+constexpr const SignalScale& SignalScaleOf(long quantity)
+{
+    for (const SignalScale& scale : kSignalScales)
+        if (scale.quantity == quantity)
+            return scale;
+    return kSignalScales[2];
+}
+
+// The physical end of the same scale, by the input's process quantity (code i the word i of ui::kEingangProcesses):
+// a stored step is `step` of the unit, and the list offers `count` steps from 0. A quantity without a unit is a plain
+// number in steps of 10.
+struct ProcessScale {
+    long step;
+    int count;
+    Unit unit;
+};
+inline constexpr ProcessScale kProcessScales[] = {
+    {10, 11, {}},                        // none
+    {10, 11, unit::kDegrees},            // temperature
+    {100, 11, unit::kIrradiance},        // solar irradiance
+    {10, 11, {}},                        // voltage
+    {10, 11, {}},                        // current
+    {10, 11, {}},                        // resistance
+    {100, 16, unit::kLitresPerHour},     // flow
+    {1, 16, {ui::kUnitBar, "%ld bar"}},  // pressure
+};
+static_assert(std::size(kProcessScales) == std::size(ui::kEingangProcesses));
+// The scale of a process quantity; a code beyond the list is a plain number.
+constexpr const ProcessScale& ProcessScaleOf(long code)
+{
+    return kProcessScales[code >= 0 && static_cast<size_t>(code) < std::size(kProcessScales) ? code : 0];
+}
 
 inline constexpr BYTE kAusgangTypCodes[] = {kAusgangUnbenutzt, kAusgangSchalt, kAusgangDrehzahl, kAusgangMischer,
                                             kAusgangDatenleitung};
@@ -56,11 +122,25 @@ inline constexpr FieldInfo kAusgangFields[] = {
     // Outputs 15 and 16 only.
     ByHand(RECORD_FIELD(AusgangParam, scaleInLow), Scale::Plain, 0, 99, 0),
     ByHand(RECORD_FIELD(AusgangParam, scaleInHigh), Scale::Plain, 1, 100, 100),
+    // The output's values in the unit of its signal (AnalogOutputScaleOf).
     ByHand(RECORD_FIELD(AusgangParam, scaleOutLow), Scale::Plain, 0, 200, 0),
     ByHand(RECORD_FIELD(AusgangParam, scaleOutHigh), Scale::Plain, 0, 200, 200),
     ByHand(RECORD_FIELD(AusgangParam, digitalLevel), Scale::Plain, 0, 200, 200),
     Flag(RECORD_FIELD(AusgangParam, pwm)),
 };
+
+// The values an analog output puts out, in volts or, with pulse-width modulation, in percent: a stored step is
+// 1/divisor of the unit.
+struct AnalogOutputScale {
+    double divisor;
+    Unit unit;
+};
+inline constexpr AnalogOutputScale kAnalogOutputVolts{20.0, {ui::kUnitVolt, "%03.02f V"}};
+inline constexpr AnalogOutputScale kAnalogOutputPercent{2.0, {ui::kUnitPercent, "%02.01f %%"}};
+constexpr const AnalogOutputScale& AnalogOutputScaleOf(bool pwm)
+{
+    return pwm ? kAnalogOutputPercent : kAnalogOutputVolts;
+}
 
 inline constexpr FieldInfo kAntiblockierschutzFields[] = {
     Flag(RECORD_FIELD(AntiblockierschutzParam, weekdays[0])).Each(7, 1),

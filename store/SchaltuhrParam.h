@@ -6,6 +6,7 @@
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/Zeitprogramm.h"
 
 #include <cstddef>
@@ -39,9 +40,9 @@ inline constexpr FieldInfo kSchaltuhrFields[] = {
     Ranged(RECORD_FIELD(SchaltuhrParam, nominalValue), Scale::Temperature, 0, 99, 5).At(at::Byte(5)),
     // The blocking times count only with a blocking source.
     ByHand(RECORD_FIELD(SchaltuhrParam, blockMinTime), Scale::Duration, 0, 202, 0).At(at::Byte(8)),
-    ByHand(RECORD_FIELD(SchaltuhrParam, blockMinDays), Scale::Plain, 0, 31, 0).At(at::Byte(9)),
+    ByHand(RECORD_FIELD(SchaltuhrParam, blockMinDays), Scale::Plain, 0, 31, 0).In(unit::kDays).At(at::Byte(9)),
     ByHand(RECORD_FIELD(SchaltuhrParam, blockTime), Scale::Duration, 0, 202, 0).At(at::Byte(10)),
-    ByHand(RECORD_FIELD(SchaltuhrParam, blockDays), Scale::Plain, 0, 31, 0).At(at::Byte(11)),
+    ByHand(RECORD_FIELD(SchaltuhrParam, blockDays), Scale::Plain, 0, 31, 0).In(unit::kDays).At(at::Byte(11)),
 };
 
 }  // namespace record

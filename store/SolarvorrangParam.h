@@ -40,7 +40,9 @@ namespace record {
 // Field table (see FieldInfo.h). Participant j and its priority are stored in bytes 64 + 2j and 65 + 2j.
 inline constexpr FieldInfo kSolarvorrangFields[] = {
     Ranged(RECORD_FIELD(SolarvorrangParam, participantCount), Scale::Plain, 2, 10, 2).At(at::Byte(0)),
-    Ranged(RECORD_FIELD(SolarvorrangParam, activation), Scale::TimesTen, 0, 90, 20).At(at::Byte(1)),
+    Ranged(RECORD_FIELD(SolarvorrangParam, activation), Scale::TimesTen, 0, 90, 20)
+        .In(unit::kIrradiance)
+        .At(at::Byte(1)),
     Ranged(RECORD_FIELD(SolarvorrangParam, runTime), Scale::Plain, 0, 120, 20).In(unit::kMinutes).At(at::Byte(2)),
     Ranged(RECORD_FIELD(SolarvorrangParam, waitTime), Scale::Plain, 0, 20, 5).In(unit::kMinutes).At(at::Byte(3)),
     // Then never above the participant count.

@@ -42,11 +42,15 @@ inline constexpr FieldInfo kStartfuncFields[] = {
     Ranged(RECORD_FIELD(StartfuncParam, interval), Scale::Plain, 0, 120, 10).In(unit::kMinutes).At(at::Byte(2)),
     Ranged(RECORD_FIELD(StartfuncParam, windowStart), Scale::TimeOfDay, 0, 143, 42).At(at::Byte(3)),
     Ranged(RECORD_FIELD(StartfuncParam, windowEnd), Scale::TimeOfDay, 0, 143, 48).At(at::Byte(4)),
-    // 0..90 (10 W/m2) with a radiation sensor, 0..99 without.
+    // 0..90 (10 W/m2) with a radiation sensor, 0..99 without (kStartfuncActivationAsIrradiance).
     ByHand(RECORD_FIELD(StartfuncParam, activation), Scale::Plain, 0, 99, 20).At(at::Byte(5)),
     Flag(RECORD_FIELD(StartfuncParam, flushOutputs[0])).Each(16, 1).At(at::Flags(6)),
     // Function number + 1 of a solar control of the same file, else 0.
     ByHand(RECORD_FIELD(StartfuncParam, solarControls[0]), Scale::Plain, 0, 45, 0).Each(10, 1).At(at::Bytes(64)),
 };
+
+// The activation threshold with a radiation sensor: an irradiance in steps of 10 W/m2, with its unit.
+inline constexpr FieldInfo kStartfuncActivationAsIrradiance =
+    ByHand(RECORD_FIELD(StartfuncParam, activation), Scale::TimesTen, 0, 90, 20).In(unit::kIrradiance);
 
 }  // namespace record

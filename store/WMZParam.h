@@ -46,16 +46,16 @@ inline constexpr FieldInfo kWmzFields[] = {
     // With both temperatures the frost-protection share 0..100 (else 0), counted in percent; otherwise the factor
     // 1..100 (else 1), a number without unit.
     ByHand(RECORD_FIELD(WMZParam, factor), Scale::Plain, 0, 100, 0).In(unit::kPercent).At(at::Byte(0)),
-    ByHand(RECORD_FIELD(WMZParam, flowRate.number), Scale::Plain, 0, 200, 10),
+    ByHand(RECORD_FIELD(WMZParam, flowRate.number), Scale::Plain, 0, 200, 10).In(unit::kLitresPerHour),
     Flag(RECORD_FIELD(WMZParam, calibrated)),
     // The calibration is valid or reset as a whole.
-    ByHand(RECORD_FIELD(WMZParam, upperTemp), Scale::Signed, 5000, 16000, 5000),
-    ByHand(RECORD_FIELD(WMZParam, upperDiff), Scale::Signed, -9999, 9999, 0),
-    ByHand(RECORD_FIELD(WMZParam, lowerTemp), Scale::Signed, -9999, 2499, 2499),
-    ByHand(RECORD_FIELD(WMZParam, lowerDiff), Scale::Signed, -9999, 9999, 0),
+    ByHand(RECORD_FIELD(WMZParam, upperTemp), Scale::Signed, 5000, 16000, 5000).In(unit::kDegreeHundredths),
+    ByHand(RECORD_FIELD(WMZParam, upperDiff), Scale::Signed, -9999, 9999, 0).In(unit::kKelvinHundredths),
+    ByHand(RECORD_FIELD(WMZParam, lowerTemp), Scale::Signed, -9999, 2499, 2499).In(unit::kDegreeHundredths),
+    ByHand(RECORD_FIELD(WMZParam, lowerDiff), Scale::Signed, -9999, 9999, 0).In(unit::kKelvinHundredths),
     // The meter reading is valid or reset as a whole.
-    ByHand(RECORD_FIELD(WMZParam, readingKwh), Scale::Plain, 0, 9999, 0),
-    ByHand(RECORD_FIELD(WMZParam, readingMwh), Scale::Plain, 0, 19999, 0),
+    ByHand(RECORD_FIELD(WMZParam, readingKwh), Scale::Plain, 0, 9999, 0).In(unit::kKilowattHourTenths),
+    ByHand(RECORD_FIELD(WMZParam, readingMwh), Scale::Plain, 0, 19999, 0).In(unit::kMegawattHours),
 };
 
 }  // namespace record

@@ -48,9 +48,17 @@ inline constexpr FieldInfo kZaehlerFields[] = {
         .At(at::Bit(1, 0)),
     Ranged(RECORD_FIELD(ZaehlerParam, divisor), Scale::Plain, 1, 250, 1).At(at::Byte(6)),
     // The count the controller keeps is never changed by a read: the form shows what is stored and its save
-    // refuses a position above 65535 or, in hours mode, minutes above 59.
+    // refuses a position above 65535 or, in hours mode, minutes above 59. Its unit follows the mode
+    // (kZaehlerPositionAsPulses, kZaehlerPositionAsHours).
     Unrepaired(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535),
     Unrepaired(RECORD_FIELD(ZaehlerParam, minutes), Scale::Plain, 0, 59).In(unit::kMinutes),
 };
+
+// The position's two meanings by the mode, each with its unit: the pulses counted, or the whole hours of running time
+// (with the minutes of their own row).
+inline constexpr FieldInfo kZaehlerPositionAsPulses =
+    Unrepaired(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535).In(unit::kPulses);
+inline constexpr FieldInfo kZaehlerPositionAsHours =
+    Unrepaired(RECORD_FIELD(ZaehlerParam, position), Scale::Plain, 0, 65535).In(unit::kHours);
 
 }  // namespace record

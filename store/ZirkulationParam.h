@@ -59,7 +59,7 @@ inline constexpr FieldInfo kZirkulationFields[] = {
         .At(at::Byte(1)),
     ByHand(RECORD_FIELD(ZirkulationParam, diffOn), Scale::Difference, 128, 126, 126).At(at::Byte(2)),
     ByHand(RECORD_FIELD(ZirkulationParam, diffOff), Scale::Difference, 129, 127, 127).At(at::Byte(3)),
-    Ranged(RECORD_FIELD(ZirkulationParam, tapRise), Scale::Tenths, 0, 100, 80).At(at::Byte(4)),
+    Ranged(RECORD_FIELD(ZirkulationParam, tapRise), Scale::Tenths, 0, 100, 80).In(unit::kKelvinTenths).At(at::Byte(4)),
     Ranged(RECORD_FIELD(ZirkulationParam, runTime), Scale::Duration, 0, 127, 0).At(at::Byte(5)),
     Ranged(RECORD_FIELD(ZirkulationParam, pause), Scale::Plain, 0, 120, 20).In(unit::kMinutes).At(at::Byte(6)),
     Ranged(RECORD_FIELD(ZirkulationParam, mixingDiff), Scale::Difference, 129, 125, 60).At(at::Byte(19)),  // -85..75 K

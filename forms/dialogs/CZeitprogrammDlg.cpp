@@ -6,7 +6,10 @@
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaCheck.h"
+#include "store/FieldUnits.h"
+#include "store/Zeitprogramm.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -104,8 +107,12 @@ BOOL CZeitprogrammDlg::OnInitDialog()
 
     for (int d = 0; d < kTage; ++d)
         m_Tage[d].SetWindowText(ui::kZeitprogrammDays[d]);
+    // The units after a window's end and setpoint are those of the window's rows.
     for (CString& ora : m_strOra)
-        ora = ui::kZeitprogrammHour;
+        ora = record::UnitLabel(record::RowAt(record::kZeitfensterFields, offsetof(Zeitfenster, end)));
+    for (const UINT unit : {IDC_ZP_SETPOINT_UNIT1, IDC_ZP_SETPOINT_UNIT2, IDC_ZP_SETPOINT_UNIT3})
+        SetDlgItemText(static_cast<int>(unit),
+                       record::UnitLabel(record::RowAt(record::kZeitfensterFields, offsetof(Zeitfenster, setpoint))));
 
     m_nAktuell = 1;
     for (int k = 0; k < m_nAuswahl; ++k)

@@ -236,8 +236,11 @@ void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const Valu
     }
     }
     if (row.unit || row.unitId)
-        t.controls.push_back({ControlClass::Static, row.unitId ? row.unitId : IDC_STATIC_ITEM, kStatic,
-                              {c.unitX + unitShift, y + 3, c.unitWidth, kTextHeight}, row.unit ? row.unit : ""});
+        t.controls.push_back({ControlClass::Static,
+                              row.unitId ? row.unitId : IDC_STATIC_ITEM,
+                              kStatic,
+                              {c.unitX + unitShift, y + 3, c.unitWidth, kTextHeight},
+                              row.unit ? row.unit.Text() : ""});
 }
 
 // A row whose caption has two lines is higher.

@@ -27,6 +27,9 @@ public:
     FunctionFieldDialog(const Tables& tables, std::span<BYTE> record, CWnd* parent = nullptr);
     ~FunctionFieldDialog() override;
 
+    // The tables the dialog was built from.
+    const Tables& FormTables() const { return m_tables; }
+
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnInitDialog() override;

@@ -13,6 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/ValueLists.h"
 #include "store/FieldInfo.h"
+#include "store/FieldUnits.h"
 #include "store/ImageLayout.h"
 
 #include <algorithm>
@@ -76,13 +77,33 @@ struct RadioButton {
     int width = 56;  // dialog units; the next button follows 4 units after it
 };
 
+// The unit static after a row's control: the unit of the field row whose value the control shows, taken from that
+// row (FieldTable::Unit), so that no form types a unit of its own; null none. A unit that follows the value or a
+// mode is set at run time instead (LayoutRow::unitId).
+class UnitStatic {
+public:
+    constexpr UnitStatic() = default;
+    constexpr UnitStatic(std::nullptr_t) {}
+    // The unit of the row (record::UnitOf); a row without one does not compile.
+    consteval explicit UnitStatic(const record::FieldInfo* row) : m_text(record::UnitLabel(row)), m_row(row) {}
+
+    constexpr const char* Text() const { return m_text; }
+    // The field row the unit is read from.
+    constexpr const record::FieldInfo* Row() const { return m_row; }
+    constexpr explicit operator bool() const { return m_text != nullptr; }
+
+private:
+    const char* m_text = nullptr;
+    const record::FieldInfo* m_row = nullptr;
+};
+
 // One line of a form: a caption, the control it labels and the unit after it.
 struct LayoutRow {
     UINT captionId = 0;  // static set at run time; 0 none
     const char* caption = nullptr;
     UINT controlId = 0;
     ControlKind kind = ControlKind::None;
-    const char* unit = nullptr;          // a fixed unit text beside the control; null none
+    UnitStatic unit = nullptr;           // the unit beside the control, from its field row; null none
     std::vector<RadioButton> radios {};  // Radios: the group, the first button carrying its id
     // The unit static's id when its text changes (a value control's unit rule or the kind's SetCaption); 0 none.
     UINT unitId = 0;
@@ -99,8 +120,8 @@ inline LayoutRow ButtonRow(UINT id, const char* text, UINT captionId = 0, const 
     return {captionId, caption, id, ControlKind::Button, nullptr, {}, 0, {}, 0, text};
 }
 
-// A caption, its drop-down list and a fixed unit (null none).
-inline LayoutRow ComboRow(UINT captionId, const char* caption, UINT controlId, const char* unit = nullptr)
+// A caption, its drop-down list and the unit of the list's field row (Rows::Unit; null none).
+inline LayoutRow ComboRow(UINT captionId, const char* caption, UINT controlId, UnitStatic unit = nullptr)
 {
     return {captionId, caption, controlId, ControlKind::Combo, unit};
 }
@@ -172,15 +193,15 @@ constexpr record::FieldRef Edits(const record::FieldInfo* row)
 //     using Rows = FieldTable<record::kMischerRegFields>;
 //     RangeControl(IDC_MISCHER_DIFFERENCE, Rows::Row(offsetof(R, difference))),
 //
-// Unit(offset) is the unit text after the control of a field counted in a unit (its row's record::Unit): a row
-// without a unit does not compile.
+// Unit(offset) is the unit static after the control of a field with a unit (its row's record::UnitOf: the unit it
+// is counted in, or its scale's degrees or kelvins): a row without a unit does not compile.
 //
 // List(offset) is the row of a value list a person picks from: a row without words, or whose codes do not run on
 // one by one (item index + first code = stored value), does not compile.
 template <const auto& table>
 struct FieldTable {
     static consteval const record::FieldInfo* Row(unsigned offset) { return record::RowAt(table, offset); }
-    static consteval const char* Unit(unsigned offset) { return record::UnitLabel(Row(offset)); }
+    static consteval UnitStatic Unit(unsigned offset) { return UnitStatic(Row(offset)); }
     static consteval const record::FieldInfo* List(unsigned offset) { return PickList(record::RowAt(table, offset)); }
     static consteval const record::FieldInfo* List(unsigned offset, unsigned shift)
     {

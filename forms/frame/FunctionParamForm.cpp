@@ -191,7 +191,7 @@ void FunctionParamForm::LoadForm()
         for (const forms::LayoutGroup& group : layout)
             for (const forms::LayoutRow& row : group.rows)
                 if (row.unitId)
-                    SetCaption(row.unitId, row.unit ? row.unit : "");
+                    SetCaption(row.unitId, row.unit ? row.unit.Text() : "");
 
     const BYTE slot = m_access.findSlot(para, CParaDaten::kWorkFile, Start().id);
     // Slot 0 is no slot of a record: nothing is read through it.

@@ -72,6 +72,8 @@ public:
     // The catalog row; only for a form of a function type.
     const functypes::FunctionType& Type() const { return *m_type; }
     const forms::FunctionKind& Kind() const { return m_tables.kind; }
+    // The tables the form was built from.
+    const Tables& FormTables() const { return m_tables; }
     // The designation line of the variable forms: a line break, the selected name and, for a digit, a blank and
     // the digit.
     CString DesignationLine() const;

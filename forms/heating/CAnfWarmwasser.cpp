@@ -22,11 +22,11 @@ using Rows = FieldTable<record::kAnfWarmwasserFields>;
 const std::vector<LayoutGroup> kLayout = {
     {IDC_ANFW_GROUP,
      ui::kAnfwGroup,
-     {ComboRow(IDC_ANFW_SETPOINT_LABEL, ui::kAnfwSetpoint, IDC_ANFW_SETPOINT, ui::kUnitDegrees),
+     {ComboRow(IDC_ANFW_SETPOINT_LABEL, ui::kAnfwSetpoint, IDC_ANFW_SETPOINT, Rows::Unit(offsetof(R, setpoint.number))),
       ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton),
-      ComboRow(IDC_ANFW_MIN_LABEL, ui::kAnfwMin, IDC_ANFW_MIN, ui::kUnitDegrees),
-      ComboRow(IDC_ANFW_ON_LABEL, ui::kDiffOn, IDC_ANFW_ON, ui::kUnitKelvin),
-      ComboRow(IDC_ANFW_OFF_LABEL, ui::kDiffOff, IDC_ANFW_OFF, ui::kUnitKelvin),
+      ComboRow(IDC_ANFW_MIN_LABEL, ui::kAnfwMin, IDC_ANFW_MIN, Rows::Unit(offsetof(R, minTemp))),
+      ComboRow(IDC_ANFW_ON_LABEL, ui::kDiffOn, IDC_ANFW_ON, Rows::Unit(offsetof(R, diffOn))),
+      ComboRow(IDC_ANFW_OFF_LABEL, ui::kDiffOff, IDC_ANFW_OFF, Rows::Unit(offsetof(R, diffOff))),
       ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, Rows::Unit(offsetof(R, burnerPower)))}},
 };
 

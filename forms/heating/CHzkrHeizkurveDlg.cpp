@@ -111,11 +111,13 @@ platform::DialogTemplate CurveTemplate()
          resources::NumberList(static_cast<int>(plus10.low), static_cast<int>(plus10.high)).items, ""},
         {IDC_HZKR_CURVE_LABEL, IDC_HZKR_CURVE, IDC_HZKR_CURVE_UNIT, {}, ""},
         {IDC_HZKR_ROOM_INFLUENCE_LABEL, IDC_HZKR_ROOM_INFLUENCE, 0, resources::NumberList(0, 90).items,
-         Rows::Unit(offsetof(R, roomInfluence))},
+         Rows::Unit(offsetof(R, roomInfluence)).Text()},
         {IDC_HZKR_RAISE_LABEL, IDC_HZKR_RAISE, 0, resources::NumberList(0, 20).items,
-         Rows::Unit(offsetof(R, switchOnRaise))},
-        {IDC_HZKR_FLOW_MAX_LABEL, IDC_HZKR_FLOW_MAX, 0, resources::TemperatureList().items, ui::kUnitDegrees},
-        {IDC_HZKR_FLOW_MIN_LABEL, IDC_HZKR_FLOW_MIN, 0, resources::TemperatureList().items, ui::kUnitDegrees},
+         Rows::Unit(offsetof(R, switchOnRaise)).Text()},
+        {IDC_HZKR_FLOW_MAX_LABEL, IDC_HZKR_FLOW_MAX, 0, resources::TemperatureList().items,
+         Rows::Unit(offsetof(R, flowMax)).Text()},
+        {IDC_HZKR_FLOW_MIN_LABEL, IDC_HZKR_FLOW_MIN, 0, resources::TemperatureList().items,
+         Rows::Unit(offsetof(R, flowMin)).Text()},
     };
     int y = 60;
     // The rows start below the box's top line.
@@ -194,9 +196,9 @@ void CHzkrHeizkurveDlg::ShowValues(bool refill)
     Repair(m_work);
     const bool slope = m_work.curveBySlope == 1;
     m_strKurve = slope ? ui::kHzkrSlopeLabel : ui::kHzkrMinus20;
-    m_strKurveEinheit = slope ? "" : ui::kUnitDegrees;
+    m_strKurveEinheit = slope ? "" : record::UnitLabel(&record::kHzkrCurveAsFlow);
     m_strPlus10 = slope ? "" : ui::kHzkrPlus10;
-    m_strPlus10Einheit = slope ? "" : ui::kUnitDegrees;
+    m_strPlus10Einheit = slope ? "" : Rows::Unit(offsetof(R, flowAtPlus10)).Text();
     if (CWnd* plus10 = GetDlgItem(IDC_HZKR_PLUS10))
         plus10->ShowWindow(slope ? SW_HIDE : SW_SHOW);
     if (refill) {

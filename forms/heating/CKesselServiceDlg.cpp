@@ -65,10 +65,10 @@ BOOL CKesselServiceDlg::OnInitDialog()
         m_strPlatz[b] = name;
         m_Teilnahme[b].SetWindowText(name);
         m_strDauer[b] = ui::kServiceRunTime;
-        m_strEinheit[b] = ui::kServiceHours;
+        m_strEinheit[b] = record::UnitLabel(&record::kKesselkaskadeOperatingHours);
         m_Zaehler[b].LimitText(5);
     }
-    m_strDiffEinheit = ui::kServiceHours;
+    m_strDiffEinheit = record::UnitLabel(&record::kKesselkaskadeHourDifference);
     m_strDiffLabel = ui::kServiceDifference;
 
     for (int b = 0; b < kKessel; ++b) {

@@ -53,11 +53,12 @@ std::vector<LayoutGroup> Layout()
     };
     for (int b = 0; b < 3; ++b) {
         const Boiler& k = kBoilers[b];
-        layout.push_back({k.group,
-                          BoilerTitle(b),
-                          {ComboRow(kCaptions[b][0], ui::kDiffOn, k.on, ui::kUnitKelvin),
-                           ComboRow(kCaptions[b][1], ui::kDiffOff, k.off, ui::kUnitKelvin),
-                           {kCaptions[b][2], ui::kKaskDelay, k.delay, ControlKind::Combo, nullptr, {}, k.unit}}});
+        layout.push_back(
+            {k.group,
+             BoilerTitle(b),
+             {ComboRow(kCaptions[b][0], ui::kDiffOn, k.on, Rows::Unit(offsetof(R, boilers[0].onDifference))),
+              ComboRow(kCaptions[b][1], ui::kDiffOff, k.off, Rows::Unit(offsetof(R, boilers[0].offDifference))),
+              {kCaptions[b][2], ui::kKaskDelay, k.delay, ControlKind::Combo, nullptr, {}, k.unit}}});
     }
     return layout;
 }

@@ -20,18 +20,19 @@ using Rows = FieldTable<record::kLadepumpeFields>;
 const std::vector<LayoutGroup> kLayout = {
     {IDC_LADE_SOURCE_GROUP,
      ui::kLadeSourceGroup,
-     {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN, ui::kUnitDegrees),
-      ComboRow(IDC_LADE_SOURCE_ON_LABEL, ui::kDiffOn, IDC_LADE_SOURCE_ON, ui::kUnitKelvin),
-      ComboRow(IDC_LADE_SOURCE_OFF_LABEL, ui::kDiffOff, IDC_LADE_SOURCE_OFF, ui::kUnitKelvin)}},
+     {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN,
+               Rows::Unit(offsetof(R, sourceMin.number))),
+      ComboRow(IDC_LADE_SOURCE_ON_LABEL, ui::kDiffOn, IDC_LADE_SOURCE_ON, Rows::Unit(offsetof(R, minDiffOn))),
+      ComboRow(IDC_LADE_SOURCE_OFF_LABEL, ui::kDiffOff, IDC_LADE_SOURCE_OFF, Rows::Unit(offsetof(R, minDiffOff)))}},
     {IDC_LADE_REF_GROUP,
      ui::kLadeRefGroup,
-     {ComboRow(IDC_LADE_REF_MAX_LABEL, ui::kLadeRefMax, IDC_LADE_REF_MAX, ui::kUnitDegrees),
-      ComboRow(IDC_LADE_REF_ON_LABEL, ui::kDiffOn, IDC_LADE_REF_ON, ui::kUnitKelvin),
-      ComboRow(IDC_LADE_REF_OFF_LABEL, ui::kDiffOff, IDC_LADE_REF_OFF, ui::kUnitKelvin)}},
+     {ComboRow(IDC_LADE_REF_MAX_LABEL, ui::kLadeRefMax, IDC_LADE_REF_MAX, Rows::Unit(offsetof(R, referenceMax.number))),
+      ComboRow(IDC_LADE_REF_ON_LABEL, ui::kDiffOn, IDC_LADE_REF_ON, Rows::Unit(offsetof(R, maxDiffOn))),
+      ComboRow(IDC_LADE_REF_OFF_LABEL, ui::kDiffOff, IDC_LADE_REF_OFF, Rows::Unit(offsetof(R, maxDiffOff)))}},
     {IDC_LADE_DIFF_GROUP,
      ui::kLadeDiffGroup,
-     {ComboRow(IDC_LADE_DIFF_ON_LABEL, ui::kDiffOn, IDC_LADE_DIFF_ON, ui::kUnitKelvin),
-      ComboRow(IDC_LADE_DIFF_OFF_LABEL, ui::kDiffOff, IDC_LADE_DIFF_OFF, ui::kUnitKelvin)}},
+     {ComboRow(IDC_LADE_DIFF_ON_LABEL, ui::kDiffOn, IDC_LADE_DIFF_ON, Rows::Unit(offsetof(R, sourceDiffOn))),
+      ComboRow(IDC_LADE_DIFF_OFF_LABEL, ui::kDiffOff, IDC_LADE_DIFF_OFF, Rows::Unit(offsetof(R, sourceDiffOff)))}},
 };
 
 // Every difference re-shows: the repair puts a switch-off difference on its side of the switch-on one at once.

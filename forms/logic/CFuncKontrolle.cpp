@@ -103,7 +103,7 @@ void CFuncKontrolle::ShowSpecial()
                        difference ? ui::kFuncKontrolleDifference : ui::kFuncKontrolleValueA);
         SetCaption(IDC_FUNCKTRL_LIMIT_LABEL, caption.GetString());
         SetCaption(IDC_FUNCKTRL_LIMIT_UNIT, limit->unit.label);
-        SetCaption(IDC_FUNCKTRL_DURATION_UNIT, Rows::Unit(offsetof(R, errorDelay)));
+        SetCaption(IDC_FUNCKTRL_DURATION_UNIT, Rows::Unit(offsetof(R, errorDelay)).Text());
         m_limitBuilt = true;
     }
     m_limit.SetCurSel(static_cast<int>(ReadField(r, Edits(limit)) - limit->low));

@@ -36,14 +36,14 @@ const std::vector<LayoutGroup> kLayout = {
      nullptr,
      {ButtonRow(IDC_ZEITPROGRAMM, ui::kSchaltuhrPrograms),
       {IDC_SCHALTUHR_SETPOINT_LABEL, ui::kSchaltuhrSetpointLabel},
-      {0, nullptr, IDC_SCHALTUHR_SETPOINT, ControlKind::Combo, ui::kUnitDegrees}}},
+      {0, nullptr, IDC_SCHALTUHR_SETPOINT, ControlKind::Combo, Rows::Unit(offsetof(R, nominalValue))}}},
     {0,
      nullptr,
      {{IDC_SCHALTUHR_MIN_LABEL,
        ui::kSchaltuhrMinBlockLabel,
        IDC_SCHALTUHR_MIN_DAYS,
        ControlKind::Combo,
-       nullptr,
+       Rows::Unit(offsetof(R, blockMinDays)),
        {},
        IDC_SCHALTUHR_MIN_DAYS_UNIT},
       {0, nullptr, IDC_SCHALTUHR_MIN_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_MIN_TIME_UNIT},
@@ -51,7 +51,7 @@ const std::vector<LayoutGroup> kLayout = {
        ui::kSchaltuhrBlockLabel,
        IDC_SCHALTUHR_BLOCK_DAYS,
        ControlKind::Combo,
-       nullptr,
+       Rows::Unit(offsetof(R, blockDays)),
        {},
        IDC_SCHALTUHR_BLOCK_DAYS_UNIT},
       {0, nullptr, IDC_SCHALTUHR_BLOCK_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_BLOCK_TIME_UNIT}}},
@@ -116,8 +116,6 @@ CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, kLayout, Values(), &kProgra
 void CSchaltuhr::ShowSpecial()
 {
     const BYTE* r = Record();
-    SetCaption(IDC_SCHALTUHR_MIN_DAYS_UNIT, ui::kUnitDays);
-    SetCaption(IDC_SCHALTUHR_BLOCK_DAYS_UNIT, ui::kUnitDays);
     // The units follow the stored times, also while their lists are disabled.
     SetCaption(IDC_SCHALTUHR_MIN_TIME_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockMinTime))));
     SetCaption(IDC_SCHALTUHR_BLOCK_TIME_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, blockTime))));

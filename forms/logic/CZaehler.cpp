@@ -107,8 +107,10 @@ void CZaehler::ShowSpecial()
     if (CWnd* divisor = GetDlgItem(IDC_ZAEHLER_DIVISOR))
         divisor->ShowWindow(pulses ? SW_SHOW : SW_HIDE);
     SetDlgItemText(IDC_ZAEHLER_POSITION_GROUP, pulses ? ui::kZaehlerPulsesGroup : ui::kZaehlerHoursGroup);
-    SetCaption(IDC_ZAEHLER_POSITION_UNIT, pulses ? ui::kUnitPulses : ui::kUnitHours);
-    SetCaption(IDC_ZAEHLER_MINUTES_UNIT, pulses ? "" : Rows::Unit(offsetof(R, minutes)));
+    SetCaption(IDC_ZAEHLER_POSITION_UNIT,
+               pulses ? record::UnitLabel(&record::kZaehlerPositionAsPulses)
+                      : record::UnitLabel(&record::kZaehlerPositionAsHours));
+    SetCaption(IDC_ZAEHLER_MINUTES_UNIT, pulses ? "" : Rows::Unit(offsetof(R, minutes)).Text());
     m_minutes.ShowWindow(pulses ? SW_HIDE : SW_SHOW);
     if (m_showEdits) {
         // Setting an edit's text reports a change, which stores the same value again.

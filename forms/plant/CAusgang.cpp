@@ -390,7 +390,7 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
     const bool analog = layout::IsAnalogAusgang(n);
     const bool pwm = analog && m_param.pwm != 0;
     for (UINT unit : {IDC_AUSGANG_STEUER_UNIT, IDC_AUSGANG_SKALA_LOW_UNIT, IDC_AUSGANG_SKALA_HIGH_UNIT})
-        SetDlgItemText(static_cast<int>(unit), pwm ? ui::kUnitPercent : ui::kUnitVolt);
+        SetDlgItemText(static_cast<int>(unit), record::AnalogOutputScaleOf(pwm).unit.label);
     // Only the analog outputs have a scale: for every other output its rows take no room.
     for (UINT id : kScaleIds)
         if (CWnd* control = GetDlgItem(static_cast<int>(id)))

@@ -227,7 +227,7 @@ void CEingang::LoadForm()
     m_strBezLabel = ui::kEingangDesignation;
     m_strNrLabel.Format("%s:", ui::kEingangWord);
     m_strMittelLabel = ui::kEingangMeanLabel;
-    m_strMittelUnit = ui::kEingangMeanUnit;
+    m_strMittelUnit = record::UnitLabel(record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging)));
     for (const RadioGroup* group : kRadioGroups) {
         SetDlgItemText(static_cast<int>(group->box), group->title);
         for (size_t i = 0; i < group->ids.size(); ++i)
@@ -354,7 +354,7 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
     m_check.ShowWindow(SW_HIDE);
     m_nTyp = m_nGroesse = m_nGruppe = m_nProzess = -1;
     m_strKorrLabel = ui::kEingangQuotientLabel;
-    m_strKorrUnit = ui::kUnitFlowQuotient;
+    m_strKorrUnit = record::UnitLabel(&record::kEingangFactorAsFlowQuotient);
 
     if (HasInput()) {
         CParaCheck check;

@@ -4,6 +4,9 @@
 #include "resources/PlantTexts.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
+#include "store/PlantFields.h"
+
+#include <cstddef>
 
 namespace plant {
 
@@ -42,11 +45,13 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
     if (temperature) {
         for (int v = -127; v <= 127; ++v)
             list.items.push_back(resources::DifferenceText(v, " - ", "   "));
-        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitKelvinShort};
+        list = {std::move(list.items), ui::kEingangCorrectionLabel,
+                record::UnitLabel(record::RowAt(record::kEingangFields, offsetof(EingangParam, correction)))};
     } else if (solar) {
         for (int v = -99; v <= 99; ++v)
             list.items.push_back(Item(v < 0 ? " - %.0f" : "   %.0f", v < 0 ? -v : v));
-        list = {std::move(list.items), ui::kEingangCorrectionLabel, ui::kUnitIrradiance};
+        list = {std::move(list.items), ui::kEingangCorrectionLabel,
+                record::UnitLabel(&record::kEingangCorrectionAsIrradiance)};
     } else if (input.quantity == kGroesseImpulse) {
         for (int i = 1; i <= 250; ++i)
             list.items.push_back(Item(i < 10 ? "    %.0f" : i < 100 ? "   %.0f" : " %.0f", i));
@@ -54,11 +59,12 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
     } else if (input.quantity == kGroesseWind) {
         for (int i = 1; i <= 100; ++i)
             list.items.push_back(Item(" %03.02f", i / 100.0));
-        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitHertz};
+        list = {std::move(list.items), ui::kEingangQuotientLabel, record::UnitLabel(&record::kEingangFactorAsHertz)};
     } else {
         for (int i = 1; i <= 200; ++i)
             list.items.push_back(Item(i < 20 ? "  %2.1f" : i < 200 ? " %2.1f" : "%2.1f", i / 2.0));
-        list = {std::move(list.items), ui::kEingangQuotientLabel, ui::kUnitFlowQuotient};
+        list = {std::move(list.items), ui::kEingangQuotientLabel,
+                record::UnitLabel(&record::kEingangFactorAsFlowQuotient)};
     }
     return list;
 }
@@ -66,35 +72,21 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
 ValueList EingangSignalScale(const EingangParam& input, bool upper)
 {
     const bool current = input.quantity == kGroesseStrom;
-    const double step = current ? 10.0 : 20.0;
+    const record::SignalScale& scale = record::SignalScaleOf(current ? kGroesseStrom : input.quantity);
     ValueList list;
-    list.unit = current                        ? ui::kUnitMilliampere
-        : input.quantity == kGroesseWiderstand ? ui::kUnitKiloohm
-                                               : ui::kUnitVolt;
+    list.unit = scale.unit.label;
     for (int i = 0; i < 250; ++i)
-        list.items.push_back(Item(current ? "%3.1f" : "%3.2f", (i + (upper ? 1 : 0)) / step));
+        list.items.push_back(Item(current ? "%3.1f" : "%3.2f", (i + (upper ? 1 : 0)) / scale.divisor));
     return list;
 }
 
 ValueList EingangProcessScale(const EingangParam& input)
 {
-    struct Scale {
-        int step;
-        int count;
-        const char* unit;
-    };
-    Scale scale{10, 11, ""};
-    switch (input.processQuantity) {
-    case 1: scale = {10, 11, ui::kUnitCelsius}; break;
-    case 2: scale = {100, 11, ui::kUnitIrradiance}; break;
-    case 6: scale = {100, 16, ui::kUnitFlow}; break;
-    case 7: scale = {1, 16, ui::kUnitBar}; break;
-    default: break;
-    }
+    const record::ProcessScale& scale = record::ProcessScaleOf(input.processQuantity);
     ValueList list;
-    list.unit = scale.unit;
+    list.unit = scale.unit.label;
     for (int i = 0; i < scale.count; ++i)
-        list.items.push_back(Item("%.0f", i * scale.step));
+        list.items.push_back(Item("%.0f", static_cast<double>(i * scale.step)));
     return list;
 }
 

@@ -25,9 +25,9 @@ const std::vector<LayoutGroup> kLayout = {
     {IDC_KUEHL_REFERENCE_GROUP,
      ui::kKuehlReferenceGroup,
      {{IDC_KUEHL_REFERENCE_MAX_LABEL, ui::kKuehlReferenceMax, IDC_KUEHL_REFERENCE_MAX, ControlKind::Combo,
-       ui::kUnitDegrees},
-      {IDC_KUEHL_ON_LABEL, ui::kDiffOn, IDC_KUEHL_ON, ControlKind::Combo, ui::kUnitKelvin},
-      {IDC_KUEHL_OFF_LABEL, ui::kDiffOff, IDC_KUEHL_OFF, ControlKind::Combo, ui::kUnitKelvin}}},
+       Rows::Unit(offsetof(R, referenceMax.number))},
+      {IDC_KUEHL_ON_LABEL, ui::kDiffOn, IDC_KUEHL_ON, ControlKind::Combo, Rows::Unit(offsetof(R, diffOn))},
+      {IDC_KUEHL_OFF_LABEL, ui::kDiffOff, IDC_KUEHL_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
     {0, nullptr, {{IDC_KUEHL_MAGNITUDE_LABEL, ui::kMagnitude, IDC_KUEHL_MAGNITUDE, ControlKind::Combo}}},
 };
 

@@ -40,7 +40,7 @@ std::vector<LayoutGroup> Layout()
          ui::kFollowUpGroup,
          {{IDC_SOLV_LEVEL_LABEL, ui::kFromPriority, IDC_SOLV_LEVEL, ControlKind::Combo},
           {IDC_SOLV_THRESHOLD_LABEL, ui::kRadiationThreshold, IDC_SOLV_THRESHOLD, ControlKind::Combo,
-           ui::kUnitRadiation},
+           Rows::Unit(offsetof(R, activation))},
           {IDC_SOLV_RUN_LABEL,
            ui::kRunTime,
            IDC_SOLV_RUN,

@@ -31,7 +31,13 @@ std::vector<LayoutGroup> Layout()
         {0,
          nullptr,
          {{IDC_START_WINDOW_LABEL, ui::kStartWindow, IDC_START_WINDOW_START, ControlKind::Combo},
-          {0, nullptr, IDC_START_WINDOW_END, ControlKind::Combo, ui::kKuehlHour, {}, IDC_START_HOUR},
+          {0,
+           nullptr,
+           IDC_START_WINDOW_END,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, windowEnd)),
+           {},
+           IDC_START_HOUR},
           {IDC_START_RUN_LABEL,
            ui::kRunTime,
            IDC_START_RUN,
@@ -92,7 +98,7 @@ void CStartfunc::ShowSpecial()
     // With a radiation sensor the threshold is in steps of 10 W/m2 up to 900; without, a plain number up to 99.
     const bool radiation = record::ReadField(record, RECORD_FIELD(R, radiation.kind)) != 0;
     SetCaption(IDC_START_THRESHOLD_LABEL, radiation ? ui::kStartRadiationThreshold : ui::kStartPlainThreshold);
-    SetCaption(IDC_START_THRESHOLD_UNIT, radiation ? ui::kUnitRadiation : "");
+    SetCaption(IDC_START_THRESHOLD_UNIT, radiation ? record::UnitLabel(&record::kStartfuncActivationAsIrradiance) : "");
     CComboBox* list = ValueCombo(IDC_START_THRESHOLD);
     if (!list)
         return;

@@ -34,8 +34,8 @@ const std::vector<LayoutGroup> kLayout = {
       {IDC_WMZ_FLOW_LABEL, "", IDC_WMZ_FLOW, ControlKind::Combo, nullptr, {}, IDC_WMZ_FLOW_UNIT}}},
     {IDC_WMZ_QUANTITY_GROUP,
      ui::kWmzQuantityGroup,
-     {{IDC_WMZ_READING_LABEL, ui::kWmzReading, IDC_WMZ_MWH, ControlKind::Digits, ui::kUnitMwh},
-      {0, nullptr, IDC_WMZ_KWH, ControlKind::Edit, ui::kUnitKwh}}},
+     {{IDC_WMZ_READING_LABEL, ui::kWmzReading, IDC_WMZ_MWH, ControlKind::Digits, Rows::Unit(offsetof(R, readingMwh))},
+      {0, nullptr, IDC_WMZ_KWH, ControlKind::Edit, Rows::Unit(offsetof(R, readingKwh))}}},
     {IDC_WMZ_CALIBRATION_GROUP,
      ui::kWmzCalibrationGroup,
      {{0, ui::kWmzCalibrationSet, 0, ControlKind::None, nullptr, {}, 0, {}, IDC_WMZ_CALIBRATION_SET},
@@ -68,7 +68,8 @@ const std::vector<ValueControl>& Values()
     return values;
 }
 
-// The captions of the calibration block in the layout before A3.18 (four values) and from it (one difference).
+// The captions of the calibration block in the layout before A3.18 (four values) and from it (one difference, which
+// the lower edit then shows); the units those of the fields the edits show.
 constexpr struct {
     UINT id;
     const char* before;
@@ -76,14 +77,14 @@ constexpr struct {
 } kCalibrationCaptions[] = {
     {IDC_WMZ_TEMP_HEADING, ui::kWmzCalibrationTemp, ""},
     {IDC_WMZ_LOWER_LABEL, ui::kWmzLower, ui::kWmzCommonDiff},
-    {IDC_WMZ_LOWER_UNIT, ui::kUnitDegrees, ui::kUnitKelvin},
+    {IDC_WMZ_LOWER_UNIT, Rows::Unit(offsetof(R, lowerTemp)).Text(), Rows::Unit(offsetof(R, lowerDiff)).Text()},
     {IDC_WMZ_UPPER_LABEL, ui::kWmzUpper, ""},
-    {IDC_WMZ_UPPER_UNIT, ui::kUnitDegrees, ""},
+    {IDC_WMZ_UPPER_UNIT, Rows::Unit(offsetof(R, upperTemp)).Text(), ""},
     {IDC_WMZ_DIFF_HEADING, ui::kWmzDiff, ""},
     {IDC_WMZ_LOWER_DIFF_LABEL, ui::kWmzLower, ""},
-    {IDC_WMZ_LOWER_DIFF_UNIT, ui::kUnitKelvin, ""},
+    {IDC_WMZ_LOWER_DIFF_UNIT, Rows::Unit(offsetof(R, lowerDiff)).Text(), ""},
     {IDC_WMZ_UPPER_DIFF_LABEL, ui::kWmzUpper, ""},
-    {IDC_WMZ_UPPER_DIFF_UNIT, ui::kUnitKelvin, ""},
+    {IDC_WMZ_UPPER_DIFF_UNIT, Rows::Unit(offsetof(R, upperDiff)).Text(), ""},
 };
 
 CString Hundredths(long value)
@@ -140,9 +141,9 @@ void CWMZ::LoadSpecial()
         m_factor.AddString(item);
     SetCaption(IDC_WMZ_FACTOR_LABEL, m_temperatureMode ? ui::kWmzFrostProtection : ui::kWmzFactor);
     if (m_temperatureMode) {
-        SetCaption(IDC_WMZ_FACTOR_UNIT, Rows::Unit(offsetof(R, factor)));
+        SetCaption(IDC_WMZ_FACTOR_UNIT, Rows::Unit(offsetof(R, factor)).Text());
         SetCaption(IDC_WMZ_FLOW_LABEL, ui::kWmzFlow);
-        SetCaption(IDC_WMZ_FLOW_UNIT, ui::kUnitFlow);
+        SetCaption(IDC_WMZ_FLOW_UNIT, Rows::Unit(offsetof(R, flowRate.number)).Text());
         SetCaption(IDC_WMZ_SYSTEM_LABEL, ui::kWmzSystem);
     } else {
         for (const UINT id : std::initializer_list<UINT>{

@@ -2,7 +2,9 @@
 // enable and no-selection rules of a value list, what a pick stores, and a save that must be refused.
 #include "StoreTestFolder.h"
 
+#include "forms/frame/FunctionFieldDialog.h"
 #include "forms/frame/FunctionFormFactories.h"
+#include "forms/frame/FunctionParamForm.h"
 #include "forms/heating/CHzkrDialogs.h"
 #include "forms/heating/CHzkrReg.h"
 #include "forms/heating/CKesselkaskade.h"
@@ -18,6 +20,7 @@
 #include "resources/Resources.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
+#include "store/FieldUnits.h"
 #include "store/FunctionTypes.h"
 #include "store/HzkrRegParam.h"
 #include "store/KesselkaskadeParam.h"
@@ -27,12 +30,15 @@
 #include "texttables/StandardDesignations.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -365,6 +371,117 @@ TEST(FormTemplateIds, NoTwoControlsOfAFunctionFormShareAnId)
             if (id != 0)
                 ExpectIdsOfTheirOwn(static_cast<UINT>(id));
     }
+}
+
+// Every unit static beside a list a form binds to a field row is that row's unit (record::UnitOf), in the form's
+// tables and in its generated template: a unit typed beside a control, or one taken from another field's row,
+// states the unit a second time and the two drift apart.
+namespace {
+
+struct UnitCount {
+    int bound = 0;  // units beside a list bound to a field row
+    int other = 0;  // units beside a control the kind binds itself (a typed number)
+};
+
+// The value control of a list, and whether it edits the row's field (or one of the elements the row stands for).
+const forms::ValueControl* ValueOf(std::span<const forms::ValueControl> values, UINT id)
+{
+    for (const forms::ValueControl& value : values)
+        if (value.id == id)
+            return &value;
+    return nullptr;
+}
+bool EditsTheRowsField(const forms::ValueControl& value, const record::FieldInfo& row)
+{
+    for (unsigned k = 0; k < row.count; ++k) {
+        const record::FieldRef field = record::ElementField(row, k);
+        if (value.field.offset == field.offset && value.field.bits == field.bits && value.field.shift == field.shift)
+            return true;
+    }
+    return false;
+}
+
+void ExpectUnitsOfTheirRows(UINT templateId, std::span<const std::span<const forms::LayoutGroup>> layouts,
+                            std::span<const forms::ValueControl> values, UnitCount& count)
+{
+    const platform::DialogTemplate* dialog = platform::ResourceRegistry::Instance().Dialog(templateId);
+    ASSERT_NE(dialog, nullptr) << "template " << templateId;
+    for (std::span<const forms::LayoutGroup> layout : layouts)
+        for (const forms::LayoutGroup& group : layout)
+            for (const forms::LayoutRow& row : group.rows) {
+                if (!row.unit)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "template " << templateId << ", control " << row.controlId);
+                const record::FieldInfo* field = row.unit.Row();
+                ASSERT_NE(field, nullptr);
+                EXPECT_STREQ(row.unit.Text(), record::UnitOf(*field).label);
+                if (const forms::ValueControl* value = ValueOf(values, row.controlId)) {
+                    ++count.bound;
+                    EXPECT_TRUE(EditsTheRowsField(*value, *field))
+                        << "the unit of " << field->field.name << " beside a list of another field";
+                } else {
+                    ++count.other;
+                }
+                // The template's static right of the control, on its line, shows the row's unit.
+                const platform::ControlTemplate* control = nullptr;
+                for (const platform::ControlTemplate& c : dialog->controls)
+                    if (c.id == row.controlId)
+                        control = &c;
+                ASSERT_NE(control, nullptr);
+                int shown = 0;
+                for (const platform::ControlTemplate& c : dialog->controls)
+                    if (c.cls == platform::ControlClass::Static && c.rect.x > control->rect.x &&
+                        std::abs(c.rect.y - control->rect.y) < 8 && c.text == row.unit.Text())
+                        ++shown;
+                EXPECT_EQ(shown, 1);
+            }
+}
+
+}  // namespace
+
+TEST(FormTemplateUnits, EveryUnitBesideAListIsItsFieldRowsUnit)
+{
+    resources::RegisterResources();
+    const struct {
+        const char* kind;
+        forms::FunctionFormFactories forms;
+    } kinds[] = {
+#define UNITS_ROW(name, code, kind, head, outputCount) {kind, forms::FormsOf##name()},
+        FUNCTION_TYPE_ROWS(UNITS_ROW)
+#undef UNITS_ROW
+            {"message", forms::FormsOfMeldung()},
+    };
+    UnitCount count;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        std::unique_ptr<CView> view(k.forms.parameters());
+        const auto* form = dynamic_cast<const FunctionParamForm*>(view.get());
+        ASSERT_NE(form, nullptr);
+        const FunctionParamForm::Tables& tables = form->FormTables();
+        std::vector<std::span<const forms::LayoutGroup>> layouts{tables.layout};
+        if (tables.head)
+            layouts.push_back(tables.head->above);
+        ExpectUnitsOfTheirRows(static_cast<UINT>(forms::AccessOf(tables.kind).parameters), layouts, tables.values,
+                               count);
+    }
+    // The field dialogs of the heating-circuit controller.
+    TestDriver driver;
+    HzkrRegParam record;
+    for (void (*run)(HzkrRegParam*) : {&hzkr::RunAveragingDialog, &hzkr::RunSwitchOffDialog, &hzkr::RunFrostDialog}) {
+        driver.WhenDialogRuns([&](CDialog& dialog) {
+            if (const auto* fields = dynamic_cast<const FunctionFieldDialog*>(&dialog)) {
+                const FunctionFieldDialog::Tables& tables = fields->FormTables();
+                const std::span<const forms::LayoutGroup> layouts[] = {tables.layout};
+                ExpectUnitsOfTheirRows(tables.templateId, layouts, tables.values, count);
+            } else {
+                ADD_FAILURE() << "no field dialog";
+            }
+            EXPECT_TRUE(driver.Click(dialog, IDCANCEL));
+        });
+        run(&record);
+    }
+    // The temperatures and differences of the function forms, and the numbers counted in a unit.
+    EXPECT_GE(count.bound, 60);
 }
 
 // The same for the heating-circuit controller's field dialogs, whose templates are built when they first run.

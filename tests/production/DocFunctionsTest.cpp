@@ -147,6 +147,28 @@ TEST(DocFunctionValues, PlainNumbersTakeTheirUnitFromTheirFieldRow)
     EXPECT_GT(counted, 0);
 }
 
+// Every value with a unit (a number counted in one, a temperature, difference or hysteresis byte, an irradiance) is
+// written with its field row's unit, the one the forms show beside its list; only a display of the documentation's
+// own, which names the same unit differently ("21°C" without the space), may stand instead.
+TEST(DocFunctionValues, ValuesTakeTheirUnitFromTheirFieldRow)
+{
+    int withUnit = 0;
+    for (const FunctionDoc& doc : FunctionDocs())
+        for (const DocRow& row : doc.rows) {
+            if (!row.field || (row.fmt != Fmt::Number && row.fmt != Fmt::Scaled))
+                continue;
+            const record::Unit& unit = record::UnitOf(*row.field);
+            if (!unit.Counted())
+                continue;
+            ++withUnit;
+            ASSERT_NE(row.pattern, nullptr) << doc.code << " " << row.label << ": the unit dropped";
+            if (std::string(row.pattern) == kDegreesTight && row.field->scale == record::Scale::Temperature)
+                continue;
+            EXPECT_STREQ(row.pattern, unit.pattern) << doc.code << " " << row.label;
+        }
+    EXPECT_GT(withUnit, 40);
+}
+
 TEST_F(DocFunctionsTest, AFileWithoutFunctionsHasTheHeadingOnly)
 {
     Reporter reporter;

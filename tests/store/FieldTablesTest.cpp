@@ -446,23 +446,42 @@ TEST(FieldTablesTest, ValueListsShowEachCodeAsTheStoresScaleReadsIt)
     }
 }
 
-// A unit belongs to a plain number: a scaled value (time byte, temperature, tenths ...) writes its own unit, and
-// the documentation would drop the row's. The unit's two texts name one unit: the documentation's value is the
-// number and the form's text, whatever the case and the space between them.
-TEST(FieldTablesTest, UnitsCountPlainNumbersAndTheirTwoTextsNameOneUnit)
+// A unit belongs to a value the documentation writes through the unit's pattern: a plain or signed number, or one
+// in tenths, hundredths or tens; a value it writes by its scale alone (time byte, time of day, difference,
+// hysteresis) would drop the row's unit. The unit's two texts name one unit: the documentation's value is the number
+// (its decimals for tenths and hundredths) and the form's text, or the documentation's own word where the unit names
+// one, whatever the case and the space between them. The same holds for the rows that state a field's other meaning
+// beside its table.
+TEST(FieldTablesTest, UnitsCountTheirValuesAndTheirTwoTextsNameOneUnit)
 {
+    std::vector<Table> tables = AllTables();
+    const FieldInfo beside[] = {record::kZaehlerPositionAsPulses,       record::kZaehlerPositionAsHours,
+                                record::kEingangCorrectionAsIrradiance, record::kEingangFactorAsHertz,
+                                record::kEingangFactorAsFlowQuotient,   record::kStartfuncActivationAsIrradiance,
+                                record::kKesselkaskadeHourDifference,   record::kKesselkaskadeOperatingHours};
+    tables.push_back({"rows beside the tables", beside, 0, {}});
     int units = 0;
-    for (const Table& t : AllTables())
+    for (const Table& t : tables)
         for (const FieldInfo& f : t.rows) {
             if (!f.unit.Counted())
                 continue;
             ++units;
-            EXPECT_TRUE(f.scale == Scale::Plain || f.scale == Scale::Signed) << Where(t, f) << ": a scaled value";
-            const std::string written = platform::FormatC(f.unit.pattern, 42L);
-            ASSERT_EQ(written.rfind("42", 0), 0u) << Where(t, f) << ": \"" << written << "\"";
-            std::string after = written.substr(2);
+            EXPECT_TRUE(f.scale == Scale::Plain || f.scale == Scale::Signed || f.scale == Scale::Tenths ||
+                        f.scale == Scale::Hundredths || f.scale == Scale::TimesTen)
+                << Where(t, f) << ": a value written by its scale alone";
+            const std::string pattern = f.unit.pattern;
+            // A whole number (%ld) or a number with decimals (%.2f); the number alone is the pattern up to its
+            // conversion.
+            const bool decimals = pattern.find("%ld") == std::string::npos;
+            const std::string written =
+                decimals ? platform::FormatC(f.unit.pattern, 4.25) : platform::FormatC(f.unit.pattern, 42L);
+            const std::string number = decimals
+                ? platform::FormatC(pattern.substr(0, pattern.find('f', pattern.find('%')) + 1).c_str(), 4.25)
+                : std::string("42");
+            ASSERT_EQ(written.rfind(number, 0), 0u) << Where(t, f) << ": \"" << written << "\"";
+            std::string after = written.substr(number.size());
             after.erase(0, after.find_first_not_of(' '));
-            std::string label = f.unit.label;
+            std::string label = f.unit.docWord ? f.unit.docWord : f.unit.label;
             for (std::string* s : {&after, &label})
                 std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
             EXPECT_EQ(after, label) << Where(t, f) << ": \"" << written << "\" beside \"" << f.unit.label << "\"";
