@@ -183,4 +183,7 @@ void CZeichnung::GetNetzAusgaenge(Quelle quellen[layout::kNetzNummern], int erst
 
 void CZeichnung::GetNetzAusgaengeDigital(Quelle quellen[layout::kNetzNummern]) { GetNetzAusgaenge(quellen, 1); }
 
-void CZeichnung::GetNetzAusgaengeAnalog(Quelle quellen[layout::kNetzNummern]) { GetNetzAusgaenge(quellen, layout::kNetzNummern + 1); }
+void CZeichnung::GetNetzAusgaengeAnalog(Quelle quellen[layout::kNetzNummern])
+{
+    GetNetzAusgaenge(quellen, layout::kNetzNummern + 1);
+}

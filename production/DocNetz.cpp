@@ -74,7 +74,8 @@ void NetInputLine(DocText& text, const CString& label, const CString& value)
               LabelGap(kNetInputs, static_cast<unsigned>(label.GetLength()), text.Format()) + value);
 }
 
-void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLabel, const NetzEingang inputs[layout::kNetzNummern])
+void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLabel,
+                        const NetzEingang inputs[layout::kNetzNummern])
 {
     text.Heading(1, heading);
     for (int i = 0; i < layout::kNetzNummern; ++i) {

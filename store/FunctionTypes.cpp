@@ -192,9 +192,11 @@ constexpr Pin kWartungsfuncPins[] = {
     Outputs6(3, F(WartungsfuncParam, powerOutputs)),
 };
 
-// Every row's pins fit the type's pin table: a pin moved in the table, or completed as what it is not, does not compile.
+// Every row's pins fit the type's pin table: a pin moved in the table, or completed as what it is not, does not
+// compile.
 #define CHECK_PINS(name, code, kind, head, outputCount)                                                                \
-    static_assert(CompletesPinsOf(k##name##Pins, ui::pin_texts::k##name), "the pins of " kind " must fit its pin table");
+    static_assert(CompletesPinsOf(k##name##Pins, ui::pin_texts::k##name),                                              \
+                  "the pins of " kind " must fit its pin table");
 FUNCTION_TYPE_ROWS(CHECK_PINS)
 #undef CHECK_PINS
 

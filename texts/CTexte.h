@@ -141,7 +141,8 @@ public:
     // Title of network input n (1 to 16 from the digital list, 17 to 32 from the analog list): "(DL)" or "(CAN)"
     // by the input's bus when a node sends it, the plain title when none does and for any other n. Three blanks
     // frame each title.
-    CString GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern], const NetzEingang analog[layout::kNetzNummern]) const;
+    CString GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern],
+                                const NetzEingang analog[layout::kNetzNummern]) const;
 
     // "DIGITALE n" for 1 to 16, "ANALOG n-16" for 17 to 32, "non usato" otherwise.
     CString GetNetzNrLangText(BYTE n) const;
@@ -251,8 +252,10 @@ public:
     // number, [0] those of a network input not in use; the texts of network outputs 1 to 32 by number, with this
     // controller's own node ([0] unused).
     void GetEingangTexte(CParaDaten& para, CParaCheck& check, CString texts[16]) const;
-    void GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
-    void GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
+    void GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
+                             NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
+    void GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
+                             NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
     // The mark of SetPinLabel, appended to label.
     static void AppendPinSuffix(CString& label, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue);
 

@@ -18,7 +18,8 @@ constexpr BYTE kDatenleitung = 1;  // the bus flag of an input received over the
 
 }  // namespace
 
-CString CTexte::GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern], const NetzEingang analog[layout::kNetzNummern]) const
+CString CTexte::GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kNetzNummern],
+                                    const NetzEingang analog[layout::kNetzNummern]) const
 {
     const NetzEingang* input = nullptr;
     if (IsDigitalNetworkNumber(n) && digital)

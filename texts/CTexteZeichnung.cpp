@@ -331,7 +331,8 @@ void Titel(NetzTextEintrag& e, const CString& titel)
 
 }  // namespace
 
-void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
+void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
+                                 NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
     NetzEingang digital[layout::kNetzNummern] = {};
     NetzEingang analog[layout::kNetzNummern] = {};
@@ -350,7 +351,8 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check, NetzTextEi
     }
 }
 
-void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check, NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
+void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
+                                 NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
 {
     NetzwerkParam netz;
     para.GetNetzwerk(CParaDaten::kWorkFile, netz);

@@ -140,5 +140,6 @@ private:
     void Dispatch(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, const Tables& tables,
                   CParaDaten& para, CParaCheck& check, CTexte& texte);
     void TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                           const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle, bool fixedTitle);
+                           const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle,
+                           bool fixedTitle);
 };

@@ -111,7 +111,8 @@ void CTranslate::TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& 
 }
 
 void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                   const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle, bool fixedTitle)
+                                   const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle,
+                                   bool fixedTitle)
 {
     // number, "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"
     std::vector<int> v;

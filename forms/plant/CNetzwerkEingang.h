@@ -57,7 +57,8 @@ private:
     bool m_analogRead = false;
     bool m_timeoutsRead = false;
     bool m_nodeChanged = false;
-    NetzEingang m_assignList[layout::kNetzNummern] = {};  // the committed list with the chosen entry, as an assign writes it
+    // The committed list with the chosen entry, as an assign writes it.
+    NetzEingang m_assignList[layout::kNetzNummern] = {};
     CString m_strTitle, m_strLabel, m_strSource, m_strNode, m_strOutput;
 
     CComboBox m_kind, m_number, m_bus, m_node, m_output;

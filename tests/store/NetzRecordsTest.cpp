@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Describe(const Quelle* q, int count)
+std::string Describe(const Quelle* q, int count = layout::kNetzNummern)
 {
     std::string s;
     for (int i = 0; i < count; ++i)
@@ -18,7 +18,7 @@ std::string Describe(const Quelle* q, int count)
     return s;
 }
 
-std::string Describe(const NetzEingang* e, int count)
+std::string Describe(const NetzEingang* e, int count = layout::kNetzNummern)
 {
     std::string s;
     for (int i = 0; i < count; ++i)
@@ -73,7 +73,7 @@ TEST_F(NetzRecordsTest, NewSetNetwork)
     ASSERT_TRUE(para.GetNetzEingaengeDigital(2, inputs));
     EXPECT_EQ(Describe(inputs, 1), "1:127:255");
     check.CheckNetzEingaengeDigital(inputs);
-    EXPECT_EQ(Describe(inputs, 16), Describe(std::vector<NetzEingang>(16, NetzEingang{0, 0, 1}).data(), 16));
+    EXPECT_EQ(Describe(inputs), Describe(std::vector<NetzEingang>(layout::kNetzNummern, NetzEingang{0, 0, 1}).data()));
 }
 
 TEST_F(NetzRecordsTest, SettingsBytes)
@@ -147,7 +147,7 @@ TEST_F(NetzRecordsTest, Repairs)
     Quelle sources[layout::kNetzNummern] = {{99, 5}, {98, 3}, {47, 1}, {96, 33}, {0, 9}, {46, 10}, {100, 2}};
     sources[15] = {99, 32};
     check.CheckNetzAusgaengeDigital(sources);
-    EXPECT_EQ(Describe(sources, 16), "0/5 98/3 0/1 96/33 0/9 46/10 0/2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/32");
+    EXPECT_EQ(Describe(sources), "0/5 98/3 0/1 96/33 0/9 46/10 0/2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/32");
 
     NetzEingang inputs[layout::kNetzNummern] = {{1, 63, 0}, {1, 62, 16}, {0, 0, 17}, {1, 127, 5}, {1, 5, 0}};
     inputs[15] = {1, 200, 200};
@@ -178,7 +178,7 @@ TEST_F(NetzRecordsTest, NetworkInputsAndOutputSourcesAreStoredInPairs)
     EXPECT_EQ(Hex(Image(layout::kNetzAusgaengeDigital, 4)), "C8 00 C9 01");
     Quelle read[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzAusgaengeDigital(2, read, false));
-    EXPECT_EQ(Describe(read, 16), Describe(sources, 16));
+    EXPECT_EQ(Describe(read), Describe(sources));
 
     BYTE timeouts[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     ExpectOnlyRangeChanged(layout::kNetzTimeouts, 32, [&] { ASSERT_TRUE(para.SetNetzTimeouts(2, timeouts)); });
@@ -199,7 +199,7 @@ TEST_F(NetzRecordsTest, OutputSourcesCompletedFromTheDrawing)
     // Without a drawing there is no network-output object: every entry is cleared.
     Quelle read[layout::kNetzNummern];
     ASSERT_TRUE(para.GetNetzAusgaengeDigital(2, read, true));
-    EXPECT_EQ(Describe(read, 16), Describe(std::vector<Quelle>(16).data(), 16));
+    EXPECT_EQ(Describe(read), Describe(std::vector<Quelle>(layout::kNetzNummern).data()));
 
     NetworkDrawing drawing;
     para.UseDrawing(&drawing);
@@ -208,7 +208,7 @@ TEST_F(NetzRecordsTest, OutputSourcesCompletedFromTheDrawing)
     ASSERT_TRUE(para.GetNetzAusgaengeAnalog(2, read, true));
     EXPECT_EQ(Describe(read, 2), "7/2 0/0");
     ASSERT_TRUE(para.GetNetzAusgaengeAnalog(2, read, false));
-    EXPECT_EQ(Describe(read, 16), Describe(stored, 16));
+    EXPECT_EQ(Describe(read), Describe(stored));
 }
 
 TEST_F(NetzRecordsTest, FailedReadsLeaveTheRecords)
