@@ -261,13 +261,15 @@ int main(int argc, char** argv)
     auto copySet = [&] { return Spawn({"cp", set, copy}); };
     const std::string newFile = CommandFile("new");
     const std::string saveFile = CommandFile("save");
-    PrintPairs("\"new\"", "cp of the set",
-               TimePairs([&] { return Spawn({MORV9274_BINARY, "-cmdfile", newFile}); }, copySet));
-    PrintPairs("\"save\"", "cp of the set",
-               TimePairs([&] { return Spawn({MORV9274_BINARY, "-cmdfile", saveFile}); }, copySet));
+    const auto runNew = [&] { return Spawn({MORV9274_BINARY, "-cmdfile", newFile}); };
+    const auto runSave = [&] { return Spawn({MORV9274_BINARY, "-cmdfile", saveFile}); };
+    int transfers = TransfersOf(runNew);
+    PrintPairs("\"new\"", "cp of the set", TimePairs(runNew, copySet), transfers);
+    transfers = TransfersOf(runSave);
+    PrintPairs("\"save\"", "cp of the set", TimePairs(runSave, copySet), transfers);
 
     PrepareOpen(SAMPLE_DRAWING);
-    int transfers = TransfersOf(OpenLargeDrawing);
+    transfers = TransfersOf(OpenLargeDrawing);
     PrintPairs("\"open\" of the shipped sample", "its bare parse",
                TimePairs(OpenLargeDrawing, [] { return Spawn({BARE_PARSE_BINARY, SAMPLE_DRAWING}); }), transfers);
     PrepareOpen();
