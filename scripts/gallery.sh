@@ -73,18 +73,29 @@ if [ -n "$twice" ]; then
   wait "$one" || first=$?
   wait "$two" || second=$?
   status=$((first != 0 ? first : second))
+  # A picture only one run took is a case that failed in the other (its log says why); one that both took must be
+  # the same to the byte.
   differ=()
   while IFS= read -r name; do
-    cmp -s "$work/first/$name" "$work/second/$name" || differ+=("$name")
-  done < <( (cd "$work/first" && find . -type f; cd "$work/second" && find . -type f) | sort -u)
-  pictures=$(find "$work/first" -name '*.png' | wc -l)
-  if [ ${#differ[@]} -gt 0 ]; then
-    echo "== the two runs differ in ${#differ[@]} of $pictures pictures:"
+    if [ ! -f "$work/first/$name" ]; then
+      differ+=("only in the second run: $name")
+    elif [ ! -f "$work/second/$name" ]; then
+      differ+=("only in the first run: $name")
+    elif ! cmp -s "$work/first/$name" "$work/second/$name"; then
+      differ+=("different: $name")
+    fi
+  done < <( (cd "$work/first" && find . -name '*.png'; cd "$work/second" && find . -name '*.png') | sort -u)
+  pictures=$(find "$work/first" "$work/second" -name '*.png' -printf '%f\n' | sort -u | wc -l)
+  if [ ${#differ[@]} -gt 0 ] || [ "$status" != "0" ]; then
+    echo "== the two runs differ in ${#differ[@]} of $pictures pictures (status $first and $second):"
     printf '   %s\n' "${differ[@]}"
-    echo "   (the two runs' pictures are kept in $work.first and $work.second)"
-    rm -rf "$work.first" "$work.second"
-    mv "$work/first" "$work.first"
-    mv "$work/second" "$work.second"
+    for run in first second; do
+      rm -rf "$work.$run" "$work.$run.log"
+      mv "$work/$run" "$work.$run"
+      mv "$work/$run.log" "$work.$run.log"
+      grep -E "^\[  FAILED  \]|layout findings|windows checked" "$work.$run.log" | sed "s/^/   $run: /" || true
+    done
+    echo "   (each run's pictures and output are kept in $work.first, $work.second and their .log)"
     exit 1
   fi
   echo "== the two runs gave the same $pictures pictures, byte for byte"
