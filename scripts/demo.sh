@@ -7,12 +7,18 @@
 # display, or under an Xvfb of its own when there is none, "open" of the sample and a window command ("param" on the
 # drawing's first function object) show the main frame with the function's parameter form; the frame is
 # photographed, closed with its close box through wnddrive, and the picture's path is printed.
+# The set-up (packages, configure, build) prints one line a stage; its whole output goes to a log whose path is printed
+# first, and a stage that fails prints the log's last lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+# shellcheck source=scripts/stages.sh
+. scripts/stages.sh
+stages_log demo
+stage_packages
+stage_configure
 # Only what the demo runs: the program and its two modules, the drawing-tool stand-in, the window driver and the
 # screenshot tool; the tests are built by scripts/test.sh.
-BUILD_TARGETS="morv9274 morv9274xml morv9274wx vorna-standin wnddrive xtool" scripts/build.sh
+BUILD_TARGETS="morv9274 morv9274xml morv9274wx vorna-standin wnddrive xtool" stage_build "build the program and its tools"
 BUILD_DIR=${BUILD_DIR:-build}
 home=$(mktemp -d /tmp/morv9274-demo.XXXXXX)
 cp "${SAMPLE:-samples/drawings/alle_objekte.xml}" "$home/VORNA.xml"

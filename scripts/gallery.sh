@@ -4,24 +4,107 @@
 # the sample drawing with every object kind, shows each form and each dialog its buttons open, and here photographs
 # each one into docs/gallery/, with the states its lists and buttons reach that a person needs to see, the
 # drawing-evaluation dialog and the transfer dialog. docs/gallery.md lists the pictures by command and object kind.
-# The check's findings, if any, are printed at the end. The program folder is /tmp/morv9274-gallery in every run,
-# so that running the script twice gives the same pictures.
+# The check's findings, if any, are printed at the end.
+#
+# The program folder is /tmp/morv9274-gallery in every run, so that the forms that show it come out the same. A run
+# has that folder to itself: where the system allows it (root), each run mounts a folder of its own there, seen by
+# no other process; elsewhere a run waits until the run that uses the folder has ended. Each run photographs into a
+# folder of its own and puts the pictures in place only at its end.
+#
+#   scripts/gallery.sh           one run
+#   scripts/gallery.sh --twice   two runs at once, whose pictures must be the same to the byte: the gallery's own
+#                                check that it reproduces and that two runs never meet; the first run's pictures are
+#                                put in place only when they are
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/stages.sh
+. scripts/stages.sh
+twice=""
+case "${1:-}" in
+  --twice) twice=1 ;;
+  "") ;;
+  *) echo "usage: scripts/gallery.sh [--twice]" >&2; exit 2 ;;
+esac
+BUILD_DIR=${BUILD_DIR:-build}
 # GALLERY_NO_BUILD=1 takes the build as it is.
 if [ -z "${GALLERY_NO_BUILD:-}" ]; then
-  scripts/install-deps.sh
-  scripts/build.sh
+  stages_log gallery
+  stage_packages
+  stage_configure
+  BUILD_TARGETS=layout_check_tests stage_build "build the layout check and the program"
 fi
-BUILD_DIR=${BUILD_DIR:-build}
-# One gallery run at a time on this machine: they share the program folder's fixed path.
-exec 9> /tmp/morv9274-gallery.lock
-flock 9
-out=docs/gallery
-rm -rf "$out"
-mkdir -p "$out"
+case "$BUILD_DIR" in
+  /*) check="$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;
+  *) check="$PWD/$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;
+esac
+home=/tmp/morv9274-gallery
+work=$(mktemp -d /tmp/morv9274-gallery-run.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# Whether a run can have a mount of its own at the program folder's path.
+own_mounts=""
+if unshare --mount --propagation private true 2>/dev/null; then
+  own_mounts=1
+fi
+
+# One run of the layout check, photographing into the folder $1; its output goes to $1.log.
+photograph() {
+  mkdir -p "$1"
+  if [ -n "$own_mounts" ]; then
+    mkdir -p "$home"
+    chmod 700 "$home"
+    # The mount is the run's alone and ends with it.
+    MORV9274_GALLERY="$1" unshare --mount --propagation private \
+      sh -c 'mount -t tmpfs -o mode=0700 morv9274-gallery "$0" && exec "$1"' "$home" "$check" >"$1.log" 2>&1
+  else
+    MORV9274_GALLERY="$1" "$check" >"$1.log" 2>&1
+  fi
+}
+
 status=0
-MORV9274_GALLERY="$PWD/$out" "$BUILD_DIR/tests/wxbackend/layout_check_tests" > "$out/check.log" 2>&1 || status=$?
+if [ -n "$twice" ]; then
+  echo "== two gallery runs at once$([ -n "$own_mounts" ] || echo " (without mounts of their own: one waits for the other)") ..."
+  first=0
+  second=0
+  photograph "$work/first" &
+  one=$!
+  photograph "$work/second" &
+  two=$!
+  wait "$one" || first=$?
+  wait "$two" || second=$?
+  status=$((first != 0 ? first : second))
+  # A picture only one run took is a case that failed in the other (its log says why); one that both took must be
+  # the same to the byte.
+  differ=()
+  while IFS= read -r name; do
+    if [ ! -f "$work/first/$name" ]; then
+      differ+=("only in the second run: $name")
+    elif [ ! -f "$work/second/$name" ]; then
+      differ+=("only in the first run: $name")
+    elif ! cmp -s "$work/first/$name" "$work/second/$name"; then
+      differ+=("different: $name")
+    fi
+  done < <( (cd "$work/first" && find . -name '*.png'; cd "$work/second" && find . -name '*.png') | sort -u)
+  pictures=$(find "$work/first" "$work/second" -name '*.png' -printf '%f\n' | sort -u | wc -l)
+  if [ ${#differ[@]} -gt 0 ] || [ "$status" != "0" ]; then
+    echo "== the two runs differ in ${#differ[@]} of $pictures pictures (status $first and $second):"
+    printf '   %s\n' "${differ[@]}"
+    for run in first second; do
+      rm -rf "$work.$run" "$work.$run.log"
+      mv "$work/$run" "$work.$run"
+      mv "$work/$run.log" "$work.$run.log"
+      grep -E "^\[  FAILED  \]|layout findings|windows checked" "$work.$run.log" | sed "s/^/   $run: /" || true
+    done
+    echo "   (each run's pictures and output are kept in $work.first, $work.second and their .log)"
+    exit 1
+  fi
+  echo "== the two runs gave the same $pictures pictures, byte for byte"
+else
+  photograph "$work/first" || status=$?
+fi
+
+out=docs/gallery
+shots="$work/first"
 {
   echo "# Gallery"
   echo
@@ -37,10 +120,16 @@ MORV9274_GALLERY="$PWD/$out" "$BUILD_DIR/tests/wxbackend/layout_check_tests" > "
       printf '\n## %s\n' "$heading"
     fi
     printf '\n%s\n\n![%s](gallery/%s)\n' "$what" "$section $what" "$file"
-  done < "$out/index.txt"
-} > docs/gallery.md
-rm "$out/index.txt"
+  done < "$shots/index.txt"
+} > "$work/gallery.md"
+rm "$shots/index.txt"
+# The pictures go in place together; runs of this checkout that end at once take turns here.
+(
+  flock 9
+  rm -rf "$out"
+  mv -T "$shots" "$out"
+  mv "$work/gallery.md" docs/gallery.md
+) 9>"$BUILD_DIR/gallery.lock"
 echo "docs/gallery.md: $(grep -c '^!\[' docs/gallery.md) pictures in $out"
-grep -E "layout findings|windows checked" "$out/check.log" || true
-rm "$out/check.log"
+grep -E "layout findings|windows checked" "$shots.log" || true
 exit $status

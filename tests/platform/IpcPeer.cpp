@@ -9,6 +9,8 @@
 //                            open descriptors, "none": no data, else "reply:" ITEM NUL 0xA7); commands "quiet" (stop
 //                            reporting events), "exit"
 //   dde-poke SERVICE TOPIC ITEM HEX [async]   connects, pokes the bytes, disconnects at once, reports, ends
+//   home PATH                an isolation with its program folder at PATH; writes a file named after its process id
+//                            there and reports "home ready"; commands "list" (the folder's entries), "exit"
 #include "platform/Ddeml.h"
 #include "platform/EventLoop.h"
 #include "platform/LastError.h"
@@ -17,11 +19,15 @@
 
 #include "ByteText.h"
 #include "ChildProcess.h"
+#include "Isolation.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -221,6 +227,28 @@ int RunDdePoke(const char* service, const char* topic, const char* item, const c
     return 0;
 }
 
+int RunHome(const char* path)
+{
+    testsupport::Isolation isolation{std::filesystem::path(path)};
+    std::ofstream(isolation.Home() / std::to_string(getpid())) << "mine\n";
+    Say("home ready");
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "list") {
+            std::set<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(isolation.Home()))
+                names.insert(entry.path().filename().string());
+            std::string text = "list";
+            for (const std::string& name : names)
+                text += " " + name;
+            Say(text);
+        } else if (line == "exit") {
+            break;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -234,6 +262,8 @@ int main(int argc, char** argv)
         return RunDdeServer(argv[2]);
     if (mode == "dde-poke" && argc >= 6)
         return RunDdePoke(argv[2], argv[3], argv[4], argv[5], argc > 6 && std::strcmp(argv[6], "async") == 0);
-    std::fputs("usage: ipc_peer mutex|window|dde-server|dde-poke ...\n", stderr);
+    if (mode == "home" && argc == 3)
+        return RunHome(argv[2]);
+    std::fputs("usage: ipc_peer mutex|window|dde-server|dde-poke|home ...\n", stderr);
     return 2;
 }

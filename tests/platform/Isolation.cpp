@@ -3,12 +3,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <poll.h>
 #include <sched.h>
+#include <set>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,18 +32,52 @@ std::filesystem::path MakePrivateFolder(const char* prefix)
     return pattern;
 }
 
+// Makes this process the only one that uses the folder, from the first call to the process's end: a lock (flock) on
+// the folder itself, whose descriptor stays open and is not inherited by the programs the process starts. Another
+// process that holds it is waited for, with one line on standard error. The folder is never removed while a process
+// uses it (only emptied), so that every process locks the same folder.
+void HoldForThisProcess(const std::filesystem::path& folder)
+{
+    static std::mutex guard;
+    static std::set<std::filesystem::path> held;
+    std::lock_guard<std::mutex> lock(guard);
+    if (held.count(folder))
+        return;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "the folder %s cannot be opened: %s\n", folder.c_str(), std::strerror(errno));
+        return;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        std::fprintf(stderr, "another process uses %s: waiting until it ends\n", folder.c_str());
+        while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    held.insert(folder);
+}
+
+// Removes what the folder holds, and leaves the folder.
+void Empty(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
 }  // namespace
 
 Isolation::Isolation() : m_runtime(MakePrivateFolder("morv-rt-")), m_home(MakePrivateFolder("morv-home-")) {}
 
 Isolation::Isolation(const std::filesystem::path& home)
-    : m_runtime(MakePrivateFolder("morv-rt-")), m_home(home.empty() ? MakePrivateFolder("morv-home-") : home)
+    : m_runtime(MakePrivateFolder("morv-rt-")), m_home(home.empty() ? MakePrivateFolder("morv-home-") : home),
+      m_fixedHome(!home.empty())
 {
     if (home.empty())
         return;
     std::error_code ec;
-    std::filesystem::remove_all(m_home, ec);
     std::filesystem::create_directories(m_home, ec);
+    HoldForThisProcess(m_home);
+    Empty(m_home);
     std::filesystem::permissions(m_home, std::filesystem::perms::owner_all, ec);
 }
 
@@ -46,7 +85,10 @@ Isolation::~Isolation()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_runtime, ec);
-    std::filesystem::remove_all(m_home, ec);
+    if (m_fixedHome)
+        Empty(m_home);
+    else
+        std::filesystem::remove_all(m_home, ec);
 }
 
 std::vector<std::string> Isolation::Environment() const

@@ -29,7 +29,9 @@ public:
     // A fresh runtime folder (mode 0700) and program folder, both removed with the object.
     Isolation();
     // The same with the program folder at a fixed path, emptied first (an empty path: a fresh one): what the program
-    // shows of its folder is the same in every run (the gallery's pictures). Only one test at a time may use one path.
+    // shows of its folder is the same in every run (the gallery's pictures). The first such isolation of a process
+    // makes the folder this process's until it ends: a process that started later waits until then. The folder is
+    // emptied, not removed, at the end.
     explicit Isolation(const std::filesystem::path& home);
     ~Isolation();
     Isolation(const Isolation&) = delete;
@@ -59,6 +61,7 @@ public:
 private:
     std::filesystem::path m_runtime;
     std::filesystem::path m_home;
+    bool m_fixedHome = false;
 };
 
 }  // namespace testsupport

@@ -156,6 +156,11 @@ protected:
         m_display = display;
         ASSERT_TRUE(m_display->Ok()) << "Xvfb did not start";
         m_display->ShowWindowsHere();
+        // The pointer rests off every window from before the first one opens: a window that opens under it draws
+        // the control there as the one under the pointer, until the toolkit has seen the pointer leave.
+        if (Gallery() && OnPath("xdotool")) {
+            ASSERT_TRUE(m_display->ParkPointer()) << "the pointer could not be moved off the windows";
+        }
         std::filesystem::create_directories(m_iso.Home() / "para");
         ASSERT_TRUE(m_iso.Start(m_standin, {VORNA_STANDIN}));
         ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
@@ -251,10 +256,8 @@ protected:
         file += ".png";
         // The pointer rests in the screen's last corner, where no window is, so that no control is drawn as the one
         // under it: the screen's middle, where it starts, is the middle of the frame and of each dialog.
-        const wxtest::Rect screen = wxtest::ReadLayoutReport(report).screen;
-        if (!screen.Empty() && OnPath("xdotool"))
-            m_display->Run({"xdotool", "mousemove", "--sync", std::to_string(screen.Right() - 1),
-                            std::to_string(screen.Bottom() - 1)});
+        if (OnPath("xdotool"))
+            m_display->ParkPointer();
         // The toolkit has drawn what the report measured; one more moment for the last frame to reach the screen.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (m_display->Run({XTOOL, "shot", window, std::string(folder) + "/" + file}) == 0)

@@ -21,6 +21,13 @@ XvfbDisplay::XvfbDisplay()
     }
 }
 
+namespace {
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+
+}  // namespace
+
 void XvfbDisplay::Start()
 {
     int pipeFds[2];
@@ -33,7 +40,8 @@ void XvfbDisplay::Start()
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -81,6 +89,12 @@ XvfbDisplay::~XvfbDisplay()
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+}
+
+bool XvfbDisplay::ParkPointer() const
+{
+    return Run({"xdotool", "mousemove", "--sync", std::to_string(kScreenWidth - 1),
+                std::to_string(kScreenHeight - 1)}) == 0;
 }
 
 int XvfbDisplay::Run(const std::vector<std::string>& argv, std::string* output) const

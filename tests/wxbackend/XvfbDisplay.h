@@ -30,6 +30,11 @@ public:
     // Runs a program with DISPLAY set to this server; returns its exit code and, when given, its standard output.
     int Run(const std::vector<std::string>& argv, std::string* output = nullptr) const;
 
+    // Moves the pointer to the screen's last corner, where no window opens, so that no control is drawn as the one
+    // under it (the server starts with the pointer in the screen's middle, where the frame and every dialog open).
+    // False when xdotool is missing or could not move it.
+    bool ParkPointer() const;
+
 private:
     void Start();
 

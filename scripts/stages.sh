@@ -1,0 +1,77 @@
+# Set-up in stages, sourced by the scripts that install, build and run (demo.sh, test.sh, gallery.sh): each stage
+# prints one line on the terminal ("== <stage> ... <result> (<seconds> s)"), its whole output goes to one log file,
+# and a stage that fails prints the log's last lines and ends the script with the stage's status.
+#   stages_log <name>              makes the log (/tmp/morv9274-<name>.XXXXXX.log) and prints its path
+#   stage <what> <command...>      runs one stage
+#   stage_packages                 the packages the project needs (scripts/install-deps.sh)
+#   stage_configure <cmake args>   configures the build folder ($BUILD_DIR, build/ by default)
+#   stage_build <what> <args>      builds it (BUILD_TARGETS as scripts/build.sh takes them) and counts the steps
+# STAGE_TAIL (40 by default) is the number of the log's lines a failure prints.
+
+stages_log() {
+  STAGE_LOG=$(mktemp "/tmp/morv9274-$1.XXXXXX.log")
+  echo "== full output of every stage: $STAGE_LOG"
+}
+
+# The log's last lines, indented, with its path.
+stage_tail() {
+  echo "-- the last ${STAGE_TAIL:-40} lines of $STAGE_LOG:"
+  tail -n "${STAGE_TAIL:-40}" "$STAGE_LOG" | sed 's/^/   /'
+}
+
+# What a stage printed into the log (its output since its own head line).
+stage_output() {
+  tail -c +"$((STAGE_MARK + 1))" "$STAGE_LOG"
+}
+
+# Runs a command as a stage; STAGE_SUMMARY, when set, names a function that prints the stage's result from its
+# output (stage_output), "done" otherwise. A failing stage prints the log's last lines (or calls the function
+# STAGE_ON_FAILURE names instead) and ends the script with the command's status.
+stage() {
+  local what=$1
+  shift
+  local start=$SECONDS status=0 result
+  printf '== %s ... ' "$what"
+  printf '\n== %s: %s\n' "$what" "$*" >>"$STAGE_LOG"
+  STAGE_MARK=$(stat -c %s "$STAGE_LOG")
+  "$@" </dev/null >>"$STAGE_LOG" 2>&1 || status=$?
+  if [ "$status" != "0" ]; then
+    echo "failed with status $status after $((SECONDS - start)) s"
+    "${STAGE_ON_FAILURE:-stage_tail}"
+    exit "$status"
+  fi
+  result=done
+  if [ -n "${STAGE_SUMMARY:-}" ]; then result=$("$STAGE_SUMMARY"); fi
+  echo "$result ($((SECONDS - start)) s)"
+}
+
+packages_summary() {
+  local installing
+  installing=$(stage_output | sed -n 's/^Installing: //p' | head -n1)
+  if [ -n "$installing" ]; then
+    echo "installed $(wc -w <<<"$installing"): $installing"
+  else
+    echo "all present"
+  fi
+}
+
+stage_packages() {
+  STAGE_SUMMARY=packages_summary stage packages scripts/install-deps.sh
+}
+
+stage_configure() {
+  stage "configure ${BUILD_DIR:-build}/" scripts/build.sh --configure "$@"
+}
+
+# "<n> steps" from ninja's last "[n/n]" line, or "up to date".
+build_summary() {
+  local steps
+  steps=$(stage_output | sed -n 's/^\[[0-9]*\/\([0-9]*\)\] .*/\1/p' | tail -n1)
+  if [ -n "$steps" ]; then echo "$steps steps"; else echo "up to date"; fi
+}
+
+stage_build() {
+  local what=$1
+  shift
+  STAGE_SUMMARY=build_summary stage "$what" scripts/build.sh --build "$@"
+}
