@@ -2,7 +2,8 @@
 # The set-up scripts' stages: scripts/test.sh (what CI runs) is run for real, with ctest, in a copy of the scripts
 # folder whose package, build and fuzz scripts print as much as the real ones and fail on request, and each run's
 # terminal output is checked: one line a stage, the failing stage's evidence (a failing test's own output, the last
-# lines of a build's log), a status that fails with it, and the summary as the last line.
+# lines of a build's log), a status that fails with it, and the summary as the last line. The settings of a run
+# that started this one (its build folder, its passes) are not passed on.
 #   setup-stages.sh <source folder> <ctest>
 set -uo pipefail
 source_dir=$1
@@ -61,7 +62,8 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name environment status last holds <<<"$row"
   read -ra assignments <<<"$environment"
   output=$(cd "$work" && rm -rf build build-asan &&
-    env PATH="$ctest_dir:$PATH" "${assignments[@]}" bash scripts/test.sh 2>&1)
+    env -u BUILD_DIR -u SANITIZE -u FUZZ -u FUZZ_SECONDS -u STAGE_TAIL PATH="$ctest_dir:$PATH" "${assignments[@]}" \
+      bash scripts/test.sh 2>&1)
   got=$?
   problems=()
   [ "$got" = "$status" ] || problems+=("status $got, expected $status")
