@@ -18,8 +18,8 @@ using platform::ControlClass;
 using platform::ControlTemplate;
 using platform::DialogTemplate;
 
-// The classic form's width: the frame's client area beside the toolbar holds it whole.
-constexpr int kWidth = 420;
+// The form's width: the frame's client area beside the toolbar (640 pixels) holds it whole.
+constexpr int kWidth = 426;
 constexpr int kMargin = 8;
 constexpr int kIndent = 20;
 constexpr int kCaptionWidth = 76;
@@ -155,16 +155,20 @@ Column ColumnOf(int k, const LayoutGroup& group, int width)
         const int listX = kControlX + shift;
         return {kIndent + shift, kCaptionWidth, listX, group.listWidth, listX + group.listWidth + 3, group.unitWidth};
     }
-    // Side by side, the columns take the box's width but for a narrow margin, each after the one before it by a gap
-    // that with the room the unit leaves makes the classic spacing between items (7 units), so that a unit is not
-    // read with the next column's caption.
-    constexpr int kColumnsIndent = kMargin + 3;
+    // Side by side, the columns take the box's width from its left margin (6 units inside its line) on, each after
+    // the one before it by a gap that with the room the unit leaves makes the classic spacing between items (7
+    // units), so that a unit is not read with the next column's caption; the room of the last column's unit reaches
+    // into the right margin by that gap. The caption stands 3 units before its list, the unit 3 units after it, and
+    // the caption takes what the list and its unit leave.
+    constexpr int kColumnsIndent = kMargin + 6;
     constexpr int kColumnGap = 6;
-    const int columnWidth = (width - 2 * kColumnsIndent + kColumnGap) / group.columns - kColumnGap;
-    const int x = kColumnsIndent + k * (columnWidth + kColumnGap);
-    // Three units between the list and its unit, as beside every list.
-    const int caption = columnWidth - group.listWidth - group.unitWidth - 5;
-    return {x, caption, x + caption + 2, group.listWidth, x + caption + group.listWidth + 5, group.unitWidth};
+    constexpr int kBeside = 3;
+    const int pitch = (width - 2 * kColumnsIndent + 2 * kColumnGap) / group.columns;
+    const int columnWidth = pitch - kColumnGap;
+    const int x = kColumnsIndent + k * pitch;
+    const int caption = columnWidth - group.listWidth - group.unitWidth - 2 * kBeside;
+    const int listX = x + caption + kBeside;
+    return {x, caption, listX, group.listWidth, listX + group.listWidth + kBeside, group.unitWidth};
 }
 
 void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const ValueControl> values, int width,
@@ -406,9 +410,10 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
         if (in.modeLabelId)
             t.controls.push_back(
                 {ControlClass::Static, in.modeLabelId, kStatic, {x + 222 - shift, line, 30, kTextHeight}});
+        // Beside the source line the list ends the box's margin (6 units) before its right line.
         if (in.modeComboId)
             t.controls.push_back({ControlClass::ComboBox, in.modeComboId, kCombo,
-                                  {x + 254 - shift, line - 3, 54, in.unitId ? 120 : 60}});
+                                  {x + 254 - shift, line - 3, beside ? 50 : 54, in.unitId ? 120 : 60}});
         if (in.unitId)
             t.controls.push_back({ControlClass::Static, in.unitId, kStatic, {x + 288 - shift + 24, line, 24, kTextHeight}});
         y += box + 1;
