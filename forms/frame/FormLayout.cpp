@@ -94,11 +94,16 @@ void AddTitle(DialogTemplate& t)
     t.controls.push_back({ControlClass::Static, IDC_TITLE, SS_CENTER, {16, 11, kWidth - 32, kTextHeight}});
 }
 
-// The designation line of the variable forms: a line break, then name and digit, centred.
-int AddDesignationLine(DialogTemplate& t)
+// The designation line of the variable forms: a line break, then name and digit, centred. A line of its own, which
+// closes while the line is empty (a function or message without designation), the boxes below it then standing
+// the gap between groups below the title.
+int AddDesignationLine(DialogTemplate& t, TemplateLines& lines)
 {
-    t.controls.push_back({ControlClass::Static, IDC_BEZ_NAME, SS_CENTER, {16, 26, kWidth - 32, 18}});
-    return 50;
+    constexpr int kTop = 26;
+    constexpr int kBelow = 50;
+    lines.lines.push_back({kTop + 1, kBelow - kTop - kGroupGap + 2, {t.controls.size()}});
+    t.controls.push_back({ControlClass::Static, IDC_BEZ_NAME, SS_CENTER, {16, kTop, kWidth - 32, 18}});
+    return kBelow;
 }
 
 const ValueControl* FindValue(std::span<const ValueControl> values, UINT id)
@@ -386,7 +391,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
     DialogTemplate t = Form(id);
     TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
-    int y = AddDesignationLine(t);
+    int y = AddDesignationLine(t, lines);
     // Up to eight inputs: the heading above the source line. More stand in lower boxes, the heading left of the
     // source line, so that all of them fit the frame.
     const bool beside = inputs.size() > 8;
@@ -457,8 +462,9 @@ DialogTemplate VarOutTemplate(UINT id, std::span<const OutputGroup> groups, cons
     constexpr int kColumns = 4;
     constexpr int kBoxRow = 14;
     DialogTemplate t = Form(id);
+    TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
-    int y = AddDesignationLine(t);
+    int y = AddDesignationLine(t, lines);
     if (pages) {
         t.controls.push_back({ControlClass::Tab, pages->tabId, WS_TABSTOP | WS_GROUP,
                               {kMargin, y, kWidth - 2 * kMargin, 14}});
