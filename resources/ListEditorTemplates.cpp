@@ -1,5 +1,5 @@
 // Form templates of the list editors: the function overview, the CAN data logging, and the function and message
-// order. Captions the forms set at run time are empty here.
+// order. Captions the forms set at run time are empty here. What a group box holds stands 6 units inside its lines.
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
 #include "resources/UiTexts.h"
@@ -40,17 +40,17 @@ const platform::DialogTemplate kFuncViewTemplate = {
     {
         {ControlClass::Static, IDC_TITLE, SS_CENTER, {5, 8, 338, 10}},
         {ControlClass::Button, IDC_FUNCVIEW_AVAILABLE_GROUP, BS_GROUPBOX, {5, 24, 150, 256}},
-        {ControlClass::TreeView, IDC_FUNCVIEW_AVAILABLE, kTreeStyle, {10, 36, 139, 238}},
+        {ControlClass::TreeView, IDC_FUNCVIEW_AVAILABLE, kTreeStyle, {11, 36, 138, 238}},
         {ControlClass::Button, IDC_FUNCVIEW_LEVEL_GROUP, BS_GROUPBOX, {157, 40, 58, 94}},
-        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_A, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, {162, 54, 50, 10}},
-        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_B, BS_AUTORADIOBUTTON, {162, 70, 50, 10}},
-        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_C, BS_AUTORADIOBUTTON, {162, 86, 50, 10}},
-        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_T, BS_AUTORADIOBUTTON, {162, 102, 50, 10}},
-        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_E, BS_AUTORADIOBUTTON, {162, 118, 50, 10}},
+        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_A, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, {163, 54, 46, 10}},
+        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_B, BS_AUTORADIOBUTTON, {163, 70, 46, 10}},
+        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_C, BS_AUTORADIOBUTTON, {163, 86, 46, 10}},
+        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_T, BS_AUTORADIOBUTTON, {163, 102, 46, 10}},
+        {ControlClass::Button, IDC_FUNCVIEW_LEVEL_E, BS_AUTORADIOBUTTON, {163, 118, 46, 10}},
         {ControlClass::Button, IDC_LIST_ADD, kButton | WS_GROUP, {168, 150, 35, 16}, ui::kListAdd},
         {ControlClass::Button, IDC_LIST_REMOVE, kButton, {168, 172, 35, 16}, ui::kListRemove},
         {ControlClass::Button, IDC_FUNCVIEW_LIST_GROUP, BS_GROUPBOX, {216, 24, 127, 256}},
-        {ControlClass::TreeView, IDC_FUNCVIEW_LIST, kTreeStyle, {221, 36, 117, 238}},
+        {ControlClass::TreeView, IDC_FUNCVIEW_LIST, kTreeStyle, {222, 36, 115, 238}},
     }};
 
 const platform::DialogTemplate kCanLoggingTemplate = {
@@ -62,7 +62,7 @@ const platform::DialogTemplate kCanLoggingTemplate = {
     {
         {ControlClass::Static, IDC_TITLE, SS_CENTER, {5, 6, 338, 10}},
         {ControlClass::Button, IDC_CANLOG_SOURCE_GROUP, BS_GROUPBOX, {5, 20, 127, 246}},
-        {ControlClass::TreeView, IDC_CANLOG_SOURCES, kTreeStyle, {10, 32, 117, 228}},
+        {ControlClass::TreeView, IDC_CANLOG_SOURCES, kTreeStyle, {11, 32, 115, 228}},
         {ControlClass::Button, IDC_LIST_ADD, kButton, {137, 110, 26, 14}, ui::kListAdd},
         {ControlClass::Button, IDC_LIST_REMOVE, kButton, {137, 130, 26, 14}, ui::kListRemove},
         // The tab row is as high as the toolkit draws a row of tabs (27 pixels, more than 14 units); the list of the

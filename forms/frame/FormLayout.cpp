@@ -18,8 +18,8 @@ using platform::ControlClass;
 using platform::ControlTemplate;
 using platform::DialogTemplate;
 
-// The classic form's width: the frame's client area beside the toolbar holds it whole.
-constexpr int kWidth = 420;
+// The form's width: the frame's client area beside the toolbar (640 pixels) holds it whole.
+constexpr int kWidth = 426;
 constexpr int kMargin = 8;
 constexpr int kIndent = 20;
 constexpr int kCaptionWidth = 76;
@@ -94,11 +94,16 @@ void AddTitle(DialogTemplate& t)
     t.controls.push_back({ControlClass::Static, IDC_TITLE, SS_CENTER, {16, 11, kWidth - 32, kTextHeight}});
 }
 
-// The designation line of the variable forms: a line break, then name and digit, centred.
-int AddDesignationLine(DialogTemplate& t)
+// The designation line of the variable forms: a line break, then name and digit, centred. A line of its own, which
+// closes while the line is empty (a function or message without designation), the boxes below it then standing
+// the gap between groups below the title.
+int AddDesignationLine(DialogTemplate& t, TemplateLines& lines)
 {
-    t.controls.push_back({ControlClass::Static, IDC_BEZ_NAME, SS_CENTER, {16, 26, kWidth - 32, 18}});
-    return 50;
+    constexpr int kTop = 26;
+    constexpr int kBelow = 50;
+    lines.lines.push_back({kTop + 1, kBelow - kTop - kGroupGap + 2, {t.controls.size()}});
+    t.controls.push_back({ControlClass::Static, IDC_BEZ_NAME, SS_CENTER, {16, kTop, kWidth - 32, 18}});
+    return kBelow;
 }
 
 const ValueControl* FindValue(std::span<const ValueControl> values, UINT id)
@@ -155,16 +160,20 @@ Column ColumnOf(int k, const LayoutGroup& group, int width)
         const int listX = kControlX + shift;
         return {kIndent + shift, kCaptionWidth, listX, group.listWidth, listX + group.listWidth + 3, group.unitWidth};
     }
-    // Side by side, the columns take the box's width but for a narrow margin, each after the one before it by a gap
-    // that with the room the unit leaves makes the classic spacing between items (7 units), so that a unit is not
-    // read with the next column's caption.
-    constexpr int kColumnsIndent = kMargin + 3;
+    // Side by side, the columns take the box's width from its left margin (6 units inside its line) on, each after
+    // the one before it by a gap that with the room the unit leaves makes the classic spacing between items (7
+    // units), so that a unit is not read with the next column's caption; the room of the last column's unit reaches
+    // into the right margin by that gap. The caption stands 3 units before its list, the unit 3 units after it, and
+    // the caption takes what the list and its unit leave.
+    constexpr int kColumnsIndent = kMargin + 6;
     constexpr int kColumnGap = 6;
-    const int columnWidth = (width - 2 * kColumnsIndent + kColumnGap) / group.columns - kColumnGap;
-    const int x = kColumnsIndent + k * (columnWidth + kColumnGap);
-    // Three units between the list and its unit, as beside every list.
-    const int caption = columnWidth - group.listWidth - group.unitWidth - 5;
-    return {x, caption, x + caption + 2, group.listWidth, x + caption + group.listWidth + 5, group.unitWidth};
+    constexpr int kBeside = 3;
+    const int pitch = (width - 2 * kColumnsIndent + 2 * kColumnGap) / group.columns;
+    const int columnWidth = pitch - kColumnGap;
+    const int x = kColumnsIndent + k * pitch;
+    const int caption = columnWidth - group.listWidth - group.unitWidth - 2 * kBeside;
+    const int listX = x + caption + kBeside;
+    return {x, caption, listX, group.listWidth, listX + group.listWidth + kBeside, group.unitWidth};
 }
 
 void AddRow(DialogTemplate& t, const LayoutRow& row, int y, std::span<const ValueControl> values, int width,
@@ -385,7 +394,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
     DialogTemplate t = Form(id);
     TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
-    int y = AddDesignationLine(t);
+    int y = AddDesignationLine(t, lines);
     // Up to eight inputs: the heading above the source line. More stand in lower boxes, the heading left of the
     // source line, so that all of them fit the frame.
     const bool beside = inputs.size() > 8;
@@ -409,9 +418,10 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
         if (in.modeLabelId)
             t.controls.push_back(
                 {ControlClass::Static, in.modeLabelId, kStatic, {x + 222 - shift, line, 30, kTextHeight}});
+        // Beside the source line the list ends the box's margin (6 units) before its right line.
         if (in.modeComboId)
             t.controls.push_back({ControlClass::ComboBox, in.modeComboId, kCombo,
-                                  {x + 254 - shift, line - 3, 54, in.unitId ? 120 : 60}});
+                                  {x + 254 - shift, line - 3, beside ? 50 : 54, in.unitId ? 120 : 60}});
         if (in.unitId)
             t.controls.push_back({ControlClass::Static, in.unitId, kStatic, {x + 288 - shift + 24, line, 24, kTextHeight}});
         y += box + 1;
@@ -455,8 +465,9 @@ DialogTemplate VarOutTemplate(UINT id, std::span<const OutputGroup> groups, cons
     constexpr int kColumns = 4;
     constexpr int kBoxRow = 14;
     DialogTemplate t = Form(id);
+    TemplateLines& lines = LineRegistry()[id] = {};
     AddTitle(t);
-    int y = AddDesignationLine(t);
+    int y = AddDesignationLine(t, lines);
     if (pages) {
         t.controls.push_back({ControlClass::Tab, pages->tabId, WS_TABSTOP | WS_GROUP,
                               {kMargin, y, kWidth - 2 * kMargin, 14}});

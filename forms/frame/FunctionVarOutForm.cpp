@@ -36,7 +36,8 @@ FunctionVarOutForm::FunctionVarOutForm(const forms::FunctionKind& kind, std::spa
       m_groups(groups),
       m_param(param),
       m_kind(kind),
-      m_pages(pages)
+      m_pages(pages),
+      m_lines(m_templateId)
 {
     forms::EnsureTemplate(m_templateId, [&] { return forms::VarOutTemplate(m_templateId, groups, pages); });
 }
@@ -96,6 +97,7 @@ void FunctionVarOutForm::UpdateForm()
         });
     }
     UpdateData(FALSE);
+    m_lines.Apply(*this);
 }
 
 void FunctionVarOutForm::UpdatePage(int direction)

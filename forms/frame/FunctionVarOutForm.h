@@ -9,6 +9,7 @@
 
 #include "forms/frame/FunctionFormTables.h"
 #include "forms/frame/FunctionVarInForm.h"
+#include "forms/frame/LineCloser.h"
 #include "platform/CFormView.h"
 #include "platform/CTabCtrl.h"
 #include "platform/FirstActivation.h"
@@ -43,4 +44,5 @@ private:
     CTabCtrl m_tabs;
     CString m_strTitle;
     CString m_strBezeichnung;
+    forms::LineCloser m_lines;  // an empty designation line leaves no band under the title
 };

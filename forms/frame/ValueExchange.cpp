@@ -68,12 +68,15 @@ void ValueExchange::ShowUnit(CWnd& owner, const Bound& bound, const ValueControl
                              value.unit(record::ReadField(record, value.field)));
 }
 
-void ValueExchange::Show(CWnd& owner, std::span<const ValueControl> values, const BYTE* record, bool editable)
+void ValueExchange::Show(CWnd& owner, std::span<const ValueControl> values, const BYTE* record, bool editable,
+                         std::span<const UINT> kept)
 {
     for (Bound& bound : m_bound) {
         const auto value =
             std::find_if(values.begin(), values.end(), [&](const ValueControl& v) { return v.id == bound.control.id; });
         const bool named = value != values.end();
+        if (!named && std::find(kept.begin(), kept.end(), bound.control.id) != kept.end())
+            continue;
         const bool enabled = named && RuleHolds(value->enable, record);
         EnableControl(owner, bound, enabled && editable);
         if (!named) {

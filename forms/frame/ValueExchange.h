@@ -6,7 +6,7 @@
 // radio index or box per control over all of them.
 //
 // Show walks the case's table over the record: every control of the exchange that the table does not name is
-// disabled and shows nothing; each one it names is enabled by its rule and shows the field's value (item index =
+// disabled and shows nothing, unless the owner keeps it as it is; each one it names is enabled by its rule and shows the field's value (item index =
 // value - offset; a radio index beyond the group checks button `beyond`), or nothing while its rule fails; a unit
 // rule sets the control's unit static. A case may be shown read-only (another record's values, for a look only). Pick stores a person's pick (CBN_SELENDOK) or click (BN_CLICKED) of a control
 // the case names into the record and gives its value control, so the form can show the record again (reshow); a
@@ -48,8 +48,11 @@ public:
     // The list of a control of the exchange; throws for another id.
     CComboBox& Combo(UINT id);
 
-    // With editable false the case is shown read-only: its controls show their values, disabled.
-    void Show(CWnd& owner, std::span<const ValueControl> values, const BYTE* record, bool editable = true);
+    // With editable false the case is shown read-only: its controls show their values, disabled. The controls in
+    // `kept` that the case does not name are left as they are, selection and enabled state (a control the owner
+    // hides in this case and shows again in another).
+    void Show(CWnd& owner, std::span<const ValueControl> values, const BYTE* record, bool editable = true,
+              std::span<const UINT> kept = {});
     // Null when the case names no control `id` or nothing is picked.
     const ValueControl* Pick(CWnd& owner, std::span<const ValueControl> values, UINT id, BYTE* record);
 

@@ -210,7 +210,9 @@ void CHzkrHeizkurveDlg::ShowValues(bool refill)
             list.AddString(slope ? CString(platform::FormatC(ui::kHzkrSlopeItem, v / 100.0).c_str())
                                  : CString(platform::FormatC(ui::kHzkrCurveItem, static_cast<int>(v)).c_str()));
     }
-    m_values.Show(*this, CaseValues(), reinterpret_cast<const BYTE*>(&m_work));
+    // The +10 deg C list keeps its selection while the slope hides it.
+    static constexpr UINT kHiddenBySlope[] = {IDC_HZKR_PLUS10};
+    m_values.Show(*this, CaseValues(), reinterpret_cast<const BYTE*>(&m_work), true, kHiddenBySlope);
     // A slope exists only for the control by the outside temperature.
     if (CWnd* button = GetDlgItem(IDC_HZKR_SLOPE))
         button->EnableWindow(m_work.byOutsideTemp != 0);

@@ -2,7 +2,8 @@
 // whole record, repaired before every show: the control mode (fixed value or by the outside temperature), the curve
 // (two flow temperatures, or a slope, which only the outside-temperature mode offers), the room influence, the
 // switch-on raise and the flow limits. Its lists and radio groups are bound to their fields (forms::ValueExchange), the
-// curve's list to the curve's meaning by the curve mode (HzkrRegParam.h). OK writes fields 14 to 21 and no other;
+// curve's list to the curve's meaning by the curve mode (HzkrRegParam.h); the slope hides the +10 deg C list, which
+// keeps its selection and enabled state meanwhile. OK writes fields 14 to 21 and no other;
 // Cancel writes nothing.
 #pragma once
 

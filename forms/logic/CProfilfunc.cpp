@@ -106,8 +106,10 @@ const std::vector<std::string>& Captions()
     return captions;
 }
 
-// The room of the widest unit text, "W/m²"; the columns stand the classic spacing apart after it.
+// The room of the widest unit text, "W/m²"; the columns stand the classic spacing apart after it. The two columns
+// of settings have room to spare: their units get more, so that the right column's unit keeps the box's margin.
 constexpr int kUnitWidth = 18;
+constexpr int kSettingsUnitWidth = 24;
 
 std::vector<LayoutGroup> Layout()
 {
@@ -134,7 +136,7 @@ std::vector<LayoutGroup> Layout()
          2,
          14,
          64,
-         kUnitWidth},
+         kSettingsUnitWidth},
         // The 64 steps in four columns, so that the form fits the frame; each list and unit its full size, the rows
         // as far apart as the classic spacing asks.
         {0, nullptr, {}, 4, 14, 40, kUnitWidth},

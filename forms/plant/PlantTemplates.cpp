@@ -113,10 +113,11 @@ DialogTemplate EingangTemplate()
         item.Format("%5.1f", v / 10.0);
         means.push_back(item);
     }
-    Static(t, IDC_EINGANG_MITTEL_LABEL, 214, 183, 50);
+    // The captions end 4 units before their lists, which the longest, "CORR. SONDE:", fills.
+    Static(t, IDC_EINGANG_MITTEL_LABEL, 210, 183, 50);
     Combo(t, IDC_EINGANG_MITTEL, 264, 180, 40, std::move(means));
     Static(t, IDC_EINGANG_MITTEL_UNIT, 308, 183, 24);
-    Static(t, IDC_EINGANG_KORR_LABEL, 214, 212, 50);
+    Static(t, IDC_EINGANG_KORR_LABEL, 210, 212, 50);
     Combo(t, IDC_EINGANG_KORR, 264, 209, 40);
     Static(t, IDC_EINGANG_KORR_UNIT, 308, 212, 26);
 

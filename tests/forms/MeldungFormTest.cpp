@@ -223,6 +223,41 @@ TEST_F(MeldungFormTest, InputModesGoIntoTheRecordAtOnce)
     EXPECT_EQ(r.activate.number, 0);
 }
 
+// The variable forms of a message without type have no designation: the empty line closes, and the first box
+// stands the gap between groups below the title box instead of a band as high as the line.
+TEST_F(MeldungFormTest, AnEmptyDesignationLineLeavesNoBandUnderTheTitle)
+{
+    const auto gap = [](CView& view, UINT below) {
+        CRect title, first;
+        view.GetDlgItem(IDC_TITLE)->GetWindowRect(&title);
+        view.GetDlgItem(static_cast<int>(below))->GetWindowRect(&first);
+        return first.top - title.bottom;
+    };
+    const struct {
+        const char* name;
+        bool inputs;  // the input-variable form, else the output-variable form
+        UINT first;   // the first control below the designation line
+    } forms[] = {
+        {"input-variable form", true, kMeldungInputIds[0].heading},
+        {"output-variable form", false, IDC_MELDUNG_PAGES},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        long shown = 0, empty = 0;
+        for (const BYTE type : {BYTE{1}, BYTE{0}}) {
+            Open(Message(type, 0, 1, 0));
+            CView& view = f.inputs ? *m_varIn : *m_varOut;
+            view.OnActivateView(TRUE, &view, m_form);
+            EXPECT_EQ(m_driver.Text(view, IDC_BEZ_NAME).IsEmpty(), type == 0);
+            (type == 0 ? empty : shown) = gap(view, f.first);
+        }
+        // The designation line is two text lines high (26 pixels at 13 per 8 units); without it the first box
+        // stands 3 units below the title's box, which ends 4 units below the title.
+        EXPECT_GE(shown - empty, 26) << shown << " " << empty;
+        EXPECT_LT(empty, 26) << empty;
+    }
+}
+
 TEST_F(MeldungFormTest, EachPageOfOutputFlagsIsASetOfItsOwn)
 {
     MeldungParam start = Message(2, 0, 1, 0);

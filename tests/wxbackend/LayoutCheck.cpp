@@ -16,6 +16,13 @@ constexpr int kBelow = 2;
 // The least room before a label that begins the next item of its row (the next column's caption after a unit), in
 // dialog units: the classic spacing between controls that do not belong together.
 constexpr int kApart = 7;
+// The least room between a caption (a text ending in ':') and the control it labels, in dialog units: Windows'
+// classic gap between a label and its control, measured from where the caption's text ends, so that the caption is
+// read as the control's and does not run into it.
+constexpr int kCaptionGap = 3;
+// The least room between a group box's left or right line and what stands in it, in dialog units: the classic
+// margin inside a group box, so that what it holds is not read as standing on its line.
+constexpr int kBoxInset = 6;
 // The pitch of the templates' rows, in dialog units: an empty band higher than one row where a form hides controls
 // is a row the form hid without closing it.
 constexpr int kRowPitch = 16;
@@ -291,6 +298,54 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                 "it stands closer than " + std::to_string(apartGap) + " pixels after control " +
                                     std::to_string(before->id) + " \"" + before->text + "\" of the item before it",
                                 el, eb});
+    }
+
+    // A caption stands the classic gap before the control it labels: the nearest shown control to its right in its
+    // row, a list, a field, a button or the text that shows a value. Whole pixels, rounded up.
+    const int captionGap = (kCaptionGap * unitX + 3) / 4;
+    for (const ReportControl& label : controls) {
+        const Rect el = label.Extent();
+        if (label.cls != "static" || el.Empty() || label.text.empty() || label.text.back() != ':')
+            continue;
+        const ReportControl* labelled = nullptr;
+        Rect ec;
+        for (const ReportControl& c : controls) {
+            const Rect e = c.Extent();
+            if (&c == &label || c.cls == "group" || c.cls == "tab" || e.Empty() || e.x < el.Right() ||
+                e.y >= el.Bottom() || el.y >= e.Bottom())
+                continue;
+            if (!labelled || e.x < ec.x) {
+                labelled = &c;
+                ec = e;
+            }
+        }
+        if (labelled && ec.x - el.Right() < captionGap)
+            findings.push_back({label.id, label.text,
+                                "it stands " + std::to_string(ec.x - el.Right()) + " pixels before control " +
+                                    std::to_string(labelled->id) + " \"" + labelled->text +
+                                    "\", which it labels, closer than " + std::to_string(captionGap),
+                                el, ec});
+    }
+
+    // What a group box holds keeps the classic margin from its left and right lines. Whole pixels, rounded up.
+    const int inset = (kBoxInset * unitX + 3) / 4;
+    for (const ReportControl& box : controls) {
+        if (box.cls != "group")
+            continue;
+        for (const ReportControl& c : controls) {
+            const Rect e = c.cls == "group" ? c.alloc : c.Extent();
+            if (&c == &box || c.cls == "tab" || e.Empty() || !box.alloc.Contains(e) ||
+                (c.cls == "group" && e.w * e.h >= box.alloc.w * box.alloc.h))
+                continue;
+            const int left = e.x - box.alloc.x, right = box.alloc.Right() - e.Right();
+            if (left < inset || right < inset)
+                findings.push_back({c.id, c.text,
+                                    "it stands " + std::to_string(std::min(left, right)) + " pixels inside the " +
+                                        (left < right ? "left" : "right") + " line of group box " +
+                                        std::to_string(box.id) + " \"" + box.text + "\", closer than " +
+                                        std::to_string(inset),
+                                    e, box.alloc});
+        }
     }
 
     // No empty band where the form hides controls: what a person sees of the window (each text, widget, a group

@@ -70,6 +70,32 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
                   "control 1604 static 271 223 44 13 44 13 271 223 44 13 \"Grado 17:\"\n"
                   "control 1167 combo 320 220 60 19 60 19 320 220 60 19 \"\"\n",
          ""},
+        {"a caption 4 pixels before its list, closer than 3 dialog units (4.5 pixels)",
+         kFrame + "units 6 13\ncontrol 1370 static 140 223 80 13 67 13 140 223 67 13 \"CORR. SONDE:\"\n"
+                  "control 1371 combo 211 220 60 19 60 19 211 220 60 19 \"\"\n",
+         "w control 1370 \"CORR. SONDE:\": it stands 4 pixels before control 1371 \"\", which it labels, closer "
+         "than 5: 140,223 67x13 / 211,220 60x19"},
+        {"a caption 5 pixels before its list, a short one far before its own, and a caption alone on its row",
+         kFrame + "units 6 13\ncontrol 1370 static 140 223 80 13 67 13 140 223 67 13 \"CORR. SONDE:\"\n"
+                  "control 1371 combo 212 220 60 19 60 19 212 220 60 19 \"\"\n"
+                  "control 1372 static 140 253 80 13 20 13 140 253 20 13 \"T:\"\n"
+                  "control 1373 combo 212 250 60 19 60 19 212 250 60 19 \"\"\n"
+                  "control 1374 static 140 283 80 13 40 13 140 283 40 13 \"Fonte:\"\n",
+         ""},
+        {"a caption 4 pixels inside its box's left line, a unit 7 pixels inside the right one",
+         kFrame + "units 6 13\ncontrol 1345 group 120 160 300 100 0 13 120 160 0 13 \"\"\n"
+                  "control 1604 static 124 183 48 13 46 13 124 183 46 13 \"Grado 10:\"\n"
+                  "control 1198 static 385 183 30 13 28 13 385 183 28 13 \"W/m\xc2\xb2\"\n",
+         "w control 1604 \"Grado 10:\": it stands 4 pixels inside the left line of group box 1345 \"\", closer than "
+         "9: 124,183 46x13 / 120,160 300x100\n"
+         "w control 1198 \"W/m\xc2\xb2\": it stands 7 pixels inside the right line of group box 1345 \"\", closer "
+         "than 9: 385,183 28x13 / 120,160 300x100"},
+        {"a box inside another 6 pixels from its line, and a list in the inner box 9 pixels from its lines",
+         kFrame + "units 6 13\ncontrol 1345 group 120 160 300 100 0 13 120 160 0 13 \"\"\n"
+                  "control 1346 group 126 180 100 60 0 13 126 180 0 13 \"\"\n"
+                  "control 1160 combo 135 200 82 19 80 19 135 200 82 19 \"\"\n",
+         "w control 1346 \"\": it stands 6 pixels inside the left line of group box 1345 \"\", closer than 9: "
+         "126,180 100x60 / 120,160 300x100"},
         {"a tab row whose first tab has scrolled out of sight, the last beyond its end",
          kDialog + "units 6 13\ncontrol 1381 tab 10 80 333 30 0 0 10 80 333 30 \"\"\n"
                    "tab 1381 0 0 0 0 0 \"Prog.Temp.1\"\ntab 1381 1 40 86 76 18 \"Prog.Temp.2\"\n"
