@@ -311,7 +311,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     if (targetExists) {
         ok = LinkAsBackup(kept, newFile, backup);
         if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
-            ok = CopyWhole(newFile, backup, FALSE, CopyMode::Backup) != FALSE;
+            ok = BackUpFile(newFile, backup) != FALSE;
         err = ok ? 0 : (errno ? errno : EIO);
         close(kept);
     }

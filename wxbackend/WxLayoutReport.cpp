@@ -197,6 +197,63 @@ std::string TabLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, unsigned id)
     return out;
 }
 
+// The line of one shown control, at the place the toolkit gave it: its measured box, the size its content asks for,
+// where that content stands, and its text; then the lines of a tab control's tabs and of a list's selected row.
+std::string ControlLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, const platform::WindowData& data, wxWindow* shown,
+                         Box alloc)
+{
+    std::string out;
+    const char* cls = ClassOf(data);
+    const std::string kind = cls;
+    Box natural;
+    Box content = alloc;
+    if (GTK_IS_LABEL(widget)) {
+        alloc = WithoutMargin(widget, alloc);
+        natural = Natural(widget);
+        natural.w -= Margins(widget);
+        // A text the label breaks into lines needs only their height at its width.
+        if (gtk_label_get_line_wrap(GTK_LABEL(widget)))
+            natural.w = std::min(natural.w, alloc.w);
+        int least = 0;
+        int wanted = 0;
+        gtk_widget_get_preferred_height_for_width(widget, alloc.w + Margins(widget), &least, &wanted);
+        natural.h = least;
+        content = Aligned(alloc, natural, gtk_label_get_xalign(GTK_LABEL(widget)),
+                          gtk_label_get_yalign(GTK_LABEL(widget)));
+    } else if (kind == "group") {
+        // The caption's place, also for an empty one: the box's top line runs through its middle.
+        content = {};
+        GtkWidget* caption = GTK_IS_FRAME(widget) ? gtk_frame_get_label_widget(GTK_FRAME(widget)) : nullptr;
+        if (caption && Placed(caption, top, content)) {
+            content = WithoutMargin(caption, content);
+            natural = Natural(caption);
+            natural.w -= Margins(caption);
+        }
+    } else if (kind == "check" || kind == "radio") {
+        natural = Natural(widget);
+        content = {alloc.x, alloc.y, std::min(alloc.w, natural.w), alloc.h};
+    } else if (kind == "button" || kind == "icon") {
+        natural = Natural(widget);
+    } else if (kind == "combo") {
+        natural = Natural(widget);
+        natural.w = ListNaturalWidth(widget, hwnd, natural.w);
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data.id, cls, alloc.x,
+                  alloc.y, alloc.w, alloc.h, natural.w, natural.h, content.x, content.y, content.w, content.h);
+    out += line + Quoted(data.text) + "\n";
+    if (kind == "tab")
+        out += TabLines(widget, top, hwnd, data.id);
+    if (auto* list = dynamic_cast<wxListBox*>(shown); list && list->GetSelection() != wxNOT_FOUND) {
+        const int index = list->GetSelection();
+        CString text;
+        FromWx(list->GetString(static_cast<unsigned>(index)), text);
+        std::snprintf(line, sizeof line, "selected %u %d ", data.id, index);
+        out += line + Quoted(text) + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string WxBackend::LayoutReport(HWND topHwnd)
@@ -285,54 +342,7 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
             offsetY = alloc.y - place.y;
             offsetKnown = true;
         }
-        const char* cls = ClassOf(*data);
-        const std::string kind = cls;
-        Box natural;
-        Box content = alloc;
-        if (GTK_IS_LABEL(widget)) {
-            alloc = WithoutMargin(widget, alloc);
-            natural = Natural(widget);
-            natural.w -= Margins(widget);
-            // A text the label breaks into lines needs only their height at its width.
-            if (gtk_label_get_line_wrap(GTK_LABEL(widget)))
-                natural.w = std::min(natural.w, alloc.w);
-            int least = 0;
-            int wanted = 0;
-            gtk_widget_get_preferred_height_for_width(widget, alloc.w + Margins(widget), &least, &wanted);
-            natural.h = least;
-            content = Aligned(alloc, natural, gtk_label_get_xalign(GTK_LABEL(widget)),
-                              gtk_label_get_yalign(GTK_LABEL(widget)));
-        } else if (kind == "group") {
-            // The caption's place, also for an empty one: the box's top line runs through its middle.
-            content = {};
-            GtkWidget* caption = GTK_IS_FRAME(widget) ? gtk_frame_get_label_widget(GTK_FRAME(widget)) : nullptr;
-            if (caption && Placed(caption, top, content)) {
-                content = WithoutMargin(caption, content);
-                natural = Natural(caption);
-                natural.w -= Margins(caption);
-            }
-        } else if (kind == "check" || kind == "radio") {
-            natural = Natural(widget);
-            content = {alloc.x, alloc.y, std::min(alloc.w, natural.w), alloc.h};
-        } else if (kind == "button" || kind == "icon") {
-            natural = Natural(widget);
-        } else if (kind == "combo") {
-            natural = Natural(widget);
-            natural.w = ListNaturalWidth(widget, hwnd, natural.w);
-        }
-        char line[200];
-        std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data->id, cls, alloc.x,
-                      alloc.y, alloc.w, alloc.h, natural.w, natural.h, content.x, content.y, content.w, content.h);
-        out += line + Quoted(data->text) + "\n";
-        if (kind == "tab")
-            out += TabLines(widget, top, hwnd, data->id);
-        if (auto* list = dynamic_cast<wxListBox*>(mirror->Widget()); list && list->GetSelection() != wxNOT_FOUND) {
-            const int index = list->GetSelection();
-            CString text;
-            FromWx(list->GetString(static_cast<unsigned>(index)), text);
-            std::snprintf(line, sizeof line, "selected %u %d ", data->id, index);
-            out += line + Quoted(text) + "\n";
-        }
+        out += ControlLines(widget, top, hwnd, *data, mirror->Widget(), alloc);
     }
     if (offsetKnown) {
         for (platform::WindowData* data : hidden) {

@@ -347,33 +347,111 @@ std::span<const forms::ValueControl> CAusgang::CaseValues() const
     }
 }
 
+void CAusgang::FillNumbers()
+{
+    m_nr.ResetContent();
+    m_nr.AddString(ui::kEingangNotUsed);
+    CString item;
+    if (m_kind == Kind::Analog) {
+        for (unsigned k : layout::kAnalogAusgaenge) {
+            item.Format("%s %u (%s)", ui::kAusgangWord, k, ui::kAusgangAnalog);
+            m_nr.AddString(item);
+        }
+    } else if (m_kind == Kind::Mischer) {
+        for (unsigned first : layout::kMischerPaare) {
+            item.Format(ui::kAusgangMixerPair, ui::kAusgangWord, first, first + 1);
+            m_nr.AddString(item);
+        }
+    } else {
+        for (unsigned k = 1; k <= layout::kDigitalAusgaenge; ++k) {
+            item.Format("%s %u", ui::kAusgangWord, k);
+            m_nr.AddString(item);
+        }
+    }
+}
+
+// A switching output's type, group and designation and the lists of its type; true when the output is the second
+// of a mixer pair, whose values are shown read-only.
+bool CAusgang::ShowDigitalOutput(BYTE n, bool refillNames, bool refillValues)
+{
+    CComboBox& time1 = m_values.Combo(IDC_AUSGANG_ZEIT1);
+    CComboBox& runTime = m_values.Combo(IDC_AUSGANG_LAUFZEIT);
+    CComboBox& level = m_values.Combo(IDC_AUSGANG_STEUER);
+    bool readOnly = false;
+    Enable(IDC_AUSGANG_TYP, true);
+    Enable(IDC_AUSGANG_TYP_SCHALT, true);
+    Enable(IDC_AUSGANG_TYP_DREHZAHL, SpeedControlAllowed(n));
+    Enable(IDC_AUSGANG_TYP_MISCHER, IsMischerErsterAusgang(n));
+    Enable(IDC_AUSGANG_TYP_DATENLEITUNG, n == layout::kDigitalAusgaenge);
+    Enable(IDC_BEZ_NAME, true);
+    Enable(IDC_BEZ_ZIFFER, true);
+    m_nTyp = m_param.type;
+    switch (m_param.type) {
+    case kAusgangSchalt:
+    case kAusgangDrehzahl:
+        Enable(IDC_BEZ_VERWALTEN, m_param.group == 2);
+        for (UINT id : kGruppeIds)
+            Enable(id, true);
+        if (refillValues)
+            FillTimes(time1);
+        if (n == layout::kDigitalAusgaenge && m_param.type == kAusgangSchalt) {
+            // Output 14 drives the extension module and, with it, may pass a network input to the data line.
+            m_strLaufLabel = ui::kAusgangExtension;
+            m_strSteuerLabel = ui::kAusgangNetToDataLineLine;
+            if (refillValues) {
+                Fill(runTime, ui::kNoYes);
+                Fill(level, ui::kNoYes);
+            }
+            SetDlgItemText(IDC_AUSGANG_LAUFZEIT_UNIT, "");
+            SetDlgItemText(IDC_AUSGANG_STEUER_UNIT, "");
+        }
+        m_nGruppe = m_param.group;
+        break;
+    case kAusgangMischer:
+        Enable(IDC_BEZ_VERWALTEN, m_param.group == 1);
+        if (IsMischerErsterAusgang(n)) {
+            Enable(IDC_AUSGANG_BEZGRUPPE, true);
+            Enable(IDC_AUSGANG_BEZGRUPPE_EIGENE, true);
+        } else {
+            // The preceding output's mixer, shown read-only.
+            readOnly = true;
+            for (UINT id : {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_BEZ_NAME, IDC_BEZ_ZIFFER})
+                Enable(id, false);
+        }
+        if (refillValues)
+            FillTimes(runTime);
+        m_nGruppe = m_param.group == 1 ? 2 : 0;
+        break;
+    case kAusgangDatenleitung:
+        Enable(IDC_AUSGANG_BEZGRUPPE, true);
+        SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangNetToDataLine);
+        if (refillValues)
+            Fill(time1, ui::kNoYes);
+        SetDlgItemText(IDC_AUSGANG_ZEIT1_UNIT, "");
+        m_nGruppe = 0;
+        break;
+    default:
+        m_nTyp = 0;
+        Enable(IDC_BEZ_NAME, false);
+        Enable(IDC_BEZ_ZIFFER, false);
+        break;
+    }
+    if (m_nTyp != 0) {
+        if (refillNames)
+            FillNames();
+        ShowDesignation();
+    }
+    return readOnly;
+}
+
 void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool refillValues)
 {
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     m_nNr = n;
     CParaCheck check;
     check.CheckAusgang(n, m_param);
-    if (refillNumbers) {
-        m_nr.ResetContent();
-        m_nr.AddString(ui::kEingangNotUsed);
-        CString item;
-        if (m_kind == Kind::Analog) {
-            for (unsigned k : layout::kAnalogAusgaenge) {
-                item.Format("%s %u (%s)", ui::kAusgangWord, k, ui::kAusgangAnalog);
-                m_nr.AddString(item);
-            }
-        } else if (m_kind == Kind::Mischer) {
-            for (unsigned first : layout::kMischerPaare) {
-                item.Format(ui::kAusgangMixerPair, ui::kAusgangWord, first, first + 1);
-                m_nr.AddString(item);
-            }
-        } else {
-            for (unsigned k = 1; k <= layout::kDigitalAusgaenge; ++k) {
-                item.Format("%s %u", ui::kAusgangWord, k);
-                m_nr.AddString(item);
-            }
-        }
-    }
+    if (refillNumbers)
+        FillNumbers();
     m_nr.SetCurSel(ItemOf(n));
 
     for (UINT id : kRuledIds)
@@ -397,8 +475,6 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
             control->ShowWindow(analog ? SW_SHOW : SW_HIDE);
 
     CComboBox& time1 = m_values.Combo(IDC_AUSGANG_ZEIT1);
-    CComboBox& runTime = m_values.Combo(IDC_AUSGANG_LAUFZEIT);
-    CComboBox& level = m_values.Combo(IDC_AUSGANG_STEUER);
     bool readOnly = false;
     if (analog) {
         SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangModeGroup);
@@ -409,69 +485,7 @@ void CAusgang::ShowRecord(BYTE n, bool refillNumbers, bool refillNames, bool ref
         }
         SetDlgItemText(IDC_AUSGANG_ZEIT1_UNIT, "");
     } else if (n >= 1 && n <= layout::kDigitalAusgaenge) {
-        Enable(IDC_AUSGANG_TYP, true);
-        Enable(IDC_AUSGANG_TYP_SCHALT, true);
-        Enable(IDC_AUSGANG_TYP_DREHZAHL, SpeedControlAllowed(n));
-        Enable(IDC_AUSGANG_TYP_MISCHER, IsMischerErsterAusgang(n));
-        Enable(IDC_AUSGANG_TYP_DATENLEITUNG, n == layout::kDigitalAusgaenge);
-        Enable(IDC_BEZ_NAME, true);
-        Enable(IDC_BEZ_ZIFFER, true);
-        m_nTyp = m_param.type;
-        switch (m_param.type) {
-        case kAusgangSchalt:
-        case kAusgangDrehzahl:
-            Enable(IDC_BEZ_VERWALTEN, m_param.group == 2);
-            for (UINT id : kGruppeIds)
-                Enable(id, true);
-            if (refillValues)
-                FillTimes(time1);
-            if (n == layout::kDigitalAusgaenge && m_param.type == kAusgangSchalt) {
-                // Output 14 drives the extension module and, with it, may pass a network input to the data line.
-                m_strLaufLabel = ui::kAusgangExtension;
-                m_strSteuerLabel = ui::kAusgangNetToDataLineLine;
-                if (refillValues) {
-                    Fill(runTime, ui::kNoYes);
-                    Fill(level, ui::kNoYes);
-                }
-                SetDlgItemText(IDC_AUSGANG_LAUFZEIT_UNIT, "");
-                SetDlgItemText(IDC_AUSGANG_STEUER_UNIT, "");
-            }
-            m_nGruppe = m_param.group;
-            break;
-        case kAusgangMischer:
-            Enable(IDC_BEZ_VERWALTEN, m_param.group == 1);
-            if (IsMischerErsterAusgang(n)) {
-                Enable(IDC_AUSGANG_BEZGRUPPE, true);
-                Enable(IDC_AUSGANG_BEZGRUPPE_EIGENE, true);
-            } else {
-                // The preceding output's mixer, shown read-only.
-                readOnly = true;
-                for (UINT id : {IDC_AUSGANG_TYP, IDC_AUSGANG_TYP_SCHALT, IDC_BEZ_NAME, IDC_BEZ_ZIFFER})
-                    Enable(id, false);
-            }
-            if (refillValues)
-                FillTimes(runTime);
-            m_nGruppe = m_param.group == 1 ? 2 : 0;
-            break;
-        case kAusgangDatenleitung:
-            Enable(IDC_AUSGANG_BEZGRUPPE, true);
-            SetDlgItemText(IDC_AUSGANG_ZEIT1_LABEL, ui::kAusgangNetToDataLine);
-            if (refillValues)
-                Fill(time1, ui::kNoYes);
-            SetDlgItemText(IDC_AUSGANG_ZEIT1_UNIT, "");
-            m_nGruppe = 0;
-            break;
-        default:
-            m_nTyp = 0;
-            Enable(IDC_BEZ_NAME, false);
-            Enable(IDC_BEZ_ZIFFER, false);
-            break;
-        }
-        if (m_nTyp != 0) {
-            if (refillNames)
-                FillNames();
-            ShowDesignation();
-        }
+        readOnly = ShowDigitalOutput(n, refillNames, refillValues);
     }
     m_values.Show(*this, CaseValues(), Record(), !readOnly);
     UpdateData(FALSE);

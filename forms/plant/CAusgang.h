@@ -52,6 +52,9 @@ private:
     int ItemOf(BYTE n) const;
     BYTE NumberOf(int item) const;
     void ReadRecord(BYTE n);
+    // The output list: "not used" and the outputs of the form's kind.
+    void FillNumbers();
+    bool ShowDigitalOutput(BYTE n, bool refillNames, bool refillValues);
     void FillNames();
     void ShowDesignation();
     void Enable(UINT id, bool enable);
