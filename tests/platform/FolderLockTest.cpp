@@ -1,4 +1,5 @@
 // The folder lock: what it takes for a lock file, and what it leaves alone.
+#include "OtherUsersLocks.h"
 #include "platform/FolderLock.h"
 
 #include <gtest/gtest.h>
@@ -197,55 +198,6 @@ void CopyFolder(const fs::path& from, const fs::path& to)
         fs::copy_file(entry.path(), to / entry.path().filename());
 }
 
-// A process of another user that opened a folder and files while their modes let it, and holds a shared lock on
-// each for as long as this object lives.
-class ForeignHolder {
-public:
-    ForeignHolder(uid_t user, const std::vector<std::string>& paths)
-    {
-        int ready[2];
-        if (pipe(ready) != 0 || pipe(m_stay) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            close(m_stay[1]);
-            if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
-                _exit(100);
-            char held = 0;
-            for (const std::string& path : paths) {
-                const int fd = open(path.c_str(), O_RDONLY);
-                if (fd >= 0 && flock(fd, LOCK_SH | LOCK_NB) == 0)
-                    ++held;
-            }
-            if (write(ready[1], &held, 1) != 1)
-                _exit(101);
-            char end = 0;
-            (void)!read(m_stay[0], &end, 1);  // until the test ends
-            _exit(0);
-        }
-        close(ready[1]);
-        close(m_stay[0]);
-        if (m_pid < 0 || read(ready[0], &m_held, 1) != 1)
-            m_held = -1;
-        close(ready[0]);
-    }
-    ~ForeignHolder()
-    {
-        close(m_stay[1]);
-        if (m_pid > 0)
-            waitpid(m_pid, nullptr, 0);
-    }
-    ForeignHolder(const ForeignHolder&) = delete;
-    ForeignHolder& operator=(const ForeignHolder&) = delete;
-
-    pid_t Pid() const { return m_pid; }
-    // How many of the paths it holds a lock on.
-    int Held() const { return m_held; }
-
-private:
-    pid_t m_pid = -1;
-    int m_stay[2] = {-1, -1};
     char m_held = 0;
 };
 
@@ -338,7 +290,7 @@ TEST_F(FolderLockTest, ALockOnlyAnotherUserHoldsKeepsNoRunWaiting)
             held.push_back(lockFile);
         if (c.enclosing)
             held.push_back(home.string());
-        ForeignHolder foreign(kNobody, held);
+        testsupport::OtherUsersLocks foreign(kNobody, held);
         ASSERT_EQ(foreign.Held(), static_cast<int>(held.size()));
 
         platform::FolderLock lock;
@@ -381,7 +333,7 @@ TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnc
     ASSERT_EQ(chown(lockFile.c_str(), kOwner, kOwner), 0);
     ASSERT_EQ(chown((home / "para").c_str(), kOwner, kOwner), 0);
     ASSERT_EQ(chmod((home / "para").c_str(), 0555), 0);
-    ForeignHolder foreign(kNobody, {lockFile});
+    testsupport::OtherUsersLocks foreign(kNobody, {lockFile});
     ASSERT_EQ(foreign.Held(), 1);
 
     // The owner's run, in a process of its own: what it was refused, and how long it took.

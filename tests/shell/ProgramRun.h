@@ -98,25 +98,6 @@ private:
     bool m_appeared = false;
 };
 
-// A process of another user (root only) that opened folders and files while their modes let it, and holds a shared
-// flock on each for as long as this object lives, as another local user's program could.
-class OtherUsersLocks {
-public:
-    OtherUsersLocks(uid_t user, const std::vector<std::string>& paths);
-    ~OtherUsersLocks();
-    OtherUsersLocks(const OtherUsersLocks&) = delete;
-    OtherUsersLocks& operator=(const OtherUsersLocks&) = delete;
-
-    pid_t Pid() const { return m_pid; }
-    // How many of the paths it holds a lock on; -1 when it could not be started.
-    int Held() const { return m_held; }
-
-private:
-    pid_t m_pid = -1;
-    int m_stay = -1;
-    int m_held = -1;
-};
-
 // The main frame's title, by which other processes reach it.
 inline constexpr char kFrameTitle[] = "Vorna - morv9274";
 

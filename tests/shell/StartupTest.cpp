@@ -1,5 +1,6 @@
 // The real program started as the drawing tool starts it: the single instance, the command file, the file commands
 // and "open" up to the loading and testing of the parameter file. Every run must end with exit code 0.
+#include "OtherUsersLocks.h"
 #include "ProgramRun.h"
 
 #include "platform/EventLoop.h"
