@@ -198,9 +198,6 @@ void CopyFolder(const fs::path& from, const fs::path& to)
         fs::copy_file(entry.path(), to / entry.path().filename());
 }
 
-    char m_held = 0;
-};
-
 ino_t InodeOf(const std::string& path)
 {
     struct stat st {};
