@@ -290,9 +290,10 @@ constexpr DocRow kSchaltuhrRows[] = {
     HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kSyncOutput, offsetof(SchaltuhrParam, outputs)),
     LinesRow(0, TimePrograms<SchaltuhrParam>),
-    When(ValueRow(0, ui::kSchaltuhrSetpointLabel,
-                  record::RowAt(record::kSchaltuhrFields, offsetof(SchaltuhrParam, nominalValue)), Fmt::Number,
-                  kDegreesTight),
+    // The documentation's own display of a temperature, beside the unit's: a row of its own pattern.
+    When(DocRow{DocRow::Separated, 0, ui::kSchaltuhrSetpointLabel,
+                record::RowAt(record::kSchaltuhrFields, offsetof(SchaltuhrParam, nominalValue)), Fmt::Number,
+                kDegreesTight},
          {Cond::NonZero, offsetof(SchaltuhrParam, windowSetpoints)}),
     When(CustomRow(0, ui::kSchaltuhrMinBlockLabel,
                    DaysAndTime<offsetof(SchaltuhrParam, blockMinDays), offsetof(SchaltuhrParam, blockMinTime)>),

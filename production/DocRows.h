@@ -83,8 +83,8 @@ struct DocRow {
 
 // The pattern of a value: the unit's of its field row (record::UnitOf: the unit it is counted in, or its scale's
 // degrees, kelvins or W/m2), or the row's own for a value without a unit. A row that states the unit's pattern again,
-// or any pattern for a number counted in a unit of its row, does not compile; a temperature may be written in a
-// display of the documentation's own (kDegreesTight). Every value row names its field row: where the sanitizers keep
+// or any pattern for a number counted in a unit of its row, does not compile; a temperature written in a display of
+// the documentation's own (kDegreesTight) is a row built with that pattern directly. Every value row names its field row: where the sanitizers keep
 // null checks, a table row's address compared with null is no constant.
 constexpr const char* ValuePattern(const record::FieldInfo* field, Fmt fmt, const char* pattern)
 {

@@ -8,19 +8,6 @@
 #include "store/MischerRegParam.h"
 #include "texttables/StandardDesignations.h"
 
-namespace {
-
-// The type of the function with that number in the working file's table; 0 when no slot holds it or the table
-// cannot be read.
-int FuncTypeOfNumber(CParaDaten& para, int file, BYTE number)
-{
-    const BYTE slot = para.FindFuncByNumber(file, number);
-    FuncEntry entry;
-    return slot != 0 && para.GetFuncEntry(file, slot, entry) ? entry.type : 0;
-}
-
-}  // namespace
-
 void CParaCheck::CheckMischerReg(MischerRegParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeMischerReg);
@@ -53,7 +40,7 @@ void CParaCheck::CheckKesselkaskade(int file, KesselkaskadeParam& r, BYTE keepLo
         if (p > 45) {
             p = 0;
         } else if (p != 0) {
-            const int type = FuncTypeOfNumber(para, file, static_cast<BYTE>(p - 1));
+            const int type = paracheck::FuncTypeOfNumber(para, file, static_cast<BYTE>(p - 1));
             if (type != texts::kTypeAnfHeizung && type != texts::kTypeAnfWarmwasser)
                 p = 0;
         }

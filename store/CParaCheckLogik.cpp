@@ -1,5 +1,6 @@
 // CParaCheck: repairs of the logic, time and monitoring function records.
 #include "store/CParaCheck.h"
+#include "store/CParaCheckRules.h"
 
 #include "store/AnalogfuncParam.h"
 #include "store/CParaDaten.h"
@@ -96,14 +97,6 @@ constexpr SyncRegeln kSyncRegeln[4] = {
     {Outside(1, 31, 1), Outside(1, 12, 1)},  // "Anno": days and months
 };
 
-// The type of the function with that number in the working file's table; 0 when no slot holds it or the table
-// cannot be read.
-int FuncTypeOfNumber(CParaDaten& para, int file, BYTE number)
-{
-    const BYTE slot = para.FindFuncByNumber(file, number);
-    FuncEntry entry;
-    return slot != 0 && para.GetFuncEntry(file, slot, entry) ? entry.type : 0;
-}
 
 }  // namespace
 
@@ -281,7 +274,7 @@ void CParaCheck::CheckWartungsfunc(int file, WartungsfuncParam& r, BYTE)
     for (BYTE& c : r.circuits) {
         if (c > 45)
             c = 0;
-        else if (c != 0 && FuncTypeOfNumber(para, file, static_cast<BYTE>(c - 1)) != texts::kTypeHzkrReg)
+        else if (c != 0 && paracheck::FuncTypeOfNumber(para, file, static_cast<BYTE>(c - 1)) != texts::kTypeHzkrReg)
             c = 0;
     }
 }

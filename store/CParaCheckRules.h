@@ -1,8 +1,9 @@
 // The dependent rules that several CParaCheck source files share: ordering a switch-off difference against its
-// switch-on difference. The ranges of single fields stand in the field tables beside the records.
+// switch-on difference, and the type of a function named by its number. The ranges of single fields stand in the field tables beside the records.
 #pragma once
 
 #include "platform/Types.h"
+#include "store/CParaDaten.h"
 
 namespace paracheck {
 
@@ -28,6 +29,15 @@ inline void OffAboveOn(BYTE& on, BYTE& off)
         on = 126;
     if (Signed(off) <= Signed(on))
         off = static_cast<BYTE>(on + 1);
+}
+
+inline // The type of the function with that number in the working file's table; 0 when no slot holds it or the table
+// cannot be read.
+int FuncTypeOfNumber(CParaDaten& para, int file, BYTE number)
+{
+    const BYTE slot = para.FindFuncByNumber(file, number);
+    FuncEntry entry;
+    return slot != 0 && para.GetFuncEntry(file, slot, entry) ? entry.type : 0;
 }
 
 }  // namespace paracheck
