@@ -277,8 +277,9 @@ constexpr DocRow kProfilfuncRows[] = {
 template <unsigned DaysAt, unsigned TimeAt>
 CString DaysAndTime(const DocText& text, const BYTE* r)
 {
+    const record::FieldInfo* days = record::FindField(record::kSchaltuhrFields, DaysAt);
     CString value;
-    value.Format(record::RowAt(record::kSchaltuhrFields, DaysAt)->unit.pattern, static_cast<long>(r[DaysAt]));
+    value.Format(days->unit.pattern, static_cast<long>(r[DaysAt]));
     return value + ValueSep(text.Format()) + TimeByteText(r[TimeAt]);
 }
 

@@ -25,8 +25,9 @@ constexpr Cond kAlways{Cond::Always};
 template <unsigned kAt>
 CString SignedCelsius(const DocText&, const BYTE* r)
 {
+    const record::FieldInfo* row = record::FindField(record::kHzkrRegFields, kAt);
     CString text;
-    text.Format(record::UnitOf(*record::RowAt(record::kHzkrRegFields, kAt)).pattern,
+    text.Format(record::UnitOf(*row).pattern,
                 static_cast<long>(static_cast<signed char>(r[kAt])));
     return text;
 }
