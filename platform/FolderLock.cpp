@@ -308,7 +308,12 @@ FolderLock::Step FolderLock::ReplaceLockFile(const std::vector<LockHolder>& fore
     std::string temp;
     const int fresh = CreateTemporaryBeside(m_path.c_str(), temp);
     struct stat examined {};
-    int err = fresh < 0 ? errno : fstat(m_fd, &examined) != 0 ? errno : 0;
+    // Nobody else knows the new file yet, so its lock is this run's at once.
+    int err = fresh < 0 ? errno
+        : flock(fresh, LOCK_EX | LOCK_NB) != 0 || fstat(m_fd, &examined) != 0 ? errno
+                                                                             : 0;
+    if (err != 0 && fresh >= 0)
+        unlink(temp.c_str());
     bool placed = false;
     if (err == 0 && renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) == 0) {
         // What came out of the place must be the file examined; one another run put there first goes back.
