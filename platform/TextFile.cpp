@@ -26,7 +26,7 @@ int OpenRegularFile(const char* path)
     if (fd < 0)
         return -1;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || OthersFileInOwnFolder(path, st)) {
         const int err = S_ISREG(st.st_mode) ? errno : EINVAL;
         close(fd);
         errno = err;
@@ -71,6 +71,9 @@ int OpenOwnFile(const char* path, int flags)
         err = errno;
     else if (!S_ISREG(st.st_mode))
         err = EINVAL;
+    else if (st.st_uid != geteuid())
+        // Someone else's file: the run writes only in files of its own.
+        err = EACCES;
     else if (st.st_nlink != 1)
         err = EMLINK;
     else if ((flags & O_TRUNC) && ftruncate(fd, 0) != 0)

@@ -109,7 +109,8 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
     if (in < 0)
         return -1;
     struct stat source {};
-    if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
+    errno = 0;
+    if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode) || platform::OthersFileInOwnFolder(existingFile, source)) {
         int err = errno ? errno : EACCES;
         close(in);
         errno = err;
@@ -563,6 +564,7 @@ namespace {
 
 WriteCheck g_writeCheck = nullptr;
 bool g_writeRefused = false;
+WriteCheck g_ownFilesFolder = nullptr;
 
 }  // namespace
 
@@ -588,6 +590,20 @@ std::string WriteRefusalReason(int error)
     case ELOOP: return "a symbolic link stands there";
     default: return std::strerror(error);
     }
+}
+
+void SetOwnFilesFolder(WriteCheck inFolder)
+{
+    g_ownFilesFolder = inFolder;
+}
+
+bool OthersFileInOwnFolder(const char* path, const struct stat& st)
+{
+    // The folder is looked up only for a file that is not this user's.
+    if (st.st_uid == geteuid() || !g_ownFilesFolder || !path || !g_ownFilesFolder(path))
+        return false;
+    errno = EACCES;
+    return true;
 }
 
 bool RefusedByWriteCheck(int error)

@@ -77,6 +77,13 @@ bool MayWrite(const char* path);
 // Whether a write failed (errno error) because the check refused it.
 bool RefusedByWriteCheck(int error);
 
+// The folder whose files are all the program's own (the working folder, once held), told a path: whether it names
+// an entry of that folder; null: none. A file there that belongs to another user was put there by someone else, and
+// is neither read nor written.
+void SetOwnFilesFolder(WriteCheck inFolder);
+// Whether the file examined (st) at path is another user's in that folder; then errno is EACCES.
+bool OthersFileInOwnFolder(const char* path, const struct stat& st);
+
 // Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
 // by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
 // drawing tool), so that none of them fails without a word.

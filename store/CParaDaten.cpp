@@ -56,7 +56,8 @@ bool IsAlreadyACopy(const char* source, const char* target)
     // The target itself, not what a link there leads to: a copy would replace the link.
     if (stat(source, &from) != 0 || lstat(target, &to) != 0 || !S_ISREG(from.st_mode) || !S_ISREG(to.st_mode) ||
         from.st_size != to.st_size || (from.st_mode & 07777) != (to.st_mode & 07777) ||
-        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || to.st_nlink != 1)
+        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || to.st_nlink != 1 ||
+        platform::OthersFileInOwnFolder(source, from))
         return false;
     // A target with a second name is replaced, so that no later write in place reaches the file under that name;
     // neither file is waited on should a FIFO take its place meanwhile.
@@ -105,7 +106,7 @@ bool Fingerprint(const char* path, unsigned long long& print)
     if (fd < 0)
         return false;
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !platform::OthersFileInOwnFolder(path, st);
     print = 14695981039346656037ull;
     std::vector<char> buffer(65536);
     size_t total = 0;

@@ -1,11 +1,15 @@
 // CR LF line I/O and the atomic file write.
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -51,7 +55,7 @@ TEST(TextFileTest, ReadLineStripsCrLfOrLfAndKeepsOtherBytes)
 TEST(TextFileTest, ReadLineTakesLinesOfAnyLength)
 {
     std::string longLine(100000, 'A');
-    EXPECT_EQ(ReadAllLines(longLine + "\r\nB\r\n"), (std::vector<std::string> {longLine, "B"}));
+    EXPECT_EQ(ReadAllLines(longLine + "\r\nB\r\n"), (std::vector<std::string>{longLine, "B"}));
 }
 
 TEST(TextFileTest, WriteLineWritesCrLf)
@@ -114,4 +118,32 @@ TEST(TextFileTest, ABoundedLineReadTakesLinesUpToTheBoundAndReadsLittleOfALonger
         EXPECT_LE(std::ftell(f), static_cast<long>(c.bound + 2)) << "no more read than the bound and a line end";
         std::fclose(f);
     }
+}
+
+TEST(TextFileTest, AnotherUsersFileIsNeitherWrittenInPlaceNorReadFromTheOwnFilesFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    const std::filesystem::path dir = TempDir() / "own";
+    std::filesystem::create_directories(dir);
+    const std::string foreign = (dir / "planted").string();
+    ASSERT_TRUE(platform::WriteFileAtomically(foreign.c_str(), "theirs"));
+    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(foreign.c_str(), 0666), 0);
+
+    errno = 0;
+    EXPECT_EQ(platform::OpenOwnFile(foreign.c_str(), O_WRONLY | O_TRUNC), -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(platform::OpenForWriting(foreign.c_str(), "ab"), nullptr);
+    // Read wherever it stands, except in the folder whose files are all the run's own.
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(foreign.c_str(), bytes, 64));
+    platform::SetOwnFilesFolder([](const char* path) { return std::string(path).find("/own/") != std::string::npos; });
+    EXPECT_FALSE(platform::ReadWholeFile(foreign.c_str(), bytes, 64));
+    platform::SetOwnFilesFolder(nullptr);
+
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(foreign.c_str(), kept, 64));
+    EXPECT_EQ(kept, "theirs");
+    std::filesystem::remove_all(dir);
 }
