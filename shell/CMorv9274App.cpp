@@ -6,6 +6,7 @@
 #include "platform/ApplicationNames.h"
 #include "platform/CWaitCursor.h"
 #include "platform/FolderLock.h"
+#include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +92,46 @@ bool WatchWorkingFolderWrites()
         return false;
     });
     return true;
+}
+
+// A run works only in a program folder that no other user can change: whoever can add or rename entries there could
+// put a working folder of their own in the place of this user's, between two steps of a run or before the first.
+// What is looked at is the folder entered, whatever its path names by now; every path of the run is relative to it.
+bool ProgramFolderIsOwn()
+{
+    const std::string folder = CMorv9274App::GetModuleDirectory().GetString();
+    const std::string home = CMorv9274App::Names().homeVariable;
+    struct stat st {};
+    if (stat(".", &st) != 0) {
+        std::fprintf(stderr, "%s: the program folder %s cannot be examined: %s; no run can work without it\n",
+                     program_invocation_short_name, folder.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::string wrong;
+    const char* narrowed = nullptr;
+    switch (platform::ExposureOf(st, geteuid())) {
+    case platform::FolderExposure::None: return true;
+    case platform::FolderExposure::OtherOwner: wrong = "it belongs to user " + std::to_string(st.st_uid); break;
+    case platform::FolderExposure::GroupAndOthers:
+        wrong = "group and others can write it";
+        narrowed = "go-w";
+        break;
+    case platform::FolderExposure::Group:
+        wrong = "its group can write it";
+        narrowed = "g-w";
+        break;
+    case platform::FolderExposure::Others:
+        wrong = "others can write it";
+        narrowed = "o-w";
+        break;
+    }
+    const std::string remedy =
+        narrowed ? "its mode is narrowed (chmod " + std::string(narrowed) + " " + folder + ") or " : "";
+    std::fprintf(stderr,
+                 "%s: the program folder %s is not this user's alone (%s); no run works in it until %s%s names a "
+                 "folder of the user's own\n",
+                 program_invocation_short_name, folder.c_str(), wrong.c_str(), remedy.c_str(), home.c_str());
+    return false;
 }
 
 }  // namespace
@@ -272,8 +314,10 @@ BOOL CMorv9274App::InitInstance()
     m_drawingVerdict = 0;
 
     // The lock makes the working folder, for this user only.
-    const bool holdsProgramFolder = EnterProgramFolder() && HoldProgramFolder();
+    const bool holdsProgramFolder = EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
+        // Only this user can put a file in the working folder now; one of another user's was put there before.
+        platform::SetOwnFilesFolder([](const char* path) { return ProgramFolderLock().InFolder(path); });
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
         // target, a template's folder) is recorded, one record per user; the next run removes what a killed one
         // left, and nothing it did not make.

@@ -492,6 +492,8 @@ TEST_F(StartupTest, AnotherUsersPrivateLockFileOrWorkingFolderEndsTheRunWithTheC
     ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
     m_home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+    // The program folder is the other user's own; only its working folder is not.
+    ASSERT_EQ(chown(m_home.Dir().c_str(), 65534, 65534), 0);
     const struct {
         const char* name;
         uid_t folderOwner;
@@ -844,7 +846,7 @@ TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesIts
     const std::string folder = m_home.Path("para");
     const std::string lock = m_home.Path("para/morv9274.lock");
     ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
-    for (const std::string& path : {folder, lock, m_home.Path("para/para.par")})
+    for (const std::string& path : {m_home.Dir().string(), folder, lock, m_home.Path("para/para.par")})
         ASSERT_EQ(chown(path.c_str(), kOwner, kOwner), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     testsupport::OtherUsersLocks other(kNobody, {lock});
@@ -909,8 +911,12 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
         GTEST_SKIP() << "needs root to run the program as a user without write permission";
     ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-nobody", kNobody));
     m_home.RunAsUser(kNobody);
-    // A program folder this user may not write in: the working folder cannot be made.
+    // A program folder of this user's that it may not write in: the working folder cannot be made.
+    ASSERT_EQ(chown(m_home.Dir().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(m_home.Dir().c_str(), 0555), 0);
     ProgramResult unmade = Run(WithXml({{"-cmd", "new"}}));
+    ASSERT_EQ(chmod(m_home.Dir().c_str(), 0755), 0);
+    ASSERT_EQ(chown(m_home.Dir().c_str(), 0, 0), 0);
     EXPECT_EQ(JoinLines(unmade.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: the working folder " + m_home.Path("para") + " cannot be made: " + std::strerror(EACCES) +
@@ -934,4 +940,109 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
                   drawings.string() + " takes no new file: " + std::strerror(EACCES) +
                   "): the set is not stored beside the drawing\n");
     EXPECT_TRUE(std::filesystem::is_empty(drawings));
+}
+
+TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReasonAndGetsNothingWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play two other local users";
+    // The owner has a group of its own (no member, nobody's primary group); "nogroup" is the primary group of others.
+    constexpr uid_t kOwner = 65533;
+    constexpr gid_t kSharedGroup = 65534;
+    ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-owner", kOwner));
+    const std::filesystem::path sticky = m_home.Dir() / "tmp";
+    std::filesystem::create_directories(sticky);
+    ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+    const std::filesystem::path folder = sticky / "program";
+    const std::string name = folder.string();
+    const std::string ownFolder = "MORV9274_HOME names a folder of the user's own\n";
+    const std::string until = "); no run works in it until ";
+    const auto narrow = [&](const std::string& bits) {
+        return until + "its mode is narrowed (chmod " + bits + " " + name + ") or " + ownFolder;
+    };
+    const struct {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        std::string told;  // empty: the run works
+    } cases[] = {
+        {"private", kOwner, kOwner, 0700, ""},
+        {"open to read", kOwner, kSharedGroup, 0755, ""},
+        {"umask 002 under a group of its own", kOwner, kOwner, 0775, ""},
+        {"a group shared with others", kOwner, kSharedGroup, 0770, "its group can write it" + narrow("g-w")},
+        {"umask 002 under a shared group", kOwner, kSharedGroup, 0775, "its group can write it" + narrow("g-w")},
+        {"others may write", kOwner, kOwner, 0757, "others can write it" + narrow("o-w")},
+        {"everyone may write", kOwner, kSharedGroup, 0777, "group and others can write it" + narrow("go-w")},
+        {"sticky and open to all", kOwner, kSharedGroup, 01777, "group and others can write it" + narrow("go-w")},
+        // Another user made the folder first in the sticky folder, even one that others may not write.
+        {"another user's", kNobody, kSharedGroup, 0755, "it belongs to user 65534" + until + ownFolder},
+        {"another user's, open to all", kNobody, kSharedGroup, 0777, "it belongs to user 65534" + until + ownFolder},
+    };
+    m_home.SetEnvironment("MORV9274_HOME", name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+        m_home.RunAsUser(kOwner);
+        ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+        m_home.RunAsUser(0);
+        EXPECT_EQ(result.exitCode, 0);
+        if (c.told.empty()) {
+            EXPECT_EQ(JoinLines(result.boxes), "");
+            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+            EXPECT_TRUE(std::filesystem::exists(folder / "para/para.par"));
+            continue;
+        }
+        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+        EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+                  "morv9274: the program folder " + name + " is not this user's alone (" + c.told);
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing written: no working folder, no lock file";
+    }
+    // Every other command ends with its own failure, as without a program folder.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), kOwner, kSharedGroup), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
+    m_home.RunAsUser(kOwner);
+    ProgramResult save = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
+    ProgramResult param = Run(WithXml({{"-cmd", "param"}, {"-name", "HzkrReg"}}));
+    m_home.RunAsUser(0);
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_EQ(JoinLines(param.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_FALSE(m_home.Exists("plant.pvl"));
+}
+
+TEST_F(StartupTest, AnotherUsersFileInTheWorkingFolderIsNeitherReadNorWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user";
+    SaveNewSet();
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    // Another user's whole set, open to all, planted as the committed set while the working folder was open to
+    // others.
+    std::string planted;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(planted));
+    ASSERT_NE(planted, persons);
+    ASSERT_EQ(chown(m_home.Path("para/para.par").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(m_home.Path("para/para.par").c_str(), 0666), 0);
+
+    // Not taken for the set to save beside the drawing.
+    ProgramResult save = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
+    EXPECT_EQ(save.exitCode, 0);
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+    EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == planted);
+
+    // Nor written into: a new set takes its place as a file of this user's own.
+    ProgramResult made = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(JoinLines(made.boxes), "");
+    struct stat st {};
+    ASSERT_EQ(stat(m_home.Path("para/para.par").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3);
 }
