@@ -1,6 +1,8 @@
 // The drawing reader's numbers of inputs, outputs, mixer outputs and network objects, and their write-back.
 #include "drawing/CZeichnung.h"
 
+#include "store/NetzEingang.h"
+
 namespace {
 
 constexpr int kNummer = 90;
@@ -122,10 +124,12 @@ bool CZeichnung::CountNetzAusgaenge(BYTE analog[layout::kNetzNummern], BYTE digi
         // By position, so that objects sharing an id are each counted with their own number.
         m_objekte->Seek(kRecordBytes * (n - 1) + kNummer, 0);
         const BYTE nummer = AsNumber(m_objekte->ReadInt());
-        if (nummer >= 1 && nummer <= layout::kNetzNummern) {
-            if (digital) ++digital[nummer - 1];
-        } else if (nummer > layout::kNetzNummern && nummer <= 2 * layout::kNetzNummern) {
-            if (analog) ++analog[nummer - layout::kNetzNummern - 1];
+        if (IsDigitalNetworkNumber(nummer)) {
+            if (digital)
+                ++digital[NetworkListIndex(nummer)];
+        } else if (IsAnalogNetworkNumber(nummer)) {
+            if (analog)
+                ++analog[NetworkListIndex(nummer)];
         }
     }
     return true;

@@ -3,7 +3,7 @@
 
 #include "drawing/DrawingServices.h"
 #include "store/AusgangParam.h"
-#include "store/NetzEingang.h"
+#include "store/QuellGruppen.h"
 
 #include <vector>
 
@@ -11,18 +11,17 @@ namespace {
 
 struct Bereich {
     const char* art;
-    BYTE quellArt;
-    int hoechste;  // the highest number that is a source
+    QuellGruppe quellen;
 };
 
 // Plant and network kinds whose objects stand for a numbered source.
 const Bereich kBereiche[] = {
-    {"Eingang", 1, 16}, {"Sensorstatus", 97, 17}, {"Ausgang", 2, 14}, {"Netzwerkeingang", 99, 2 * layout::kNetzNummern},
-    {"Netzwerkstatus", 96, kAllNetworkInputs},
+    {"Eingang", kEingangQuellen},           {"Sensorstatus", kSensorStatusQuellen},
+    {"Ausgang", kAusgangQuellen},           {"Netzwerkeingang", kNetzEingangQuellen},
+    {"Netzwerkstatus", kNetzStatusQuellen},
 };
 
-constexpr BYTE kMeldungQuelle = 98;
-constexpr int kErsteFunktionsQuelle = 3;
+constexpr int kErsteFunktionsQuelle = kQuelleErsteFunktion;
 constexpr int kLetzteFunktionsQuelle = 47;
 
 }  // namespace
@@ -61,8 +60,8 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer)
         if (info.art != bereich.art) continue;
         BYTE value = 0;
         int textId = 0;
-        if (GetEingangNr(objektId, value, textId) && value >= 1 && value <= bereich.hoechste) {
-            art = bereich.quellArt;
+        if (GetEingangNr(objektId, value, textId) && value >= 1 && value <= bereich.quellen.highest) {
+            art = bereich.quellen.kind;
             nummer = value;
         } else {
             art = 0;
@@ -71,8 +70,8 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer)
     }
     if (info.art == "Meldung") {
         const int slot = drawing::Services().FindMeldungSlot(objektId);
-        if (slot >= 1 && slot <= 8) {
-            art = kMeldungQuelle;
+        if (slot >= 1 && slot <= kMeldungQuellen.highest) {
+            art = kMeldungQuellen.kind;
             nummer = static_cast<BYTE>(slot);
         } else {
             art = 0;
@@ -185,5 +184,5 @@ void CZeichnung::GetNetzAusgaengeDigital(Quelle quellen[layout::kNetzNummern]) {
 
 void CZeichnung::GetNetzAusgaengeAnalog(Quelle quellen[layout::kNetzNummern])
 {
-    GetNetzAusgaenge(quellen, layout::kNetzNummern + 1);
+    GetNetzAusgaenge(quellen, kFirstAnalogNetworkNumber);
 }

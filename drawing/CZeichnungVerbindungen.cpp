@@ -58,7 +58,7 @@ bool ZaehltAlsPartner(CZeichnung& zeichnung, const ObjektInfo& objekt, const Pin
     }
     if (art == "Netzwerkeingang") {
         zeichnung.GetNetzNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= 2 * layout::kNetzNummern;
+        return nummer >= 1 && nummer <= kLastNetworkNumber;
     }
     if (art == "Netzwerkstatus") {
         zeichnung.GetNetzStatusNr(objekt.objektId, nummer, textId);

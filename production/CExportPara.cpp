@@ -13,6 +13,7 @@
 #include "production/TargetFolders.h"
 #include "production/WorkingCopyStore.h"
 #include "resources/Messages.h"
+#include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "store/CIniSettings.h"
@@ -127,7 +128,7 @@ void CExportPara::LoadForm()
 
     m_externPath = para.GetCompilerPfad(2);
     if (m_externPath.IsEmpty())
-        m_externPath = DefaultPath(Start(), ini.GetCompilerPfad(), "KRX9274_Funktionsdaten", "dat");
+        m_externPath = DefaultPath(Start(), ini.GetCompilerPfad(), ui::kCompilerFolder, "dat");
     m_external = 0;
     m_externOn.SetCheck(BST_UNCHECKED);
     m_externEdit.SetWindowText("");

@@ -47,7 +47,7 @@ constexpr DocRow kHzkrRegRows[] = {
     SourceRow(DocRow::Digital, 1, ui::kAnfwSwitchInput, offsetof(HzkrRegParam, externalSwitch), kAlways),
     HeadingRow(0, ui::overview_labels::kDataOutputs),
     SourceRow(DocRow::Outputs16, 1, ui::kHzkrPumpOutput, offsetof(HzkrRegParam, pumpOutputs)),
-    HeadingRow(1, "MISCELA.:"),
+    HeadingRow(1, ui::kHzkrMixer),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(HzkrRegParam, mixerOutputs));
@@ -66,7 +66,7 @@ constexpr DocRow kHzkrRegRows[] = {
     ValueRow(1, ui::kHzkrLead, record::RowAt(record::kHzkrRegFields, offsetof(HzkrRegParam, advanceTime)), Fmt::Number),
     HeadingRow(0, ui::kHzkrFlowGroup),
     HeadingRow(1, ui::kHzkrCurveTitle),
-    HeadingRow(2, "MODO:"),
+    HeadingRow(2, ui::kHzkrMode),
     CustomRow(3, "Regolaz.:",
               [](const DocText&, const BYTE* r) -> CString {
                   return ListedText(kHzRegulation, record::ReadField(r, RECORD_FIELD(HzkrRegParam, byOutsideTemp)));

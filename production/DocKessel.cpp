@@ -80,7 +80,7 @@ constexpr DocRow kMischerRegRows[] = {
     SourceRow(DocRow::Analog, 1, ui::kMischerControlTempInput, offsetof(MischerRegParam, controlTemp)),
     SourceRow(DocRow::Analog, 1, ui::kMischerSetpointInput, offsetof(MischerRegParam, setpoint)),
     HeadingRow(0, ui::overview_labels::kDataOutputs),
-    HeadingRow(1, "MISCELA.:"),
+    HeadingRow(1, ui::kMischerOffActionLabel),
     CustomRow(2, "Uscita:",
               [](const DocText&, const BYTE* r) -> CString {
                   const BYTE first = record::ReadField(r, RECORD_FIELD(MischerRegParam, outputs));

@@ -83,7 +83,7 @@ CString YesNo(bool yes)
 }
 CString OnOff(bool on)
 {
-    return on ? "ON" : "OFF";
+    return on ? ui::kFixedOn : ui::kFixedOff;
 }
 
 CString TimeOfDayText(BYTE t)

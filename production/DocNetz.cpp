@@ -3,8 +3,10 @@
 #include "production/DocRun.h"
 #include "production/DocTexts.h"
 #include "resources/PlantTexts.h"
+#include "resources/ProductionTexts.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
+#include "store/LoggingListen.h"
 #include "store/NetzEingang.h"
 #include "store/NetzwerkParam.h"
 #include "store/Sendebedingungen.h"
@@ -19,9 +21,9 @@ using record::kSendebedingungenFields;
 
 constexpr DocRow kSettingsRows[] = {
     {DocRow::Rule},
-    ColumnRow("Numero NODO:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, node)), Fmt::Number, "%ld"),
-    ColumnRow("RILASCIO:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, release)), Fmt::OnOff),
-    ColumnRow("Autooperat.:", record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, automatic)), Fmt::YesNo),
+    ColumnRow(ui::kNetzNode, record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, node)), Fmt::Number, "%ld"),
+    ColumnRow(ui::kNetzRelease, record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, release)), Fmt::OnOff),
+    ColumnRow(ui::kNetzAutomatic, record::RowAt(kNetzwerkFields, offsetof(NetzwerkParam, automatic)), Fmt::YesNo),
 };
 
 constexpr DocRow kSendDigitalRows[] = {
@@ -29,9 +31,9 @@ constexpr DocRow kSendDigitalRows[] = {
     HeadingRow(2, "USC. DIGITALE 1..16:"),
     ValueRow(3, "Presso Mod.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, onChange)),
              Fmt::YesNo),
-    ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking)),
+    ValueRow(3, ui::kNetzAusBlocking, record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, blocking)),
              Fmt::Number),
-    ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval)),
+    ValueRow(3, ui::kNetzAusInterval, record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, interval)),
              Fmt::Number),
 };
 // One group of four analog outputs; repeated four times, three bytes apart.
@@ -40,10 +42,10 @@ constexpr DocRow kSendAnalogRows[] = {
     ValueRow(3, "Presso Mod. >",
              record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].threshold)), Fmt::Number,
              "%ld"),
-    ValueRow(3, "Tpo Blocc.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)),
-             Fmt::Number),
-    ValueRow(3, "Tpo Interv.:", record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)),
-             Fmt::Number),
+    ValueRow(3, ui::kNetzAusBlocking,
+             record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].blocking)), Fmt::Number),
+    ValueRow(3, ui::kNetzAusInterval,
+             record::RowAt(kSendebedingungenFields, offsetof(Sendebedingungen, analog[0].interval)), Fmt::Number),
 };
 
 constexpr const record::FieldInfo* kTimeoutField = record::RowAt(record::kNetzTimeoutFields, 0);
@@ -92,7 +94,7 @@ void WriteNetzEingaenge(DocText& text, const char* heading, const char* outputLa
         NetInputLine(text, ui::kNetzEinSource, ui::kNetzEinBuses[in.transport == 1 ? 2 : 1]);
         CString number;
         number.Format("%d", in.node);
-        NetInputLine(text, "Nodo RETE:", number);
+        NetInputLine(text, ui::kNetzEinNode, number);
         number.Format("%d", in.output);
         NetInputLine(text, outputLabel, number);
     }
@@ -157,11 +159,11 @@ void DocRun::Netzwerk(DocText& text)
     records::NetzEingaenge inputs{};
     Status(236, kStatusNetInDigital);
     records::Pass(records::kNetzEingaengeDigital, para, 1, inputs, walk);
-    WriteNetzEingaenge(text, kDigitaleHead, "Usc.RETE dig.:", inputs.data());
+    WriteNetzEingaenge(text, kDigitaleHead, ui::kNetzEinOutputDigital, inputs.data());
     records::NetzEingaenge analogInputs{};
     Status(237, kStatusNetInAnalog);
     records::Pass(records::kNetzEingaengeAnalog, para, 1, analogInputs, walk);
-    WriteNetzEingaenge(text, kAnalogHead, "Usc.RETE anal.:", analogInputs.data());
+    WriteNetzEingaenge(text, kAnalogHead, ui::kNetzEinOutputAnalog, analogInputs.data());
 
     Status(238, kStatusNetTimeouts);
     records::NetzTimeouts timeouts{};
@@ -189,9 +191,9 @@ void DocRun::Logging(DocText& text)
         CString head;
         head.Format(kRecordDiDati, r + 1);
         text.Line(head);
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < LoggingListen::kAnalogWerte; ++i)
             WriteLoggingEntry(text, kAnalogEntry, i + 1, record.sets[r].analog[i]);
-        for (int i = 0; i < 13; ++i)
+        for (int i = 0; i < LoggingListen::kDigitalWerte; ++i)
             WriteLoggingEntry(text, kDigitaleEntry, i + 1, record.sets[r].digital[i]);
     }
 }

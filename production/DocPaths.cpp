@@ -2,6 +2,7 @@
 #include "production/DocPaths.h"
 
 #include "platform/Win32File.h"
+#include "resources/ProductionTexts.h"
 
 namespace doc {
 
@@ -30,7 +31,8 @@ CString DefaultPath(const StartContext& start, const CString& storedFolder, cons
                     const char* extension)
 {
     CString name = NameOf(start.engPath);
-    name = start.engPath.IsEmpty() || name.GetLength() < 4 ? CString("KRX9274") : name.Left(name.GetLength() - 4);
+    name = start.engPath.IsEmpty() || name.GetLength() < 4 ? CString(ui::kCompilerDefaultName)
+                                                           : name.Left(name.GetLength() - 4);
     CString folder = storedFolder;
     if (folder.IsEmpty()) {
         CString base = FolderOf(start.xmlPath);

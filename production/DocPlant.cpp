@@ -63,7 +63,15 @@ const char* GroupA(int group)
 }
 const char* GroupB(int group)
 {
-    return group == 1 ? "Def. Utente" : "Generale";
+    return group == 1 ? ui::kDesignationGroupUser : ui::kDesignationGroupStandard;
+}
+const char* Analog(int quantity)
+{
+    return record::MeasuredQuantityWord(kEingangAnalog, quantity);
+}
+const char* Impuls(int quantity)
+{
+    return record::MeasuredQuantityWord(kEingangImpuls, quantity);
 }
 
 CString ElectricalEnd(int quantity, int e)
@@ -89,10 +97,10 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
          (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
     if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup, "Irrad.Sol.");
+        text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseStrahlung));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
-        text.Column(s, ui::kEingangSondeGroup, "GBS");
+        text.Column(s, ui::kEingangSondeGroup, kSensorGbs);
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
         text.Column(
             s, ui::kEingangCorrectionLabel,
@@ -100,13 +108,12 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangAnalog && electrical) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup,
-                    r.quantity == kGroesseSpannung    ? "Tensione"
-                        : r.quantity == kGroesseStrom ? "Corrente"
-                                                      : "Resistenza");
+        // A quantity of neither voltage nor current is written as a resistance.
+        const bool named = r.quantity == kGroesseSpannung || r.quantity == kGroesseStrom;
+        text.Column(s, ui::kEingangGroesseGroup, Analog(named ? r.quantity : kGroesseWiderstand));
         text.Column(s, ui::kEingangProzessGroup, Pick(ui::kEingangProcesses, r.processQuantity));
         const int pq = r.processQuantity;
-        text.Column(s, ui::kEingangBezGruppeGroup, pq == 1 || pq == 6 || pq == 7 ? GroupA(r.group) : GroupB(r.group));
+        text.Column(s, ui::kEingangBezGruppeGroup, ProzessMitSechsGruppen(pq) ? GroupA(r.group) : GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangMeanLabel, averaging);
         text.Column(s, ui::kEingangSkalaGroup,
@@ -115,7 +122,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
                     ElectricalEnd(r.quantity, r.scaleInHighMinus1 + 1) + " : " + PhysicalEnd(pq, r.scaleOutHigh));
     } else if (r.type == kEingangAnalog) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup, "Temperat.");
+        text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseTemperatur));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupA(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
@@ -128,10 +135,9 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, ui::kEingangDesignation, designation);
     } else if (r.type == kEingangImpuls) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup,
-                    r.quantity == kGroesseWind          ? "Velo.Vento"
-                        : r.quantity == kGroesseImpulse ? "Impulsi"
-                                                        : "Flusso");
+        // A quantity of neither wind nor pulses is written as a flow.
+        const bool named = r.quantity == kGroesseWind || r.quantity == kGroesseImpulse;
+        text.Column(s, ui::kEingangGroesseGroup, Impuls(named ? r.quantity : kGroesseDurchfluss));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         if (r.quantity == kGroesseImpulse) {

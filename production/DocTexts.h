@@ -26,6 +26,8 @@ inline constexpr char kCheckSonde[] = "CHECK SONDE:";
 // The sensor types 0..4 as the documentation writes them; the two RAS types as the input form names them.
 inline constexpr const char* kSensorTexts[] = {"KTY10", "KTY10", "Pt1000", ui::kEingangSensors[2],
                                                ui::kEingangSensors[3]};
+// The sensor of a solar irradiance input; the input form names it "GBS 01".
+inline constexpr char kSensorGbs[] = "GBS";
 
 // Outputs.
 inline constexpr char kUscite[] = "USCITE:";

@@ -18,6 +18,8 @@ enum AusgangTyp : int {
     kAusgangDatenleitung = 4 // "LINEA DATI"
 };
 static_assert(kAusgangMischer == 3 && kAusgangDatenleitung == 4);
+// A mixer's run time (a time byte: 2.5 minutes) when the type is chosen, and where the repair finds none.
+constexpr unsigned char kMischerLaufzeit = 92;
 
 // The mixer output pairs by their first output (store/ImageLayout.h).
 inline constexpr const auto& kMischerErsteAusgaenge = layout::kMischerPaare;

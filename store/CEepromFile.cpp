@@ -6,6 +6,8 @@
 #include "platform/Win32File.h"
 #include "store/CIniSettings.h"
 #include "store/ImageLayout.h"
+#include "store/LoggingListen.h"
+#include "store/QuellGruppen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -554,10 +556,14 @@ void CEepromFile::DefaultLogging(BYTE* block)
         unsigned count;
     };
     static constexpr Run kRuns[] = {
-        {4, 1, 1, 16},     // data set 1, analog: inputs 1 to 16
-        {68, 99, layout::kNetzNummern + 1, layout::kNetzNummern},  // data set 2, analog: analog network inputs 17 to 32
-        {132, 2, 1, 13},   // data set 1, digital: outputs 1 to 13
-        {184, 99, 1, 13},  // data set 2, digital: digital network inputs 1 to 13
+        // data set 1, analog: inputs 1 to 16
+        {4, kQuelleEingang, 1, LoggingListen::kAnalogWerte},
+        // data set 2, analog: analog network inputs 17 to 32
+        {68, kQuelleNetzEingang, kFirstAnalogNetworkNumber, LoggingListen::kAnalogWerte},
+        // data set 1, digital: outputs 1 to 13
+        {132, kQuelleAusgang, 1, LoggingListen::kDigitalWerte},
+        // data set 2, digital: digital network inputs 1 to 13
+        {184, kQuelleNetzEingang, 1, LoggingListen::kDigitalWerte},
     };
     for (const Run& run : kRuns) {
         for (unsigned i = 0; i < run.count; ++i) {

@@ -41,7 +41,7 @@ void LimitDigit(Record& r)
 // The scale and correction fields of an input that has no scale.
 void ClearScale(EingangParam& r)
 {
-    r.processQuantity = 0;
+    r.processQuantity = kProzessOhne;
     r.scaleInLow = 0;
     r.scaleInHighMinus1 = 199;
     r.scaleOutLow = 0;
@@ -78,22 +78,23 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
          (n == layout::kStromEingang && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand)));
     if (signal) {
         const int pq = r.processQuantity;
-        if (pq == 1 || pq == 6 || pq == 7) {
+        if (ProzessMitSechsGruppen(pq)) {
             RepairField(r, record::kEingangFields, &r.group);
             LimitIndex(r.index, r.digit, r.group == 1 ? kUserCount : 18);
-        } else if (pq == 2) {
+        } else if (pq == kProzessStrahlung) {
             CheckTwoGroups(r.group, r.index, r.digit, 1);
         } else {
-            if (pq != 3 && pq != 4 && pq != 5)
-                r.processQuantity = 0;
+            if (pq != kProzessSpannung && pq != kProzessStrom && pq != kProzessWiderstand)
+                r.processQuantity = kProzessOhne;
             CheckTwoGroups(r.group, r.index, r.digit, 4);
         }
         LimitDigit(r);
         r.sensorType = 1;
         LimitAveraging(r);
         r.factor = 1;
-        // Flow and pressure reach 15 units on the output side, every other quantity 10.
-        const BYTE limit = (pq == 6 || pq == 7) ? 15 : 10;
+        // The output side reaches the last step of the process quantity's scale list (flow and pressure 15, every
+        // other quantity 10).
+        const BYTE limit = static_cast<BYTE>(record::ProcessScaleOf(pq).count - 1);
         if (r.scaleOutLow > limit)
             r.scaleOutLow = 0;
         if (r.scaleOutHigh > limit)

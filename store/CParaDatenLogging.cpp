@@ -6,6 +6,7 @@
 #include "store/LoggingListen.h"
 #include "store/RecordCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -34,10 +35,10 @@ constexpr std::array<record::FieldCodec, count> SourceList()
         list[i] = record::Source(static_cast<BYTE>(field + sizeof(Quelle) * i), static_cast<BYTE>(kSourceSize * i));
     return list;
 }
-constexpr auto kAnalog1 = SourceList<AT(sets[0].analog), 16>();
-constexpr auto kDigital1 = SourceList<AT(sets[0].digital), 13>();
-constexpr auto kAnalog2 = SourceList<AT(sets[1].analog), 16>();
-constexpr auto kDigital2 = SourceList<AT(sets[1].digital), 13>();
+constexpr auto kAnalog1 = SourceList<AT(sets[0].analog), LoggingListen::kAnalogWerte>();
+constexpr auto kDigital1 = SourceList<AT(sets[0].digital), LoggingListen::kDigitalWerte>();
+constexpr auto kAnalog2 = SourceList<AT(sets[1].analog), LoggingListen::kAnalogWerte>();
+constexpr auto kDigital2 = SourceList<AT(sets[1].digital), LoggingListen::kDigitalWerte>();
 static_assert(record::FieldEnd(kDigital2) == sizeof(LoggingListen));
 
 #undef AT
@@ -54,7 +55,7 @@ constexpr LoggingList kLoggingLists[] = {
     {layout::kLoggingAnalog1, 4, kAnalog1},
     {layout::kLoggingAnalog2, 68, kAnalog2},
 };
-constexpr UINT kLongestList = 16 * kSourceSize;
+constexpr UINT kLongestList = std::max(LoggingListen::kAnalogWerte, LoggingListen::kDigitalWerte) * kSourceSize;
 
 UINT StoredSize(const LoggingList& list)
 {

@@ -18,6 +18,24 @@ enum EingangGroesse : int {
     kGroesseImpulse = 2,
 };
 static_assert(kEingangImpuls == 3 && kGroesseWiderstand == 5 && kGroesseImpulse == 2);
+// What a voltage, current or resistance signal stands for (field processQuantity), in the order of the input form's
+// process radios.
+enum EingangProzess : int {
+    kProzessOhne = 0,
+    kProzessTemperatur = 1,
+    kProzessStrahlung = 2,
+    kProzessSpannung = 3,
+    kProzessStrom = 4,
+    kProzessWiderstand = 5,
+    kProzessDurchfluss = 6,
+    kProzessDruck = 7,
+};
+// A signal of these process quantities is named from the six designation groups of a temperature; the others from
+// two groups.
+constexpr bool ProzessMitSechsGruppen(int process)
+{
+    return process == kProzessTemperatur || process == kProzessDurchfluss || process == kProzessDruck;
+}
 
 struct EingangParam {
     int type = 0;             // 0 unused, 1 digital, 2 analog, 3 impulse
@@ -30,7 +48,7 @@ struct EingangParam {
     BYTE digit = 0;           // designation digit 0..9
     BYTE averaging = 0;       // averaging time in 0.1 s, 0..60
     BYTE factor = 0;          // wind: pulse quotient in 0.01 Hz 1..100; flow: litres per pulse in 0.5 l 1..200
-    int processQuantity = 0;  // of a voltage, current or resistance input: 0 none .. 7 pressure
+    int processQuantity = 0;  // of a voltage, current or resistance input: EingangProzess
     BYTE sensorCheck = 0;     // 1 on
     BYTE correction = 0;      // sensor correction: difference byte (temperature), signed W/m² (solar radiation);
                               // shares its byte with scaleInLow

@@ -7,9 +7,12 @@
 #include "store/Quelle.h"
 
 struct LoggingListen {
+    // A data record logs this many analog values, then this many digital ones.
+    static constexpr int kAnalogWerte = 16;
+    static constexpr int kDigitalWerte = 13;
     struct Datensatz {
-        Quelle analog[16] = {};
-        Quelle digital[13] = {};
+        Quelle analog[kAnalogWerte] = {};
+        Quelle digital[kDigitalWerte] = {};
     };
 
     BYTE masterNode = 0;  // "MASTER NODO:" 1..62 in the form, 0..62 after repair

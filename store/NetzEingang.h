@@ -17,15 +17,28 @@ static_assert(sizeof(NetzEingang) == 3);
 
 // The numbers of the network inputs and outputs: 1..16 digital, 17..32 analog (shown as 1..16 again); 33 stands for
 // all network inputs where a list offers it.
-constexpr BYTE kAllNetworkInputs = 2 * layout::kNetzNummern + 1;
+constexpr BYTE kFirstAnalogNetworkNumber = layout::kNetzNummern + 1;
+constexpr BYTE kLastNetworkNumber = 2 * layout::kNetzNummern;
+constexpr BYTE kAllNetworkInputs = kLastNetworkNumber + 1;
 constexpr bool IsDigitalNetworkNumber(BYTE n)
 {
     return n >= 1 && n <= layout::kNetzNummern;
 }
 constexpr bool IsAnalogNetworkNumber(BYTE n)
 {
-    return n > layout::kNetzNummern && n <= 2 * layout::kNetzNummern;
+    return n >= kFirstAnalogNetworkNumber && n <= kLastNetworkNumber;
 }
+// The place of a network number in its list, digital or analog (0 for numbers 1 and 17); -1 for any other code.
+constexpr int NetworkListIndex(BYTE n)
+{
+    return IsDigitalNetworkNumber(n) ? n - 1 : IsAnalogNetworkNumber(n) ? n - kFirstAnalogNetworkNumber : -1;
+}
+// The network number at place index of the digital or the analog list.
+constexpr BYTE NetworkNumber(bool analog, int index)
+{
+    return static_cast<BYTE>((analog ? kFirstAnalogNetworkNumber : 1) + index);
+}
+static_assert(NetworkListIndex(kFirstAnalogNetworkNumber) == 0 && NetworkNumber(true, 15) == kLastNetworkNumber);
 
 namespace record {
 

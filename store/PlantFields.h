@@ -23,6 +23,27 @@ namespace record {
 inline constexpr BYTE kEingangTypCodes[] = {kEingangUnbenutzt, kEingangAnalog, kEingangDigital, kEingangImpuls};
 inline constexpr BYTE kSensorTypCodes[] = {1, 2, 3, 4};
 
+// The measured quantities in the order of the input form's measured radios and their words (ui::kEingangQuantities):
+// the analog quantities, then an impulse input's flow, pulses and wind.
+struct MeasuredQuantity {
+    int type;
+    int quantity;
+};
+inline constexpr MeasuredQuantity kMeasuredQuantities[] = {
+    {kEingangAnalog, kGroesseTemperatur}, {kEingangAnalog, kGroesseStrahlung},  {kEingangAnalog, kGroesseSpannung},
+    {kEingangAnalog, kGroesseStrom},      {kEingangAnalog, kGroesseWiderstand}, {kEingangImpuls, kGroesseDurchfluss},
+    {kEingangImpuls, kGroesseImpulse},    {kEingangImpuls, kGroesseWind},
+};
+static_assert(std::size(kMeasuredQuantities) == std::size(ui::kEingangQuantities));
+// The word of an input's measured quantity; null for a quantity its type does not have.
+constexpr const char* MeasuredQuantityWord(int type, int quantity)
+{
+    for (size_t i = 0; i < std::size(kMeasuredQuantities); ++i)
+        if (kMeasuredQuantities[i].type == type && kMeasuredQuantities[i].quantity == quantity)
+            return ui::kEingangQuantities[i];
+    return nullptr;
+}
+
 // The input's averaging time in tenths of a second: the form shows "Sec" after it, the documentation writes "Sek".
 inline constexpr char kSecondsDocWord[] = "Sek";
 inline constexpr auto kSecondTenthsPattern = unit::Joined("%02.1f ", kSecondsDocWord);
@@ -116,7 +137,7 @@ inline constexpr FieldInfo kAusgangFields[] = {
     ByHand(RECORD_FIELD(AusgangParam, digit), Scale::Plain, 0, 9, 0),
     ByHand(RECORD_FIELD(AusgangParam, delay), Scale::Duration, 0, 249, 0),
     ByHand(RECORD_FIELD(AusgangParam, followUp), Scale::Duration, 0, 249, 0),
-    ByHand(RECORD_FIELD(AusgangParam, runTime), Scale::Duration, 0, 249, 92),
+    ByHand(RECORD_FIELD(AusgangParam, runTime), Scale::Duration, 0, 249, kMischerLaufzeit),
     Flag(RECORD_FIELD(AusgangParam, extension)),
     Flag(RECORD_FIELD(AusgangParam, netToDataLine)),
     // Outputs 15 and 16 only.

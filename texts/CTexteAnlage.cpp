@@ -65,13 +65,6 @@ CString TemperaturItem(int file, int group, int index, bool direct)
     }
 }
 
-// Process quantities of a converting input that name a temperature list.
-bool IsTemperaturProzess(int processQuantity)
-{
-    return processQuantity == 1 || processQuantity == 6 || processQuantity == 7;
-}
-constexpr int kProzessStrahlung = 2;
-
 }  // namespace
 
 CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
@@ -95,7 +88,7 @@ CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
     case kGroesseSpannung:
     case kGroesseStrom:
     case kGroesseWiderstand:
-        if (IsTemperaturProzess(input.processQuantity))
+        if (ProzessMitSechsGruppen(input.processQuantity))
             return TemperaturItem(file, input.group, input.index, false);
         if (user)
             return UserItem(file, input.index);

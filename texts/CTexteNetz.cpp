@@ -23,9 +23,9 @@ CString CTexte::GetNetzVariableText(BYTE n, const NetzEingang digital[layout::kN
 {
     const NetzEingang* input = nullptr;
     if (IsDigitalNetworkNumber(n) && digital)
-        input = &digital[n - 1];
+        input = &digital[NetworkListIndex(n)];
     else if (IsAnalogNetworkNumber(n) && analog)
-        input = &analog[n - layout::kNetzNummern - 1];
+        input = &analog[NetworkListIndex(n)];
     if (!input || input->node == 0)
         return ui::kNetworkInputTitle;
     return input->transport == kDatenleitung ? ui::kNetworkInputTitleDL : ui::kNetworkInputTitleCAN;
@@ -36,7 +36,7 @@ CString CTexte::GetNetzNrLangText(BYTE n) const
     if (IsDigitalNetworkNumber(n))
         return NumberText("%s %d", ui::kNetworkDigitalLong, n);
     if (IsAnalogNetworkNumber(n))
-        return NumberText("%s %d", ui::kNetworkAnalogLong, n - layout::kNetzNummern);
+        return NumberText("%s %d", ui::kNetworkAnalogLong, NetworkListIndex(n) + 1);
     return ui::kNotUsed;
 }
 
@@ -50,7 +50,7 @@ CString CTexte::GetNetzNrText(BYTE n) const
     if (IsDigitalNetworkNumber(n))
         return NumberText("%s%d", ui::kNetworkDigital, n);
     if (IsAnalogNetworkNumber(n))
-        return NumberText("%s%d", ui::kNetworkAnalog, n - layout::kNetzNummern);
+        return NumberText("%s%d", ui::kNetworkAnalog, NetworkListIndex(n) + 1);
     return ui::kNotUsedShort;
 }
 

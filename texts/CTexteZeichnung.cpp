@@ -14,6 +14,7 @@
 #include "store/MeldungParam.h"
 #include "store/NetzEingang.h"
 #include "store/NetzwerkParam.h"
+#include "store/QuellGruppen.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstring>
@@ -25,10 +26,10 @@ constexpr int kFunktionsEintraege = layout::kFuncSlots;
 constexpr int kMeldungsEintraege = layout::kMeldungSlots;
 constexpr BYTE kOhneNummer = 255;  // an object the drawing has not numbered yet
 constexpr BYTE kEingaenge = layout::kEingaenge;
-constexpr BYTE kAusgaenge = 14;    // outputs with a designation; 15 and 16 are analog
-constexpr BYTE kNetzVariablen = 2 * layout::kNetzNummern;
-constexpr BYTE kAlleSensorenNr = 17;
-constexpr BYTE kAlleNetzEingaengeNr = 33;
+constexpr BYTE kAusgaenge = layout::kDigitalAusgaenge;  // outputs with a designation; the others are analog
+constexpr BYTE kNetzVariablen = kLastNetworkNumber;
+constexpr BYTE kAlleSensorenNr = kSensorStatusQuellen.highest;
+constexpr BYTE kAlleNetzEingaengeNr = kAllNetworkInputs;
 
 // A function or message object of the drawing with the number the evaluation gave it.
 struct Eintrag {
@@ -343,7 +344,8 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
     Titel(entries[0], GetNetzVariableText(0, digital, analog));
     for (BYTE n = 1; n <= kNetzVariablen; ++n) {
         NetzTextEintrag& e = entries[n];
-        const NetzEingang& input = n <= layout::kNetzNummern ? digital[n - 1] : analog[n - layout::kNetzNummern - 1];
+        const NetzEingang& input =
+            IsDigitalNetworkNumber(n) ? digital[NetworkListIndex(n)] : analog[NetworkListIndex(n)];
         Titel(e, GetNetzVariableText(n, digital, analog));
         e.kurzText = GetNetzNrText(n);
         e.knoten = input.node;
@@ -361,7 +363,7 @@ void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
         NetzTextEintrag& e = entries[n];
         e.kurzText = GetNetzAusgangNrText(n);
         e.knoten = netz.node;
-        e.knotenAusgang = n <= layout::kNetzNummern ? n : static_cast<BYTE>(n - layout::kNetzNummern);
+        e.knotenAusgang = static_cast<BYTE>(NetworkListIndex(n) + 1);
     }
 }
 

@@ -529,7 +529,7 @@ void CAusgang::OnTyp()
             p.type = type;
             p.group = p.index = p.digit = 0;
             if (type == kAusgangMischer)
-                p.runTime = 92;
+                p.runTime = kMischerLaufzeit;
         }
     } else {
         p.type = kAusgangUnbenutzt;

@@ -39,7 +39,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kWorkFile = CParaDaten::kWorkFile;
-constexpr int kAnalogRows = 16;
+constexpr int kAnalogRows = LoggingListen::kAnalogWerte;
 constexpr int kGroupImage = 0, kGroupSelectedImage = 1, kValueImage = 2, kValueSelectedImage = 3;
 // The master list holds the nodes from 1 to the highest of the node's row, the time-out list the time-out row's
 // range (item index + the row's lowest value = the time byte).
@@ -123,7 +123,7 @@ void CCanLogging::FillSourceTree()
         HTREEITEM groupItem =
             m_Sources.InsertItem(texte.GetQuelleKurzText(kWorkFile, group.kind), kGroupImage, kGroupSelectedImage);
         m_sources.push_back({groupItem, 0, {group.kind, 0}});
-        for (int number = 1; number <= group.values; ++number) {
+        for (int number = 1; number <= group.highest; ++number) {
             const BYTE n = static_cast<BYTE>(number);
             CString text;
             text.Format(ui::kCanLogSourceItem, number, texte.GetQuelleVariableText(kWorkFile, group.kind, n).GetString());

@@ -21,7 +21,7 @@
 class CCanLogging : public CFormView, public platform::FirstActivation, public UsesRunContext {
     DECLARE_DYNCREATE(CCanLogging)
 public:
-    static constexpr int kRows = 29;  // 16 analog values, then 13 digital ones
+    static constexpr int kRows = LoggingListen::kAnalogWerte + LoggingListen::kDigitalWerte;  // analog values first
 
     CCanLogging();
     ~CCanLogging() override;

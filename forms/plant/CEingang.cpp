@@ -100,8 +100,7 @@ const RadioGroup kProzess{IDC_EINGANG_PROZESS_GROUP, ui::kEingangProzessGroup, k
                           &CEingang::OnProzessgroesse};
 const RadioGroup* const kRadioGroups[] = {&kTyp, &kGroesse, &kGruppe, &kSonde, &kProzess};
 
-// Measured quantity of each radio; the measured radios 0 to 4 are analog, 5 to 7 impulse.
-constexpr int kQuantityOfRadio[] = {1, 2, 3, 4, 5, 1, 2, 0};
+// The measured radios 0 to 4 are analog, 5 to 7 impulse (record::kMeasuredQuantities).
 constexpr int kFirstImpulseRadio = 5;
 constexpr int kUserGroupRadio = 5;
 // The scale group, which only a voltage, current or resistance signal uses: shown only with its values.
@@ -158,11 +157,6 @@ const CaseValues& Values()
 {
     static const CaseValues values;
     return values;
-}
-
-bool TemperatureLike(int process)
-{
-    return process == 1 || process == 6 || process == 7;
 }
 
 }  // namespace
@@ -280,7 +274,7 @@ bool CEingang::SixGroups() const
 {
     return m_param.type == kEingangAnalog &&
         (m_param.quantity == kGroesseTemperatur ||
-         (m_param.quantity >= kGroesseSpannung && TemperatureLike(m_param.processQuantity)));
+         (m_param.quantity >= kGroesseSpannung && ProzessMitSechsGruppen(m_param.processQuantity)));
 }
 
 bool CEingang::UserGroup() const
@@ -514,7 +508,7 @@ void CEingang::OnTyp()
 void CEingang::NewQuantity(int radio)
 {
     EingangParam& p = m_param;
-    p.quantity = kQuantityOfRadio[radio];
+    p.quantity = record::kMeasuredQuantities[radio].quantity;
     p.group = p.index = p.digit = 0;
     p.correction = 0;
     if (radio <= 1) {
@@ -525,7 +519,7 @@ void CEingang::NewQuantity(int radio)
     }
     p.sensorCheck = 0;
     if (radio < kFirstImpulseRadio) {
-        p.processQuantity = 0;
+        p.processQuantity = kProzessOhne;
         p.scaleInLow = 0;
         p.scaleInHighMinus1 = radio == 2 && m_nNr != 8 ? 99 : 199;
         p.scaleOutLow = 0;
@@ -543,7 +537,7 @@ void CEingang::NewQuantity(int radio)
 void CEingang::OnMessgroesse()
 {
     UpdateData(TRUE);
-    if (m_nGroesse < 0 || kQuantityOfRadio[m_nGroesse] == m_param.quantity)
+    if (m_nGroesse < 0 || record::kMeasuredQuantities[m_nGroesse].quantity == m_param.quantity)
         return;
     NewQuantity(m_nGroesse);
     ShowRecord(m_nNr, true, true, true);

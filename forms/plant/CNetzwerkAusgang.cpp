@@ -105,9 +105,11 @@ void CNetzwerkAusgang::ReadSources()
     }
     const CString many = ui::kNetzAusManyObjects;
     const int lineBreak = many.Find('\n');
-    for (int k = 0; k < 2 * layout::kNetzNummern; ++k) {
-        const Quelle& source = k < layout::kNetzNummern ? digital[k] : analog[k - layout::kNetzNummern];
-        const BYTE count = k < layout::kNetzNummern ? digitalCount[k] : analogCount[k - layout::kNetzNummern];
+    for (int k = 0; k < kLastNetworkNumber; ++k) {
+        const BYTE number = static_cast<BYTE>(k + 1);
+        const int place = NetworkListIndex(number);
+        const Quelle& source = IsDigitalNetworkNumber(number) ? digital[place] : analog[place];
+        const BYTE count = IsDigitalNetworkNumber(number) ? digitalCount[place] : analogCount[place];
         SourceTexts& texts = m_sources[k];
         if (count >= 2) {
             texts = {many.Left(lineBreak), "", many.Mid(lineBreak + 1)};
@@ -152,7 +154,7 @@ void CNetzwerkAusgang::LoadForm()
     for (const char* answer : ui::kNoYes)
         m_onChange.AddString(CString(" ") + answer);
 
-    const BYTE code = forms::StoredNetworkNumber(Start().id, 2 * layout::kNetzNummern);
+    const BYTE code = forms::StoredNetworkNumber(Start().id, kLastNetworkNumber);
     CParaDaten para;
     m_conditionsRead = para.GetSendebedingungen(CParaDaten::kWorkFile, m_conditions);
     if (!m_conditionsRead)
@@ -167,7 +169,7 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
     m_code = code;
     m_kind.SetCurSel(IsDigitalNetworkNumber(code) ? 1 : IsAnalogNetworkNumber(code) ? 2 : 0);
     m_number.EnableWindow(code != 0);
-    m_number.SetCurSel(IsDigitalNetworkNumber(code) ? code - 1 : IsAnalogNetworkNumber(code) ? code - 17 : -1);
+    m_number.SetCurSel(NetworkListIndex(code));
     CParaCheck().CheckNetzZeiten(m_conditions);
     if (reselectConditions) {
         m_onChange.SetCurSel(m_conditions.onChange ? 1 : 0);
@@ -181,7 +183,7 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
             m_intervals[g + 1].SetCurSel(ItemOf(rows.interval, group.interval));
         }
     }
-    if (code >= 1 && code <= 2 * layout::kNetzNummern) {
+    if (code >= 1 && code <= kLastNetworkNumber) {
         const SourceTexts& texts = m_sources[code - 1];
         m_strSourceKind = texts.label;
         m_strSourceNumber = texts.number;
@@ -199,7 +201,7 @@ void CNetzwerkAusgang::OnAusgangWahl()
 {
     const int kind = m_kind.GetCurSel();
     const int index = std::max(m_number.GetCurSel(), 0);
-    UpdateForm(kind == 1 ? static_cast<BYTE>(index + 1) : kind == 2 ? static_cast<BYTE>(index + 17) : 0, false);
+    UpdateForm(kind == 1 || kind == 2 ? NetworkNumber(kind == 2, index) : BYTE{0}, false);
 }
 
 void CNetzwerkAusgang::OnNetzEinstellungen()
@@ -240,8 +242,7 @@ void CNetzwerkAusgang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTe
     NetzwerkParam settings;
     CParaDaten().GetNetzwerk(CParaDaten::kWorkFile, settings);
     CParaCheck().CheckNetzKnoten(settings);
-    forms::SendNetworkPlaceLabels(channel, ids, m_code != 0, settings.node,
-                                  IsDigitalNetworkNumber(m_code) ? m_code : m_code - layout::kNetzNummern);
+    forms::SendNetworkPlaceLabels(channel, ids, m_code != 0, settings.node, NetworkListIndex(m_code) + 1);
 }
 
 UINT CNetzwerkAusgang::OwnLabelGroups() const

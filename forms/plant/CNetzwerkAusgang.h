@@ -10,6 +10,7 @@
 #include "platform/CFormView.h"
 #include "platform/FirstActivation.h"
 #include "store/ImageLayout.h"
+#include "store/NetzEingang.h"
 #include "store/Sendebedingungen.h"
 
 class CNetzwerkAusgang : public CFormView, public platform::FirstActivation, public plant::PlantEndForm {
@@ -48,7 +49,7 @@ private:
     BYTE m_code = 0;
     Sendebedingungen m_conditions{};
     bool m_conditionsRead = false;
-    SourceTexts m_sources[2 * layout::kNetzNummern];
+    SourceTexts m_sources[kLastNetworkNumber];
     CString m_strTitle, m_strLabel, m_strSource, m_strSourceKind, m_strSourceNumber, m_strSourceVariable;
 
     CComboBox m_kind, m_number, m_onChange;

@@ -72,8 +72,8 @@ bool CNetzwerkEingang::StatusObject() const
 
 NetzEingang* CNetzwerkEingang::Entry()
 {
-    return IsDigitalNetworkNumber(m_code) ? &m_digital[m_code - 1]
-        : IsAnalogNetworkNumber(m_code)   ? &m_analog[m_code - 17]
+    return IsDigitalNetworkNumber(m_code) ? &m_digital[NetworkListIndex(m_code)]
+        : IsAnalogNetworkNumber(m_code)   ? &m_analog[NetworkListIndex(m_code)]
                                           : nullptr;
 }
 
@@ -102,7 +102,7 @@ void CNetzwerkEingang::LoadForm()
     for (const char* bus : ui::kNetzEinBuses)
         m_bus.AddString(CString(" ") + bus);
 
-    const BYTE code = forms::StoredNetworkNumber(Start().id, StatusObject() ? kAllNetworkInputs : 32);
+    const BYTE code = forms::StoredNetworkNumber(Start().id, StatusObject() ? kAllNetworkInputs : kLastNetworkNumber);
     m_nodeChanged = false;
     CParaDaten para;
     m_analogRead = para.GetNetzEingaengeAnalog(CParaDaten::kWorkFile, m_analog);
@@ -128,7 +128,7 @@ void CNetzwerkEingang::UpdateForm(BYTE code, bool reselectTimeouts)
                          : code == kAllNetworkInputs && StatusObject() ? 3
                                                                        : 0);
     m_number.EnableWindow(IsDigitalNetworkNumber(code) || IsAnalogNetworkNumber(code));
-    m_number.SetCurSel(IsDigitalNetworkNumber(code) ? code - 1 : IsAnalogNetworkNumber(code) ? code - 17 : -1);
+    m_number.SetCurSel(NetworkListIndex(code));
 
     if (IsDigitalNetworkNumber(code))
         check.CheckNetzEingaengeDigital(m_digital);
@@ -160,10 +160,8 @@ void CNetzwerkEingang::OnEingangWahl()
     const int kind = m_kind.GetCurSel();
     const int index = std::max(m_number.GetCurSel(), 0);
     BYTE code = 0;
-    if (kind == 1)
-        code = static_cast<BYTE>(1 + index);
-    else if (kind == 2)
-        code = static_cast<BYTE>(17 + index);
+    if (kind == 1 || kind == 2)
+        code = NetworkNumber(kind == 2, index);
     else if (kind == 3)
         code = kAllNetworkInputs;
     UpdateForm(code, false);
@@ -219,7 +217,7 @@ bool CNetzwerkEingang::MayAssign()
         messages::Show(m_hWnd, messages::kNetzAssignRefused);
         return false;
     }
-    m_assignList[IsDigitalNetworkNumber(m_code) ? m_code - 1 : m_code - 17] = *entry;
+    m_assignList[NetworkListIndex(m_code)] = *entry;
     return true;
 }
 

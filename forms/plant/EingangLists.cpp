@@ -34,7 +34,7 @@ std::span<const char* const> EingangStandardList(const EingangParam& input, bool
         return ui::input_lists::kDigitalInputs;
     if (input.type == kEingangImpuls)
         return ui::input_lists::kImpulseInputs;
-    if (input.quantity == kGroesseStrahlung || input.processQuantity == 2)
+    if (input.quantity == kGroesseStrahlung || input.processQuantity == kProzessStrahlung)
         return ui::input_lists::kSolarRadiation;
     return ui::input_lists::kOtherQuantities;
 }

@@ -3,6 +3,7 @@
 
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
+#include "store/QuellGruppen.h"
 #include "texts/CTexte.h"
 #include "texttables/StandardDesignations.h"
 
@@ -10,8 +11,8 @@ namespace plant {
 
 namespace {
 
-constexpr SourceGroup kGroupsBefore[] = {{1, 16}, {97, 17}, {2, 14}};
-constexpr SourceGroup kGroupsAfter[] = {{98, 8}, {99, 32}, {96, 33}};
+constexpr QuellGruppe kGroupsBefore[] = {kEingangQuellen, kSensorStatusQuellen, kAusgangQuellen};
+constexpr QuellGruppe kGroupsAfter[] = {kMeldungQuellen, kNetzEingangQuellen, kNetzStatusQuellen};
 constexpr int kHeatMeterValues = 3;
 
 }  // namespace
@@ -27,7 +28,7 @@ std::vector<SourceGroup> LoggingSourceGroups(CParaDaten& para)
             break;
         const int values =
             entry.type == texts::kTypeWMZ ? kHeatMeterValues : texte.GetAusgangVariableAnzahl(entry.type);
-        groups.push_back({static_cast<BYTE>(entry.number + 3), values});
+        groups.push_back({static_cast<BYTE>(kQuelleErsteFunktion + entry.number), values});
     }
     groups.insert(groups.end(), std::begin(kGroupsAfter), std::end(kGroupsAfter));
     return groups;

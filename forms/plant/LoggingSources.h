@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "store/QuellGruppen.h"
 
 #include <vector>
 
@@ -10,10 +11,8 @@ class CParaDaten;
 
 namespace plant {
 
-struct SourceGroup {
-    BYTE kind;   // the source kind of the group's values
-    int values;  // values 1 to this number
-};
+// A group's values are its kind's sources 1 to `highest`.
+using SourceGroup = QuellGruppe;
 
 // In tree order: inputs, sensor status, outputs, each function of the working copy in slot order up to the first
 // empty slot (a heat meter with its three output variables too), messages, network inputs, network status.

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The documentation states no text a form states.
+
+    doc_texts.py <source root>
+
+A label or word the documentation export shares with a form is read from the form's text table
+(resources/*Texts.h), so that the two cannot drift apart. The check fails naming each string literal in the code of
+production/Doc*.cpp that repeats, byte for byte, a literal of those tables (texts of two letters or more; formats
+such as "%d" are no text).
+"""
+import glob
+import os
+import re
+import sys
+
+LETTERS = re.compile(r"[A-Za-z][A-Za-z]")
+
+
+def literals(path):
+    """(line number, text) of each string literal in the code of a file: comments and includes left out."""
+    found = []
+    in_block = False
+    with open(path, encoding="latin-1") as f:
+        for number, line in enumerate(f, 1):
+            if line.lstrip().startswith("#include"):
+                continue
+            i = 0
+            while i < len(line):
+                if in_block:
+                    end = line.find("*/", i)
+                    if end < 0:
+                        break
+                    in_block = False
+                    i = end + 2
+                elif line.startswith("//", i):
+                    break
+                elif line.startswith("/*", i):
+                    in_block = True
+                    i += 2
+                elif line[i] == "'":
+                    match = re.compile(r"'(\\.|[^'\\])*'").match(line, i)
+                    i = match.end() if match else i + 1
+                elif line[i] == '"':
+                    match = re.compile(r'"((?:\\.|[^"\\])*)"').match(line, i)
+                    if not match:
+                        break
+                    found.append((number, match.group(1)))
+                    i = match.end()
+                else:
+                    i += 1
+    return found
+
+
+def main(root):
+    stated = {}
+    for table in sorted(glob.glob(os.path.join(root, "resources", "*Texts.h"))):
+        for _, text in literals(table):
+            stated.setdefault(text, os.path.relpath(table, root))
+    repeats = []
+    for source in sorted(glob.glob(os.path.join(root, "production", "Doc*.cpp"))):
+        for number, text in literals(source):
+            if LETTERS.search(text) and text in stated:
+                repeats.append(f'{os.path.relpath(source, root)}:{number}: "{text}" is stated in {stated[text]}')
+    for line in repeats:
+        print(line)
+    if repeats:
+        print(f"{len(repeats)} documentation text(s) repeat a form's text: read the form's constant instead")
+        return 1
+    print("no documentation text repeats a form's text")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
