@@ -14,7 +14,11 @@
 #   scripts/gallery.sh           one run
 #   scripts/gallery.sh --twice   two runs at once, whose pictures must be the same to the byte: the gallery's own
 #                                check that it reproduces and that two runs never meet; the first run's pictures are
-#                                put in place only when they are
+#                                put in place only when they are, and when there are any
+#   scripts/gallery.sh --help    this text
+#
+# A run that waits for the folder holds the lock file beside it, /tmp/morv9274-gallery.lock (the program locks its
+# folder itself); with a mount of its own a run locks a file of its own there instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/stages.sh
@@ -22,8 +26,13 @@ cd "$(dirname "$0")/.."
 twice=""
 case "${1:-}" in
   --twice) twice=1 ;;
+  -h|--help)
+    # The text is the comment at the head of this file.
+    sed -n '2,/^set -euo pipefail$/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'
+    exit 0
+    ;;
   "") ;;
-  *) echo "usage: scripts/gallery.sh [--twice]" >&2; exit 2 ;;
+  *) echo "usage: scripts/gallery.sh [--twice | --help]" >&2; exit 2 ;;
 esac
 BUILD_DIR=${BUILD_DIR:-build}
 # GALLERY_NO_BUILD=1 takes the build as it is.
@@ -53,9 +62,12 @@ photograph() {
   if [ -n "$own_mounts" ]; then
     mkdir -p "$home"
     chmod 700 "$home"
-    # The mount is the run's alone and ends with it.
+    touch "$home.lock" "$1.lock"
+    # The mounts are the run's alone and end with it: the folder, and the lock file beside it, which the other run
+    # need not wait for.
     MORV9274_GALLERY="$1" unshare --mount --propagation private \
-      sh -c 'mount -t tmpfs -o mode=0700 morv9274-gallery "$0" && exec "$1"' "$home" "$check" >"$1.log" 2>&1
+      sh -c 'mount -t tmpfs -o mode=0700 morv9274-gallery "$0" && mount --bind "$2" "$0.lock" && exec "$1"' \
+      "$home" "$check" "$1.lock" >"$1.log" 2>&1
   else
     MORV9274_GALLERY="$1" "$check" >"$1.log" 2>&1
   fi
@@ -86,6 +98,10 @@ if [ -n "$twice" ]; then
     fi
   done < <( (cd "$work/first" && find . -name '*.png'; cd "$work/second" && find . -name '*.png') | sort -u)
   pictures=$(find "$work/first" "$work/second" -name '*.png' -printf '%f\n' | sort -u | wc -l)
+  # Two runs that took no picture agree on nothing.
+  if [ "$pictures" = "0" ]; then
+    differ+=("no picture in either run")
+  fi
   if [ ${#differ[@]} -gt 0 ] || [ "$status" != "0" ]; then
     echo "== the two runs differ in ${#differ[@]} of $pictures pictures (status $first and $second):"
     printf '   %s\n' "${differ[@]}"
@@ -105,6 +121,14 @@ fi
 
 out=docs/gallery
 shots="$work/first"
+# A run that took no picture leaves the gallery as it is.
+if [ ! -s "$shots/index.txt" ]; then
+  echo "== the run took no picture (status $status); its output:"
+  grep -E "^\[  FAILED  \]|layout findings|windows checked|waiting" "$shots.log" | sed 's/^/   /' || true
+  echo "   (the whole output: $shots.log)"
+  trap - EXIT
+  exit 1
+fi
 {
   echo "# Gallery"
   echo

@@ -8,6 +8,8 @@
 //   units X Y                                 the dialog base units the templates are scaled with (4 and 8 dialog
 //                                             units), so that a check measures spacing as the templates mean it
 //   client X Y W H                            the area that shows the form or the dialog's controls
+//   scrollbars H V W                          the frame's scroll bars beside its form: 1 where one is shown; the
+//                                             width the vertical one takes when a form taller than the pane shows it
 //   form TEMPLATE X Y W H                     the frame's shown form (its whole extent, scrolled or not)
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
@@ -293,6 +295,17 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
         if (Placed(static_cast<GtkWidget*>(client->GetHandle()), top, area)) {
             wxSize inside = client->GetClientSize();
             out += Format("client", {area.x, area.y, inside.x, inside.y});
+        }
+        if (auto* pane = static_cast<GtkWidget*>(client->GetHandle()); GTK_IS_SCROLLED_WINDOW(pane)) {
+            // What a person sees: a bar the scrolled window shows, not what the virtual size asks for.
+            const auto shown = [](GtkWidget* bar) { return bar && gtk_widget_get_mapped(bar) ? 1 : 0; };
+            GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(pane));
+            int width = 0;
+            if (upright)
+                gtk_widget_get_preferred_width(upright, nullptr, &width);
+            std::snprintf(head, sizeof head, "scrollbars %d %d %d\n",
+                          shown(gtk_scrolled_window_get_hscrollbar(GTK_SCROLLED_WINDOW(pane))), shown(upright), width);
+            out += head;
         }
         for (HWND child : topData->children) {
             platform::WindowData* c = platform::FindWindowData(child);

@@ -18,8 +18,13 @@ using platform::ControlClass;
 using platform::ControlTemplate;
 using platform::DialogTemplate;
 
-// The form's width: the frame's client area beside the toolbar (640 pixels) holds it whole.
-constexpr int kWidth = 426;
+// The form's width, and the room beside its boxes' left and right lines. The frame gives its pane the room the
+// controls reach, up to the boxes' right lines: 414 units, 621 pixels. A form taller than the pane stands beside the
+// vertical scroll bar, which leaves 625 of the 640 pixels beside the toolbar (623 in a window manager's frame): the
+// form fits there and never scrolls sideways. The boxes keep the width that four columns of the profile's steps need
+// with the caption gap, the box margin and the classic spacing after a unit; the room beside them is what is left.
+constexpr int kWidth = 418;
+constexpr int kSide = 4;
 constexpr int kMargin = 8;
 constexpr int kIndent = 20;
 constexpr int kCaptionWidth = 76;
@@ -90,7 +95,7 @@ DialogTemplate Form(UINT id)
 // The title line in its box, as every function form begins.
 void AddTitle(DialogTemplate& t)
 {
-    t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, 4, kWidth - 2 * kMargin, 20}});
+    t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kSide, 4, kWidth - 2 * kSide, 20}});
     t.controls.push_back({ControlClass::Static, IDC_TITLE, SS_CENTER, {16, 11, kWidth - 32, kTextHeight}});
 }
 
@@ -165,7 +170,7 @@ Column ColumnOf(int k, const LayoutGroup& group, int width)
     // units), so that a unit is not read with the next column's caption; the room of the last column's unit reaches
     // into the right margin by that gap. The caption stands 3 units before its list, the unit 3 units after it, and
     // the caption takes what the list and its unit leave.
-    constexpr int kColumnsIndent = kMargin + 6;
+    constexpr int kColumnsIndent = kSide + 6;
     constexpr int kColumnGap = 6;
     constexpr int kBeside = 3;
     const int pitch = (width - 2 * kColumnsIndent + 2 * kColumnGap) / group.columns;
@@ -279,9 +284,10 @@ int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGro
         }
         height += top + 1;
         TemplateBox box {t.controls.size(), height + kGroupGap, {}, group.title && *group.title ? top - kBelowLine : 0};
-        t.controls.push_back(
-            {ControlClass::Button, group.boxId ? group.boxId : IDC_STATIC_ITEM, BS_GROUPBOX,
-             {kMargin, y, width - 2 * kMargin, height}});
+        t.controls.push_back({ControlClass::Button,
+                              group.boxId ? group.boxId : IDC_STATIC_ITEM,
+                              BS_GROUPBOX,
+                              {kSide, y, width - 2 * kSide, height}});
         // Rows side by side share their line.
         const size_t firstLine = lines.lines.size();
         if (group.columns > 1)
@@ -323,7 +329,7 @@ int AddHead(DialogTemplate& t, const DesignationHead& head, std::vector<CString>
         for (int i = 0; i <= head.lastName[0]; ++i)
             names.push_back(head.item(0, static_cast<BYTE>(i)));
     const int nameWidth = ListUnits(names);
-    t.controls.push_back({ControlClass::Button, head.boxId, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, 44}});
+    t.controls.push_back({ControlClass::Button, head.boxId, BS_GROUPBOX, {kSide, y, kWidth - 2 * kSide, 44}});
     int x = kControlX;
     bool first = true;
     for (const RadioButton& radio : head.groupRadios) {
@@ -360,7 +366,7 @@ DialogTemplate ParamTemplate(UINT id, std::span<const LayoutGroup> groups, std::
         t.rect.cy = AddGroups(t, lines, groups, values, y, kWidth) - kGroupGap + kMargin;
         return t;
     }
-    t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, 28, kWidth - 2 * kMargin, 42}});
+    t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kSide, 28, kWidth - 2 * kSide, 42}});
     t.controls.push_back(
         {ControlClass::Static, IDC_BEZ_GRUPPE_LABEL, kStatic, {kIndent, 39, kCaptionWidth, kTextHeight}});
     t.controls.push_back({ControlClass::ComboBox, IDC_BEZ_GRUPPE, kCombo, {kControlX, 36, kControlWidth, 60}});
@@ -401,8 +407,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
     const int box = beside ? 28 : kInputBox;
     const int x = beside ? 114 : 0;  // the source line's shift to the right
     for (const InputRow& in : inputs) {
-        t.controls.push_back(
-            {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, box}});
+        t.controls.push_back({ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kSide, y, kWidth - 2 * kSide, box}});
         // The heading begins with a line break: its text stands on the second line, below the box's top line. A
         // heading of its own lines starts lower.
         const int headingY = in.headingFormat ? y + 5 : y + 2;
@@ -432,7 +437,7 @@ DialogTemplate VarInTemplate(UINT id, std::span<const InputRow> inputs, const Pa
         const int height = 40 + rows * kRowHeight;
         TemplateBox box {t.controls.size(), height + kGroupGap, {}};
         t.controls.push_back(
-            {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, height}});
+            {ControlClass::Button, IDC_STATIC_ITEM, BS_GROUPBOX, {kSide, y, kWidth - 2 * kSide, height}});
         t.controls.push_back({ControlClass::Static, participants->countLabelId, kStatic,
                               {16, y + 11, 150, kTextHeight}});
         const ParticipantLists& p = *participants;
@@ -469,16 +474,15 @@ DialogTemplate VarOutTemplate(UINT id, std::span<const OutputGroup> groups, cons
     AddTitle(t);
     int y = AddDesignationLine(t, lines);
     if (pages) {
-        t.controls.push_back({ControlClass::Tab, pages->tabId, WS_TABSTOP | WS_GROUP,
-                              {kMargin, y, kWidth - 2 * kMargin, 14}});
+        t.controls.push_back(
+            {ControlClass::Tab, pages->tabId, WS_TABSTOP | WS_GROUP, {kSide, y, kWidth - 2 * kSide, 14}});
         y += 18;
     }
     const DWORD boxStyle = BS_AUTOCHECKBOX | WS_GROUP | (pages ? WS_TABSTOP : WS_DISABLED);
     for (const OutputGroup& group : groups) {
         const int rows = (static_cast<int>(group.boxes.size()) + kColumns - 1) / kColumns;
         const int height = 14 + rows * kBoxRow;
-        t.controls.push_back(
-            {ControlClass::Button, group.boxId, BS_GROUPBOX, {kMargin, y, kWidth - 2 * kMargin, height}});
+        t.controls.push_back({ControlClass::Button, group.boxId, BS_GROUPBOX, {kSide, y, kWidth - 2 * kSide, height}});
         for (size_t i = 0; i < group.boxes.size(); ++i) {
             const int column = static_cast<int>(i) % kColumns;
             const int row = static_cast<int>(i) / kColumns;

@@ -113,11 +113,12 @@ DialogTemplate EingangTemplate()
         item.Format("%5.1f", v / 10.0);
         means.push_back(item);
     }
-    // The captions end 4 units before their lists, which the longest, "CORR. SONDE:", fills.
-    Static(t, IDC_EINGANG_MITTEL_LABEL, 210, 183, 50);
+    // The captions keep about as much room after the designation box's line as the longest, "CORR. SONDE:", keeps
+    // before its list: nearer, they are read as standing on the line.
+    Static(t, IDC_EINGANG_MITTEL_LABEL, 212, 183, 50);
     Combo(t, IDC_EINGANG_MITTEL, 264, 180, 40, std::move(means));
     Static(t, IDC_EINGANG_MITTEL_UNIT, 308, 183, 24);
-    Static(t, IDC_EINGANG_KORR_LABEL, 210, 212, 50);
+    Static(t, IDC_EINGANG_KORR_LABEL, 212, 212, 50);
     Combo(t, IDC_EINGANG_KORR, 264, 209, 40);
     Static(t, IDC_EINGANG_KORR_UNIT, 308, 212, 26);
 

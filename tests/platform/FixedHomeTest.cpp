@@ -1,14 +1,17 @@
 // An isolation with its program folder at a fixed path (the gallery's): two processes never use one such folder at
 // once. The later one waits until the first has ended and then finds the folder empty but for its own; processes
-// with folders of their own do not wait for each other.
+// with folders of their own do not wait for each other. The lock the processes take among themselves is none the
+// program takes in its folder.
 #include "ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ostream>
+#include <fcntl.h>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -49,6 +52,13 @@ TEST_P(FixedHomeTest, LaterProcessWaitsForTheFolder)
     ChildProcess b;
     ASSERT_TRUE(a.Start({IPC_PEER, "home", first.string()}));
     ASSERT_EQ(a.WaitFor("home"), "home ready");
+    // The program locks its folder: the process's hold leaves that lock free.
+    {
+        const int folder = open(first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        EXPECT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0) << "the process holds the program's lock on its folder";
+        close(folder);
+    }
     ASSERT_TRUE(b.Start({IPC_PEER, "home", second.string()}));
     const std::string mine = "list " + std::to_string(a.Pid());
     std::string line;

@@ -33,9 +33,10 @@ std::filesystem::path MakePrivateFolder(const char* prefix)
 }
 
 // Makes this process the only one that uses the folder, from the first call to the process's end: a lock (flock) on
-// the folder itself, whose descriptor stays open and is not inherited by the programs the process starts. Another
-// process that holds it is waited for, with one line on standard error. The folder is never removed while a process
-// uses it (only emptied), so that every process locks the same folder.
+// a file beside the folder, "<folder>.lock", whose descriptor stays open and is not inherited by the programs the
+// process starts. Not on the folder itself nor on anything in it: the program locks its folder, and a lock the test
+// held there would keep every run of the program waiting. Another process that holds it is waited for, with one line
+// on standard error. The file is never removed, so that every process locks the same one.
 void HoldForThisProcess(const std::filesystem::path& folder)
 {
     static std::mutex guard;
@@ -43,9 +44,11 @@ void HoldForThisProcess(const std::filesystem::path& folder)
     std::lock_guard<std::mutex> lock(guard);
     if (held.count(folder))
         return;
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string file = folder.lexically_normal().string();
+    const std::string path = (file.size() > 1 && file.back() == '/' ? file.substr(0, file.size() - 1) : file) + ".lock";
+    const int fd = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        std::fprintf(stderr, "the folder %s cannot be opened: %s\n", folder.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "the lock file %s cannot be opened: %s\n", path.c_str(), std::strerror(errno));
         return;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

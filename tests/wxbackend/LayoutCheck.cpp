@@ -100,6 +100,11 @@ LayoutReport ReadLayoutReport(const std::string& report)
         } else if (head == "client") {
             read.client = ReadRect(in);
             read.hasClient = true;
+        } else if (head == "scrollbars") {
+            int h = 0, v = 0;
+            in >> h >> v >> read.barWidth;
+            read.sideways = h != 0;
+            read.upright = v != 0;
         } else if (head == "form") {
             unsigned id = 0;
             in >> id;
@@ -154,6 +159,25 @@ std::vector<Finding> CheckLayout(const std::string& report)
         else if (form.x != client.x || form.y != client.y)
             findings.push_back({0, "", "the form stands scrolled in the frame's client area", form, client});
         area = form;
+    }
+    // A form taller than the pane scrolls up and down and stands beside the vertical scroll bar: it fits there, as
+    // wide as its controls reach, whether or not it is taller at this frame's size (a window manager's title bar
+    // makes the pane lower). A form a person has to move sideways hides the right line of every box.
+    if (isFrame && hasForm && hasClient) {
+        int reach = 0;
+        for (const std::vector<ReportControl>* shownOrNot : {&controls, &hidden})
+            for (const ReportControl& c : *shownOrNot)
+                reach = std::max(reach, c.alloc.Right() - form.x);
+        const int beside = client.w - (read.upright ? 0 : read.barWidth);
+        if (read.sideways)
+            findings.push_back({0, "", "the form scrolls sideways: a horizontal scroll bar", form, client});
+        else if (reach > beside)
+            findings.push_back({0,
+                                "",
+                                "its controls reach " + std::to_string(reach) + " pixels, wider than the " +
+                                    std::to_string(beside) + " the pane leaves beside a vertical scroll bar",
+                                {form.x, form.y, reach, form.h},
+                                {client.x, client.y, beside, client.h}});
     }
 
     for (const ReportControl& c : controls) {
@@ -325,6 +349,28 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                     std::to_string(labelled->id) + " \"" + labelled->text +
                                     "\", which it labels, closer than " + std::to_string(captionGap),
                                 el, ec});
+    }
+
+    // A caption beside a group box, outside it, keeps the same gap from the box's line as from its control: closer,
+    // it is read as standing on the line, or as the box's.
+    for (const ReportControl& label : controls) {
+        const Rect el = label.Extent();
+        if (label.cls != "static" || el.Empty() || label.text.empty() || label.text.back() != ':')
+            continue;
+        for (const ReportControl& box : controls) {
+            const Rect& b = box.alloc;
+            if (box.cls != "group" || b.Empty() || el.y >= b.Bottom() || b.y >= el.Bottom())
+                continue;
+            const bool after = el.x >= b.Right();
+            const int gap = after ? el.x - b.Right() : b.x - el.Right();
+            if (gap >= 0 && gap < captionGap)
+                findings.push_back({label.id, label.text,
+                                    "it stands " + std::to_string(gap) + " pixels " +
+                                        (after ? "after the right" : "before the left") + " line of group box " +
+                                        std::to_string(box.id) + " \"" + box.text + "\", closer than " +
+                                        std::to_string(captionGap),
+                                    el, b});
+        }
     }
 
     // What a group box holds keeps the classic margin from its left and right lines. Whole pixels, rounded up.

@@ -55,6 +55,8 @@ struct LayoutReport {
     int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
     bool hasClient = false, hasForm = false;
     Rect client, form;  // a frame's client area and the form in it
+    bool sideways = false, upright = false;  // the frame shows a horizontal, a vertical scroll bar
+    int barWidth = 0;                        // the width the vertical one takes where it is shown
     std::vector<ReportControl> controls;
     std::vector<ReportControl> hidden;  // where the form hides controls: the place only
     std::vector<ReportItem> tabs;

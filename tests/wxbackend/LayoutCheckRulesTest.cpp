@@ -34,6 +34,17 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          "top Frame 0 0 0 749 603\nclient 109 0 640 585\nform 100 109 0 640 620\n",
          "w control 0 \"\": the form is larger than the frame's client area (it scrolls): 109,0 640x620 / 109,0 "
          "640x585"},
+        {"a form wider than the pane beside a vertical scroll bar, though it has none",
+         kFrame + "units 6 13\nscrollbars 0 0 15\ncontrol 1001 group 115 4 621 30 0 13 115 4 0 13 \"\"\n",
+         "w control 0 \"\": its controls reach 627 pixels, wider than the 625 the pane leaves beside a vertical "
+         "scroll bar: 109,0 627x585 / 109,0 625x585"},
+        {"a form that scrolls sideways beside its vertical scroll bar",
+         "top Frame 0 0 0 749 603\nclient 109 0 623 570\nscrollbars 1 1 15\nform 100 109 0 627 700\n",
+         "w control 0 \"\": the form is larger than the frame's client area (it scrolls): 109,0 627x700 / 109,0 "
+         "623x570\nw control 0 \"\": the form scrolls sideways: a horizontal scroll bar: 109,0 627x700 / 109,0 "
+         "623x570"},
+        {"a form that fits beside a vertical scroll bar",
+         kFrame + "units 6 13\nscrollbars 0 0 15\ncontrol 1001 group 115 4 615 30 0 13 115 4 0 13 \"\"\n", ""},
         {"a dialog beyond the screen", "top Dialog 5 1200 10 200 100\nscreen 0 0 1280 1024\nclient 0 0 200 100\n",
          "w control 0 \"\": the dialog reaches beyond the screen: 1200,10 200x100 / 0,0 1280x1024"},
         {"a text's empty first line over the line of a box without caption",
@@ -96,6 +107,22 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
                   "control 1160 combo 135 200 82 19 80 19 135 200 82 19 \"\"\n",
          "w control 1346 \"\": it stands 6 pixels inside the left line of group box 1345 \"\", closer than 9: "
          "126,180 100x60 / 120,160 300x100"},
+        {"a caption 3 pixels after a box's right line, another 4 pixels before the next box's left line",
+         kFrame + "units 6 13\ncontrol 1290 group 120 255 300 90 78 13 128 255 78 13 \"GRUPPO DENOM.\"\n"
+                  "control 1291 group 600 255 140 90 0 13 600 255 0 13 \"\"\n"
+                  "control 1370 static 423 274 75 13 49 13 423 274 49 13 \"VAL.MED.:\"\n"
+                  "control 1371 combo 504 271 60 19 60 19 504 271 60 19 \"\"\n"
+                  "control 1372 static 525 300 72 13 71 13 525 300 71 13 \"CORR. SONDE:\"\n",
+         "w control 1370 \"VAL.MED.:\": it stands 3 pixels after the right line of group box 1290 \"GRUPPO DENOM.\", "
+         "closer than 5: 423,274 49x13 / 120,255 300x90\n"
+         "w control 1372 \"CORR. SONDE:\": it stands 4 pixels before the left line of group box 1291 \"\", closer "
+         "than 5: 525,300 71x13 / 600,255 140x90"},
+        {"a caption 9 pixels after a box's right line, and one below the box 2 pixels after its line",
+         kFrame + "units 6 13\ncontrol 1290 group 120 255 300 90 78 13 128 255 78 13 \"GRUPPO DENOM.\"\n"
+                  "control 1370 static 429 274 75 13 49 13 429 274 49 13 \"VAL.MED.:\"\n"
+                  "control 1371 combo 504 271 60 19 60 19 504 271 60 19 \"\"\n"
+                  "control 1372 static 422 350 20 13 12 13 422 350 12 13 \"T:\"\n",
+         ""},
         {"a tab row whose first tab has scrolled out of sight, the last beyond its end",
          kDialog + "units 6 13\ncontrol 1381 tab 10 80 333 30 0 0 10 80 333 30 \"\"\n"
                    "tab 1381 0 0 0 0 0 \"Prog.Temp.1\"\ntab 1381 1 40 86 76 18 \"Prog.Temp.2\"\n"

@@ -167,7 +167,16 @@ protected:
         std::filesystem::copy_file(SAMPLE_DRAWING, Path("VORNA.xml"));
         // A parameter set of the sample, evaluated without a window.
         setenv("MORV9274_HEADLESS", "1", 1);
-        ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""}).exitCode, 0);
+        // The program ends with 0 also when it made nothing (its folder was in use, say): what it made is checked,
+        // so that such a run stops here rather than a minute later at the first form.
+        const ToolResult made = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        // The set is the working file in the program folder, the person's own (no placeholder mark beside it).
+        ASSERT_TRUE(std::filesystem::is_regular_file(Path("para/para.par")) &&
+                    std::filesystem::file_size(Path("para/para.par")) > 0 &&
+                    !std::filesystem::exists(Path("para/para.placeholder")))
+            << "the headless \"new\" made no parameter set:\n"
+            << made.out << made.err;
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""}).exitCode, 0);
         unsetenv("MORV9274_HEADLESS");
     }

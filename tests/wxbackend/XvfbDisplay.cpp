@@ -93,8 +93,14 @@ XvfbDisplay::~XvfbDisplay()
 
 bool XvfbDisplay::ParkPointer() const
 {
-    return Run({"xdotool", "mousemove", "--sync", std::to_string(kScreenWidth - 1),
-                std::to_string(kScreenHeight - 1)}) == 0;
+    const std::string x = std::to_string(kScreenWidth - 1), y = std::to_string(kScreenHeight - 1);
+    // xdotool's synchronous move waits for the pointer to move, which it never does where it already stands (for
+    // many seconds, at each picture): the place is asked first.
+    std::string where;
+    if (Run({"xdotool", "getmouselocation", "--shell"}, &where) == 0 &&
+        where.find("X=" + x + "\nY=" + y + "\n") != std::string::npos)
+        return true;
+    return Run({"xdotool", "mousemove", "--sync", x, y}) == 0;
 }
 
 int XvfbDisplay::Run(const std::vector<std::string>& argv, std::string* output) const
