@@ -15,10 +15,11 @@ TEST(EventLoopTest, TasksRunInOrderBeforeTimers)
 {
     EventLoop& loop = EventLoop::Current();
     std::string trace;
-    std::uint64_t timer = loop.AddTimer(1ms, [&] { trace += 'T'; });
+    std::uint64_t timer = loop.AddTimer(1h, [&] { trace += 'T'; });
+    // Due at the pass's own check, without waiting for the clock.
+    loop.WakeTimerWhen(timer, [] { return true; });
     loop.Post([&] { trace += '1'; });
     loop.Post([&] { trace += '2'; loop.Post([&] { trace += '3'; }); });
-    usleep(3000);
     loop.RunOnce(0ms);
     loop.RemoveTimer(timer);
     // '3' was posted during the pass: it waits for the next pass, and a timer never runs while tasks wait.

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 using testsupport::ProgramResult;
 
@@ -41,10 +41,11 @@ TEST_F(MainFrameRunTest, TheCloseBoxStoresThePlacementAndEndsTheRun)
         bool reached = false;
         ProgramResult result = m_home.RunWindowCommand(Command(command), [&] {
             reached = true;
-            // The frame stays up until something closes it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // The frame stays up until something closes it: a frame that closed itself would store its placement.
+            testsupport::AppearanceWatch placement(m_home.Dir().string(), "WINDOW.ini");
+            EXPECT_TRUE(placement.Ready());
+            EXPECT_FALSE(placement.AppearsWithin(std::chrono::milliseconds(300)));
             EXPECT_TRUE(platform::remote::Exists(testsupport::kFrameTitle));
-            EXPECT_FALSE(m_home.Exists("WINDOW.ini"));
             EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
         });
         EXPECT_TRUE(reached);

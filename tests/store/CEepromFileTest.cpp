@@ -9,12 +9,15 @@
 #include "store/CParaFile.h"
 
 #include <cctype>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <memory>
-#include <unistd.h>
-#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,38 @@ std::string Hex(const std::vector<unsigned char>& bytes)
         s += pair;
     }
     return s;
+}
+
+bool Later(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// Waits until the file system's clock has moved past the file's last change, as a probe written beside it shows:
+// a change from then on gives the file a time stamp of its own, as a change by a person or another program does.
+// False when it did not within the bound.
+bool ClockMovedPast(const std::string& path)
+{
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0)
+        return false;
+    const timespec last = Later(file.st_ctim, file.st_mtim) ? file.st_ctim : file.st_mtim;
+    const std::string probe = path + ".tick";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool moved = false;
+    while (!moved && std::chrono::steady_clock::now() < deadline) {
+        std::FILE* f = std::fopen(probe.c_str(), "wb");
+        if (!f)
+            return false;
+        std::fputc('t', f);
+        std::fclose(f);
+        struct stat tick {};
+        moved = stat(probe.c_str(), &tick) == 0 && Later(tick.st_mtim, last);
+        if (!moved)
+            std::this_thread::yield();
+    }
+    std::remove(probe.c_str());
+    return moved;
 }
 
 class EepromFileTest : public StoreTestFolder {
@@ -713,7 +748,7 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     // Changed in place by someone else, its length kept: one hexadecimal digit of area 0 becomes a "G". The change
     // comes a clock tick after the check, as any change by a person or another program does.
     file.Close();
-    usleep(30000);
+    ASSERT_TRUE(ClockMovedPast("copy.par"));
     {
         std::FILE* f = std::fopen("copy.par", "r+b");
         ASSERT_NE(f, nullptr);

@@ -41,6 +41,16 @@ const StandardNames kStandardNames[] = {
     {"Zirkulation", {"CIRCOLAZ.", "AC.PRONT.", "AZION.AC."}},
 };
 
+// The standard names of a kind; null, with a failure naming the kind, for a kind without its row.
+const StandardNames* NamesOf(const std::string& kind)
+{
+    for (const StandardNames& names : kStandardNames)
+        if (kind == names.kind)
+            return &names;
+    ADD_FAILURE() << kind << " has no row of standard names here";
+    return nullptr;
+}
+
 std::string WithDigit(std::string text, int digit)
 {
     if (digit >= 1 && digit <= 9)
@@ -77,7 +87,11 @@ protected:
 
 TEST_F(CTexteBezeichnungTest, StandardNamesOfEveryKindWithEveryDigit)
 {
-    for (const StandardNames& kind : kStandardNames) {
+    for (int type = 1; type <= texts::kFunctionTypeCount; ++type) {
+        const StandardNames* names = NamesOf(texts::FunctionKindName(type));
+        if (!names)
+            continue;
+        const StandardNames& kind = *names;
         const int k = static_cast<int>(kind.names.size());
         EXPECT_EQ(m_texte.GetStandardBezAnzahl(kind.kind), k) << kind.kind;
         for (int index = 0; index <= k + 1; ++index) {
@@ -145,13 +159,9 @@ TEST_F(CTexteBezeichnungTest, EveryDesignationCodeOfEveryTypeToItsText)
 {
     NameUserDesignations();
     for (int type = 1; type <= texts::kFunctionTypeCount; ++type) {
-        const StandardNames* names = nullptr;
-        const CString kind = m_texte.GetFunktionsArt(static_cast<BYTE>(type));
-        for (const StandardNames& n : kStandardNames) {
-            if (std::string(n.kind) == kind.GetString())
-                names = &n;
-        }
-        ASSERT_NE(names, nullptr) << type;
+        const StandardNames* names = NamesOf(m_texte.GetFunktionsArt(static_cast<BYTE>(type)).GetString());
+        if (!names)
+            continue;
         const int k = static_cast<int>(names->names.size());
         for (int code = 0; code <= 255; ++code) {
             FuncEntry entry;

@@ -9,8 +9,10 @@
 #include "store/FuncViewEntry.h"
 #include "texttables/StandardDesignations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -138,15 +140,48 @@ TEST_F(CTexteUebersichtTest, FunctionValuesComeFromTheTypesRow)
 
 TEST_F(CTexteUebersichtTest, EveryTypeHasItsRowOfLabels)
 {
-    // The row lengths of type codes 1 to 23; 275 labels in all.
-    const int lengths[] = {22, 17, 14, 17, 21, 19, 11, 24, 10, 5, 7, 10, 8, 10, 8, 11, 6, 11, 10, 10, 6, 10, 8};
-    ASSERT_EQ(std::size(lengths), static_cast<size_t>(texts::kFunctionTypeCount)) << "a length for every type";
+    // The row length of each kind; 275 labels in all.
+    const std::pair<const char*, int> lengths[] = {
+        {"Heizkreisregler", 22},
+        {"Anforderung Heizung", 17},
+        {"Anforderung Warmwasser", 14},
+        {"Ladepumpe", 17},
+        {"Zirkulation", 21},
+        {"Solarregelung", 19},
+        {"Solarvorrang", 11},
+        {"PID-Regelung", 24},
+        {"Vergleich", 10},
+        {"Logikfunktion", 5},
+        {"Analogfunktion", 7},
+        {"Wärmemengenzähler", 10},
+        {"Wartungsfunktion", 8},
+        {"Timerfunktion", 10},
+        {"Schaltuhr", 8},
+        {"Startfunktion", 11},
+        {"Zähler", 6},
+        {"Kühlfunktion", 11},
+        {"Mischerregelfunktion", 10},
+        {"Funktionskontrolle", 10},
+        {"Synchronisation", 6},
+        {"Profilfunktion", 10},
+        {"Kesselkaskade", 8},
+    };
+    int labels = 0;
     for (int type = 1; type <= texts::kFunctionTypeCount; ++type) {
+        const std::string kind = texts::FunctionKindName(type);
+        const auto row = std::find_if(std::begin(lengths), std::end(lengths),
+                                      [&](const auto& length) { return kind == length.first; });
+        if (row == std::end(lengths)) {
+            ADD_FAILURE() << kind << " (type " << type << ") has no row length here";
+            continue;
+        }
         PutFunction(1, type, 0, "", Bezeichnung{});
-        const int n = lengths[type - 1];
-        EXPECT_NE(Text(2, 3, static_cast<BYTE>(n)), "- - - -") << type;
-        EXPECT_EQ(Text(2, 3, static_cast<BYTE>(n + 1)), "- - - -") << type;
+        const int n = row->second;
+        EXPECT_NE(Text(2, 3, static_cast<BYTE>(n)), "- - - -") << kind;
+        EXPECT_EQ(Text(2, 3, static_cast<BYTE>(n + 1)), "- - - -") << kind;
+        labels += n;
     }
+    EXPECT_EQ(labels, 275);
     EXPECT_EQ(Text(2, 3, 1), "STATO FUNZ.:");  // type 23, "Kesselkaskade"
     EXPECT_EQ(Text(2, 3, 8), "VAL.TEOR.:");
 }

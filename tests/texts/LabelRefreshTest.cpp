@@ -363,11 +363,31 @@ const KindCase kKinds[] = {
     {"Zirkulation", {{1, 4, true}}},
 };
 
+// The rows of every kind of the catalog, in its order; a kind without a row fails by its name instead of being
+// passed over.
+std::vector<const KindCase*> CatalogKinds()
+{
+    std::vector<const KindCase*> rows;
+    for (const functypes::FunctionType& type : functypes::AllFunctionTypes()) {
+        const KindCase* row = nullptr;
+        for (const KindCase& k : kKinds)
+            if (std::string(k.kind) == type.names.kind)
+                row = &k;
+        if (row)
+            rows.push_back(row);
+        else
+            ADD_FAILURE() << type.names.kind << " (type " << type.code << ") has no row of labelled pins here";
+    }
+    return rows;
+}
+
 TEST_F(LabelRefreshTest, EveryFunctionTypeLabelsItsPinsFromTheirOwnSourceFields)
 {
+    const std::vector<const KindCase*> kinds = CatalogKinds();
     std::string objects;
     int id = 10000;
-    for (const KindCase& k : kKinds) {
+    for (const KindCase* row : kinds) {
+        const KindCase& k = *row;
         objects += Funktion(k.kind, id, 1, "old");
         NewFunc(k.kind, id);
         id += 1000;
@@ -375,7 +395,8 @@ TEST_F(LabelRefreshTest, EveryFunctionTypeLabelsItsPinsFromTheirOwnSourceFields)
     Draw(objects);
 
     id = 10000;
-    for (const KindCase& k : kKinds) {
+    for (const KindCase* row : kinds) {
+        const KindCase& k = *row;
         const drawing::KindInfo* info = drawing::FindKind(k.kind);
         const bool cascade = std::string(k.kind) == "Kesselkaskade";
         // What the object gets with pin `marked` (0 none) carrying the suffix.
@@ -421,9 +442,11 @@ TEST_F(LabelRefreshTest, EveryFunctionTypeLabelsItsPinsFromTheirOwnSourceFields)
 
 TEST_F(LabelRefreshTest, LabelsDrawnWithoutTheirConnectorStillShowTheirPinsText)
 {
+    const std::vector<const KindCase*> kinds = CatalogKinds();
     std::string objects;
     int id = 10000;
-    for (const KindCase& k : kKinds) {
+    for (const KindCase* row : kinds) {
+        const KindCase& k = *row;
         std::set<int> all;
         for (size_t pin = 1; pin <= drawing::FindKind(k.kind)->pins.size(); ++pin) all.insert(static_cast<int>(pin));
         objects += Funktion(k.kind, id, 1, "old", {}, all);
@@ -435,7 +458,8 @@ TEST_F(LabelRefreshTest, LabelsDrawnWithoutTheirConnectorStillShowTheirPinsText)
     }
     Draw(objects);
     id = 10000;
-    for (const KindCase& k : kKinds) {
+    for (const KindCase* row : kinds) {
+        const KindCase& k = *row;
         const drawing::KindInfo* info = drawing::FindKind(k.kind);
         Lines expected = {Settext(DesignationId(id), "  - - - - - -  ")};
         for (const PinCase& p : k.pins) {
