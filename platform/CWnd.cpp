@@ -436,10 +436,8 @@ BOOL CWnd::ShowWindow(int cmdShow)
         else if (data->showState == platform::ShowState::Normal)
             SetRectAndNotify(data, data->normalRect);
     }
-    if (!data->parent && activate) {
-        platform::BringToTop(m_hWnd);
-        platform::SetActiveWindowHandle(m_hWnd);
-    }
+    if (!data->parent && activate)
+        platform::ActivateTopLevel(m_hWnd);
     if (!(data->style & WS_VISIBLE)) {
         // A hidden window keeps neither the focus nor the capture.
         for (HWND f = platform::FocusWindow(); f; f = platform::FindWindowData(f)->parent)
@@ -447,6 +445,8 @@ BOOL CWnd::ShowWindow(int cmdShow)
                 platform::SetFocusWindow(nullptr);
                 break;
             }
+    } else if (data->parent) {
+        platform::GiveFocusBack(m_hWnd);
     }
     return wasVisible;
 }
@@ -473,6 +473,8 @@ BOOL CWnd::EnableWindow(BOOL enable)
         platform::NotifyWindowChanged(m_hWnd, platform::WindowChange::Enabled);
     if (!enable && platform::FocusWindow() == m_hWnd)
         platform::SetFocusWindow(nullptr);
+    if (enable)
+        platform::GiveFocusBack(m_hWnd);
     return wasDisabled;
 }
 
@@ -624,10 +626,8 @@ CWnd* CWnd::SetFocus()
 CWnd* CWnd::SetActiveWindow()
 {
     CWnd* old = GetActiveWindow();
-    if (CWnd* top = GetTopLevelParent()) {
-        platform::BringToTop(top->m_hWnd);
-        platform::SetActiveWindowHandle(top->m_hWnd);
-    }
+    if (CWnd* top = GetTopLevelParent())
+        platform::ActivateTopLevel(top->m_hWnd);
     return old;
 }
 

@@ -112,6 +112,19 @@ std::vector<HWND> TopLevelWindows()
     return TheRegistry().topLevel;
 }
 
+namespace {
+
+// The top-level window a window lies in (itself for a top-level one), or null.
+HWND TopLevelOf(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    while (data && data->parent)
+        data = FindWindowData(data->parent);
+    return data ? data->hwnd : nullptr;
+}
+
+}  // namespace
+
 HWND FocusWindow() { return TheRegistry().focus; }
 HWND CaptureWindow() { return TheRegistry().capture; }
 HWND ActiveWindow() { return TheRegistry().active; }
@@ -123,6 +136,10 @@ void SetFocusWindow(HWND hwnd)
         return;
     HWND old = r.focus;
     r.focus = hwnd;
+    // A focus taken away (its control hidden, disabled or destroyed, its window closed) is no place to come back to,
+    // so only a control given the focus is kept.
+    if (WindowData* top = FindWindowData(TopLevelOf(hwnd)); top && top->hwnd != hwnd)
+        top->lastFocus = hwnd;
     if (old)
         NotifyWindowChanged(old, WindowChange::Focus);
     if (hwnd)
@@ -137,6 +154,27 @@ void SetCaptureWindow(HWND hwnd)
 void SetActiveWindowHandle(HWND hwnd)
 {
     TheRegistry().active = hwnd;
+}
+
+void ActivateTopLevel(HWND hwnd)
+{
+    WindowData* data = FindWindowData(hwnd);
+    if (!data)
+        return;
+    BringToTop(hwnd);
+    SetActiveWindowHandle(hwnd);
+    HWND focus = FocusWindow();
+    if ((focus && TopLevelOf(focus) == hwnd) || !data->lastFocus || TopLevelOf(data->lastFocus) != hwnd ||
+        !IsReachable(data->lastFocus))
+        return;
+    SetFocusWindow(data->lastFocus);
+}
+
+void GiveFocusBack(HWND hwnd)
+{
+    WindowData* top = FindWindowData(TopLevelOf(hwnd));
+    if (!FocusWindow() && top && top->lastFocus == hwnd && IsReachable(hwnd))
+        SetFocusWindow(hwnd);
 }
 
 CRect ScreenRect() { return TheRegistry().screen; }

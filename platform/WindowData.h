@@ -53,6 +53,7 @@ struct WindowData {
     OwnedWrapper ownedWrapper;    // a wrapper the model made (template controls)
     std::unique_ptr<ControlState> state;
     std::map<UINT_PTR, std::uint64_t> timers;  // window timer id -> event-loop timer
+    HWND lastFocus = nullptr;  // a top-level window's control that had the focus last, given back on its activation
     bool destroying = false;
     bool published = false;  // a frame whose title other processes can reach
     CString publishedTitle;
@@ -79,6 +80,14 @@ HWND CaptureWindow();
 void SetCaptureWindow(HWND hwnd);
 HWND ActiveWindow();
 void SetActiveWindowHandle(HWND hwnd);
+// The top-level window becomes the topmost and active one. As the original platform's dialog manager does, a window
+// that becomes active again gets the focus back on the control that had it last in it, when no control of it has
+// the focus now and that one can still take it (a modal dialog ended, the window came back): the next Tab goes on
+// from there, and not from the window's first stop.
+void ActivateTopLevel(HWND hwnd);
+// A control that lost the focus by being hidden or disabled (a form shows a record again and passes its controls
+// through that) gets it back once it can take it again, when nothing else took it meanwhile.
+void GiveFocusBack(HWND hwnd);
 
 // The screen the model places top-level windows on; the window backend sets the real one.
 CRect ScreenRect();

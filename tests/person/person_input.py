@@ -60,11 +60,12 @@ TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixb
 def resource_ids():
     """The command ids of the program's resources, by name."""
     ids = {}
-    with open(os.path.join(SOURCE, "resources", "ResourceIds.h"), encoding="utf-8") as header:
-        for line in header:
-            m = re.match(r"#define (\w+) (\d+)", line)
-            if m:
-                ids[m.group(1)] = int(m.group(2))
+    for name in ("ResourceIds.h", "PlantIds.h"):
+        with open(os.path.join(SOURCE, "resources", name), encoding="utf-8") as header:
+            for line in header:
+                m = re.match(r"#define (\w+) (\d+)", line)
+                if m:
+                    ids[m.group(1)] = int(m.group(2))
     return ids
 
 
@@ -774,6 +775,7 @@ class Walk:
         cancel = self.cancel_dialog(what, caption)
         if self.p.working_files() != files:
             raise Failure("%s: Cancel of %r changed the working files" % (what, caption))
+        self.focus_comes_back(what, caption, control, cancel)
         self.try_dialog_buttons(what, caption, control)
         if not self.keyboard_done:
             # The button has the focus again: Space opens the dialog from the keyboard.
@@ -802,6 +804,72 @@ class Walk:
             self.p.click_at(self.p.place_of(IDCANCEL))
         if not self.p.running():
             self.restart_at(command)
+
+    def focus_comes_back(self, what, caption, control, cancel):
+        """However the person ends the dialog (the click on its Cancel before, Escape after Space on the button, the
+        close box, or Enter on its Cancel where it has none, after Enter on the button), the button has the focus
+        again, in the program and in the toolkit: Tab goes on to the stop after it, where the form stood (not to the
+        form's first stop, the form scrolled to its top), and Shift+Tab comes back to the button."""
+        button = "Button %d" % control
+        if not self.goes_on_after(what, "a click on Cancel" if cancel else "Escape", button):
+            return
+        closes = (("space", "Escape", lambda window: self.p.key("Escape")),
+                  ("Return", "the close box or Enter on Cancel", self.close_by_box_or_cancel))
+        for key, way, close in closes:
+            before = self.p.shown_windows()
+            self.p.key(key)
+            if not self.p.caption_becomes(caption):
+                raise Failure("%s: %s on the focused button did not open %r" % (what, key, caption))
+            close(self.window_named(caption, before, what))
+            self.clear_boxes(what)
+            if not self.p.caption_becomes(None):
+                raise Failure("%s: %s did not close %r" % (what, way, caption))
+            self.goes_on_after(what, "%s on the button, then %s" % (key, way), button)
+
+    def close_by_box_or_cancel(self, window):
+        """The dialog's close box where it has one, else Tab to its Cancel button and Enter there (Escape where it has
+        neither)."""
+        hints = window_properties(self.p, window).get("_MOTIF_WM_HINTS", [0, 0])
+        if not hints[0] & 1 or hints[1] & MWM_FUNCTIONS["close"]:
+            self.p.x(self.p.tool("tests/wxbackend/xtool"), "close", window)
+            self.p.settle()
+            return
+        if self.p.where(IDCANCEL) is None:
+            self.p.key("Escape")
+            return
+        for _ in range(KeysWalk.MOST_TABS):
+            if self.control_of(self.focus("active")) == "Button %d" % IDCANCEL:
+                break
+            self.p.key("Tab")
+        self.p.key("Return")
+
+    def goes_on_after(self, what, way, button):
+        """After the dialog closed (`way`): Tab goes from the button to the next stop of the form, which the form shows
+        without having moved where it showed it already, and Shift+Tab comes back. False when the button is no
+        stop of the form."""
+        stops = [self.control_of(line) for line in
+                 self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1].splitlines() if line.strip()]
+        if button not in stops:
+            return False
+        expected = stops[(stops.index(button) + 1) % len(stops)]
+        seen = Layout(self.p, "frame")
+        placed = {stop: self.p.where(int(stop.split()[1]), "frame") for stop in (button, expected)}
+        self.p.x("xdotool", "key", "Tab")
+        now = self.focus_becomes("frame", expected)
+        what = "%s, closed with %s, then Tab" % (what, way)
+        if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: the focus is on %s, not on %s, the stop after the button %s"
+                          % (what, now and now.strip(), expected, button))
+        # Where the next stop was in sight, nothing scrolls; else the form scrolls it into sight.
+        moved = self.p.where(int(button.split()[1]), "frame")
+        if seen.in_sight(placed[expected]) and moved != placed[button]:
+            raise Failure("%s: the form moved: the button stood at %s, now at %s" % (what, placed[button], moved))
+        self.p.x("xdotool", "key", "shift+Tab")
+        back = self.focus_becomes("frame", button)
+        if self.control_of(back) != button or "keys-elsewhere" in (back or ""):
+            raise Failure("%s and Shift+Tab: the focus is on %s, not back on %s" % (what, back and back.strip(), button))
+        self.opened.append("%s: the focus goes on to %s and back" % (what, expected))
+        return True
 
     def try_dialog_buttons(self, what, caption, control):
         """Opens the dialog again and clicks each of its other push buttons once: what they open (a message box, a
@@ -1192,6 +1260,7 @@ class KeysWalk(Walk):
     forms_walked = FORMS_WALKED
 
     def once_per_shard(self):
+        self.radio_arrow_then_tab()
         self.designation_typed()
         self.save_refused()
         self.drag_picture()
@@ -1199,6 +1268,44 @@ class KeysWalk(Walk):
     def walk_form(self, form):
         self.wheel_over_form(form)
         self.tab_through("form %s" % form, "frame")
+
+    def radio_arrow_then_tab(self):
+        """On the input form the person clicks the checked type radio and presses Down (Up from the group's last
+        one): the next radio of the group has the focus and the check, in the program and in the toolkit, and Tab
+        leaves the group for the stop after it, not the form's first stop. Once per shard."""
+        radios = [IDS[name] for name in ("IDC_EINGANG_TYP", "IDC_EINGANG_TYP_ANALOG", "IDC_EINGANG_TYP_DIGITAL",
+                                         "IDC_EINGANG_TYP_IMPULS")]
+        lines = {self.control_of(line): line for line in
+                 self.shown_lines(self.p.drive("--wait", "2000", "--window", "frame", "tree")[1])}
+        if "radios" in KEYS_CHECKS_DONE or "Button %d" % radios[1] not in lines:
+            return
+        KEYS_CHECKS_DONE.add("radios")
+        checked = [r for r in radios if lines.get("Button %d" % r, "").rstrip().endswith(" checked")]
+        shown = [r for r in radios if re.match(r'\s*Button \d+ ".*"( checked)?$', lines.get("Button %d" % r, ""))]
+        if len(checked) != 1 or len(shown) < 2:
+            raise Failure("%s: the type radios %s show %s checked" % (self.label, shown, checked))
+        at = shown.index(checked[0])
+        key, to = ("Down", shown[at + 1]) if at + 1 < len(shown) else ("Up", shown[at - 1])
+        self.p.click_at(self.p.place_of(checked[0], "frame"))
+        self.focus_becomes("frame", "Button %d" % checked[0])
+        self.p.key(key)
+        radio = "Button %d" % to
+        now = self.focus_becomes("frame", radio)
+        line = next((l for l in self.shown_lines(self.p.drive("--wait", "2000", "--window", "frame", "tree")[1])
+                     if self.control_of(l) == radio), "")
+        if self.control_of(now) != radio or "keys-elsewhere" in (now or "") or "checked" not in line:
+            raise Failure("%s: %s on the checked type radio %d: the focus is on %s, the radio %d reads %r"
+                          % (self.label, key, checked[0], now and now.strip(), to, line.strip()))
+        stops = [self.control_of(l) for l in
+                 self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1].splitlines() if l.strip()]
+        expected = stops[(stops.index(radio) + 1) % len(stops)] if radio in stops else None
+        self.p.x("xdotool", "key", "Tab")
+        now = self.focus_becomes("frame", expected)
+        if expected is None or self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: Tab after %s in the type radios: the focus is on %s, not on %s, the stop after the group "
+                          "(stops %s)" % (self.label, key, now and now.strip(), expected, stops))
+        self.opened.append("type radios: %s moves the focus and the check to %d, Tab goes on to %s"
+                           % (key, to, expected))
 
     def designation_typed(self):
         """A function's own designations: the person picks the user group, opens the designations with "...", clicks

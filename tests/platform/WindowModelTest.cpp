@@ -3,6 +3,7 @@
 #include "WindowTestTemplates.h"
 
 #include "platform/CComboBox.h"
+#include "platform/CDialog.h"
 #include "platform/CDocument.h"
 #include "platform/CFileDialog.h"
 #include "platform/CFormView.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -208,6 +210,98 @@ TEST_F(WindowModelTest, FormsAreCreatedHiddenAndSwitchedInWithTheirActivation)
     frame->SetActiveView(first);
     EXPECT_EQ(g_trace, "") << "activating the active view again calls nothing";
     EXPECT_FALSE(driver.Select(*second, IDC_COMBO, 1)) << "no user reaches a hidden form";
+}
+
+TEST_F(WindowModelTest, TheFocusComesBackToTheFormsControlWhenItsDialogEnds)
+{
+    // However the person ends a dialog a form's button opened (and one it opened in turn), the form's control has
+    // the focus again when the frame is active again, and Tab and Shift+Tab go on from it, not from the form's ends.
+    struct EndCase {
+        const char* name;
+        std::function<void(platform::TestDriver&, CDialog&)> end;
+    };
+    const EndCase cases[] = {
+        {"Escape", [](platform::TestDriver& d, CDialog& dlg) { d.Key(dlg, IDC_EDIT, VK_ESCAPE); }},
+        {"Enter", [](platform::TestDriver& d, CDialog& dlg) { d.Key(dlg, IDC_EDIT, VK_RETURN); }},
+        {"Cancel", [](platform::TestDriver& d, CDialog& dlg) { d.Click(dlg, IDCANCEL); }},
+        {"the close box",
+         [](platform::TestDriver&, CDialog& dlg) {
+             dlg.ModifyStyle(0, WS_SYSMENU);
+             platform::UserInput::CloseWindow(dlg);
+         }},
+        {"a dialog of the dialog first",
+         [](platform::TestDriver& d, CDialog& dlg) {
+             CWnd* cancel = dlg.GetDlgItem(IDCANCEL);
+             cancel->SetFocus();
+             d.WhenDialogRuns([&d](CDialog& inner) { d.Key(inner, IDC_EDIT, VK_ESCAPE); });
+             CDialog inner(IDD_SMALL, cancel);
+             inner.DoModal();
+             EXPECT_EQ(platform::TestDriver::Focus(), cancel) << "the outer dialog's button has the focus again";
+             d.Key(dlg, IDCANCEL, VK_ESCAPE);
+         }},
+    };
+    CFrameWnd* frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+    CCreateContext context;
+    context.m_pCurrentDoc = frame->GetActiveDocument();
+    auto* form = new TestForm("A");
+    ASSERT_TRUE(form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, 0xE901, &context));
+    form->SendMessage(WM_INITIALUPDATE);
+    SwitchView(*frame, form);
+    CWnd* button = form->GetDlgItem(IDC_PUSH);
+    for (const EndCase& c : cases) {
+        ASSERT_TRUE(platform::UserInput::TakeFocus(*button));
+        driver.WhenDialogRuns([&](CDialog& dlg) { c.end(driver, dlg); });
+        CDialog dlg(IDD_SMALL, button);
+        dlg.DoModal();
+        EXPECT_EQ(platform::TestDriver::Focus(), button) << c.name;
+        EXPECT_EQ(CWnd::GetActiveWindow(), frame) << c.name;
+        // The button is the form's last stop: Shift+Tab from it reaches the list before it, from nowhere the button.
+        CWnd* focus = platform::TestDriver::Focus();
+        ASSERT_TRUE(driver.PressKey(focus ? *focus : *frame, VK_TAB, platform::UserInput::kShift));
+        EXPECT_EQ(platform::TestDriver::Focus(), form->GetDlgItem(IDC_COMBO)) << c.name;
+    }
+}
+
+TEST_F(WindowModelTest, AControlThatLostTheFocusByBeingDisabledOrHiddenGetsItBackWhenItCanTakeItAgain)
+{
+    // A form that shows a record again disables its controls, the focused one among them, and enables them again
+    // (the input form does so on a click of a type radio): the focus stays where the person put it, and Tab goes on
+    // from there. A control that comes back after another one took the focus gets nothing.
+    struct LossCase {
+        const char* name;
+        std::function<void(CWnd&, bool)> lose;  // false: takes the focus away, true: gives the control back
+        bool otherTookIt;
+    };
+    const LossCase cases[] = {
+        {"disabled and enabled again", [](CWnd& c, bool back) { c.EnableWindow(back); }, false},
+        {"hidden and shown again", [](CWnd& c, bool back) { c.ShowWindow(back ? SW_SHOW : SW_HIDE); }, false},
+        {"another control took the focus meanwhile", [](CWnd& c, bool back) { c.EnableWindow(back); }, true},
+    };
+    CFrameWnd* frame = OpenFrame();
+    ASSERT_NE(frame, nullptr);
+    CCreateContext context;
+    context.m_pCurrentDoc = frame->GetActiveDocument();
+    auto* form = new TestForm("A");
+    ASSERT_TRUE(form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, 0xE901, &context));
+    form->SendMessage(WM_INITIALUPDATE);
+    SwitchView(*frame, form);
+    CWnd* combo = form->GetDlgItem(IDC_COMBO);
+    CWnd* button = form->GetDlgItem(IDC_PUSH);
+    for (const LossCase& c : cases) {
+        ASSERT_TRUE(platform::UserInput::TakeFocus(*combo));
+        c.lose(*combo, false);
+        EXPECT_EQ(platform::TestDriver::Focus(), nullptr) << c.name;
+        if (c.otherTookIt) {
+            ASSERT_TRUE(platform::UserInput::TakeFocus(*button));
+        }
+        c.lose(*combo, true);
+        EXPECT_EQ(platform::TestDriver::Focus(), c.otherTookIt ? button : combo) << c.name;
+        if (c.otherTookIt)
+            continue;
+        ASSERT_TRUE(driver.PressKey(*combo, VK_TAB));
+        EXPECT_EQ(platform::TestDriver::Focus(), button) << c.name << ": Tab goes on from the list";
+    }
 }
 
 TEST_F(WindowModelTest, PlacementOfAFrameCreatedMinimised)
