@@ -1275,11 +1275,19 @@ class KeysWalk(Walk):
         leaves the group for the stop after it, not the form's first stop. Once per shard."""
         radios = [IDS[name] for name in ("IDC_EINGANG_TYP", "IDC_EINGANG_TYP_ANALOG", "IDC_EINGANG_TYP_DIGITAL",
                                          "IDC_EINGANG_TYP_IMPULS")]
-        lines = {self.control_of(line): line for line in
-                 self.shown_lines(self.p.drive("--wait", "2000", "--window", "frame", "tree")[1])}
-        if "radios" in KEYS_CHECKS_DONE or "Button %d" % radios[1] not in lines:
+        # The case of an input object starts on the input form; its radios come once the form has filled itself.
+        if "radios" in KEYS_CHECKS_DONE or (self.name or "").split("$")[0] not in ("Eingang", "Sensorstatus"):
             return
         KEYS_CHECKS_DONE.add("radios")
+        deadline = time.monotonic() + 10
+        while True:
+            lines = {self.control_of(line): line for line in
+                     self.shown_lines(self.p.drive("--wait", "2000", "--window", "frame", "tree")[1])}
+            if "Button %d" % radios[1] in lines:
+                break
+            if time.monotonic() > deadline:
+                raise Failure("%s: the input form shows no type radio %s" % (self.label, radios))
+            time.sleep(0.05)
         checked = [r for r in radios if lines.get("Button %d" % r, "").rstrip().endswith(" checked")]
         shown = [r for r in radios if re.match(r'\s*Button \d+ ".*"( checked)?$', lines.get("Button %d" % r, ""))]
         if len(checked) != 1 or len(shown) < 2:
