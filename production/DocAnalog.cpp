@@ -53,7 +53,7 @@ CString OffsetText(BYTE offset, BYTE unit)
     else if (unit == kEinheitStrahlung)
         text.Format(record::kEinheitUnits[kEinheitStrahlung].pattern, static_cast<long>(offset));
     else
-        return UnitText(offset, kUnitDifference);
+        return DifferenceByteText(offset);
     return text;
 }
 

@@ -109,10 +109,9 @@ CString DifferenceText(const BYTE* r, unsigned offset)
     const BYTE d = r[offset];
     const std::size_t g = GroupOf(r);
     CString text;
-    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
-        return UnitText(d, kUnitDifference);
-    if (record::ReadStored(r, kUnit) == kEinheitFeuchte)
-        return UnitText(d, kUnitPercent);
+    // Temperatures and humidities differ on the finer difference scale, in kelvins and percent.
+    if (const long code = record::ReadStored(r, kUnit); code == kEinheitTemperatur || code == kEinheitFeuchte)
+        return DifferenceByteText(d, Scale::Difference, record::EinheitDifferenceUnit(code));
     if (record::ReadStored(r, kUnit) == kEinheitDruck)
         text.Format("%03.02f bar", d * 5 / 100.0);
     else

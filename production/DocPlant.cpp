@@ -127,7 +127,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
-        text.Column(s, ui::kEingangCorrectionLabel, UnitText(r.correction, kUnitDifference));
+        text.Column(s, ui::kEingangCorrectionLabel, DifferenceByteText(r.correction));
         text.Column(s, ui::kEingangMeanLabel, averaging);
     } else if (r.type == kEingangDigital) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));

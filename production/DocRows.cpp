@@ -37,25 +37,19 @@ CString ScaledText(const DocRow& row, long stored)
     case record::Scale::Tenths: text.Format(row.pattern ? row.pattern : "%02.1f", stored / 10.0); return text;
     case record::Scale::Hundredths: text.Format(row.pattern ? row.pattern : "%.2f", stored / 100.0); return text;
     case record::Scale::TimesTen: return Pattern(row, stored * 10);
-    case record::Scale::Difference: return UnitText(b, kUnitDifference);
-    case record::Scale::Hysteresis: return UnitText(b, kUnitHysteresis);
+    case record::Scale::Difference:
+    case record::Scale::Hysteresis: return DifferenceByteText(b, row.field->scale, record::UnitOf(*row.field));
     default: return Pattern(row, stored);
     }
 }
 
 }  // namespace
 
-CString UnitText(BYTE value, int unitKind)
+CString DifferenceByteText(BYTE value, record::Scale scale, const record::Unit& unit)
 {
-    CString text;
-    switch (unitKind) {
-    case kUnitPlain: text.Format("%d", value); return text;
-    case kUnitDifference: return TenthsText(record::DifferenceTenths(value), ui::kUnitKelvin);
-    case kUnitHysteresis: return TenthsText(record::HysteresisTenths(value), ui::kUnitKelvin);
-    case kUnitIrradiance: text.Format("%d W/m²", value); return text;
-    case kUnitPercent: return TenthsText(record::DifferenceTenths(value), ui::kUnitPercent);
-    default: return text;
-    }
+    const int tenths =
+        scale == record::Scale::Hysteresis ? record::HysteresisTenths(value) : record::DifferenceTenths(value);
+    return TenthsText(tenths, unit.label);
 }
 
 unsigned Place(const DocRow& row)

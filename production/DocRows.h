@@ -21,17 +21,10 @@
 
 namespace doc {
 
-// The unit kinds of a value with unit.
-enum UnitKind : int {
-    kUnitPlain = 0,       // the number
-    kUnitDifference = 1,  // signed temperature difference, "K"
-    kUnitHysteresis = 2,  // unsigned temperature difference, "K"
-    kUnitIrradiance = 3,  // "W/m²"
-    kUnitPercent = 4,     // the signed difference scale with "%"
-};
-
-// The text of one byte in the unit kind; empty for a kind outside 0 to 4.
-CString UnitText(BYTE value, int unitKind);
+// A byte of the difference or the hysteresis scale in the unit: one decimal below 10, whole numbers above ("0.5 K",
+// "24 K"; a difference of humidity, on the difference scale, "5.0 %").
+CString DifferenceByteText(BYTE value, record::Scale scale = record::Scale::Difference,
+                           const record::Unit& unit = record::unit::kKelvin);
 
 // How a value is written.
 enum class Fmt : BYTE {

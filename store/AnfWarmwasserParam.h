@@ -52,4 +52,9 @@ inline constexpr FieldInfo kAnfWarmwasserFields[] = {
     Flag(RECORD_FIELD(AnfWarmwasserParam, burnerOutputs[0])).Each(6, 1).At(at::Flags(7)),
 };
 
+// The form offers a burner power of 20..100 %; the record keeps up to 127, which the form shows without a
+// selection.
+inline constexpr FieldInfo kAnfWarmwasserPowerOffered =
+    Narrowed(*RowAt(kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, burnerPower)), 20, 100);
+
 }  // namespace record

@@ -20,9 +20,10 @@
 //     };
 //
 // A value has its unit in its row: a number counted in a unit names its unit row (store/FieldUnits.h) with In, a
-// temperature, difference or hysteresis byte has its scale's (record::UnitOf). The form's unit static after the
-// field's control (forms::FieldTable::Unit) and the documentation's value both read the unit from the field's row;
-// no unit is typed beside a control.
+// temperature, difference or hysteresis byte has its scale's (record::UnitOf), and a time byte's follows its value
+// (seconds, minutes or hours, resources::TimeByteUnit). The form's unit static after the field's control
+// (forms::FieldTable::Unit, record::UnitLabel) and the documentation's value (its pattern, or the unit's text after
+// a difference byte) both read the unit from the field's row; no unit is typed beside a control.
 //         record::Ranged(RECORD_FIELD(ExampleParam, runTime), record::Scale::Plain, 0, 120, 10).In(unit::kMinutes),
 //
 // A value list is one row: its codes (in the record header) and the words a person picks (resources/UiTexts.h),
@@ -237,6 +238,19 @@ constexpr bool ConsecutiveCodes(const FieldInfo& row)
             return false;
     return !row.codes.empty();
 }
+// The row of a list that offers less than its field's range, low..high of the row (stored values of a scale of
+// unsigned order): for a form that offers less than the record keeps; a value outside the narrower range stays as
+// the repair leaves it and the list shows no selection. A narrowing beyond the row does not compile.
+constexpr FieldInfo Narrowed(const FieldInfo& row, long low, long high)
+{
+    if (low < row.low || high > row.high || low > high)
+        throw "a narrowing beyond the field's range";
+    FieldInfo narrower = row;
+    narrower.low = low;
+    narrower.high = high;
+    return narrower;
+}
+
 // A 0/1 flag (a check box); never repaired by the table.
 constexpr FieldInfo Flag(FieldRef f) { return {f, Scale::Plain, 0, 1, 0, Repair::None}; }
 

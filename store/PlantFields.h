@@ -150,6 +150,11 @@ inline constexpr FieldInfo kAusgangFields[] = {
     Flag(RECORD_FIELD(AusgangParam, pwm)),
 };
 
+// The output form's three time lists offer the time bytes 0..127 (up to 30 minutes); the record keeps up to 249,
+// which the lists show without a selection.
+inline constexpr FieldInfo kAusgangTimesOffered =
+    Narrowed(*RowAt(kAusgangFields, offsetof(AusgangParam, delay)), 0, 127);
+
 // The values an analog output puts out, in volts or, with pulse-width modulation, in percent: a stored step is
 // 1/divisor of the unit.
 struct AnalogOutputScale {

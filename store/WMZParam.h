@@ -44,7 +44,7 @@ namespace record {
 // hand; stored byte 1 is not the record's.
 inline constexpr FieldInfo kWmzFields[] = {
     // With both temperatures the frost-protection share 0..100 (else 0), counted in percent; otherwise the factor
-    // 1..100 (else 1), a number without unit.
+    // 1..100 (else 1), a number without unit (kWmzFactorAsFactor).
     ByHand(RECORD_FIELD(WMZParam, factor), Scale::Plain, 0, 100, 0).In(unit::kPercent).At(at::Byte(0)),
     ByHand(RECORD_FIELD(WMZParam, flowRate.number), Scale::Plain, 0, 200, 10).In(unit::kLitresPerHour),
     Flag(RECORD_FIELD(WMZParam, calibrated)),
@@ -57,5 +57,8 @@ inline constexpr FieldInfo kWmzFields[] = {
     ByHand(RECORD_FIELD(WMZParam, readingKwh), Scale::Plain, 0, 9999, 0).In(unit::kKilowattHourTenths),
     ByHand(RECORD_FIELD(WMZParam, readingMwh), Scale::Plain, 0, 19999, 0).In(unit::kMegawattHours),
 };
+
+// The field in the factor mode (not both temperatures connected): a factor 1..100, a number without unit.
+inline constexpr FieldInfo kWmzFactorAsFactor = ByHand(RECORD_FIELD(WMZParam, factor), Scale::Plain, 1, 100, 1);
 
 }  // namespace record

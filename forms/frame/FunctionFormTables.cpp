@@ -62,17 +62,25 @@ ValueControl DifferenceControl(UINT id, record::FieldRef field, bool reshow, Ena
     return {id, field, -128, {items}, enable, reshow};
 }
 
-ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enable, bool reshow)
+std::vector<CString> RangeItems(const record::FieldInfo* row, NumberColumns columns)
 {
     const long first = record::ScaleOrder(*row, row->low);
     const long last = record::ScaleOrder(*row, row->high);
     std::vector<CString> items;
     switch (row->scale) {
-    case record::Scale::Plain: items = resources::NumberList(first, last).items; break;
+    case record::Scale::Plain: items = resources::ScaledList(first, last, columns.factor, columns.blanks).items; break;
+    case record::Scale::TimesTen:
+        items = resources::ScaledList(first, last, 10 * columns.factor, columns.blanks).items;
+        break;
     case record::Scale::Temperature:
         if (first >= 0)  // degrees 0 to 200 read as themselves
-            items = resources::NumberList(first, last).items;
+            items = resources::NumberList(first, last, columns.blanks).items;
         break;
+    case record::Scale::Duration: {
+        const resources::TimeColumns times{.wholeBlanks = columns.blanks};
+        items = resources::TimeByteList(static_cast<int>(first), static_cast<int>(last), times).items;
+        break;
+    }
     case record::Scale::Hysteresis: items = resources::HysteresisList(first, last).items; break;
     case record::Scale::TimeOfDay:
         if (first == 0 && last == 143)
@@ -85,7 +93,20 @@ ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enab
     }
     if (items.empty())
         throw std::logic_error(std::string("no value list for the range of ") + row->field.name);
-    return {id, Edits(row), first, {std::move(items)}, enable, reshow};
+    return items;
+}
+
+ValueControl RangeControl(UINT id, const record::FieldInfo* row, NumberColumns columns, EnableRule enable, bool reshow)
+{
+    ValueControl value{id, Edits(row), record::ScaleOrder(*row, row->low), {RangeItems(row, columns)}, enable, reshow};
+    if (row->scale == record::Scale::Duration)
+        value.unit = &resources::TimeByteUnit;
+    return value;
+}
+
+ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enable, bool reshow)
+{
+    return RangeControl(id, row, NumberColumns{}, enable, reshow);
 }
 
 ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enable, bool reshow)

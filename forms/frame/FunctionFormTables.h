@@ -275,10 +275,25 @@ ValueControl RadioControl(const RadioGroup<N>& group, EnableRule enable = {}, bo
     return {group.buttons[0].id, Edits(group.row), group.row->codes.front(), {}, enable, reshow, beyond};
 }
 
-// A list of exactly the row's range, item index = the value's place in it: numbers for a plain number or a
-// temperature range of 0 deg C and above, hysteresis texts, times of day, difference texts (signed). Throws for a
-// scale (or a temperature range below zero) the forms show no such list of.
+// How a list of a row's range writes its numbers: a one-digit number after `blanks` blanks (wider numbers after as
+// many fewer as they have more digits), each value times `factor` where the list shows the field's steps in the
+// unit (a flow stored in steps of 50 l/h).
+struct NumberColumns {
+    int blanks = 4;
+    long factor = 1;
+};
+
+// The items of a list of exactly the row's range, item index = the value's place in it: numbers for a plain number,
+// a temperature range of 0 deg C and above or a value in steps of ten (the tens), time-byte numbers for a duration,
+// hysteresis texts, times of day, difference texts (signed). A form that offers less than the record keeps names
+// its narrower row (record::Narrowed). Throws for a scale (or a temperature range below zero) the forms show no such
+// list of.
+std::vector<CString> RangeItems(const record::FieldInfo* row, NumberColumns columns = {});
+
+// The list of RangeItems on the row's field; a duration's list has the time byte's unit (Sec, Min, Ore) after it.
 ValueControl RangeControl(UINT id, const record::FieldInfo* row, EnableRule enable = {}, bool reshow = false);
+ValueControl RangeControl(UINT id, const record::FieldInfo* row, NumberColumns columns, EnableRule enable = {},
+                          bool reshow = false);
 
 // A list of the full temperature difference code (index = signed code + 128) on a signed byte; with reshow a
 // pick shows the record again, so the repair puts a switch-off difference on its side at once.

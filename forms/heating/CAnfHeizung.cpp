@@ -58,14 +58,7 @@ const std::vector<ValueControl>& Values()
         RangeControl(IDC_ANFH_OFF_SETPOINT, Rows::Row(offsetof(R, offSetpoint.number)), kFixedOffSetpoint),
         RangeControl(IDC_ANFH_MIN, Rows::Row(offsetof(R, minDemandTemp))),
         RangeControl(IDC_ANFH_ECO, Rows::Row(offsetof(R, eco))),
-        {IDC_ANFH_RUN,
-         Edits(Rows::Row(offsetof(R, minBurnerRun))),
-         0,
-         {resources::TimeByteList(191).items},
-         {},
-         false,
-         0,
-         &TimeByteUnit},
+        RangeControl(IDC_ANFH_RUN, Rows::Row(offsetof(R, minBurnerRun))),
     };
     return values;
 }

@@ -39,8 +39,7 @@ const std::vector<ValueControl>& Values()
         RangeControl(IDC_ANFW_MIN, Rows::Row(offsetof(R, minTemp))),
         DifferenceControl(IDC_ANFW_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
         DifferenceControl(IDC_ANFW_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
-        // 20 to 100 %; a stored 101 to 127, which the repair keeps, shows no selection.
-        {IDC_ANFW_POWER, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100).items}},
+        RangeControl(IDC_ANFW_POWER, &record::kAnfWarmwasserPowerOffered),
     };
     return values;
 }

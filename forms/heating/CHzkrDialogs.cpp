@@ -50,10 +50,9 @@ void RunAveragingDialog(HzkrRegParam* record)
          ui::kHzkrAveragingOff,
          {TimeRow(IDC_HZKR_AVG_OFF_LABEL, IDC_HZKR_AVG_OFF, IDC_HZKR_AVG_OFF_UNIT)}},
     };
-    static const std::vector<CString> times = resources::TimeByteList(251).items;
     static const std::vector<ValueControl> values = {
-        {IDC_HZKR_AVG_FLOW, Edits(Rows::Row(offsetof(R, averagingControl))), 0, {times}, {}, false, 0, &TimeByteUnit},
-        {IDC_HZKR_AVG_OFF, Edits(Rows::Row(offsetof(R, averagingOff))), 0, {times}, {}, false, 0, &TimeByteUnit},
+        RangeControl(IDC_HZKR_AVG_FLOW, Rows::Row(offsetof(R, averagingControl))),
+        RangeControl(IDC_HZKR_AVG_OFF, Rows::Row(offsetof(R, averagingOff))),
     };
     Run({IDD_HZKR_AVERAGING, ui::kHzkrAveragingTitle, layout, values}, record);
 }

@@ -110,13 +110,13 @@ platform::DialogTemplate CurveTemplate()
         {IDC_HZKR_PLUS10_LABEL, IDC_HZKR_PLUS10, IDC_HZKR_PLUS10_UNIT,
          resources::NumberList(static_cast<int>(plus10.low), static_cast<int>(plus10.high)).items, ""},
         {IDC_HZKR_CURVE_LABEL, IDC_HZKR_CURVE, IDC_HZKR_CURVE_UNIT, {}, ""},
-        {IDC_HZKR_ROOM_INFLUENCE_LABEL, IDC_HZKR_ROOM_INFLUENCE, 0, resources::NumberList(0, 90).items,
-         Rows::Unit(offsetof(R, roomInfluence)).Text()},
-        {IDC_HZKR_RAISE_LABEL, IDC_HZKR_RAISE, 0, resources::NumberList(0, 20).items,
+        {IDC_HZKR_ROOM_INFLUENCE_LABEL, IDC_HZKR_ROOM_INFLUENCE, 0,
+         forms::RangeItems(Rows::Row(offsetof(R, roomInfluence))), Rows::Unit(offsetof(R, roomInfluence)).Text()},
+        {IDC_HZKR_RAISE_LABEL, IDC_HZKR_RAISE, 0, forms::RangeItems(Rows::Row(offsetof(R, switchOnRaise))),
          Rows::Unit(offsetof(R, switchOnRaise)).Text()},
-        {IDC_HZKR_FLOW_MAX_LABEL, IDC_HZKR_FLOW_MAX, 0, resources::TemperatureList().items,
+        {IDC_HZKR_FLOW_MAX_LABEL, IDC_HZKR_FLOW_MAX, 0, forms::RangeItems(Rows::Row(offsetof(R, flowMax))),
          Rows::Unit(offsetof(R, flowMax)).Text()},
-        {IDC_HZKR_FLOW_MIN_LABEL, IDC_HZKR_FLOW_MIN, 0, resources::TemperatureList().items,
+        {IDC_HZKR_FLOW_MIN_LABEL, IDC_HZKR_FLOW_MIN, 0, forms::RangeItems(Rows::Row(offsetof(R, flowMin))),
          Rows::Unit(offsetof(R, flowMin)).Text()},
     };
     int y = 60;

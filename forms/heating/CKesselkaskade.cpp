@@ -73,7 +73,7 @@ std::vector<ValueControl> MakeValues()
     std::vector<ValueControl> values = {
         {IDC_KASK_COUNT, Edits(Rows::Row(offsetof(R, boilerCount))), 2, {{"2", "3"}}, {}, true},
     };
-    static const std::vector<CString> delays = resources::TimeByteList(251).items;
+    static const std::vector<CString> delays = RangeItems(Rows::Row(offsetof(R, boilers[0].delay)));
     for (unsigned b = 0; b < 3; ++b) {
         const Boiler& k = kBoilers[b];
         const unsigned block = static_cast<unsigned>(offsetof(R, boilers) + b * sizeof(KesselBlock));

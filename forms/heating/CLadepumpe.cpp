@@ -45,18 +45,12 @@ ValueControl Difference(UINT id, record::FieldRef field)
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_LADE_SOURCE_MIN,
-         Edits(Rows::Row(offsetof(R, sourceMin.number))),
-         0,
-         {resources::TemperatureList().items},
-         {false, RECORD_FIELD(R, sourceMin.kind), 0}},
+        RangeControl(IDC_LADE_SOURCE_MIN, Rows::Row(offsetof(R, sourceMin.number)),
+                     {false, RECORD_FIELD(R, sourceMin.kind), 0}),
         Difference(IDC_LADE_SOURCE_ON, Edits(Rows::Row(offsetof(R, minDiffOn)))),
         Difference(IDC_LADE_SOURCE_OFF, Edits(Rows::Row(offsetof(R, minDiffOff)))),
-        {IDC_LADE_REF_MAX,
-         Edits(Rows::Row(offsetof(R, referenceMax.number))),
-         0,
-         {resources::TemperatureList().items},
-         {false, RECORD_FIELD(R, referenceMax.kind), 0}},
+        RangeControl(IDC_LADE_REF_MAX, Rows::Row(offsetof(R, referenceMax.number)),
+                     {false, RECORD_FIELD(R, referenceMax.kind), 0}),
         Difference(IDC_LADE_REF_ON, Edits(Rows::Row(offsetof(R, maxDiffOn)))),
         Difference(IDC_LADE_REF_OFF, Edits(Rows::Row(offsetof(R, maxDiffOff)))),
         Difference(IDC_LADE_DIFF_ON, Edits(Rows::Row(offsetof(R, sourceDiffOn)))),

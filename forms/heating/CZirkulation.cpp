@@ -54,10 +54,11 @@ const std::vector<LayoutGroup> kLayout = {
 // The pulse start threshold in tenths of a kelvin: " 0.0" .. " 9.9", "  10".
 std::vector<CString> TenthsOfKelvin()
 {
+    const record::FieldInfo& rise = *Rows::Row(offsetof(R, tapRise));
     std::vector<CString> items;
-    for (int v = 0; v < 100; ++v)
-        items.push_back(CString(platform::FormatC(" %d.%d", v / 10, v % 10).c_str()));
-    items.push_back("  10");
+    for (long v = rise.low; v <= rise.high; ++v)
+        items.push_back(CString(
+            (v < 100 ? platform::FormatC(" %ld.%ld", v / 10, v % 10) : platform::FormatC("  %ld", v / 10)).c_str()));
     return items;
 }
 
@@ -75,14 +76,7 @@ const std::vector<ValueControl>& Values()
         DifferenceControl(IDC_ZIRK_ON, Edits(Rows::Row(offsetof(R, diffOn))), true),
         DifferenceControl(IDC_ZIRK_OFF, Edits(Rows::Row(offsetof(R, diffOff))), true),
         {IDC_ZIRK_RISE, Edits(Rows::Row(offsetof(R, tapRise))), 0, {TenthsOfKelvin()}, kPulseMode},
-        {IDC_ZIRK_RUN,
-         Edits(Rows::Row(offsetof(R, runTime))),
-         0,
-         {resources::TimeByteList(127).items},
-         kPulseMode,
-         false,
-         0,
-         &TimeByteUnit},
+        RangeControl(IDC_ZIRK_RUN, Rows::Row(offsetof(R, runTime)), kPulseMode),
         RangeControl(IDC_ZIRK_PAUSE, Rows::Row(offsetof(R, pause)), kPulseMode),
         RangeControl(IDC_ZIRK_STORE_MIN, Rows::Row(offsetof(R, mixingStoreMin)), kStoreConnected),
         // -127 to 125: the difference list of the field's range, without its first and last two codes.

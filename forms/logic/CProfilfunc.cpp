@@ -158,12 +158,7 @@ const std::vector<LayoutGroup> kLayout = Layout();
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_PROFIL_STEP_COUNT,
-         Edits(Rows::Row(offsetof(R, stepCount))),
-         2,
-         {resources::NumberList(2, 64).items},
-         {},
-         true},
+        RangeControl(IDC_PROFIL_STEP_COUNT, Rows::Row(offsetof(R, stepCount)), EnableRule{}, true),
         ListControl(IDC_PROFIL_UNIT, Rows::List(offsetof(R, unit)), {}, true),
         {IDC_PROFIL_CYCLIC, Edits(Rows::Row(offsetof(R, repeat))), 0, {{}, ui::kNoYes}},
         {IDC_PROFIL_CLOCK,

@@ -62,12 +62,7 @@ const record::FieldRef kOnceField = Edits(Rows::Row(offsetof(R, once)));
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_SYNC_COUNT,
-         Edits(Rows::Row(offsetof(R, windowCount))),
-         1,
-         {resources::NumberList(1, 5, 2).items},
-         {},
-         true},
+        RangeControl(IDC_SYNC_COUNT, Rows::Row(offsetof(R, windowCount)), NumberColumns{.blanks = 2}, {}, true),
         ListControl(IDC_SYNC_MODE, Rows::List(offsetof(R, mode))),
         {IDC_SYNC_REPETITION, kOnceField, 0, {{}, ui::kSyncRepetition}},
     };

@@ -63,11 +63,7 @@ const std::vector<ValueControl>& Values()
         ListControl(IDC_TIMER_EDGE, Rows::List(offsetof(R, edgeWord)), {false, kModeField, kTimerImpuls}),
         {IDC_TIMER_RETRIGGER, Edits(Rows::Row(offsetof(R, retrigger))), 0, {{}, ui::kTimerRetrigger}},
         {IDC_TIMER_PULSE, Edits(Rows::Row(offsetof(R, time))), 0, {TimeItems(Rows::Row(offsetof(R, time)))}, {}, true},
-        {IDC_TIMER_DUTY,
-         Edits(Rows::Row(offsetof(R, duty.number))),
-         0,
-         {resources::NumberList(0, 100).items},
-         {false, RECORD_FIELD(R, duty.kind), 0}},
+        RangeControl(IDC_TIMER_DUTY, Rows::Row(offsetof(R, duty.number)), {false, RECORD_FIELD(R, duty.kind), 0}),
     };
     return values;
 }

@@ -47,8 +47,8 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_WARTUNG_RUN_TIME, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120, 5).items}},
-        {IDC_WARTUNG_POWER, Edits(Rows::Row(offsetof(R, burnerPower))), 20, {resources::NumberList(20, 100, 5).items}},
+        RangeControl(IDC_WARTUNG_RUN_TIME, Rows::Row(offsetof(R, runTime)), NumberColumns{.blanks = 5}),
+        RangeControl(IDC_WARTUNG_POWER, Rows::Row(offsetof(R, burnerPower)), NumberColumns{.blanks = 5}),
     };
     return values;
 }

@@ -10,7 +10,9 @@
 #include "resources/ProductionTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
+#include "store/FieldUnits.h"
 #include "store/ImageLayout.h"
+#include "store/PlantFields.h"
 
 CAntiblockierDlg::CAntiblockierDlg(CWnd* parent) : CDialog(IDD_ANTIBLOCKIER, parent)
 {
@@ -34,7 +36,9 @@ BOOL CAntiblockierDlg::OnInitDialog()
     SetDlgItemText(IDOK, ui::kDialogOk);
     SetDlgItemText(IDCANCEL, ui::kDialogCancel);
     SetDlgItemText(IDC_ANTIBL_TIME_LABEL, ui::kAntiblAt);
-    SetDlgItemText(IDC_ANTIBL_TIME_UNIT, ui::kAntiblHour);
+    SetDlgItemText(
+        IDC_ANTIBL_TIME_UNIT,
+        record::UnitLabel(record::RowAt(record::kAntiblockierschutzFields, offsetof(AntiblockierschutzParam, time))));
     SetDlgItemText(IDC_ANTIBL_OUTPUTS_GROUP, ui::kAntiblOutputs);
     for (int d = 0; d < 7; ++d)
         SetDlgItemText(static_cast<int>(kAntiblockierDays[d]), ui::kAntiblDays[d]);

@@ -175,8 +175,8 @@ void Fill(CComboBox& list, std::span<const char* const> items)
 void FillTimes(CComboBox& list)
 {
     list.ResetContent();
-    for (int v = 0; v < 128; ++v)
-        list.AddString(plant::TimeItem(v));
+    for (long v = record::kAusgangTimesOffered.low; v <= record::kAusgangTimesOffered.high; ++v)
+        list.AddString(plant::TimeItem(static_cast<int>(v)));
 }
 
 // Volts in 0.05 steps or percent in 0.5 steps, by the analog output's mode.

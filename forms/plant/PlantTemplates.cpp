@@ -8,8 +8,10 @@
 #include "resources/ResourceIds.h"
 #include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
+#include "store/FieldUnits.h"
 #include "store/ImageLayout.h"
 #include "store/NetzEingang.h"
+#include "store/PlantFields.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -108,7 +110,8 @@ DialogTemplate EingangTemplate()
                           ui::kDesignationManage});
 
     std::vector<CString> means;
-    for (int v = 0; v <= 60; ++v) {
+    const record::FieldInfo& mean = *record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging));
+    for (long v = mean.low; v <= mean.high; ++v) {
         CString item;
         item.Format("%5.1f", v / 10.0);
         means.push_back(item);
@@ -150,7 +153,7 @@ const char* TimeUnit(long v)
 {
     // The output's times are named in minutes from the half minutes on, hours included.
     const bool seconds = resources::DecodeTimeByte(static_cast<int>(v)).step == resources::TimeByte::Step::Seconds;
-    return seconds ? ui::kUnitSeconds : ui::kUnitMinutes;
+    return (seconds ? record::unit::kSeconds : record::unit::kMinutes).label;
 }
 
 DialogTemplate AusgangTemplate()
@@ -190,8 +193,8 @@ DialogTemplate AusgangTemplate()
     Radios(t, {IDC_AUSGANG_MODUS, IDC_AUSGANG_MODUS_PHASE}, 122, 112, 2, 76);
 
     std::vector<CString> times;
-    for (int v = 0; v < 128; ++v)
-        times.push_back(TimeItem(v));
+    for (long v = record::kAusgangTimesOffered.low; v <= record::kAusgangTimesOffered.high; ++v)
+        times.push_back(TimeItem(static_cast<int>(v)));
     Static(t, IDC_AUSGANG_ZEIT1_LABEL, 16, 141, 66);
     Combo(t, IDC_AUSGANG_ZEIT1, 84, 138, 44);
     Static(t, IDC_AUSGANG_ZEIT1_UNIT, 132, 141, 24);
@@ -325,9 +328,11 @@ DialogTemplate AntiblockierTemplate()
         x += 37;
     }
     std::vector<CString> times;
-    for (int v = 0; v < 144; ++v) {
+    const record::FieldInfo& time =
+        *record::RowAt(record::kAntiblockierschutzFields, offsetof(AntiblockierschutzParam, time));
+    for (long v = time.low; v <= time.high; ++v) {
         CString item;
-        item.Format(" %02d.%02d", v / 6, v % 6 * 10);
+        item.Format(" %02ld.%02ld", v / 6, v % 6 * 10);
         times.push_back(item);
     }
     Static(t, IDC_ANTIBL_TIME_LABEL, 10, 31, 24);

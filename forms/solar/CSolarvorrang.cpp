@@ -75,13 +75,10 @@ std::vector<ValueControl> MakeValues()
         // The level and the priority lists hold the levels of the count in use (ShowSpecial).
         {IDC_SOLV_LEVEL, Edits(Rows::Row(offsetof(R, timerFromPriority))), 1},
         // The threshold counts only with a radiation sensor.
-        {IDC_SOLV_THRESHOLD,
-         Edits(Rows::Row(offsetof(R, activation))),
-         0,
-         {resources::ScaledList(0, 90, 10).items},
-         {false, RECORD_FIELD(R, radiation.kind), 0, true}},
-        {IDC_SOLV_RUN, Edits(Rows::Row(offsetof(R, runTime))), 0, {resources::NumberList(0, 120).items}},
-        {IDC_SOLV_WAIT, Edits(Rows::Row(offsetof(R, waitTime))), 0, {resources::NumberList(0, 20).items}},
+        RangeControl(IDC_SOLV_THRESHOLD, Rows::Row(offsetof(R, activation)),
+                     {false, RECORD_FIELD(R, radiation.kind), 0, true}),
+        RangeControl(IDC_SOLV_RUN, Rows::Row(offsetof(R, runTime))),
+        RangeControl(IDC_SOLV_WAIT, Rows::Row(offsetof(R, waitTime))),
     };
     for (int k = 0; k < 10; ++k)
         values.push_back({kRowLists[k], PriorityField(k), 0});

@@ -104,7 +104,7 @@ void CStartfunc::ShowSpecial()
         return;
     list->ResetContent();
     const std::vector<CString> items =
-        radiation ? resources::ScaledList(0, 90, 10).items : resources::NumberList(0, 99).items;
+        RangeItems(radiation ? &record::kStartfuncActivationAsIrradiance : Rows::Row(offsetof(R, activation)));
     for (size_t i = 0; i < items.size(); ++i)
         list->InsertString(static_cast<int>(i), items[i]);
     list->SetCurSel(record::ReadStored(record, *Rows::Row(offsetof(R, activation))));

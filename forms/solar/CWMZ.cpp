@@ -59,11 +59,9 @@ const std::vector<LayoutGroup> kLayout = {
 const std::vector<ValueControl>& Values()
 {
     static const std::vector<ValueControl> values = {
-        {IDC_WMZ_FLOW,
-         Edits(Rows::Row(offsetof(R, flowRate.number))),
-         0,
-         {resources::ScaledList(0, 200, 50, 8).items},
-         {false, RECORD_FIELD(R, flowRate.kind), 0}},
+        // The fixed flow in its steps of 50 l/h.
+        RangeControl(IDC_WMZ_FLOW, Rows::Row(offsetof(R, flowRate.number)), NumberColumns{.blanks = 8, .factor = 50},
+                     {false, RECORD_FIELD(R, flowRate.kind), 0}),
     };
     return values;
 }
@@ -92,6 +90,12 @@ CString Hundredths(long value)
     CString text;
     text.Format("%03.2f", static_cast<double>(value) / 100.0);
     return text;
+}
+
+// The factor list's row: the frost-protection share in the temperature mode, else the factor.
+const record::FieldInfo& FactorRow(bool temperatureMode)
+{
+    return temperatureMode ? *Rows::Row(offsetof(R, factor)) : record::kWmzFactorAsFactor;
 }
 
 }  // namespace
@@ -134,8 +138,7 @@ void CWMZ::LoadSpecial()
     m_temperatureMode = r.flowTemp.kind != 0 && r.returnTemp.kind != 0;
     // The calibration layout starts from the record in both modes: the save reads it whenever a calibration is set.
     m_oldVersion = r.upperDiff != r.lowerDiff ? 1 : 0;
-    const std::vector<CString> items =
-        m_temperatureMode ? resources::NumberList(0, 100, 6).items : resources::NumberList(1, 100, 6).items;
+    const std::vector<CString> items = RangeItems(&FactorRow(m_temperatureMode), {.blanks = 6});
     m_factor.ResetContent();
     for (const CString& item : items)
         m_factor.AddString(item);
@@ -192,7 +195,7 @@ void CWMZ::ShowSpecial()
     m_updating = true;
     const WMZParam r = Fields();
     const bool calibrated = r.calibrated != 0;
-    m_factor.SetCurSel(m_temperatureMode ? r.factor : r.factor - 1);
+    m_factor.SetCurSel(r.factor - static_cast<int>(FactorRow(m_temperatureMode).low));
     if (m_showCalibration && m_temperatureMode) {
         const bool old = m_oldVersion == 1;
         for (const auto& caption : kCalibrationCaptions)
@@ -242,7 +245,7 @@ void CWMZ::OnFrostschutz()
     if (index < 0)
         return;
     WMZParam r = Fields();
-    r.factor = static_cast<BYTE>(m_temperatureMode ? index : index + 1);
+    r.factor = static_cast<BYTE>(index + FactorRow(m_temperatureMode).low);
     SetFields(r);
 }
 

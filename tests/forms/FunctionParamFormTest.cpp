@@ -19,12 +19,17 @@
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "resources/ValueLists.h"
+#include "store/AnfHeizungParam.h"
+#include "store/AnfWarmwasserParam.h"
 #include "store/CParaDaten.h"
 #include "store/FieldUnits.h"
 #include "store/FunctionTypes.h"
 #include "store/HzkrRegParam.h"
 #include "store/KesselkaskadeParam.h"
 #include "store/MischerRegParam.h"
+#include "store/SolarvorrangParam.h"
+#include "store/SyncParam.h"
+#include "store/WMZParam.h"
 #include "support/TestDriver.h"
 #include "texts/CTexte.h"
 #include "texttables/StandardDesignations.h"
@@ -235,6 +240,7 @@ TEST(FormFieldTest, ARangeControlListsExactlyTheRowsRange)
         {record::Ranged(byte, Scale::Temperature, 90, 200, 130), resources::NumberList(90, 200).items, 90, false},
         {record::Ranged(byte, Scale::Hysteresis, 5, 115, 80), resources::HysteresisList(5).items, 5, false},
         {record::Ranged(byte, Scale::TimeOfDay, 0, 143, 42), resources::TimeOfDayList().items, 0, false},
+        {record::Ranged(byte, Scale::Duration, 0, 251, 1), resources::TimeByteList(251).items, 0, false},
         // a difference byte's range wraps: 131 is -125
         {record::Ranged(byte, Scale::Difference, 131, 127, 80), resources::DifferenceList(-125, 127).items, -125,
          true},
@@ -251,8 +257,8 @@ TEST(FormFieldTest, ARangeControlListsExactlyTheRowsRange)
     const record::FieldInfo outside = record::Ranged(byte, Scale::Temperature, 236, 99, 0);
     EXPECT_TRUE(forms::Edits(&outside).isSigned);
     EXPECT_THROW(forms::RangeControl(7, &outside), std::logic_error);
-    const record::FieldInfo duration = record::Ranged(byte, Scale::Duration, 0, 251, 1);
-    EXPECT_THROW(forms::RangeControl(7, &duration), std::logic_error);
+    const record::FieldInfo tenths = record::Ranged(byte, Scale::Tenths, 0, 60, 10);
+    EXPECT_THROW(forms::RangeControl(7, &tenths), std::logic_error);
 }
 
 TEST(BoilerCascadeLabels, TheThirdStagesReleaseIsPlainWithTwoBoilers)
@@ -496,4 +502,47 @@ TEST(FormTemplateIds, NoTwoControlsOfAFieldDialogShareAnId)
     }
     for (const UINT id : {IDD_HZKR_AVERAGING, IDD_HZKR_SWITCHOFF, IDD_HZKR_FROST})
         ExpectIdsOfTheirOwn(id);
+}
+
+// A list of a row's range takes its items, its first value and, for a time byte, its unit from the row alone: a
+// narrower row (the hot-water request's burner power) gives the narrower list, and the record's row keeps its range.
+TEST(FormRangeLists, ItemsFirstValueAndUnitComeFromTheRow)
+{
+    using forms::NumberColumns;
+    const record::FieldInfo& power =
+        *record::RowAt(record::kAnfWarmwasserFields, offsetof(AnfWarmwasserParam, burnerPower));
+    const auto* threshold = record::RowAt(record::kSolarvorrangFields, offsetof(SolarvorrangParam, activation));
+    const auto* flow = record::RowAt(record::kWmzFields, offsetof(WMZParam, flowRate.number));
+    const auto* windows = record::RowAt(record::kSyncFields, offsetof(SyncParam, windowCount));
+    const auto* run = record::RowAt(record::kAnfHeizungFields, offsetof(AnfHeizungParam, minBurnerRun));
+    const struct {
+        const char* name;
+        const record::FieldInfo* row;
+        NumberColumns columns;
+        size_t count;
+        const char* first;
+        const char* last;
+        long offset;
+        bool timeUnit;
+    } cases[] = {
+        {"burner power offered", &record::kAnfWarmwasserPowerOffered, {}, 81, "  20", "100", 20, false},
+        {"irradiance in tens", threshold, {}, 91, "    0", "900", 0, false},
+        {"fixed flow in steps of 50", flow, {.blanks = 8, .factor = 50}, 201, "        0", "10000", 0, false},
+        {"window count", windows, {.blanks = 2}, 5, "  1", "  5", 1, false},
+        {"burner run time", run, {}, 192, "    0", "18.0", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const forms::ValueControl value = forms::RangeControl(1000, c.row, c.columns);
+        ASSERT_EQ(value.items.numbers.size(), c.count);
+        EXPECT_STREQ(value.items.numbers.front().GetString(), c.first);
+        EXPECT_STREQ(value.items.numbers.back().GetString(), c.last);
+        EXPECT_EQ(value.offset, c.offset);
+        EXPECT_EQ(value.field.offset, c.row->field.offset);
+        EXPECT_EQ(value.unit == &resources::TimeByteUnit, c.timeUnit);
+    }
+    EXPECT_EQ(record::kAnfWarmwasserPowerOffered.field.offset, power.field.offset);
+    EXPECT_EQ(power.high, 127);
+    EXPECT_THROW(record::Narrowed(power, 10, 100), const char*);
+    EXPECT_THROW(record::Narrowed(power, 20, 128), const char*);
 }

@@ -9,31 +9,28 @@
 using namespace doc;
 using namespace docfixture;
 
-TEST(DocFunctionValues, UnitKindsTimeBytesAndTimesOfDay)
+TEST(DocFunctionValues, DifferenceBytesTimeBytesAndTimesOfDay)
 {
     const struct {
         CString text;
         const char* expected;
     } cases[] = {
-        {UnitText(5, kUnitDifference), "0.5 K"},
-        {UnitText(99, kUnitDifference), "9.9 K"},
-        {UnitText(100, kUnitDifference), "10 K"},
-        {UnitText(114, kUnitDifference), "24 K"},
-        {UnitText(115, kUnitDifference), "25 K"},
-        {UnitText(127, kUnitDifference), "85 K"},
-        {UnitText(255, kUnitDifference), "-0.1 K"},
-        {UnitText(157, kUnitDifference), "-9.9 K"},
-        {UnitText(156, kUnitDifference), "-10 K"},
-        {UnitText(142, kUnitDifference), "-24 K"},
-        {UnitText(141, kUnitDifference), "-25 K"},
-        {UnitText(128, kUnitDifference), "-90 K"},
-        {UnitText(99, kUnitHysteresis), "9.9 K"},
-        {UnitText(100, kUnitHysteresis), "10 K"},
-        {UnitText(255, kUnitHysteresis), "165 K"},
-        {UnitText(50, kUnitPercent), "5.0 %"},
-        {UnitText(200, kUnitPlain), "200"},
-        {UnitText(45, kUnitIrradiance), "45 W/m²"},
-        {UnitText(30, 9), ""},
+        {DifferenceByteText(5), "0.5 K"},
+        {DifferenceByteText(99), "9.9 K"},
+        {DifferenceByteText(100), "10 K"},
+        {DifferenceByteText(114), "24 K"},
+        {DifferenceByteText(115), "25 K"},
+        {DifferenceByteText(127), "85 K"},
+        {DifferenceByteText(255), "-0.1 K"},
+        {DifferenceByteText(157), "-9.9 K"},
+        {DifferenceByteText(156), "-10 K"},
+        {DifferenceByteText(142), "-24 K"},
+        {DifferenceByteText(141), "-25 K"},
+        {DifferenceByteText(128), "-90 K"},
+        {DifferenceByteText(99, record::Scale::Hysteresis), "9.9 K"},
+        {DifferenceByteText(100, record::Scale::Hysteresis), "10 K"},
+        {DifferenceByteText(255, record::Scale::Hysteresis), "165 K"},
+        {DifferenceByteText(50, record::Scale::Difference, record::unit::kPercent), "5.0 %"},
         {TimeByteText(0), "0 sec"},
         {TimeByteText(90), "90 sec"},
         {TimeByteText(91), "2.0 min"},
