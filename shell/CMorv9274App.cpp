@@ -217,8 +217,8 @@ bool CMorv9274App::HoldProgramFolder()
     const auto heldByNoRun = [&] {
         const std::string who = holders();
         std::fprintf(stderr,
-                     "%s: the program folder %s is locked by %s, no run of this user's; this run does not wait for "
-                     "it\n",
+                     "%s: no run of this user's holds the lock of the program folder %s (%s holds it); this run does "
+                     "not wait for it\n",
                      program_invocation_short_name, GetModuleDirectory().GetString(),
                      who.empty() ? "a process the system does not name" : who.c_str());
         return false;
