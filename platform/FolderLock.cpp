@@ -355,9 +355,7 @@ FolderLock::Step FolderLock::TryLock()
         switch (WhoTook(m_fd, holders)) {
         case Taken::Now: break;
         case Taken::ByNoRun: return ReplaceLockFile(holders);
-        case Taken::ByRun:
-            m_holders = std::move(holders);
-            return Step::Busy;
+        case Taken::ByRun: m_holders = std::move(holders); return Step::Busy;
         }
     }
     // The file was removed (or replaced) while this run waited for it: a run started since then has made the lock
