@@ -110,9 +110,6 @@ private:
     // One try at every lock, the enclosing folder's first, then the folder's, then the file's.
     Step TryLock();
     Step TryFolder(FolderHold& hold);
-    // A lock that flock found taken: Busy with its holders, or Held when none of them is a living run of this user's
-    // (the holder that just ended may have taken its lock along: the lock is tried once more first).
-    Step Taken(int fd, bool& locked);
     // Puts a new lock file of this user in the place of the one at the path that this user cannot open.
     bool ReplaceUnopenable(const struct ::stat& examined);
     // Puts a new lock file, which only this user has ever been able to open, in the place of the one open at m_fd.
