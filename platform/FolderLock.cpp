@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,12 +86,35 @@ long UserOfProcess(pid_t pid)
     return -1;
 }
 
-// Whether every holder is a process of another user: a lock no run of this user's holds, which may never be let go.
-bool OnlyOtherUsersHold(const std::vector<LockHolder>& holders)
+bool IsThisUsers(const LockHolder& holder)
 {
-    const long me = static_cast<long>(geteuid());
-    return !holders.empty() &&
-        std::all_of(holders.begin(), holders.end(), [me](const LockHolder& h) { return h.uid >= 0 && h.uid != me; });
+    return holder.uid == static_cast<long>(geteuid());
+}
+
+// Whether no holder is a living process of this user: a lock no run of this user's holds, which may never be let go.
+// An empty list says nothing: the holder's line may have been missed.
+bool NoRunOfThisUserHolds(const std::vector<LockHolder>& holders)
+{
+    return !holders.empty() && std::none_of(holders.begin(), holders.end(), IsThisUsers);
+}
+
+enum class Taken { Now, ByNoRun, ByRun };
+
+// Who holds the lock of fd that flock found taken. A holder that can no longer be looked at may have ended after
+// the list was read, taking its lock along, and a run of this user's may have taken the lock since: the list is read
+// again while a look at the lock itself does not settle it.
+Taken WhoTook(int fd, std::vector<LockHolder>& holders)
+{
+    for (int look = 0;; ++look) {
+        holders = FlockHolders(fd);
+        if (!NoRunOfThisUserHolds(holders))
+            return Taken::ByRun;
+        const bool unknown = std::any_of(holders.begin(), holders.end(), [](const LockHolder& h) { return h.uid < 0; });
+        if (!unknown || look == 3)
+            return Taken::ByNoRun;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Taken::Now;
+    }
 }
 
 std::string DescribeAll(const std::vector<LockHolder>& holders)
@@ -106,6 +130,8 @@ std::string DescribeAll(const std::vector<LockHolder>& holders)
 std::string LockHolder::Describe() const
 {
     std::string text = "process " + std::to_string(pid);
+    if (ended)
+        return text + ", which has ended";
     if (uid < 0)
         return text;
     struct passwd entry {};
@@ -123,6 +149,8 @@ std::vector<LockHolder> FlockHolders(int fd)
     if (fd < 0 || fstat(fd, &st) != 0)
         return holders;
     // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF"; a process waiting for the lock has "->" before its type.
+    // The list comes a page per read, each page found again by its line number while other processes take and drop
+    // locks: a line may come twice, or not at all.
     std::ifstream locks("/proc/locks");
     std::string line;
     while (std::getline(locks, line)) {
@@ -136,10 +164,14 @@ std::vector<LockHolder> FlockHolders(int fd)
         unsigned long long inode = 0;
         if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
             continue;
-        if (major == major(st.st_dev) && minor == minor(st.st_dev) && inode == st.st_ino) {
+        const bool listed = std::any_of(holders.begin(), holders.end(),
+                                        [pid](const LockHolder& h) { return h.pid == static_cast<pid_t>(pid); });
+        if (major == major(st.st_dev) && minor == minor(st.st_dev) && inode == st.st_ino && !listed) {
             LockHolder holder;
             holder.pid = static_cast<pid_t>(pid);
             holder.uid = UserOfProcess(holder.pid);
+            // A process whose number is no longer in use; 0 where the system no longer knows it.
+            holder.ended = holder.uid < 0 && (holder.pid <= 0 || (kill(holder.pid, 0) != 0 && errno == ESRCH));
             holders.push_back(holder);
         }
     }
@@ -219,6 +251,12 @@ bool FolderLock::OpenLockFile()
     int fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST)
         fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Another user's file in this user's own folder that this user may not even open: no run of this user's can hold
+    // it, so nothing is lost when a lock file of this user's takes its place.
+    struct stat foreign {};
+    if (fd < 0 && errno == EACCES && lstat(path, &foreign) == 0 && S_ISREG(foreign.st_mode) && foreign.st_nlink == 1 &&
+        foreign.st_uid != geteuid() && ReplaceUnopenable(foreign))
+        fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         struct stat named {};
@@ -246,6 +284,30 @@ bool FolderLock::OpenLockFile()
     return true;
 }
 
+bool FolderLock::ReplaceUnopenable(const struct ::stat& examined)
+{
+    std::string temp;
+    const int fresh = CreateTemporaryBeside(m_path.c_str(), temp);
+    if (fresh < 0)
+        return false;
+    // Not held: the runs take the file's lock after the folders'.
+    close(fresh);
+    bool moved = renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) == 0;
+    if (moved) {
+        // What came out of the place must be the file examined; one another run put there first goes back (and is
+        // the one opened), unless it cannot, when it is left where it is rather than removed.
+        struct stat out {};
+        if (lstat(temp.c_str(), &out) == 0 && !SameFile(out, examined) &&
+            renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) != 0)
+            return true;
+    } else if (errno == EINVAL) {
+        // A file system that cannot exchange two names: the new file simply takes the place.
+        moved = rename(temp.c_str(), m_path.c_str()) == 0;
+    }
+    unlink(temp.c_str());
+    return moved;
+}
+
 FolderLock::Step FolderLock::TryFolder(FolderHold& hold)
 {
     if (hold.fd < 0 || hold.held || hold.leftAside)
@@ -258,11 +320,14 @@ FolderLock::Step FolderLock::TryFolder(FolderHold& hold)
         Refuse(&hold == &m_folderHold, std::string("cannot be locked: ") + std::strerror(errno), Remedy::Open);
         return Step::Failed;
     }
-    std::vector<LockHolder> holders = FlockHolders(hold.fd);
-    // No run of this user's holds it: the other user's lock keeps out nobody, and this one's no one either.
-    if (OnlyOtherUsersHold(holders)) {
+    std::vector<LockHolder> holders;
+    switch (WhoTook(hold.fd, holders)) {
+    case Taken::Now: hold.held = true; return Step::Held;
+    case Taken::ByNoRun:
+        // No run of this user's holds it: the other lock keeps out nobody, and this one's no one either.
         hold.leftAside = true;
         return Step::Held;
+    case Taken::ByRun: break;
     }
     m_holders = std::move(holders);
     return Step::Busy;
@@ -286,11 +351,12 @@ FolderLock::Step FolderLock::TryLock()
             Refuse(false, std::string("cannot be locked: ") + std::strerror(errno), Remedy::Open);
             return Step::Failed;
         }
-        std::vector<LockHolder> holders = FlockHolders(m_fd);
-        if (OnlyOtherUsersHold(holders))
-            return ReplaceLockFile(holders);
-        m_holders = std::move(holders);
-        return Step::Busy;
+        std::vector<LockHolder> holders;
+        switch (WhoTook(m_fd, holders)) {
+        case Taken::Now: break;
+        case Taken::ByNoRun: return ReplaceLockFile(holders);
+        case Taken::ByRun: m_holders = std::move(holders); return Step::Busy;
+        }
     }
     // The file was removed (or replaced) while this run waited for it: a run started since then has made the lock
     // file that stands there now and may hold it. That one is the lock.
@@ -374,7 +440,7 @@ bool FolderLock::Acquire(DWORD timeoutMs)
     auto pause = std::chrono::milliseconds(1);
     int again = 0;
     for (;;) {
-        const Step step = TryLock();
+        Step step = TryLock();
         if (step == Step::Held) {
             m_held = true;
             return true;
@@ -383,6 +449,17 @@ bool FolderLock::Acquire(DWORD timeoutMs)
         if (step == Step::Again && ++again < 100)
             continue;
         const auto now = std::chrono::steady_clock::now();
+        // The holders are read again at the end; a lock that lists no holder then may have been let go meanwhile, or
+        // its holder's line missed: it is tried again, a few times, before the run gives up.
+        for (int last = 0; step != Step::Failed && now >= deadline && last < 4; ++last) {
+            step = TryLock();
+            if (step == Step::Busy && !m_holders.empty())
+                break;
+        }
+        if (step == Step::Held) {
+            m_held = true;
+            return true;
+        }
         if (step == Step::Failed || now >= deadline) {
             // A run that does not get every lock holds none: it keeps no one out while it waits no longer.
             LetGo(m_enclosing);
@@ -416,14 +493,25 @@ void FolderLock::Release()
     m_held = false;
 }
 
-bool FolderLock::StillHeld() const
+bool FolderLock::HeldByThisUser() const
 {
-    return m_held && StillNamed(m_folderHold.fd, m_folder) && StillNamed(m_fd, m_path);
+    return std::any_of(m_holders.begin(), m_holders.end(), IsThisUsers);
 }
 
-bool FolderLock::FolderStillNamed() const
+FolderLock::Change FolderLock::WhatChanged() const
 {
-    return StillNamed(m_folderHold.fd, m_folder);
+    if (!StillNamed(m_folderHold.fd, m_folder))
+        return Change::Folder;
+    // The lock file is looked for in the folder held, and the folder looked at again: a folder swapped meanwhile is
+    // no lock file changed.
+    struct stat locked {};
+    struct stat named {};
+    const std::string name = m_path.substr(m_path.rfind('/') + 1);
+    const bool fileNamed = m_fd >= 0 && fstat(m_fd, &locked) == 0 &&
+        fstatat(m_folderHold.fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, locked);
+    if (!StillNamed(m_folderHold.fd, m_folder))
+        return Change::Folder;
+    return fileNamed ? Change::None : Change::LockFile;
 }
 
 bool FolderLock::InFolder(const char* path) const

@@ -7,11 +7,13 @@
 // which no run holds); the lock on the folder keeps a second run out when someone removes the lock file while a run
 // holds it; the lock file keeps out the runs that lock only the file.
 //
-// A lock that another user holds is never waited for: no run of this user's holds it, and the other user could hold
-// it for ever (a descriptor opened while the folder or the file was open to others keeps its lock after their mode
-// is narrowed). Such a folder's lock is left aside; such a lock file is replaced, in one step, by a new one that only
-// its owner has ever been able to open, and so is a lock file that others may open or that belongs to another user,
-// before it is relied on. The holders of a lock are read from the system's list of locks.
+// A lock that no living process of this user holds is never waited for: the runs hold their locks in their own
+// living process, and whoever else holds it could hold it for ever (a descriptor opened while the folder or the file
+// was open to others keeps its lock after their mode is narrowed, also once the process that took the lock has ended
+// and another, a shell say, keeps the descriptor). Such a folder's lock is left aside; such a lock file is replaced,
+// in one step, by a new one that only its owner has ever been able to open, and so is a lock file that others may
+// open or that belongs to another user, before it is relied on (one this user cannot even open as well). The holders
+// of a lock are read from the system's list of locks.
 //
 // The folder is made for its owner only. A folder found there is used only when it is a folder of this user (not a
 // link to one); one that others may enter is made private. A file found there is used only when it is a lock file as
@@ -25,6 +27,7 @@
 #include "platform/Types.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -35,11 +38,13 @@ struct LockHolder {
     pid_t pid = 0;
     // -1 when the process cannot be looked at (it ended, or the system hides it).
     long uid = -1;
-    // "process 1234 of user alice"; the number of the user where it has no name.
+    // The process that took the lock is gone; whoever it passed the descriptor on to holds the lock now.
+    bool ended = false;
+    // "process 1234 of user alice"; the number of the user where it has no name; "process 1234, which has ended".
     std::string Describe() const;
 };
 
-// The processes that hold a flock on the file open at fd (not those waiting for one).
+// The processes that hold a flock on the file open at fd (not those waiting for one), each once.
 std::vector<LockHolder> FlockHolders(int fd);
 
 class FolderLock {
@@ -69,15 +74,15 @@ public:
     // Lets go of the lock and closes the folders and the file.
     void Release();
 
+    // What a look at the paths found no longer naming what this object opened.
+    enum class Change { None, Folder, LockFile };
+    Change WhatChanged() const;
     // Whether the paths still name the folder and the lock file this object holds; false when it holds nothing.
-    bool StillHeld() const;
-    // Whether the path still names the folder this object holds (or, holding nothing, opened).
-    bool FolderStillNamed() const;
+    bool StillHeld() const { return m_held && WhatChanged() == Change::None; }
     // Whether the path names the folder, or an entry of it, as it was named when it was opened.
     bool InFolder(const char* path) const;
-    // The lock file's folder, as given, and resolved when it was opened.
+    // The lock file's folder, as given.
     const std::string& Folder() const { return m_folder; }
-    const std::string& ResolvedFolder() const { return m_resolvedFolder; }
 
     // Why the last Open or Acquire failed, as words after the path of the lock file or, when FolderRefused(), of its
     // folder ("is a symbolic link"); empty after a success and after a wait that only ran out.
@@ -86,8 +91,10 @@ public:
     Remedy RefusalRemedy() const { return m_remedy; }
     // The path the refusal is about: the lock file's folder when FolderRefused(), else the lock file.
     const std::string& RefusedPath() const { return m_folderRefused ? m_folder : m_path; }
-    // The processes that held the lock this object last waited for (or gave up on).
+    // The processes that held the lock this object last waited for (or gave up on), read again when it gave up.
     const std::vector<LockHolder>& Holders() const { return m_holders; }
+    // Whether a living process of this user is among them: a run of this user's, which may be asked to end.
+    bool HeldByThisUser() const;
 
 private:
     enum class Step { Held, Busy, Again, Failed };
@@ -103,6 +110,8 @@ private:
     // One try at every lock, the enclosing folder's first, then the folder's, then the file's.
     Step TryLock();
     Step TryFolder(FolderHold& hold);
+    // Puts a new lock file of this user in the place of the one at the path that this user cannot open.
+    bool ReplaceUnopenable(const struct ::stat& examined);
     // Puts a new lock file, which only this user has ever been able to open, in the place of the one open at m_fd.
     Step ReplaceLockFile(const std::vector<LockHolder>& foreignHolders);
     void Refuse(bool folder, std::string refusal, Remedy remedy);

@@ -74,15 +74,20 @@ bool WatchWorkingFolderWrites()
 {
     platform::SetWriteCheck([](const char* path) {
         platform::FolderLock& held = ProgramFolderLock();
-        if (!held.InFolder(path) || held.StillHeld())
+        if (!held.InFolder(path))
+            return true;
+        // One look, so that the line names what that look found changed.
+        const platform::FolderLock::Change change = held.WhatChanged();
+        if (change == platform::FolderLock::Change::None)
             return true;
         static bool told = false;
         if (!told) {
             told = true;
             const std::string home = CMorv9274App::GetModuleDirectory().GetString();
             const std::string folder = home + "/" + held.Folder();
-            const std::string lost = held.FolderStillNamed() ? "the lock file " + home + "/" + kProgramFolderLock
-                                                             : "the working folder " + folder;
+            const std::string lost = change == platform::FolderLock::Change::LockFile
+                ? "the lock file " + home + "/" + kProgramFolderLock
+                : "the working folder " + folder;
             std::fprintf(stderr,
                          "%s: %s is no longer the one this run locked (it was renamed, removed or replaced); this run "
                          "writes nothing more in the working folder %s\n",
@@ -244,23 +249,38 @@ bool CMorv9274App::HoldProgramFolder()
     // The program folder itself is locked too: nothing renamed, removed or replaced in it lets a second run in.
     if (!lock.Open(kProgramFolderLock, "."))
         return refused();
+    const auto holders = [&lock] {
+        std::string text;
+        for (const platform::LockHolder& holder : lock.Holders())
+            text += (text.empty() ? "" : ", ") + holder.Describe();
+        return text;
+    };
+    // Only a run of this user's can be asked to end; a lock that no such run holds is no other instance.
+    const auto heldByNoRun = [&] {
+        const std::string who = holders();
+        std::fprintf(stderr,
+                     "%s: no run of this user's holds the lock of the program folder %s (%s holds it); this run does "
+                     "not wait for it\n",
+                     program_invocation_short_name, GetModuleDirectory().GetString(),
+                     who.empty() ? "a process the system does not name" : who.c_str());
+        return false;
+    };
     if (lock.Acquire(kMutexWaitMs))
         return WatchWorkingFolderWrites();
     if (!lock.Refusal().empty())
         return refused();
+    if (!lock.HeldByThisUser())
+        return heldByNoRun();
     ShowAlreadyRunning();
     // The other run still works on the program folder when this wait ends too.
     if (lock.Acquire(kMutexGiveWayMs))
         return WatchWorkingFolderWrites();
     if (!lock.Refusal().empty())
         return refused();
-    std::string holders;
-    for (const platform::LockHolder& holder : lock.Holders())
-        holders += (holders.empty() ? " (" : ", ") + holder.Describe();
-    if (!holders.empty())
-        holders += ")";
-    std::fprintf(stderr, "%s: another run%s still works in the program folder %s; this run gave up waiting for it\n",
-                 program_invocation_short_name, holders.c_str(), GetModuleDirectory().GetString());
+    if (!lock.HeldByThisUser())
+        return heldByNoRun();
+    std::fprintf(stderr, "%s: another run (%s) still works in the program folder %s; this run gave up waiting for it\n",
+                 program_invocation_short_name, holders().c_str(), GetModuleDirectory().GetString());
     return false;
 }
 

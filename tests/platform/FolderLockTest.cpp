@@ -1,9 +1,10 @@
 // The folder lock: what it takes for a lock file, and what it leaves alone.
-#include "OtherUsersLocks.h"
 #include "platform/FolderLock.h"
+#include "OtherUsersLocks.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -228,6 +230,9 @@ TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheEnclosingFolderLetsAS
              fs::rename(lockFile + ".copy", lockFile);
          }},
     };
+    // Other programs take and drop locks all the while: the holder is named once all the same.
+    testsupport::LockTraffic traffic;
+    ASSERT_TRUE(traffic.Started());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(home);
@@ -252,12 +257,22 @@ TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheEnclosingFolderLetsAS
     }
 }
 
-TEST_F(FolderLockTest, ALockOnlyAnotherUserHoldsKeepsNoRunWaiting)
+TEST_F(FolderLockTest, ALockNoLivingProcessOfThisUserHoldsKeepsNoRunWaiting)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can play another user";
     // Made by hand or by an earlier version: a folder others may enter and a lock file everyone may read. Another
-    // user opens them before a run narrows the folder, and keeps a lock on each.
+    // user opens them before a run narrows the folder, and keeps a lock on each; or a process that took the locks
+    // has ended, and another keeps its descriptors (a shell after `exec 9<para; flock -s 9`), of any user.
+    const struct {
+        const char* name;
+        uid_t user;
+        bool takerEnds;
+    } holders[] = {
+        {"another user's process", kNobody, false},
+        {"another user's ended process", kNobody, true},
+        {"this user's ended process", 0, true},
+    };
     const struct {
         const char* name;
         bool folder;
@@ -269,49 +284,89 @@ TEST_F(FolderLockTest, ALockOnlyAnotherUserHoldsKeepsNoRunWaiting)
         {"the enclosing folder", false, false, true},
         {"all three", true, true, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path home = m_dir / "home";
-        fs::remove_all(home);
-        fs::create_directories(home / "para");
-        ASSERT_EQ(chmod(home.c_str(), 0755), 0);
-        ASSERT_EQ(chmod((home / "para").c_str(), 0755), 0);
-        const std::string lockFile = (home / "para" / "x.lock").string();
-        std::ofstream(lockFile).close();
-        ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
-        const ino_t old = InodeOf(lockFile);
-        std::vector<std::string> held;
-        if (c.folder)
-            held.push_back((home / "para").string());
-        if (c.file)
-            held.push_back(lockFile);
-        if (c.enclosing)
-            held.push_back(home.string());
-        testsupport::OtherUsersLocks foreign(kNobody, held);
-        ASSERT_EQ(foreign.Held(), static_cast<int>(held.size()));
+    for (const auto& h : holders)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(h.name) + ", " + c.name);
+            const fs::path home = m_dir / "home";
+            fs::remove_all(home);
+            fs::create_directories(home / "para");
+            ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+            ASSERT_EQ(chmod((home / "para").c_str(), 0755), 0);
+            const std::string lockFile = (home / "para" / "x.lock").string();
+            std::ofstream(lockFile).close();
+            ASSERT_EQ(chmod(lockFile.c_str(), 0644), 0);
+            const ino_t old = InodeOf(lockFile);
+            std::vector<std::string> held;
+            if (c.folder)
+                held.push_back((home / "para").string());
+            if (c.file)
+                held.push_back(lockFile);
+            if (c.enclosing)
+                held.push_back(home.string());
+            testsupport::OtherUsersLocks foreign(h.user, held, h.takerEnds);
+            ASSERT_EQ(foreign.Held(), static_cast<int>(held.size()));
 
-        platform::FolderLock lock;
-        ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(lock.Acquire(5000)) << lock.Refusal();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "nothing waited for";
-        EXPECT_TRUE(lock.StillHeld());
-        // The lock file relied on is one only its owner has ever been able to open.
-        EXPECT_NE(InodeOf(lockFile), old) << "a new lock file";
-        EXPECT_EQ(ModeOf("home/para/x.lock"), 0600u);
-        EXPECT_EQ(ModeOf("home/para"), 0700u);
-        EXPECT_EQ(OpenableByAnotherUser((home / "para").string(), lockFile), 0);
-        std::vector<std::string> entries;
-        for (const auto& entry : fs::directory_iterator(home / "para"))
-            entries.push_back(entry.path().filename().string());
-        EXPECT_EQ(entries, std::vector<std::string>{"x.lock"}) << "nothing else left in the folder";
+            platform::FolderLock lock;
+            ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(lock.Acquire(5000)) << lock.Refusal();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "nothing waited for";
+            EXPECT_TRUE(lock.StillHeld());
+            // The lock file relied on is one only its owner has ever been able to open.
+            EXPECT_NE(InodeOf(lockFile), old) << "a new lock file";
+            EXPECT_EQ(ModeOf("home/para/x.lock"), 0600u);
+            EXPECT_EQ(ModeOf("home/para"), 0700u);
+            EXPECT_EQ(OpenableByAnotherUser((home / "para").string(), lockFile), 0);
+            std::vector<std::string> entries;
+            for (const auto& entry : fs::directory_iterator(home / "para"))
+                entries.push_back(entry.path().filename().string());
+            EXPECT_EQ(entries, std::vector<std::string>{"x.lock"}) << "nothing else left in the folder";
 
-        // A second run of the owner still waits for the first.
-        platform::FolderLock second;
-        ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
-        EXPECT_FALSE(second.Acquire(50));
-        EXPECT_EQ(second.Refusal(), "");
-    }
+            // A second run of the owner still waits for the first.
+            platform::FolderLock second;
+            ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
+            EXPECT_FALSE(second.Acquire(50));
+            EXPECT_EQ(second.Refusal(), "");
+        }
+}
+
+TEST_F(FolderLockTest, WhatIsFoundChangedIsNamedForWhatItIs)
+{
+    using Change = platform::FolderLock::Change;
+    const fs::path home = m_dir / "home";
+    fs::create_directories(home);
+    const std::string lockFile = (home / "para" / "x.lock").string();
+    platform::FolderLock lock;
+    ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
+    ASSERT_TRUE(lock.Acquire(0));
+    EXPECT_EQ(lock.WhatChanged(), Change::None);
+
+    // The folder moved away and back over and over, with the lock file in it as it was: only the folder is found
+    // changed, however the looks fall between the moves.
+    std::atomic<bool> stop{false};
+    std::thread mover([&] {
+        while (!stop) {
+            rename((home / "para").c_str(), (home / "away").c_str());
+            rename((home / "away").c_str(), (home / "para").c_str());
+        }
+    });
+    int found[3] = {};
+    for (int look = 0; look < 20000; ++look)
+        ++found[static_cast<int>(lock.WhatChanged())];
+    stop = true;
+    mover.join();
+    EXPECT_EQ(found[static_cast<int>(Change::LockFile)], 0);
+    EXPECT_GT(found[static_cast<int>(Change::Folder)], 0);
+    ASSERT_TRUE(fs::exists(lockFile));
+    EXPECT_EQ(lock.WhatChanged(), Change::None);
+
+    fs::copy_file(lockFile, lockFile + ".copy");
+    fs::rename(lockFile + ".copy", lockFile);
+    EXPECT_EQ(lock.WhatChanged(), Change::LockFile);
+    CopyFolder(home / "para", home / "para.copy");
+    fs::rename(home / "para", home / "para.moved");
+    fs::rename(home / "para.copy", home / "para");
+    EXPECT_EQ(lock.WhatChanged(), Change::Folder);
 }
 
 TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnceNamingItsHolder)
@@ -332,6 +387,8 @@ TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnc
     ASSERT_EQ(chmod((home / "para").c_str(), 0555), 0);
     testsupport::OtherUsersLocks foreign(kNobody, {lockFile});
     ASSERT_EQ(foreign.Held(), 1);
+    testsupport::LockTraffic traffic;
+    ASSERT_TRUE(traffic.Started());
 
     // The owner's run, in a process of its own: what it was refused, and how long it took.
     int report[2];

@@ -3,13 +3,14 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
 
-OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& paths)
+OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& paths, bool takerEnds)
 {
     int ready[2];
     int stay[2];
@@ -27,11 +28,30 @@ OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& pat
         close(stay[1]);
         if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
             _exit(100);
-        char held = 0;
+        int fds[16];
+        int opened = 0;
         for (const std::string& path : paths) {
-            const int fd = open(path.c_str(), O_RDONLY);
-            if (fd >= 0 && flock(fd, LOCK_SH | LOCK_NB) == 0)
-                ++held;
+            if (opened < 16)
+                fds[opened++] = open(path.c_str(), O_RDONLY);
+        }
+        const auto lockAll = [&fds, opened] {
+            char held = 0;
+            for (int i = 0; i < opened; ++i)
+                held += fds[i] >= 0 && flock(fds[i], LOCK_SH | LOCK_NB) == 0;
+            return held;
+        };
+        char held = 0;
+        if (!takerEnds) {
+            held = lockAll();
+        } else {
+            // The locks belong to the descriptors, which this process keeps; the process listed as their holder ends.
+            const pid_t taker = fork();
+            if (taker == 0)
+                _exit(lockAll());
+            int status = 0;
+            if (taker < 0 || waitpid(taker, &status, 0) != taker || !WIFEXITED(status))
+                _exit(102);
+            held = static_cast<char>(WEXITSTATUS(status));
         }
         if (write(ready[1], &held, 1) != 1)
             _exit(101);
@@ -53,6 +73,47 @@ OtherUsersLocks::~OtherUsersLocks()
 {
     if (m_stay >= 0)
         close(m_stay);  // the process ends, and its locks with it
+    if (m_pid > 0)
+        waitpid(m_pid, nullptr, 0);
+}
+
+LockTraffic::LockTraffic()
+{
+    int stay[2];
+    if (pipe2(stay, O_CLOEXEC) != 0)
+        return;
+    // Files of its own, each locked and let go in turn, so that the lines of the list keep moving.
+    constexpr int kFiles = 8;
+    int fds[kFiles];
+    for (int& fd : fds)
+        fd = open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    m_pid = fork();
+    if (m_pid == 0) {
+        // Only system calls from here on: the test process may have other threads.
+        close(stay[1]);
+        struct pollfd end {
+            stay[0], POLLIN, 0
+        };
+        while (poll(&end, 1, 0) == 0) {
+            for (const int fd : fds)
+                flock(fd, LOCK_EX);
+            for (const int fd : fds)
+                flock(fd, LOCK_UN);
+        }
+        _exit(0);
+    }
+    for (const int fd : fds) {
+        if (fd >= 0)
+            close(fd);
+    }
+    close(stay[0]);
+    m_stay = stay[1];
+}
+
+LockTraffic::~LockTraffic()
+{
+    if (m_stay >= 0)
+        close(m_stay);
     if (m_pid > 0)
         waitpid(m_pid, nullptr, 0);
 }

@@ -9,13 +9,16 @@ namespace testsupport {
 
 // A process of another user (root only) that opened folders and files while their modes let it, and holds a shared
 // flock on each for as long as this object lives, as another local user's program could.
+// Where takerEnds, the locks are taken by a short-lived process of its own, which ends at once, while it keeps the
+// descriptors, as a shell does after `exec 9<DIR; flock -s 9`.
 class OtherUsersLocks {
 public:
-    OtherUsersLocks(uid_t user, const std::vector<std::string>& paths);
+    OtherUsersLocks(uid_t user, const std::vector<std::string>& paths, bool takerEnds = false);
     ~OtherUsersLocks();
     OtherUsersLocks(const OtherUsersLocks&) = delete;
     OtherUsersLocks& operator=(const OtherUsersLocks&) = delete;
 
+    // The process that keeps the descriptors.
     pid_t Pid() const { return m_pid; }
     // How many of the paths it holds a lock on; -1 when it could not be started.
     int Held() const { return m_held; }
@@ -24,6 +27,23 @@ private:
     pid_t m_pid = -1;
     int m_stay = -1;
     int m_held = -1;
+};
+
+// A process of this user that takes and drops flocks of files of its own in a loop for as long as this object lives,
+// as busy programs beside a run do: the system's list of locks changes under whoever reads it.
+class LockTraffic {
+public:
+    LockTraffic();
+    ~LockTraffic();
+    LockTraffic(const LockTraffic&) = delete;
+    LockTraffic& operator=(const LockTraffic&) = delete;
+
+    // Whether it runs.
+    bool Started() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = -1;
+    int m_stay = -1;
 };
 
 }  // namespace testsupport

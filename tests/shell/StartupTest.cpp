@@ -481,7 +481,7 @@ TEST_F(StartupTest, ALockFileThatCannotBeTakenEndsTheRunWithTheCommandsOwnFailur
     EXPECT_FALSE(m_home.Exists("nowhere"));
 }
 
-TEST_F(StartupTest, AnotherUsersPrivateLockFileOrWorkingFolderEndsTheRunWithTheCommandsOwnFailure)
+TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to run the program as another user";
@@ -492,32 +492,19 @@ TEST_F(StartupTest, AnotherUsersPrivateLockFileOrWorkingFolderEndsTheRunWithTheC
     ASSERT_EQ(chown(runtime.c_str(), 65534, 65534), 0);
     ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
     m_home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
-    // The program folder is the other user's own; only its working folder is not.
+    // The program folder is the other user's own; only its working folder, which every user of the installation
+    // may work in, is the first user's.
     ASSERT_EQ(chown(m_home.Dir().c_str(), 65534, 65534), 0);
-    const struct {
-        const char* name;
-        uid_t folderOwner;
-        std::string reason;
-    } cases[] = {
-        // A working folder of the other user with a lock file this user may not open in it.
-        {"another user's lock file", 65534, "the lock file " + m_home.Path("para/morv9274.lock") + " cannot be opened"},
-        // A working folder every user of the installation may work in, which is the first user's.
-        {"another user's working folder", 0,
-         "the working folder " + m_home.Path("para") + " belongs to user 0, not to this user (65534)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(chown(m_home.Path("para").c_str(), c.folderOwner, c.folderOwner), 0);
-        ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0777), 0);
-        ASSERT_EQ(chmod(m_home.Path("para/morv9274.lock").c_str(), 0600), 0);
-        m_home.RunAsUser(65534);
-        ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
-        m_home.RunAsUser(0);
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
-        EXPECT_NE(m_home.ReadFile("stderr.txt").find(c.reason), std::string::npos) << m_home.ReadFile("stderr.txt");
-        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
-    }
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0777), 0);
+    m_home.RunAsUser(65534);
+    ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    m_home.RunAsUser(0);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string reason =
+        "the working folder " + m_home.Path("para") + " belongs to user 0, not to this user (65534)";
+    EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
 
 TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsFailure)
@@ -525,6 +512,9 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
     SaveNewSet();
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string persons = m_home.ReadFile("plant.pvl");
+    // Other programs take and drop locks all the while: each run names the holder once all the same.
+    testsupport::LockTraffic traffic;
+    ASSERT_TRUE(traffic.Started());
     // Another run works on the program folder for longer than anyone waits.
     const int held = open(m_home.Path("para/morv9274.lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
@@ -798,41 +788,85 @@ TEST_F(StartupTest, AWorkingFolderReplacedUnderARunLetsNoSecondRunInAndTheFirstW
     EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the second run's new set";
 }
 
-TEST_F(StartupTest, AnotherUsersOldDescriptorsOfTheWorkingFolderAndLockFileHoldNoRun)
+TEST_F(StartupTest, OldDescriptorsOfTheProgramFolderThatNoLivingRunOfThisUserKeepsHoldNoRun)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to play another local user";
     // The working folder made by hand with umask 022, and the lock file an earlier version made, readable for all:
-    // another local user opens both and keeps a lock on each.
+    // another local user opens both and the program folder, and keeps a lock on each; or a process that took the
+    // locks has ended while another keeps its descriptors (`exec 9<para; flock -s 9` in a shell), of any user.
+    const struct {
+        const char* name;
+        uid_t user;
+        bool takerEnds;
+    } holders[] = {
+        {"another user's process", kNobody, false},
+        {"another user's ended process", kNobody, true},
+        {"this user's ended process", 0, true},
+    };
     const std::string folder = m_home.Path("para");
     const std::string lock = m_home.Path("para/morv9274.lock");
-    std::filesystem::create_directories(folder);
-    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    m_home.WriteFile("para/morv9274.lock", "");
-    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
-    const ino_t old = InodeOf(lock);
-    testsupport::OtherUsersLocks other(kNobody, {folder, lock, m_home.Dir().string()});
-    ASSERT_EQ(other.Held(), 3);
+    for (const auto& h : holders) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(m_home.Path("plant.pvl"));
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+        m_home.WriteFile("para/morv9274.lock", "");
+        ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+        const ino_t old = InodeOf(lock);
+        testsupport::OtherUsersLocks other(h.user, {folder, lock, m_home.Dir().string()}, h.takerEnds);
+        ASSERT_EQ(other.Held(), 3);
 
-    // Every run of the owner goes on at once, without waiting for what another user holds.
-    for (const char* command : {"new", "save", "close"}) {
-        SCOPED_TRACE(command);
-        const auto start = std::chrono::steady_clock::now();
-        ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "nothing waited for";
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(JoinLines(result.boxes), "");
-        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+        // Every run of the owner goes on at once, without waiting for what no run of the owner's holds.
+        for (const char* command : {"new", "save", "close"}) {
+            SCOPED_TRACE(std::string(h.name) + ", " + command);
+            const auto start = std::chrono::steady_clock::now();
+            ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "nothing waited for";
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(JoinLines(result.boxes), "");
+            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+        }
+        SCOPED_TRACE(h.name);
+        EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u);
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
+        // The lock file relied on is a new one, which only its owner has ever been able to open.
+        EXPECT_NE(InodeOf(lock), old);
+        struct stat st {};
+        ASSERT_EQ(stat(lock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_EQ(stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
     }
-    EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u);
-    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
-    // The lock file relied on is a new one, which only its owner has ever been able to open.
-    EXPECT_NE(InodeOf(lock), old);
+}
+
+TEST_F(StartupTest, AnotherUsersLockFileTheOwnerCannotOpenInItsWorkingFolderMakesWayForOneOfItsOwn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    // The owner's program and working folders, and in the latter a lock file of root's that the owner may not even
+    // open.
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    std::filesystem::create_directories(m_home.Path("para"));
+    m_home.WriteFile("para/morv9274.lock", "");
+    ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
+    ASSERT_EQ(chown(m_home.Dir().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(m_home.Path("para").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0700), 0);
+    const ino_t old = InodeOf(lock);
+    ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-nobody", kNobody));
+    m_home.RunAsUser(kNobody);
+    ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    m_home.RunAsUser(0);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), "");
+    EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the run's new set";
     struct stat st {};
-    ASSERT_EQ(stat(lock.c_str(), &st), 0);
+    ASSERT_EQ(lstat(lock.c_str(), &st), 0);
+    EXPECT_NE(st.st_ino, old) << "a lock file of the owner's own";
+    EXPECT_EQ(st.st_uid, kNobody);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    ASSERT_EQ(stat(folder.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
 }
 
 TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesItsHolder)
@@ -851,6 +885,8 @@ TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesIts
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     testsupport::OtherUsersLocks other(kNobody, {lock});
     ASSERT_EQ(other.Held(), 1);
+    testsupport::LockTraffic traffic;
+    ASSERT_TRUE(traffic.Started());
     ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-owner", kOwner));
     m_home.RunAsUser(kOwner);
     const auto start = std::chrono::steady_clock::now();
