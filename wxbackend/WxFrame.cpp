@@ -9,6 +9,8 @@
 
 #include <wx/scrolwin.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -81,6 +83,17 @@ public:
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
     // placement once the toolkit's burst of events is over (it is what WINDOW.ini keeps).
+    //
+    // The window manager carries out the program's own requests later, and the events on the way tell of states the
+    // program has already left or not yet reached (a frame asked to come up maximised is normal for a while, one
+    // just centred still stands where it was created). So only a change of the toolkit's own state is a person's,
+    // and what the model learns is not given back to the frame: a later event tells where it stands at last.
+    //
+    // The size is the outer frame both ways. Until the window manager has framed the window the toolkit estimates
+    // the frame's edges, so the window it gives the stored size may be a few pixels off, and once the real edges
+    // are known the outer size it reports has grown by as much. A window still as large as the program made it
+    // means the person did not resize: the model keeps its size, and the frame is given that size again now that
+    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew.
     void Placed()
     {
         if (Backend().Mirroring() || m_placementPending || !m_frame->IsShown())
@@ -89,16 +102,87 @@ public:
         Defer([this] {
             m_placementPending = false;
             platform::WindowData* data = Data();
-            int showCmd = m_frame->IsIconized() ? SW_SHOWMINIMIZED
-                : m_frame->IsMaximized()        ? SW_SHOWMAXIMIZED
-                                                : SW_SHOWNORMAL;
-            CRect normal = data->normalRect;
-            if (showCmd == SW_SHOWNORMAL) {
-                wxRect r = m_frame->GetRect();
-                normal = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+            // The events of a frame the window manager has not shown yet tell nothing a person did.
+            if (!data || !gtk_widget_get_mapped(m_frame->GetHandle()))
+                return;
+            const int shown = m_frame->IsIconized() ? SW_SHOWMINIMIZED
+                : m_frame->IsMaximized()            ? SW_SHOWMAXIMIZED
+                                                    : SW_SHOWNORMAL;
+            WINDOWPLACEMENT placement;
+            Wnd().GetWindowPlacement(&placement);
+            int showCmd = static_cast<int>(placement.showCmd);
+            if (shown != m_shownState) {
+                m_shownState = shown;
+                showCmd = shown;
+                m_settled = true;
             }
+            CRect normal = data->normalRect;
+            if (showCmd == SW_SHOWNORMAL && shown == SW_SHOWNORMAL) {
+                // Asked of the X server now: the toolkit's own idea of the place may come from an event of before the
+                // program's last move.
+                GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());
+                GdkRectangle outer;
+                gdk_window_get_frame_extents(window, &outer);
+                const wxSize inner(gdk_window_get_width(window), gdk_window_get_height(window));
+                // Until its window has once had a size the program asked for, the frame is still coming up. Meanwhile
+                // the toolkit may have changed its request itself, once it learned the frame's edges.
+                if (!m_settled)
+                    KeepInnerSize();
+                const bool asked = inner == m_placedInner || inner == m_formerInner;
+                m_settled = m_settled || asked;
+                if (!m_settled)
+                    return;
+                // Where it first stands is the window manager's choice, made before the start-up centred it.
+                if (!m_placedOnScreen) {
+                    m_placedOnScreen = true;
+                    PlaceFrame(data->normalRect);
+                    return;
+                }
+                if (!asked) {
+                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
+                } else {
+                    normal = CRect(CPoint(outer.x, outer.y), normal.Size());
+                    if (inner == m_placedInner &&
+                        wxSize(outer.width, outer.height) != wxSize(normal.Width(), normal.Height()))
+                        SizeFrame(normal.Size());
+                }
+            }
+            m_reporting = true;
             platform::UserInput::PlaceWindow(Wnd(), normal, showCmd);
+            m_reporting = false;
         });
+    }
+
+    // The size the toolkit asks of the frame's window, without the edges the window manager draws around it. The
+    // one asked before is kept too: the window manager may not have carried out the last request yet.
+    void KeepInnerSize()
+    {
+        wxSize inner;
+        m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        if (inner != m_placedInner) {
+            m_formerInner = m_placedInner;
+            m_placedInner = inner;
+        }
+    }
+
+    // Gives the frame the outer size and place of the model's normal placement.
+    void PlaceFrame(const CRect& r)
+    {
+        WxBackend::Guard guard;
+        m_frame->SetSize(r.left, r.top, r.Width(), r.Height());
+        // The toolkit moves the window only where its own idea of the place differs, which may be behind the
+        // window manager's.
+        if (gtk_widget_get_realized(m_frame->GetHandle()))
+            gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
+        KeepInnerSize();
+    }
+
+    // The same, where the frame stands now.
+    void SizeFrame(const CSize& size)
+    {
+        WxBackend::Guard guard;
+        m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
+        KeepInnerSize();
     }
 
     wxWindow* Widget() const override { return m_frame; }
@@ -115,8 +199,8 @@ public:
             ShowEnabled();
         if (change == WindowChange::Created || change == WindowChange::Placement) {
             const CRect& r = data->normalRect;
-            if (r.Width() > 0 && r.Height() > 0)
-                m_frame->SetSize(r.left, r.top, r.Width(), r.Height());
+            if (r.Width() > 0 && r.Height() > 0 && !m_reporting)
+                PlaceFrame(r);
         }
         if (change == WindowChange::Created || change == WindowChange::Visibility) {
             bool visible = (data->style & WS_VISIBLE) != 0;
@@ -270,6 +354,12 @@ public:
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
     bool m_showFocusPending = false;
     bool m_placementPending = false;
+    bool m_placedOnScreen = false;     // the frame has been put where the model places it since it came up
+    bool m_settled = false;            // the frame's window has had a size the program asked for
+    bool m_reporting = false;          // the model is learning the frame's placement from the toolkit
+    int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
+    wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
+    wxSize m_formerInner;              // and the one before
 };
 
 // wx key codes to the virtual keys of the accelerator tables.
