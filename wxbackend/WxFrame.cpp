@@ -135,10 +135,8 @@ public:
                 // Where it first stands is the window manager's choice, made before the start-up centred it.
                 if (!m_placedOnScreen) {
                     m_placedOnScreen = true;
-                    PlaceFrame(data->normalRect);
-                    return;
-                }
-                if (!asked) {
+                    PlaceFrame(normal);
+                } else if (!asked) {
                     normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 } else {
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
