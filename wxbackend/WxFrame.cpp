@@ -79,6 +79,12 @@ public:
         m_frame->Bind(wxEVT_MOVE, placed);
         m_frame->Bind(wxEVT_ICONIZE, placed);
         m_frame->Bind(wxEVT_MAXIMIZE, placed);
+        g_signal_connect(m_frame->GetHandle(), "map-event",
+                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer mirror) -> gboolean {
+                             static_cast<FrameMirror*>(mirror)->Mapped();
+                             return FALSE;
+                         }),
+                         this);
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
@@ -87,7 +93,8 @@ public:
     // The window manager carries out the program's own requests later, and the events on the way tell of states the
     // program has already left or not yet reached (a frame asked to come up maximised is normal for a while, one
     // just centred still stands where it was created). So only a change of the toolkit's own state is a person's,
-    // and what the model learns is not given back to the frame: a later event tells where it stands at last.
+    // the place and size are asked of the X server when the burst is over, and what the model learns is not given
+    // back to the frame: a later event tells where it stands at last.
     //
     // The size is the outer frame both ways. Until the window manager has framed the window the toolkit estimates
     // the frame's edges, so the window it gives the stored size may be a few pixels off, and once the real edges
@@ -102,8 +109,7 @@ public:
         Defer([this] {
             m_placementPending = false;
             platform::WindowData* data = Data();
-            // The events of a frame the window manager has not shown yet tell nothing a person did.
-            if (!data || !gtk_widget_get_mapped(m_frame->GetHandle()))
+            if (!data || !m_mapped)
                 return;
             const int shown = m_frame->IsIconized() ? SW_SHOWMINIMIZED
                 : m_frame->IsMaximized()            ? SW_SHOWMAXIMIZED
@@ -111,32 +117,24 @@ public:
             WINDOWPLACEMENT placement;
             Wnd().GetWindowPlacement(&placement);
             int showCmd = static_cast<int>(placement.showCmd);
+            bool restored = false;
             if (shown != m_shownState) {
+                restored = shown == SW_SHOWNORMAL;
                 m_shownState = shown;
                 showCmd = shown;
-                m_settled = true;
             }
             CRect normal = data->normalRect;
-            if (showCmd == SW_SHOWNORMAL && shown == SW_SHOWNORMAL) {
-                // Asked of the X server now: the toolkit's own idea of the place may come from an event of before the
-                // program's last move.
+            if (restored) {
+                // As restoring does: the frame takes the normal placement again.
+                PlaceFrame(normal);
+            } else if (showCmd == SW_SHOWNORMAL && shown == SW_SHOWNORMAL) {
                 GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());
                 GdkRectangle outer;
                 gdk_window_get_frame_extents(window, &outer);
-                const wxSize inner(gdk_window_get_width(window), gdk_window_get_height(window));
-                // Until its window has once had a size the program asked for, the frame is still coming up. Meanwhile
-                // the toolkit may have changed its request itself, once it learned the frame's edges.
-                if (!m_settled)
-                    KeepInnerSize();
+                wxSize inner;
+                gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
                 const bool asked = inner == m_placedInner || inner == m_formerInner;
-                m_settled = m_settled || asked;
-                if (!m_settled)
-                    return;
-                // Where it first stands is the window manager's choice, made before the start-up centred it.
-                if (!m_placedOnScreen) {
-                    m_placedOnScreen = true;
-                    PlaceFrame(normal);
-                } else if (!asked) {
+                if (!asked) {
                     normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 } else {
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
@@ -149,6 +147,20 @@ public:
             platform::UserInput::PlaceWindow(Wnd(), normal, showCmd);
             m_reporting = false;
         });
+    }
+
+    // The window manager has shown the frame, at a place of its own choice made before the start-up centred the
+    // frame: it is put where the model places it. The toolkit may meanwhile have changed the size it asks for the
+    // window itself, once it learned the frame's edges.
+    void Mapped()
+    {
+        if (m_mapped)
+            return;
+        m_mapped = true;
+        KeepInnerSize();
+        platform::WindowData* data = Data();
+        if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
+            PlaceFrame(data->normalRect);
     }
 
     // The size the toolkit asks of the frame's window, without the edges the window manager draws around it. The
@@ -352,8 +364,7 @@ public:
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
     bool m_showFocusPending = false;
     bool m_placementPending = false;
-    bool m_placedOnScreen = false;     // the frame has been put where the model places it since it came up
-    bool m_settled = false;            // the frame's window has had a size the program asked for
+    bool m_mapped = false;             // the window manager has shown the frame
     bool m_reporting = false;          // the model is learning the frame's placement from the toolkit
     int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
     wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
