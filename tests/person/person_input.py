@@ -1515,7 +1515,34 @@ class FrameWalk(Walk):
         stored = self.stored()
         if stored[0] != 1 or stored[3:] != [749, 603]:
             raise Failure("the restored frame stored %s, not 1 with the normal size 749 x 603" % stored)
+        # Resized by the person with the window manager's corner grip, it is stored at the size it has with its edges
+        # and comes back at that size.
+        self.start()
+        size = self.drag_corner(-120, -70)
+        self.close_by_box()
+        stored = self.stored()
+        if stored[0] != 1 or stored[3:] != list(size):
+            raise Failure("the resized frame of %s stored %s" % (size, stored))
+        before = open(ini, "rb").read()
+        self.start()
+        self.expect_outer_size("the resized frame's next run", size)
+        self.close_by_box()
+        if open(ini, "rb").read() != before:
+            raise Failure("the resized frame's next run changed WINDOW.ini to %s" % self.stored())
         return self.opened
+
+    def drag_corner(self, dx, dy):
+        """The person drags the frame's bottom right corner by (dx, dy); the frame's new size with its edges."""
+        (x, y, w, h), top = self.title_bar()
+        # At a hand's pace: the window manager takes the press, then the pointer's way in a few steps.
+        steps = ["mousemove", str(x + w - 2), str(y + h - 2), "sleep", "0.2", "mousedown", "1", "sleep", "0.2"]
+        for i in range(1, 6):
+            steps += ["mousemove", str(x + w - 2 + dx * i // 5), str(y + h - 2 + dy * i // 5), "sleep", "0.1"]
+        self.p.x("xdotool", *steps, "mouseup", "1")
+        self.p.wait_for(lambda: self.title_bar()[0][2:] == (w + dx, h + dy), 10,
+                        "dragging the frame's corner did not resize it by %d x %d" % (dx, dy))
+        self.p.settle()
+        return w + dx, h + dy
 
     def stored(self):
         with open(self.p.path("WINDOW.ini"), "rb") as ini:
