@@ -79,12 +79,14 @@ public:
         m_frame->Bind(wxEVT_MOVE, placed);
         m_frame->Bind(wxEVT_ICONIZE, placed);
         m_frame->Bind(wxEVT_MAXIMIZE, placed);
-        g_signal_connect(m_frame->GetHandle(), "map-event",
-                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer mirror) -> gboolean {
-                             static_cast<FrameMirror*>(mirror)->Mapped();
-                             return FALSE;
-                         }),
-                         this);
+        // The frame's window may outlive its mirror: the handler finds the mirror by the window's handle.
+        g_signal_connect(
+            m_frame->GetHandle(), "map-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) -> gboolean {
+                if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
+                    frame->Mapped();
+                return FALSE;
+            }),
+            static_cast<gpointer>(hwnd));
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
