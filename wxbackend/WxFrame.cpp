@@ -9,6 +9,8 @@
 
 #include <wx/scrolwin.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -77,10 +79,30 @@ public:
         m_frame->Bind(wxEVT_MOVE, placed);
         m_frame->Bind(wxEVT_ICONIZE, placed);
         m_frame->Bind(wxEVT_MAXIMIZE, placed);
+        // The frame's window may outlive its mirror: the handler finds the mirror by the window's handle.
+        g_signal_connect(
+            m_frame->GetHandle(), "map-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) -> gboolean {
+                if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
+                    frame->Mapped();
+                return FALSE;
+            }),
+            static_cast<gpointer>(hwnd));
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
     // placement once the toolkit's burst of events is over (it is what WINDOW.ini keeps).
+    //
+    // The window manager carries out the program's own requests later, and the events on the way tell of states the
+    // program has already left or not yet reached (a frame asked to come up maximised is normal for a while, one
+    // just centred still stands where it was created). So only a change of the toolkit's own state is a person's,
+    // the place and size are asked of the X server when the burst is over, and what the model learns is not given
+    // back to the frame: a later event tells where it stands at last.
+    //
+    // The size is the outer frame both ways. Until the window manager has framed the window the toolkit estimates
+    // the frame's edges, so the window it gives the stored size may be a few pixels off, and once the real edges
+    // are known the outer size it reports has grown by as much. A window still as large as the program made it
+    // means the person did not resize: the model keeps its size, and the frame is given that size again now that
+    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew.
     void Placed()
     {
         if (Backend().Mirroring() || m_placementPending || !m_frame->IsShown())
@@ -89,16 +111,90 @@ public:
         Defer([this] {
             m_placementPending = false;
             platform::WindowData* data = Data();
-            int showCmd = m_frame->IsIconized() ? SW_SHOWMINIMIZED
-                : m_frame->IsMaximized()        ? SW_SHOWMAXIMIZED
-                                                : SW_SHOWNORMAL;
-            CRect normal = data->normalRect;
-            if (showCmd == SW_SHOWNORMAL) {
-                wxRect r = m_frame->GetRect();
-                normal = CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+            if (!data || !m_mapped)
+                return;
+            const int shown = m_frame->IsIconized() ? SW_SHOWMINIMIZED
+                : m_frame->IsMaximized()            ? SW_SHOWMAXIMIZED
+                                                    : SW_SHOWNORMAL;
+            WINDOWPLACEMENT placement;
+            Wnd().GetWindowPlacement(&placement);
+            int showCmd = static_cast<int>(placement.showCmd);
+            bool restored = false;
+            if (shown != m_shownState) {
+                restored = shown == SW_SHOWNORMAL;
+                m_shownState = shown;
+                showCmd = shown;
             }
+            CRect normal = data->normalRect;
+            if (restored) {
+                // As restoring does: the frame takes the normal placement again.
+                PlaceFrame(normal);
+            } else if (showCmd == SW_SHOWNORMAL && shown == SW_SHOWNORMAL) {
+                GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());
+                GdkRectangle outer;
+                gdk_window_get_frame_extents(window, &outer);
+                wxSize inner;
+                gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
+                const bool asked = inner == m_placedInner || inner == m_formerInner;
+                if (!asked) {
+                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
+                } else {
+                    normal = CRect(CPoint(outer.x, outer.y), normal.Size());
+                    if (inner == m_placedInner &&
+                        wxSize(outer.width, outer.height) != wxSize(normal.Width(), normal.Height()))
+                        SizeFrame(normal.Size());
+                }
+            }
+            m_reporting = true;
             platform::UserInput::PlaceWindow(Wnd(), normal, showCmd);
+            m_reporting = false;
         });
+    }
+
+    // The window manager has shown the frame, at a place of its own choice made before the start-up centred the
+    // frame: it is put where the model places it. The toolkit may meanwhile have changed the size it asks for the
+    // window itself, once it learned the frame's edges.
+    void Mapped()
+    {
+        if (m_mapped)
+            return;
+        m_mapped = true;
+        KeepInnerSize();
+        platform::WindowData* data = Data();
+        if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
+            PlaceFrame(data->normalRect);
+    }
+
+    // The size the toolkit asks of the frame's window, without the edges the window manager draws around it. The
+    // one asked before is kept too: the window manager may not have carried out the last request yet.
+    void KeepInnerSize()
+    {
+        wxSize inner;
+        m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        if (inner != m_placedInner) {
+            m_formerInner = m_placedInner;
+            m_placedInner = inner;
+        }
+    }
+
+    // Gives the frame the outer size and place of the model's normal placement.
+    void PlaceFrame(const CRect& r)
+    {
+        WxBackend::Guard guard;
+        m_frame->SetSize(r.left, r.top, r.Width(), r.Height());
+        // The toolkit moves the window only where its own idea of the place differs, which may be behind the
+        // window manager's.
+        if (gtk_widget_get_realized(m_frame->GetHandle()))
+            gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
+        KeepInnerSize();
+    }
+
+    // The same, where the frame stands now.
+    void SizeFrame(const CSize& size)
+    {
+        WxBackend::Guard guard;
+        m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
+        KeepInnerSize();
     }
 
     wxWindow* Widget() const override { return m_frame; }
@@ -115,8 +211,8 @@ public:
             ShowEnabled();
         if (change == WindowChange::Created || change == WindowChange::Placement) {
             const CRect& r = data->normalRect;
-            if (r.Width() > 0 && r.Height() > 0)
-                m_frame->SetSize(r.left, r.top, r.Width(), r.Height());
+            if (r.Width() > 0 && r.Height() > 0 && !m_reporting)
+                PlaceFrame(r);
         }
         if (change == WindowChange::Created || change == WindowChange::Visibility) {
             bool visible = (data->style & WS_VISIBLE) != 0;
@@ -270,6 +366,11 @@ public:
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
     bool m_showFocusPending = false;
     bool m_placementPending = false;
+    bool m_mapped = false;             // the window manager has shown the frame
+    bool m_reporting = false;          // the model is learning the frame's placement from the toolkit
+    int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
+    wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
+    wxSize m_formerInner;              // and the one before
 };
 
 // wx key codes to the virtual keys of the accelerator tables.

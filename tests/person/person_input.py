@@ -28,9 +28,12 @@ over a blank place changes no control and scrolls the form; a click opens a list
 program and the toolkit, a click on another row picks it, and Tab goes on to the next stop; a click and Escape give
 the list the focus, and the first letters of an item typed into it (or one letter twice) select that item (or what
 the form makes of a pick of it).
+A fifth walk, the frame walk (--walks frame), once on the first case of "param": the frame closed with the close box
+of the window manager's title bar keeps WINDOW.ini as it is run after run; maximised with a double click on the title,
+it is stored maximised at its normal size and comes back maximised; restored again, it is stored as shown normally.
 Standard error must hold no warning of the toolkit.
 
-usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists]
+usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists,frame]
 """
 import argparse
 import ctypes
@@ -1581,6 +1584,138 @@ def lists_in_dialog(walk, caption):
     lists_walk(walk, "dialog %r" % caption, "active")
 
 
+class FrameWalk(Walk):
+    """The frame's size and show state from run to run, as WINDOW.ini keeps them: the person closes the frame with the
+    close box of the window manager's title bar and maximises and restores it with a double click on the title."""
+
+    ONCE = True
+    PLAIN_RUNS = 5
+
+    def run(self):
+        self.p.use_drawing(self.drawing)
+        ini = self.p.path("WINDOW.ini")
+        if os.path.exists(ini):
+            os.remove(ini)
+        self.start()
+        self.close_by_box()
+        stored = self.stored()
+        if stored[0] != 1 or stored[3:] != [749, 603]:
+            raise Failure("the first close stored %s, not the default size shown normally" % stored)
+        # A frame nobody touched is stored as it was: not a byte of the file changes.
+        before = open(ini, "rb").read()
+        for run in range(self.PLAIN_RUNS):
+            self.start()
+            self.expect_outer_size("plain run %d" % (run + 1), (749, 603))
+            self.close_by_box()
+            after = open(ini, "rb").read()
+            if after != before:
+                raise Failure("plain run %d changed WINDOW.ini from %r to %r" % (run + 1, before, after))
+        # Maximised by the person, it comes back maximised and keeps the normal size.
+        self.start()
+        self.toggle_maximised(True)
+        self.close_by_box()
+        for run in ("maximised", "maximised again"):
+            stored = self.stored()
+            if stored[0] != 3 or stored[3:] != [749, 603]:
+                raise Failure("the %s frame stored %s, not 3 with the normal size 749 x 603" % (run, stored))
+            self.start()
+            self.p.wait_for(lambda: self.maximised(), 10, "the frame of WINDOW.ini's show state 3 is not maximised")
+            self.expect_outer_size("the maximised frame", None)
+            if run == "maximised":
+                self.close_by_box()
+        # Restored by the person, it is stored as shown normally, at the normal size.
+        self.toggle_maximised(False)
+        self.expect_outer_size("the restored frame", (749, 603))
+        self.close_by_box()
+        stored = self.stored()
+        if stored[0] != 1 or stored[3:] != [749, 603]:
+            raise Failure("the restored frame stored %s, not 1 with the normal size 749 x 603" % stored)
+        # Resized by the person with the window manager's corner grip, it is stored at the size it has with its edges
+        # and comes back at that size.
+        self.start()
+        size = self.drag_corner(-120, -70)
+        self.close_by_box()
+        stored = self.stored()
+        if stored[0] != 1 or stored[3:] != list(size):
+            raise Failure("the resized frame of %s stored %s" % (size, stored))
+        before = open(ini, "rb").read()
+        self.start()
+        self.expect_outer_size("the resized frame's next run", size)
+        self.close_by_box()
+        if open(ini, "rb").read() != before:
+            raise Failure("the resized frame's next run changed WINDOW.ini to %s" % self.stored())
+        return self.opened
+
+    def drag_corner(self, dx, dy):
+        """The person drags the frame's bottom right corner by (dx, dy); the frame's new size with its edges."""
+        (x, y, w, h), top = self.title_bar()
+        # At a hand's pace: the window manager takes the press, then the pointer's way in a few steps.
+        steps = ["mousemove", str(x + w - 2), str(y + h - 2), "sleep", "0.2", "mousedown", "1", "sleep", "0.2"]
+        for i in range(1, 6):
+            steps += ["mousemove", str(x + w - 2 + dx * i // 5), str(y + h - 2 + dy * i // 5), "sleep", "0.1"]
+        self.p.x("xdotool", *steps, "mouseup", "1")
+        self.p.wait_for(lambda: self.title_bar()[0][2:] == (w + dx, h + dy), 10,
+                        "dragging the frame's corner did not resize it by %d x %d" % (dx, dy))
+        self.p.settle()
+        return w + dx, h + dy
+
+    def stored(self):
+        with open(self.p.path("WINDOW.ini"), "rb") as ini:
+            return [int(line) for line in ini.read().split(b"\r\n") if line.strip()]
+
+    def frame_window(self):
+        found = []
+        self.p.wait_for(lambda: found.extend(w for w, name in self.p.window_names().items()
+                                             if name == "Vorna - morv9274") or found, 10, "the frame is not shown")
+        return found[0]
+
+    def maximised(self):
+        state = self.p.x("xprop", "-id", self.frame_window(), "_NET_WM_STATE")
+        return "_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state
+
+    def title_bar(self):
+        """The frame's outer place and size, and the height of the title bar the window manager draws."""
+        window = self.frame_window()
+        left, right, top, bottom = window_properties(self.p, window).get("_NET_FRAME_EXTENTS", [0, 0, 0, 0])
+        info = self.p.x("xwininfo", "-id", window)
+        x, y, w, h = (int(re.search(r"%s:\s+(-?\d+)" % name, info).group(1))
+                      for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        return (x - left, y - top, w + left + right, h + top + bottom), top
+
+    def expect_outer_size(self, what, size):
+        """The frame with the window manager's edges is `size` (None: the whole screen's width), once the window
+        manager has framed it."""
+        seen = []
+
+        def framed():
+            (x, y, w, h), top = self.title_bar()
+            seen.append((w, h))
+            return top > 0 and ((w, h) == size if size else w == SCREEN[0])
+        try:
+            self.p.wait_for(framed, 10, "")
+        except Failure:
+            raise Failure("%s: the frame measures %s with its edges, not %s" % (what, seen[-1:], size or "maximised"))
+
+    def close_by_box(self):
+        """A real click on the close box at the right end of the title bar; the run ends."""
+        self.p.wait_for(lambda: self.title_bar()[1] > 0, 10, "the window manager drew no title bar on the frame")
+        (x, y, w, h), top = self.title_bar()
+        self.p.x("xdotool", "mousemove", str(x + w - 12), str(y + top // 2), "click", "1")
+        try:
+            self.p.program.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Failure("a click on the close box did not end the run")
+        self.p.stop_program()
+
+    def toggle_maximised(self, maximised):
+        """A double click in the middle of the title bar, as a person maximises or restores a window."""
+        (x, y, w, h), top = self.title_bar()
+        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + top // 2), "click", "--repeat", "2", "1")
+        self.p.wait_for(lambda: self.maximised() == maximised, 10,
+                        "a double click on the title bar did not %s the frame" % ("maximise" if maximised else "restore"))
+        self.p.settle()
+
+
 class Layout:
     """The layout report of a window: its client area and its controls' places, on the screen. The report gives
     them in pixels of the window; where the window stands on the screen says a control's place read through the
@@ -2228,9 +2363,10 @@ def main():
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
                              "type: typing over the selected text of every edit field (dialogs: with buttons); "
-                             "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons)")
+                             "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons); "
+                             "frame: the frame's size and show state from run to run")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "pngtopnm", "localedef"):
+    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "pngtopnm", "localedef"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77
@@ -2241,10 +2377,15 @@ def main():
     failures, opened = [], 0
     person = Person(os.path.abspath(args.build), args.keep)
     person.verbose = args.verbose
-    walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk, "lists": ListsWalk}[name]
+    walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk, "lists": ListsWalk, "frame": FrameWalk}[name]
              for name in args.walks.split(",")]
     try:
+        ran = set()
         for case, kind in ((c, k) for c in cases for k in walks):
+            # A walk of the frame itself needs one case of "param".
+            if getattr(kind, "ONCE", False) and (kind in ran or case[0] != "param"):
+                continue
+            ran.add(kind)
             walk = kind(person, case)
             started = time.monotonic()
             try:
