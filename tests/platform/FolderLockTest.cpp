@@ -47,7 +47,7 @@ protected:
     fs::path m_dir;
 };
 
-constexpr uid_t kNobody = 65534;
+using testsupport::kNobody;
 
 // What a process of another user can open of a locked folder and its lock file, and so hold a lock on: 0 nothing,
 // 1 the folder, 2 the lock file, 3 both.
@@ -264,15 +264,7 @@ TEST_F(FolderLockTest, ALockNoLivingProcessOfThisUserHoldsKeepsNoRunWaiting)
     // Made by hand or by an earlier version: a folder others may enter and a lock file everyone may read. Another
     // user opens them before a run narrows the folder, and keeps a lock on each; or a process that took the locks
     // has ended, and another keeps its descriptors (a shell after `exec 9<para; flock -s 9`), of any user.
-    const struct {
-        const char* name;
-        uid_t user;
-        bool takerEnds;
-    } holders[] = {
-        {"another user's process", kNobody, false},
-        {"another user's ended process", kNobody, true},
-        {"this user's ended process", 0, true},
-    };
+    const auto& holders = testsupport::kStaleHolders;
     const struct {
         const char* name;
         bool folder;

@@ -29,6 +29,20 @@ private:
     int m_held = -1;
 };
 
+// Who keeps a lock that no living run of this user's holds: another user's process, or a process of either user
+// that took the lock and ended while another keeps its descriptors.
+struct StaleHolder {
+    const char* name;
+    uid_t user;
+    bool takerEnds;
+};
+inline constexpr uid_t kNobody = 65534;
+inline constexpr StaleHolder kStaleHolders[] = {
+    {"another user's process", kNobody, false},
+    {"another user's ended process", kNobody, true},
+    {"this user's ended process", 0, true},
+};
+
 // A process of this user that takes and drops flocks of files of its own in a loop for as long as this object lives,
 // as busy programs beside a run do: the system's list of locks changes under whoever reads it.
 class LockTraffic {

@@ -152,6 +152,19 @@ protected:
         return dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
     }
 
+    // A form of the frame, created, filled and switched in as the shown one; null when it cannot be created.
+    TestForm* ShowForm(CFrameWnd& frame)
+    {
+        CCreateContext context;
+        context.m_pCurrentDoc = frame.GetActiveDocument();
+        auto* form = new TestForm("A");
+        if (!form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), &frame, 0xE901, &context))
+            return nullptr;
+        form->SendMessage(WM_INITIALUPDATE);
+        SwitchView(frame, form);
+        return form;
+    }
+
     CWinApp app {"Model test"};
     platform::TestDriver driver;
 };
@@ -242,12 +255,8 @@ TEST_F(WindowModelTest, TheFocusComesBackToTheFormsControlWhenItsDialogEnds)
     };
     CFrameWnd* frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
-    CCreateContext context;
-    context.m_pCurrentDoc = frame->GetActiveDocument();
-    auto* form = new TestForm("A");
-    ASSERT_TRUE(form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, 0xE901, &context));
-    form->SendMessage(WM_INITIALUPDATE);
-    SwitchView(*frame, form);
+    TestForm* form = ShowForm(*frame);
+    ASSERT_NE(form, nullptr);
     CWnd* button = form->GetDlgItem(IDC_PUSH);
     for (const EndCase& c : cases) {
         ASSERT_TRUE(platform::UserInput::TakeFocus(*button));
@@ -280,12 +289,8 @@ TEST_F(WindowModelTest, AControlThatLostTheFocusByBeingDisabledOrHiddenGetsItBac
     };
     CFrameWnd* frame = OpenFrame();
     ASSERT_NE(frame, nullptr);
-    CCreateContext context;
-    context.m_pCurrentDoc = frame->GetActiveDocument();
-    auto* form = new TestForm("A");
-    ASSERT_TRUE(form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, 0xE901, &context));
-    form->SendMessage(WM_INITIALUPDATE);
-    SwitchView(*frame, form);
+    TestForm* form = ShowForm(*frame);
+    ASSERT_NE(form, nullptr);
     CWnd* combo = form->GetDlgItem(IDC_COMBO);
     CWnd* button = form->GetDlgItem(IDC_PUSH);
     for (const LossCase& c : cases) {

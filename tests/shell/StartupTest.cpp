@@ -686,7 +686,7 @@ TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReaso
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+using testsupport::kNobody;
 
 // A runtime folder of its own for a run as another user.
 void GiveRuntimeFolder(ProgramHome& home, const std::string& name, uid_t user)
@@ -795,15 +795,7 @@ TEST_F(StartupTest, OldDescriptorsOfTheProgramFolderThatNoLivingRunOfThisUserKee
     // The working folder made by hand with umask 022, and the lock file an earlier version made, readable for all:
     // another local user opens both and the program folder, and keeps a lock on each; or a process that took the
     // locks has ended while another keeps its descriptors (`exec 9<para; flock -s 9` in a shell), of any user.
-    const struct {
-        const char* name;
-        uid_t user;
-        bool takerEnds;
-    } holders[] = {
-        {"another user's process", kNobody, false},
-        {"another user's ended process", kNobody, true},
-        {"this user's ended process", 0, true},
-    };
+    const auto& holders = testsupport::kStaleHolders;
     const std::string folder = m_home.Path("para");
     const std::string lock = m_home.Path("para/morv9274.lock");
     for (const auto& h : holders) {
