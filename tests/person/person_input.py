@@ -1279,7 +1279,7 @@ class KeysWalk(Walk):
         radios = [IDS[name] for name in ("IDC_EINGANG_TYP", "IDC_EINGANG_TYP_ANALOG", "IDC_EINGANG_TYP_DIGITAL",
                                          "IDC_EINGANG_TYP_IMPULS")]
         # The case of an input object starts on the input form; its radios come once the form has filled itself.
-        if "radios" in KEYS_CHECKS_DONE or (self.name or "").split("$")[0] not in ("Eingang", "Sensorstatus"):
+        if "radios" in KEYS_CHECKS_DONE or (self.name or "").split("$")[0] != "Eingang":
             return
         KEYS_CHECKS_DONE.add("radios")
         deadline = time.monotonic() + 10
