@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <grp.h>
 #include <pwd.h>
-#include <string_view>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -43,7 +43,7 @@ bool GroupHasNoOtherMember(gid_t group, uid_t user)
         return false;
     if (found && found->gr_mem) {
         for (char** member = found->gr_mem; *member; ++member) {
-            if (!ownName || std::string_view(*member) != ownName)
+            if (!ownName || std::strcmp(*member, ownName) != 0)
                 return false;
         }
     }

@@ -233,14 +233,6 @@ HWND FindControl(HWND root, UINT id)
     return found.empty() ? nullptr : found.front();
 }
 
-HWND TopLevelOf(HWND hwnd)
-{
-    WindowData* data = Data(hwnd);
-    while (data && data->parent)
-        data = Data(data->parent);
-    return data ? data->hwnd : nullptr;
-}
-
 CString Describe(HWND hwnd)
 {
     WindowData* data = Data(hwnd);

@@ -112,9 +112,6 @@ std::vector<HWND> TopLevelWindows()
     return TheRegistry().topLevel;
 }
 
-namespace {
-
-// The top-level window a window lies in (itself for a top-level one), or null.
 HWND TopLevelOf(HWND hwnd)
 {
     WindowData* data = FindWindowData(hwnd);
@@ -122,8 +119,6 @@ HWND TopLevelOf(HWND hwnd)
         data = FindWindowData(data->parent);
     return data ? data->hwnd : nullptr;
 }
-
-}  // namespace
 
 HWND FocusWindow() { return TheRegistry().focus; }
 HWND CaptureWindow() { return TheRegistry().capture; }

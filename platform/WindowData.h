@@ -75,6 +75,8 @@ void BringToTop(HWND hwnd);
 
 // Per-thread interaction state.
 HWND FocusWindow();
+// The top-level window a window lies in (itself for a top-level one), or null.
+HWND TopLevelOf(HWND hwnd);
 void SetFocusWindow(HWND hwnd);
 HWND CaptureWindow();
 void SetCaptureWindow(HWND hwnd);
