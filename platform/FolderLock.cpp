@@ -1,24 +1,21 @@
-// The folder lock: flocks on the enclosing folder, the folder and an empty file in it, taken with a polling wait.
+// The folder lock: an exclusive flock on a lock file of this user's own, taken with a polling wait.
 #include "platform/FolderLock.h"
 
+#include "platform/FolderOwnership.h"
 #include "platform/Win32File.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,11 +23,11 @@ namespace platform {
 
 namespace {
 
-// Why what stands at the path could not be opened.
-std::string OpenRefusal(const std::string& path, int err)
+// Why what stands at the path could not be opened (err: the error of the open).
+std::string OpenRefusal(int folderFd, const std::string& name, int err)
 {
     struct stat named {};
-    if (err == ELOOP || (lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)))
+    if (err == ELOOP || (fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode)))
         return "is a symbolic link";
     if (err == EISDIR)
         return "is a folder";
@@ -44,138 +41,68 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the path still names the file open at fd (without following a link).
-bool StillNamed(int fd, const std::string& path)
+// Whether the entry name of the folder open at folderFd is the file open at fd (without following a link).
+bool NamedIn(int folderFd, const std::string& name, int fd)
 {
     struct stat locked {};
     struct stat named {};
-    return fd >= 0 && fstat(fd, &locked) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(named, locked);
+    return fd >= 0 && folderFd >= 0 && fstat(fd, &locked) == 0 &&
+        fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, locked);
 }
 
-// Takes what the group and others may do with a folder of this user.
-void MakePrivate(int fd, const struct stat& st)
+// Whether the path still names the folder open at fd (without following a last link).
+bool StillNamed(int fd, const std::string& path)
 {
-    if (st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        fchmod(fd, st.st_mode & S_IRWXU);
+    struct stat held {};
+    struct stat named {};
+    return fd >= 0 && fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(named, held);
 }
 
-// Whether a process of another user could have opened the file open at fd: it is another user's, or its mode lets
-// others read or write it. (Once narrowed, a mode no longer tells whether it ever did.)
+// Whether a process of another user could have opened the lock file open at fd: it is another user's, or its mode
+// or its access control list lets anyone else read or write it, or its group's bits are set at all. (Once narrowed,
+// a mode no longer tells whether it ever did.)
 bool OthersCouldOpen(int fd)
 {
     struct stat st {};
-    return fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) != 0;
+    return fstat(fd, &st) != 0 || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
+        !JudgeOpened(fd, geteuid(), kOpening).Alone();
 }
 
-// The effective user of a process; -1 when it cannot be looked at.
-long UserOfProcess(pid_t pid)
+std::string NameOfUser(uid_t uid)
 {
-    if (pid <= 0)
-        return -1;
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Uid:", 0) != 0)
-            continue;
-        std::istringstream fields(line.substr(4));
-        long real = -1;
-        long effective = -1;
-        fields >> real >> effective;
-        return fields ? effective : -1;
-    }
-    return -1;
-}
-
-bool IsThisUsers(const LockHolder& holder)
-{
-    return holder.uid == static_cast<long>(geteuid());
-}
-
-// Whether no holder is a living process of this user: a lock no run of this user's holds, which may never be let go.
-// An empty list says nothing: the holder's line may have been missed.
-bool NoRunOfThisUserHolds(const std::vector<LockHolder>& holders)
-{
-    return !holders.empty() && std::none_of(holders.begin(), holders.end(), IsThisUsers);
-}
-
-enum class Taken { Now, ByNoRun, ByRun };
-
-// Who holds the lock of fd that flock found taken. A holder that can no longer be looked at may have ended after
-// the list was read, taking its lock along, and a run of this user's may have taken the lock since: the list is read
-// again while a look at the lock itself does not settle it.
-Taken WhoTook(int fd, std::vector<LockHolder>& holders)
-{
-    for (int look = 0;; ++look) {
-        holders = FlockHolders(fd);
-        if (!NoRunOfThisUserHolds(holders))
-            return Taken::ByRun;
-        const bool unknown = std::any_of(holders.begin(), holders.end(), [](const LockHolder& h) { return h.uid < 0; });
-        if (!unknown || look == 3)
-            return Taken::ByNoRun;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return Taken::Now;
-    }
-}
-
-std::string DescribeAll(const std::vector<LockHolder>& holders)
-{
-    std::string text;
-    for (size_t i = 0; i < holders.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == holders.size() ? " and " : ", ") + holders[i].Describe();
-    return text;
-}
-
-}  // namespace
-
-std::string LockHolder::Describe() const
-{
-    std::string text = "process " + std::to_string(pid);
-    if (ended)
-        return text + ", which has ended";
-    if (uid < 0)
-        return text;
     struct passwd entry {};
     struct passwd* found = nullptr;
     char buffer[4096];
-    if (getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-        return text + " of user " + found->pw_name;
-    return text + " of user " + std::to_string(uid);
+    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
 }
 
-std::vector<LockHolder> FlockHolders(int fd)
+constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
+
+}  // namespace
+
+unsigned long long OwnPidNamespace()
 {
-    std::vector<LockHolder> holders;
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0)
-        return holders;
-    // "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF"; a process waiting for the lock has "->" before its type.
-    // The list comes a page per read, each page found again by its line number while other processes take and drop
-    // locks: a line may come twice, or not at all.
-    std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line)) {
-        std::istringstream fields(line);
-        std::string number, type, kind, access, file;
-        long pid = 0;
-        if (!(fields >> number >> type >> kind >> access >> pid >> file) || type != "FLOCK")
-            continue;
-        unsigned major = 0;
-        unsigned minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
-            continue;
-        const bool listed = std::any_of(holders.begin(), holders.end(),
-                                        [pid](const LockHolder& h) { return h.pid == static_cast<pid_t>(pid); });
-        if (major == major(st.st_dev) && minor == minor(st.st_dev) && inode == st.st_ino && !listed) {
-            LockHolder holder;
-            holder.pid = static_cast<pid_t>(pid);
-            holder.uid = UserOfProcess(holder.pid);
-            // A process whose number is no longer in use; 0 where the system no longer knows it.
-            holder.ended = holder.uid < 0 && (holder.pid <= 0 || (kill(holder.pid, 0) != 0 && errno == ESRCH));
-            holders.push_back(holder);
-        }
-    }
-    return holders;
+    char link[64] = {};
+    const ssize_t n = readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    unsigned long long number = 0;
+    if (n <= 0 || std::sscanf(link, "pid:[%llu]", &number) != 1)
+        return 0;
+    return number;
+}
+
+std::string LockHolder::Describe() const
+{
+    // Only this user's processes can hold a lock in a folder that only this user can enter.
+    const std::string user = NameOfUser(geteuid());
+    if (pid <= 0)
+        return "a process of user " + user + " that does not say which";
+    std::string text = "process " + std::to_string(pid) + " of user " + user;
+    const unsigned long long own = OwnPidNamespace();
+    if (pidNamespace != 0 && own != 0 && pidNamespace != own)
+        text += " in process namespace " + std::to_string(pidNamespace);
+    return text;
 }
 
 FolderLock::~FolderLock()
@@ -183,17 +110,17 @@ FolderLock::~FolderLock()
     Release();
 }
 
-bool FolderLock::Open(const char* lockFile, const char* enclosingFolder)
+bool FolderLock::Open(const char* lockFile, FolderUse use)
 {
     Release();
     m_refusal.clear();
     m_folderRefused = false;
     m_holders.clear();
+    m_use = use;
     m_path = lockFile ? lockFile : "";
     const size_t slash = m_path.rfind('/');
     m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_path.substr(0, slash);
-    if (enclosingFolder)
-        m_enclosing.fd = open(enclosingFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
     if (OpenFolder() && OpenLockFile())
         return true;
     Release();
@@ -209,34 +136,41 @@ void FolderLock::Refuse(bool folder, std::string refusal, Remedy remedy)
 
 bool FolderLock::OpenFolder()
 {
-    if (m_folderHold.fd >= 0)
-        close(m_folderHold.fd);  // with its lock
-    m_folderHold = FolderHold{};
+    if (m_folderFd >= 0)
+        close(m_folderFd);
+    m_folderFd = -1;
     // A folder made here is private whatever the umask; one that stands there (a link too) is left to the checks.
-    if (mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (m_use == FolderUse::MakePrivate && mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
         Refuse(true, std::string("cannot be made: ") + std::strerror(errno), Remedy::Make);
         return false;
     }
     const int fd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        const std::string refusal = OpenRefusal(m_folder, err);
+        const std::string refusal = OpenRefusal(AT_FDCWD, m_folder, err);
         Refuse(true, refusal, refusal.rfind("cannot", 0) == 0 ? Remedy::Open : Remedy::Remove);
         return false;
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(fd, &st) != 0) {
         Refuse(true, std::string("cannot be examined: ") + std::strerror(errno), Remedy::Open);
-    else if (const uid_t me = geteuid(); st.st_uid != me)
+    } else if (const uid_t me = geteuid(); st.st_uid != me) {
         // Its owner could let others in again at any time.
         Refuse(true, "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(me) + ")",
                Remedy::Remove);
+    } else {
+        // Narrowing the mode narrows the mask of an access control list too, which takes every named entry's rights.
+        if (m_use == FolderUse::MakePrivate && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+            fchmod(fd, st.st_mode & S_IRWXU);
+        const Judgment judgment = JudgeOpened(fd, me, kWriting);
+        if (!judgment.Alone())
+            Refuse(true, "is not this user's alone (" + judgment.Reason() + ")", Remedy::Narrow);
+    }
     if (!m_refusal.empty()) {
         close(fd);
         return false;
     }
-    MakePrivate(fd, st);
-    m_folderHold.fd = fd;
+    m_folderFd = fd;
     char resolved[PATH_MAX];
     m_resolvedFolder = realpath(m_folder.c_str(), resolved) ? resolved : m_folder;
     return true;
@@ -247,23 +181,28 @@ bool FolderLock::OpenLockFile()
     if (m_fd >= 0)
         close(m_fd);
     m_fd = -1;
-    const char* path = m_path.c_str();
-    int fd = open(path, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    m_exposed = false;
+    const char* name = m_name.c_str();
+    constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = openat(m_folderFd, name, kFlags | O_CREAT | O_EXCL, 0600);
     if (fd < 0 && errno == EEXIST)
-        fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = openat(m_folderFd, name, kFlags);
+    int err = fd < 0 ? errno : 0;
     // Another user's file in this user's own folder that this user may not even open: no run of this user's can hold
     // it, so nothing is lost when a lock file of this user's takes its place.
     struct stat foreign {};
-    if (fd < 0 && errno == EACCES && lstat(path, &foreign) == 0 && S_ISREG(foreign.st_mode) && foreign.st_nlink == 1 &&
-        foreign.st_uid != geteuid() && ReplaceUnopenable(foreign))
-        fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && err == EACCES && fstatat(m_folderFd, name, &foreign, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(foreign.st_mode) && foreign.st_nlink == 1 && foreign.st_uid != geteuid()) {
+        if (ReplaceUnopenable(foreign))
+            fd = openat(m_folderFd, name, kFlags);
+        err = fd < 0 ? errno : 0;
+    }
     if (fd < 0) {
-        const int err = errno;
         struct stat named {};
-        if (lstat(path, &named) != 0 && errno == ENOENT)
+        if (fstatat(m_folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
             Refuse(false, std::string("cannot be made: ") + std::strerror(err), Remedy::Make);
         else
-            Refuse(false, OpenRefusal(m_path, err), Remedy::Remove);
+            Refuse(false, OpenRefusal(m_folderFd, m_name, err), Remedy::Remove);
         return false;
     }
     struct stat st {};
@@ -279,8 +218,8 @@ bool FolderLock::OpenLockFile()
         close(fd);
         return false;
     }
-    // One that others could open (an earlier version's, readable for everyone) is replaced once it is locked.
     m_fd = fd;
+    m_exposed = OthersCouldOpen(fd);
     return true;
 }
 
@@ -290,226 +229,190 @@ bool FolderLock::ReplaceUnopenable(const struct ::stat& examined)
     const int fresh = CreateTemporaryBeside(m_path.c_str(), temp);
     if (fresh < 0)
         return false;
-    // Not held: the runs take the file's lock after the folders'.
+    // Not held: the lock is taken once the file is open as any other.
     close(fresh);
-    bool moved = renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) == 0;
+    const std::string tempName = temp.substr(temp.rfind('/') + 1);
+    bool moved = renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) == 0;
     if (moved) {
         // What came out of the place must be the file examined; one another run put there first goes back (and is
         // the one opened), unless it cannot, when it is left where it is rather than removed.
         struct stat out {};
-        if (lstat(temp.c_str(), &out) == 0 && !SameFile(out, examined) &&
-            renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) != 0)
+        if (fstatat(m_folderFd, tempName.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && !SameFile(out, examined) &&
+            renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) != 0)
             return true;
     } else if (errno == EINVAL) {
         // A file system that cannot exchange two names: the new file simply takes the place.
-        moved = rename(temp.c_str(), m_path.c_str()) == 0;
+        moved = renameat(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str()) == 0;
     }
-    unlink(temp.c_str());
+    const int err = errno;
+    unlinkat(m_folderFd, tempName.c_str(), 0);
+    errno = err;
     return moved;
 }
 
-FolderLock::Step FolderLock::TryFolder(FolderHold& hold)
+void FolderLock::WriteHolder(int fd)
 {
-    if (hold.fd < 0 || hold.held || hold.leftAside)
-        return Step::Held;
-    if (flock(hold.fd, LOCK_EX | LOCK_NB) == 0) {
-        hold.held = true;
-        return Step::Held;
-    }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-        Refuse(&hold == &m_folderHold, std::string("cannot be locked: ") + std::strerror(errno), Remedy::Open);
-        return Step::Failed;
-    }
-    std::vector<LockHolder> holders;
-    switch (WhoTook(hold.fd, holders)) {
-    case Taken::Now: hold.held = true; return Step::Held;
-    case Taken::ByNoRun:
-        // No run of this user's holds it: the other lock keeps out nobody, and this one's no one either.
-        hold.leftAside = true;
-        return Step::Held;
-    case Taken::ByRun: break;
-    }
-    m_holders = std::move(holders);
-    return Step::Busy;
+    char text[96];
+    const int length = std::snprintf(text, sizeof text, kHolderFormat, static_cast<int>(getpid()), OwnPidNamespace());
+    if (length > 0 && pwrite(fd, text, static_cast<size_t>(length), 0) == length)
+        (void)!ftruncate(fd, length);
 }
 
 FolderLock::Step FolderLock::TryLock()
 {
-    Step step = TryFolder(m_enclosing);
-    if (step != Step::Held)
-        return step;
-    const bool folderLocked = m_folderHold.held || m_folderHold.leftAside;
-    step = TryFolder(m_folderHold);
-    if (step != Step::Held)
-        return step;
     // The folder was moved away or replaced: the one that stands there now is where the runs meet.
-    if (!folderLocked && !StillNamed(m_folderHold.fd, m_folder))
-        return OpenFolder() ? Step::Again : Step::Failed;
-
-    if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            Refuse(false, std::string("cannot be locked: ") + std::strerror(errno), Remedy::Open);
+    if (!StillNamed(m_folderFd, m_folder))
+        return OpenFolder() && OpenLockFile() ? Step::Again : Step::Failed;
+    if (m_exposed) {
+        const Step replaced = ReplaceLockFile();
+        if (replaced != Step::Failed)
+            return replaced;
+        const int err = errno;
+        // A file that cannot be replaced keeps every other run out as long as this one holds it, and is narrowed
+        // so that nobody else opens it anew; one that is taken may be held by anyone who once could open it.
+        if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            Refuse(false,
+                   std::string("could be opened by other users, is taken, and cannot be replaced: ") +
+                       std::strerror(err),
+                   Remedy::Replace);
             return Step::Failed;
         }
-        std::vector<LockHolder> holders;
-        switch (WhoTook(m_fd, holders)) {
-        case Taken::Now: break;
-        case Taken::ByNoRun: return ReplaceLockFile(holders);
-        case Taken::ByRun: m_holders = std::move(holders); return Step::Busy;
-        }
+        fchmod(m_fd, S_IRUSR | S_IWUSR);
+        m_exposed = false;
+    } else if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK || errno == EINTR)
+            return Step::Busy;
+        Refuse(false, std::string("cannot be locked: ") + std::strerror(errno), Remedy::Open);
+        return Step::Failed;
     }
     // The file was removed (or replaced) while this run waited for it: a run started since then has made the lock
     // file that stands there now and may hold it. That one is the lock.
-    if (!StillNamed(m_fd, m_path))
+    if (!NamedIn(m_folderFd, m_name, m_fd)) {
+        flock(m_fd, LOCK_UN);
         return OpenLockFile() ? Step::Again : Step::Failed;
-    // Held, but by a file another user could have opened and could lock once this run lets go.
-    if (OthersCouldOpen(m_fd))
-        return ReplaceLockFile({});
+    }
+    WriteHolder(m_fd);
     return Step::Held;
 }
 
-FolderLock::Step FolderLock::ReplaceLockFile(const std::vector<LockHolder>& foreignHolders)
+FolderLock::Step FolderLock::ReplaceLockFile()
 {
-    // The new file is this user's alone from its making on, and locked before any run can find it.
+    // The new file is this user's alone from its making on, and locked and signed before any run can find it.
     std::string temp;
     const int fresh = CreateTemporaryBeside(m_path.c_str(), temp);
+    if (fresh < 0)
+        return Step::Failed;
+    const std::string tempName = temp.substr(temp.rfind('/') + 1);
     struct stat examined {};
-    // Nobody else knows the new file yet, so its lock is this run's at once.
-    int err = fresh < 0 ? errno
-        : flock(fresh, LOCK_EX | LOCK_NB) != 0 || fstat(m_fd, &examined) != 0 ? errno
-                                                                             : 0;
-    if (err != 0 && fresh >= 0)
-        unlink(temp.c_str());
+    int err = flock(fresh, LOCK_EX | LOCK_NB) != 0 || fstat(m_fd, &examined) != 0 ? errno : 0;
+    if (err == 0)
+        WriteHolder(fresh);
     bool placed = false;
-    if (err == 0 && renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) == 0) {
+    if (err == 0 && renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) == 0) {
         // What came out of the place must be the file examined; one another run put there first goes back.
         struct stat out {};
-        placed = lstat(temp.c_str(), &out) == 0 && SameFile(out, examined);
-        if (!placed && renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_EXCHANGE) != 0) {
-            close(fresh);
-            return OpenLockFile() ? Step::Again : Step::Failed;
-        }
-        unlink(temp.c_str());
+        placed = fstatat(m_folderFd, tempName.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(out, examined);
         if (!placed) {
+            const bool back =
+                renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) == 0;
+            if (back)
+                unlinkat(m_folderFd, tempName.c_str(), 0);
             close(fresh);
             return OpenLockFile() ? Step::Again : Step::Failed;
         }
+        unlinkat(m_folderFd, tempName.c_str(), 0);
     } else if (err == 0) {
         err = errno;
-        // Removed meanwhile: the new file takes the free place unless another run's came first.
         if (err == ENOENT) {
-            placed = renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, m_path.c_str(), RENAME_NOREPLACE) == 0;
+            // Removed meanwhile: the new file takes the free place unless another run's came first.
+            placed = renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_NOREPLACE) == 0;
             if (!placed) {
-                unlink(temp.c_str());
+                unlinkat(m_folderFd, tempName.c_str(), 0);
                 close(fresh);
                 return OpenLockFile() ? Step::Again : Step::Failed;
             }
-        } else if (err == EINVAL && rename(temp.c_str(), m_path.c_str()) == 0) {
+        } else if (err == EINVAL && renameat(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str()) == 0) {
             // A file system that cannot exchange two names: the new file simply takes the place.
             placed = true;
-        } else {
-            unlink(temp.c_str());
         }
     }
-    if (placed) {
-        close(m_fd);  // with the lock of the old file, for whoever waits for it to find the new one
-        m_fd = fresh;
-        return Step::Again;
-    }
-    if (fresh >= 0)
+    if (!placed) {
+        unlinkat(m_folderFd, tempName.c_str(), 0);
         close(fresh);
-    // A file only this run holds keeps every other run out while it does; one held by another user is given up.
-    if (foreignHolders.empty())
-        return Step::Held;
-    m_holders = foreignHolders;
-    Refuse(false, "is held by " + DescribeAll(foreignHolders) + " and cannot be replaced: " + std::strerror(err),
-           Remedy::HolderEnds);
-    return Step::Failed;
+        errno = err;
+        return Step::Failed;
+    }
+    close(m_fd);  // the old file, which no run relies on any more
+    m_fd = fresh;
+    m_exposed = false;
+    return Step::Held;
 }
 
 bool FolderLock::Acquire(DWORD timeoutMs)
 {
     if (m_held)
         return true;
-    if (m_fd < 0 || m_folderHold.fd < 0)
-        return false;
     m_refusal.clear();
     m_holders.clear();
+    m_pauses = 0;
+    if (m_fd < 0 || m_folderFd < 0)
+        return false;
     // A lock let go by another process wakes nobody, so the wait polls, backing off from 1 ms to 20 ms.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     auto pause = std::chrono::milliseconds(1);
     int again = 0;
     for (;;) {
-        Step step = TryLock();
+        const Step step = TryLock();
         if (step == Step::Held) {
             m_held = true;
             return true;
         }
+        if (step == Step::Failed)
+            return false;
         // Paths that change under the run are followed at once, but not for ever.
         if (step == Step::Again && ++again < 100)
             continue;
         const auto now = std::chrono::steady_clock::now();
-        // The holders are read again at the end; a lock that lists no holder then may have been let go meanwhile, or
-        // its holder's line missed: it is tried again, a few times, before the run gives up.
-        for (int last = 0; step != Step::Failed && now >= deadline && last < 4; ++last) {
-            step = TryLock();
-            if (step == Step::Busy && !m_holders.empty())
-                break;
-        }
-        if (step == Step::Held) {
-            m_held = true;
-            return true;
-        }
-        if (step == Step::Failed || now >= deadline) {
-            // A run that does not get every lock holds none: it keeps no one out while it waits no longer.
-            LetGo(m_enclosing);
-            LetGo(m_folderHold);
-            flock(m_fd, LOCK_UN);
+        if (now >= deadline) {
+            // Who holds it is read once, as the holder wrote it.
+            char text[128] = {};
+            const ssize_t n = pread(m_fd, text, sizeof text - 1, 0);
+            LockHolder holder;
+            int pid = 0;
+            if (n > 0 && std::sscanf(text, kHolderFormat, &pid, &holder.pidNamespace) == 2 && pid > 0)
+                holder.pid = pid;
+            m_holders = {holder};
             return false;
         }
+        ++m_pauses;
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
 }
 
-void FolderLock::LetGo(FolderHold& hold)
-{
-    if (hold.held && hold.fd >= 0)
-        flock(hold.fd, LOCK_UN);
-    hold.held = false;
-    hold.leftAside = false;
-}
-
 void FolderLock::Release()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0) {
+        // Nobody holds it any more: the file says so before the lock goes.
+        if (m_held)
+            (void)!ftruncate(m_fd, 0);
         close(m_fd);  // drops the lock with the descriptor
-    for (FolderHold* hold : {&m_enclosing, &m_folderHold}) {
-        if (hold->fd >= 0)
-            close(hold->fd);
-        *hold = FolderHold{};
     }
+    if (m_folderFd >= 0)
+        close(m_folderFd);
     m_fd = -1;
+    m_folderFd = -1;
     m_held = false;
-}
-
-bool FolderLock::HeldByThisUser() const
-{
-    return std::any_of(m_holders.begin(), m_holders.end(), IsThisUsers);
 }
 
 FolderLock::Change FolderLock::WhatChanged() const
 {
-    if (!StillNamed(m_folderHold.fd, m_folder))
+    if (!StillNamed(m_folderFd, m_folder))
         return Change::Folder;
     // The lock file is looked for in the folder held, and the folder looked at again: a folder swapped meanwhile is
     // no lock file changed.
-    struct stat locked {};
-    struct stat named {};
-    const std::string name = m_path.substr(m_path.rfind('/') + 1);
-    const bool fileNamed = m_fd >= 0 && fstat(m_fd, &locked) == 0 &&
-        fstatat(m_folderHold.fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, locked);
-    if (!StillNamed(m_folderHold.fd, m_folder))
+    const bool fileNamed = NamedIn(m_folderFd, m_name, m_fd);
+    if (!StillNamed(m_folderFd, m_folder))
         return Change::Folder;
     return fileNamed ? Change::None : Change::LockFile;
 }

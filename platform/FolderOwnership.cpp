@@ -1,54 +1,99 @@
-// Whether a folder is its user's alone, from its owner, its mode and the members of its group.
+// Whether a folder is its user's alone, from its owner, its mode, its access control list and its group's members.
 #include "platform/FolderOwnership.h"
 
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <pwd.h>
-#include <cstring>
+#include <sys/xattr.h>
 #include <vector>
 
 namespace platform {
 
-FolderExposure JudgeFolder(uid_t owner, mode_t mode, bool privateGroup, uid_t user)
+namespace {
+
+constexpr std::uint32_t kAclVersion = 2;
+constexpr char kAclAttribute[] = "system.posix_acl_access";
+
+std::uint32_t Little32(const unsigned char* p)
 {
-    if (owner != user)
-        return FolderExposure::OtherOwner;
-    const bool group = (mode & S_IWGRP) != 0 && !privateGroup;
-    const bool others = (mode & S_IWOTH) != 0;
-    if (group && others)
-        return FolderExposure::GroupAndOthers;
-    if (group)
-        return FolderExposure::Group;
-    if (others)
-        return FolderExposure::Others;
-    return FolderExposure::None;
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-bool GroupHasNoOtherMember(gid_t group, uid_t user)
+std::uint16_t Little16(const unsigned char* p)
+{
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+}  // namespace
+
+std::string Judgment::Reason() const
+{
+    const std::string verb = opening ? "open" : "write";
+    const std::string number = std::to_string(id);
+    switch (exposure) {
+    case FolderExposure::None: return {};
+    case FolderExposure::Unexamined: return std::string("it cannot be examined: ") + std::strerror(error);
+    case FolderExposure::OtherOwner: return "it belongs to user " + number;
+    case FolderExposure::GroupAndOthers: return "group and others can " + verb + " it";
+    case FolderExposure::Group: return "its group can " + verb + " it";
+    case FolderExposure::GroupUnknown: return "its group " + number + " can " + verb + " it and cannot be looked up";
+    case FolderExposure::GroupWithoutMembers:
+        return "its group " + number + " can " + verb + " it and lists no member, not even this user";
+    case FolderExposure::Others: return "others can " + verb + " it";
+    case FolderExposure::AclUser: return "an access control list lets user " + number + " " + verb + " it";
+    case FolderExposure::AclGroup: return "an access control list lets group " + number + " " + verb + " it";
+    case FolderExposure::AclUnreadable:
+        return std::string("its access control list cannot be read: ") + std::strerror(error);
+    }
+    return {};
+}
+
+std::string Judgment::Remedy(const std::string& folder) const
+{
+    const char* bits = nullptr;
+    switch (exposure) {
+    case FolderExposure::GroupAndOthers: bits = "go-w"; break;
+    case FolderExposure::Group:
+    case FolderExposure::GroupUnknown:
+    case FolderExposure::GroupWithoutMembers: bits = "g-w"; break;
+    case FolderExposure::Others: bits = "o-w"; break;
+    case FolderExposure::AclUser:
+    case FolderExposure::AclGroup: return "its access control list is removed (setfacl -b " + folder + ")";
+    default: return {};
+    }
+    return "its mode is narrowed (chmod " + std::string(bits) + " " + folder + ")";
+}
+
+GroupMembers MembersOf(gid_t group, uid_t user)
 {
     struct passwd self {};
     struct passwd* selfFound = nullptr;
     std::vector<char> buffer(4096);
-    while (getpwuid_r(user, &self, buffer.data(), buffer.size(), &selfFound) == ERANGE)
+    int err;
+    while ((err = getpwuid_r(user, &self, buffer.data(), buffer.size(), &selfFound)) == ERANGE)
         buffer.resize(buffer.size() * 2);
-    // Listing the user itself as a member lets nobody else in.
-    const char* ownName = selfFound && self.pw_name ? self.pw_name : nullptr;
+    // Without the user's own entry, neither its primary group nor its name among the members can be told.
+    if (err != 0 || !selfFound || !self.pw_name)
+        return GroupMembers::Unreadable;
     std::vector<char> groupBuffer(4096);
     struct group entry {};
     struct group* found = nullptr;
-    int err;
     while ((err = getgrgid_r(group, &entry, groupBuffer.data(), groupBuffer.size(), &found)) == ERANGE)
         groupBuffer.resize(groupBuffer.size() * 2);
     if (err != 0)
-        return false;
-    if (found && found->gr_mem) {
-        for (char** member = found->gr_mem; *member; ++member) {
-            if (!ownName || std::strcmp(*member, ownName) != 0)
-                return false;
-        }
+        return GroupMembers::Unreadable;
+    if (!found)
+        return GroupMembers::Unlisted;
+    bool userBelongs = self.pw_gid == group;
+    for (char** member = found->gr_mem; member && *member; ++member) {
+        if (std::strcmp(*member, self.pw_name) != 0)
+            return GroupMembers::Others;
+        userBelongs = true;
     }
-    // Every user whose primary group it is belongs to it too.
-    bool alone = true;
+    // Every user whose primary group it is belongs to it too; a list that breaks off tells nothing of the rest.
+    GroupMembers members = userBelongs ? GroupMembers::OnlyTheUser : GroupMembers::NoMember;
     setpwent();
     struct passwd other {};
     struct passwd* next = nullptr;
@@ -59,22 +104,156 @@ bool GroupHasNoOtherMember(gid_t group, uid_t user)
             otherBuffer.resize(otherBuffer.size() * 2);
             continue;
         }
-        if (err != 0 || !next)
+        if (err == ENOENT || (err == 0 && !next))
             break;
+        if (err != 0) {
+            members = GroupMembers::Unreadable;
+            break;
+        }
         if (next->pw_gid == group && next->pw_uid != user) {
-            alone = false;
+            members = GroupMembers::Others;
             break;
         }
     }
     endpwent();
-    return alone;
+    return members;
 }
 
-FolderExposure ExposureOf(const struct stat& folder, uid_t user)
+bool ParseAcl(const void* bytes, size_t size, std::vector<AclEntry>& entries)
 {
-    const bool privateGroup =
-        folder.st_uid != user || (folder.st_mode & S_IWGRP) == 0 || GroupHasNoOtherMember(folder.st_gid, user);
-    return JudgeFolder(folder.st_uid, folder.st_mode, privateGroup, user);
+    entries.clear();
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    if (size < 4 || (size - 4) % 8 != 0 || Little32(p) != kAclVersion)
+        return false;
+    for (size_t at = 4; at < size; at += 8) {
+        AclEntry entry;
+        entry.tag = Little16(p + at);
+        entry.perm = Little16(p + at + 2);
+        entry.id = Little32(p + at + 4);
+        switch (entry.tag) {
+        case AclEntry::UserObj:
+        case AclEntry::User:
+        case AclEntry::GroupObj:
+        case AclEntry::Group:
+        case AclEntry::Mask:
+        case AclEntry::Other: break;
+        default: return false;
+        }
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+std::string AclBytes(const std::vector<AclEntry>& entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(kAclVersion, 4);
+    for (const AclEntry& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.perm, 2);
+        put(entry.id, 4);
+    }
+    return bytes;
+}
+
+Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t user, unsigned access,
+               MembersLookup members)
+{
+    Judgment judgment;
+    judgment.opening = (access & 4) != 0;
+    if (st.st_uid != user) {
+        judgment.exposure = FolderExposure::OtherOwner;
+        judgment.id = st.st_uid;
+        return judgment;
+    }
+    // With an access control list, the group bits of the mode are its mask: the owning group has its own entry.
+    unsigned mask = 7;
+    unsigned groupBits = (st.st_mode >> 3) & 7;
+    if (acl) {
+        for (const AclEntry& entry : *acl)
+            if (entry.tag == AclEntry::Mask)
+                mask = entry.perm & 7;
+        for (const AclEntry& entry : *acl)
+            if (entry.tag == AclEntry::GroupObj)
+                groupBits = entry.perm & mask;
+    }
+    const bool others = (st.st_mode & access) != 0;
+    GroupMembers owningGroup = GroupMembers::OnlyTheUser;
+    if ((groupBits & access) != 0)
+        owningGroup = members(st.st_gid, user);
+    const bool group = owningGroup != GroupMembers::OnlyTheUser;
+    judgment.id = st.st_gid;
+    if (group && others)
+        judgment.exposure = FolderExposure::GroupAndOthers;
+    else if (others)
+        judgment.exposure = FolderExposure::Others;
+    else if (owningGroup == GroupMembers::Others)
+        judgment.exposure = FolderExposure::Group;
+    else if (owningGroup == GroupMembers::NoMember)
+        judgment.exposure = FolderExposure::GroupWithoutMembers;
+    else if (group)
+        judgment.exposure = FolderExposure::GroupUnknown;
+    if (!judgment.Alone() || !acl)
+        return judgment;
+    judgment.id = 0;
+    for (const AclEntry& entry : *acl) {
+        if ((entry.perm & mask & access) == 0)
+            continue;
+        // A named entry for the owner itself lets nobody else in: the owner's own entry decides for the owner.
+        if (entry.tag == AclEntry::User && entry.id != user) {
+            judgment.exposure = FolderExposure::AclUser;
+            judgment.id = entry.id;
+            return judgment;
+        }
+        if (entry.tag == AclEntry::Group && members(entry.id, user) != GroupMembers::OnlyTheUser) {
+            judgment.exposure = FolderExposure::AclGroup;
+            judgment.id = entry.id;
+            return judgment;
+        }
+    }
+    return judgment;
+}
+
+Judgment JudgeOpened(int fd, uid_t user, unsigned access)
+{
+    Judgment judgment;
+    judgment.opening = (access & 4) != 0;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        judgment.exposure = FolderExposure::Unexamined;
+        judgment.error = errno;
+        return judgment;
+    }
+    // A list of the usual length is read at once; a longer one is asked for its size first.
+    std::vector<unsigned char> bytes(4 + 8 * 32);
+    ssize_t size = fgetxattr(fd, kAclAttribute, bytes.data(), bytes.size());
+    if (size < 0 && errno == ERANGE) {
+        const ssize_t needed = fgetxattr(fd, kAclAttribute, nullptr, 0);
+        if (needed > 0) {
+            bytes.resize(static_cast<size_t>(needed));
+            size = fgetxattr(fd, kAclAttribute, bytes.data(), bytes.size());
+        }
+    }
+    std::vector<AclEntry> entries;
+    if (size < 0) {
+        // No list, or a file system without lists: the mode says it all.
+        if (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP) {
+            judgment.exposure = FolderExposure::AclUnreadable;
+            judgment.error = errno;
+            return judgment;
+        }
+        return Judge(st, nullptr, user, access);
+    }
+    if (!ParseAcl(bytes.data(), static_cast<size_t>(size), entries)) {
+        judgment.exposure = FolderExposure::AclUnreadable;
+        judgment.error = EBADMSG;
+        return judgment;
+    }
+    return Judge(st, &entries, user, access);
 }
 
 }  // namespace platform

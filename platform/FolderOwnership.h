@@ -1,33 +1,104 @@
-// Whether a folder is its user's alone: whether anyone else could add, rename or remove what stands in it.
+// Whether a folder (or a file) is its user's alone: whether anyone else could add, rename or remove what stands in
+// it (or, for a lock file, open it).
 //
-// A folder another user owns can be opened to others by that user at any time; one that others or a group with
-// other members may write lets them put their own files and folders in the place of the user's (a sticky folder
-// keeps them from renaming the user's entries, but not from making the names first). A group that has no member but
-// the user (a private group, as systems give each user one, which umask 002 lets write) keeps nobody else in.
+// One judgment for every place a run relies on (the program folder, its working folder, the runtime folder, lock
+// files), made on what is open, never on a path looked up again. Anyone else gets in when
+//  - another user owns it (that user can open it to others at any time);
+//  - its mode lets others write it;
+//  - its access control list has an entry for a named user, or a named group with another member, that may write
+//    it under a mask that lets it (`ls -l` shows the mask as the group bits, so the mode alone does not tell);
+//  - its group may write it and that group has any member but the user. A group is the user's alone only when it is
+//    listed and has exactly one member, the user: it lists no member but the user, or it is the user's primary group
+//    and no other user has it as primary group and it lists no other member. A group the databases do not list or
+//    cannot be read (a directory service that is down), and one with no member at all, count as open to others.
+// A sticky folder keeps others from renaming the user's entries, but not from making the names first, so it counts
+// like any other.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
 
+// What lets someone other than the user in, the first found.
 enum class FolderExposure {
-    None,            // only its owner, the user, can change it
-    OtherOwner,      // it belongs to another user
-    GroupAndOthers,  // its group, which has other members, and others can write it
-    Group,           // its group, which has other members, can write it
-    Others,          // others can write it
+    None,                 // only its owner, the user, can change it
+    Unexamined,           // it cannot be examined
+    OtherOwner,           // it belongs to another user
+    GroupAndOthers,       // its group, which is not the user's alone, and others can write it
+    Group,                // its group, which has other members, can write it
+    GroupUnknown,         // its group can write it, and the databases do not list it or cannot be read
+    GroupWithoutMembers,  // its group can write it, and lists no member, not even the user
+    Others,               // others can write it
+    AclUser,              // an access control list lets another user write it
+    AclGroup,             // an access control list lets a group that is not the user's alone write it
+    AclUnreadable,        // its access control list cannot be read
 };
 
-// What a folder with this owner and mode exposes to others, for the user; privateGroup tells whether its group has no
-// member but the user.
-FolderExposure JudgeFolder(uid_t owner, mode_t mode, bool privateGroup, uid_t user);
+// The judgment of one folder or file for one user.
+struct Judgment {
+    FolderExposure exposure = FolderExposure::None;
+    // The owner (OtherOwner), the group (Group*), or the user or group of the access control list entry (Acl*).
+    unsigned long id = 0;
+    // The system's reason (Unexamined, AclUnreadable).
+    int error = 0;
+    // Whether reading (opening) counts as well as writing: the words then say "open" for "write".
+    bool opening = false;
 
-// Whether no user but the given one belongs to the group: no member listed for it in the group database and no other
-// user with it as primary group. False when the databases cannot be read.
-bool GroupHasNoOtherMember(gid_t group, uid_t user);
+    bool Alone() const { return exposure == FolderExposure::None; }
+    // What lets others in, as words after "not this user's alone (": "its group can write it", "an access control
+    // list lets user 1001 write it", "its group 5000 cannot be looked up", ...
+    std::string Reason() const;
+    // What takes it away, as words before " or ...", for the folder named: "its mode is narrowed (chmod g-w F)",
+    // "its access control list is removed (setfacl -b F)"; empty where only another folder helps.
+    std::string Remedy(const std::string& folder) const;
+};
 
-// JudgeFolder for a folder as examined, looking the group up only where its mode lets the group write.
-FolderExposure ExposureOf(const struct stat& folder, uid_t user);
+// Who belongs to a group, as far as the user is concerned.
+enum class GroupMembers {
+    OnlyTheUser,  // exactly one member, the user
+    Others,       // another user belongs to it
+    NoMember,     // it is listed with no member at all, not even the user
+    Unlisted,     // the group database does not list it
+    Unreadable,   // a database cannot be read (or the user is not listed)
+};
+GroupMembers MembersOf(gid_t group, uid_t user);
+
+// One entry of a POSIX access control list, as the system stores it in the attribute "system.posix_acl_access".
+struct AclEntry {
+    enum Tag : std::uint16_t {
+        UserObj = 0x01,
+        User = 0x02,
+        GroupObj = 0x04,
+        Group = 0x08,
+        Mask = 0x10,
+        Other = 0x20,
+    };
+    std::uint16_t tag = 0;
+    std::uint16_t perm = 0;  // 4 read, 2 write, 1 execute
+    std::uint32_t id = 0;    // the user or group of a User or Group entry
+};
+// Parses the attribute's bytes (a little-endian version 2 header, then eight bytes an entry); false when they are no
+// such list.
+bool ParseAcl(const void* bytes, size_t size, std::vector<AclEntry>& entries);
+// The attribute's bytes for the entries (for tests that have no setfacl).
+std::string AclBytes(const std::vector<AclEntry>& entries);
+
+// The permission bits whose grant to others counts: writing, for a folder; reading or writing, for a lock file.
+constexpr unsigned kWriting = 2;
+constexpr unsigned kOpening = 6;
+
+// The judgment of what was examined (st) and its access control list (null: none), for the user; members tells who
+// belongs to a group (MembersOf; tests give their own).
+using MembersLookup = GroupMembers (*)(gid_t group, uid_t user);
+Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t user, unsigned access = kWriting,
+               MembersLookup members = MembersOf);
+
+// The judgment of the folder or file open at fd: examined with fstat and its access control list read with
+// fgetxattr, both on the descriptor.
+Judgment JudgeOpened(int fd, uid_t user, unsigned access = kWriting);
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 // Finding and verifying the per-user runtime folder.
 #include "platform/RuntimeFolder.h"
 
+#include "platform/FolderOwnership.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
@@ -15,24 +18,34 @@ namespace platform {
 
 namespace {
 
-// Why the folder may not be used, or "" when it may.
+// Why the folder may not be used, or "" when it may: judged on the folder opened, not on its path looked up again.
 std::string Refusal(const std::string& path)
 {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat named {};
+        if (lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+            return "is a symbolic link";
+        if (err == ENOTDIR)
+            return "is not a folder";
+        return "cannot be used: " + std::string(std::strerror(err));
+    }
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0)
-        return "cannot be used: " + std::string(std::strerror(errno));
-    if (S_ISLNK(st.st_mode))
-        return "is a symbolic link";
-    if (!S_ISDIR(st.st_mode))
-        return "is not a folder";
-    if (st.st_uid != getuid())
-        return "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(getuid()) + ")";
-    if ((st.st_mode & 0777) != 0700) {
+    std::string refusal;
+    if (fstat(fd, &st) != 0) {
+        refusal = "cannot be used: " + std::string(std::strerror(errno));
+    } else if (st.st_uid != getuid()) {
+        refusal = "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(getuid()) + ")";
+    } else if ((st.st_mode & 0777) != 0700) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        return "has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it";
+        refusal = "has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it";
+    } else if (const Judgment judgment = JudgeOpened(fd, getuid()); !judgment.Alone()) {
+        refusal = "is not this user's alone (" + judgment.Reason() + ")";
     }
-    return {};
+    close(fd);
+    return refusal;
 }
 
 // Creates the folder with mode 0700 when it is missing (the creation mode can only lose bits to the umask, and a

@@ -63,17 +63,23 @@ int OpenOwnFile(const char* path, int flags)
         errno = S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
-    const int fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Someone else's file: the run writes only in files of its own; in its own folder, it makes one in its place.
+    if (fd < 0 && errno == EACCES && lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid())
+        fd = OwnFileInPlaceOfOthers(path, st, flags);
     if (fd < 0)
         return -1;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid()) {
+        close(fd);
+        fd = OwnFileInPlaceOfOthers(path, st, flags);
+        if (fd < 0)
+            return -1;
+    }
     int err = 0;
     if (fstat(fd, &st) != 0)
         err = errno;
     else if (!S_ISREG(st.st_mode))
         err = EINVAL;
-    else if (st.st_uid != geteuid())
-        // Someone else's file: the run writes only in files of its own.
-        err = EACCES;
     else if (st.st_nlink != 1)
         err = EMLINK;
     else if ((flags & O_TRUNC) && ftruncate(fd, 0) != 0)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -602,8 +603,51 @@ bool OthersFileInOwnFolder(const char* path, const struct stat& st)
     // The folder is looked up only for a file that is not this user's.
     if (st.st_uid == geteuid() || !g_ownFilesFolder || !path || !g_ownFilesFolder(path))
         return false;
+    ReportOthersFile(path, st.st_uid);
     errno = EACCES;
     return true;
+}
+
+void ReportOthersFile(const char* path, uid_t owner)
+{
+    static std::set<std::string> reported;
+    if (!path || !reported.insert(path).second)
+        return;
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    const std::string user = getpwuid_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name
+        ? found->pw_name
+        : std::to_string(owner);
+    std::fprintf(stderr,
+                 "%s: %s belongs to user %s, not to this user; this run neither reads nor writes it until that user "
+                 "or root removes it\n",
+                 program_invocation_short_name, path, user.c_str());
+    std::fflush(stderr);
+}
+
+int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags)
+{
+    if (!g_ownFilesFolder || !path || !g_ownFilesFolder(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    // A file the run makes anew loses nothing when a new one of this user's takes its place, in one step.
+    if ((flags & O_CREAT) && !(flags & O_APPEND)) {
+        std::string temp;
+        const int fd = CreateTemporaryBeside(path, temp);
+        if (fd >= 0 && rename(temp.c_str(), path) == 0) {
+            flock(fd, LOCK_UN);
+            return fd;
+        }
+        if (fd >= 0) {
+            unlink(temp.c_str());
+            close(fd);
+        }
+    }
+    ReportOthersFile(path, st.st_uid);
+    errno = EACCES;
+    return -1;
 }
 
 bool RefusedByWriteCheck(int error)

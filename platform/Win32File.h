@@ -83,6 +83,13 @@ bool RefusedByWriteCheck(int error);
 void SetOwnFilesFolder(WriteCheck inFolder);
 // Whether the file examined (st) at path is another user's in that folder; then errno is EACCES.
 bool OthersFileInOwnFolder(const char* path, const struct stat& st);
+// Tells once a run, on standard error, whose the file at path is and what lets the run use it again.
+void ReportOthersFile(const char* path, uid_t owner);
+// For another user's file examined (st) at path, which the run was to open with flags: in that folder, where the
+// run makes the file anew (O_CREAT without O_APPEND), a new empty file of this user's takes its place in one step
+// and its descriptor (read and write) is returned; otherwise the file is named (ReportOthersFile) and -1 returned
+// with errno EACCES.
+int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags);
 
 // Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
 // by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the

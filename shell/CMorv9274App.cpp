@@ -9,6 +9,7 @@
 #include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
 #include "platform/ProcessExit.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/Prompts.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
@@ -20,13 +21,17 @@
 #include "store/CParaDaten.h"
 #include "store/FileHeader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,8 @@ constexpr DWORD kMutexWaitMs = 2000;
 constexpr DWORD kMutexGiveWayMs = 15000;
 // The lock file in the working folder "para": the run that works on the working files holds both.
 constexpr char kProgramFolderLock[] = "para/morv9274.lock";
+// The lock file in the program folder itself, which every run of this user takes before the one in "para".
+constexpr char kFolderLock[] = ".morv9274.lock";
 // In "para", followed by the user id: the temporaries of that user's runs.
 constexpr char kTemporaryRecord[] = "para/temporaries.";
 
@@ -61,11 +68,22 @@ bool ParsesDrawing(const CString& command)
     }
 }
 
+// The lock in the working folder: what the runs of this user meet at whatever their runtime folder, and what tells a
+// run before each write that its working folder is still the one it holds.
 platform::FolderLock& ProgramFolderLock()
 {
     static platform::FolderLock lock;
     return lock;
 }
+
+// The locks a run takes, in this order, so that no two runs ever wait for each other: the one in the runtime folder
+// (the runs of one login), the one in the program folder (every run of this user, whatever becomes of the working
+// folder), the one in the working folder.
+platform::FolderLock g_runtimeLock;
+platform::FolderLock g_folderLock;
+
+// The program folder as it was opened, entered and checked: every path of the run is relative to it.
+int g_programFolder = -1;
 
 // From the moment a run holds the program folder, every write in the working folder first makes sure that the folder
 // and the lock file there are still those the run holds: a copy put in their place is no one's, and a run writing
@@ -101,42 +119,44 @@ bool WatchWorkingFolderWrites()
 
 // A run works only in a program folder that no other user can change: whoever can add or rename entries there could
 // put a working folder of their own in the place of this user's, between two steps of a run or before the first.
-// What is looked at is the folder entered, whatever its path names by now; every path of the run is relative to it.
+// What is judged is the folder opened and entered, whatever its path names by now; every path of the run is relative
+// to it.
 bool ProgramFolderIsOwn()
 {
     const std::string folder = CMorv9274App::GetModuleDirectory().GetString();
     const std::string home = CMorv9274App::Names().homeVariable;
-    struct stat st {};
-    if (stat(".", &st) != 0) {
+    const platform::Judgment judgment = platform::JudgeOpened(g_programFolder, geteuid());
+    if (judgment.Alone())
+        return true;
+    if (judgment.exposure == platform::FolderExposure::Unexamined) {
         std::fprintf(stderr, "%s: the program folder %s cannot be examined: %s; no run can work without it\n",
-                     program_invocation_short_name, folder.c_str(), std::strerror(errno));
+                     program_invocation_short_name, folder.c_str(), std::strerror(judgment.error));
         return false;
     }
-    std::string wrong;
-    const char* narrowed = nullptr;
-    switch (platform::ExposureOf(st, geteuid())) {
-    case platform::FolderExposure::None: return true;
-    case platform::FolderExposure::OtherOwner: wrong = "it belongs to user " + std::to_string(st.st_uid); break;
-    case platform::FolderExposure::GroupAndOthers:
-        wrong = "group and others can write it";
-        narrowed = "go-w";
-        break;
-    case platform::FolderExposure::Group:
-        wrong = "its group can write it";
-        narrowed = "g-w";
-        break;
-    case platform::FolderExposure::Others:
-        wrong = "others can write it";
-        narrowed = "o-w";
-        break;
-    }
-    const std::string remedy =
-        narrowed ? "its mode is narrowed (chmod " + std::string(narrowed) + " " + folder + ") or " : "";
+    std::string remedy = judgment.Remedy(folder);
+    if (!remedy.empty())
+        remedy += " or ";
     std::fprintf(stderr,
                  "%s: the program folder %s is not this user's alone (%s); no run works in it until %s%s names a "
                  "folder of the user's own\n",
-                 program_invocation_short_name, folder.c_str(), wrong.c_str(), remedy.c_str(), home.c_str());
+                 program_invocation_short_name, folder.c_str(), judgment.Reason().c_str(), remedy.c_str(),
+                 home.c_str());
     return false;
+}
+
+// The lock file in the runtime folder for the program folder open at fd: named after its device and file number, so
+// that every path to the folder leads to the same lock. Empty where no runtime folder can be had: its line says why,
+// and the runs then meet at the program folder's and the working folder's locks alone.
+std::string RuntimeLockFile(int fd)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return {};
+    const std::string runtime = platform::RuntimeFolder();
+    if (runtime.empty())
+        return {};
+    return runtime + "/program-" + std::to_string(static_cast<unsigned long long>(st.st_dev)) + "-" +
+        std::to_string(static_cast<unsigned long long>(st.st_ino)) + ".lock";
 }
 
 }  // namespace
@@ -195,6 +215,8 @@ void CMorv9274App::ExitCleanup()
     // Only once every working file is complete on the disc may another run take them.
     platform::SetWriteCheck(nullptr);
     ProgramFolderLock().Release();
+    g_folderLock.Release();
+    g_runtimeLock.Release();
 }
 
 void CMorv9274App::EndRun()
@@ -228,69 +250,122 @@ void CMorv9274App::ShowAlreadyRunning()
 
 bool CMorv9274App::HoldProgramFolder()
 {
-    // A run of another runtime folder (another user of this installation, the same user logged in twice) never
-    // meets the single instance, but works on the same working files: the runs take turns here instead. Where no
-    // lock can be had (something that is no lock file stands in its place), the runs could not take turns, so this
-    // one does not go on either.
-    platform::FolderLock& lock = ProgramFolderLock();
-    const auto refused = [&lock] {
+    // Runs of one login meet at the lock in their runtime folder; a run of another runtime folder (the same user
+    // logged in twice) never meets the single instance and that lock, but works on the same working files: the runs
+    // take turns at the lock in the program folder, which stays where it is whatever becomes of the working folder,
+    // and at the one in the working folder. Each lives in a folder only this user can change and is a file only this
+    // user has been able to open, so only a run of this user's can make another wait. Where no lock can be had
+    // (something that is no lock file stands in its place), the runs could not take turns, so this one does not go
+    // on either.
+    platform::FolderLock& working = ProgramFolderLock();
+    std::vector<platform::FolderLock*> locks;
+    const std::string runtimeLock = RuntimeLockFile(g_programFolder);
+    const auto refused = [](const platform::FolderLock& lock) {
         const char* remedy = "until it is removed";
         switch (lock.RefusalRemedy()) {
         case platform::FolderLock::Remedy::Remove: break;
         case platform::FolderLock::Remedy::Make: remedy = "until it can be made"; break;
         case platform::FolderLock::Remedy::Open: remedy = "until it can be opened"; break;
-        case platform::FolderLock::Remedy::HolderEnds: remedy = "until that process lets go of it"; break;
+        case platform::FolderLock::Remedy::Replace: remedy = "until it can be replaced"; break;
+        case platform::FolderLock::Remedy::Narrow: remedy = "until no other user can change it"; break;
         }
-        std::fprintf(stderr, "%s: the %s %s/%s %s; no run can work in this program folder %s\n",
-                     program_invocation_short_name, lock.FolderRefused() ? "working folder" : "lock file",
-                     GetModuleDirectory().GetString(), lock.RefusedPath().c_str(), lock.Refusal().c_str(), remedy);
+        const std::string& path = lock.RefusedPath();
+        const std::string named =
+            path.empty() || path[0] == '/' ? path : std::string(GetModuleDirectory().GetString()) + "/" + path;
+        std::fprintf(stderr, "%s: the %s %s %s; no run can work in this program folder %s\n",
+                     program_invocation_short_name,
+                     !lock.FolderRefused()                   ? "lock file"
+                         : &lock == &ProgramFolderLock()     ? "working folder"
+                         : &lock == &g_runtimeLock           ? "runtime folder"
+                                                             : "program folder",
+                     named.c_str(), lock.Refusal().c_str(), remedy);
         return false;
     };
-    // The program folder itself is locked too: nothing renamed, removed or replaced in it lets a second run in.
-    if (!lock.Open(kProgramFolderLock, "."))
-        return refused();
-    const auto holders = [&lock] {
+    if (!runtimeLock.empty()) {
+        if (!g_runtimeLock.Open(runtimeLock.c_str(), platform::FolderLock::FolderUse::AsIs))
+            return refused(g_runtimeLock);
+        locks.push_back(&g_runtimeLock);
+    }
+    // The working folder first: it is made here, and a program folder this user may not write in is named by it.
+    if (!working.Open(kProgramFolderLock))
+        return refused(working);
+    // A program folder this user may not write in takes no lock file; nobody can replace its working folder then.
+    struct stat folderLock {};
+    const bool useFolderLock = fstatat(g_programFolder, kFolderLock, &folderLock, AT_SYMLINK_NOFOLLOW) == 0 ||
+        faccessat(g_programFolder, ".", W_OK, AT_EACCESS) == 0;
+    if (useFolderLock) {
+        if (!g_folderLock.Open(kFolderLock, platform::FolderLock::FolderUse::AsIs))
+            return refused(g_folderLock);
+        locks.push_back(&g_folderLock);
+    }
+    locks.push_back(&working);
+
+    // Every lock in turn within the time given; a run that does not get them all holds none.
+    const auto takeAll = [&locks](DWORD timeoutMs) -> platform::FolderLock* {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (platform::FolderLock* lock : locks) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (!lock->Acquire(static_cast<DWORD>(std::max<long long>(0, left.count())))) {
+                for (platform::FolderLock* taken : locks) {
+                    if (taken == lock)
+                        break;
+                    taken->Release();
+                }
+                return lock;
+            }
+        }
+        return nullptr;
+    };
+    // What one lock let go of is opened again for the next try.
+    const auto reopen = [&]() {
+        if (!runtimeLock.empty() && !g_runtimeLock.Open(runtimeLock.c_str(), platform::FolderLock::FolderUse::AsIs))
+            return refused(g_runtimeLock);
+        if (!working.Open(kProgramFolderLock))
+            return refused(working);
+        if (useFolderLock && !g_folderLock.Open(kFolderLock, platform::FolderLock::FolderUse::AsIs))
+            return refused(g_folderLock);
+        return true;
+    };
+    const auto holders = [](const platform::FolderLock& lock) {
         std::string text;
         for (const platform::LockHolder& holder : lock.Holders())
             text += (text.empty() ? "" : ", ") + holder.Describe();
         return text;
     };
-    // Only a run of this user's can be asked to end; a lock that no such run holds is no other instance.
-    const auto heldByNoRun = [&] {
-        const std::string who = holders();
-        std::fprintf(stderr,
-                     "%s: no run of this user's holds the lock of the program folder %s (%s holds it); this run does "
-                     "not wait for it\n",
-                     program_invocation_short_name, GetModuleDirectory().GetString(),
-                     who.empty() ? "a process the system does not name" : who.c_str());
-        return false;
-    };
-    if (lock.Acquire(kMutexWaitMs))
+    platform::FolderLock* busy = takeAll(kMutexWaitMs);
+    if (!busy)
         return WatchWorkingFolderWrites();
-    if (!lock.Refusal().empty())
-        return refused();
-    if (!lock.HeldByThisUser())
-        return heldByNoRun();
+    if (!busy->Refusal().empty())
+        return refused(*busy);
     ShowAlreadyRunning();
     // The other run still works on the program folder when this wait ends too.
-    if (lock.Acquire(kMutexGiveWayMs))
+    if (!reopen())
+        return false;
+    busy = takeAll(kMutexGiveWayMs);
+    if (!busy)
         return WatchWorkingFolderWrites();
-    if (!lock.Refusal().empty())
-        return refused();
-    if (!lock.HeldByThisUser())
-        return heldByNoRun();
+    if (!busy->Refusal().empty())
+        return refused(*busy);
     std::fprintf(stderr, "%s: another run (%s) still works in the program folder %s; this run gave up waiting for it\n",
-                 program_invocation_short_name, holders().c_str(), GetModuleDirectory().GetString());
+                 program_invocation_short_name, holders(*busy).c_str(), GetModuleDirectory().GetString());
     return false;
 }
 
 bool CMorv9274App::EnterProgramFolder()
 {
+    // Opened once: the folder entered is the one judged and locked, whatever its path names later.
     const CString folder = GetModuleDirectory();
-    if (chdir(folder.GetString()) == 0)
+    const int fd = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && fchdir(fd) == 0) {
+        g_programFolder = fd;
         return true;
+    }
+    const int err = errno;
+    if (fd >= 0)
+        close(fd);
     std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it\n",
-                 program_invocation_short_name, folder.GetString(), std::strerror(errno));
+                 program_invocation_short_name, folder.GetString(), std::strerror(err));
     return false;
 }
 

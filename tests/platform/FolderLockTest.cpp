@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <pwd.h>
+#include <sched.h>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
@@ -19,6 +23,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -121,23 +127,6 @@ TEST_F(FolderLockTest, TheLockedFolderIsItsOwnersAloneSoThatNoOtherUserCanHoldAL
     }
 }
 
-TEST_F(FolderLockTest, RemovingTheLockFileLetsNoSecondRunInBesideTheHolder)
-{
-    // Another user's run would open its own descriptions of the same files, as a second object here does.
-    fs::create_directory(Path("work"));
-    platform::FolderLock holder;
-    ASSERT_TRUE(holder.Open(Path("work/x.lock").c_str()));
-    ASSERT_TRUE(holder.Acquire(0));
-    ASSERT_EQ(unlink(Path("work/x.lock").c_str()), 0);
-
-    platform::FolderLock second;
-    ASSERT_TRUE(second.Open(Path("work/x.lock").c_str())) << "a new lock file, as a run makes it";
-    EXPECT_FALSE(second.Acquire(50)) << "the holder still works in the folder";
-    EXPECT_EQ(second.Refusal(), "") << "only held, nothing refused";
-    holder.Release();
-    EXPECT_TRUE(second.Acquire(0)) << "the holder has let go";
-}
-
 TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
 {
     // Someone's private file, linked into the lock file's place.
@@ -208,7 +197,23 @@ ino_t InodeOf(const std::string& path)
 
 }  // namespace
 
-TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheEnclosingFolderLetsASecondHolderIn)
+namespace {
+
+// The locks of a run, as a run takes them: one in a folder that stays where it is (the program folder), then the one
+// in the working folder.
+struct RunLocks {
+    platform::FolderLock outer;
+    platform::FolderLock inner;
+    bool Open(const fs::path& home)
+    {
+        return outer.Open((home / ".x.lock").c_str(), platform::FolderLock::FolderUse::AsIs) &&
+            inner.Open((home / "para" / "x.lock").c_str());
+    }
+};
+
+}  // namespace
+
+TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheWorkingFolderLetsASecondHolderIn)
 {
     const fs::path home = m_dir / "home";
     const std::string lockFile = (home / "para" / "x.lock").string();
@@ -224,46 +229,50 @@ TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheEnclosingFolderLetsAS
          }},
         {"the folder moved away", [&] { fs::rename(home / "para", home / "para.moved"); }},
         {"the folder removed with the lock file", [&] { fs::remove_all(home / "para"); }},
+        {"the lock file removed", [&] { fs::remove(lockFile); }},
         {"the lock file replaced by a copy of itself",
          [&] {
              fs::copy_file(lockFile, lockFile + ".copy");
              fs::rename(lockFile + ".copy", lockFile);
          }},
     };
-    // Other programs take and drop locks all the while: the holder is named once all the same.
-    testsupport::LockTraffic traffic;
-    ASSERT_TRUE(traffic.Started());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(home);
         fs::create_directories(home);
-        platform::FolderLock holder;
-        ASSERT_TRUE(holder.Open(lockFile.c_str(), home.c_str())) << holder.Refusal();
-        ASSERT_TRUE(holder.Acquire(0));
-        EXPECT_TRUE(holder.StillHeld());
+        RunLocks holder;
+        ASSERT_TRUE(holder.Open(home)) << holder.outer.Refusal() << holder.inner.Refusal();
+        ASSERT_TRUE(holder.outer.Acquire(0));
+        ASSERT_TRUE(holder.inner.Acquire(0));
+        EXPECT_EQ(holder.inner.WhatChanged(), platform::FolderLock::Change::None);
         c.change();
-        EXPECT_FALSE(holder.StillHeld()) << "the holder finds that the paths name what it does not hold";
-        EXPECT_TRUE(holder.InFolder(lockFile.c_str()));
+        EXPECT_NE(holder.inner.WhatChanged(), platform::FolderLock::Change::None)
+            << "the holder finds that the paths name what it does not hold";
+        EXPECT_TRUE(holder.inner.InFolder(lockFile.c_str()));
 
-        platform::FolderLock second;
-        ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
-        EXPECT_FALSE(second.Acquire(50)) << "the holder still works in the enclosing folder";
-        EXPECT_EQ(second.Refusal(), "") << "only held, nothing refused";
-        ASSERT_EQ(second.Holders().size(), 1u);
-        EXPECT_EQ(second.Holders()[0].pid, getpid());
-        holder.Release();
-        EXPECT_TRUE(second.Acquire(0)) << "the holder has let go";
-        EXPECT_TRUE(second.StillHeld());
+        RunLocks second;
+        ASSERT_TRUE(second.Open(home)) << second.outer.Refusal() << second.inner.Refusal();
+        EXPECT_FALSE(second.outer.Acquire(50)) << "the holder still works in the program folder";
+        EXPECT_EQ(second.outer.Refusal(), "") << "only held, nothing refused";
+        ASSERT_EQ(second.outer.Holders().size(), 1u);
+        EXPECT_EQ(second.outer.Holders()[0].pid, getpid()) << "named as the holder wrote itself in";
+        holder.inner.Release();
+        holder.outer.Release();
+        EXPECT_TRUE(second.outer.Acquire(0)) << "the holder has let go";
+        EXPECT_TRUE(second.inner.Acquire(0)) << second.inner.Refusal();
+        EXPECT_EQ(second.inner.WhatChanged(), platform::FolderLock::Change::None);
     }
 }
 
-TEST_F(FolderLockTest, ALockNoLivingProcessOfThisUserHoldsKeepsNoRunWaiting)
+TEST_F(FolderLockTest, ALockOthersCouldHaveTakenKeepsNoRunWaiting)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can play another user";
     // Made by hand or by an earlier version: a folder others may enter and a lock file everyone may read. Another
     // user opens them before a run narrows the folder, and keeps a lock on each; or a process that took the locks
-    // has ended, and another keeps its descriptors (a shell after `exec 9<para; flock -s 9`), of any user.
+    // has ended, and another keeps its descriptors (a shell after `exec 9<para; flock -s 9`), of any user. None of
+    // it is a lock of the runs: the folders are not what runs lock, and the lock file is replaced before it is relied
+    // on, so no run ever waits, whoever has the locker's process number by now.
     const auto& holders = testsupport::kStaleHolders;
     const struct {
         const char* name;
@@ -298,12 +307,12 @@ TEST_F(FolderLockTest, ALockNoLivingProcessOfThisUserHoldsKeepsNoRunWaiting)
             testsupport::OtherUsersLocks foreign(h.user, held, h.takerEnds);
             ASSERT_EQ(foreign.Held(), static_cast<int>(held.size()));
 
-            platform::FolderLock lock;
-            ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_TRUE(lock.Acquire(5000)) << lock.Refusal();
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "nothing waited for";
-            EXPECT_TRUE(lock.StillHeld());
+            RunLocks lock;
+            ASSERT_TRUE(lock.Open(home)) << lock.outer.Refusal() << lock.inner.Refusal();
+            EXPECT_TRUE(lock.outer.Acquire(5000)) << lock.outer.Refusal();
+            EXPECT_TRUE(lock.inner.Acquire(5000)) << lock.inner.Refusal();
+            EXPECT_EQ(lock.outer.Pauses() + lock.inner.Pauses(), 0) << "nothing waited for";
+            EXPECT_EQ(lock.inner.WhatChanged(), platform::FolderLock::Change::None);
             // The lock file relied on is one only its owner has ever been able to open.
             EXPECT_NE(InodeOf(lockFile), old) << "a new lock file";
             EXPECT_EQ(ModeOf("home/para/x.lock"), 0600u);
@@ -315,10 +324,12 @@ TEST_F(FolderLockTest, ALockNoLivingProcessOfThisUserHoldsKeepsNoRunWaiting)
             EXPECT_EQ(entries, std::vector<std::string>{"x.lock"}) << "nothing else left in the folder";
 
             // A second run of the owner still waits for the first.
-            platform::FolderLock second;
-            ASSERT_TRUE(second.Open(lockFile.c_str(), home.c_str())) << second.Refusal();
-            EXPECT_FALSE(second.Acquire(50));
-            EXPECT_EQ(second.Refusal(), "");
+            RunLocks second;
+            ASSERT_TRUE(second.Open(home));
+            EXPECT_FALSE(second.outer.Acquire(50));
+            EXPECT_EQ(second.outer.Refusal(), "");
+            EXPECT_FALSE(second.inner.Acquire(50));
+            EXPECT_EQ(second.inner.Refusal(), "");
         }
 }
 
@@ -329,7 +340,7 @@ TEST_F(FolderLockTest, WhatIsFoundChangedIsNamedForWhatItIs)
     fs::create_directories(home);
     const std::string lockFile = (home / "para" / "x.lock").string();
     platform::FolderLock lock;
-    ASSERT_TRUE(lock.Open(lockFile.c_str(), home.c_str())) << lock.Refusal();
+    ASSERT_TRUE(lock.Open(lockFile.c_str())) << lock.Refusal();
     ASSERT_TRUE(lock.Acquire(0));
     EXPECT_EQ(lock.WhatChanged(), Change::None);
 
@@ -361,7 +372,36 @@ TEST_F(FolderLockTest, WhatIsFoundChangedIsNamedForWhatItIs)
     EXPECT_EQ(lock.WhatChanged(), Change::Folder);
 }
 
-TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnceNamingItsHolder)
+namespace {
+
+// Runs body in a process of the user, and returns what it wrote to the descriptor it is given.
+std::string AsUser(uid_t user, const std::function<std::string()>& body)
+{
+    int report[2];
+    if (pipe(report) != 0)
+        return "no pipe";
+    const pid_t run = fork();
+    if (run == 0) {
+        close(report[0]);
+        if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
+            _exit(100);
+        const std::string text = body();
+        (void)!write(report[1], text.data(), text.size());
+        _exit(0);
+    }
+    close(report[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(report[0]);
+    waitpid(run, nullptr, 0);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(FolderLockTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedIsRefusedAtOnce)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can play two other users";
@@ -379,47 +419,155 @@ TEST_F(FolderLockTest, AnotherUsersLockOnAFileThatCannotBeReplacedIsGivenUpAtOnc
     ASSERT_EQ(chmod((home / "para").c_str(), 0555), 0);
     testsupport::OtherUsersLocks foreign(kNobody, {lockFile});
     ASSERT_EQ(foreign.Held(), 1);
-    testsupport::LockTraffic traffic;
-    ASSERT_TRUE(traffic.Started());
 
-    // The owner's run, in a process of its own: what it was refused, and how long it took.
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t run = fork();
-    if (run == 0) {
-        close(report[0]);
-        if (setresgid(kOwner, kOwner, kOwner) != 0 || setresuid(kOwner, kOwner, kOwner) != 0)
-            _exit(100);
+    const std::string text = AsUser(kOwner, [&] {
         platform::FolderLock lock;
-        const auto start = std::chrono::steady_clock::now();
-        const bool opened = lock.Open(lockFile.c_str(), home.c_str());
+        const bool opened = lock.Open(lockFile.c_str());
         const bool acquired = opened && lock.Acquire(5000);
-        const long ms = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-        const std::string text = std::to_string(opened) + std::to_string(acquired) + " " + std::to_string(ms) + " " +
-            std::to_string(lock.RefusalRemedy() == platform::FolderLock::Remedy::HolderEnds) + " " + lock.Refusal();
-        (void)!write(report[1], text.data(), text.size());
-        _exit(0);
-    }
-    close(report[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(report[0]);
-    waitpid(run, nullptr, 0);
+        return std::to_string(opened) + std::to_string(acquired) + " " + std::to_string(lock.Pauses()) + " " +
+            std::to_string(lock.RefusalRemedy() == platform::FolderLock::Remedy::Replace) + " " + lock.Refusal();
+    });
     std::istringstream fields(text);
     std::string outcome;
-    long ms = -1;
-    int holderEnds = 0;
-    fields >> outcome >> ms >> holderEnds;
+    int pauses = -1;
+    int replace = 0;
+    fields >> outcome >> pauses >> replace;
     std::string refusal;
     std::getline(fields >> std::ws, refusal);
     EXPECT_EQ(outcome, "10") << "opened, not acquired: " << text;
-    EXPECT_LT(ms, 1000) << "given up at once";
-    EXPECT_EQ(holderEnds, 1);
+    EXPECT_EQ(pauses, 0) << "given up at once";
+    EXPECT_EQ(replace, 1);
     EXPECT_EQ(refusal,
-              "is held by process " + std::to_string(foreign.Pid()) +
-                  " of user nobody and cannot be replaced: " + std::strerror(EACCES));
+              std::string("could be opened by other users, is taken, and cannot be replaced: ") + std::strerror(EACCES));
     EXPECT_EQ(ModeOf("home/para/x.lock"), 0644u) << "left as it was";
+}
+
+TEST_F(FolderLockTest, ALockFileThatCannotBeMadeSaysTheSystemsOwnReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "root may write in any folder; only another user is refused";
+    // A folder of the owner's own that the owner may not write in.
+    constexpr uid_t kOwner = 65533;
+    ASSERT_EQ(chmod(m_dir.c_str(), 0755), 0);
+    fs::create_directories(m_dir / "para");
+    ASSERT_EQ(chown((m_dir / "para").c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(chmod((m_dir / "para").c_str(), 0500), 0);
+    const std::string lockFile = Path("para/x.lock");
+    const std::string text = AsUser(kOwner, [&] {
+        platform::FolderLock lock;
+        const bool opened = lock.Open(lockFile.c_str());
+        return std::to_string(opened) + std::to_string(lock.RefusalRemedy() == platform::FolderLock::Remedy::Make) +
+            " " + lock.Refusal();
+    });
+    EXPECT_EQ(text, std::string("01 cannot be made: ") + std::strerror(EACCES));
+}
+
+TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndEmptiesItWhenItLetsGo)
+{
+    const std::string lockFile = Path("para/x.lock");
+    platform::FolderLock holder;
+    ASSERT_TRUE(holder.Open(lockFile.c_str()));
+    ASSERT_TRUE(holder.Acquire(0));
+    std::ifstream in(lockFile);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written,
+              "pid " + std::to_string(getpid()) + " pidns " + std::to_string(platform::OwnPidNamespace()) + "\n");
+
+    platform::FolderLock second;
+    ASSERT_TRUE(second.Open(lockFile.c_str()));
+    EXPECT_FALSE(second.Acquire(0));
+    EXPECT_EQ(second.Pauses(), 0);
+    ASSERT_EQ(second.Holders().size(), 1u);
+    const std::string user = getpwuid(geteuid())->pw_name;
+    EXPECT_EQ(second.Holders()[0].Describe(), "process " + std::to_string(getpid()) + " of user " + user);
+
+    holder.Release();
+    EXPECT_EQ(fs::file_size(lockFile), 0u) << "nobody holds it";
+    // A process that took the lock and says nothing (a shell's flock) is named for what is known of it.
+    const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    EXPECT_FALSE(second.Acquire(0));
+    ASSERT_EQ(second.Holders().size(), 1u);
+    EXPECT_EQ(second.Holders()[0].Describe(), "a process of user " + user + " that does not say which");
+    close(fd);
+    EXPECT_TRUE(second.Acquire(0));
+}
+
+TEST_F(FolderLockTest, AHolderInAProcessNamespaceOfItsOwnIsNamedAsItIsThere)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can make a process namespace";
+    const std::string lockFile = Path("para/x.lock");
+    int ready[2];
+    int stay[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(stay), 0);
+    // The holder is the first process of a namespace of its own: number 1 there.
+    const pid_t outer = fork();
+    if (outer == 0) {
+        close(ready[0]);
+        close(stay[1]);
+        if (unshare(CLONE_NEWPID) != 0)
+            _exit(3);
+        const pid_t inner = fork();
+        if (inner == 0) {
+            platform::FolderLock holder;
+            char held = holder.Open(lockFile.c_str()) && holder.Acquire(0) ? 1 : 0;
+            (void)!write(ready[1], &held, 1);
+            (void)!read(stay[0], &held, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(stay[0]);
+        int status = 0;
+        waitpid(inner, &status, 0);
+        _exit(inner > 0 ? 0 : 4);
+    }
+    close(ready[1]);
+    close(stay[0]);
+    char held = 0;
+    const bool started = read(ready[0], &held, 1) == 1;
+    close(ready[0]);
+    if (!started) {
+        close(stay[1]);
+        waitpid(outer, nullptr, 0);
+        GTEST_SKIP() << "the kernel makes no process namespace here";
+    }
+    ASSERT_EQ(held, 1);
+    platform::FolderLock second;
+    ASSERT_TRUE(second.Open(lockFile.c_str()));
+    EXPECT_FALSE(second.Acquire(0));
+    ASSERT_EQ(second.Holders().size(), 1u);
+    const platform::LockHolder& holder = second.Holders()[0];
+    EXPECT_EQ(holder.pid, 1);
+    EXPECT_NE(holder.pidNamespace, 0u);
+    EXPECT_NE(holder.pidNamespace, platform::OwnPidNamespace());
+    const std::string user = getpwuid(geteuid())->pw_name;
+    EXPECT_EQ(holder.Describe(),
+              "process 1 of user " + user + " in process namespace " + std::to_string(holder.pidNamespace));
+    close(stay[1]);
+    waitpid(outer, nullptr, 0);
+    EXPECT_TRUE(second.Acquire(0)) << "the holder has let go";
+}
+
+TEST_F(FolderLockTest, AProgramStartedByTheHolderHoldsNothing)
+{
+    const std::string lockFile = Path("para/x.lock");
+    platform::FolderLock holder;
+    ASSERT_TRUE(holder.Open(lockFile.c_str()));
+    ASSERT_TRUE(holder.Acquire(0));
+    // A program the run starts keeps running after the run has let go.
+    // Started as a run starts a program: posix_spawn returns once it runs the program.
+    pid_t child = -1;
+    char sleep[] = "sleep";
+    char seconds[] = "30";
+    char* argv[] = {sleep, seconds, nullptr};
+    ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv, environ), 0);
+    holder.Release();
+    platform::FolderLock second;
+    ASSERT_TRUE(second.Open(lockFile.c_str()));
+    EXPECT_TRUE(second.Acquire(0)) << "no descriptor of the lock went along to the program";
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }

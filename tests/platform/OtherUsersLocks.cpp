@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,11 +40,12 @@ OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& pat
             return held;
         };
         char held = 0;
+        pid_t taker = getpid();
         if (!takerEnds) {
             held = lockAll();
         } else {
             // The locks belong to the descriptors, which this process keeps; the process listed as their holder ends.
-            const pid_t taker = fork();
+            taker = fork();
             if (taker == 0)
                 _exit(lockAll());
             int status = 0;
@@ -53,7 +53,7 @@ OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& pat
                 _exit(102);
             held = static_cast<char>(WEXITSTATUS(status));
         }
-        if (write(ready[1], &held, 1) != 1)
+        if (write(ready[1], &held, 1) != 1 || write(ready[1], &taker, sizeof taker) != sizeof taker)
             _exit(101);
         char end = 0;
         while (read(stay[0], &end, 1) < 0 && errno == EINTR) {
@@ -64,8 +64,11 @@ OtherUsersLocks::OtherUsersLocks(uid_t user, const std::vector<std::string>& pat
     close(stay[0]);
     m_stay = stay[1];
     char held = 0;
-    if (m_pid > 0 && read(ready[0], &held, 1) == 1)
+    pid_t taker = -1;
+    if (m_pid > 0 && read(ready[0], &held, 1) == 1 && read(ready[0], &taker, sizeof taker) == sizeof taker) {
         m_held = held;
+        m_taker = taker;
+    }
     close(ready[0]);
 }
 
@@ -73,47 +76,6 @@ OtherUsersLocks::~OtherUsersLocks()
 {
     if (m_stay >= 0)
         close(m_stay);  // the process ends, and its locks with it
-    if (m_pid > 0)
-        waitpid(m_pid, nullptr, 0);
-}
-
-LockTraffic::LockTraffic()
-{
-    int stay[2];
-    if (pipe2(stay, O_CLOEXEC) != 0)
-        return;
-    // Files of its own, each locked and let go in turn, so that the lines of the list keep moving.
-    constexpr int kFiles = 8;
-    int fds[kFiles];
-    for (int& fd : fds)
-        fd = open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    m_pid = fork();
-    if (m_pid == 0) {
-        // Only system calls from here on: the test process may have other threads.
-        close(stay[1]);
-        struct pollfd end {
-            stay[0], POLLIN, 0
-        };
-        while (poll(&end, 1, 0) == 0) {
-            for (const int fd : fds)
-                flock(fd, LOCK_EX);
-            for (const int fd : fds)
-                flock(fd, LOCK_UN);
-        }
-        _exit(0);
-    }
-    for (const int fd : fds) {
-        if (fd >= 0)
-            close(fd);
-    }
-    close(stay[0]);
-    m_stay = stay[1];
-}
-
-LockTraffic::~LockTraffic()
-{
-    if (m_stay >= 0)
-        close(m_stay);
     if (m_pid > 0)
         waitpid(m_pid, nullptr, 0);
 }

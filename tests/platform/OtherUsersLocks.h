@@ -22,11 +22,14 @@ public:
     pid_t Pid() const { return m_pid; }
     // How many of the paths it holds a lock on; -1 when it could not be started.
     int Held() const { return m_held; }
+    // The process that took the locks: Pid(), or the one that ended at once (takerEnds), whose number is free now.
+    pid_t Taker() const { return m_taker; }
 
 private:
     pid_t m_pid = -1;
     int m_stay = -1;
     int m_held = -1;
+    pid_t m_taker = -1;
 };
 
 // Who keeps a lock that no living run of this user's holds: another user's process, or a process of either user
@@ -41,23 +44,6 @@ inline constexpr StaleHolder kStaleHolders[] = {
     {"another user's process", kNobody, false},
     {"another user's ended process", kNobody, true},
     {"this user's ended process", 0, true},
-};
-
-// A process of this user that takes and drops flocks of files of its own in a loop for as long as this object lives,
-// as busy programs beside a run do: the system's list of locks changes under whoever reads it.
-class LockTraffic {
-public:
-    LockTraffic();
-    ~LockTraffic();
-    LockTraffic(const LockTraffic&) = delete;
-    LockTraffic& operator=(const LockTraffic&) = delete;
-
-    // Whether it runs.
-    bool Started() const { return m_pid > 0; }
-
-private:
-    pid_t m_pid = -1;
-    int m_stay = -1;
 };
 
 }  // namespace testsupport
