@@ -619,10 +619,12 @@ void ReportOthersFile(const char* path, uid_t owner)
     const std::string user = getpwuid_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name
         ? found->pw_name
         : std::to_string(owner);
+    // A path of the run is relative to the program folder it entered.
+    const std::string named = path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
     std::fprintf(stderr,
                  "%s: %s belongs to user %s, not to this user; this run neither reads nor writes it until that user "
                  "or root removes it\n",
-                 program_invocation_short_name, path, user.c_str());
+                 program_invocation_short_name, named.c_str(), user.c_str());
     std::fflush(stderr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,56 @@ OtherUsersLocks::~OtherUsersLocks()
 {
     if (m_stay >= 0)
         close(m_stay);  // the process ends, and its locks with it
+    if (m_pid > 0)
+        waitpid(m_pid, nullptr, 0);
+}
+
+ProcessWithNumber::ProcessWithNumber(pid_t number, uid_t user)
+{
+    // Other processes of the machine take numbers too: a child that did not get the number ends, and another try
+    // is made.
+    for (int attempt = 0; attempt < 200 && m_pid < 0; ++attempt) {
+        int stay[2];
+        if (pipe2(stay, O_CLOEXEC) != 0)
+            return;
+        const int last = open("/proc/sys/kernel/ns_last_pid", O_WRONLY | O_CLOEXEC);
+        if (last < 0) {
+            close(stay[0]);
+            close(stay[1]);
+            return;
+        }
+        const std::string text = std::to_string(number - 1);
+        const bool handed = write(last, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        const pid_t child = handed ? fork() : -1;
+        close(last);
+        if (child == 0) {
+            // Only system calls from here on: the test process may have other threads.
+            close(stay[1]);
+            if (getpid() != number || setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
+                _exit(1);
+            char end = 0;
+            while (read(stay[0], &end, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        close(stay[0]);
+        if (child == number) {
+            m_pid = child;
+            m_stay = stay[1];
+            return;
+        }
+        close(stay[1]);
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+        if (!handed)
+            return;
+    }
+}
+
+ProcessWithNumber::~ProcessWithNumber()
+{
+    if (m_stay >= 0)
+        close(m_stay);
     if (m_pid > 0)
         waitpid(m_pid, nullptr, 0);
 }

@@ -32,6 +32,23 @@ private:
     pid_t m_taker = -1;
 };
 
+// A process of the user that has the process number given, as any process may get a number that has become free
+// (root hands it out at once through /proc/sys/kernel/ns_last_pid). It waits for as long as this object lives.
+class ProcessWithNumber {
+public:
+    ProcessWithNumber(pid_t number, uid_t user);
+    ~ProcessWithNumber();
+    ProcessWithNumber(const ProcessWithNumber&) = delete;
+    ProcessWithNumber& operator=(const ProcessWithNumber&) = delete;
+
+    // Whether it got the number; false where the system hands out no chosen number or another process took it.
+    bool Got() const { return m_pid > 0; }
+
+private:
+    pid_t m_pid = -1;
+    int m_stay = -1;
+};
+
 // Who keeps a lock that no living run of this user's holds: another user's process, or a process of either user
 // that took the lock and ended while another keeps its descriptors.
 struct StaleHolder {

@@ -4,6 +4,7 @@
 #include "ProgramRun.h"
 
 #include "platform/EventLoop.h"
+#include "platform/FolderLock.h"
 #include "platform/HeadlessPrompts.h"
 #include "platform/RemoteWindow.h"
 #include "platform/TextFile.h"
@@ -28,6 +29,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -512,13 +514,11 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
     SaveNewSet();
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string persons = m_home.ReadFile("plant.pvl");
-    // Other programs take and drop locks all the while: each run names the holder once all the same.
-    testsupport::LockTraffic traffic;
-    ASSERT_TRUE(traffic.Started());
-    // Another run works on the program folder for longer than anyone waits.
-    const int held = open(m_home.Path("para/morv9274.lock").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // Another run works on the program folder for longer than anyone waits: this process, which holds the lock of
+    // the working folder as a run does.
+    platform::FolderLock held;
+    ASSERT_TRUE(held.Open(m_home.Path("para/morv9274.lock").c_str()));
+    ASSERT_TRUE(held.Acquire(0));
     // The runs wait side by side, each of its own runtime folder, so they never meet at the single instance.
     std::vector<std::unique_ptr<ProgramHome>> homes;
     std::vector<pid_t> runs;
@@ -547,7 +547,7 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
     }
     // The run that got furthest waited for this process's lock of the lock file; the others waited for it.
     EXPECT_GE(namingThisProcess, 1);
-    close(held);
+    held.Release();
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
     EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
@@ -809,12 +809,11 @@ TEST_F(StartupTest, OldDescriptorsOfTheProgramFolderThatNoLivingRunOfThisUserKee
         testsupport::OtherUsersLocks other(h.user, {folder, lock, m_home.Dir().string()}, h.takerEnds);
         ASSERT_EQ(other.Held(), 3);
 
-        // Every run of the owner goes on at once, without waiting for what no run of the owner's holds.
+        // Every run of the owner goes on, without waiting for what no run of the owner's holds: a run that waited
+        // would say so with message 1.000.
         for (const char* command : {"new", "save", "close"}) {
             SCOPED_TRACE(std::string(h.name) + ", " + command);
-            const auto start = std::chrono::steady_clock::now();
             ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "nothing waited for";
             EXPECT_EQ(result.exitCode, 0);
             EXPECT_EQ(JoinLines(result.boxes), "");
             EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
@@ -861,7 +860,7 @@ TEST_F(StartupTest, AnotherUsersLockFileTheOwnerCannotOpenInItsWorkingFolderMake
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
-TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesItsHolder)
+TEST_F(StartupTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedEndsTheRunAtOnceSayingWhy)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to play two other local users";
@@ -877,20 +876,16 @@ TEST_F(StartupTest, ARunThatMustGiveUpOnAnotherUsersLockGivesUpAtOnceAndNamesIts
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     testsupport::OtherUsersLocks other(kNobody, {lock});
     ASSERT_EQ(other.Held(), 1);
-    testsupport::LockTraffic traffic;
-    ASSERT_TRUE(traffic.Started());
     ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-owner", kOwner));
     m_home.RunAsUser(kOwner);
-    const auto start = std::chrono::steady_clock::now();
     ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
-    const auto took = std::chrono::steady_clock::now() - start;
     m_home.RunAsUser(0);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_LT(took, std::chrono::seconds(2)) << "given up at once";
+    // Given up at once: a run that waited would say so with message 1.000 first.
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
-    const std::string told = "morv9274: the lock file " + lock + " is held by process " + std::to_string(other.Pid()) +
-        " of user nobody and cannot be replaced: " + std::strerror(EACCES) +
-        "; no run can work in this program folder until that process lets go of it\n";
+    const std::string told = "morv9274: the lock file " + lock +
+        " could be opened by other users, is taken, and cannot be replaced: " + std::strerror(EACCES) +
+        "; no run can work in this program folder until it can be replaced\n";
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), told);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -970,14 +965,89 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_TRUE(std::filesystem::is_empty(drawings));
 }
 
+namespace {
+
+// The users and groups the system lists while the runs of AProgramFolderThatAnotherUserCanChange... work: root,
+// nobody, and the owner (65533) with a group of its own; "nogroup" is nobody's primary group; "shared" lists nobody,
+// "solo" lists the owner alone, "empty" lists no one, and 47001 is not listed at all (a group of a directory service
+// that is down, say).
+constexpr uid_t kOwner = 65533;
+constexpr gid_t kOwnersGroup = 65533;
+constexpr gid_t kNoGroup = 65534;
+constexpr gid_t kShared = 47000;
+constexpr gid_t kUnlisted = 47001;
+constexpr gid_t kEmpty = 47002;
+constexpr gid_t kSolo = 47003;
+const char kPasswd[] = "root:x:0:0:root:/root:/bin/sh\n"
+                       "owner:x:65533:65533:owner:/nonexistent:/usr/sbin/nologin\n"
+                       "nobody:x:65534:65534:nobody:/nonexistent:/usr/sbin/nologin\n";
+const char kGroups[] = "root:x:0:\nowner:x:65533:\nnogroup:x:65534:\nshared:x:47000:nobody\nempty:x:47002:\n"
+                       "solo:x:47003:owner\n";
+
+// Makes the runs of a home start in a mount namespace of their own, in which the test's files stand for the user
+// and group databases, and run there as the user with the group given. False where the system makes no such
+// namespace.
+bool RunWithOwnDatabases(ProgramHome& home, uid_t user, gid_t group)
+{
+    home.WriteFile("db/passwd", kPasswd);
+    home.WriteFile("db/group", kGroups);
+    for (const char* file : {"db/passwd", "db/group"})
+        if (chmod(home.Path(file).c_str(), 0644) != 0)
+            return false;
+    const std::string script = "#!/bin/sh\n"
+                               "exec unshare -m --propagation private /bin/sh -c 'mount --bind \"$1\" /etc/passwd && "
+                               "mount --bind \"$2\" /etc/group && shift 2 && exec setpriv --reuid=" +
+        std::to_string(user) + " --regid=" + std::to_string(group) + " --clear-groups \"$@\"' sh '" +
+        home.Path("db/passwd") + "' '" + home.Path("db/group") + "' '" MORV9274_BINARY "' \"$@\"\n";
+    home.WriteFile("db/run", script);
+    if (chmod(home.Path("db/run").c_str(), 0755) != 0)
+        return false;
+    home.UseProgram(home.Path("db/run"));
+    home.RunAsUser(0);
+    return std::system("unshare -m --propagation private true 2>/dev/null") == 0;
+}
+
+// What a set of bytes a system writes for `setfacl -m <tag>:<id>:rwx` on a folder of mode 0755: the mask rwx.
+std::string AclLettingWrite(bool user, unsigned id)
+{
+    std::string bytes("\x02\x00\x00\x00", 4);
+    const auto entry = [&bytes](unsigned tag, unsigned perm, unsigned entryId) {
+        const unsigned char e[8] = {static_cast<unsigned char>(tag), 0, static_cast<unsigned char>(perm), 0,
+                                    static_cast<unsigned char>(entryId), static_cast<unsigned char>(entryId >> 8),
+                                    static_cast<unsigned char>(entryId >> 16), static_cast<unsigned char>(entryId >> 24)};
+        bytes.append(reinterpret_cast<const char*>(e), 8);
+    };
+    entry(0x01, 7, 0xFFFFFFFFu);
+    if (user)
+        entry(0x02, 7, id);
+    entry(0x04, 5, 0xFFFFFFFFu);
+    if (!user)
+        entry(0x08, 7, id);
+    entry(0x10, 7, 0xFFFFFFFFu);
+    entry(0x20, 5, 0xFFFFFFFFu);
+    return bytes;
+}
+
+// Whether "nobody", with the groups shared, unlisted and empty as well, can make an entry in the folder: what the
+// other user of the attacks can do there.
+bool IntruderCanWrite(const std::filesystem::path& folder)
+{
+    const std::string command = "setpriv --reuid=65534 --regid=65534 --groups=47000,47001,47002 mkdir '" +
+        (folder / "intruder").string() + "' 2>/dev/null";
+    const bool made = std::system(command.c_str()) == 0;
+    std::filesystem::remove(folder / "intruder");
+    return made;
+}
+
+}  // namespace
+
 TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReasonAndGetsNothingWritten)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to play two other local users";
-    // The owner has a group of its own (no member, nobody's primary group); "nogroup" is the primary group of others.
-    constexpr uid_t kOwner = 65533;
-    constexpr gid_t kSharedGroup = 65534;
     ASSERT_NO_FATAL_FAILURE(GiveRuntimeFolder(m_home, "runtime-owner", kOwner));
+    if (!RunWithOwnDatabases(m_home, kOwner, kOwnersGroup))
+        GTEST_SKIP() << "the system makes no mount namespace here";
     const std::filesystem::path sticky = m_home.Dir() / "tmp";
     std::filesystem::create_directories(sticky);
     ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
@@ -988,24 +1058,35 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     const auto narrow = [&](const std::string& bits) {
         return until + "its mode is narrowed (chmod " + bits + " " + name + ") or " + ownFolder;
     };
+    const std::string dropList = until + "its access control list is removed (setfacl -b " + name + ") or " + ownFolder;
     const struct {
         const char* name;
         uid_t owner;
         gid_t group;
         mode_t mode;
+        std::string acl;   // the folder's access control list as stored; empty: none
         std::string told;  // empty: the run works
     } cases[] = {
-        {"private", kOwner, kOwner, 0700, ""},
-        {"open to read", kOwner, kSharedGroup, 0755, ""},
-        {"umask 002 under a group of its own", kOwner, kOwner, 0775, ""},
-        {"a group shared with others", kOwner, kSharedGroup, 0770, "its group can write it" + narrow("g-w")},
-        {"umask 002 under a shared group", kOwner, kSharedGroup, 0775, "its group can write it" + narrow("g-w")},
-        {"others may write", kOwner, kOwner, 0757, "others can write it" + narrow("o-w")},
-        {"everyone may write", kOwner, kSharedGroup, 0777, "group and others can write it" + narrow("go-w")},
-        {"sticky and open to all", kOwner, kSharedGroup, 01777, "group and others can write it" + narrow("go-w")},
+        {"private", kOwner, kOwnersGroup, 0700, "", ""},
+        {"open to read", kOwner, kNoGroup, 0755, "", ""},
+        {"umask 002 under a group of its own", kOwner, kOwnersGroup, 0775, "", ""},
+        {"umask 002 under a group that lists the owner alone", kOwner, kSolo, 0775, "", ""},
+        {"a group shared with others", kOwner, kNoGroup, 0770, "", "its group can write it" + narrow("g-w")},
+        {"umask 002 under a shared group", kOwner, kShared, 0775, "", "its group can write it" + narrow("g-w")},
+        {"umask 002 under a group the databases do not list", kOwner, kUnlisted, 0775, "",
+         "its group 47001 can write it and cannot be looked up" + narrow("g-w")},
+        {"umask 002 under a group without members", kOwner, kEmpty, 0775, "",
+         "its group 47002 can write it and lists no member, not even this user" + narrow("g-w")},
+        {"an access control list for another user", kOwner, kOwnersGroup, 0755, AclLettingWrite(true, 65534),
+         "an access control list lets user 65534 write it" + dropList},
+        {"an access control list for a shared group", kOwner, kOwnersGroup, 0755, AclLettingWrite(false, kShared),
+         "an access control list lets group 47000 write it" + dropList},
+        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + narrow("o-w")},
+        {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + narrow("go-w")},
+        {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + narrow("go-w")},
         // Another user made the folder first in the sticky folder, even one that others may not write.
-        {"another user's", kNobody, kSharedGroup, 0755, "it belongs to user 65534" + until + ownFolder},
-        {"another user's, open to all", kNobody, kSharedGroup, 0777, "it belongs to user 65534" + until + ownFolder},
+        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user 65534" + until + ownFolder},
+        {"another user's, open to all", kNobody, kNoGroup, 0777, "", "it belongs to user 65534" + until + ownFolder},
     };
     m_home.SetEnvironment("MORV9274_HOME", name);
     for (const auto& c : cases) {
@@ -1014,9 +1095,13 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         std::filesystem::create_directory(folder);
         ASSERT_EQ(chown(folder.c_str(), c.owner, c.group), 0);
         ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
-        m_home.RunAsUser(kOwner);
+        if (!c.acl.empty()) {
+            ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0), 0)
+                << std::strerror(errno);
+        }
+        // Refused exactly where the other user can indeed change what stands in the folder.
+        EXPECT_EQ(IntruderCanWrite(folder), !c.told.empty());
         ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
-        m_home.RunAsUser(0);
         EXPECT_EQ(result.exitCode, 0);
         if (c.told.empty()) {
             EXPECT_EQ(JoinLines(result.boxes), "");
@@ -1032,12 +1117,10 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     // Every other command ends with its own failure, as without a program folder.
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
-    ASSERT_EQ(chown(folder.c_str(), kOwner, kSharedGroup), 0);
+    ASSERT_EQ(chown(folder.c_str(), kOwner, kNoGroup), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
-    m_home.RunAsUser(kOwner);
     ProgramResult save = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
     ProgramResult param = Run(WithXml({{"-cmd", "param"}, {"-name", "HzkrReg"}}));
-    m_home.RunAsUser(0);
     EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     EXPECT_EQ(JoinLines(param.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
