@@ -30,7 +30,10 @@ bool PagedFile::Open(const char* path, int flags, int mode, bool replaceWhole)
     if (m_fd < 0)
         return false;
     struct stat st {};
-    // A working file that belongs to another user was put there by someone else: it is neither read nor written.
+    // A working file that belongs to another user was put there by someone else: it is neither read nor written,
+    // and is named with its owner.
+    if (fstat(m_fd, &st) == 0 && st.st_uid != geteuid())
+        platform::OthersFileInOwnFolder(path, st);
     if (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (inPlace && st.st_nlink != 1) ||
         ((flags & O_TRUNC) && ftruncate(m_fd, 0) != 0)) {
         Close();

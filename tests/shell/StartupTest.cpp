@@ -1157,3 +1157,160 @@ TEST_F(StartupTest, AnotherUsersFileInTheWorkingFolderIsNeitherReadNorWritten)
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3);
 }
+
+TEST_F(StartupTest, AnEndedLockersNumberTakenByAProcessOfTheOwnersHoldsNoRun)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user and to hand out a process number";
+    // Another user opened the program folder, the working folder and the lock file while they were open to all (a
+    // shell's `exec 9<DIR; flock -s 9`), and the process that took the locks has ended; a process of the owner's has
+    // its number by now.
+    SaveNewSet();
+    const std::string folder = m_home.Path("para");
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    testsupport::OtherUsersLocks other(kNobody, {m_home.Dir().string(), folder, lock}, true);
+    ASSERT_EQ(other.Held(), 3);
+    testsupport::ProcessWithNumber owners(other.Taker(), 0);
+    if (!owners.Got())
+        GTEST_SKIP() << "the system hands out no chosen process number here";
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    // Every run of the owner goes on: a run that waited would say so with message 1.000.
+    for (const char* command : {"new", "save", "close"}) {
+        SCOPED_TRACE(command);
+        ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(JoinLines(result.boxes), "");
+        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    }
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the new set";
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par")) << "and it was saved";
+}
+
+namespace {
+
+// Makes the runs of a home start as the first process of a process namespace of their own, with its own /proc, as
+// in a sandbox or a container that shares the home. False where the system makes no such namespace.
+bool RunInOwnPidNamespace(ProgramHome& home)
+{
+    home.WriteFile("pidns/run", "#!/bin/sh\nexec unshare -p -f --mount-proc '" MORV9274_BINARY "' \"$@\"\n");
+    if (chmod(home.Path("pidns/run").c_str(), 0755) != 0)
+        return false;
+    home.UseProgram(home.Path("pidns/run"));
+    return std::system("unshare -p -f --mount-proc true 2>/dev/null") == 0;
+}
+
+// The number of the process namespace of this process.
+std::string OwnPidNamespace()
+{
+    char link[64] = {};
+    if (readlink("/proc/self/ns/pid", link, sizeof link - 1) <= 0)
+        return {};
+    const std::string text = link;
+    return text.substr(text.find('[') + 1, text.find(']') - text.find('[') - 1);
+}
+
+}  // namespace
+
+TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAndNamesItTruly)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user and to make a process namespace";
+    if (!RunInOwnPidNamespace(m_home))
+        GTEST_SKIP() << "the system makes no process namespace here";
+    // Beside another user's ended locker, the run goes on.
+    SaveNewSet();
+    const std::string folder = m_home.Path("para");
+    const std::string lock = m_home.Path("para/morv9274.lock");
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
+    {
+        testsupport::OtherUsersLocks other(kNobody, {m_home.Dir().string(), folder, lock}, true);
+        ASSERT_EQ(other.Held(), 3);
+        for (const char* command : {"new", "save", "close"}) {
+            SCOPED_TRACE(command);
+            ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(JoinLines(result.boxes), "");
+            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+        }
+    }
+
+    // Beside a run of its own user outside the namespace, it waits, gives up, and names that run as it is.
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
+    m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    ProgramHome inside;
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(inside, m_home));
+    ASSERT_TRUE(RunInOwnPidNamespace(inside));
+    m_home.UseProgram(MORV9274_BINARY);
+    ProgramResult second;
+    bool shown = false;
+    const std::string head = "morv9274: another run (process ";
+    const std::string tail = " of user root in process namespace " + OwnPidNamespace() +
+        ") still works in the program folder " + m_home.Dir().string() + "; this run gave up waiting for it\n";
+    ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+        shown = true;
+        second = inside.RunCommand(WithXml({{"-cmd", "new"}}));
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the first";
+        const std::string err = inside.ReadFile("stderr.txt");
+        const size_t at = err.find(head);
+        const size_t end = at == std::string::npos ? at : err.find(tail, at);
+        EXPECT_NE(end, std::string::npos) << err;
+        if (end != std::string::npos) {
+            // The number is one in this namespace, of the run of this program that shows its window.
+            const std::string pid = err.substr(at + head.size(), end - at - head.size());
+            char exe[4096] = {};
+            EXPECT_GT(readlink(("/proc/" + pid + "/exe").c_str(), exe, sizeof exe - 1), 0) << pid;
+            EXPECT_EQ(std::filesystem::path(exe), std::filesystem::canonical(MORV9274_BINARY));
+            EXPECT_EQ(err.find(head, at + 1), std::string::npos) << "named once\n" << err;
+        }
+        EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(JoinLines(second.boxes),
+              BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
+}
+
+TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user";
+    // A run as another user left its exchange files in the working folder, before it was this user's alone.
+    SaveNewSet();
+    m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    const Keys open = WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}});
+    ASSERT_EQ(JoinLines(Run(open).boxes), "");
+    std::vector<std::string> exchange;
+    for (const auto& entry : std::filesystem::directory_iterator(m_home.Path("para")))
+        if (entry.path().extension() == ".tmp")
+            exchange.push_back(entry.path().string());
+    ASSERT_FALSE(exchange.empty());
+    for (const std::string& file : exchange) {
+        ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    }
+    // The exchange files are made anew by every evaluation: new ones of this user's take their places.
+    ProgramResult evaluated = Run(open);
+    EXPECT_EQ(evaluated.exitCode, 0);
+    EXPECT_EQ(JoinLines(evaluated.boxes), "");
+    EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    for (const std::string& file : exchange) {
+        struct stat st {};
+        ASSERT_EQ(lstat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_uid, 0u) << file;
+    }
+    // The working set is no file to be made anew: it is named, with its owner and what to do.
+    ASSERT_EQ(chown(m_home.Path("para/para.par").c_str(), kNobody, kNobody), 0);
+    const std::string persons = m_home.ReadFile("plant.pvl");
+    ProgramResult save = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+              "morv9274: " + m_home.Path("para/para.par") +
+                  " belongs to user nobody, not to this user; this run neither reads nor writes it until that user "
+                  "or root removes it\n");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+}
