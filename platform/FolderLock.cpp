@@ -313,8 +313,7 @@ FolderLock::Step FolderLock::ReplaceLockFile()
         struct stat out {};
         placed = fstatat(m_folderFd, tempName.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(out, examined);
         if (!placed) {
-            const bool back =
-                renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) == 0;
+            const bool back = renameat2(m_folderFd, tempName.c_str(), m_folderFd, m_name.c_str(), RENAME_EXCHANGE) == 0;
             if (back)
                 unlinkat(m_folderFd, tempName.c_str(), 0);
             close(fresh);

@@ -38,10 +38,6 @@ struct LockHolder {
     // "process 1234 of user alice"; "process 7 of user alice in process namespace 4026532281" for a run whose
     // number means something only in a namespace of its own; "a process of user alice that does not say which".
     std::string Describe() const;
-    bool operator==(const LockHolder& other) const
-    {
-        return pid == other.pid && pidNamespace == other.pidNamespace;
-    }
 };
 
 // The process namespace of this process, 0 when it cannot be read.

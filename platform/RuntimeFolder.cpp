@@ -36,7 +36,8 @@ std::string Refusal(const std::string& path)
     if (fstat(fd, &st) != 0) {
         refusal = "cannot be used: " + std::string(std::strerror(errno));
     } else if (st.st_uid != getuid()) {
-        refusal = "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(getuid()) + ")";
+        refusal =
+            "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(getuid()) + ")";
     } else if ((st.st_mode & 0777) != 0700) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));

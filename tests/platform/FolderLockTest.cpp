@@ -438,7 +438,8 @@ TEST_F(FolderLockTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedIsR
     EXPECT_EQ(pauses, 0) << "given up at once";
     EXPECT_EQ(replace, 1);
     EXPECT_EQ(refusal,
-              std::string("could be opened by other users, is taken, and cannot be replaced: ") + std::strerror(EACCES));
+              std::string("could be opened by other users, is taken, and cannot be replaced: ") +
+                  std::strerror(EACCES));
     EXPECT_EQ(ModeOf("home/para/x.lock"), 0644u) << "left as it was";
 }
 

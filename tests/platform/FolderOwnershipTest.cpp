@@ -139,16 +139,15 @@ TEST(FolderOwnershipTest, AnAccessControlListLetsInWhomItsEntriesLetWriteUnderIt
         {"the user's own group may write", ListWith({Entry(AclEntry::Group, 7, kOwnGroup)}, 7), 0775,
          FolderExposure::None, 0},
         // The owning group's own entry decides for it, not the mask shown as the group bits.
-        {"only the mask lets write", ListWith({Entry(AclEntry::User, 5, kOther)}, 7, 5), 0775, FolderExposure::None,
-         0},
-        {"the owning group may write", ListWith({Entry(AclEntry::User, 5, kOther)}, 7, 7), 0775,
-         FolderExposure::Group, kSharedGroup},
+        {"only the mask lets write", ListWith({Entry(AclEntry::User, 5, kOther)}, 7, 5), 0775, FolderExposure::None, 0},
+        {"the owning group may write", ListWith({Entry(AclEntry::User, 5, kOther)}, 7, 7), 0775, FolderExposure::Group,
+         kSharedGroup},
         {"the owning group may write, the mask does not let it", ListWith({}, 5, 7), 0755, FolderExposure::None, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::Judgment judgment = platform::Judge(Examined(kUser, kSharedGroup, c.mode), &c.acl, kUser,
-                                                            platform::kWriting, FakeMembers);
+        const platform::Judgment judgment =
+            platform::Judge(Examined(kUser, kSharedGroup, c.mode), &c.acl, kUser, platform::kWriting, FakeMembers);
         EXPECT_EQ(judgment.exposure, c.expected);
         if (!judgment.Alone()) {
             EXPECT_EQ(judgment.id, c.id);
@@ -158,7 +157,8 @@ TEST(FolderOwnershipTest, AnAccessControlListLetsInWhomItsEntriesLetWriteUnderIt
 
 TEST(FolderOwnershipTest, TheStoredFormOfAnAccessControlListIsReadAsTheSystemWritesIt)
 {
-    const std::vector<AclEntry> entries = ListWith({Entry(AclEntry::User, 7, 1001), Entry(AclEntry::Group, 6, 70000)}, 7);
+    const std::vector<AclEntry> entries =
+        ListWith({Entry(AclEntry::User, 7, 1001), Entry(AclEntry::Group, 6, 70000)}, 7);
     const std::string bytes = platform::AclBytes(entries);
     // Version 2, little-endian, eight bytes an entry: the user entry of 1001 with rwx is 02 00 07 00 e9 03 00 00.
     ASSERT_EQ(bytes.size(), 4u + 8u * entries.size());
