@@ -3,7 +3,8 @@
 //
 // The folder is "$XDG_RUNTIME_DIR/win32-objects" when XDG_RUNTIME_DIR names a folder of this user that nobody else
 // can enter (mode 0700), else the fallback "${TMPDIR:-/tmp}/win32-objects-<uid>". A folder is used only after it was
-// verified to be a real folder (no symbolic link) that belongs to this user and has mode 0700; one that fails (for
+// verified, on the folder opened without following a link, to be a real folder that belongs to this user, has mode
+// 0700 and whose access control list lets no one else in (platform/FolderOwnership.h); one that fails (for
 // example a fallback that another user created first) is refused with one line on standard error that says why, and
 // the calls that need it fail. Since nobody else can enter the folder, nobody else can take a name in it, and a
 // process given a runtime folder of its own (a test) meets no other process.
