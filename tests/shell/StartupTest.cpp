@@ -1201,16 +1201,6 @@ bool RunInOwnPidNamespace(ProgramHome& home)
     return std::system("unshare -p -f --mount-proc true 2>/dev/null") == 0;
 }
 
-// The number of the process namespace of this process.
-std::string OwnPidNamespace()
-{
-    char link[64] = {};
-    if (readlink("/proc/self/ns/pid", link, sizeof link - 1) <= 0)
-        return {};
-    const std::string text = link;
-    return text.substr(text.find('[') + 1, text.find(']') - text.find('[') - 1);
-}
-
 }  // namespace
 
 TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAndNamesItTruly)
@@ -1248,7 +1238,7 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     ProgramResult second;
     bool shown = false;
     const std::string head = "morv9274: another run (process ";
-    const std::string tail = " of user root in process namespace " + OwnPidNamespace() +
+    const std::string tail = " of user root in process namespace " + std::to_string(platform::OwnPidNamespace()) +
         ") still works in the program folder " + m_home.Dir().string() + "; this run gave up waiting for it\n";
     ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
