@@ -181,9 +181,9 @@ void CCompiler::OnKonvertieren()
     CString target;
     m_Target.GetWindowText(target);
     const CString name = production::FileNameOf(target);
-    std::error_code ec;
+    // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     bool run = true;
-    if (std::filesystem::exists(target.GetString(), ec)) {
+    if (production::FolderOfTarget(target).Exists(name)) {
         run = messages::Show(m_hWnd, messages::kCompileExists, name.GetString()) == IDYES;
     }
     if (run) {
