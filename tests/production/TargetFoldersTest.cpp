@@ -23,6 +23,9 @@ protected:
         fs::create_directories("prog");
         fs::create_directories("export");
         setenv("MORV9274_TEST_HOME", (m_folder / "prog").c_str(), 1);
+        // The run works in the program directory it entered; the folders a test before opened are not this run's.
+        fs::current_path(m_folder / "prog");
+        production::ForgetOpenedFolders();
     }
     std::string At(const char* relative) const { return (m_folder / relative).string(); }
 };
