@@ -1,7 +1,8 @@
 // Another user who may rename entries of a folder above the program folder (a shared folder without the sticky bit)
-// renames the program folder away while the compile form is open and puts a link to another project of the owner's,
-// or a folder of their own, in its place. The compile, the documentation export and the frame's close then still
-// write where the run entered: into the folder renamed away, never through the name someone else now decides.
+// renames the program folder, or the drawing's folder beside it, away while the compile form is open and puts a link
+// to another project of the owner's, or a folder of their own, in its place. The compile, the documentation export
+// and the frame's close then still write where the run entered and into the drawing's folder it opened: into the
+// folders renamed away, never through a name someone else now decides.
 #include "ChildProcess.h"
 #include "OtherUsersLocks.h"
 #include "ProgramRun.h"
@@ -41,7 +42,7 @@ const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<
 constexpr const char* kExportForm = "251";
 constexpr const char* kShowExport = "32900";
 
-// Every file below a folder with its bytes (a link as its target), so that any change shows.
+// Every file below a folder with what it holds (a link as its target), so that any change shows.
 std::map<std::string, std::string> Tree(const fs::path& folder)
 {
     std::map<std::string, std::string> files;
@@ -53,8 +54,10 @@ std::map<std::string, std::string> Tree(const fs::path& folder)
             files[name] = "-> " + fs::read_symlink(it->path()).string();
         else if (it->is_directory())
             files[name + "/"] = "";
-        else
-            platform::ReadWholeFile(it->path().c_str(), files[name]);
+        else if (platform::ReadWholeFile(it->path().c_str(), files[name]))
+            // The size and a digest: a failure names the file without printing all of it.
+            files[name] = std::to_string(files[name].size()) + " bytes, " +
+                std::to_string(std::hash<std::string>()(files[name]));
     }
     return files;
 }
@@ -126,49 +129,59 @@ protected:
         fs::create_directories(Other() / "KRX9274_Doku");
         ASSERT_TRUE(platform::WriteFileAtomically((Other() / "KRX9274_Funktionsdaten/plant.dat").c_str(),
                                                   "another project's function data"));
+        // The drawing in the program folder, and one beside it in a folder of its own in the shared folder.
+        fs::create_directories(Drawings());
         ASSERT_TRUE(platform::WriteFileAtomically((Program() / "VORNA.xml").c_str(), kEmptyDrawing));
-        ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
+        ASSERT_TRUE(platform::WriteFileAtomically((Drawings() / "VORNA.xml").c_str(), kEmptyDrawing));
+        ASSERT_EQ(m_home.RunCommand(Command("new", Program())).exitCode, 0);
     }
     fs::path Shared() const { return m_home.Dir() / "shared"; }
     fs::path Program() const { return Shared() / "proj"; }
-    fs::path Away() const { return Shared() / "proj-away"; }
+    fs::path Drawings() const { return Shared() / "drawings"; }
     fs::path Other() const { return m_home.Dir() / "other-project"; }
-    Keys Command(const std::string& command) const
+    static fs::path Away(const fs::path& folder) { return folder.string() + "-away"; }
+    Keys Command(const std::string& command, const fs::path& drawing) const
     {
         return {{"-cmd", command},
-                {"-engpath", (Program() / "plant.evl").string()},
-                {"-xmlpath", (Program() / "VORNA.xml").string()}};
+                {"-engpath", (drawing / "plant.evl").string()},
+                {"-xmlpath", (drawing / "VORNA.xml").string()}};
     }
 };
 
-TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheProgramFoldersPlace)
+TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFoldersPlace)
 {
     const struct {
         const char* name;
-        bool link;  // a link to the owner's other project, else a folder of the other user's
+        bool drawingBeside;  // the drawing in a folder beside the program folder (renamed), else in the program folder
+        bool link;           // a link to the owner's other project in the renamed folder's place, else another
+                             // user's folder
     } cases[] = {
-        {"a link to another project of the owner's", true},
-        {"a folder of the other user's", false},
+        {"the program folder, a link to another project of the owner's", false, true},
+        {"the program folder, a folder of the other user's", false, false},
+        {"the drawing's folder, a link to another project of the owner's", true, true},
+        {"the drawing's folder, a folder of the other user's", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path placed = c.link ? Other() : Shared() / "proj";
+        const fs::path drawing = c.drawingBeside ? Drawings() : Program();
+        const fs::path placed = c.link ? Other() : drawing;
+        const fs::path program = c.drawingBeside ? Program() : Away(Program());
         std::map<std::string, std::string> before;
-        const ProgramResult result = m_home.RunWindowCommand(Command("parser"), [&] {
-            // The compile form is open and shows its target by the program folder's name.
-            EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), (Program() / "KRX9274_Funktionsdaten/plant.dat").string());
-            const std::string program = Program().string();
-            const std::string away = Away().string();
+        const ProgramResult result = m_home.RunWindowCommand(Command("parser", drawing), [&] {
+            // The compile form is open and shows its target by the drawing folder's name.
+            EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), (drawing / "KRX9274_Funktionsdaten/plant.dat").string());
+            const std::string renamed = drawing.string();
+            const std::string away = Away(drawing).string();
             const std::string other = Other().string();
             ASSERT_TRUE(AsOtherUser([&] {
-                if (rename(program.c_str(), away.c_str()) != 0)
+                if (rename(renamed.c_str(), away.c_str()) != 0)
                     return 1;
                 if (c.link)
-                    return symlink(other.c_str(), program.c_str()) == 0 ? 0 : 2;
+                    return symlink(other.c_str(), renamed.c_str()) == 0 ? 0 : 2;
                 // The other user's folder, ready with the folders the run's files would go into.
-                const bool made = mkdir(program.c_str(), 0777) == 0 && chmod(program.c_str(), 0777) == 0 &&
-                    mkdir((program + "/KRX9274_Funktionsdaten").c_str(), 0777) == 0 &&
-                    mkdir((program + "/KRX9274_Doku").c_str(), 0777) == 0;
+                const bool made = mkdir(renamed.c_str(), 0777) == 0 && chmod(renamed.c_str(), 0777) == 0 &&
+                    mkdir((renamed + "/KRX9274_Funktionsdaten").c_str(), 0777) == 0 &&
+                    mkdir((renamed + "/KRX9274_Doku").c_str(), 0777) == 0;
                 return made ? 0 : 3;
             }));
             before = Tree(placed);
@@ -184,24 +197,30 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheProgramFo
         EXPECT_EQ(result.exitCode, 0);
         for (const std::string& box : result.boxes)
             EXPECT_EQ(box.find("Message: 1.010"), std::string::npos) << "nothing of the run's stood there: " << box;
-        // Nothing of the owner's went into what was put in the program folder's place.
+        // Nothing of the owner's went into what was put in the renamed folder's place.
         EXPECT_EQ(Tree(placed), before);
-        EXPECT_EQ(Tree(Other())["KRX9274_Funktionsdaten/plant.dat"], "another project's function data");
-        // Everything went into the folder the run entered, renamed away since.
+        std::string kept;
+        EXPECT_TRUE(platform::ReadWholeFile((Other() / "KRX9274_Funktionsdaten/plant.dat").c_str(), kept));
+        EXPECT_EQ(kept, "another project's function data");
+        // Everything went into the folders the run opened, renamed away since.
         std::string bytes;
-        EXPECT_TRUE(platform::ReadWholeFile((Away() / "KRX9274_Funktionsdaten/plant.dat").c_str(), bytes));
-        EXPECT_EQ(bytes, m_home.ReadFile("shared/proj-away/para/datFile.dat"));
+        EXPECT_TRUE(platform::ReadWholeFile((Away(drawing) / "KRX9274_Funktionsdaten/plant.dat").c_str(), bytes));
+        std::string compiled;
+        EXPECT_TRUE(platform::ReadWholeFile((program / "para/datFile.dat").c_str(), compiled));
+        EXPECT_EQ(bytes, compiled);
         EXPECT_FALSE(bytes.empty());
-        EXPECT_TRUE(fs::is_regular_file(Away() / "KRX9274_Doku/plant.txt"));
-        EXPECT_TRUE(fs::is_regular_file(Away() / "WINDOW.ini"));
+        EXPECT_TRUE(fs::is_regular_file(Away(drawing) / "KRX9274_Doku/plant.txt"));
+        EXPECT_TRUE(fs::is_regular_file(program / "WINDOW.ini"));
 
-        // The owner puts the program folder back for the next case.
+        // The owner puts the folder back for the next case.
         std::error_code ec;
-        fs::remove_all(Program(), ec);
-        fs::rename(Away(), Program(), ec);
+        fs::remove_all(drawing, ec);
+        fs::rename(Away(drawing), drawing, ec);
         ASSERT_FALSE(ec) << ec.message();
-        fs::remove_all(Program() / "KRX9274_Funktionsdaten", ec);
-        fs::remove_all(Program() / "KRX9274_Doku", ec);
+        for (const char* made : {"KRX9274_Funktionsdaten", "KRX9274_Doku"}) {
+            fs::remove_all(Program() / made, ec);
+            fs::remove_all(Drawings() / made, ec);
+        }
         fs::remove(Program() / "WINDOW.ini", ec);
     }
 }
