@@ -3,7 +3,9 @@
 #include "platform/OpenedFolder.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/TemporaryRecord.h"
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,24 @@ TEST_F(OpenedFolderTest, AFileIsReplacedWholeThroughARenameKeepingItsBits)
         EXPECT_EQ(Names("folder"), "plant.dat ");
         fs::remove(At("old-name.dat"));
     }
+}
+
+TEST_F(OpenedFolderTest, ATemporaryIsRecordedWhereTheOpenedFolderIsNow)
+{
+    // A run killed while it writes leaves its temporary named in the record, by the folder's path of the moment it
+    // was made: the next run finds it there, wherever the folder was opened by.
+    ASSERT_TRUE(platform::RecordTemporariesIn(At("record").c_str()));
+    const platform::OpenedFolder folder = platform::OpenedFolder::Open(At("folder").c_str());
+    fs::rename(At("folder"), At("moved"));
+    std::string temp;
+    const int fd = platform::CreateTemporaryIn(folder.Descriptor(), "plant.dat", temp);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(temp.find('/'), std::string::npos) << "a name in the folder: " << temp;
+    const std::vector<std::string> entries = platform::TemporaryRecord::OfProcess().Entries();
+    EXPECT_EQ(entries, std::vector<std::string>{(fs::canonical(At("moved")) / temp).string()});
+    EXPECT_TRUE(fs::exists(At("moved/" + temp)));
+    platform::RecordTemporariesIn("");
 }
 
 TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
