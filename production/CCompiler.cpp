@@ -25,8 +25,6 @@
 #include "store/CParaDaten.h"
 #include "texts/CTexte.h"
 
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_DYNCREATE(CCompiler, CFormView)
 

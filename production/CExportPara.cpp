@@ -19,7 +19,6 @@
 #include "store/CIniSettings.h"
 #include "store/CParaDaten.h"
 
-#include <filesystem>
 
 IMPLEMENT_DYNCREATE(CExportPara, CFormView)
 

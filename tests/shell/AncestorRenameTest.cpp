@@ -21,8 +21,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <grp.h>
 #include <functional>
+#include <grp.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -56,8 +56,8 @@ std::map<std::string, std::string> Tree(const fs::path& folder)
             files[name + "/"] = "";
         else if (platform::ReadWholeFile(it->path().c_str(), files[name]))
             // The size and a digest: a failure names the file without printing all of it.
-            files[name] = std::to_string(files[name].size()) + " bytes, " +
-                std::to_string(std::hash<std::string>()(files[name]));
+            files[name] =
+                std::to_string(files[name].size()) + " bytes, " + std::to_string(std::hash<std::string>()(files[name]));
     }
     return files;
 }
