@@ -195,8 +195,8 @@ void CBegruessungDlg::OnVorlageSpeichern()
         text += padded;
     }
     // Whole or not at all, and never through a link put in the template's place.
-    // Through the folder the person picked, opened now: a link or folder put in its place later changes nothing.
-    if (!production::FolderOfTarget(path).WriteWhole(production::FileNameOf(path), text)) {
+    // Through the folder the person picked, opened now.
+    if (!production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text)) {
         messages::Show(m_hWnd, messages::kWelcomeNotSaved);
         return;
     }

@@ -164,6 +164,7 @@ void CCompiler::OnZielWaehlen()
         return;
     }
     SetTarget(path);
+    production::ChosenTargetFolder(path);  // opened now and kept for the compile
     CIniSettings().SetCompilerPfad(dialog.GetFolderPath());
     UpdateData(FALSE);
     NotifyNotUpToDate(Run());

@@ -195,6 +195,7 @@ void CExportPara::OnZielWaehlen()
         return;
     }
     m_target = chosen;
+    production::ChosenTargetFolder(m_target);  // opened now and kept for the export
     m_targetEdit.SetWindowText(m_target);
     m_targetEdit.SetSel(0, -1);
     CIniSettings().SetExportPfad(FolderOf(m_target));

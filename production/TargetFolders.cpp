@@ -139,6 +139,14 @@ platform::OpenedFolder FolderOfTarget(const CString& target)
     return OpenedFolderAt(at == 0 ? CString("/") : target.Left(at));
 }
 
+platform::OpenedFolder ChosenTargetFolder(const CString& target)
+{
+    const int at = LastSeparator(target);
+    if (at > 0)
+        Opened().erase(target.Left(at).GetString());
+    return FolderOfTarget(target);
+}
+
 void ForgetOpenedFolders()
 {
     Opened().clear();

@@ -26,6 +26,9 @@ platform::OpenedFolder OpenedFolderAt(const CString& folder);
 // The folder of a target path, as OpenedFolderAt opens it: the current folder for a bare file name, "/" for a file
 // there.
 platform::OpenedFolder FolderOfTarget(const CString& target);
+// The folder of a target the person has just chosen, opened anew: the name now stands for the folder it names now,
+// for the rest of the run.
+platform::OpenedFolder ChosenTargetFolder(const CString& target);
 // Drops the folders opened so far (for a new run in the same process).
 void ForgetOpenedFolders();
 
