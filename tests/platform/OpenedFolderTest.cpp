@@ -20,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace opened_folder_test {
 
 class OpenedFolderTest : public ::testing::Test {
 protected:
@@ -206,4 +206,4 @@ TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
     EXPECT_FALSE(fs::exists(At("missing")));
 }
 
-}  // namespace
+}  // namespace opened_folder_test

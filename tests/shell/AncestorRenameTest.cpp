@@ -36,7 +36,7 @@ using testsupport::ProgramResult;
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace ancestor_rename {
 
 const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 constexpr const char* kExportForm = "251";
@@ -225,4 +225,4 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
     }
 }
 
-}  // namespace
+}  // namespace ancestor_rename
