@@ -21,7 +21,8 @@ struct OpenedFolder::Handle {
 
 namespace {
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+// Only a way to the folder: a folder the user may search and write but not list takes files as before.
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 }  // namespace
 

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -174,6 +177,31 @@ TEST_F(OpenedFolderTest, ATemporaryIsRecordedWhereTheOpenedFolderIsNow)
     EXPECT_EQ(entries, std::vector<std::string>{(fs::canonical(At("moved")) / temp).string()});
     EXPECT_TRUE(fs::exists(At("moved/" + temp)));
     platform::RecordTemporariesIn("");
+}
+
+TEST_F(OpenedFolderTest, AFolderItsUserMayWriteButNotListTakesFiles)
+{
+    // A drop folder of another user's (write and search only): the files go in as they went in by path.
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(chown(At("folder").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(At("folder").c_str(), 0300), 0);
+    ASSERT_EQ(chmod(At("source.dat").c_str(), 0644), 0);
+    const std::string path = At("folder");
+    const std::string source = At("source.dat");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kOther) != 0 || setuid(kOther) != 0)
+            _exit(100);
+        const platform::OpenedFolder folder = platform::OpenedFolder::Open(path.c_str());
+        if (!folder.IsOpen())
+            _exit(1);
+        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto(source.c_str(), "copied.dat", false) ? 0 : 2);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read("folder/written.dat"), "w");
+    EXPECT_EQ(Read("folder/copied.dat"), "source bytes");
 }
 
 TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
