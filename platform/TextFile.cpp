@@ -161,15 +161,20 @@ bool ReadWholeFile(const char* path, std::string& bytes, size_t maxBytes)
 
 bool WriteFileAtomically(const char* path, const std::string& bytes)
 {
+    return WriteFileAtomicallyIn(AT_FDCWD, path, bytes);
+}
+
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes)
+{
     // A link in the target's place is neither followed nor replaced.
     struct stat existing {};
-    const bool exists = lstat(path, &existing) == 0;
+    const bool exists = fstatat(folder, path, &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISLNK(existing.st_mode)) {
         errno = ELOOP;
         return false;
     }
     std::string temp;
-    int fd = CreateTemporaryBeside(path, temp);
+    int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
@@ -185,10 +190,12 @@ bool WriteFileAtomically(const char* path, const std::string& bytes)
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.
-    ok = ok && std::rename(temp.c_str(), path) == 0;
+    ok = ok && renameat(folder, temp.c_str(), folder, path) == 0;
+    const int err = errno;
     if (!ok)
-        unlink(temp.c_str());
+        unlinkat(folder, temp.c_str(), 0);
     close(fd);
+    errno = err;
     return ok;
 }
 

@@ -47,5 +47,8 @@ bool ReadWholeFile(const char* path, std::string& bytes, size_t maxBytes = stati
 // which then replaces the target in one rename. Returns false (and leaves the target untouched) on any failure, and
 // when a symbolic link stands where the target goes (the link is neither followed nor replaced).
 bool WriteFileAtomically(const char* path, const std::string& bytes);
+// The same with path a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), where
+// the temporary is made and renamed too.
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes);
 
 }  // namespace platform

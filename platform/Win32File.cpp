@@ -84,10 +84,11 @@ mode_t TakeOwnership(int fd, const struct stat& model)
 
 // The checks of a copy's place: a link there is neither followed nor replaced (ELOOP), a folder (EISDIR) or a
 // read-only file (EACCES) is not replaced. False with errno set; exists tells whether something stands there (target
-// then holds its lstat).
-bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool& exists)
+// then holds its lstat). newFile is looked up in the folder open as at (AT_FDCWD: the current folder), as in the
+// steps below.
+bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool& exists, int at = AT_FDCWD)
 {
-    exists = lstat(newFile, &target) == 0;
+    exists = fstatat(at, newFile, &target, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists)
         return true;
     errno = failIfExists ? EEXIST : S_ISLNK(target.st_mode) ? ELOOP : 0;
@@ -102,7 +103,7 @@ bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool
 // waits until it is on the disc. The temporary's open descriptor (its lock held) and name on success; -1 with errno
 // set, and no temporary left, otherwise.
 int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync, bool targetExists,
-              const struct stat& target, std::string& temp)
+              const struct stat& target, std::string& temp, int at = AT_FDCWD)
 {
     // Never waits for a FIFO's writer; what is no regular file is refused below.
     const int noFollow = copyMode == CopyMode::Backup ? O_NOFOLLOW : 0;
@@ -117,7 +118,8 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
         errno = err;
         return -1;
     }
-    int out = platform::CreateTemporaryBeside(newFile, temp);
+    int out = at == AT_FDCWD ? platform::CreateTemporaryBeside(newFile, temp)
+                             : platform::CreateTemporaryIn(at, newFile, temp);
     if (out < 0) {
         int err = errno;
         close(in);
@@ -153,7 +155,7 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
     if (ok && sync && fsync(out) != 0)
         ok = false, err = errno;
     if (!ok) {
-        unlink(temp.c_str());
+        unlinkat(at, temp.c_str(), 0);
         close(out);
         errno = err;
         return -1;
@@ -162,29 +164,30 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
 }
 
 // Puts a synced temporary in its target's place and closes it; false with errno set, temporary removed.
-bool PutInPlace(int out, const std::string& temp, LPCSTR newFile)
+bool PutInPlace(int out, const std::string& temp, LPCSTR newFile, int at = AT_FDCWD)
 {
     // Renamed while the lock is still held, so no other run ever takes the finished copy for a stale one.
-    const bool ok = rename(temp.c_str(), newFile) == 0;
+    const bool ok = renameat(at, temp.c_str(), at, newFile) == 0;
     const int err = errno;
     if (!ok)
-        unlink(temp.c_str());
+        unlinkat(at, temp.c_str(), 0);
     close(out);  // after fsync and rename the copy stands, whatever close reports
     errno = err;
     return ok;
 }
 
-BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true)
+BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true,
+               int at = AT_FDCWD)
 {
     if (!existingFile || !newFile)
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists))
+    if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists, at))
         return Fail(errno);
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp);
-    if (out < 0 || !PutInPlace(out, temp, newFile))
+    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at);
+    if (out < 0 || !PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
@@ -263,6 +266,16 @@ BOOL platform::CopyScratchFile(LPCSTR existingFile, LPCSTR newFile)
 BOOL platform::CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile)
 {
     return CopyWhole(existingFile, newFile, FALSE, CopyMode::KeepTarget);
+}
+
+BOOL platform::CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL failIfExists)
+{
+    return CopyWhole(existingFile, name, failIfExists, CopyMode::FromSource, true, folder);
+}
+
+BOOL platform::CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name)
+{
+    return CopyWhole(existingFile, name, FALSE, CopyMode::KeepTarget, true, folder);
 }
 
 BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
@@ -467,17 +480,29 @@ bool RecordTemporariesIn(const char* recordPath)
 // file took in between is never taken for ours, and another one is tried. False with errno set when none could be made.
 namespace {
 
+// The path of the folder open as fd as it is now, for the record; empty when the system does not tell it.
+std::string FolderPathOf(int fd)
+{
+    char path[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = readlink(link.c_str(), path, sizeof path - 1);
+    return n > 0 && path[0] == '/' ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+// With at other than AT_FDCWD, path is a name in the folder open as at, and the temporary's name is one there too.
 template <typename Make>
-bool MakeTemporaryBeside(const char* path, std::string& name, Make make)
+bool MakeTemporaryBeside(const char* path, std::string& name, Make make, int at = AT_FDCWD)
 {
     TemporaryRecord& record = TemporaryRecord::OfProcess();
     const std::string pattern = TemporaryNameBeside(path);
     const std::string stem = pattern.substr(0, pattern.size() - kTemporaryRandom);
-    const std::string folder = record.IsUsed() ? ResolvedFolderOf(pattern) : std::string();
+    const std::string folder = !record.IsUsed() ? std::string()
+        : at == AT_FDCWD                         ? ResolvedFolderOf(pattern)
+                                                 : FolderPathOf(at);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = stem + RandomCharacters(kTemporaryRandom);
         struct stat st {};
-        if (lstat(name.c_str(), &st) == 0)
+        if (fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
             continue;
         // Recorded before it exists: a run killed at any moment after this leaves only recorded temporaries, which
         // the next runs remove (a linked one once the name is the file's only one).
@@ -512,6 +537,23 @@ int CreateTemporaryBeside(const char* path, std::string& name)
     if (!made)
         return -1;
     // A file just made cannot be locked by anyone else; the lock only tells other runs that it is alive.
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    return fd;
+}
+
+int CreateTemporaryIn(int folder, const char* name, std::string& temp)
+{
+    int fd = -1;
+    const bool made = MakeTemporaryBeside(
+        name, temp,
+        [&fd, folder](const std::string& free) {
+            fd = openat(folder, free.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return fd >= 0;
+        },
+        folder);
+    if (!made)
+        return -1;
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     return fd;

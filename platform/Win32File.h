@@ -54,6 +54,10 @@ int CreateTemporaryBeside(const char* path, std::string& name);
 // stands there that cannot be the record: temporaries are then made unrecorded. An empty path ends the recording.
 bool RecordTemporariesIn(const char* recordPath);
 
+// The same in the folder open as folder (a descriptor): name is a file name there, and so is the temporary's name
+// that temp receives. The caller has asked MayWrite for the file.
+int CreateTemporaryIn(int folder, const char* name, std::string& temp);
+
 // Gives file a second name, a temporary one beside path (as CreateTemporaryBeside names and records it), so that a
 // rename can then put the file in path's place while it keeps its first name. False with errno set (a file system
 // without second names gives EPERM, EXDEV, EMLINK or EOPNOTSUPP); name receives the temporary's path.
@@ -111,6 +115,11 @@ BOOL CopyScratchFile(LPCSTR existingFile, LPCSTR newFile);
 // the permission bits (and, where the system allows it, the owner and group) of the file it replaces; a new target
 // gets those of a newly created file. Fails like CopyFileA: a missing or unreadable source, a read-only target.
 BOOL CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile);
+
+// CopyFileA and CopyFileKeepingTarget onto the file name in the folder open as folder (a descriptor): the target, its
+// temporary and the rename are all looked up there, so renaming that folder or any above it does not move the copy.
+BOOL CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL failIfExists);
+BOOL CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name);
 
 // Copies a person's file whole over its backup before the file is replaced. The file is read only when it is a
 // regular file and not a symbolic link; the backup takes its permission bits, and its owner and group where the

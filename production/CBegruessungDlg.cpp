@@ -195,7 +195,8 @@ void CBegruessungDlg::OnVorlageSpeichern()
         text += padded;
     }
     // Whole or not at all, and never through a link put in the template's place.
-    if (!platform::WriteFileAtomically(path.GetString(), text)) {
+    // Through the folder the person picked, opened now.
+    if (!production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text)) {
         messages::Show(m_hWnd, messages::kWelcomeNotSaved);
         return;
     }

@@ -25,8 +25,6 @@
 #include "store/CParaDaten.h"
 #include "texts/CTexte.h"
 
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_DYNCREATE(CCompiler, CFormView)
 
@@ -166,6 +164,7 @@ void CCompiler::OnZielWaehlen()
         return;
     }
     SetTarget(path);
+    production::ChosenTargetFolder(path);  // opened now and kept for the compile
     CIniSettings().SetCompilerPfad(dialog.GetFolderPath());
     UpdateData(FALSE);
     NotifyNotUpToDate(Run());
@@ -181,9 +180,9 @@ void CCompiler::OnKonvertieren()
     CString target;
     m_Target.GetWindowText(target);
     const CString name = production::FileNameOf(target);
-    std::error_code ec;
+    // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     bool run = true;
-    if (std::filesystem::exists(target.GetString(), ec)) {
+    if (production::FolderOfTarget(target).Exists(name)) {
         run = messages::Show(m_hWnd, messages::kCompileExists, name.GetString()) == IDYES;
     }
     if (run) {

@@ -19,7 +19,6 @@
 #include "store/CIniSettings.h"
 #include "store/CParaDaten.h"
 
-#include <filesystem>
 
 IMPLEMENT_DYNCREATE(CExportPara, CFormView)
 
@@ -120,8 +119,7 @@ void CExportPara::LoadForm()
     // A target whose folder does not exist, or is no absolute path here (one stored on another system, "C:\..."),
     // moves into the default folder beside the drawing export, which is made when missing, as the compiler's does.
     const CString folder = FolderOf(m_target);
-    std::error_code error;
-    if (folder.IsEmpty() || folder.GetString()[0] != '/' || !std::filesystem::is_directory(folder.GetString(), error))
+    if (folder.IsEmpty() || folder.GetString()[0] != '/' || !production::OpenedFolderAt(folder).IsOpen())
         m_target = production::InDefaultFolder(NameOf(m_target), Start().xmlPath, "KRX9274_Doku");
     m_targetEdit.SetWindowText(m_target);
     m_targetEdit.SetSel(0, -1);
@@ -197,6 +195,7 @@ void CExportPara::OnZielWaehlen()
         return;
     }
     m_target = chosen;
+    production::ChosenTargetFolder(m_target);  // opened now and kept for the export
     m_targetEdit.SetWindowText(m_target);
     m_targetEdit.SetSel(0, -1);
     CIniSettings().SetExportPfad(FolderOf(m_target));
@@ -270,7 +269,8 @@ void CExportPara::OnExportieren()
     }
     CString target;
     m_targetEdit.GetWindowText(target);
-    if (go && GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES) {
+    // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
+    if (go && production::FolderOfTarget(target).Exists(NameOf(target))) {
         go = messages::Show(nullptr, messages::kExportExists, NameOf(target).GetString()) == IDYES;
     }
     if (!go) {

@@ -1,6 +1,8 @@
 // The compile and its step table.
 #include "production/CompileSequence.h"
 
+#include "platform/Win32File.h"
+#include "production/TargetFolders.h"
 #include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
@@ -62,7 +64,13 @@ bool CompileSequence::Run(const CString& target)
         return false;
     if (!para.CommitWorkFile())
         return false;
-    return para.ExportDatFile(target);
+    // Into the target's folder as the run opened it, as ExportDatFile copies: the working file's own write check,
+    // a sound file only, released first, and the target's permission bits kept.
+    if (!platform::MayWrite(CParaDaten::GetFileName(kDat)))
+        return false;
+    const bool sound = para.IsSoundFile(kDat);
+    CParaDaten::ReleaseFile(kDat);
+    return sound && FolderOfTarget(target).CopyInto(CParaDaten::GetFileName(kDat), FileNameOf(target), true);
 }
 
 bool CompileSequence::RunSteps()

@@ -1,7 +1,7 @@
 // The paths of the documentation export.
 #include "production/DocPaths.h"
 
-#include "platform/Win32File.h"
+#include "production/TargetFolders.h"
 #include "resources/ProductionTexts.h"
 
 namespace doc {
@@ -35,10 +35,8 @@ CString DefaultPath(const StartContext& start, const CString& storedFolder, cons
                                                            : name.Left(name.GetLength() - 4);
     CString folder = storedFolder;
     if (folder.IsEmpty()) {
-        CString base = FolderOf(start.xmlPath);
-        if (base.IsEmpty())
-            base = platform::ProgramDirectory();
-        folder = base + "/" + folderName;
+        // The name shown; the run reaches the folder only through the one it opened (production::OpenedFolderAt).
+        folder = production::ExportBase(start.xmlPath) + "/" + folderName;
     }
     return folder + "/" + name + "." + extension;
 }

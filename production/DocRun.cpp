@@ -6,6 +6,7 @@
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
 #include "production/ParameterImport.h"
+#include "production/TargetFolders.h"
 #include "resources/Messages.h"
 #include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
@@ -83,7 +84,8 @@ bool DocRun::Write(const CString& target)
         return false;
     if (m_options.writeBack && !m_options.external)
         CParaDaten().CommitWorkFile();
-    return CopyFileA(kTempFile, target.GetString(), FALSE) != FALSE;
+    // Into the target's folder as the run opened it.
+    return production::FolderOfTarget(target).CopyInto(kTempFile, production::FileNameOf(target), false);
 }
 
 bool DocRun::LoadExternal(const CString& path, Message& message)

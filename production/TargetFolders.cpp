@@ -6,7 +6,10 @@
 #include "store/ImageLayout.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace production {
@@ -19,12 +22,6 @@ int LastSeparator(const CString& path)
         if (path[i] == '/' || path[i] == '\\')
             return i;
     return -1;
-}
-
-bool IsFolder(const CString& path)
-{
-    std::error_code ec;
-    return !path.IsEmpty() && std::filesystem::is_directory(path.GetString(), ec);
 }
 
 void MakeFolder(const CString& path)
@@ -40,14 +37,63 @@ CString Join(const CString& folder, const CString& name)
     return path;
 }
 
+// The folders the run has opened, by the names it shows them by.
+std::map<std::string, platform::OpenedFolder>& Opened()
+{
+    static std::map<std::string, platform::OpenedFolder> folders;
+    return folders;
+}
+
+// A folder removed since it was opened takes no file any more: it is looked up again (a test's folder made anew).
+bool Removed(const platform::OpenedFolder& folder)
+{
+    struct stat st {};
+    return fstat(folder.Descriptor(), &st) != 0 || st.st_nlink == 0;
+}
+
+void Remember(const CString& name, const platform::OpenedFolder& folder)
+{
+    if (folder.IsOpen())
+        Opened()[name.GetString()] = folder;
+}
+
+// The folder a name shows, opened now: in the program directory from the entered folder, below a folder the run has
+// opened from that one, else as the path names it.
+platform::OpenedFolder OpenNow(const CString& path)
+{
+    const CString program = platform::ProgramDirectory();
+    if (path == program)
+        return platform::OpenedFolder::Entered(path);
+    if (path.GetLength() > program.GetLength() + 1 && path.Left(program.GetLength() + 1) == program + "/")
+        return platform::OpenedFolder::Entered(program).Below(path.Mid(program.GetLength() + 1), path);
+    const CString parent = FolderOf(path);
+    const auto known = Opened().find(parent.GetString());
+    if (!parent.IsEmpty() && known != Opened().end() && !Removed(known->second))
+        return known->second.Subfolder(FileNameOf(path));
+    return platform::OpenedFolder::Open(path);
+}
+
 // The default folder beside the drawing export, made when missing, and (as the program always did) the same-named
-// folder in the program directory.
+// folder in the program directory, made in the entered folder. Both are made through folders the run opened.
 CString MakeDefaultFolder(const CString& xmlPath, const char* subfolder)
 {
-    MakeFolder(Join(platform::ProgramDirectory(), subfolder));
-    const CString folder = Join(ExportBase(xmlPath), subfolder);
-    MakeFolder(folder);
+    OpenedFolderAt(platform::ProgramDirectory()).MakeSubfolder(subfolder);
+    const CString base = ExportBase(xmlPath);
+    const CString folder = Join(base, subfolder);
+    const platform::OpenedFolder opened = OpenedFolderAt(base);
+    if (opened.IsOpen()) {
+        opened.MakeSubfolder(subfolder);
+        Remember(folder, opened.Subfolder(subfolder));
+    } else {
+        // The drawing export's folder is not there yet: it is made as the command file names it.
+        MakeFolder(folder);
+    }
     return folder;
+}
+
+bool IsFolder(const CString& path)
+{
+    return !path.IsEmpty() && OpenedFolderAt(path).IsOpen();
 }
 
 }  // namespace
@@ -73,6 +119,39 @@ CString WithExtension(const CString& path, const char* extension, ExtensionCase 
     return ends ? path : path + "." + extension;
 }
 
+platform::OpenedFolder OpenedFolderAt(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return platform::OpenedFolder();
+    const auto known = Opened().find(folder.GetString());
+    if (known != Opened().end() && !Removed(known->second))
+        return known->second;
+    const platform::OpenedFolder opened = OpenNow(folder);
+    Remember(folder, opened);
+    return opened;
+}
+
+platform::OpenedFolder FolderOfTarget(const CString& target)
+{
+    const int at = LastSeparator(target);
+    if (at < 0)
+        return platform::OpenedFolder::Entered(".");
+    return OpenedFolderAt(at == 0 ? CString("/") : target.Left(at));
+}
+
+platform::OpenedFolder ChosenTargetFolder(const CString& target)
+{
+    const int at = LastSeparator(target);
+    if (at > 0)
+        Opened().erase(target.Left(at).GetString());
+    return FolderOfTarget(target);
+}
+
+void ForgetOpenedFolders()
+{
+    Opened().clear();
+}
+
 CString ExportBase(const CString& xmlPath)
 {
     const CString folder = FolderOf(xmlPath);
@@ -95,6 +174,9 @@ CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const c
 CString CompilerTarget(const CString& stored, const CString& iniFolder, const CString& drawingPath,
                        const CString& xmlPath)
 {
+    // The drawing export's folder is opened first, whichever folder the target is in: the documentation's default
+    // folder, asked for later in the run, lies there too.
+    OpenedFolderAt(ExportBase(xmlPath));
     CString target = stored;
     if (target.IsEmpty()) {
         CString folder = iniFolder;

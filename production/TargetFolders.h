@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/OpenedFolder.h"
 
 namespace production {
 
@@ -15,6 +16,21 @@ CString FileNameOf(const CString& path);
 enum class ExtensionCase { Exact, Any };
 // Appends "." and the extension unless the file name already ends in it (compared as extensionCase says).
 CString WithExtension(const CString& path, const char* extension, ExtensionCase extensionCase);
+
+// The folder a path names, opened the first time the run asks for it and kept for the rest of the run: the run's
+// files there (the compile's and the documentation's targets, the default folders, templates) are made through it, so
+// renaming it or a folder above it later changes nothing about where they go. A folder in the program directory is
+// reached from the folder the run entered (the program directory), never through the directory's name, and a folder
+// below one the run opened from that one. Not open when no folder is there (nothing is remembered then).
+platform::OpenedFolder OpenedFolderAt(const CString& folder);
+// The folder of a target path, as OpenedFolderAt opens it: the current folder for a bare file name, "/" for a file
+// there.
+platform::OpenedFolder FolderOfTarget(const CString& target);
+// The folder of a target the person has just chosen, opened anew: the name now stands for the folder it names now,
+// for the rest of the run.
+platform::OpenedFolder ChosenTargetFolder(const CString& target);
+// Drops the folders opened so far (for a new run in the same process).
+void ForgetOpenedFolders();
 
 // The folder the default folders lie in: the drawing export's folder, or the program directory when the export path
 // names no folder (never the file-system root).

@@ -27,7 +27,8 @@ CMainFrame::~CMainFrame() = default;
 
 CString CMainFrame::PlacementFilePath()
 {
-    return platform::ProgramDirectory() + "/WINDOW.ini";
+    // In the folder the run entered, the program directory: never looked up through the directory's name.
+    return "WINDOW.ini";
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)

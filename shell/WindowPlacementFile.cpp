@@ -102,6 +102,9 @@ bool WindowPlacementFile::Update(const WindowPlacement& current) const
     if (platform::WriteFileAtomically(m_path.GetString(), text))
         return true;
     // The placement has no message of its own; the next run opens the window as stored before.
-    platform::ReportUnwrittenFile(m_path.GetString(), errno, "the window's placement is not kept for the next run");
+    const int error = errno;
+    // A name in the entered folder is told by the program directory's name, as the person knows the file.
+    const CString shown = m_path.Left(1) == "/" ? m_path : platform::ProgramDirectory() + "/" + m_path;
+    platform::ReportUnwrittenFile(shown.GetString(), error, "the window's placement is not kept for the next run");
     return false;
 }

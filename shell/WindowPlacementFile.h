@@ -1,4 +1,5 @@
-// WINDOW.ini in the program directory: where the main frame stood and how it was shown when it was last closed.
+// WINDOW.ini in the program directory, reached as a name in the folder the run entered: where the main frame stood
+// and how it was shown when it was last closed.
 //
 // Five lines of one number each ("%5d"): show state, left, top, width, height of the normal placement. The frame
 // takes from it only what it can show: a show state it writes itself (else shown normally), and a size of at least
@@ -23,6 +24,7 @@ public:
     static constexpr int kMinimumWidth = 200;
     static constexpr int kMinimumHeight = 150;
 
+    // path: relative to the current folder (the program directory the run entered), or absolute.
     explicit WindowPlacementFile(const CString& path);
 
     // The five values as stored; false when the file is missing or does not hold five numbers.

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,9 @@ protected:
         fs::create_directories("prog");
         fs::create_directories("export");
         setenv("MORV9274_TEST_HOME", (m_folder / "prog").c_str(), 1);
+        // The run works in the program directory it entered; the folders a test before opened are not this run's.
+        fs::current_path(m_folder / "prog");
+        production::ForgetOpenedFolders();
     }
     std::string At(const char* relative) const { return (m_folder / relative).string(); }
 };
@@ -44,15 +48,14 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
         // The stored folder is gone: the file name moves into the folder beside the export, which is made.
         {"stored folder gone", At("gone/b.dat"), "", At("d/house.evl"), xml, At("export/KRX9274_Funktionsdaten/b.dat")},
         // An export path without a folder: the program directory, never the root.
-        {"export without folder", "", "", At("d/house.evl"), "VORNA.xml",
-         At("prog/KRX9274_Funktionsdaten/house.dat")},
+        {"export without folder", "", "", At("d/house.evl"), "VORNA.xml", At("prog/KRX9274_Funktionsdaten/house.dat")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(std::string(production::CompilerTarget(c.stored.c_str(), c.ini.c_str(), c.drawing.c_str(),
-                                                         c.xml.c_str())
-                                  .GetString()),
-                  c.expected);
+        EXPECT_EQ(
+            std::string(production::CompilerTarget(c.stored.c_str(), c.ini.c_str(), c.drawing.c_str(), c.xml.c_str())
+                            .GetString()),
+            c.expected);
         EXPECT_TRUE(fs::is_directory(fs::path(c.expected).parent_path()));
     }
     EXPECT_TRUE(fs::is_directory(At("prog/KRX9274_Funktionsdaten"))) << "still made in the program directory too";
@@ -68,6 +71,55 @@ TEST_F(TargetFoldersTest, ATemplateFolderThatIsGoneFallsBackBesideTheExport)
     EXPECT_TRUE(fs::is_directory(At("prog/KRX9274_Bgs")));
     EXPECT_EQ(std::string(production::ResolveFolder(At("export").c_str(), xml.c_str(), "KRX9274_Bgs").GetString()),
               At("export"));
+}
+
+TEST_F(TargetFoldersTest, FoldersAreReachedAsTheRunOpenedThemWhateverTheirNamesLeadToLater)
+{
+    fs::create_directories(At("chosen"));
+    const std::string xml = At("export/VORNA.xml");
+    // Opened once: the export's folder by the form, the program directory as the folder the run entered.
+    EXPECT_EQ(std::string(production::CompilerTarget("", "", At("d/house.evl").c_str(), "VORNA.xml").GetString()),
+              At("prog/KRX9274_Funktionsdaten/house.dat"));
+    ASSERT_TRUE(production::OpenedFolderAt(At("chosen").c_str()).IsOpen());
+    ASSERT_TRUE(production::OpenedFolderAt(At("export").c_str()).IsOpen());
+    // Someone renames the folders away and puts others in their places.
+    for (const char* folder : {"prog", "chosen", "export"}) {
+        fs::rename(At(folder), m_folder / (std::string(folder) + "-away"));
+        fs::create_directories(At(folder));
+    }
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+        const char* landsIn;
+    } cases[] = {
+        {"the program directory's default folder, made again",
+         [] {
+             return production::FolderOfTarget(production::InDefaultFolder("a.dat", "VORNA.xml", "KRX9274_Doku"))
+                 .WriteWhole("a.dat", "a");
+         },
+         "prog-away/KRX9274_Doku/a.dat"},
+        {"a folder the run opened",
+         [&] { return production::FolderOfTarget(At("chosen/b.dat").c_str()).WriteWhole("b.dat", "b"); },
+         "chosen-away/b.dat"},
+        {"a default folder below the drawing export's",
+         [&] {
+             return production::FolderOfTarget(production::InDefaultFolder("c.dat", xml.c_str(), "KRX9274_Bgs"))
+                 .WriteWhole("c.dat", "c");
+         },
+         "export-away/KRX9274_Bgs/c.dat"},
+        // The person chooses the folder by its name now: it is the folder that name leads to now.
+        {"a folder chosen anew",
+         [&] { return production::ChosenTargetFolder(At("chosen/d.dat").c_str()).WriteWhole("d.dat", "d"); },
+         "chosen/d.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.write());
+        EXPECT_TRUE(fs::is_regular_file(At(c.landsIn)));
+    }
+    for (const char* folder : {"prog", "export"})
+        EXPECT_TRUE(fs::is_empty(At(folder))) << folder;
+    EXPECT_EQ(std::distance(fs::directory_iterator(At("chosen")), fs::directory_iterator()), 1);
 }
 
 TEST(TemplateTextTest, LinesAreReadsOfUpTo22CharactersEndingAfterALineEnd)

@@ -1,0 +1,59 @@
+// A folder opened once, whose files are then made through its descriptor: renaming the folder or any folder above
+// it, or putting a link or another folder in its place, changes nothing about where they go. A file's last name is
+// never followed when it is a link, and every file is written whole or not at all (a temporary in the folder and a
+// rename there), as the path-based file calls do.
+//
+// The folder keeps the name it was opened by, the folder as the person knows it: boxes and lines show that name and
+// the file names in it, while the files themselves are reached only through the descriptor.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class OpenedFolder {
+public:
+    // No folder: every operation fails (errno ENOENT).
+    OpenedFolder() = default;
+
+    // The folder at path as it is now, a link in its place or above it followed (the folder the person or the
+    // command file named). Not open (errno set) when there is no folder there.
+    static OpenedFolder Open(const CString& path);
+    // The current folder (the folder the run entered), shown as name.
+    static OpenedFolder Entered(const CString& name);
+    // A folder below this one, relative (followed as Open follows it), shown as shownName.
+    OpenedFolder Below(const CString& relative, const CString& shownName) const;
+
+    bool IsOpen() const { return m_fd != nullptr; }
+    // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
+    int Descriptor() const;
+    const CString& Name() const { return m_name; }
+    // The name a file of the folder is shown by: the folder's name, "/" and the file's.
+    CString PathOf(const CString& file) const;
+
+    // Makes the subfolder (mode 0777 less the umask) unless something stands there already; true when a folder
+    // stands there afterwards.
+    bool MakeSubfolder(const CString& name) const;
+    // The subfolder name, opened (not open when there is none).
+    OpenedFolder Subfolder(const CString& name) const;
+
+    // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look).
+    bool Exists(const CString& file) const;
+    // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP). False with errno set.
+    bool WriteWhole(const CString& file, const std::string& bytes) const;
+    // Copies source (a path) as the file, as CopyFileA does (keepTarget: as CopyFileKeepingTarget does), through a
+    // temporary in this folder and a rename there. False with errno set.
+    bool CopyInto(const char* source, const CString& file, bool keepTarget) const;
+
+private:
+    struct Handle;
+    OpenedFolder(int fd, const CString& name);
+
+    std::shared_ptr<const Handle> m_fd;
+    CString m_name;
+};
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+// A folder opened once: files made through it land in the folder opened, whatever is renamed or put in its place
+// later; a link as a file's last name is refused; files are written whole, through a temporary and a rename.
+#include "platform/OpenedFolder.h"
+
+#include "platform/ApplicationNames.h"
+#include "platform/TemporaryRecord.h"
+#include "platform/TextFile.h"
+#include "platform/Win32File.h"
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace opened_folder_test {
+
+class OpenedFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("morv-openedfolder-" + std::to_string(getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "folder");
+        fs::create_directories(m_dir / "elsewhere");
+        platform::SetApplicationNames({"PROBE_HOME", "", "", ".probe-"});
+        Write("source.dat", "source bytes");
+    }
+    void TearDown() override
+    {
+        platform::SetApplicationNames({});
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string At(const std::string& relative) const { return (m_dir / relative).string(); }
+    void Write(const std::string& relative, const std::string& bytes) const
+    {
+        ASSERT_TRUE(platform::WriteFileAtomically(At(relative).c_str(), bytes));
+    }
+    std::string Read(const std::string& relative) const
+    {
+        std::string bytes;
+        EXPECT_TRUE(platform::ReadWholeFile(At(relative).c_str(), bytes)) << relative;
+        return bytes;
+    }
+    // The names in a folder, sorted, as one line.
+    std::string Names(const std::string& relative) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(At(relative)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::string line;
+        for (const std::string& name : names)
+            line += name + " ";
+        return line;
+    }
+
+    fs::path m_dir;
+};
+
+// The ways a file is made in the folder, each told the file's name.
+const struct Maker {
+    const char* name;
+    bool (*make)(const platform::OpenedFolder& folder, const char* source, const CString& file);
+    const char* bytes;  // what the file holds afterwards
+} kMakers[] = {
+    {"written whole",
+     [](const platform::OpenedFolder& f, const char*, const CString& file) { return f.WriteWhole(file, "new bytes"); },
+     "new bytes"},
+    {"copied as CopyFileA copies",
+     [](const platform::OpenedFolder& f, const char* source, const CString& file) {
+         return f.CopyInto(source, file, false);
+     },
+     "source bytes"},
+    {"copied keeping the target's bits",
+     [](const platform::OpenedFolder& f, const char* source, const CString& file) {
+         return f.CopyInto(source, file, true);
+     },
+     "source bytes"},
+};
+
+TEST_F(OpenedFolderTest, AFolderRenamedAndReplacedUnderTheDescriptorStillGetsTheFile)
+{
+    for (const Maker& m : kMakers) {
+        SCOPED_TRACE(m.name);
+        fs::remove_all(At("folder"));
+        fs::remove_all(At("moved"));
+        fs::remove(At("replaced"));
+        fs::create_directories(At("folder"));
+        const platform::OpenedFolder folder = platform::OpenedFolder::Open(At("folder").c_str());
+        ASSERT_TRUE(folder.IsOpen());
+        // Someone renames the folder away and puts a link to another folder in its place.
+        fs::rename(At("folder"), At("moved"));
+        fs::create_directory_symlink(At("elsewhere"), At("folder"));
+        EXPECT_TRUE(m.make(folder, At("source.dat").c_str(), "plant.dat"));
+        EXPECT_TRUE(folder.MakeSubfolder("sub"));
+        EXPECT_EQ(Read("moved/plant.dat"), m.bytes);
+        EXPECT_TRUE(fs::is_directory(At("moved/sub")));
+        EXPECT_EQ(Names("elsewhere"), "") << "nothing reaches the folder put in its place";
+        EXPECT_EQ(Names("moved"), "plant.dat sub ") << "no temporary is left";
+        // The name shown stays the one the folder was opened by.
+        EXPECT_EQ(std::string(folder.PathOf("plant.dat").GetString()), At("folder") + "/plant.dat");
+        EXPECT_TRUE(folder.Exists("plant.dat"));
+        fs::remove(At("folder"));
+    }
+}
+
+TEST_F(OpenedFolderTest, ALinkAsTheLastNameIsNeitherFollowedNorReplaced)
+{
+    Write("elsewhere/other.dat", "another project's file");
+    const platform::OpenedFolder folder = platform::OpenedFolder::Open(At("folder").c_str());
+    ASSERT_TRUE(folder.IsOpen());
+    fs::create_symlink(At("elsewhere/other.dat"), At("folder/plant.dat"));
+    for (const Maker& m : kMakers) {
+        SCOPED_TRACE(m.name);
+        errno = 0;
+        EXPECT_FALSE(m.make(folder, At("source.dat").c_str(), "plant.dat"));
+        EXPECT_EQ(errno, ELOOP);
+        EXPECT_TRUE(fs::is_symlink(At("folder/plant.dat")));
+        EXPECT_EQ(Read("elsewhere/other.dat"), "another project's file");
+        EXPECT_EQ(Names("folder"), "plant.dat ") << "no temporary is left";
+    }
+    // A link in a subfolder's place is a folder there only when it leads to one (as the person may have set up).
+    fs::create_symlink(At("elsewhere/other.dat"), At("folder/sub"));
+    EXPECT_FALSE(folder.MakeSubfolder("sub"));
+    EXPECT_FALSE(folder.Subfolder("sub").IsOpen());
+}
+
+TEST_F(OpenedFolderTest, AFileIsReplacedWholeThroughARenameKeepingItsBits)
+{
+    for (const Maker& m : kMakers) {
+        SCOPED_TRACE(m.name);
+        fs::remove_all(At("folder"));
+        fs::create_directories(At("folder"));
+        Write("folder/plant.dat", "old bytes");
+        ASSERT_EQ(chmod(At("folder/plant.dat").c_str(), 0640), 0);
+        ASSERT_EQ(chmod(At("source.dat").c_str(), 0604), 0);
+        // A second name of the old file: a write in place would change it too.
+        fs::create_hard_link(At("folder/plant.dat"), At("old-name.dat"));
+        const platform::OpenedFolder folder = platform::OpenedFolder::Open(At("folder").c_str());
+        EXPECT_TRUE(m.make(folder, At("source.dat").c_str(), "plant.dat"));
+        EXPECT_EQ(Read("folder/plant.dat"), m.bytes);
+        EXPECT_EQ(Read("old-name.dat"), "old bytes");
+        struct stat st {};
+        ASSERT_EQ(stat(At("folder/plant.dat").c_str(), &st), 0);
+        const bool fromSource = std::string(m.name) == "copied as CopyFileA copies";
+        EXPECT_EQ(st.st_mode & 0777, fromSource ? 0604u : 0640u);
+        EXPECT_EQ(Names("folder"), "plant.dat ");
+        fs::remove(At("old-name.dat"));
+    }
+}
+
+TEST_F(OpenedFolderTest, ATemporaryIsRecordedWhereTheOpenedFolderIsNow)
+{
+    // A run killed while it writes leaves its temporary named in the record, by the folder's path of the moment it
+    // was made: the next run finds it there, wherever the folder was opened by.
+    ASSERT_TRUE(platform::RecordTemporariesIn(At("record").c_str()));
+    const platform::OpenedFolder folder = platform::OpenedFolder::Open(At("folder").c_str());
+    fs::rename(At("folder"), At("moved"));
+    std::string temp;
+    const int fd = platform::CreateTemporaryIn(folder.Descriptor(), "plant.dat", temp);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(temp.find('/'), std::string::npos) << "a name in the folder: " << temp;
+    const std::vector<std::string> entries = platform::TemporaryRecord::OfProcess().Entries();
+    EXPECT_EQ(entries, std::vector<std::string>{(fs::canonical(At("moved")) / temp).string()});
+    EXPECT_TRUE(fs::exists(At("moved/" + temp)));
+    platform::RecordTemporariesIn("");
+}
+
+TEST_F(OpenedFolderTest, AFolderItsUserMayWriteButNotListTakesFiles)
+{
+    // A drop folder of another user's (write and search only): the files go in as they went in by path.
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(chown(At("folder").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(At("folder").c_str(), 0300), 0);
+    ASSERT_EQ(chmod(At("source.dat").c_str(), 0644), 0);
+    const std::string path = At("folder");
+    const std::string source = At("source.dat");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kOther) != 0 || setuid(kOther) != 0)
+            _exit(100);
+        const platform::OpenedFolder folder = platform::OpenedFolder::Open(path.c_str());
+        if (!folder.IsOpen())
+            _exit(1);
+        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto(source.c_str(), "copied.dat", false) ? 0 : 2);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read("folder/written.dat"), "w");
+    EXPECT_EQ(Read("folder/copied.dat"), "source bytes");
+}
+
+TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
+{
+    Write("file.dat", "a file");
+    fs::create_symlink(At("elsewhere"), At("link"));
+    const struct {
+        const char* name;
+        std::string path;
+        bool opens;
+    } cases[] = {
+        {"a folder", At("folder"), true},
+        {"a link to a folder, as the person names it", At("link"), true},
+        {"a file", At("file.dat"), false},
+        {"nothing", At("missing"), false},
+        {"an empty name", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::OpenedFolder folder = platform::OpenedFolder::Open(c.path.c_str());
+        EXPECT_EQ(folder.IsOpen(), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(folder.Descriptor(), -1);
+            EXPECT_FALSE(folder.WriteWhole("x.dat", "x"));
+            EXPECT_FALSE(folder.CopyInto(At("source.dat").c_str(), "x.dat", false));
+            EXPECT_FALSE(folder.Exists("x.dat"));
+        }
+    }
+    EXPECT_FALSE(fs::exists(At("x.dat")));
+    EXPECT_FALSE(fs::exists(At("missing")));
+}
+
+}  // namespace opened_folder_test
