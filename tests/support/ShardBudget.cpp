@@ -22,14 +22,16 @@ public:
         m_began = std::chrono::steady_clock::now();
         m_cases = unit.test_to_run_count();
     }
-    void OnTestEnd(const ::testing::TestInfo& /*info*/) override
+    // Called before GoogleTest's own line of the case's end, which the exit leaves out: the line says how it ended.
+    void OnTestEnd(const ::testing::TestInfo& info) override
     {
         ++m_done;
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_began).count();
         if (spent <= m_seconds || m_done >= m_cases)
             return;
-        std::printf("ran out after %d of %d cases: %.0f s, the shard's time %g s times %g\n", m_done, m_cases, spent,
-                    m_base, testsupport::TimeScale());
+        std::printf("ran out after %d of %d cases (the last, %s.%s, %s): %.0f s, the shard's time %g s times %g\n",
+                    m_done, m_cases, info.test_suite_name(), info.name(),
+                    info.result()->Failed() ? "failed" : "passed", spent, m_base, testsupport::TimeScale());
         std::fflush(stdout);
         std::exit(1);
     }
