@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -36,6 +37,16 @@ double LeastCpuSecondsOf(int runs, Work&& work)
     for (int i = 0; i < runs; ++i)
         least = std::min(least, CpuSecondsOf(work));
     return least;
+}
+
+// Seconds of processor time the programs this process started have spent, those that have ended and been waited
+// for: the cost of a program's run is the difference across it.
+inline double ChildrenCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 }  // namespace testsupport
