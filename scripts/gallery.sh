@@ -42,6 +42,9 @@ if [ -z "${GALLERY_NO_BUILD:-}" ]; then
   stage_configure
   BUILD_TARGETS=layout_check_tests stage_build "build the layout check and the program"
 fi
+# The layout check's deadlines for its windows grow with the load found here (scripts/stages.sh).
+MORV_TEST_TIME_SCALE=$(time_scale)
+export MORV_TEST_TIME_SCALE
 case "$BUILD_DIR" in
   /*) check="$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;
   *) check="$PWD/$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;

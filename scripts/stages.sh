@@ -75,3 +75,23 @@ stage_build() {
   shift
   STAGE_SUMMARY=build_summary stage "$what" scripts/build.sh --build "$@"
 }
+
+# The factor by which the tests stretch every deadline they give an event (MORV_TEST_TIME_SCALE): how much longer
+# than on an idle machine the work of one thread takes here now, from two seconds of a busy loop (the wall-clock time
+# it took over the processor time it got) and from the load average per processor, whichever is higher; at least 1,
+# rounded up to a tenth. A value in the environment is taken as it is.
+time_scale() {
+  if [ -n "${MORV_TEST_TIME_SCALE:-}" ]; then
+    echo "$MORV_TEST_TIME_SCALE"
+    return
+  fi
+  python3 - <<'PY'
+import math, os, time
+start, cpu = time.monotonic(), time.thread_time()
+while time.monotonic() - start < 2:
+    pass
+share = (time.monotonic() - start) / max(time.thread_time() - cpu, 1e-3)
+load = os.getloadavg()[0] / (os.cpu_count() or 1)
+print(math.ceil(max(1.0, share, load) * 10) / 10)
+PY
+}

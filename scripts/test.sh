@@ -35,6 +35,7 @@ later_builds() {
   if [ "${SANITIZE:-1}" != "0" ]; then
     status=0
     BUILD_DIR="${BUILD_DIR:-build}-asan" scripts/build.sh -DMORV_SANITIZE=ON -DMORV_BENCH=OFF "${build_options[@]}" \
+      "-DMORV_TEST_TIME_SCALE=${MORV_TEST_TIME_SCALE:-1}" \
       >"$1/sanitizer.log" 2>&1 || status=$?
     stamp "sanitizer build" >>"$1/sanitizer.log"
     echo "$status" >"$1/sanitizer.status"
@@ -59,7 +60,12 @@ STAGE_LOG="$logs/test.log"
 echo "== full output of every stage in $logs/ (test.log; sanitizer.log and fuzz.log of the builds in the background)"
 STAGE_ON_FAILURE=build_failed
 stage_packages
-stage_configure "${build_options[@]}"
+# Every deadline the tests give an event grows with the load found here (tests/CMakeLists.txt): a busy machine
+# stretches them, not the checks of what the code did.
+MORV_TEST_TIME_SCALE=$(time_scale)
+export MORV_TEST_TIME_SCALE
+echo "== deadlines of the tests times $MORV_TEST_TIME_SCALE (the machine's load)"
+stage_configure "${build_options[@]}" "-DMORV_TEST_TIME_SCALE=$MORV_TEST_TIME_SCALE"
 stage_build build
 # In a session of its own, so that a failed run ends the whole build with it.
 setsid nice -n 19 bash "$PWD/scripts/test.sh" --later-builds "$logs" "$SECONDS" </dev/null >/dev/null 2>&1 &

@@ -1,12 +1,13 @@
 // The partner search on duplicated wiring: two junctions, each repeated with a line of its own to each of many inputs,
 // and the index over merge files whose groups repeat.
 #include "DrawingTestSupport.h"
+#include "ThreadCpuTime.h"
 
 #include "drawing/CFeldDatei.h"
 #include "drawing/CZeichnung.h"
 #include "drawing/WiringIndex.h"
 
-#include <chrono>
+#include <algorithm>
 
 using namespace drawingtest;
 
@@ -26,15 +27,19 @@ protected:
         }
         ASSERT_EQ(Parse(Doc(objects)), 0);
     }
-    // Seconds of one search from the first input, the wiring files already read; its partners in *count.
-    static double TimedSearch(int* count)
+    // Processor seconds of a hundred searches from the first input, the wiring files already read, the least of
+    // three rounds; the partners of a search in *count.
+    static double SearchCpuSeconds(int* count)
     {
         CZeichnung z;
         CVerbindungsListe partners;
         z.FindPartner(20, 21, partners);
-        const auto start = std::chrono::steady_clock::now();
-        *count = z.FindPartner(10, 11, partners);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return testsupport::LeastCpuSecondsOf(3, [&] {
+            for (int i = 0; i < 100; ++i) {
+                CVerbindungsListe found;
+                *count = z.FindPartner(10, 11, found);
+            }
+        });
     }
 };
 
@@ -50,14 +55,16 @@ TEST_F(PartnerSearchScaleTest, EveryInputOfARepeatedJunctionIsFoundInTimeGrowing
     EXPECT_EQ(order, "50/51 40/41 30/31 20/21 ");
 
     int small = 0, large = 0;
-    Star(150);
-    const double once = TimedSearch(&small);
-    Star(600);
-    const double fourTimes = TimedSearch(&large);
-    EXPECT_EQ(small, 149);
-    EXPECT_EQ(large, 599);
-    // A cost that grew with the square of the net would be sixteen times as high, with the square of the net and its paths sixty-four times.
-    EXPECT_LT(fourTimes, 8 * once + 0.02) << once << " s, four times the net " << fourTimes << " s";
+    Star(100);
+    const double once = SearchCpuSeconds(&small);
+    Star(800);
+    const double eightTimes = SearchCpuSeconds(&large);
+    EXPECT_EQ(small, 99);
+    EXPECT_EQ(large, 799);
+    // Measured: about ten times the processor time for eight times the net; a search that looked through its
+    // partners so far for each one it found took thirty times, one whose cost grew with the square of the net would
+    // take sixty-four.
+    EXPECT_LT(eightTimes, 20 * once) << once << " s, eight times the net " << eightTimes << " s";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The partner search: nets of lines, junctions and signal transfers, and a differential test of the search against
 // a walk over every path, done here exactly as the wiring files are read, on many small random nets.
 #include "DrawingTestSupport.h"
+#include "ThreadCpuTime.h"
 
 #include "drawing/CFeldDatei.h"
 #include "drawing/CZeichnung.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <random>
 #include <set>
@@ -349,11 +349,11 @@ TEST_F(PartnerSearchTest, MeshedWiringTakesNoTimeOverEveryPath)
         doc += Obj("polylinie", id, "Knotenpunkt", Group("polylinie", id + 1, "k", inner + "</catchobject>"));
     }
     ASSERT_EQ(Parse(Doc(doc)), 0);
-    const auto start = std::chrono::steady_clock::now();
-    const Paare partners = Partner(1000, 1001);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Paare partners;
+    const double seconds = testsupport::CpuSecondsOf([&] { partners = Partner(1000, 1001); });
     EXPECT_EQ(partners.size(), static_cast<size_t>(n * n - 1));
     EXPECT_EQ((std::set<std::pair<int, int>>(partners.begin(), partners.end()).size()), partners.size());
+    // A walk over every path of the grid would not end.
     EXPECT_LT(seconds, 2.0);
 }
 

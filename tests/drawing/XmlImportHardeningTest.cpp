@@ -3,11 +3,13 @@
 #include "DrawingTestSupport.h"
 #include "OutsideAccessProbe.h"
 #include "ProtocolEntries.h"
+#include "ThreadCpuTime.h"
 
 #include "drawing/CSaxHandler.h"
 #include "drawing/DrawingServices.h"
 
-#include <chrono>
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -17,15 +19,25 @@ namespace {
 
 class XmlImportHardeningTest : public InTempFolder {
 protected:
-    // Seconds the parse of the document takes; its result in *result.
-    double TimedParse(const std::string& xml, int* result = nullptr, std::string* boxes = nullptr)
+    // Processor seconds the parse of the document costs this thread (the document written, the exchange files
+    // written, the boxes gathered); its result in *result.
+    double ParseCpuSeconds(const std::string& xml, int* result = nullptr, std::string* boxes = nullptr)
     {
-        WriteFile("VORNA.xml", xml);
-        const auto start = std::chrono::steady_clock::now();
-        const int parsed = Parse(xml, boxes);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int parsed = 0;
+        const double seconds = testsupport::CpuSecondsOf([&] { parsed = Parse(xml, boxes); });
         if (result) *result = parsed;
         return seconds;
+    }
+    // The least processor seconds of `runs` parses of each document, taken in turns, so that a moment the machine
+    // was busier costs both alike.
+    std::pair<double, double> LeastParseCpuSeconds(const std::string& first, const std::string& second, int runs = 3)
+    {
+        double a = std::numeric_limits<double>::infinity(), b = a;
+        for (int i = 0; i < runs; ++i) {
+            a = std::min(a, ParseCpuSeconds(first));
+            b = std::min(b, ParseCpuSeconds(second));
+        }
+        return {a, b};
     }
     std::string Ks() { return ReadFile("para/KS_Objects.tmp"); }
     std::string Absolute(const std::string& name) { return (m_folder / name).string(); }
@@ -121,15 +133,15 @@ TEST_F(XmlImportHardeningTest, EntityExpansionIsBounded)
         for (int i = 0; i < 10; ++i) dtd += "&e" + std::to_string(level - 1) + ";";
         dtd += "\">";
     }
-    const auto start = std::chrono::steady_clock::now();
     std::string boxes;
-    const int result = Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE output [" + dtd + "]>\n<output>" +
-                             Obj("rectangle", 10, "&e10;$1", "") + "</output>", &boxes);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int result = 0;
+    const double seconds = ParseCpuSeconds("<?xml version=\"1.0\"?>\n<!DOCTYPE output [" + dtd + "]>\n<output>" +
+                                               Obj("rectangle", 10, "&e10;$1", "") + "</output>",
+                                           &result, &boxes);
     EXPECT_NE(result, 0);
-    // Unbounded, the ten levels would expand to 10^10 texts and never end; the margin covers a sanitizer build
-    // on a loaded machine.
-    EXPECT_LT(seconds, 60.0);
+    // Unbounded, the ten levels would expand to 10^10 texts and never end. Measured: 0.03 s of processor time with
+    // the bound of ten thousand expansions, 3.5 s with a bound a hundred times as high.
+    EXPECT_LT(seconds, 0.5);
     EXPECT_NE(boxes.find("XML-Parsing Message: 1.001"), std::string::npos);
     EXPECT_NE(boxes.find("entity expansions"), std::string::npos);
 }
@@ -225,11 +237,14 @@ TEST_F(XmlImportHardeningTest, NestingBeyondAnyDrawingEndsTheParseQuickly)
         WriteFile("para/KS_Objects.tmp", "earlier");
         int result = 0;
         std::string boxes;
-        const double seconds = TimedParse(Nested(levels), &result, &boxes);
+        const double seconds = ParseCpuSeconds(Nested(levels), &result, &boxes);
         EXPECT_EQ(result, 4);
         EXPECT_EQ(boxes, "XML-Parsing Error\t8240\tEin Fehler ist aufgetreten! :\nDas Dokument ist tiefer als 256 "
                          "Ebenen verschachtelt und kein Zeichnungsexport.\n");
-        EXPECT_LT(seconds, 10.0);
+        // The parse ends at the level beyond the bound: measured, 0.004 s and 0.03 s of processor time (mostly the
+        // writing of the document); a parse that went on to the document's end after it took 9.4 s for 100,000
+        // levels and did not end for a million.
+        EXPECT_LT(seconds, 2.0);
         EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), "earlier");
     }
     // The limit itself: "output" and 255 levels inside it are read, one more is not.
@@ -300,7 +315,9 @@ TEST_F(XmlImportHardeningTest, NamespaceDeclarationsAndAttributesBeyondTheirBoun
         int result = 0;
         std::string boxes;
         // Far below the minutes the parse took, and well above what the refusal takes on a machine under load.
-        EXPECT_LT(TimedParse(c.xml, &result, &boxes), 20.0);
+        // Measured: 0.1 s of processor time at the most; a parse that went on to the document's end after the
+        // bound took 41 s for the first case.
+        EXPECT_LT(ParseCpuSeconds(c.xml, &result, &boxes), 5.0);
         EXPECT_EQ(result, 4);
         EXPECT_EQ(boxes, c.box);
         EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), "earlier");
@@ -333,23 +350,25 @@ TEST_F(XmlImportHardeningTest, RealDrawingsAreWellWithinTheNestingLimit)
 
 TEST_F(XmlImportHardeningTest, ParseTimeGrowsLinearlyWithTheSizeAtAnyDepth)
 {
-    // A wide flat export and one four times its size.
+    // A wide flat export and one eight times its size.
     auto lines = [](int count) {
         std::string objects;
         for (int i = 0; i < count; ++i) objects += Obj("polylinie", 1000 + i, "Linie", "<point><x>1</x><y>2</y></point>");
         return Doc(objects);
     };
-    const double once = TimedParse(lines(20'000));
-    const double fourTimes = TimedParse(lines(80'000));
-    EXPECT_LT(fourTimes, 10 * once + 0.05) << once << " s, four times the size " << fourTimes << " s";
+    // Measured: seven times the processor time for eight times the size; a handler that looked each object up
+    // among those before it took eighty times.
+    const auto [once, eightTimes] = LeastParseCpuSeconds(lines(10'000), lines(80'000));
+    EXPECT_LT(eightTimes, 20 * once) << once << " s, eight times the size " << eightTimes << " s";
 
     // The same number of elements side by side and nested as deep as allowed: a cost per element that grew with
     // its depth would make the nested document many times slower.
     constexpr int kDeepest = CSaxHandler::kMaxTiefe - 1;
     constexpr int kBlocks = 400'000 / kDeepest;
-    const double flat = TimedParse(Nested(1, kBlocks * kDeepest));
-    const double deep = TimedParse(Nested(kDeepest, kBlocks));
-    EXPECT_LT(deep, 6 * flat + 0.1) << "side by side " << flat << " s, nested " << deep << " s";
+    // Measured: 1.7 times the processor time nested; a handler that built each element's path through its open
+    // levels took nine times.
+    const auto [flat, deep] = LeastParseCpuSeconds(Nested(1, kBlocks * kDeepest), Nested(kDeepest, kBlocks));
+    EXPECT_LT(deep, 6 * flat) << "side by side " << flat << " s, nested " << deep << " s";
 }
 
 }  // namespace

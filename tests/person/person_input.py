@@ -58,6 +58,28 @@ IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
 SCREEN = (1280, 1024)
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
+# The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
+# the suite sets it from how busy the machine is, 1 on a quiet one.
+TIME_SCALE = max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or 1))
+
+
+def scaled(seconds):
+    """A deadline for an event, stretched by the machine's factor."""
+    return seconds * TIME_SCALE
+
+
+PR_SET_PDEATHSIG = 1
+LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def ends_with_the_walk():
+    """Run in each child between fork and exec: the child is killed when the walk's process ends however it ends (a
+    failed set-up, an exception, ctest killing it at its time limit), so that no X server, bus or window manager of a
+    shard outlives it."""
+    parent = os.getppid()
+    LIBC.prctl(PR_SET_PDEATHSIG, 9, 0, 0, 0)
+    if os.getppid() != parent:
+        os._exit(1)
 
 
 def resource_ids():
@@ -103,7 +125,7 @@ def italian_locale(build):
         os.makedirs(folder, exist_ok=True)
         made = tempfile.mkdtemp(dir=folder)
         subprocess.run(["localedef", "-i", "it_IT", "-f", "UTF-8", os.path.join(made, ITALIAN)],
-                       capture_output=True, timeout=300)
+                       capture_output=True, timeout=scaled(300))
         if not os.path.isdir(os.path.join(made, ITALIAN, "LC_MESSAGES")):
             raise Failure("the Italian locale cannot be made (scripts/install-deps.sh installs the package locales)")
         try:
@@ -295,13 +317,14 @@ class Person:
         # The keyboard has keys for the letters of the program's German texts, as a person's keyboard here has them:
         # a text typed back holds them.
         if subprocess.run([self.tool("tests/wxbackend/xtool"), "keys", *GERMAN_KEYS], env=self.env,
-                          capture_output=True, timeout=60).returncode != 0:
+                          capture_output=True, timeout=scaled(60)).returncode != 0:
             raise Failure("the keyboard's keys for the German letters could not be set")
         self.bus = self.start_session_bus()
         self.window_manager = self.start_window_manager()
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
-             self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=ends_with_the_walk)
         self.wait_for(lambda: os.path.exists(self.path("standin-ready")), 10, "the stand-in did not start")
         self.program = None
         self.stderr_name = None
@@ -331,7 +354,8 @@ class Person:
             time.sleep(0.2 * attempt)
             read, write = os.pipe()
             xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
-                                     "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                    preexec_fn=ends_with_the_walk)
             os.close(write)
             number = b""
             while not number.endswith(b"\n"):
@@ -353,7 +377,7 @@ class Person:
         run's folder and goes with it."""
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                                 "--address=unix:dir=" + self.root], env=self.env,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
         address = bus.stdout.readline().decode().strip()
         if not address:
             bus.kill()
@@ -367,13 +391,14 @@ class Person:
         above their owners and says which actions (minimize, maximize, close) each window allows. The run is ready
         once it has claimed the screen."""
         manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
-                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=ends_with_the_walk)
 
         def running():
             if manager.poll() is not None:
                 raise Failure("the window manager ended at its start")
             found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                   capture_output=True, text=True, timeout=10)
+                                   capture_output=True, text=True, timeout=scaled(10))
             return "window id" in found.stdout
 
         try:
@@ -386,7 +411,7 @@ class Person:
 
     @staticmethod
     def wait_for(condition, seconds, why):
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while time.monotonic() < deadline:
             if condition():
                 return
@@ -410,7 +435,7 @@ class Person:
         env = dict(self.env, MORV9274_HEADLESS="1")
         for command in ("new", "open"):
             subprocess.run([self.tool("shell/morv9274"), "-cmdfile", self.command_file(command)], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=scaled(120), check=True)
 
     def start_program(self, command, name, object_id):
         self.runs += 1
@@ -418,7 +443,7 @@ class Person:
         with open(self.stderr_name, "wb") as err:
             self.program = subprocess.Popen(
                 [self.tool("shell/morv9274"), "-cmdfile", self.command_file(command, name, object_id)],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=err)
+                env=self.env, stdout=subprocess.DEVNULL, stderr=err, preexec_fn=ends_with_the_walk)
         if self.drive("--wait", "120000", "--window", "frame", "tree")[0] != 0:
             shown = self.drive("--wait", "2000", "tree")[1].splitlines()[:3]
             errors = open(self.stderr_name, encoding="utf-8", errors="replace").read().splitlines()[-3:]
@@ -446,7 +471,10 @@ class Person:
             raise Failure("the toolkit warned %d times, first: %s" % (len(warnings), warnings[0]))
 
     def drive(self, *args):
-        run = subprocess.run([self.tool("tools/wnddrive"), *args], env=self.env, capture_output=True, timeout=180)
+        if args[:1] == ("--wait",):
+            args = ("--wait", str(int(scaled(int(args[1]))))) + args[2:]
+        run = subprocess.run([self.tool("tools/wnddrive"), *args], env=self.env, capture_output=True,
+                             timeout=scaled(180))
         return run.returncode, run.stdout.decode("utf-8", "replace")
 
     def settle(self):
@@ -462,7 +490,7 @@ class Person:
         if self.program is None:
             return True
         try:
-            self.program.wait(60)
+            self.program.wait(scaled(60))
         except subprocess.TimeoutExpired:
             raise Failure("the program let go of its frame and did not end")
         return True
@@ -475,7 +503,7 @@ class Person:
         """Waits until the active dialog's caption is `caption` (None: the frame is active again) and a dialog has the
         keyboard focus on the screen, as a person sees it before the next key: the window manager may hand it the
         focus a moment after the program shows it."""
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while time.monotonic() < deadline:
             if self.active_caption() == caption and (caption is None or self.focused_title() == caption.strip()):
                 return True
@@ -483,7 +511,7 @@ class Person:
         return False
 
     def x(self, *args):
-        return subprocess.run(list(args), env=self.env, capture_output=True, timeout=60).stdout.decode()
+        return subprocess.run(list(args), env=self.env, capture_output=True, timeout=scaled(60)).stdout.decode()
 
     # ---- what a person sees ----
 
@@ -543,7 +571,7 @@ class Person:
         """Whether the window shows more than one flat colour (a window the toolkit never drew is black)."""
         shot = os.path.join(self.root, name + ".png")
         colours = 0
-        deadline = time.monotonic() + 5
+        deadline = time.monotonic() + scaled(5)
         while time.monotonic() < deadline:
             out = self.x(self.tool("tests/wxbackend/xtool"), "shot", window, shot).split()
             colours = int(out[2]) if len(out) == 4 else 0
@@ -662,7 +690,7 @@ class Walk:
     def focus_becomes(self, window, expected, seconds=3):
         """Waits until the control `expected` ("Class id") has the focus, in the program and in the toolkit; the
         focus line then (or the last one seen)."""
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while True:
             now = self.focus(window)
             if (now and self.control_of(now) == expected and "keys-elsewhere" not in now) or \
@@ -705,7 +733,7 @@ class Walk:
         rects = {}
         # A form shown for the first time gets its widgets now: wait until the toolkit shows them. A walk that found
         # none on the screen would click nothing and pass, so that fails.
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + scaled(30)
         while True:
             rects = self.p.where_each([control for _, control, _, _ in controls], "frame")
             if any(rects.values()):
@@ -1080,7 +1108,7 @@ class Walk:
         windows.watch(window)
         self.p.x("xdotool", "windowminimize", window)
         seen = []
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + scaled(10)
         while seen[-1:] != ["map"] and time.monotonic() < deadline:
             seen += windows.map_events(window)
             time.sleep(0.02)
@@ -1132,7 +1160,7 @@ def dark_pixels(person, rect):
     mean of their rows (where the text stands; a caret, as high as the line, hardly moves it)."""
     shot = os.path.join(person.root, "screen.png")
     person.x(person.tool("tests/wxbackend/xtool"), "shot", "root", shot)
-    data = subprocess.run(["pngtopnm", shot], capture_output=True, timeout=60).stdout
+    data = subprocess.run(["pngtopnm", shot], capture_output=True, timeout=scaled(60)).stdout
     m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
     if not m or rect is None:
         return 0, 0.0
@@ -1282,7 +1310,7 @@ class KeysWalk(Walk):
         if "radios" in KEYS_CHECKS_DONE or (self.name or "").split("$")[0] != "Eingang":
             return
         KEYS_CHECKS_DONE.add("radios")
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + scaled(10)
         while True:
             lines = {self.control_of(line): line for line in
                      self.shown_lines(self.p.drive("--wait", "2000", "--window", "frame", "tree")[1])}
@@ -1340,7 +1368,7 @@ class KeysWalk(Walk):
         self.p.click_at((rows[0], rows[1] + 24, rows[2], 10))
         self.p.x("xdotool", "type", "--delay", "30", "Cantina")
         edit = str(IDS["IDC_DESIGNATIONS_EDIT"])
-        deadline = time.monotonic() + 3
+        deadline = time.monotonic() + scaled(3)
         while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Cantina" and time.monotonic() < deadline:
             time.sleep(0.05)
         held, shown, focus = (self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n"),
@@ -1371,7 +1399,7 @@ class KeysWalk(Walk):
         self.p.x("xdotool", "key", "shift+Tab")
         self.focus_becomes("active", "Edit " + edit)
         self.p.x("xdotool", "type", "--delay", "30", "Garage")
-        deadline = time.monotonic() + 3
+        deadline = time.monotonic() + scaled(3)
         while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Garage" and time.monotonic() < deadline:
             time.sleep(0.05)
         held = self.p.drive("--wait", "0", "get", edit)[1].rstrip("\n")
@@ -1398,7 +1426,7 @@ class KeysWalk(Walk):
         self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
         x, y = x + 9, y + 54
         self.p.x("xdotool", "mousemove", "--sync", str(x), str(y))
-        colours, deadline = 0, time.monotonic() + 3
+        colours, deadline = 0, time.monotonic() + scaled(3)
         while colours <= 2 and time.monotonic() < deadline:
             under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
             shot = os.path.join(self.p.root, "drag.png")
@@ -1494,7 +1522,7 @@ class KeysWalk(Walk):
     def in_view(self, control, window, seen, seconds=2.0):
         """Where the control is once the part of the window the person sees shows it (the form may scroll to it a
         moment after the focus came), or where it is after `seconds`."""
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while True:
             rect = self.p.where(control, window)
             if rect is None or seen.in_sight(rect) or time.monotonic() > deadline:
@@ -1503,7 +1531,7 @@ class KeysWalk(Walk):
 
     def place_after_wheel(self, label, arrived, seconds=10):
         """Where the label is once the program has taken the turns of the wheel (or after `seconds`)."""
-        deadline = time.monotonic() + seconds
+        deadline = time.monotonic() + scaled(seconds)
         while True:
             rect = self.p.where(label, "frame")
             if arrived(rect) or time.monotonic() > deadline:
@@ -1702,7 +1730,7 @@ class FrameWalk(Walk):
         (x, y, w, h), top = self.title_bar()
         self.p.x("xdotool", "mousemove", str(x + w - 12), str(y + top // 2), "click", "1")
         try:
-            self.p.program.wait(30)
+            self.p.program.wait(scaled(30))
         except subprocess.TimeoutExpired:
             raise Failure("a click on the close box did not end the run")
         self.p.stop_program()
@@ -2183,7 +2211,7 @@ class TypeWalk(Walk):
         boxes = len(self.p.boxes())
         x, y, w, h = save
         self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + scaled(30)
         while self.p.running() and time.monotonic() < deadline:
             if len(self.p.boxes()) > boxes:
                 # A value out of the field's range: the box is answered, and the set stays as it was.
@@ -2297,7 +2325,7 @@ def type_after_triple_click(walk, what, rect, control, window, value):
 
 def focus_is(walk, control, window, seconds=2.0):
     """Whether the keyboard focus comes to the control (waited for: the keys may still be on their way)."""
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + scaled(seconds)
     while True:
         status, out = walk.p.drive("--wait", "0", "--window", window, "focus")
         m = re.match(r"\w+ (\d+) ", out)
@@ -2325,7 +2353,7 @@ def text_becomes(walk, what, control, window, expected, seconds=2.0):
     """Waits until the program holds `expected` in the field. False when a message box came up instead (the
     program refused the key: the box is answered with Enter); a failure when it holds anything else."""
     p = walk.p
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + scaled(seconds)
     while True:
         status, out = p.drive("--wait", "2000", "--window", window, "get", str(control))
         now = out[:-1] if out.endswith("\n") else out
@@ -2360,6 +2388,8 @@ def main():
     parser.add_argument("--only")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--budget", type=float, default=0,
+                        help="seconds after which no further case starts (times MORV_TEST_TIME_SCALE)")
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
                              "type: typing over the selected text of every edit field (dialogs: with buttons); "
@@ -2375,17 +2405,32 @@ def main():
     if args.only:
         cases = [c for c in cases if args.only in (c[0], c[2] or "")]
     failures, opened = [], 0
-    person = Person(os.path.abspath(args.build), args.keep)
+    try:
+        person = Person(os.path.abspath(args.build), args.keep)
+    except Failure as failure:
+        # What the set-up started ends with this process (ends_with_the_walk).
+        print("FAIL the set-up: %s" % failure, flush=True)
+        return 1
     person.verbose = args.verbose
     walks = [{"buttons": Walk, "keys": KeysWalk, "type": TypeWalk, "lists": ListsWalk, "frame": FrameWalk}[name]
              for name in args.walks.split(",")]
+    runs, ran = [], set()
+    for case, kind in ((c, k) for c in cases for k in walks):
+        # A walk of the frame itself needs one case of "param".
+        if getattr(kind, "ONCE", False) and (kind in ran or case[0] != "param"):
+            continue
+        ran.add(kind)
+        runs.append((case, kind))
+    began = time.monotonic()
     try:
-        ran = set()
-        for case, kind in ((c, k) for c in cases for k in walks):
-            # A walk of the frame itself needs one case of "param".
-            if getattr(kind, "ONCE", False) and (kind in ran or case[0] != "param"):
-                continue
-            ran.add(kind)
+        for done, (case, kind) in enumerate(runs):
+            # No case starts after the shard's time (stretched by the machine's factor): ctest's limit stays for a
+            # shard that hangs.
+            if args.budget and time.monotonic() - began > scaled(args.budget):
+                failures.append("ran out after %d of %d cases: %.0f s, the shard's time %d s times %g"
+                                % (done, len(runs), time.monotonic() - began, args.budget, TIME_SCALE))
+                print("FAIL", failures[-1], flush=True)
+                break
             walk = kind(person, case)
             started = time.monotonic()
             try:

@@ -1,5 +1,6 @@
 // DDE conversations with a server in another process: raw bytes, order, answers, time-outs, death and descriptors.
 #include "platform/DdeFrame.h"
+#include "platform/DdeRuntime.h"
 #include "platform/DdeStringTable.h"
 #include "platform/Ddeml.h"
 #include "platform/LocalSocket.h"
@@ -210,9 +211,11 @@ TEST_F(DdeConversationTest, AServerThatDiesLeavesAFreeName)
     EXPECT_EQ(DdeRecorder::Last(XTYP_DISCONNECT)->conv, conv);
     EXPECT_FALSE(DdeDisconnect(conv)) << "already ended by the peer";
 
+    // Refused by the dead server's name at once: a connection that got as far as waiting for an answer would wait
+    // the whole of the connect's time-out for it.
     auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Connect(), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, platform::DdeRuntime::kConnectTimeout);
 
     // The next run registers the name at once, here in this process.
     DWORD server = 0;

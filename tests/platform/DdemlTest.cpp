@@ -1,5 +1,6 @@
 // DDEML inside one process: string and data handles, the frame format, conversations of a process with itself.
 #include "platform/DdeFrame.h"
+#include "platform/DdeRuntime.h"
 #include "platform/Ddeml.h"
 #include "platform/EventLoop.h"
 
@@ -232,7 +233,9 @@ TEST(DdemlTest, ConnectingToAServiceNobodyServesFailsAtOnce)
     auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(DdeConnect(client.id, client.Str(UniqueService("absent").c_str()), client.Str("set"), nullptr), nullptr);
     EXPECT_EQ(DdeGetLastError(client.id), DMLERR_NO_CONV_ESTABLISHED);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << "no wait for a service that is not running";
+    // A connect that waited for an answer from the service would wait the whole of its time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, platform::DdeRuntime::kConnectTimeout)
+        << "no wait for a service that is not running";
     EXPECT_FALSE(DdeDisconnect(nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "ProtocolEntries.h"
 #include "StandinFixture.h"
+#include "ThreadCpuTime.h"
 
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
@@ -54,13 +55,14 @@ std::string Signal(const char* kind, int id, const std::string& name, int line)
 
 class ExportHardeningTest : public testsupport::StandinFixture {
 protected:
-    // "open" on the export; the boxes other than the notice of a new, empty parameter set.
+    // "open" on the export; the boxes other than the notice of a new, empty parameter set. The processor seconds of
+    // the program's run in *seconds.
     std::vector<std::string> Open(const std::string& xml, double* seconds = nullptr)
     {
         m_home.WriteFile("VORNA.xml", xml);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = testsupport::ChildrenCpuSeconds();
         ProgramResult result = m_home.RunCommand(Command("open"));
-        if (seconds) *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (seconds) *seconds = testsupport::ChildrenCpuSeconds() - start;
         EXPECT_EQ(result.exitCode, 0);
         std::vector<std::string> boxes;
         for (const std::string& box : result.boxes)
@@ -110,6 +112,7 @@ TEST_F(ExportHardeningTest, AnExportNestedBeyondAnyDrawingFailsQuickly)
     nested += "</output>";
     double seconds = 0;
     const std::vector<std::string> boxes = Open(nested, &seconds);
+    // Processor time: a parse that went on to the document's end would not end before the run is killed.
     EXPECT_LT(seconds, 20.0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("XML-Parsing Error"), std::string::npos) << boxes[0];

@@ -223,12 +223,21 @@ TEST_F(TransferTest, DirectTextIsPokedWithoutTheCommandFile)
     EXPECT_FALSE(fs::exists(m_dir / "para" / "SCCmd.tmp"));
 }
 
+// Without the drawing tool the dialog says so as soon as it has tried to send: it never starts waiting for an "ack",
+// its progress stays where the send left it. Its looks for the "ack" are half a minute apart here, so that a wait
+// would take at least that long.
 TEST_F(TransferTest, DrawingToolNotRunningIsReportedAtOnce)
 {
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(TransferOneLine());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    CDatentransferDlg::Timing slowLooks;
+    slowLooks.pollMs = 30000;
+    slowLooks.maxPolls = 1;
+    TransferSteps steps;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(TransferOneLine(slowLooks));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(slowLooks.pollMs))
+        << "the dialog waited for an \"ack\"";
     EXPECT_EQ(Boxes(), testsupport::BoxLine(messages::kNoConnection) + "\n");
+    EXPECT_EQ(steps.Steps(), std::string("1|10|") + ui::kTransferProcessing + "|");
 }
 
 TEST_F(TransferTest, MisbehavingDrawingToolEndsTheWaitAfterTheBudget)

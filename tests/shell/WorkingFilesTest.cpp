@@ -2,6 +2,7 @@
 // write, a person's set beside the drawing that is never lost, the command file's bounds and the temporaries of
 // killed runs.
 #include "ProgramRun.h"
+#include "ThreadCpuTime.h"
 
 #include "platform/HeadlessPrompts.h"
 #include "platform/Win32File.h"
@@ -309,12 +310,13 @@ TEST_F(WorkingFilesTest, ThePermissionsOfThePersonsFileStayAsTheyWere)
 TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
 {
     const std::string invalid = BoxLine(messages::kCommandFileUnreadable);
-    const auto started = std::chrono::steady_clock::now();
+    // A run that read on would read without end, its processor busy until it is killed after a minute.
+    const double started = testsupport::ChildrenCpuSeconds();
     ProgramResult endless = m_home.Run({"-cmdfile", "\"/dev/zero\""});
-    const auto took = std::chrono::steady_clock::now() - started;
+    const double took = testsupport::ChildrenCpuSeconds() - started;
     EXPECT_EQ(endless.exitCode, 0);
     EXPECT_EQ(JoinLines(endless.boxes), invalid + "\n");
-    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_LT(took, 10.0) << "seconds of processor time";
     EXPECT_LT(endless.peakKilobytes, 200 * 1024) << "kilobytes at the peak of the run";
 
     // A path as long as a path can be is still read; one byte more is no command file.

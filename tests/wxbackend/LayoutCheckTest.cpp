@@ -613,7 +613,7 @@ protected:
             m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(GetParam().command) + "\""}));
         const std::string dialog = std::to_string(IDD_ZEICHNUNG_AUSWERTEN);
         ASSERT_EQ(Drive({"--wait", "60000", "--window", dialog, "tree"}).exitCode, 0);
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(30));
         while (Drive({"boxes"}).out.find("XML-Parsing") == std::string::npos && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_NE(Drive({"boxes"}).out.find("XML-Parsing"), std::string::npos)
@@ -633,7 +633,7 @@ protected:
         // The run goes on with its protocol form, which tells the person why.
         EXPECT_EQ(Drive({"--wait", "30000", "--window", "frame", "tree"}).exitCode, 0);
         Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
-        EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
+        EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(30))), 0);
     }
 
     // A dialog a box stands over, from its layout report: the box stands over the dialog's middle, and for the
@@ -672,7 +672,7 @@ protected:
         std::string cls;
         int x = 0, y = 0, w = 0, h = 0;
         line >> cls >> x >> y >> w >> h;
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(5);
+        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(5));
         int fill = -1;
         do {
             std::string out;
@@ -709,7 +709,7 @@ protected:
         ASSERT_TRUE(m_iso.Start(save, {WNDDRIVE, "--window", "frame", "command", std::to_string(ID_SAVE_AND_CLOSE)}));
         const std::string dialog = std::to_string(IDD_DATENTRANSFER);
         ASSERT_EQ(Drive({"--wait", "20000", "--window", dialog, "tree"}).exitCode, 0);
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(120);
+        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(120));
         while (Drive({"boxes"}).out.find("acknowledge") == std::string::npos && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_NE(Drive({"boxes"}).out.find("acknowledge"), std::string::npos)
@@ -722,8 +722,8 @@ protected:
         EXPECT_GE(fill, 75);
         EXPECT_LE(fill, 85);
         Drive({"answer", "OK"});
-        EXPECT_EQ(save.Wait(std::chrono::seconds(60)), 0);
-        EXPECT_EQ(m_program->Wait(std::chrono::seconds(60)), 0);
+        EXPECT_EQ(save.Wait(testsupport::Scaled(std::chrono::seconds(60))), 0);
+        EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(60))), 0);
     }
 
     std::vector<std::string> m_findings;
@@ -801,7 +801,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     std::printf("%s: %d windows checked, %d lists and buttons walked, %zu findings\n", name.c_str(), m_checked,
                 m_walked, m_findings.size());
     Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
-    EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
+    EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(30))), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowCommand, LayoutCheckTest, ::testing::ValuesIn(AllCases()), CaseName);

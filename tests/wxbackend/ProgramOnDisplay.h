@@ -5,11 +5,13 @@
 
 #include "ChildProcess.h"
 #include "Isolation.h"
+#include "TimeScale.h"
 #include "WndDriveSession.h"
 #include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +51,17 @@ protected:
         return Path("command.txt");
     }
 
-    testsupport::ToolResult Drive(const std::vector<std::string>& args) const { return m_drive.Call(args); }
+    // A wnddrive call whose waits, its own (--wait, else wnddrive's 5 s) and the answer's, are stretched by the
+    // machine's factor (TimeScale.h).
+    testsupport::ToolResult Drive(const std::vector<std::string>& args) const
+    {
+        std::vector<std::string> scaled = args;
+        if (scaled.size() >= 2 && scaled[0] == "--wait")
+            scaled[1] = testsupport::ScaledMs(scaled[1]);
+        else
+            scaled.insert(scaled.begin(), {"--wait", testsupport::ScaledMs("5000")});
+        return m_drive.Call(scaled, testsupport::Scaled(std::chrono::seconds(60)));
+    }
 
     std::shared_ptr<XvfbDisplay> m_display;  // shared where the cases of a process use one server
     testsupport::Isolation m_iso;

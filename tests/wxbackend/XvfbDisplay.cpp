@@ -1,10 +1,13 @@
 // Starting Xvfb with -displayfd, and running X clients against it.
 #include "XvfbDisplay.h"
 
+#include "TimeScale.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +36,13 @@ void XvfbDisplay::Start()
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return;
+    const pid_t parent = getpid();
     m_pid = fork();
     if (m_pid == 0) {
+        // The server ends with the test however the test ends (a failed set-up, a crash, ctest's time limit).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
         close(pipeFds[0]);
         int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, 1);
@@ -49,7 +57,8 @@ void XvfbDisplay::Start()
     std::string number;
     pollfd p {pipeFds[0], POLLIN, 0};
     // The server writes its display number once it accepts clients; the bound only ends a failing start.
-    while (poll(&p, 1, 20000) > 0) {
+    const int startMs = static_cast<int>(testsupport::Scaled(std::chrono::seconds(20)).count());
+    while (poll(&p, 1, startMs) > 0) {
         char c = 0;
         if (read(pipeFds[0], &c, 1) != 1 || c == '\n')
             break;

@@ -1,0 +1,83 @@
+// How the drawing import's cost grows: with the size of a flat export (lines of one point each, 10,000 to 80,000,
+// fitted to a linear cost), and with the depth at which the same number of elements stands (side by side, then
+// nested 8, 32, 128 and 255 levels deep). The tests check the same growth by processor time
+// (tests/drawing/XmlImportHardeningTest.cpp); here are the figures, in processor time as well.
+#include "drawing/ParseXml.h"
+
+#include <benchmark/benchmark.h>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+void WriteExport(const std::string& xml)
+{
+    std::ofstream("VORNA.xml", std::ios::binary) << xml;
+}
+
+std::string Lines(long count)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n";
+    for (long i = 0; i < count; ++i)
+        xml += "<object><type>polylinie</type><id>" + std::to_string(1000 + i) +
+               "</id><name>Linie</name><point><x>1</x><y>2</y></point></object>\n";
+    return xml + "</output>\n";
+}
+
+// About 400,000 elements "g" inside "output", in blocks nested `levels` deep.
+std::string Nested(long levels)
+{
+    std::string block;
+    for (long i = 0; i < levels; ++i) block += "<g>";
+    for (long i = 0; i < levels; ++i) block += "</g>";
+    std::string xml = "<?xml version=\"1.0\"?>\n<output>";
+    for (long b = 0; b < 400'000 / levels; ++b) xml += block;
+    return xml + "</output>";
+}
+
+void Import(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (drawing::ParseXml("VORNA.xml") != 0) std::abort();
+}
+
+void BM_ImportFlatLines(benchmark::State& state)
+{
+    WriteExport(Lines(state.range(0)));
+    Import(state);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ImportFlatLines)->RangeMultiplier(2)->Range(10'000, 80'000)->Complexity(benchmark::oN)
+    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void BM_ImportNestedElements(benchmark::State& state)
+{
+    WriteExport(Nested(state.range(0)));
+    Import(state);
+}
+BENCHMARK(BM_ImportNestedElements)->Arg(1)->Arg(8)->Arg(32)->Arg(128)->Arg(255)->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The import writes into "para" of the current directory: a temporary program directory of its own.
+    std::string folder = (std::filesystem::temp_directory_path() / "import-scaling-bench.XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::filesystem::create_directory("para");
+    xercesc::XMLPlatformUtils::Initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
