@@ -267,9 +267,10 @@ class XWindows:
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
-    def __init__(self, build, keep):
+    def __init__(self, build, keep, screen=SCREEN):
         self.build = build
         self.keep = keep
+        self.screen = screen
         self.root = tempfile.mkdtemp(prefix="morv9274-person-")
         self.home = os.path.join(self.root, "home")
         os.makedirs(os.path.join(self.home, "para"))
@@ -330,8 +331,11 @@ class Person:
         for attempt in range(5):
             time.sleep(0.2 * attempt)
             read, write = os.pipe()
-            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
-                                     "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # Without auto-repeat ("-r"): a key's release that comes late (a busy machine) is no second key press.
+            # The program's own handling of a held key is the toolkit's and stays as it is.
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % self.screen,
+                                     "-nolisten", "tcp", "-r"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
             os.close(write)
             number = b""
             while not number.endswith(b"\n"):
