@@ -195,6 +195,22 @@ class XWindows:
     def close(self):
         self.x.XCloseDisplay(self.display)
 
+    def clicks(self, x, y, count, button=1):
+        """`count` clicks of a mouse button at (x, y) of the screen, sent in one go through XTest: the server stamps
+        them one right after the other, so that the toolkit (or the window manager) counts them as one double or
+        triple click however busy the machine is, as it counts a person's quick clicks."""
+        if not hasattr(self, "xtest"):
+            self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+            self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                        ctypes.c_ulong]
+            self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        for _ in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+            self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.x.XFlush(self.display)
+
     STRUCTURE_NOTIFY_MASK, UNMAP_NOTIFY, MAP_NOTIFY = 1 << 17, 18, 19
 
     def watch(self, window):
@@ -1425,8 +1441,7 @@ class KeysWalk(Walk):
         field = self.p.where(HEAT_METER_MWH, "frame")
         if not self.label.startswith("param W") or field is None:
             return
-        self.p.x("xdotool", "mousemove", "--sync", str(field[0] + field[2] // 2), str(field[1] + field[3] // 2),
-                 "click", "--repeat", "3", "1")
+        self.p.windows.clicks(field[0] + field[2] // 2, field[1] + field[3] // 2, 3)
         self.p.x("xdotool", "type", "--delay", "30", "20000")
         self.p.settle()
         seen = Layout(self.p, "frame")
@@ -1714,7 +1729,7 @@ class FrameWalk(Walk):
     def toggle_maximised(self, maximised):
         """A double click in the middle of the title bar, as a person maximises or restores a window."""
         (x, y, w, h), top = self.title_bar()
-        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + top // 2), "click", "--repeat", "2", "1")
+        self.p.windows.clicks(x + w // 2, y + top // 2, 2)
         self.p.wait_for(lambda: self.maximised() == maximised, 10,
                         "a double click on the title bar did not %s the frame" % ("maximise" if maximised else "restore"))
         self.p.settle()
@@ -2267,36 +2282,17 @@ def type_over_each_field(walk, where, window):
 
 
 def triple_click(person, rect, at):
-    """Three clicks at `at` (a fraction of the field's width): apart from the click before, so that the toolkit
-    does not count them on from it."""
+    """Three clicks at `at` (a fraction of the field's width), one triple click however busy the machine is: apart
+    from the click before, so that the toolkit does not count them on from it."""
     x, y, w, h = rect
     x += int(w * at) - w // 2
-    # (No --sync: the pointer may be there already, and the server keeps the order of the events anyway.)
-    person.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "3",
-             "--delay", "40", "1")
+    person.windows.clicks(x + w // 2, y + h // 2, 3)
 
 
 def type_after_triple_click(walk, what, rect, control, window, value):
-    """A triple click and the value typed over the selection. A loaded X server can stamp the third click too late to
-    count it, so that the toolkit selects a word only: then the program holds what the field shows, the person sees
-    it and clicks again. A program whose text differs from the field's is a failure at once."""
-    held = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
-    for attempt in range(2):
-        triple_click(walk.p, rect, 0.5)
-        try:
-            return type_checked(walk, what + ", triple click", control, window, value)
-        except Failure:
-            now = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
-            shown = walk.p.drive("--wait", "2000", "--window", window, "shown", str(control))[1].rstrip("\n")
-            if attempt == 1 or now != shown or now == held:
-                raise
-            # Back to the text before, as the person's correction would: the second try starts from the same text.
-            triple_click(walk.p, rect, 0.5)
-            walk.p.x("xdotool", "type", "--delay", "0", "--", held)
-            if not text_becomes(walk, what + ", typed back before a second triple click", control, window, held):
-                return False
-            walk.opened.append("%s: a triple click taken as a double click, clicked again" % what)
-    return False
+    """A triple click and the value typed over the selection."""
+    triple_click(walk.p, rect, 0.5)
+    return type_checked(walk, what + ", triple click", control, window, value)
 
 
 def focus_is(walk, control, window, seconds=2.0):
