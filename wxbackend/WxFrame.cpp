@@ -69,6 +69,13 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
+        // The place and size the frame is shown at are the program's (stored, or its defaults), as a person's
+        // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
+        // larger than the screen to it on one start and leave it as it is on another (depending on whether the
+        // frame's place reached it before the frame was shown).
+        GdkGeometry geometry {};
+        gtk_window_set_geometry_hints(GTK_WINDOW(m_frame->GetHandle()), nullptr, &geometry,
+                                      static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
         Backend().FollowFocus(m_frame);
         Backend().TabAmongControls(m_frame, hwnd);
         auto placed = [this](wxEvent& event) {
