@@ -698,6 +698,8 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         {"too small", "    1\r\n   10\r\n   20\r\n    0\r\n   -5\r\n", false, CSize(749, 603), "    1\r\n"},
         {"cut short", "    1\r\n   10\r\n", false, CSize(749, 603), "    1\r\n"},
         {"empty", "", false, CSize(749, 603), "    1\r\n"},
+        // Taken without a range test: larger than the screen, as stored.
+        {"larger than the screen", "    1\r\n   30\r\n   20\r\n 2000\r\n 1500\r\n", false, CSize(2000, 1500), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -709,6 +711,11 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         frame.GetWindowPlacement(&placement);
         EXPECT_EQ(placement.showCmd == SW_SHOWMAXIMIZED, c.maximised);
         EXPECT_EQ(CRect(placement.rcNormalPosition).Size(), c.size);
+        // Centred on the screen, its top left corner on it however large it is.
+        const CRect normal(placement.rcNormalPosition);
+        const CRect screen = platform::ScreenRect();
+        EXPECT_EQ(normal.left, std::max<int>(screen.left, screen.left + (screen.Width() - normal.Width()) / 2));
+        EXPECT_EQ(normal.top, std::max<int>(screen.top, screen.top + (screen.Height() - normal.Height()) / 2));
         // Closing rewrites only what differs from the stored state and size; a moved window keeps the file.
         platform::UserInput::CloseWindow(frame);
         if (c.afterClose.empty())
