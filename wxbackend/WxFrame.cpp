@@ -166,15 +166,16 @@ public:
         if (m_mapped)
             return;
         m_mapped = true;
-        KeepInnerSize();
+        RememberAskedWindowSizes();
         platform::WindowData* data = Data();
         if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
             PlaceFrame(data->normalRect);
     }
 
-    // The size the toolkit asks of the frame's window, without the edges the window manager draws around it. The
-    // one asked before is kept too: the window manager may not have carried out the last request yet.
-    void KeepInnerSize()
+    // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
+    // around it) as the program's own, and the one it asked before as well (the window manager may not have carried
+    // out the last request yet): a window of either size is one the person did not resize (Placed).
+    void RememberAskedWindowSizes()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
@@ -193,7 +194,7 @@ public:
         // window manager's.
         if (gtk_widget_get_realized(m_frame->GetHandle()))
             gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
-        KeepInnerSize();
+        RememberAskedWindowSizes();
     }
 
     // The same, where the frame stands now.
@@ -201,7 +202,7 @@ public:
     {
         WxBackend::Guard guard;
         m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
-        KeepInnerSize();
+        RememberAskedWindowSizes();
     }
 
     wxWindow* Widget() const override { return m_frame; }
