@@ -31,6 +31,10 @@ from person_input import Failure  # noqa: E402
 class SwitchWalk(pi.Walk):
     """One case: each form reached with its toolbar button, a control clicked, another form and back."""
 
+    @staticmethod
+    def applies(case):
+        return True
+
     def run(self):
         self.p.use_drawing(self.drawing)
         self.start()
@@ -87,9 +91,11 @@ class LateWalk(pi.Walk):
     BUTTON = 1064  # MENU SERVIZ.
     ROUNDS = 3
 
+    @classmethod
+    def applies(cls, case):
+        return (case[2] or "").startswith(cls.CASE)
+
     def run(self):
-        if not (self.name or "").startswith(self.CASE):
-            return self.opened
         self.p.use_drawing(self.drawing)
         self.start()
         stops = [self.control_of(line) for line in
@@ -156,6 +162,10 @@ class OversizeWalk(pi.FrameWalk):
     STORED = (1, 30, 20, 1200, 1000)
     RUNS = 9
 
+    @staticmethod
+    def applies(case):
+        return case[0] == "param"
+
     def run(self):
         self.p.use_drawing(self.drawing)
         ini = self.p.path("WINDOW.ini")
@@ -210,6 +220,8 @@ def main():
         person = pi.Person(os.path.abspath(args.build), args.keep, screen=screen)
         try:
             for case in cases:
+                if not kind.applies(case):
+                    continue
                 walk = kind(person, case)
                 started = time.monotonic()
                 try:
@@ -226,7 +238,7 @@ def main():
                                                                  time.monotonic() - started), flush=True)
                     for line in found:
                         print("       " + line)
-                if getattr(kind, "ONCE", False) and found:
+                if getattr(kind, "ONCE", False):
                     break
         finally:
             person.close()
