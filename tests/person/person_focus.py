@@ -142,12 +142,13 @@ class LateWalk(pi.Walk):
                     raise Failure("%s: the dialog %r stayed" % (what, caption))
                 if typed:
                     self.p.x("xdotool", *typed)
-                now = self.focus_becomes("frame", expected)
+                now = self.focus_becomes("frame", expected, 10)
                 if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
-                    raise Failure("%s: the focus is on %s, not on %s, the stop after the button"
-                                  % (what, now, expected))
+                    shown = self.p.drive("--wait", "2000", "--window", "frame", "focus")
+                    raise Failure("%s: the focus is on %s, not on %s, the stop after the button (asked again: %s)"
+                                  % (what, now, expected, shown))
                 self.p.x("xdotool", "key", "shift+Tab")
-                back = self.focus_becomes("frame", button)
+                back = self.focus_becomes("frame", button, 10)
                 if self.control_of(back) != button or "keys-elsewhere" in (back or ""):
                     raise Failure("%s, Shift+Tab: the focus is on %s, not back on %s" % (what, back, button))
                 self.opened.append("%s: the focus went on to %s and back" % (what, expected))
