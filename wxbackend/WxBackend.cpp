@@ -380,9 +380,16 @@ void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
     }
     Mirror* mirror = Find(hwnd);
     if (!mirror) {
-        // A form shown for the first time gets its widgets now, with everything the model holds.
-        if (change == WindowChange::Visibility)
+        // A form shown for the first time gets its widgets now, with everything the model holds, and its frame shows
+        // it at once: the focus the form gives one of its controls as it is activated next is the toolkit's too.
+        if (change == WindowChange::Visibility) {
             MirrorTree(hwnd);
+            if (platform::WindowData* data = platform::FindWindowData(hwnd); data && data->parent)
+                if (Mirror* parent = Find(data->parent)) {
+                    Guard guard;
+                    parent->ChildChanged();
+                }
+        }
         return;
     }
     if (change == WindowChange::Items) {
@@ -698,6 +705,12 @@ void TabIn(HWND topHwnd, UINT modifiers, bool waited)
     if (!focusTop || focusTop->m_hWnd != topHwnd)
         focus = CWnd::FromHandle(topHwnd);
     platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
+    // A Tab that leaves the focus where it was (the only stop of a form the person scrolled) shows the control too.
+    WxBackend& backend = WxBackend::Instance();
+    if (HWND now = platform::FocusWindow(); now && now == from)
+        if (Mirror* mirror = backend.Find(now); mirror && mirror->Widget())
+            if (Mirror* top = backend.FindByWidget(wxGetTopLevelParent(mirror->Widget())))
+                top->ShowFocused(*mirror);
 }
 
 }  // namespace

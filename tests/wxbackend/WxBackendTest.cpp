@@ -109,8 +109,14 @@ protected:
         return r;
     }
 
+    // xdotool with the arguments; arguments that begin with "xtool" run the test's own X tool.
     int Xdo(const std::vector<std::string>& args)
     {
+        if (!args.empty() && args[0] == "xtool") {
+            std::vector<std::string> argv{XTOOL};
+            argv.insert(argv.end(), args.begin() + 1, args.end());
+            return m_display.Run(argv);
+        }
         std::vector<std::string> argv{"xdotool"};
         argv.insert(argv.end(), args.begin(), args.end());
         return m_display.Run(argv);
@@ -277,7 +283,9 @@ const std::vector<EditCase> kEditCases = {
     {"typed over a triple click's selection",
      wxhost::IDC_NAME,
      {"set 1001 0"},
-     {{{"sleep", "0.6", "click", "--repeat", "3", "--delay", "80", "1"}, "0"},
+     // Apart from the click into the field, then one triple click, however busy the machine is.
+     {{{"sleep", "0.6"}, "0"},
+      {{"xtool", "clicks", "3"}, "0"},
       {{"type", "--delay", "30", "20000"}, "20000", 5}}},
     {"typed over part of the text and in the middle",
      wxhost::IDC_NAME,
