@@ -3,6 +3,8 @@
 
 #include "platform/CFrameWnd.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/TabOrder.h"
+#include "platform/WindowData.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +35,48 @@ void CFormView::OnInitialUpdate()
 {
     UpdateData(FALSE);
     CView::OnInitialUpdate();
+}
+
+HWND CFormView::FocusedControl(bool orLast) const
+{
+    HWND focus = platform::FocusWindow();
+    if (!focus && orLast)
+        if (platform::WindowData* top = platform::FindWindowData(platform::TopLevelOf(m_hWnd)))
+            focus = top->lastFocus;
+    if (!focus || focus == m_hWnd)
+        return nullptr;
+    for (platform::WindowData* d = platform::FindWindowData(focus); d; d = platform::FindWindowData(d->parent))
+        if (d->parent == m_hWnd)
+            return focus;
+    return nullptr;
+}
+
+void CFormView::OnActivateView(BOOL activate, CView* activateView, CView* deactiveView)
+{
+    if (!activate || activateView != this) {
+        if (HWND control = FocusedControl(true))
+            m_hWndFocus = control;
+        CView::OnActivateView(activate, activateView, deactiveView);
+        return;
+    }
+    if (HWND control = FocusedControl(false)) {
+        m_hWndFocus = control;
+        return;
+    }
+    if (!IsWindowVisible())
+        return;
+    HWND back = m_hWndFocus && platform::FindWindowData(m_hWndFocus) && platform::IsReachable(m_hWndFocus) &&
+            platform::TabOrder::ContainerOf(m_hWndFocus) == m_hWnd
+        ? m_hWndFocus
+        : nullptr;
+    if (!back) {
+        const std::vector<HWND> stops = platform::TabOrder::Stops(m_hWnd);
+        back = stops.empty() ? nullptr : stops.front();
+    }
+    if (back)
+        CWnd::FromHandle(back)->SetFocus();
+    else
+        CView::OnActivateView(activate, activateView, deactiveView);
 }
 
 CSize CFormView::GetTemplateSize() const

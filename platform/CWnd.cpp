@@ -596,6 +596,14 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     CRect centred(CPoint(area.left + (area.Width() - target.Width()) / 2,
                          area.top + (area.Height() - target.Height()) / 2),
                   target.Size());
+    // A window larger than the screen's work area is not centred past its top left corner, where its title bar
+    // and the place to move it from are: it overhangs to the right and at the bottom only.
+    if (!data->parent) {
+        const CRect screen = platform::ScreenRect();
+        const int left = std::max(std::min<int>(centred.left, screen.right - centred.Width()), int(screen.left));
+        const int top = std::max(std::min<int>(centred.top, screen.bottom - centred.Height()), int(screen.top));
+        centred = CRect(CPoint(left, top), centred.Size());
+    }
     if (data->parent || data->showState == platform::ShowState::Normal) {
         SetRectAndNotify(data, centred);
     } else {

@@ -380,9 +380,16 @@ void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
     }
     Mirror* mirror = Find(hwnd);
     if (!mirror) {
-        // A form shown for the first time gets its widgets now, with everything the model holds.
-        if (change == WindowChange::Visibility)
+        // A form shown for the first time gets its widgets now, with everything the model holds, and its frame shows
+        // it at once: the focus the form gives one of its controls as it is activated next is the toolkit's too.
+        if (change == WindowChange::Visibility) {
             MirrorTree(hwnd);
+            if (platform::WindowData* data = platform::FindWindowData(hwnd); data && data->parent)
+                if (Mirror* parent = Find(data->parent)) {
+                    Guard guard;
+                    parent->ChildChanged();
+                }
+        }
         return;
     }
     if (change == WindowChange::Items) {
@@ -673,6 +680,41 @@ void WxBackend::TakeFocusOf(Mirror* mirror)
     m_followingFocus = false;
 }
 
+namespace {
+
+// Tab (with `modifiers`) typed in the top-level window `topHwnd`: the model's dialog manager moves the focus on from
+// the control that has it in this window, else from the window itself.
+//
+// A window that is gone, or ended and about to go, took a key the person typed right after the click that ended it
+// (a dialog's Cancel): the window system delivered it there before it learned of the end. As the original platform
+// hands a key typed ahead to the focus at the time it is read, it goes on from the control the focus was given back
+// to, once the window is gone.
+void TabIn(HWND topHwnd, UINT modifiers, bool waited)
+{
+    HWND from = platform::FocusWindow();
+    CWnd* focus = from && platform::IsReachable(from) ? CWnd::FromHandle(from) : nullptr;
+    platform::WindowData* top = platform::FindWindowData(topHwnd);
+    if (!top || !(top->style & WS_VISIBLE)) {
+        if (top && !waited)
+            platform::EventLoop::Current().PostDeferred([topHwnd, modifiers] { TabIn(topHwnd, modifiers, true); });
+        else if (!top && focus)
+            platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
+        return;
+    }
+    CWnd* focusTop = focus ? focus->GetTopLevelParent() : nullptr;
+    if (!focusTop || focusTop->m_hWnd != topHwnd)
+        focus = CWnd::FromHandle(topHwnd);
+    platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
+    // A Tab that leaves the focus where it was (the only stop of a form the person scrolled) shows the control too.
+    WxBackend& backend = WxBackend::Instance();
+    if (HWND now = platform::FocusWindow(); now && now == from)
+        if (Mirror* mirror = backend.Find(now); mirror && mirror->Widget())
+            if (Mirror* top = backend.FindByWidget(wxGetTopLevelParent(mirror->Widget())))
+                top->ShowFocused(*mirror);
+}
+
+}  // namespace
+
 void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
 {
     top->Bind(wxEVT_CHAR_HOOK, [this, topHwnd](wxKeyEvent& event) {
@@ -681,17 +723,7 @@ void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
             return;
         }
         const UINT modifiers = event.ShiftDown() ? platform::UserInput::kShift : 0;
-        Later([topHwnd, modifiers] {
-            // From the control that has the model's focus in this window, else from the window itself.
-            HWND from = platform::FocusWindow();
-            if (!platform::FindWindowData(topHwnd))
-                return;
-            CWnd* focus = from && platform::IsReachable(from) ? CWnd::FromHandle(from) : nullptr;
-            CWnd* focusTop = focus ? focus->GetTopLevelParent() : nullptr;
-            if (!focusTop || focusTop->m_hWnd != topHwnd)
-                focus = CWnd::FromHandle(topHwnd);
-            platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
-        });
+        Later([topHwnd, modifiers] { TabIn(topHwnd, modifiers, false); });
     });
 }
 

@@ -69,6 +69,13 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
+        // The place and size the frame is shown at are the program's (stored, or its defaults), as a person's
+        // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
+        // larger than the screen to it on one start and leave it as it is on another (depending on whether the
+        // frame's place reached it before the frame was shown).
+        GdkGeometry geometry {};
+        gtk_window_set_geometry_hints(GTK_WINDOW(m_frame->GetHandle()), nullptr, &geometry,
+                                      static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
         Backend().FollowFocus(m_frame);
         Backend().TabAmongControls(m_frame, hwnd);
         auto placed = [this](wxEvent& event) {
@@ -159,15 +166,16 @@ public:
         if (m_mapped)
             return;
         m_mapped = true;
-        KeepInnerSize();
+        RememberAskedWindowSizes();
         platform::WindowData* data = Data();
         if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
             PlaceFrame(data->normalRect);
     }
 
-    // The size the toolkit asks of the frame's window, without the edges the window manager draws around it. The
-    // one asked before is kept too: the window manager may not have carried out the last request yet.
-    void KeepInnerSize()
+    // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
+    // around it) as the program's own, and the one it asked before as well (the window manager may not have carried
+    // out the last request yet): a window of either size is one the person did not resize (Placed).
+    void RememberAskedWindowSizes()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
@@ -186,7 +194,7 @@ public:
         // window manager's.
         if (gtk_widget_get_realized(m_frame->GetHandle()))
             gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
-        KeepInnerSize();
+        RememberAskedWindowSizes();
     }
 
     // The same, where the frame stands now.
@@ -194,7 +202,7 @@ public:
     {
         WxBackend::Guard guard;
         m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
-        KeepInnerSize();
+        RememberAskedWindowSizes();
     }
 
     wxWindow* Widget() const override { return m_frame; }

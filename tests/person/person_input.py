@@ -217,6 +217,22 @@ class XWindows:
     def close(self):
         self.x.XCloseDisplay(self.display)
 
+    def clicks(self, x, y, count, button=1):
+        """`count` clicks of a mouse button at (x, y) of the screen, sent in one go through XTest: the server stamps
+        them one right after the other, so that the toolkit (or the window manager) counts them as one double or
+        triple click however busy the machine is, as it counts a person's quick clicks."""
+        if not hasattr(self, "xtest"):
+            self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+            self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                        ctypes.c_ulong]
+            self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        for _ in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+            self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.x.XFlush(self.display)
+
     STRUCTURE_NOTIFY_MASK, UNMAP_NOTIFY, MAP_NOTIFY = 1 << 17, 18, 19
 
     def watch(self, window):
@@ -289,9 +305,10 @@ class XWindows:
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
-    def __init__(self, build, keep):
+    def __init__(self, build, keep, screen=SCREEN):
         self.build = build
         self.keep = keep
+        self.screen = screen
         self.root = tempfile.mkdtemp(prefix="morv9274-person-")
         self.home = os.path.join(self.root, "home")
         os.makedirs(os.path.join(self.home, "para"))
@@ -353,9 +370,11 @@ class Person:
         for attempt in range(5):
             time.sleep(0.2 * attempt)
             read, write = os.pipe()
-            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
-                                     "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                    preexec_fn=ends_with_the_walk)
+            # Without auto-repeat ("-r"): a key's release that comes late (a busy machine) is no second key press.
+            # The program's own handling of a held key is the toolkit's and stays as it is.
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % self.screen,
+                                     "-nolisten", "tcp", "-r"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, preexec_fn=ends_with_the_walk)
             os.close(write)
             number = b""
             while not number.endswith(b"\n"):
@@ -1449,8 +1468,7 @@ class KeysWalk(Walk):
         field = self.p.where(HEAT_METER_MWH, "frame")
         if not self.label.startswith("param W") or field is None:
             return
-        self.p.x("xdotool", "mousemove", "--sync", str(field[0] + field[2] // 2), str(field[1] + field[3] // 2),
-                 "click", "--repeat", "3", "1")
+        self.p.windows.clicks(field[0] + field[2] // 2, field[1] + field[3] // 2, 3)
         self.p.x("xdotool", "type", "--delay", "30", "20000")
         self.p.settle()
         seen = Layout(self.p, "frame")
@@ -1738,7 +1756,7 @@ class FrameWalk(Walk):
     def toggle_maximised(self, maximised):
         """A double click in the middle of the title bar, as a person maximises or restores a window."""
         (x, y, w, h), top = self.title_bar()
-        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + top // 2), "click", "--repeat", "2", "1")
+        self.p.windows.clicks(x + w // 2, y + top // 2, 2)
         self.p.wait_for(lambda: self.maximised() == maximised, 10,
                         "a double click on the title bar did not %s the frame" % ("maximise" if maximised else "restore"))
         self.p.settle()
@@ -2291,36 +2309,17 @@ def type_over_each_field(walk, where, window):
 
 
 def triple_click(person, rect, at):
-    """Three clicks at `at` (a fraction of the field's width): apart from the click before, so that the toolkit
-    does not count them on from it."""
+    """Three clicks at `at` (a fraction of the field's width), one triple click however busy the machine is: apart
+    from the click before, so that the toolkit does not count them on from it."""
     x, y, w, h = rect
     x += int(w * at) - w // 2
-    # (No --sync: the pointer may be there already, and the server keeps the order of the events anyway.)
-    person.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "--repeat", "3",
-             "--delay", "40", "1")
+    person.windows.clicks(x + w // 2, y + h // 2, 3)
 
 
 def type_after_triple_click(walk, what, rect, control, window, value):
-    """A triple click and the value typed over the selection. A loaded X server can stamp the third click too late to
-    count it, so that the toolkit selects a word only: then the program holds what the field shows, the person sees
-    it and clicks again. A program whose text differs from the field's is a failure at once."""
-    held = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
-    for attempt in range(2):
-        triple_click(walk.p, rect, 0.5)
-        try:
-            return type_checked(walk, what + ", triple click", control, window, value)
-        except Failure:
-            now = walk.p.drive("--wait", "2000", "--window", window, "get", str(control))[1].rstrip("\n")
-            shown = walk.p.drive("--wait", "2000", "--window", window, "shown", str(control))[1].rstrip("\n")
-            if attempt == 1 or now != shown or now == held:
-                raise
-            # Back to the text before, as the person's correction would: the second try starts from the same text.
-            triple_click(walk.p, rect, 0.5)
-            walk.p.x("xdotool", "type", "--delay", "0", "--", held)
-            if not text_becomes(walk, what + ", typed back before a second triple click", control, window, held):
-                return False
-            walk.opened.append("%s: a triple click taken as a double click, clicked again" % what)
-    return False
+    """A triple click and the value typed over the selection."""
+    triple_click(walk.p, rect, 0.5)
+    return type_checked(walk, what + ", triple click", control, window, value)
 
 
 def focus_is(walk, control, window, seconds=2.0):

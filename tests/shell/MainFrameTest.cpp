@@ -9,6 +9,7 @@
 #include "platform/FirstActivation.h"
 #include "platform/ProcessExit.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/TabOrder.h"
 #include "platform/TextFile.h"
 #include "platform/UserInput.h"
 #include "platform/WindowData.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -696,6 +698,8 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         {"too small", "    1\r\n   10\r\n   20\r\n    0\r\n   -5\r\n", false, CSize(749, 603), "    1\r\n"},
         {"cut short", "    1\r\n   10\r\n", false, CSize(749, 603), "    1\r\n"},
         {"empty", "", false, CSize(749, 603), "    1\r\n"},
+        // Taken without a range test: larger than the screen, as stored.
+        {"larger than the screen", "    1\r\n   30\r\n   20\r\n 2000\r\n 1500\r\n", false, CSize(2000, 1500), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -707,6 +711,11 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         frame.GetWindowPlacement(&placement);
         EXPECT_EQ(placement.showCmd == SW_SHOWMAXIMIZED, c.maximised);
         EXPECT_EQ(CRect(placement.rcNormalPosition).Size(), c.size);
+        // Centred on the screen, its top left corner on it however large it is.
+        const CRect normal(placement.rcNormalPosition);
+        const CRect screen = platform::ScreenRect();
+        EXPECT_EQ(normal.left, std::max<int>(screen.left, screen.left + (screen.Width() - normal.Width()) / 2));
+        EXPECT_EQ(normal.top, std::max<int>(screen.top, screen.top + (screen.Height() - normal.Height()) / 2));
         // Closing rewrites only what differs from the stored state and size; a moved window keeps the file.
         platform::UserInput::CloseWindow(frame);
         if (c.afterClose.empty())
@@ -733,6 +742,74 @@ TEST_F(MainFrameTest, AMinimisedFrameIsStoredAsShownNormally)
     moved.MoveWindow(200, 100, 800, 700);
     platform::UserInput::CloseWindow(moved);
     EXPECT_EQ(Placement(), "    1\r\n   10\r\n   20\r\n  800\r\n  700\r\n");
+}
+
+
+// A control's class and id, for the messages of the focus tests.
+std::string Named(HWND hwnd)
+{
+    platform::WindowData* data = platform::FindWindowData(hwnd);
+    return data ? std::to_string(static_cast<int>(data->kind)) + ":" + std::to_string(data->id) : "none";
+}
+
+// Every form family, switched away from with the toolbar and back: the control the person left the focus on has it
+// again, and Tab goes on from there. A form shown for the first time has the focus on its first Tab stop (the form
+// itself when it has none), so that the first Tab goes to the second stop.
+TEST_F(MainFrameTest, EachFormGivesTheFocusBackToTheControlThatHadItWhenSwitchedInAgain)
+{
+    int formsChecked = 0;
+    for (const FormRow& row : FormRows()) {
+        if (!row.command)
+            continue;
+        const std::string kind = row.kinds.empty() ? "" : row.kinds[0];
+        SCOPED_TRACE(std::string(row.command) + " " + kind);
+        CMainFrame& frame = Start(row.command, kind.c_str());
+        // The forms the toolbar can switch to, with their commands.
+        std::vector<std::pair<UINT, CView*>> switches;
+        for (const CommandRow& command : CommandRows()) {
+            CView* form = command.kind == CommandKind::Switch ? m_app->GetForm(command.target) : nullptr;
+            if (form && frame.GetToolBar().CommandToIndex(command.id) >= 0 &&
+                std::none_of(switches.begin(), switches.end(), [&](const auto& s) { return s.second == form; }))
+                switches.emplace_back(command.id, form);
+        }
+        ASSERT_GE(switches.size(), 2u);
+        std::map<CView*, HWND> left;
+        for (const auto& [command, form] : switches) {
+            SCOPED_TRACE(command);
+            // Away from the form first, where it is the start form.
+            if (Shown(frame) == form) {
+                EXPECT_TRUE(m_driver.PressToolbarButton(frame, switches[switches[0].second == form ? 1 : 0].first));
+            }
+            ASSERT_TRUE(m_driver.PressToolbarButton(frame, command));
+            ASSERT_EQ(Shown(frame), form);
+            const std::vector<HWND> stops = platform::TabOrder::Stops(form->m_hWnd);
+            EXPECT_EQ(platform::FocusWindow(), stops.empty() ? form->m_hWnd : stops.front())
+                << Named(platform::FocusWindow());
+            if (stops.size() < 2)
+                continue;
+            // The person clicks the last stop.
+            ASSERT_TRUE(platform::UserInput::TakeFocus(*CWnd::FromHandle(stops.back())));
+            left[form] = stops.back();
+        }
+        for (const auto& [command, form] : switches) {
+            if (!left.count(form))
+                continue;
+            SCOPED_TRACE(command);
+            if (Shown(frame) == form) {
+                EXPECT_TRUE(m_driver.PressToolbarButton(frame, switches[switches[0].second == form ? 1 : 0].first));
+            }
+            ASSERT_TRUE(m_driver.PressToolbarButton(frame, command));
+            EXPECT_EQ(platform::FocusWindow(), left[form]) << Named(platform::FocusWindow());
+            EXPECT_TRUE(m_driver.PressKey(*CWnd::FromHandle(platform::FocusWindow()), VK_TAB));
+            EXPECT_EQ(platform::FocusWindow(), platform::TabOrder::Stops(form->m_hWnd).front())
+                << Named(platform::FocusWindow());
+            ++formsChecked;
+        }
+        TearDown();
+        SetUp();
+    }
+    // Each row has the protocol form and a form of its own with stops.
+    EXPECT_GE(formsChecked, static_cast<int>(FormRows().size()) - 1);
 }
 
 }  // namespace

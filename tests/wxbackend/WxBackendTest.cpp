@@ -109,8 +109,14 @@ protected:
         return r;
     }
 
+    // xdotool with the arguments; arguments that begin with "xtool" run the test's own X tool.
     int Xdo(const std::vector<std::string>& args)
     {
+        if (!args.empty() && args[0] == "xtool") {
+            std::vector<std::string> argv{XTOOL};
+            argv.insert(argv.end(), args.begin() + 1, args.end());
+            return m_display.Run(argv);
+        }
         std::vector<std::string> argv{"xdotool"};
         argv.insert(argv.end(), args.begin(), args.end());
         return m_display.Run(argv);
@@ -194,6 +200,48 @@ TEST_F(WxBackendTest, TypingIntoARealEntryArrivesAsThePersonsInput)
     EXPECT_EQ(TextOf(wxhost::IDC_NAME), "Abc");
 }
 
+// A key whose release comes late (a busy machine: the tool that types, or the server, held up between press and
+// release) is typed once on the test servers, as the person pressed it once; a server with the keys repeating would
+// type it again and again after its repeat delay, which is what the suite's servers are kept from.
+TEST_F(WxBackendTest, AKeyReleasedLateIsTypedOnceOnTheTestServers)
+{
+    const struct {
+        bool keyRepeat;
+        bool typedOnce;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyRepeat ? "keys repeating" : "the suite's server");
+        XvfbDisplay display(c.keyRepeat);
+        ASSERT_TRUE(display.Ok());
+        display.ShowWindowsHere();
+        ChildProcess host;
+        StartHostAs(host, "ready backend");
+        host.WriteLine("rect " + std::to_string(wxhost::IDC_NAME));
+        std::istringstream in(host.WaitFor("rect ").substr(5));
+        Rect r;
+        in >> r.x >> r.y >> r.w >> r.h;
+        ASSERT_GT(r.w, 0);
+        ASSERT_EQ(display.Run({"xdotool", "mousemove", "--sync", std::to_string(r.x + r.w / 2),
+                               std::to_string(r.y + r.h / 2), "click", "1"}),
+                  0);
+        // Held past the server's repeat delay (660 ms), then "b" to mark the end of the typing.
+        ASSERT_EQ(display.Run({"xdotool", "keydown", "a", "sleep", "1", "keyup", "a", "type", "b"}), 0);
+        std::string text;
+        for (int turn = 0; turn < 200 && (text.empty() || text.back() != 'b'); ++turn) {
+            if (turn > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            host.WriteLine("settle");
+            host.WaitFor("settled");
+            host.WriteLine("get " + std::to_string(wxhost::IDC_NAME));
+            text = host.WaitFor("text ").substr(5);
+        }
+        EXPECT_EQ(text == "ab", c.typedOnce) << text;
+        EXPECT_GE(text.size(), 2u);
+        host.WriteLine("quit");
+    }
+    m_display.ShowWindowsHere();
+}
+
 TEST_F(WxBackendTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced)
 {
     StartHost();
@@ -235,7 +283,9 @@ const std::vector<EditCase> kEditCases = {
     {"typed over a triple click's selection",
      wxhost::IDC_NAME,
      {"set 1001 0"},
-     {{{"sleep", "0.6", "click", "--repeat", "3", "--delay", "80", "1"}, "0"},
+     // Apart from the click into the field, then one triple click, however busy the machine is.
+     {{{"sleep", "0.6"}, "0"},
+      {{"xtool", "clicks", "3"}, "0"},
       {{"type", "--delay", "30", "20000"}, "20000", 5}}},
     {"typed over part of the text and in the middle",
      wxhost::IDC_NAME,

@@ -18,11 +18,15 @@
 //                            has it. xdotool types such a character by binding it to a spare key for the moment of
 //                            the key press only, and a client that reads the changed keyboard map late sees a key
 //                            without a symbol and drops the character.
+//   xtool clicks COUNT       COUNT clicks of the first mouse button where the pointer is, sent in one go (XTest): the
+//                            server stamps them one right after the other, so the toolkit counts them as one double
+//                            or triple click however busy the machine is
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -267,6 +271,19 @@ int Keys(int count, char** names)
     return result;
 }
 
+int Clicks(int count)
+{
+    Display* x = gdk_x11_get_default_xdisplay();
+    if (count < 1)
+        return 2;
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(x, 1, True, CurrentTime);
+        XTestFakeButtonEvent(x, 1, False, CurrentTime);
+    }
+    XSync(x, False);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +305,8 @@ int main(int argc, char** argv)
         return At(std::atoi(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "keys") == 0)
         return Keys(argc - 2, argv + 2);
+    if (std::strcmp(argv[1], "clicks") == 0 && argc == 3)
+        return Clicks(std::atoi(argv[2]));
     if (std::strcmp(argv[1], "close") == 0 && window != 0)
         return Close(window);
     return 2;

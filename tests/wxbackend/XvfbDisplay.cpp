@@ -13,7 +13,7 @@
 
 namespace wxtest {
 
-XvfbDisplay::XvfbDisplay()
+XvfbDisplay::XvfbDisplay(bool keyRepeat) : m_keyRepeat(keyRepeat)
 {
     // Servers starting side by side can pick the same free display number; the one that loses exits at once.
     // A few fresh starts end that race.
@@ -49,8 +49,9 @@ void XvfbDisplay::Start()
         dup2(devnull, 2);
         std::string fd = std::to_string(pipeFds[1]);
         const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        // "-r": no auto-repeat, "r": the server's own.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+               "-noreset", m_keyRepeat ? "r" : "-r", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

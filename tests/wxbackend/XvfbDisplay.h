@@ -10,8 +10,10 @@ namespace wxtest {
 class XvfbDisplay {
 public:
     // Starts Xvfb; the server itself picks a free display number and reports it when it accepts clients. A start
-    // that fails is tried again a few times.
-    XvfbDisplay();
+    // that fails is tried again a few times. The keys do not repeat unless `keyRepeat`: a key's release that a busy
+    // machine delivers late is then no second press of the key (a person's held key repeats through the desktop's
+    // own setting, which a test server does not have).
+    explicit XvfbDisplay(bool keyRepeat = false);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -38,6 +40,7 @@ public:
 private:
     void Start();
 
+    bool m_keyRepeat = false;
     pid_t m_pid = -1;
     std::string m_name;
 };
