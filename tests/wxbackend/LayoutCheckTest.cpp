@@ -94,8 +94,9 @@ std::vector<Case> AllCases()
     for (double scale : kTextScales)
         for (size_t i = 0; i < usual && scale != 1 && !Gallery(); ++i)
             if (cases[i].scene == Scene::Forms) {
-                cases.push_back(cases[i]);
-                cases.back().scale = scale;
+                Case scaled = cases[i];
+                scaled.scale = scale;
+                cases.push_back(scaled);
             }
     return cases;
 }
