@@ -1,15 +1,18 @@
 // The backend's core: start-up, the observer that dispatches model changes to the mirrors, and the event pump.
 #include "wxbackend/WxBackend.h"
 
+#include "platform/CFormView.h"
 #include "platform/CWaitCursor.h"
 #include "platform/DialogTemplate.h"
 #include "platform/EventLoop.h"
+#include "platform/ResourceRegistry.h"
 #include "platform/UserInput.h"
 #include "platform/WindowBackend.h"
 #include "platform/WindowData.h"
 
 #include <algorithm>
 #include <wx/evtloop.h>
+#include <wx/fontutil.h>
 #include <wx/weakref.h>
 
 #include <gdk/gdkx.h>
@@ -17,6 +20,7 @@
 #include <pango/pangocairo.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -137,20 +141,12 @@ bool WxBackend::Open()
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(css);
 
-    // Dialog base units as the original platform computes them: the average width of the letters and the height
-    // of the 8-point dialog font.
+    // Dialog base units as the original platform computes them, from the dialog font as the desktop renders it:
+    // its letters' average width and its line's height. A desktop with larger text makes every window larger, as
+    // the original platform's dialog units follow its dialog font, instead of cutting the texts in rooms of the
+    // classic size.
     m_font = wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).FaceName(kDialogFace));
-    {
-        wxMemoryDC dc;
-        wxBitmap bitmap(8, 8);
-        dc.SelectObject(bitmap);
-        dc.SetFont(m_font);
-        wxCoord width = 0;
-        wxCoord height = 0;
-        dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height);
-        m_baseX = std::max(1, (width / 26 + 1) / 2);
-        m_baseY = std::max(1, static_cast<int>(height));
-    }
+    MeasureDialogUnits();
     GdkDisplay* display = gdk_display_get_default();
     GdkRectangle area {0, 0, 1280, 1024};
     if (GdkMonitor* monitor = gdk_display_get_primary_monitor(display) ? gdk_display_get_primary_monitor(display)
@@ -253,14 +249,66 @@ bool WxBackend::FormTakesWheel(double xRoot, double yRoot) const
     return m_formWheel.x == xRoot && m_formWheel.y == yRoot && m_formWheel.focus == platform::FocusWindow();
 }
 
+namespace {
+
+// The width and height of a text in the dialog font on a text context, in pixels as drawn.
+std::pair<int, int> TextSize(PangoContext* context, const PangoFontDescription* font, const char* text)
+{
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text, -1);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    return {width, height};
+}
+
+}  // namespace
+
+void WxBackend::MeasureDialogUnits()
+{
+    // The base units at the classic resolution (96 dots an inch) are the templates' own: 6 pixels for 4 dialog
+    // units across, 13 for 8 down. The desktop's text scale (its resolution for fonts) makes the font larger; the
+    // units grow as the font's glyphs do as they are drawn there, whole pixels each. Those do not all grow alike (a
+    // digit of 6 pixels becomes 7 at a tenth larger, a colon of 3 pixels 5 at half as large again, a letter less),
+    // and a caption fits its room only where the room grows as much as its text: across, the units follow the class
+    // of characters that grows most (small letters, capitals, digits, the blank and the signs of the captions and
+    // units), down, the height of a line.
+    static const char* const kClasses[] = {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789",
+                                           " .,:;-/()%'"};
+    constexpr double kClassicResolution = 96.0;
+    const wxNativeFontInfo* native = m_font.GetNativeFontInfo();
+    if (!native || !native->description)
+        return;
+    const PangoFontDescription* font = native->description;
+    PangoContext* desktop = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+    PangoContext* classic = gdk_pango_context_get_for_screen(gdk_screen_get_default());
+    pango_cairo_context_set_resolution(classic, kClassicResolution);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const auto [alphabetWidth, classicHeight] = TextSize(classic, font, alphabet);
+    const int desktopHeight = TextSize(desktop, font, alphabet).second;
+    double across = 1.0;
+    for (const char* sample : kClasses) {
+        const int before = TextSize(classic, font, sample).first;
+        if (before > 0)
+            across = std::max(across, static_cast<double>(TextSize(desktop, font, sample).first) / before);
+    }
+    g_object_unref(desktop);
+    g_object_unref(classic);
+    // A desktop of smaller text keeps the classic units: the templates' rooms are the least their texts need.
+    m_unitX = std::max(1, (alphabetWidth / 26 + 1) / 2) * across;
+    m_unitY = std::max({1, classicHeight, desktopHeight});
+}
+
 int WxBackend::ScaleX(int modelPixels) const
 {
-    return (modelPixels * m_baseX * 2 + platform::kDialogBaseUnitX) / (2 * platform::kDialogBaseUnitX);
+    return static_cast<int>(std::floor(modelPixels * m_unitX / platform::kDialogBaseUnitX + 0.5));
 }
 
 int WxBackend::ScaleY(int modelPixels) const
 {
-    return (modelPixels * m_baseY * 2 + platform::kDialogBaseUnitY) / (2 * platform::kDialogBaseUnitY);
+    return static_cast<int>(std::floor(modelPixels * m_unitY / platform::kDialogBaseUnitY + 0.5));
 }
 
 wxRect WxBackend::ToPixels(const CRect& r) const
@@ -268,6 +316,46 @@ wxRect WxBackend::ToPixels(const CRect& r) const
     int left = ScaleX(r.left);
     int top = ScaleY(r.top);
     return wxRect(left, top, ScaleX(r.right) - left, ScaleY(r.bottom) - top);
+}
+
+// The room between the frame's toolbar and the left line of every form it shows, in dialog units: the forms of
+// one frame line up, so that switching between them moves no box sideways. The templates of the forms begin at
+// margins of their own (the generated forms' 4 units, the plant forms' 8, the lists' and the compiler's others);
+// 4 is the least of them, which lets the widest form, the step profile, stand beside the pane's vertical scroll bar
+// at the frame's default size without scrolling sideways.
+constexpr int kFormMargin = 4;
+
+int WxBackend::FormShift(HWND view)
+{
+    auto* form = ControlOf<CFormView>(view);
+    if (!form)
+        return 0;
+    const UINT id = form->GetTemplateId();
+    if (auto known = m_formShifts.find(id); known != m_formShifts.end())
+        return known->second;
+    int shift = 0;
+    if (const platform::DialogTemplate* t = platform::ResourceRegistry::Instance().Dialog(id);
+        t && !t->controls.empty()) {
+        int left = platform::DialogUnitsToPixels(t->controls.front().rect).left;
+        for (const platform::ControlTemplate& c : t->controls)
+            left = std::min(left, static_cast<int>(platform::DialogUnitsToPixels(c.rect).left));
+        shift = static_cast<int>(platform::DialogUnitsToPixels({kFormMargin, 0, 0, 0}).left) - left;
+    }
+    m_formShifts[id] = shift;
+    return shift;
+}
+
+wxRect WxBackend::ControlRect(HWND control)
+{
+    platform::WindowData* data = platform::FindWindowData(control);
+    if (!data)
+        return {};
+    CRect place = data->rect;
+    platform::WindowData* parent = platform::FindWindowData(data->parent);
+    platform::WindowData* frame = parent ? platform::FindWindowData(parent->parent) : nullptr;
+    if (parent && frame && parent->kind == platform::WindowKind::View && frame->kind == platform::WindowKind::Frame)
+        place.OffsetRect(FormShift(data->parent), 0);
+    return ToPixels(place);
 }
 
 void WxBackend::Create(HWND hwnd)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/CWnd.h"
+#include "platform/DialogTemplate.h"
 #include "platform/WindowBackend.h"
 #include "platform/WindowData.h"
 #include "platform/WindowObserver.h"
@@ -95,9 +96,13 @@ public:
     int ScaleX(int modelPixels) const;
     int ScaleY(int modelPixels) const;
     wxRect ToPixels(const CRect& modelRect) const;
-    // The dialog font's base units: pixels of 4 dialog units across and of 8 down.
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
+    // Where a control stands in pixels of its parent: its model place, on a form of the frame moved sideways so
+    // that the form's controls begin at the frame's one left margin.
+    wxRect ControlRect(HWND control);
+    // The dialog font's base units: pixels of 4 dialog units across and of 8 down, as the desktop draws the font
+    // (the classic 6 and 13 at its usual text size, more where its text is larger), rounded.
+    int BaseX() const { return static_cast<int>(m_unitX + 0.5); }
+    int BaseY() const { return static_cast<int>(m_unitY + 0.5); }
     const wxFont& DialogFont() const { return m_font; }
     // The height a closed drop-down list needs to draw a selected item of the dialog font whole (measured at the
     // first call).
@@ -120,6 +125,8 @@ public:
 private:
     WxBackend() = default;
     bool Open();
+    // The dialog base units of the dialog font as the desktop draws it.
+    void MeasureDialogUnits();
     // The model's focus follows the toolkit's after a person's click on a control (in any window).
     void FollowClicks();
     // The person's action put the toolkit's focus into the mirror's control: the model's focus goes there too.
@@ -150,9 +157,12 @@ private:
     std::map<int, std::pair<short, std::uint64_t>> m_toolkitFds;  // descriptor -> its events and the loop's watch
     bool m_busyCursor = false;
     wxFont m_font;
-    int m_baseX = 6;
-    int m_baseY = 13;
+    double m_unitX = platform::kDialogBaseUnitX;
+    double m_unitY = platform::kDialogBaseUnitY;
     int m_comboHeight = 0;
+    // Per form template shown in the frame: how far its controls move sideways to the frame's margin (model pixels).
+    std::map<UINT, int> m_formShifts;
+    int FormShift(HWND view);
     wxGUIEventLoop* m_loop = nullptr;
     std::chrono::steady_clock::time_point m_lastRepaint;
 };
@@ -199,7 +209,7 @@ protected:
     // gets the keyboard focus back on the control that had it when it is enabled again.
     void ShowEnabled();
     // The widget's rectangle from the model, for a child control.
-    wxRect Rect() const { return Backend().ToPixels(Data()->rect); }
+    wxRect Rect() const { return Backend().ControlRect(Hwnd()); }
 
 private:
     HWND m_hwnd;

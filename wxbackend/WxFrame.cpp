@@ -340,7 +340,7 @@ public:
             wxSize extent(0, 0);
             for (HWND control : c->children)
                 if (platform::WindowData* d = platform::FindWindowData(control)) {
-                    wxRect r = Backend().ToPixels(d->rect);
+                    wxRect r = Backend().ControlRect(control);
                     if (Mirror* m = Backend().Find(control);
                         m && m->Widget() && d->kind == platform::WindowKind::ComboBox)
                         r.height = m->Widget()->GetSize().y;

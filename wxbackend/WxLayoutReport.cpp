@@ -285,7 +285,7 @@ std::string WxBackend::LayoutReport(HWND topHwnd)
     out += Format("screen",
                   {static_cast<int>(screen.left), static_cast<int>(screen.top), static_cast<int>(screen.Width()),
                    static_cast<int>(screen.Height())});
-    std::snprintf(head, sizeof head, "units %d %d\n", m_baseX, m_baseY);
+    std::snprintf(head, sizeof head, "units %.4g %.4g\n", m_unitX, m_unitY);
     out += head;
 
     std::vector<HWND> controls;
@@ -387,7 +387,7 @@ std::string WxBackend::BoxLayoutReport(GtkWidget* dialog, const std::vector<std:
                   {static_cast<int>(screen.left), static_cast<int>(screen.top), static_cast<int>(screen.Width()),
                    static_cast<int>(screen.Height())});
     char head[64];
-    std::snprintf(head, sizeof head, "units %d %d\n", m_baseX, m_baseY);
+    std::snprintf(head, sizeof head, "units %.4g %.4g\n", m_unitX, m_unitY);
     out += head;
     out += Format("client", {0, 0, where.w, where.h});
     for (const auto& [answer, button] : buttons) {

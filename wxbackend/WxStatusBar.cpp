@@ -33,8 +33,10 @@ public:
         int count = std::max(1, bar->GetCount());
         if (m_bar->GetFieldsCount() != count || change != WindowChange::Text) {
             std::vector<int> widths(count, -1);
+            // The toolkit measures the text at the classic resolution; the pane grows with the desktop's text as
+            // the dialog units do.
             for (int i = 1; i < count; ++i)
-                widths[i] = m_bar->GetTextExtent(ToWx(bar->GetPaneText(i))).x + 28;
+                widths[i] = Backend().ScaleX(m_bar->GetTextExtent(ToWx(bar->GetPaneText(i))).x) + 28;
             m_bar->SetFieldsCount(count, widths.data());
         }
         for (int i = 0; i < bar->GetCount(); ++i)

@@ -37,7 +37,10 @@ constexpr int kComboDrop = 120;  // a drop-down's height with its list open
 constexpr int kGroupGap = 3;
 // An input's box on the input-variable form: its heading and its source line; eight of them fit the frame.
 constexpr int kInputBox = 36;
-constexpr int kDialogWidth = 220;  // a field dialog: captions, lists and units of one column
+// A field dialog: captions, lists and units of one column, its boxes the classic dialog margin (7 units) from its
+// edges, as every other dialog's. Unlike a form it has no scroll bar to make room for.
+constexpr int kDialogSide = 7;
+constexpr int kDialogWidth = 220 + 2 * (kDialogSide - kSide);
 
 constexpr DWORD kStatic = SS_LEFT | WS_GROUP;
 constexpr DWORD kCombo = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
@@ -157,7 +160,7 @@ struct Column {
 };
 
 // Column `k` of `columns` in a box `width` wide: the caption takes what the list and its unit leave.
-Column ColumnOf(int k, const LayoutGroup& group, int width)
+Column ColumnOf(int k, const LayoutGroup& group, int width, int side)
 {
     // Columns a step apart: the first in the form's own caption and list columns, the next ones as far to the right.
     if (group.columnStep) {
@@ -170,12 +173,12 @@ Column ColumnOf(int k, const LayoutGroup& group, int width)
     // units), so that a unit is not read with the next column's caption; the room of the last column's unit reaches
     // into the right margin by that gap. The caption stands 3 units before its list, the unit 3 units after it, and
     // the caption takes what the list and its unit leave.
-    constexpr int kColumnsIndent = kSide + 6;
+    const int columnsIndent = side + 6;
     constexpr int kColumnGap = 6;
     constexpr int kBeside = 3;
-    const int pitch = (width - 2 * kColumnsIndent + 2 * kColumnGap) / group.columns;
+    const int pitch = (width - 2 * columnsIndent + 2 * kColumnGap) / group.columns;
     const int columnWidth = pitch - kColumnGap;
-    const int x = kColumnsIndent + k * pitch;
+    const int x = columnsIndent + k * pitch;
     const int caption = columnWidth - group.listWidth - group.unitWidth - 2 * kBeside;
     const int listX = x + caption + kBeside;
     return {x, caption, listX, group.listWidth, listX + group.listWidth + kBeside, group.unitWidth};
@@ -266,7 +269,7 @@ int RowHeight(const LayoutRow& row)
 // The groups of rows one below the other from y, their boxes `width` wide, each row's line and each box recorded in
 // lines; returns the y below the last.
 int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGroup> groups,
-              std::span<const ValueControl> values, int y, int width)
+              std::span<const ValueControl> values, int y, int width, int side = kSide)
 {
     for (const LayoutGroup& group : groups) {
         // The first line stands below the box's caption, or below its top line, which a box without a caption
@@ -287,7 +290,7 @@ int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGro
         t.controls.push_back({ControlClass::Button,
                               group.boxId ? group.boxId : IDC_STATIC_ITEM,
                               BS_GROUPBOX,
-                              {kSide, y, width - 2 * kSide, height}});
+                              {side, y, width - 2 * side, height}});
         // Rows side by side share their line.
         const size_t firstLine = lines.lines.size();
         if (group.columns > 1)
@@ -300,7 +303,7 @@ int AddGroups(DialogTemplate& t, TemplateLines& lines, std::span<const LayoutGro
             if (group.columns > 1) {
                 const int k = static_cast<int>(r / perColumn);
                 AddRow(t, row, y + top + static_cast<int>(r % perColumn) * group.rowHeight, values, width,
-                       ColumnOf(k, group, width));
+                       ColumnOf(k, group, width, side));
                 TakeControls(lines.lines[firstLine + r % perColumn], t, first);
                 continue;
             }
@@ -385,7 +388,7 @@ DialogTemplate DialogTemplateOf(UINT id, std::span<const LayoutGroup> groups, st
 {
     DialogTemplate t {id, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, kDialogWidth, 0}, "",
                       {"MS Sans Serif", 8}, {}};
-    const int y = AddGroups(t, LineRegistry()[id] = {}, groups, values, 7, kDialogWidth);
+    const int y = AddGroups(t, LineRegistry()[id] = {}, groups, values, 7, kDialogWidth, kDialogSide);
     t.controls.push_back({ControlClass::Button, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
                           {kDialogWidth / 2 - 60, y + 4, 50, 14}});
     t.controls.push_back(

@@ -2,6 +2,8 @@
 #include "LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace wxtest {
@@ -26,6 +28,30 @@ constexpr int kBoxInset = 6;
 // The pitch of the templates' rows, in dialog units: an empty band higher than one row where a form hides controls
 // is a row the form hid without closing it.
 constexpr int kRowPitch = 16;
+// The room between a dialog's left and right edges and its controls, in dialog units. At least about the classic
+// dialog margin of 7 units, which the dialogs keep (a box line 4 units from the edge looks squeezed against it);
+// the about box's icon stands 11 units in, and the dialogs that centre narrow contents (the designations, the
+// drawing evaluation) 20 to 25 units. Further in, the dialog is wider than what it shows.
+constexpr int kDialogMarginLeast = 6;
+constexpr int kDialogMarginMost = 26;
+// The dialog base units of the templates' font at the desktop's usual text size: a frame keeps its size in pixels
+// whatever the text's size, so only at these does it hold every form beside its toolbar.
+constexpr double kClassicUnitX = 6;
+constexpr double kClassicUnitY = 13;
+
+// Dialog units across and down in pixels: truncated, and rounded up.
+int Across(int units, double unitX)
+{
+    return static_cast<int>(units * unitX / 4 + 1e-9);
+}
+int AcrossUp(int units, double unitX)
+{
+    return static_cast<int>(std::ceil(units * unitX / 4 - 1e-9));
+}
+int Down(int units, double unitY)
+{
+    return static_cast<int>(units * unitY / 8 + 1e-9);
+}
 
 std::string Unquoted(std::istream& in)
 {
@@ -92,6 +118,8 @@ LayoutReport ReadLayoutReport(const std::string& report)
             unsigned id = 0;
             in >> kind >> id;
             read.isFrame = kind == "Frame";
+            read.isDialog = kind == "Dialog";
+            read.templateId = id;
             read.top = ReadRect(in);
         } else if (head == "screen") {
             read.screen = ReadRect(in);
@@ -106,8 +134,7 @@ LayoutReport ReadLayoutReport(const std::string& report)
             read.sideways = h != 0;
             read.upright = v != 0;
         } else if (head == "form") {
-            unsigned id = 0;
-            in >> id;
+            in >> read.templateId;
             read.form = ReadRect(in);
             read.hasForm = true;
         } else if (head == "control") {
@@ -146,24 +173,32 @@ std::vector<Finding> CheckLayout(const std::string& report)
     const std::vector<ReportControl>& controls = read.controls;
     const std::vector<ReportControl>& hidden = read.hidden;
     const Rect &top = read.top, &screen = read.screen, &client = read.client, &form = read.form;
-    const int unitX = read.unitX, unitY = read.unitY;
+    const double unitX = read.unitX, unitY = read.unitY;
     const bool isFrame = read.isFrame, hasForm = read.hasForm, hasClient = read.hasClient;
 
     if (!isFrame && !screen.Empty() && !screen.Contains(top))
         findings.push_back({0, "", "the dialog reaches beyond the screen", top, screen});
     // The form fills the client area from its top left corner, and no more.
     Rect area = client;
-    if (isFrame && hasForm && hasClient) {
+    // A frame keeps its size in pixels whatever the desktop's text size, as the original platform's frame does: a
+    // form made larger by larger text scrolls in it (the pane's rules hold at the usual text size).
+    const bool classicUnits = unitX <= kClassicUnitX && unitY <= kClassicUnitY;
+    // The templates place in dialog units, which the model turns into whole pixels of the classic units and the
+    // backend into whole pixels of the desktop's: at other units than the classic ones, either end of a gap may have
+    // been rounded its own way, and the gap may come out a pixel short of its units.
+    const int rounding = classicUnits ? 0 : 1;
+    if (isFrame && hasForm && hasClient && classicUnits) {
         if (form.w > client.w || form.h > client.h)
             findings.push_back({0, "", "the form is larger than the frame's client area (it scrolls)", form, client});
         else if (form.x != client.x || form.y != client.y)
             findings.push_back({0, "", "the form stands scrolled in the frame's client area", form, client});
-        area = form;
     }
+    if (isFrame && hasForm && hasClient)
+        area = form;
     // A form taller than the pane scrolls up and down and stands beside the vertical scroll bar: it fits there, as
     // wide as its controls reach, whether or not it is taller at this frame's size (a window manager's title bar
     // makes the pane lower). A form a person has to move sideways hides the right line of every box.
-    if (isFrame && hasForm && hasClient) {
+    if (isFrame && hasForm && hasClient && classicUnits) {
         int reach = 0;
         for (const std::vector<ReportControl>* shownOrNot : {&controls, &hidden})
             for (const ReportControl& c : *shownOrNot)
@@ -178,6 +213,23 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                     std::to_string(beside) + " the pane leaves beside a vertical scroll bar",
                                 {form.x, form.y, reach, form.h},
                                 {client.x, client.y, beside, client.h}});
+    }
+
+    // A dialog's controls keep about the classic margin from its left and right edges.
+    if (read.isDialog && hasClient && !controls.empty()) {
+        int left = controls.front().alloc.x, right = controls.front().alloc.Right();
+        for (const ReportControl& c : controls) {
+            left = std::min(left, c.alloc.x);
+            right = std::max(right, c.alloc.Right());
+        }
+        const int least = Across(kDialogMarginLeast, unitX) - rounding, most = AcrossUp(kDialogMarginMost, unitX);
+        for (const auto& [side, margin] : {std::pair<const char*, int>{"left", left - client.x},
+                                           std::pair<const char*, int>{"right", client.Right() - right}})
+            if (margin < least || margin > most)
+                findings.push_back({0, "",
+                                    "its controls stand " + std::to_string(margin) + " pixels from its " + side +
+                                        " edge, not " + std::to_string(least) + " to " + std::to_string(most),
+                                    {left, client.y, right - left, client.h}, client});
     }
 
     for (const ReportControl& c : controls) {
@@ -234,8 +286,9 @@ std::vector<Finding> CheckLayout(const std::string& report)
         // The top line runs through the middle of the caption's line, also of an empty one; a caption's text
         // reaches down to the line's bottom.
         const int line = box.content.h > 0 ? box.content.y + box.content.h / 2 : box.alloc.y;
-        const int top = box.text.empty() ? line + kBorder : std::max(box.content.Bottom(), line + kBorder);
-        const Rect inside{box.alloc.x + kBorder, top, box.alloc.w - 2 * kBorder, box.alloc.Bottom() - kBorder - top};
+        const int border = kBorder - rounding;
+        const int top = box.text.empty() ? line + border : std::max(box.content.Bottom(), line + border);
+        const Rect inside{box.alloc.x + border, top, box.alloc.w - 2 * border, box.alloc.Bottom() - border - top};
         for (const ReportControl& c : controls) {
             if (&c == &box)
                 continue;
@@ -269,8 +322,8 @@ std::vector<Finding> CheckLayout(const std::string& report)
     // Shown controls stand apart by at least the classic spacing of the templates: 3 dialog units beside each other
     // (a label and its list), 2 above each other (the rows of a form). A group box holds what stands in it, and a
     // tab row stands on the top of its page: neither of them is measured here, beyond a tab row over a control.
-    const int besideGap = kBeside * unitX / 4;
-    const int belowGap = kBelow * unitY / 8;
+    const int besideGap = Across(kBeside, unitX) - rounding;
+    const int belowGap = Down(kBelow, unitY) - rounding;
     for (size_t i = 0; i < controls.size(); ++i) {
         const ReportControl& a = controls[i];
         if (a.cls == "group")
@@ -299,7 +352,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
 
     // A label that begins the next item of its row (a text ending in ':') stands the classic spacing between items
     // after what ends the item before it (a unit, a list), so that the two are not read as one: "W/m²  Grado 17:".
-    const int apartGap = kApart * unitX / 4;
+    const int apartGap = Across(kApart, unitX) - rounding;
     for (const ReportControl& label : controls) {
         const Rect el = label.Extent();
         if (label.cls != "static" || el.Empty() || label.text.empty() || label.text.back() != ':')
@@ -326,7 +379,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
 
     // A caption stands the classic gap before the control it labels: the nearest shown control to its right in its
     // row, a list, a field, a button or the text that shows a value. Whole pixels, rounded up.
-    const int captionGap = (kCaptionGap * unitX + 3) / 4;
+    const int captionGap = AcrossUp(kCaptionGap, unitX) - rounding;
     for (const ReportControl& label : controls) {
         const Rect el = label.Extent();
         if (label.cls != "static" || el.Empty() || label.text.empty() || label.text.back() != ':')
@@ -374,7 +427,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
     }
 
     // What a group box holds keeps the classic margin from its left and right lines. Whole pixels, rounded up.
-    const int inset = (kBoxInset * unitX + 3) / 4;
+    const int inset = AcrossUp(kBoxInset, unitX) - rounding;
     for (const ReportControl& box : controls) {
         if (box.cls != "group")
             continue;
@@ -412,7 +465,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
     for (const ReportControl& c : hidden)
         blank.push_back(&c);
     std::sort(seen.begin(), seen.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
-    const int pitch = kRowPitch * unitY / 8;
+    const int pitch = Down(kRowPitch, unitY);
     int bottom = seen.empty() ? 0 : seen.front().Bottom();
     for (size_t i = 1; i < seen.size(); ++i) {
         // The band from the lowest bottom of what stands above down to the next top.
@@ -428,6 +481,38 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                 "it is hidden in an empty band " + std::to_string(band.h) + " pixels high", c->alloc,
                                 band});
             break;
+        }
+    }
+    return findings;
+}
+
+std::vector<Finding> CheckFormMargins(const std::vector<std::string>& reports)
+{
+    std::vector<Finding> findings;
+    bool first = true;
+    int margin = 0;
+    Rect firstForm;
+    for (const std::string& report : reports) {
+        const LayoutReport read = ReadLayoutReport(report);
+        if (!read.isFrame || !read.hasForm)
+            continue;
+        std::optional<int> left;
+        for (const std::vector<ReportControl>* shownOrNot : {&read.controls, &read.hidden})
+            for (const ReportControl& c : *shownOrNot)
+                left = std::min(left.value_or(c.alloc.x), c.alloc.x);
+        if (!left)
+            continue;
+        const Rect begins{*left, read.form.y, read.form.Right() - *left, read.form.h};
+        if (first) {
+            first = false;
+            margin = *left - read.form.x;
+            firstForm = begins;
+        } else if (*left - read.form.x != margin) {
+            findings.push_back({read.templateId, "",
+                                "its controls begin " + std::to_string(*left - read.form.x) +
+                                    " pixels from the form's left edge, the frame's first form's " +
+                                    std::to_string(margin),
+                                begins, firstForm});
         }
     }
     return findings;

@@ -50,9 +50,11 @@ struct ReportItem {
 // A layout report (wnddrive's "layout" and "boxlayout") read line by line.
 struct LayoutReport {
     bool isFrame = false;
+    bool isDialog = false;  // a dialog of the program's own (not a frame, not a message box)
+    unsigned templateId = 0;  // the dialog's template, or the frame's shown form's
     Rect top;  // the window on the screen
     Rect screen;
-    int unitX = 6, unitY = 13;  // the dialog base units: 4 and 8 dialog units
+    double unitX = 6, unitY = 13;  // the dialog base units: pixels of 4 and 8 dialog units
     bool hasClient = false, hasForm = false;
     Rect client, form;  // a frame's client area and the form in it
     bool sideways = false, upright = false;  // the frame shows a horizontal, a vertical scroll bar
@@ -75,6 +77,11 @@ struct Finding {
 
 // Every finding of one layout report; `where` names the form or dialog in each line of Describe.
 std::vector<Finding> CheckLayout(const std::string& report);
+
+// The forms one frame shows, one layout report each in the order they were shown: every form begins at the same
+// distance from the frame's toolbar (its controls' left edge, hidden ones too), so that switching between them moves
+// nothing sideways. A finding for each form that begins elsewhere than the first, its template id as the control.
+std::vector<Finding> CheckFormMargins(const std::vector<std::string>& reports);
 
 // "<where> control <id> "<text>": <what>: x,y wxh / x,y wxh"
 std::string Describe(const std::string& where, const Finding& finding);

@@ -9,7 +9,7 @@ namespace {
 
 const std::string kFrame = "top Frame 0 0 0 749 603\nscreen 0 0 1280 1024\nclient 109 0 640 585\n"
                            "form 100 109 0 640 585\n";
-const std::string kDialog = "top Dialog 159 400 300 450 300\nscreen 0 0 1280 1024\nclient 0 0 450 300\n";
+const std::string kDialog = "top Dialog 159 400 300 353 300\nscreen 0 0 1280 1024\nclient 0 0 353 300\n";
 const std::string kBox = "control 1345 group 120 160 300 100 88 13 124 160 88 13 \"TEMP.AMBIENTE:\"\n";
 
 TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
@@ -179,6 +179,41 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          kFrame + "units 6 13\nhidden 1283 group 120 240 480 60\nhidden 1347 combo 259 259 105 195\n"
                   "control 1720 static 140 320 80 13 70 13 140 320 70 13 \"TAST.PROP.:\"\n",
          ""},
+        {"a form taller and wider than the frame's pane at a larger text size, which makes every form larger",
+         "top Frame 0 0 0 749 603\nclient 109 0 623 570\nunits 9 19\nscrollbars 1 1 15\nform 100 109 0 940 900\n"
+         "control 1001 group 118 6 922 30 0 13 118 6 0 13 \"\"\n",
+         ""},
+        {"a dialog whose box lines stand 6 pixels from its edges (4 dialog units)",
+         "top Dialog 1144 400 300 330 200\nscreen 0 0 1280 1024\nclient 0 0 330 200\nunits 6 13\n"
+         "control 65535 group 6 10 318 150 0 13 6 10 0 13 \"\"\n"
+         "control 1 button 90 170 75 23 40 20 90 170 75 23 \"OK\"\n",
+         "w control 0 \"\": its controls stand 6 pixels from its left edge, not 9 to 39: 6,0 318x200 / 0,0 330x200\n"
+         "w control 0 \"\": its controls stand 6 pixels from its right edge, not 9 to 39: 6,0 318x200 / 0,0 "
+         "330x200"},
+        {"a dialog with its box 10 pixels from its left edge and its button 12 from its right",
+         "top Dialog 1144 400 300 339 200\nscreen 0 0 1280 1024\nclient 0 0 339 200\nunits 6 13\n"
+         "control 65535 group 10 10 300 150 0 13 10 10 0 13 \"\"\n"
+         "control 1 button 252 170 75 23 40 20 252 170 75 23 \"OK\"\n",
+         ""},
+        {"a dialog whose controls leave 40 pixels empty at its right",
+         "top Dialog 1144 400 300 360 200\nscreen 0 0 1280 1024\nclient 0 0 360 200\nunits 6 13\n"
+         "control 65535 group 10 10 310 150 0 13 10 10 0 13 \"\"\n",
+         "w control 0 \"\": its controls stand 40 pixels from its right edge, not 9 to 39: 10,0 310x200 / 0,0 "
+         "360x200"},
+        {"a dialog that centres its controls 39 pixels in",
+         "top Dialog 1144 400 300 360 200\nscreen 0 0 1280 1024\nclient 0 0 360 200\nunits 6 13\n"
+         "control 65535 group 39 10 282 150 0 13 39 10 0 13 \"\"\n",
+         ""},
+        {"a dialog at a larger text size, its controls 15 pixels from either edge (7 dialog units)",
+         "top Dialog 1144 400 300 350 200\nscreen 0 0 1280 1024\nclient 0 0 350 200\nunits 8.5 17\n"
+         "control 65535 group 15 10 320 150 0 13 15 10 0 13 \"\"\n",
+         ""},
+        {"at larger units, a caption 14 pixels inside its box's line (6 dialog units: 14.3), another 13",
+         kFrame + "units 9.51 19\ncontrol 1345 group 120 160 500 100 0 19 120 160 0 19 \"\"\n"
+                  "control 1604 static 134 190 68 19 68 19 134 190 68 19 \"Grado 10:\"\n"
+                  "control 1605 static 133 220 68 19 68 19 133 220 68 19 \"Grado 11:\"\n",
+         "w control 1605 \"Grado 11:\": it stands 13 pixels inside the left line of group box 1345 \"\", closer than "
+         "14: 133,220 68x19 / 120,160 500x100"},
         {"a wide band that hides nothing", kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 "
                                                    "105 19 \"\"\ncontrol 1162 combo 259 300 105 19 105 19 259 300 "
                                                    "105 19 \"\"\n",
@@ -187,6 +222,48 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
     for (const auto& c : cases) {
         std::string found;
         for (const wxtest::Finding& f : wxtest::CheckLayout(c.report))
+            found += (found.empty() ? "" : "\n") + wxtest::Describe("w", f);
+        EXPECT_EQ(found, c.finding) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame's form whose controls begin `left` pixels in: a box, and a list hidden further in.
+std::string FormBeginningAt(unsigned form, int left)
+{
+    return "top Frame 0 0 0 749 603\nscreen 0 0 1280 1024\nunits 6 13\nclient 109 0 640 585\nform " +
+        std::to_string(form) + " 109 0 640 585\ncontrol 1001 group " + std::to_string(109 + left) +
+        " 6 615 30 0 13 " + std::to_string(109 + left) + " 6 0 13 \"\"\nhidden 1160 combo " +
+        std::to_string(130 + left) + " 50 60 19\n";
+}
+
+TEST(LayoutCheckRulesTest, TheFormsOfOneFrameBeginAtOneMargin)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> reports;
+        std::string finding;
+    } cases[] = {
+        {"the protocol form and a parameter form, both 6 pixels in", {FormBeginningAt(147, 6), FormBeginningAt(1500, 6)},
+         ""},
+        {"the protocol form 12 pixels in, then a parameter form 6 and an input form 12",
+         {FormBeginningAt(147, 12), FormBeginningAt(1500, 6), FormBeginningAt(1501, 12)},
+         "w control 1500 \"\": its controls begin 6 pixels from the form's left edge, the frame's first form's 12: "
+         "115,0 634x585 / 121,0 628x585"},
+        {"a form whose hidden list begins further left than its box",
+         {FormBeginningAt(147, 6),
+          "top Frame 0 0 0 749 603\nunits 6 13\nclient 109 0 640 585\nform 1500 109 0 640 585\n"
+          "control 1001 group 115 6 615 30 0 13 115 6 0 13 \"\"\nhidden 1160 combo 112 50 60 19\n"},
+         "w control 1500 \"\": its controls begin 3 pixels from the form's left edge, the frame's first form's 6: "
+         "112,0 637x585 / 115,0 634x585"},
+        {"a dialog's report among the forms", {FormBeginningAt(147, 6), "top Dialog 1144 400 300 339 200\n"}, ""},
+    };
+    for (const auto& c : cases) {
+        std::string found;
+        for (const wxtest::Finding& f : wxtest::CheckFormMargins(c.reports))
             found += (found.empty() ? "" : "\n") + wxtest::Describe("w", f);
         EXPECT_EQ(found, c.finding) << c.what;
     }

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,18 +44,33 @@ enum class Scene {
     Transfer,    // the transfer to the drawing tool after a save, waited out when the tool never acknowledges
 };
 
-// One window command: a command, and for "param" an object kind of the sample drawing.
+// One window command: a command, and for "param" an object kind of the sample drawing; at a text scale of the
+// desktop (GDK_DPI_SCALE: 1 the usual text size, 1.1 a tenth larger).
 struct Case {
     std::string command;
     std::string kind;  // Windows-1252
     const FormRow* row = nullptr;
     Scene scene = Scene::Forms;
+    double scale = 1;
 };
+
+// The desktop's text scales the forms are checked at: with larger text every window is larger, and no text is cut.
+constexpr double kTextScales[] = {1, 1.1, 1.25, 1.5};
+
+std::string ScaleName(double scale)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", scale);
+    return text;
+}
 
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.command << " " << platform::Cp1252ToUtf8(c.kind) << (c.scene == Scene::Forms ? "" : " dialog");
+    *out << c.command << " " << platform::Cp1252ToUtf8(c.kind) << (c.scene == Scene::Forms ? "" : " dialog")
+         << (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale));
 }
+
+bool Gallery();
 
 std::vector<Case> AllCases()
 {
@@ -73,6 +89,15 @@ std::vector<Case> AllCases()
             cases.push_back({c.command, c.kind, c.row, Scene::Transfer});
             break;
         }
+    // The forms and their dialogs again at each larger text scale; the gallery shows the usual one.
+    const size_t usual = cases.size();
+    for (double scale : kTextScales)
+        for (size_t i = 0; i < usual && scale != 1 && !Gallery(); ++i)
+            if (cases[i].scene == Scene::Forms) {
+                Case scaled = cases[i];
+                scaled.scale = scale;
+                cases.push_back(scaled);
+            }
     return cases;
 }
 
@@ -83,6 +108,8 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
         name += "_evaluation_dialog";
     if (info.param.scene == Scene::Transfer)
         name += "_transfer_dialog";
+    if (info.param.scale != 1)
+        name += "_text_scale_" + ScaleName(info.param.scale);
     std::string out;
     for (unsigned char c : name)
         out += std::isalnum(c) ? static_cast<char>(c) : '_';
@@ -161,6 +188,11 @@ protected:
         if (Gallery() && OnPath("xdotool")) {
             ASSERT_TRUE(m_display->ParkPointer()) << "the pointer could not be moved off the windows";
         }
+        // The desktop's text scale, which the program's toolkit reads at its start.
+        if (GetParam().scale != 1)
+            setenv("GDK_DPI_SCALE", ScaleName(GetParam().scale).c_str(), 1);
+        else
+            unsetenv("GDK_DPI_SCALE");
         std::filesystem::create_directories(m_iso.Home() / "para");
         ASSERT_TRUE(m_iso.Start(m_standin, {VORNA_STANDIN}));
         ASSERT_EQ(m_standin.WaitFor("vorna-standin ready"), "vorna-standin ready vorna");
@@ -754,7 +786,8 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         EXPECT_TRUE(m_findings.empty()) << m_findings.size() << " layout findings:\n" << all;
         return;
     }
-    const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind));
+    const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind)) +
+        (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale));
     m_section = name;
     std::string extra;
     if (!c.kind.empty()) {
@@ -767,6 +800,9 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
 
     // The protocol form first, then the command's forms in their order; each must be reachable.
     std::vector<FormSlot> slots = {FormSlot::Protokoll};
+    // Each form as first shown, for the frame's one left margin; the form's name by its template.
+    std::vector<std::string> formReports;
+    std::map<unsigned, std::string> formNames;
     for (const FormEntry& form : c.row->forms)
         if (form.create)
             slots.push_back(form.slot);
@@ -783,10 +819,13 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         if (shown.exitCode != 0)
             continue;
         const std::string formName = name + " " + FormName(slot);
-        Check("frame", formName);
+        formReports.push_back(Check("frame", formName));
+        formNames[wxtest::ReadLayoutReport(formReports.back()).templateId] = formName;
         CheckDialogsOf(formName);
         WalkStates(formName);
     }
+    for (const wxtest::Finding& finding : wxtest::CheckFormMargins(formReports))
+        m_findings.push_back(wxtest::Describe(formNames[finding.control], finding));
     // The about box, which every frame opens.
     if (Drive({"--window", "frame", "command", std::to_string(ID_APP_ABOUT)}).exitCode == 0 &&
         !ActiveDialog().empty()) {
