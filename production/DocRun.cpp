@@ -7,7 +7,7 @@
 #include "production/DocTexts.h"
 #include "production/ParameterImport.h"
 #include "resources/Messages.h"
-#include "resources/UiTexts.h"
+#include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 #include "texts/CTexte.h"

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "resources/EvaluationTexts.h"
 #include "resources/Messages.h"
-#include "resources/UiTexts.h"
 
 #include <cstddef>
 #include <iterator>
