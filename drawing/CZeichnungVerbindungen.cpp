@@ -4,7 +4,7 @@
 
 #include "drawing/DrawingServices.h"
 #include "platform/CLocale.h"
-#include "resources/UiTexts.h"
+#include "resources/EvaluationTexts.h"
 #include "store/AusgangParam.h"
 #include "store/ImageLayout.h"
 #include "store/NetzEingang.h"

@@ -3,9 +3,9 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/TextFile.h"
+#include "resources/EvaluationTexts.h"
 #include "resources/ProtocolFindings.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 
 #include <cctype>
 

@@ -4,8 +4,8 @@
 #include "platform/CDataExchange.h"
 #include "platform/CWaitCursor.h"
 #include "platform/WindowBackend.h"
+#include "resources/EvaluationTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 
 BEGIN_MESSAGE_MAP(CZeichnungAuswertenDlg, CDialog)
     ON_WM_TIMER()

@@ -3,7 +3,7 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/ParseXml.h"
-#include "resources/UiTexts.h"
+#include "resources/EvaluationTexts.h"
 #include "texts/CTexte.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/WindowBackend.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/ShellTexts.h"
 
 #include <cstring>
 

@@ -268,10 +268,8 @@ int CWnd::SetDlgCtrlID(int id)
 
 CWnd* CWnd::GetTopLevelParent() const
 {
-    platform::WindowData* data = Data();
-    while (data && data->parent)
-        data = platform::FindWindowData(data->parent);
-    return data ? FromHandle(data->hwnd) : nullptr;
+    HWND top = platform::TopLevelOf(m_hWnd);
+    return top ? FromHandle(top) : nullptr;
 }
 
 BOOL CWnd::IsWindow() const

@@ -11,7 +11,6 @@
 #include "resources/Messages.h"
 #include "resources/ProductionIds.h"
 #include "resources/ProductionTexts.h"
-#include "resources/UiTexts.h"
 #include "store/CIniSettings.h"
 #include "store/CParaDaten.h"
 

@@ -19,7 +19,6 @@
 #include "resources/ProductionIds.h"
 #include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CIniSettings.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"

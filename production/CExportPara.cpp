@@ -15,7 +15,6 @@
 #include "resources/Messages.h"
 #include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CIniSettings.h"
 #include "store/CParaDaten.h"
 

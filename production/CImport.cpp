@@ -8,8 +8,8 @@
 #include "platform/CWaitCursor.h"
 #include "platform/ProcessExit.h"
 #include "resources/Messages.h"
+#include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 
 IMPLEMENT_DYNCREATE(CImport, CFormView)

@@ -1,7 +1,10 @@
 // The documentation rows of the analog function, the PID control, the profile function and the time switch.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/LogicTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SolarTexts.h"
+#include "resources/Units.h"
 #include "store/AnalogfuncParam.h"
 #include "store/Einheit.h"
 #include "store/PID_RegelungParam.h"

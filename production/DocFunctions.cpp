@@ -3,7 +3,10 @@
 
 #include "production/DocReporter.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/DialogTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"

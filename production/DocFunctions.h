@@ -5,7 +5,7 @@
 
 #include "production/DocRows.h"
 
-#include "resources/UiTexts.h"
+#include "resources/Units.h"
 #include "store/FieldUnits.h"
 #include "store/RecordFamilies.h"
 

@@ -2,7 +2,10 @@
 // boiler cascade.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/AnfHeizungParam.h"
 #include "store/AnfWarmwasserParam.h"
 #include "store/CParaDaten.h"

@@ -1,7 +1,11 @@
 // The documentation rows of the charge pump, the cooling function and the mixer control.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/KuehlfuncParam.h"
 #include "store/LadepumpeParam.h"
 #include "store/MischerRegParam.h"

@@ -2,7 +2,8 @@
 #include "production/DocLayout.h"
 
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/SharedTexts.h"
 #include "texts/CTexte.h"
 
 #include <array>

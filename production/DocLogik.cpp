@@ -1,7 +1,9 @@
 // The documentation rows of the timer, the comparison and the counter.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/LogicTexts.h"
+#include "resources/OverviewTexts.h"
 #include "store/Einheit.h"
 #include "store/FuncKontrolleParam.h"
 #include "store/LogikfuncParam.h"

@@ -1,7 +1,6 @@
 // The row-driven writer of the parameter documentation.
 #include "production/DocRows.h"
 
-#include "resources/UiTexts.h"
 #include "store/RecordCodec.h"
 
 namespace doc {

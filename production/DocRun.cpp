@@ -8,7 +8,7 @@
 #include "production/ParameterImport.h"
 #include "production/TargetFolders.h"
 #include "resources/Messages.h"
-#include "resources/UiTexts.h"
+#include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 #include "texts/CTexte.h"

@@ -1,7 +1,11 @@
 // The documentation rows of the solar control, the solar priority, the start function and the synchronisation.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/LogicTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/CParaDaten.h"
 #include "store/SolarregelungParam.h"
 #include "store/SolarvorrangParam.h"

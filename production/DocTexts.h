@@ -1,5 +1,5 @@
 // The documentation's own texts, byte for byte (Windows-1252 in the program). A label or word a form shows too is
-// read from the form's text table (resources/UiTexts.h, resources/PlantTexts.h), never stated again here.
+// read from the form's text table (resources/*Texts.h by family), never stated again here.
 #pragma once
 
 #include "resources/PlantTexts.h"

@@ -1,7 +1,11 @@
 // The documentation rows of the heat meter, the maintenance function and the circulation.
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
+#include "resources/LogicTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/WMZParam.h"
 #include "store/WartungsfuncParam.h"
 #include "store/ZirkulationParam.h"

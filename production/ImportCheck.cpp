@@ -1,7 +1,7 @@
 // The import's compatibility check: functions, messages and network outputs of the source against the drawing.
 #include "production/ImportCheck.h"
 
-#include "resources/UiTexts.h"
+#include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"

@@ -2,7 +2,7 @@
 #include "production/ImportCopy.h"
 
 #include "link/CSCCmd.h"
-#include "resources/UiTexts.h"
+#include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
 #include "texts/CTexte.h"

@@ -2,9 +2,9 @@
 // the box starts.
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
-#include "resources/UiTexts.h"
 
 #include "platform/ResourceRegistry.h"
+#include "resources/ShellTexts.h"
 
 namespace resources {
 

@@ -1,8 +1,8 @@
 // Form templates of the list editors: the function overview, the CAN data logging, and the function and message
 // order. Captions the forms set at run time are empty here. What a group box holds stands 6 units inside its lines.
+#include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
-#include "resources/UiTexts.h"
 
 namespace resources {
 

@@ -4,9 +4,9 @@
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
 #include "resources/ToolBarImages.h"
-#include "resources/UiTexts.h"
 
 #include "platform/ResourceRegistry.h"
+#include "resources/ShellTexts.h"
 
 namespace resources {
 

@@ -17,7 +17,6 @@
 #include "platform/Types.h"
 #include "platform/WindowTypes.h"
 #include "resources/ProductionTexts.h"
-#include "resources/UiTexts.h"
 
 #include <array>
 #include <cstddef>

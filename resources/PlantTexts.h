@@ -1,7 +1,7 @@
-// Texts of the plant forms, in the user-interface language.
+// Texts of the plant forms, in the user-interface language: inputs, outputs, network inputs and outputs, signal
+// transfers, messages, and the list editors over the whole set (function overview, CAN data logging, function and
+// message order). The words of the stored codes' lists are in resources/ValueWords.h, the units in resources/Units.h.
 #pragma once
-
-#include "resources/UiTexts.h"  // the units the plant forms share with the other forms
 
 namespace ui {
 
@@ -14,17 +14,10 @@ inline constexpr char kEingangAllSensors[] = "tutti i sensori";
 inline constexpr char kEingangUnused[] = "inutiliz.";
 inline constexpr char kEingangDesignation[] = "DEN.:";
 inline constexpr char kEingangMeanLabel[] = "VAL.MED.:";
-inline constexpr char kEingangMeanUnit[] = "Sec";
 inline constexpr char kEingangQuotientLabel[] = "QUOZ.:";
 inline constexpr char kEingangCorrectionLabel[] = "CORR. SONDE:";
 inline constexpr char kEingangDivisorLabel[] = "Divisore:";
-inline constexpr char kUnitFlowQuotient[] = "l/imp";
-inline constexpr char kUnitHertz[] = "Hz";
 inline constexpr char kUnitIrradiance[] = "W/m²";
-inline constexpr char kUnitVolt[] = "V";
-inline constexpr char kUnitMilliampere[] = "mA";
-inline constexpr char kUnitKiloohm[] = "k";
-inline constexpr char kUnitBar[] = "bar";
 inline constexpr char kEingangTypGroup[] = "TIPO:";
 inline constexpr char kEingangGroesseGroup[] = "DIM.MIS.:";
 inline constexpr char kEingangBezGruppeGroup[] = "GRUPPO DENOM.:";
@@ -32,14 +25,9 @@ inline constexpr char kEingangSondeGroup[] = "SONDA:";
 inline constexpr char kEingangSensorCheck[] = "CHECK SONDE";
 inline constexpr char kEingangProzessGroup[] = "DIM.PR.:";
 inline constexpr char kEingangSkalaGroup[] = "SCALA:";
-inline constexpr const char* kEingangTypes[] = {"non usato", "ANALOG", "DIGITALE", "IMPULSI"};
-inline constexpr const char* kEingangQuantities[] = {"Temperat.",  "Irrad.Sol.", "Tensione", "Corrente",
-                                                     "Resistenza", "Flusso",     "Impulsi",  "Velo.Vento"};
 inline constexpr const char* kEingangGroups[] = {"Generale", "Produttore", "Utente",
                                                  "Prestaz.", "Clima",      "Def. Utente"};
 inline constexpr const char* kEingangSensors[] = {"KTY 10", "Pt 1000", "RAS", "RAS PT", "GBS 01"};
-inline constexpr const char* kEingangProcesses[] = {"Senza Dim.", "Temperat.",  "Irrad.Sol.", "Tensione",
-                                                    "Corrente",   "Resistenza", "Flusso",     "Pressione"};
 
 }  // namespace ui
 
@@ -50,9 +38,7 @@ inline constexpr char kAusgangTitle[] = "P a r a m e t r a r e  U S C I T E  /  
 inline constexpr char kAusgangWord[] = "Uscita";
 inline constexpr char kAusgangAnalog[] = "analog";
 inline constexpr char kAusgangMixerPair[] = "%s %u,%u";  // a mixer pair in the number list: "Uscita 3,4"
-inline constexpr const char* kAusgangTypes[] = {"non usato", "USC.COMUT.", "REG.GIRI VAR", "MISCELATORE", "LINEA DATI"};
 inline constexpr const char* kAusgangGroups[] = {"Generale", "Clima", "Def. Utente"};
-inline constexpr const char* kAusgangModes[] = {"Pacco Onda", "Taglio Fase"};
 inline constexpr char kAusgangModeGroup[] = "MODO:";
 inline constexpr char kAusgangDelay[] = "RITARDO:";
 inline constexpr char kAusgangNetToDataLine[] = "RET.ENT.=>LD.:";
@@ -127,9 +113,7 @@ namespace ui {
 // Message forms.
 inline constexpr char kMeldungTitle[] = "M E S S A G G I O";
 inline constexpr char kMeldungTypLabel[] = "TIPO MESSAG.:";
-inline constexpr const char* kMeldungTypes[] = {"inutilliz.", "ERRORE", "AVVISO", "PROBLEMA", "MESSAGGIO"};
 inline constexpr char kMeldungGruppeGroup[] = "GRUPPO MESSAG.:";
-inline constexpr const char* kMeldungGroups[] = {"Default", "Def.Utente"};
 inline constexpr char kMeldungCauseLabel[] = "CAUSA MESSAG.:";
 inline constexpr char kMeldungWarnton[] = "SUONO ALARME:";
 inline constexpr char kMeldungRelease[] = "RILASCIO MESSAG.";
@@ -137,5 +121,46 @@ inline constexpr char kMeldungActivate[] = "ATTIVARE MESSAG.";
 inline constexpr char kMeldungCancel[] = "CANCEL MESSAG.";
 inline constexpr char kMeldungOutputs[] = "Mess. Attivo";
 inline constexpr const char* kMeldungPages[] = {"normale ON", "dominante ON", "dominante OFF", "Rilascio Errore?"};
+
+// ==== List editors: function overview, CAN data logging, function order, message order ====
+
+inline constexpr char kListAdd[] = "=>";
+inline constexpr char kListRemove[] = "<=";
+
+inline constexpr char kFuncViewTitle[] = "E D I T O R  -  S I N O T T I C A  D E L L A  F U N Z I O N E";
+inline constexpr char kFuncViewAvailable[] = "Parametri di visualizzazione disponibili";
+inline constexpr char kFuncViewList[] = "Sinottica funzioni";
+inline constexpr char kFuncViewLevelGroup[] = "modificabile da";
+inline constexpr char kFuncViewUserLevel[] = "Utente %s";  // of "A", "B", "C"
+inline constexpr char kFuncViewTechnician[] = "Tecnico";
+inline constexpr char kFuncViewExpert[] = "Esperto";
+inline constexpr char kFuncViewEnd[] = "<%s>";  // of kFuncViewEndWord
+inline constexpr char kFuncViewEndWord[] = "Fine";
+
+inline constexpr char kCanLogTitle[] = "C A N  -  R A C C O L T A   D A T I";
+inline constexpr char kCanLogSources[] = "parametri disponibili";
+inline constexpr char kCanLogTab[] = "Record di dati %d";
+inline constexpr char kCanLogParameter[] = "Parametro";
+inline constexpr char kCanLogSource[] = "Fonte";
+inline constexpr char kCanLogRow[] = "%s %d:";  // of kCanLogAnalog or kCanLogDigital and the value number
+inline constexpr char kCanLogAnalog[] = "ANALOG";
+inline constexpr char kCanLogDigital[] = "DIGITALE";
+inline constexpr char kCanLogClear[] = "Cancella tutto";
+inline constexpr char kCanLogDefaults[] = "Carica stand.";
+inline constexpr char kCanLogMaster[] = "MASTER NODO:";
+inline constexpr char kCanLogMasterItem[] = "   %d";
+inline constexpr char kCanLogTimeout[] = "Timeout:";
+inline constexpr char kCanLogNetwork[] = "Rete...";
+inline constexpr char kCanLogSourceItem[] = "%d: %s";
+
+inline constexpr char kFuncOrderTitle[] = "O R D I N A R E    L E    F U N Z I O N I";
+inline constexpr char kFuncOrderGroup[] = "O r d i n e  d e l l e  f u n z i o n i";
+inline constexpr char kFuncOrderColumn[] = "Funzioni";
+inline constexpr char kMsgOrderTitle[] = "O R D I N A R E    I    M E S S A G G I";
+inline constexpr char kMsgOrderGroup[] = "O r d i n e  d e i  m e s s a g g i";
+inline constexpr char kMsgOrderColumn[] = "Messaggi";
+inline constexpr char kOrderNumberColumn[] = "Nr";
+inline constexpr char kMsgOrderRow[] = "%s - <%s%s>";  // type word, designation, cause-number text
+inline constexpr char kMsgOrderFree[] = "inutilliz.";
 
 }  // namespace ui

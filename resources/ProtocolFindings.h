@@ -9,13 +9,13 @@
 //     Protokoll(protocol::kTooManyFunctions, kMaxFunktionen, gesamt - kMaxFunktionen);
 //
 // and tests build the entries and lines they expect from the same rows, so a changed text is changed in one place.
-// The texts stand in resources/UiTexts.h beside the evaluation's other texts (the dialog shows the step titles as its
+// The texts stand in resources/EvaluationTexts.h beside the evaluation's other texts (the dialog shows the step titles as its
 // status too); the few that only the drawing reader's checks wrote stand here.
 #pragma once
 
 #include "platform/CString.h"
+#include "resources/EvaluationTexts.h"
 #include "resources/Messages.h"
-#include "resources/UiTexts.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,6 +1,8 @@
 // The shared value lists of the dialog templates.
 #include "resources/ValueLists.h"
 
+#include "resources/Units.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -82,11 +84,6 @@ std::vector<CString> AlignedNumbers(long first, long last, int width, long step)
         items.push_back(item);
     }
     return items;
-}
-
-ValueList TemperatureList()
-{
-    return NumberList(0, 99);
 }
 
 ValueList PercentList()

@@ -12,7 +12,7 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
-#include "resources/UiTexts.h"
+#include "resources/Units.h"
 
 #include <vector>
 
@@ -33,8 +33,6 @@ ValueList NumberList(long first, long last, int oneDigitBlanks = 4);
 std::vector<CString> AlignedNumbers(long first, long last, int width, long step = 1);
 // first..last, item text the padded number times scale, code = the number (radiation in steps of 10 W/m2).
 ValueList ScaledList(long first, long last, long scale, int oneDigitBlanks = 4);
-// Temperatures 0..99 deg C ("    0" .. "  99"), code = the degrees.
-ValueList TemperatureList();
 // Percentages 0..100.
 ValueList PercentList();
 // The temperature difference code v from first to last (-128..127): "- 90" .. "- 10", "- 9.9" .. "- 0.1", "  0.0" ..

@@ -3,7 +3,7 @@
 
 #include "platform/CDataExchange.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/ShellTexts.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 

@@ -16,7 +16,7 @@
 #include "platform/WindowBackend.h"
 #include "resources/Messages.h"
 #include "resources/Resources.h"
-#include "resources/UiTexts.h"
+#include "resources/ShellTexts.h"
 #include "shell/CommandFile.h"
 #include "store/CParaDaten.h"
 #include "store/FileHeader.h"

@@ -9,7 +9,7 @@
 #include "platform/FirstActivation.h"
 #include "platform/ProcessExit.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/ShellTexts.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMorv9274Doc.h"

@@ -2,7 +2,7 @@
 // (participant lists of other functions, the function overview list, the CAN logging lists).
 #include "store/CParaDaten.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/CEepromFile.h"
 #include "store/DrawingCommands.h"
 #include "store/DrawingReader.h"

@@ -2,6 +2,7 @@
 // knows no drawing answers them.
 #include "store/DrawingReader.h"
 
+#include "resources/FunctionPins.h"
 #include "store/MeldungParam.h"
 
 #include <cstddef>

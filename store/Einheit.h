@@ -3,7 +3,8 @@
 #pragma once
 
 #include "platform/Types.h"
-#include "resources/UiTexts.h"
+#include "resources/Units.h"
+#include "resources/ValueWords.h"
 #include "store/FieldInfo.h"
 #include "store/FieldUnits.h"
 

@@ -26,7 +26,7 @@
 // a difference byte) both read the unit from the field's row; no unit is typed beside a control.
 //         record::Ranged(RECORD_FIELD(ExampleParam, runTime), record::Scale::Plain, 0, 120, 10).In(unit::kMinutes),
 //
-// A value list is one row: its codes (in the record header) and the words a person picks (resources/UiTexts.h),
+// A value list is one row: its codes (in the record header) and the words a person picks (resources/ValueWords.h),
 // word i for code i; a row whose list has not one word per code, or a code beyond the field's bits, does not
 // compile. Forms (forms::ListControl), checks (RepairRanges) and the documentation (doc::Fmt::Listed) take the
 // field's width, range and words from that row.

@@ -4,7 +4,7 @@
 // (UnitOf).
 #pragma once
 
-#include "resources/UiTexts.h"
+#include "resources/Units.h"
 #include "store/FieldInfo.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
-#include "resources/PlantTexts.h"
+#include "resources/ValueWords.h"
 #include "store/DigitalQuelle.h"
 #include "store/FieldInfo.h"
 #include "store/SharedCodes.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Types.h"
-#include "resources/UiTexts.h"
+#include "resources/ValueWords.h"
 #include "store/AusgangParam.h"
 #include "store/Bezeichnung.h"
 #include "store/DigitalQuelle.h"

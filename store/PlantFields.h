@@ -3,7 +3,8 @@
 // most rows are repaired by hand code that applies the row's range where it holds.
 #pragma once
 
-#include "resources/PlantTexts.h"
+#include "resources/Units.h"
+#include "resources/ValueWords.h"
 #include "store/AntiblockierschutzParam.h"
 #include "store/AusgangParam.h"
 #include "store/EingangParam.h"

@@ -1,7 +1,9 @@
 // CTexte: display names of object kinds, pin texts, function types and their output variables.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/FunctionPins.h"
+#include "resources/KindTexts.h"
+#include "resources/SharedTexts.h"
 #include "texttables/StandardDesignations.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // CTexte: designations of the plant's inputs and outputs and of messages, from their decoded records.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaDaten.h"
 #include "store/EingangParam.h"

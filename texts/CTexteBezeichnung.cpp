@@ -1,7 +1,7 @@
 // CTexte: standard designations of the function kinds and the designations shown in forms and in the drawing.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FuncEntry.h"
 #include "store/ImageLayout.h"

@@ -4,7 +4,8 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/ObjectKinds.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"
 #include "store/FunctionTypes.h"

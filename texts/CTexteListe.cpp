@@ -1,7 +1,7 @@
 // CTexte: lists of the functions of some types, for the combo boxes that reference other functions.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FuncEntry.h"
 #include "store/FunctionTypes.h"

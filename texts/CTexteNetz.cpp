@@ -1,7 +1,8 @@
 // CTexte: number texts of the network inputs, outputs and network status.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/NetzEingang.h"
 
 namespace {

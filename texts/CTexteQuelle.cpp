@@ -2,7 +2,7 @@
 #include "texts/CTexte.h"
 
 #include "platform/CComboBox.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaDaten.h"
 #include "store/EingangParam.h"

@@ -2,7 +2,8 @@
 #include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/OverviewTexts.h"
+#include "resources/SharedTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"

@@ -5,7 +5,8 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"

@@ -1,7 +1,8 @@
 // The table of predefined designation texts, built at compile time from the user-interface text lists.
 #include "texttables/BezeichnungsTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+
 
 #include <cstddef>
 

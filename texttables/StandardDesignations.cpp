@@ -1,7 +1,10 @@
 // Table of the function types: type code, internal kind name, standard designations and output variables.
 #include "texttables/StandardDesignations.h"
 
-#include "resources/UiTexts.h"
+#include "resources/FunctionPins.h"
+#include "resources/KindTexts.h"
+#include "resources/OverviewTexts.h"
+
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,6 @@
 #include "translate/CTranslate.h"
 
 #include "platform/TextFile.h"
-#include "resources/UiTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"

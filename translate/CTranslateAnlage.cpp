@@ -3,7 +3,8 @@
 #include "translate/CTranslate.h"
 
 #include "resources/FunctionPins.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/AusgangParam.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"

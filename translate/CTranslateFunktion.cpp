@@ -3,7 +3,7 @@
 #include "translate/CTranslate.h"
 
 #include "drawing/ObjectKinds.h"
-#include "resources/UiTexts.h"
+#include "resources/SymbolTexts.h"
 #include "store/Bezeichnung.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"

@@ -2,9 +2,9 @@
 #include "forms/dialogs/CBezeichnungenDlg.h"
 
 #include "platform/CDataExchange.h"
+#include "resources/DialogTexts.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 

@@ -2,8 +2,8 @@
 #include "forms/dialogs/CZeitprogrammDlg.h"
 
 #include "platform/CDataExchange.h"
+#include "resources/DialogTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaCheck.h"
 #include "store/FieldUnits.h"

@@ -2,8 +2,8 @@
 #include "forms/frame/FormLayout.h"
 
 #include "platform/ResourceRegistry.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "forms/frame/FormLayout.h"
 #include "platform/CDataExchange.h"
-#include "resources/UiTexts.h"
+#include "resources/DialogTexts.h"
 
 // Controls have ids below the commands (0x8000 on).
 constexpr UINT kLastControlId = 0x7FFF;

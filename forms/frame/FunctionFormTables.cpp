@@ -1,7 +1,7 @@
 // The record access of a kind, the enable rules, and the rows every switching output group shares.
 #include "forms/frame/FunctionFormTables.h"
 
-#include "resources/UiTexts.h"
+#include "resources/FormTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"

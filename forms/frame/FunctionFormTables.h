@@ -223,7 +223,8 @@ ValueControl ListControl(UINT id, const record::FieldInfo* row, EnableRule enabl
 
 // A radio group of a listed row (FieldTable::List): button i shows word i of the row, for code i; the first button
 // carries the group's id. A group with not one button per code, or whose codes do not run on one by one, does not
-// compile.
+// compile. The words are defined apart from the row (resources/ValueWords.h), so the buttons take them from the row
+// when they are made (Buttons), not when the program is compiled.
 //
 //     constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZIRK_TIME, IDC_ZIRK_PULSE});
 //     RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)     // in the layout
@@ -241,7 +242,7 @@ consteval RadioGroup<N> RadioButtons(const record::FieldInfo* row, const UINT (&
         throw "a radio group without one button per code of its row, in the order of consecutive codes";
     RadioGroup<N> group{row, {}};
     for (size_t i = 0; i < N; ++i)
-        group.buttons[i] = {ids[i], row->words[i], widths[i]};
+        group.buttons[i] = {ids[i], nullptr, widths[i]};
     return group;
 }
 // The same with every button `width` dialog units wide.
@@ -257,7 +258,10 @@ consteval RadioGroup<N> RadioButtons(const record::FieldInfo* row, const UINT (&
 template <size_t N>
 std::vector<RadioButton> Buttons(const RadioGroup<N>& group)
 {
-    return std::vector<RadioButton>(group.buttons, group.buttons + N);
+    std::vector<RadioButton> buttons(group.buttons, group.buttons + N);
+    for (size_t i = 0; i < N; ++i)
+        buttons[i].text = group.row->words[i];
+    return buttons;
 }
 
 // The layout row of a radio group: its caption (captionId 0 and null: none) and the buttons side by side.

@@ -5,8 +5,8 @@
 #include "forms/frame/FormLayout.h"
 #include "forms/frame/FunctionParamForm.h"
 #include "platform/CDataExchange.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 
 // Controls have ids below the commands (0x8000 on); BN_CLICKED shares its code with a command.
 constexpr UINT kLastControlId = 0x7FFF;

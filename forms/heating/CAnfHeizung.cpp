@@ -4,8 +4,9 @@
 #include "forms/heating/CAnfHeizung.h"
 
 #include "forms/frame/FunctionFormFactories.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/AnfHeizungParam.h"
 #include "texttables/StandardDesignations.h"

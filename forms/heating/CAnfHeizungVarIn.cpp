@@ -3,8 +3,8 @@
 #include "forms/heating/CAnfHeizungVarIn.h"
 
 #include "forms/heating/CAnfHeizung.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/AnfHeizungParam.h"
 
 #include <cstddef>

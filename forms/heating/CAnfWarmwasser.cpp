@@ -5,8 +5,9 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/heating/HeatingTimePrograms.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/AnfWarmwasserParam.h"
 #include "texttables/StandardDesignations.h"

@@ -3,8 +3,8 @@
 #include "forms/heating/CAnfWarmwasserVarIn.h"
 
 #include "forms/heating/CAnfWarmwasser.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/AnfWarmwasserParam.h"
 
 #include <cstddef>

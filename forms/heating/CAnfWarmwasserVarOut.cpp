@@ -3,8 +3,9 @@
 #include "forms/heating/CAnfWarmwasserVarOut.h"
 
 #include "forms/heating/CAnfWarmwasser.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/AnfWarmwasserParam.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 
 #include "forms/frame/FunctionFieldDialog.h"
 #include "platform/CLocale.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/HzkrRegParam.h"
 

@@ -2,8 +2,8 @@
 #include "forms/heating/CHzkrRegVarOut.h"
 
 #include "forms/heating/CHzkrReg.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/HzkrRegParam.h"
 
 #include <cstddef>

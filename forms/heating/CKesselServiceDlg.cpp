@@ -2,9 +2,10 @@
 #include "forms/heating/CKesselServiceDlg.h"
 
 #include "platform/CDataExchange.h"
+#include "resources/DialogTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/KesselkaskadeParam.h"
 
 #include <cstdint>

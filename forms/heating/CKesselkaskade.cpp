@@ -4,8 +4,9 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/heating/CKesselServiceDlg.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/KesselkaskadeParam.h"
 #include "texttables/StandardDesignations.h"

@@ -3,8 +3,9 @@
 #include "forms/heating/CKesselkaskadeVarIn.h"
 
 #include "forms/heating/CKesselkaskade.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/KesselkaskadeParam.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "forms/heating/CKesselkaskadeVarOut.h"
 
 #include "forms/heating/CKesselkaskade.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/KesselkaskadeParam.h"
 
 #include <cstddef>

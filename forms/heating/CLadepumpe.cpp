@@ -3,8 +3,9 @@
 #include "forms/heating/CLadepumpe.h"
 
 #include "forms/frame/FunctionFormFactories.h"
+#include "resources/FormTexts.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/LadepumpeParam.h"
 #include "texttables/StandardDesignations.h"

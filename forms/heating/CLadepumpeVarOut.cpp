@@ -2,8 +2,8 @@
 #include "forms/heating/CLadepumpeVarOut.h"
 
 #include "forms/heating/CLadepumpe.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/LadepumpeParam.h"
 
 #include <cstddef>

@@ -3,8 +3,9 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "resources/ValueLists.h"
 #include "store/MischerRegParam.h"
 #include "texttables/StandardDesignations.h"

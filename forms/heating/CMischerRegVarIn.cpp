@@ -2,8 +2,8 @@
 #include "forms/heating/CMischerRegVarIn.h"
 
 #include "forms/heating/CMischerReg.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/MischerRegParam.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "forms/heating/CZirkulationVarIn.h"
 
 #include "forms/heating/CZirkulation.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ZirkulationParam.h"
 
 #include <cstddef>

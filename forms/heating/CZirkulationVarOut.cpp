@@ -2,8 +2,8 @@
 #include "forms/heating/CZirkulationVarOut.h"
 
 #include "forms/heating/CZirkulation.h"
+#include "resources/HeatingTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ZirkulationParam.h"
 
 #include <cstddef>

@@ -7,8 +7,8 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/AnalogfuncParam.h"
 #include "store/Einheit.h"

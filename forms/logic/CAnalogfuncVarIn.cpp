@@ -5,8 +5,8 @@
 #include "forms/logic/CAnalogfunc.h"
 #include "forms/logic/UnitLists.h"
 #include "platform/CComboBox.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
 #include "store/Einheit.h"
 

@@ -2,8 +2,8 @@
 #include "forms/logic/CAnalogfuncVarOut.h"
 
 #include "forms/logic/CAnalogfunc.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/AnalogfuncParam.h"
 
 #include <cstddef>

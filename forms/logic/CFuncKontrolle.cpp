@@ -6,8 +6,9 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/FormTexts.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/FuncKontrolleParam.h"
 #include "texttables/StandardDesignations.h"

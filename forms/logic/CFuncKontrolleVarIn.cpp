@@ -2,8 +2,8 @@
 #include "forms/logic/CFuncKontrolleVarIn.h"
 
 #include "forms/logic/CFuncKontrolle.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/FuncKontrolleParam.h"
 
 #include <cstddef>

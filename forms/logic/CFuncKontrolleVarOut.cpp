@@ -2,8 +2,8 @@
 #include "forms/logic/CFuncKontrolleVarOut.h"
 
 #include "forms/logic/CFuncKontrolle.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/FuncKontrolleParam.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/LogikfuncParam.h"
 #include "texttables/StandardDesignations.h"
 

@@ -2,8 +2,8 @@
 #include "forms/logic/CLogikfuncVarIn.h"
 
 #include "forms/logic/CLogikfunc.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/LogikfuncParam.h"
 
 #include <cstddef>

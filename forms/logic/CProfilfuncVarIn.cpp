@@ -3,8 +3,8 @@
 #include "forms/logic/CProfilfuncVarIn.h"
 
 #include "forms/logic/CProfilfunc.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ProfilfuncParam.h"
 
 #include <cstddef>

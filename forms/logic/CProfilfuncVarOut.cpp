@@ -2,8 +2,8 @@
 #include "forms/logic/CProfilfuncVarOut.h"
 
 #include "forms/logic/CProfilfunc.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ProfilfuncParam.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 #include "forms/logic/CSchaltuhrVarOut.h"
 
 #include "forms/logic/CSchaltuhr.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/SchaltuhrParam.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 #include "forms/logic/CSyncVarIn.h"
 
 #include "forms/logic/CSync.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/SyncParam.h"
 
 #include <cstddef>

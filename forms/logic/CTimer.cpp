@@ -4,8 +4,8 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/TimerParam.h"
 #include "texttables/StandardDesignations.h"

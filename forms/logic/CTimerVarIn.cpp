@@ -2,8 +2,8 @@
 #include "forms/logic/CTimerVarIn.h"
 
 #include "forms/logic/CTimer.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/TimerParam.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 #include "forms/logic/CVergleichVarOut.h"
 
 #include "forms/logic/CVergleich.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/VergleichParam.h"
 
 #include <cstddef>

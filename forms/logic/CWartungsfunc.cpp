@@ -4,8 +4,9 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
+#include "resources/FormTexts.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/CParaDaten.h"
 #include "store/WartungsfuncParam.h"

@@ -2,8 +2,9 @@
 #include "forms/logic/CWartungsfuncVarIn.h"
 
 #include "forms/logic/CWartungsfunc.h"
+#include "resources/FormTexts.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/WartungsfuncParam.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "forms/logic/CWartungsfuncVarOut.h"
 
 #include "forms/logic/CWartungsfunc.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/WartungsfuncParam.h"
 
 #include <cstddef>

@@ -6,9 +6,9 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CLocale.h"
+#include "resources/LogicTexts.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ZaehlerParam.h"
 #include "texttables/StandardDesignations.h"
 

@@ -2,8 +2,8 @@
 #include "forms/logic/CZaehlerVarIn.h"
 
 #include "forms/logic/CZaehler.h"
+#include "resources/LogicTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/ZaehlerParam.h"
 
 #include <cstddef>

@@ -11,10 +11,12 @@
 #include "link/CSCCmd.h"
 #include "platform/CDataExchange.h"
 #include "platform/CWaitCursor.h"
+#include "resources/FormTexts.h"
 #include "resources/PlantIds.h"
 #include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/ValueWords.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
@@ -268,7 +270,7 @@ void CAusgang::LoadForm()
         SetDlgItemText(static_cast<int>(kTypIds[i]), ui::kAusgangTypes[i]);
     for (int i = 0; i < 3; ++i)
         SetDlgItemText(static_cast<int>(kGruppeIds[i]), ui::kAusgangGroups[i]);
-    for (const forms::RadioButton& mode : kModes.buttons)
+    for (const forms::RadioButton& mode : forms::Buttons(kModes))
         SetDlgItemText(static_cast<int>(mode.id), mode.text);
 
     BYTE n = 0;

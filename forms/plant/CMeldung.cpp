@@ -9,6 +9,7 @@
 #include "resources/PlantIds.h"
 #include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
+#include "resources/SharedTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingCommands.h"

@@ -11,7 +11,6 @@
 #include "resources/Messages.h"
 #include "resources/PlantIds.h"
 #include "resources/PlantTexts.h"
-#include "resources/UiTexts.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
 #include "store/NetzEingang.h"

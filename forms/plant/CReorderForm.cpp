@@ -8,8 +8,8 @@
 #include "platform/ProcessExit.h"
 #include "platform/Win32Window.h"
 #include "resources/Messages.h"
+#include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 
 IMPLEMENT_DYNAMIC(CReorderForm, CFormView)

@@ -2,7 +2,7 @@
 #include "forms/plant/EingangLists.h"
 
 #include "resources/PlantTexts.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
 #include "resources/ValueLists.h"
 #include "store/PlantFields.h"
 

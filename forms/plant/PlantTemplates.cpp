@@ -3,10 +3,10 @@
 #include "forms/plant/PlantTemplates.h"
 
 #include "forms/plant/NetworkSettings.h"
+#include "resources/FormTexts.h"
 #include "resources/PlantIds.h"
 #include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/ValueLists.h"
 #include "store/FieldUnits.h"
 #include "store/ImageLayout.h"

@@ -4,8 +4,8 @@
 #include "forms/plant/CReorderForm.h"
 
 #include "drawing/StoreDrawingReader.h"
+#include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 #include "store/MeldungParam.h"

@@ -3,8 +3,9 @@
 
 #include "forms/frame/FunctionFormFactories.h"
 
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "resources/ValueLists.h"
 #include "store/KuehlfuncParam.h"
 #include "texttables/StandardDesignations.h"

@@ -3,7 +3,7 @@
 
 #include "forms/solar/CKuehlfunc.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/KuehlfuncParam.h"
 
 #include <cstddef>

@@ -3,8 +3,9 @@
 #include "forms/solar/CKuehlfuncVarOut.h"
 
 #include "forms/solar/CKuehlfunc.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/KuehlfuncParam.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "forms/frame/FunctionFormFactories.h"
 
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "resources/ValueLists.h"
 #include "store/PID_RegelungParam.h"
 #include "texttables/StandardDesignations.h"

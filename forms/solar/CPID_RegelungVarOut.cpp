@@ -2,8 +2,9 @@
 #include "forms/solar/CPID_RegelungVarOut.h"
 
 #include "forms/solar/CPID_Regelung.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/PID_RegelungParam.h"
 
 #include <cstddef>

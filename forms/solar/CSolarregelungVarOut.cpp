@@ -3,7 +3,7 @@
 
 #include "forms/solar/CSolarregelung.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/SolarregelungParam.h"
 
 #include <cstddef>

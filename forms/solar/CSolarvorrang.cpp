@@ -5,7 +5,8 @@
 #include "forms/frame/FunctionFormFactories.h"
 
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SharedTexts.h"
+#include "resources/SolarTexts.h"
 #include "resources/ValueLists.h"
 #include "store/SolarvorrangParam.h"
 #include "texttables/StandardDesignations.h"

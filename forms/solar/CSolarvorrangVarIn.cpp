@@ -2,8 +2,9 @@
 #include "forms/solar/CSolarvorrangVarIn.h"
 
 #include "forms/solar/CSolarvorrang.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/SolarvorrangParam.h"
 
 #include <cstddef>

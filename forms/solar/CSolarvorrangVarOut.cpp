@@ -3,7 +3,7 @@
 
 #include "forms/solar/CSolarvorrang.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/SolarvorrangParam.h"
 
 #include <cstddef>

@@ -3,8 +3,9 @@
 #include "forms/solar/CStartfuncVarIn.h"
 
 #include "forms/solar/CStartfunc.h"
+#include "resources/FormTexts.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/StartfuncParam.h"
 
 #include <cstddef>

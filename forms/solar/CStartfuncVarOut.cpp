@@ -3,7 +3,7 @@
 
 #include "forms/solar/CStartfunc.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/StartfuncParam.h"
 
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include "platform/CDataExchange.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "resources/ValueLists.h"
 #include "store/WMZParam.h"
 #include "texttables/StandardDesignations.h"

@@ -6,7 +6,6 @@
 #include "forms/solar/WMZForm.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 
 using namespace wmz;
 

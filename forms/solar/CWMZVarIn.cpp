@@ -3,7 +3,7 @@
 
 #include "forms/solar/CWMZ.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
+#include "resources/SolarTexts.h"
 #include "store/WMZParam.h"
 
 #include <cstddef>

@@ -4,7 +4,8 @@
     doc_texts.py <source root>
 
 A label or word the documentation export shares with a form is read from the form's text table
-(resources/*Texts.h), so that the two cannot drift apart. The check fails naming each string literal in the code of
+(resources/*Texts.h, the units of resources/Units.h and the list words of resources/ValueWords.cpp), so that the two
+cannot drift apart. The check fails naming each string literal in the code of
 production/Doc*.cpp that repeats, byte for byte, a literal of those tables (texts of two letters or more; formats
 such as "%d" are no text).
 """
@@ -53,7 +54,9 @@ def literals(path):
 
 def main(root):
     stated = {}
-    for table in sorted(glob.glob(os.path.join(root, "resources", "*Texts.h"))):
+    tables = sorted(glob.glob(os.path.join(root, "resources", "*Texts.h")))
+    tables += [os.path.join(root, "resources", name) for name in ("Units.h", "ValueWords.cpp")]
+    for table in tables:
         for _, text in literals(table):
             stated.setdefault(text, os.path.relpath(table, root))
     repeats = []

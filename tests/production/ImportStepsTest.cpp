@@ -7,7 +7,7 @@
 #include "production/ImportCheck.h"
 #include "production/ImportCopy.h"
 #include "resources/Messages.h"
-#include "resources/UiTexts.h"
+#include "resources/ProductionTexts.h"
 #include "store/CEepromFile.h"
 #include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"

@@ -38,8 +38,6 @@ TEST(ValueListsTest, ListsHoldTheTemplatesItemsWithTheirStoredCodes)
                 {127, "- 0.1", 255}, {128, "  0.0", 0}, {129, "  0.1", 1}, {227, "  9.9", 99}, {228, "  10", 100},
                 {243, "  25", 115}, {244, "  30", 116}, {255, "  85", 127}});
     ExpectList("mixer difference", resources::DifferenceList(-125, 127), 253, {{0, "- 75", 131}, {252, "  85", 127}});
-    ExpectList("temperature", resources::TemperatureList(), 100,
-               {{0, "    0", 0}, {9, "    9", 9}, {10, "  10", 10}, {99, "  99", 99}});
     ExpectList("hysteresis from 0.5 K", resources::HysteresisList(5), 111,
                {{0, "  0.5", 5}, {94, "  9.9", 99}, {95, "  10", 100}, {110, "  25", 115}});
     ExpectList("hysteresis from 0.1 K", resources::HysteresisList(1), 115, {{0, "  0.1", 1}, {114, "  25", 115}});

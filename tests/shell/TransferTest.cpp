@@ -13,8 +13,8 @@
 #include "platform/WindowData.h"
 #include "platform/WindowObserver.h"
 #include "resources/ResourceIds.h"
-#include "resources/UiTexts.h"
 #include "resources/Resources.h"
+#include "resources/ShellTexts.h"
 #include "shell/CMorv9274App.h"
 
 #include <gtest/gtest.h>

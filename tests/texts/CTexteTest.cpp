@@ -1,7 +1,8 @@
 // Display texts of object kinds, pins and function types, and the output variables of each function type.
 #include "texts/CTexte.h"
 
-#include "resources/UiTexts.h"
+#include "resources/FunctionPins.h"
+#include "resources/KindTexts.h"
 #include "texttables/StandardDesignations.h"
 
 #include <gtest/gtest.h>
