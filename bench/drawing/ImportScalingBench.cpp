@@ -24,7 +24,7 @@ std::string Lines(long count)
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n";
     for (long i = 0; i < count; ++i)
         xml += "<object><type>polylinie</type><id>" + std::to_string(1000 + i) +
-               "</id><name>Linie</name><point><x>1</x><y>2</y></point></object>\n";
+            "</id><name>Linie</name><point><x>1</x><y>2</y></point></object>\n";
     return xml + "</output>\n";
 }
 
@@ -32,17 +32,21 @@ std::string Lines(long count)
 std::string Nested(long levels)
 {
     std::string block;
-    for (long i = 0; i < levels; ++i) block += "<g>";
-    for (long i = 0; i < levels; ++i) block += "</g>";
+    for (long i = 0; i < levels; ++i)
+        block += "<g>";
+    for (long i = 0; i < levels; ++i)
+        block += "</g>";
     std::string xml = "<?xml version=\"1.0\"?>\n<output>";
-    for (long b = 0; b < 400'000 / levels; ++b) xml += block;
+    for (long b = 0; b < 400'000 / levels; ++b)
+        xml += block;
     return xml + "</output>";
 }
 
 void Import(benchmark::State& state)
 {
     for (auto _ : state)
-        if (drawing::ParseXml("VORNA.xml") != 0) std::abort();
+        if (drawing::ParseXml("VORNA.xml") != 0)
+            std::abort();
 }
 
 void BM_ImportFlatLines(benchmark::State& state)
@@ -51,15 +55,25 @@ void BM_ImportFlatLines(benchmark::State& state)
     Import(state);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ImportFlatLines)->RangeMultiplier(2)->Range(10'000, 80'000)->Complexity(benchmark::oN)
-    ->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportFlatLines)
+    ->RangeMultiplier(2)
+    ->Range(10'000, 80'000)
+    ->Complexity(benchmark::oN)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ImportNestedElements(benchmark::State& state)
 {
     WriteExport(Nested(state.range(0)));
     Import(state);
 }
-BENCHMARK(BM_ImportNestedElements)->Arg(1)->Arg(8)->Arg(32)->Arg(128)->Arg(255)->MeasureProcessCPUTime()
+BENCHMARK(BM_ImportNestedElements)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Arg(128)
+    ->Arg(255)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -68,7 +82,8 @@ int main(int argc, char** argv)
 {
     // The import writes into "para" of the current directory: a temporary program directory of its own.
     std::string folder = (std::filesystem::temp_directory_path() / "import-scaling-bench.XXXXXX").string();
-    if (!mkdtemp(folder.data())) return 1;
+    if (!mkdtemp(folder.data()))
+        return 1;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     std::filesystem::create_directory("para");

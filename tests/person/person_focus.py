@@ -40,11 +40,14 @@ class SwitchWalk(pi.Walk):
         self.start()
         commands = [c for c in pi.FORM_COMMANDS if self.p.where(c, "frame") is not None]
         seen = set()
-        for command in commands:
+        # Twice round: a button shows its form where it changes the form shown (one that shows no form of this
+        # command stays disabled), so the start form's own button counts on the second round.
+        for command in commands + commands:
+            before = self.shown_form().strip()
             self.show_form(command)
             form = self.shown_form().strip()
             stops = self.stops()
-            if form in seen or len(stops) < 2:
+            if form == before or form in seen or len(stops) < 2:
                 continue
             seen.add(form)
             # A stop other than the first, which a form switched in for the first time gives the focus to; no

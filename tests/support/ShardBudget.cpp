@@ -30,8 +30,8 @@ public:
         if (spent <= m_seconds || m_done >= m_cases)
             return;
         std::printf("ran out after %d of %d cases (the last, %s.%s, %s): %.0f s, the shard's time %g s times %g\n",
-                    m_done, m_cases, info.test_suite_name(), info.name(),
-                    info.result()->Failed() ? "failed" : "passed", spent, m_base, testsupport::TimeScale());
+                    m_done, m_cases, info.test_suite_name(), info.name(), info.result()->Failed() ? "failed" : "passed",
+                    spent, m_base, testsupport::TimeScale());
         std::fflush(stdout);
         std::exit(1);
     }
