@@ -14,6 +14,7 @@
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
+#include "production/TargetFolders.h"
 #include "resources/Messages.h"
 #include "resources/Resources.h"
 #include "resources/ShellTexts.h"
@@ -439,6 +440,10 @@ BOOL CMorv9274App::InitInstance()
     }
     if (!holdsProgramFolder)
         EndWithoutProgramFolder();
+    // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
+    // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
+    if (ParsesDrawing(start.cmd))
+        production::OpenedFolderAt(production::ExportBase(start.xmlPath));
 
     if (start.cmd == "new" || start.cmd == "start") {
         // The new set is written once, with its language in place.

@@ -38,22 +38,14 @@ const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<
 constexpr const char* kWorkingCopy = "para/morv9274.par";
 constexpr const char* kCommitted = "para/para.par";
 
-struct Driven {
-    int exitCode;
-    std::string out;
-};
-
-// wnddrive on the running modal dialog (else the frame), or on the window given first as "--window", "WHICH".
-Driven Drive(const std::vector<std::string>& args)
+testsupport::ShellRun Drive(const std::vector<std::string>& args)
 {
-    const testsupport::ShellRun run = testsupport::RunWndDrive(WNDDRIVE, args);
-    return {run.exitCode, run.out};
+    return testsupport::RunWndDrive(WNDDRIVE, args);
 }
 
 void Do(const std::vector<std::string>& args)
 {
-    const Driven d = Drive(args);
-    EXPECT_EQ(d.exitCode, 0) << args[0] << " " << (args.size() > 1 ? args[1] : "") << ": " << d.out;
+    testsupport::ExpectWndDrive(WNDDRIVE, args);
 }
 
 // What a person could not do on a disabled control.
@@ -62,10 +54,9 @@ void Refused(const std::vector<std::string>& args)
     EXPECT_EQ(Drive(args).exitCode, 1) << args[0] << " " << args[1];
 }
 
-// A control's text in Windows-1252.
 std::string Get(const std::string& id)
 {
-    return platform::Utf8ToCp1252(Drive({"get", id}).out);
+    return testsupport::WndDriveText(WNDDRIVE, id);
 }
 
 // A list's selected entry without the blanks that right-align it.

@@ -75,26 +75,19 @@ bool AsOtherUser(const std::function<int()>& what)
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-struct Driven {
-    int exitCode;
-    std::string out;
-};
-
-Driven Drive(const std::vector<std::string>& args)
+testsupport::ShellRun Drive(const std::vector<std::string>& args)
 {
-    const testsupport::ShellRun run = testsupport::RunWndDrive(WNDDRIVE, args);
-    return {run.exitCode, run.out};
+    return testsupport::RunWndDrive(WNDDRIVE, args);
 }
 
 void Do(const std::vector<std::string>& args)
 {
-    const Driven d = Drive(args);
-    EXPECT_EQ(d.exitCode, 0) << args[0] << " " << (args.size() > 1 ? args[1] : "") << ": " << d.out;
+    testsupport::ExpectWndDrive(WNDDRIVE, args);
 }
 
 std::string Get(const std::string& id)
 {
-    return Drive({"get", id}).out;
+    return testsupport::WndDriveText(WNDDRIVE, id);
 }
 
 // A finished export tells the drawing tool that its file is not up to date: the transfer holds the frame until the

@@ -44,22 +44,14 @@ std::string ImageBytes(const std::string& file, unsigned address, unsigned count
     return out;
 }
 
-struct Driven {
-    int exitCode;
-    std::string out;
-};
-
-// wnddrive with the arguments; its standard output with the last line end removed.
-Driven Drive(const std::vector<std::string>& args)
+testsupport::ShellRun Drive(const std::vector<std::string>& args)
 {
-    const testsupport::ShellRun run = testsupport::RunWndDrive(WNDDRIVE, args);
-    return {run.exitCode, run.out};
+    return testsupport::RunWndDrive(WNDDRIVE, args);
 }
 
-// A control's text, back in Windows-1252 as the program holds it.
 std::string Get(const std::string& id)
 {
-    return platform::Utf8ToCp1252(Drive({"get", id}).out);
+    return testsupport::WndDriveText(WNDDRIVE, id);
 }
 
 // The program's own message boxes among the prompts it recorded.
@@ -74,8 +66,7 @@ std::vector<std::string> Messages(const std::vector<std::string>& prompts)
 
 void Do(const std::vector<std::string>& args)
 {
-    const Driven d = Drive(args);
-    EXPECT_EQ(d.exitCode, 0) << args[0] << " " << (args.size() > 1 ? args[1] : "") << ": " << d.out;
+    testsupport::ExpectWndDrive(WNDDRIVE, args);
 }
 
 class CompilerRunTest : public testsupport::StandinFixture {

@@ -6,6 +6,8 @@
 #include "platform/TextFile.h"
 #include "store/CParaDaten.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -345,6 +347,17 @@ ShellRun RunWndDrive(const char* wnddrive, const std::vector<std::string>& args)
     if (!run.out.empty() && run.out.back() == '\n')
         run.out.pop_back();
     return run;
+}
+
+void ExpectWndDrive(const char* wnddrive, const std::vector<std::string>& args)
+{
+    const ShellRun run = RunWndDrive(wnddrive, args);
+    EXPECT_EQ(run.exitCode, 0) << args[0] << " " << (args.size() > 1 ? args[1] : "") << ": " << run.out;
+}
+
+std::string WndDriveText(const char* wnddrive, const std::string& id)
+{
+    return platform::Utf8ToCp1252(RunWndDrive(wnddrive, {"get", id}).out);
 }
 
 }  // namespace testsupport

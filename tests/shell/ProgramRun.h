@@ -127,5 +127,9 @@ ShellRun RunShellLine(const std::string& line);
 // The wnddrive at the path with the arguments, each quoted for the shell, waiting up to 10 s for its window; its
 // standard output with the last line end removed.
 ShellRun RunWndDrive(const char* wnddrive, const std::vector<std::string>& args);
+// RunWndDrive that fails the calling test, naming the step and what wnddrive said, when wnddrive does not succeed.
+void ExpectWndDrive(const char* wnddrive, const std::vector<std::string>& args);
+// The text of the control with the id, read by wnddrive, back in Windows-1252 as the program holds it.
+std::string WndDriveText(const char* wnddrive, const std::string& id);
 
 }  // namespace testsupport
