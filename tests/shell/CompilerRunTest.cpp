@@ -44,10 +44,6 @@ std::string ImageBytes(const std::string& file, unsigned address, unsigned count
     return out;
 }
 
-testsupport::ShellRun Drive(const std::vector<std::string>& args)
-{
-    return testsupport::RunWndDrive(WNDDRIVE, args);
-}
 
 std::string Get(const std::string& id)
 {
