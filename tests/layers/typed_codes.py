@@ -24,10 +24,14 @@ import sys
 PROGRAM = ["platform", "resources", "texttables", "store", "drawing", "texts", "requirements", "evaluation",
            "translate", "link", "forms", "production", "shell", "tools", "wxbackend"]
 HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h"}
+# Other things called kind or unit: an entry kind of the function overview, the network forms' list item, a UTF-16
+# code unit, a scroll unit.
+OTHER = [re.compile(r"\bentry\.kind\b"), re.compile(r"\bitem\b")]
+UNIT_FOLDERS = ("store/", "forms/", "production/", "texts/")
 
 NUMBER = r"(?:0x[0-9A-Fa-f]+|\d+)"
-KIND = r"(?:\b[A-Za-z_]\w*\.)?(?:kind|art|sourceKind|quellArt)"
-UNIT = r"\bunit"
+KIND = r"(?:\b[A-Za-z_]\w*\.)?\b(?:kind|sourceKind|quellArt)\b"
+UNIT = r"\bunit\b"
 RULES = [
     (re.compile(rf"(?:{KIND}|{UNIT})\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares a source kind or unit with a number"),
     (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*(?:{KIND}|{UNIT})\b"), "compares a source kind or unit with a number"),
@@ -86,8 +90,14 @@ def findings(root, relative):
     depth = None  # brace depth at which a switch over a kind or unit ends
     level = 0
     for number, code in code_lines(os.path.join(root, relative)):
+        if any(other.search(code) for other in OTHER):
+            continue
         for rule, what in RULES:
-            if rule.search(code):
+            if "unit" in rule.pattern and "kind" not in rule.pattern and not relative.startswith(UNIT_FOLDERS):
+                continue
+            if rule.search(code) and not (not relative.startswith(UNIT_FOLDERS) and
+                                          not re.search(KIND, code) and re.search(UNIT, code) and
+                                          "compares" in what):
                 found.append(f"{relative}:{number}: {what}: {code.strip()}")
         if depth is None and SWITCH.search(code):
             depth = level
