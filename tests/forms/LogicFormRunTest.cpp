@@ -649,7 +649,7 @@ TEST_F(LogicFormRunTest, ProfileStepsFollowTheirNumberAndUnit)
 
     const ProfilfuncParam r = Stored<ProfilfuncParam>(9000, &CParaDaten::GetProfilfunc);
     EXPECT_EQ(r.stepCount, 3);
-    EXPECT_EQ(r.unit, 0);
+    EXPECT_EQ(r.unit, Einheit::Ohne);
     EXPECT_EQ(r.repeat, 1);
     EXPECT_EQ(r.clock.kind, QuellArt{0});
     EXPECT_EQ(r.clock.number, 157);
@@ -719,7 +719,7 @@ TEST_F(LogicFormRunTest, AnalogFunctionStoresValuesAndOffsetsInTheUnitsScale)
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
 
     const AnalogfuncParam r = Stored<AnalogfuncParam>(9500, &CParaDaten::GetAnalogfunc);
-    EXPECT_EQ(r.unit, 0);
+    EXPECT_EQ(r.unit, Einheit::Ohne);
     EXPECT_EQ(r.function, kAnalogFilter);
     EXPECT_EQ(r.filterTime, 157);
     EXPECT_EQ(r.variableCount, 4);
