@@ -74,10 +74,10 @@ public:
 
     // Sources of pins, from "Connections.tmp".
     static int ReadConnections(int objektId, int pinId, BYTE maximum, int* objektIds, int* pinIds);
-    bool GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer);
-    void GetPinQuelle(int objektId, BYTE pin, BYTE& art, BYTE& nummer);
+    bool GetQuelle(int objektId, int pinId, QuellArt& art, BYTE& nummer);
+    void GetPinQuelle(int objektId, BYTE pin, QuellArt& art, BYTE& nummer);
     void GetPinQuelle(int objektId, BYTE pin, Quelle& quelle) { GetPinQuelle(objektId, pin, quelle.kind, quelle.number); }
-    void GetPinQuelleMitArt(const CString& objektArt, int objektId, BYTE pin, BYTE& art, BYTE& nummer);
+    void GetPinQuelleMitArt(const CString& objektArt, int objektId, BYTE pin, QuellArt& art, BYTE& nummer);
     bool GetAusgangNummer(int objektId, BYTE& nummer);
     void GetAusgangFlags(int objektId, BYTE pin, BYTE flags[16]);
     // The flags of the speed-controlled and analog outputs 1, 2, 6, 7, 15 and 16 that the pin drives.

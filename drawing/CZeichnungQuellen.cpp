@@ -21,9 +21,6 @@ const Bereich kBereiche[] = {
     {"Netzwerkstatus", kNetzStatusQuellen},
 };
 
-constexpr int kErsteFunktionsQuelle = kQuelleErsteFunktion;
-constexpr int kLetzteFunktionsQuelle = 47;
-
 }  // namespace
 
 int CZeichnung::ReadConnections(int objektId, int pinId, BYTE maximum, int* objektIds, int* pinIds)
@@ -50,7 +47,7 @@ int CZeichnung::ReadConnections(int objektId, int pinId, BYTE maximum, int* obje
     return 0;
 }
 
-bool CZeichnung::GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer)
+bool CZeichnung::GetQuelle(int objektId, int pinId, QuellArt& art, BYTE& nummer)
 {
     ObjektInfo info;
     const int n = FindObjekt(objektId);
@@ -64,7 +61,7 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer)
             art = bereich.quellen.kind;
             nummer = value;
         } else {
-            art = 0;
+            art = QuellArt::Keine;
         }
         return true;
     }
@@ -74,48 +71,48 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, BYTE& art, BYTE& nummer)
             art = kMeldungQuellen.kind;
             nummer = static_cast<BYTE>(slot);
         } else {
-            art = 0;
+            art = QuellArt::Keine;
         }
         return true;
     }
     // A function: the function's number selects the source kind, the pin's output variable the number.
     const int funktionsNummer = drawing::Services().GetFunktionsNummer(objektId);
-    const int quellArt = funktionsNummer + kErsteFunktionsQuelle;
     ObjektInfo objekt;
     PinInfo pin;
     const int variable = FindPin(objektId, pinId, objekt, pin)
                              ? drawing::Services().GetAusgangVariableNr(objekt.art, pin.name)
                              : 0;
-    if (funktionsNummer < 0 || quellArt < kErsteFunktionsQuelle || quellArt > kLetzteFunktionsQuelle ||
-        variable <= 0 || variable > 255) {
-        art = 0;
+    // Function numbers run from 0 to one less than the slots; a larger one names no function a kind can stand for.
+    if (funktionsNummer < 0 || funktionsNummer >= static_cast<int>(layout::kFuncSlots) || variable <= 0 ||
+        variable > 255) {
+        art = QuellArt::Keine;
         nummer = 255;
     } else {
-        art = static_cast<BYTE>(quellArt);
+        art = FunktionsQuelle(funktionsNummer);
         nummer = static_cast<BYTE>(variable);
     }
     return true;
 }
 
-void CZeichnung::GetPinQuelle(int objektId, BYTE pinNummer, BYTE& art, BYTE& nummer)
+void CZeichnung::GetPinQuelle(int objektId, BYTE pinNummer, QuellArt& art, BYTE& nummer)
 {
     PinInfo pin;
     if (!GetPin(pinNummer, objektId, pin)) return;
     int partnerObjekt = 0, partnerPin = 0;
     if (ReadConnections(objektId, pin.pinId, 1, &partnerObjekt, &partnerPin) == 0) {
-        art = 0;
+        art = QuellArt::Keine;
         return;
     }
     GetQuelle(partnerObjekt, partnerPin, art, nummer);
 }
 
-void CZeichnung::GetPinQuelleMitArt(const CString& objektArt, int objektId, BYTE pinNummer, BYTE& art, BYTE& nummer)
+void CZeichnung::GetPinQuelleMitArt(const CString& objektArt, int objektId, BYTE pinNummer, QuellArt& art, BYTE& nummer)
 {
     PinInfo pin;
     if (!GetPinOfKind(objektArt, pinNummer, objektId, pin)) return;
     int partnerObjekt = 0, partnerPin = 0;
     if (ReadConnections(objektId, pin.pinId, 1, &partnerObjekt, &partnerPin) == 0) {
-        art = 0;
+        art = QuellArt::Keine;
         return;
     }
     GetQuelle(partnerObjekt, partnerPin, art, nummer);

@@ -39,7 +39,7 @@ int StoreDrawingReader::DrawingId(int objectId)
     return found != m_drawingIds.end() && found->first != 0 ? found->second : objectId;
 }
 
-void StoreDrawingReader::GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number)
+void StoreDrawingReader::GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number)
 {
     Zeichnung().GetPinQuelle(DrawingId(objectId), pin, kind, number);
 }

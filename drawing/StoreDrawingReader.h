@@ -21,7 +21,7 @@ public:
     // Answers from a drawing the caller holds (not owned; it must outlive the reader), loading nothing.
     explicit StoreDrawingReader(CZeichnung& drawing);
 
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override;
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override;
     void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]) override;
     void GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]) override;
     void GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern]) override;

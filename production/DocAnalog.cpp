@@ -37,12 +37,12 @@ constexpr unsigned kAfVariablesAt = offsetof(AnalogfuncParam, variables);
 CString UserValue(BYTE value, BYTE unit, bool result)
 {
     CString text;
-    if (unit == kEinheitOhne)
+    if (EinheitOf(unit) == Einheit::Ohne)
         text.Format("%d", result ? value : static_cast<signed char>(value));
-    else if (unit == kEinheitStrahlung)
-        text.Format(record::kEinheitUnits[kEinheitStrahlung].pattern, value * 10L);
+    else if (EinheitOf(unit) == Einheit::Strahlung)
+        text.Format(record::EinheitUnit(Einheit::Strahlung).pattern, value * 10L);
     else
-        text.Format(record::kEinheitUnits[kEinheitTemperatur].pattern,
+        text.Format(record::EinheitUnit(Einheit::Temperatur).pattern,
                     static_cast<long>(record::TemperatureCelsius(value)));
     return text;
 }
@@ -51,10 +51,10 @@ CString UserValue(BYTE value, BYTE unit, bool result)
 CString OffsetText(BYTE offset, BYTE unit)
 {
     CString text;
-    if (unit == kEinheitOhne)
+    if (EinheitOf(unit) == Einheit::Ohne)
         text.Format("%d", static_cast<signed char>(offset));
-    else if (unit == kEinheitStrahlung)
-        text.Format(record::kEinheitUnits[kEinheitStrahlung].pattern, static_cast<long>(offset));
+    else if (EinheitOf(unit) == Einheit::Strahlung)
+        text.Format(record::EinheitUnit(Einheit::Strahlung).pattern, static_cast<long>(offset));
     else
         return DifferenceByteText(offset);
     return text;
@@ -83,7 +83,7 @@ void AnalogVariables(DocText& text, const DocRow& row, const CString&, const BYT
         const BYTE* v = r + kAfVariablesAt + i * sizeof(AnalogfuncParam::Variable);
         CString label;
         label.Format(row.label, i + 1);
-        text.QuelleAnalog(label, row.level, v[0], v[1], i + 1 > record::ReadStored(r, kAfCount), filter);
+        text.QuelleAnalog(label, row.level, static_cast<QuellArt>(v[0]), v[1], i + 1 > record::ReadStored(r, kAfCount), filter);
         if (v[0] != 0)
             OffsetLine(text, row.level + 1, v[2], record::ReadStored(r, kAfUnit));
     }
@@ -213,9 +213,9 @@ CString ProfilValue(BYTE value, BYTE unit, bool zeroAllowed)
         return text;
     if (value == 0 && !zeroAllowed)
         return ui::kProfilOff;
-    if (unit == kEinheitOhne)
+    if (EinheitOf(unit) == Einheit::Ohne)
         text.Format("%d", value);
-    else if (unit == kEinheitTemperatur)
+    else if (EinheitOf(unit) == Einheit::Temperatur)
         text.Format("%02.01f %s", value / 2.0, ui::kUnitDegrees);
     else
         text.Format(record::kEinheitUnits[unit].pattern, value * 10L);
@@ -227,9 +227,9 @@ void ProfilInput(DocText& text, const DocRow& row, const CString& label, const B
 {
     const BYTE* source = r + row.at;
     if (source[0] != 0)
-        text.QuelleDigital(label, row.level, source[0], source[2], false, source[1] != 0, source[2], filter);
+        text.QuelleDigital(label, row.level, static_cast<QuellArt>(source[0]), source[2], false, source[1] != 0, source[2], filter);
     else
-        text.QuelleAnalog(label, row.level, 0, source[2], false, filter);
+        text.QuelleAnalog(label, row.level, QuellArt::Keine, source[2], false, filter);
 }
 
 constexpr DocRow ProfilInputRow(const char* label, unsigned at)

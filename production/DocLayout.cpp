@@ -145,9 +145,9 @@ void DocText::NotUsedLine(int level)
     Line(line + ValueSep(Format()) + ui::kNotUsed);
 }
 
-bool DocText::QuelleHead(const CString& label, int level, BYTE kind, bool optional, bool filter)
+bool DocText::QuelleHead(const CString& label, int level, QuellArt kind, bool optional, bool filter)
 {
-    if (filter && optional && kind == 0)
+    if (filter && optional && kind == QuellArt::Keine)
         return false;
     Heading(level, label + ":");
     CTexte texts;
@@ -155,12 +155,12 @@ bool DocText::QuelleHead(const CString& label, int level, BYTE kind, bool option
     return true;
 }
 
-bool DocText::QuelleDigital(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool inverted,
+bool DocText::QuelleDigital(const CString& label, int level, QuellArt kind, BYTE number, bool optional, bool inverted,
                             BYTE state, bool filter)
 {
     if (!QuelleHead(label, level, kind, optional, filter))
         return false;
-    if (kind != 0) {
+    if (kind != QuellArt::Keine) {
         CString numberLabel;
         numberLabel.Format("%d:", number);
         SourceLine(level + 1, numberLabel, CTexte().GetQuelleVariableText(m_options.file, kind, number));
@@ -173,11 +173,11 @@ bool DocText::QuelleDigital(const CString& label, int level, BYTE kind, BYTE num
     return true;
 }
 
-bool DocText::QuelleAnalog(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool filter)
+bool DocText::QuelleAnalog(const CString& label, int level, QuellArt kind, BYTE number, bool optional, bool filter)
 {
     if (!QuelleHead(label, level, kind, optional, filter))
         return false;
-    if (kind != 0) {
+    if (kind != QuellArt::Keine) {
         CString numberLabel;
         numberLabel.Format("%d:", number);
         SourceLine(level + 1, numberLabel, CTexte().GetQuelleVariableText(m_options.file, kind, number));

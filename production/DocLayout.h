@@ -7,6 +7,7 @@
 #include "platform/Types.h"
 #include "resources/ValueLists.h"
 #include "store/ImageLayout.h"
+#include "store/Quelle.h"
 
 #include <span>
 #include <string>
@@ -90,9 +91,9 @@ public:
 
     // The lines of a digital or analog input variable's source (the section's filter flag and whether the variable
     // may stay without a source). Returns false when nothing was written.
-    bool QuelleDigital(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool inverted,
+    bool QuelleDigital(const CString& label, int level, QuellArt kind, BYTE number, bool optional, bool inverted,
                        BYTE state, bool filter);
-    bool QuelleAnalog(const CString& label, int level, BYTE kind, BYTE number, bool optional, bool filter);
+    bool QuelleAnalog(const CString& label, int level, QuellArt kind, BYTE number, bool optional, bool filter);
     // A list of the controller's outputs, and of its speed-controlled outputs (layout::kDrehzahlAusgaenge).
     void AusgangsListe(const CString& label, int level, const BYTE flags[layout::kAusgaenge]);
     void DrehzahlListe(const CString& label, int level, const BYTE flags[std::size(layout::kDrehzahlAusgaenge)]);
@@ -100,7 +101,7 @@ public:
     const std::string& Bytes() const { return m_bytes; }
 
 private:
-    bool QuelleHead(const CString& label, int level, BYTE kind, bool optional, bool filter);
+    bool QuelleHead(const CString& label, int level, QuellArt kind, bool optional, bool filter);
     void SourceLine(int level, const CString& label, const CString& value);
     void NotUsedLine(int level);
 

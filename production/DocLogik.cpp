@@ -37,7 +37,7 @@ constexpr Cond kNotAstable{Cond::Ne, kModeAt, kTimerAstabil, TimerParam::kModeMa
 // In the astable mode the trigger has no use: it is written as an analog input without a source that may stay so.
 void AstableTrigger(DocText& text, const DocRow& row, const CString& label, const BYTE* record, bool filter)
 {
-    text.QuelleAnalog(label, row.level, 0, record::ReadField(record, RECORD_FIELD(TimerParam, trigger.number)), true,
+    text.QuelleAnalog(label, row.level, QuellArt::Keine, record::ReadField(record, RECORD_FIELD(TimerParam, trigger.number)), true,
                       filter);
 }
 
@@ -97,9 +97,9 @@ CString FixedB(const DocText&, const BYTE* r)
     const std::size_t g = GroupOf(r);
     const char* pattern = record::kEinheitUnits[g].pattern;
     CString text;
-    if (record::ReadStored(r, kUnit) == kEinheitTemperatur)
+    if (EinheitOf(record::ReadStored(r, kUnit)) == Einheit::Temperatur)
         text.Format(pattern, static_cast<long>(record::TemperatureCelsius(b)));
-    else if (record::ReadStored(r, kUnit) == kEinheitDruck)
+    else if (EinheitOf(record::ReadStored(r, kUnit)) == Einheit::Druck)
         text.Format("%02.01f bar", b / 10.0);
     else
         text.Format(pattern, static_cast<long>(b) * kUnitGroups[g].valueFactor);
@@ -112,9 +112,9 @@ CString DifferenceText(const BYTE* r, unsigned offset)
     const std::size_t g = GroupOf(r);
     CString text;
     // Temperatures and humidities differ on the finer difference scale, in kelvins and percent.
-    if (const long code = record::ReadStored(r, kUnit); code == kEinheitTemperatur || code == kEinheitFeuchte)
-        return DifferenceByteText(d, Scale::Difference, record::EinheitDifferenceUnit(code));
-    if (record::ReadStored(r, kUnit) == kEinheitDruck)
+    if (const long code = record::ReadStored(r, kUnit); EinheitOf(code) == Einheit::Temperatur || EinheitOf(code) == Einheit::Feuchte)
+        return DifferenceByteText(d, Scale::Difference, record::EinheitDifferenceUnit(EinheitOf(code)));
+    if (EinheitOf(record::ReadStored(r, kUnit)) == Einheit::Druck)
         text.Format("%03.02f bar", d * 5 / 100.0);
     else
         text.Format(record::kEinheitUnits[g].pattern, static_cast<long>(d) * kUnitGroups[g].differenceFactor);

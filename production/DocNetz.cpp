@@ -63,7 +63,7 @@ void WriteNetzAusgaenge(DocText& text, const char* heading, const Quelle sources
 {
     text.Heading(1, heading);
     for (int i = 0; i < layout::kNetzNummern; ++i) {
-        if (text.Opt().sections.networkFilter && sources[i].kind == 0)
+        if (text.Opt().sections.networkFilter && sources[i].kind == QuellArt::Keine)
             continue;
         CString name;
         name.Format(kUscitaNumber, i + 1);
@@ -113,9 +113,9 @@ void WriteLoggingEntry(DocText& text, const char* pattern, int i, const Quelle& 
     CString label;
     label.Format(pattern, i);
     LoggingLine(text, Indent(1, text.Format()) + label,
-                source.kind ? texts.GetQuelleKurzText(text.Opt().file, source.kind) : CString(ui::kNotUsed));
+                source.kind != QuellArt::Keine ? texts.GetQuelleKurzText(text.Opt().file, source.kind) : CString(ui::kNotUsed));
     CString variable;
-    if (source.kind)
+    if (source.kind != QuellArt::Keine)
         variable.Format(ui::kCanLogSourceItem, source.number,
                         texts.GetQuelleVariableText(text.Opt().file, source.kind, source.number).GetString());
     LoggingLine(text, Indent(2, text.Format()), variable);

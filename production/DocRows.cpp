@@ -105,13 +105,13 @@ void WriteRow(DocText& text, int section, const DocRow& row, const CString& labe
     case DocRow::Separated: text.Separated(row.level, label, ValueText(text, row, element)); break;
     case DocRow::Digital: {
         const BYTE* source = element + Place(row) + shift;
-        text.QuelleDigital(label, row.level, source[0], source[2], Holds(row.optional, element), source[1] != 0,
+        text.QuelleDigital(label, row.level, static_cast<QuellArt>(source[0]), source[2], Holds(row.optional, element), source[1] != 0,
                            source[2], filter);
         break;
     }
     case DocRow::Analog: {
         const BYTE* source = element + Place(row) + shift;
-        text.QuelleAnalog(label, row.level, source[0], source[1], Holds(row.optional, element), filter);
+        text.QuelleAnalog(label, row.level, static_cast<QuellArt>(source[0]), source[1], Holds(row.optional, element), filter);
         break;
     }
     case DocRow::Outputs16: text.AusgangsListe(label, row.level, element + Place(row) + shift); break;

@@ -153,11 +153,11 @@ void CSystemRequirements::CalcFunktionen(CFortschritt* progress, DrawingReader* 
             if (entry.type == texts::kTypePID_Regelung) {
                 const PID_RegelungParam pid = As<PID_RegelungParam>(r);
                 for (const Quelle& constant : {pid.absSetpoint, pid.eventThreshold, pid.eventSetpoint})
-                    if (constant.kind == 0 && constant.number > 150) m_data.Merge(1, 0);
+                    if (constant.kind == QuellArt::Keine && constant.number > 150) m_data.Merge(1, 0);
             }
             if (entry.type == texts::kTypeWMZ) {
                 const WMZParam meter = As<WMZParam>(r);
-                if (meter.flowTemp.kind != 0 && meter.returnTemp.kind == 0) m_data.Merge(1, 0);
+                if (meter.flowTemp.kind != QuellArt::Keine && meter.returnTemp.kind == QuellArt::Keine) m_data.Merge(1, 0);
             }
         }
         Report(progress, 12.0f + 88.0f * slot / static_cast<float>(layout::kFuncSlots));

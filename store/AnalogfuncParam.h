@@ -26,7 +26,7 @@ static_assert(kAnalogMin == 1 && kAnalogMax == 2 && kAnalogFilter == 5);
 struct AnalogfuncParam {
     // One input variable: its source (with kind 0 the number is the fixed value) and the offset added to a source.
     struct Variable {
-        BYTE kind = 0;
+        QuellArt kind = QuellArt::Keine;
         BYTE number = 0;
         BYTE offset = 0;
     };
@@ -37,7 +37,7 @@ struct AnalogfuncParam {
     BYTE variableCount = 0;    // 7: variables in use 1..6, never below lastVariable
     BYTE lastVariable = 0;     // 8: highest variable with a source; not stored, set by the repair
     BYTE function = 0;         // 9: AnalogFunktion
-    BYTE unit = 0;             // 10: Einheit 0..2
+    Einheit unit = Einheit::Ohne;  // 10: the first 3 units
     BYTE filterTime = 0;       // 11: time byte, function kAnalogFilter only
     BYTE outputs[6] = {};      // 12..17: the result drives output 1, 2, 6, 7, 15, 16
     Quelle offResult;          // 18, 19: result while the release is off; with kind 0 the number is the fixed value

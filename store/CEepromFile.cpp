@@ -551,23 +551,23 @@ void CEepromFile::DefaultLogging(BYTE* block)
     // Four bytes per source: kind, number, 255, 255.
     struct Run {
         unsigned offset;
-        BYTE kind;
+        QuellArt kind;
         BYTE firstNumber;
         unsigned count;
     };
     static constexpr Run kRuns[] = {
         // data set 1, analog: inputs 1 to 16
-        {4, kQuelleEingang, 1, LoggingListen::kAnalogWerte},
+        {4, QuellArt::Eingang, 1, LoggingListen::kAnalogWerte},
         // data set 2, analog: analog network inputs 17 to 32
-        {68, kQuelleNetzEingang, kFirstAnalogNetworkNumber, LoggingListen::kAnalogWerte},
+        {68, QuellArt::NetzEingang, kFirstAnalogNetworkNumber, LoggingListen::kAnalogWerte},
         // data set 1, digital: outputs 1 to 13
-        {132, kQuelleAusgang, 1, LoggingListen::kDigitalWerte},
+        {132, QuellArt::Ausgang, 1, LoggingListen::kDigitalWerte},
         // data set 2, digital: digital network inputs 1 to 13
-        {184, kQuelleNetzEingang, 1, LoggingListen::kDigitalWerte},
+        {184, QuellArt::NetzEingang, 1, LoggingListen::kDigitalWerte},
     };
     for (const Run& run : kRuns) {
         for (unsigned i = 0; i < run.count; ++i) {
-            block[run.offset + 4 * i] = run.kind;
+            block[run.offset + 4 * i] = static_cast<BYTE>(run.kind);
             block[run.offset + 4 * i + 1] = static_cast<BYTE>(run.firstNumber + i);
         }
     }

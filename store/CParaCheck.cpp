@@ -11,33 +11,25 @@
 namespace {
 
 // The mask bit that forbids a kind; 0 for a kind outside the list.
-DWORD KindBit(BYTE kind)
+DWORD KindBit(QuellArt kind)
 {
-    if (kind == 0)
-        return CParaCheck::kForbidNone;
-    if (kind == 1)
-        return CParaCheck::kForbidEingang;
-    if (kind == 2)
-        return CParaCheck::kForbidAusgang;
-    if (kind >= 3 && kind <= 46)
+    if (IsFunktionsQuelle(kind))
         return CParaCheck::kForbidFuncOutput;
     switch (kind) {
-    case 96:
-        return CParaCheck::kForbidNetzStatus;
-    case 97:
-        return CParaCheck::kForbidSensorStatus;
-    case 98:
-        return CParaCheck::kForbidMeldung;
-    case 99:
-        return CParaCheck::kForbidNetzEingang;
-    default:
-        return 0;
+    case QuellArt::Keine: return CParaCheck::kForbidNone;
+    case QuellArt::Eingang: return CParaCheck::kForbidEingang;
+    case QuellArt::Ausgang: return CParaCheck::kForbidAusgang;
+    case QuellArt::NetzStatus: return CParaCheck::kForbidNetzStatus;
+    case QuellArt::SensorStatus: return CParaCheck::kForbidSensorStatus;
+    case QuellArt::Meldung: return CParaCheck::kForbidMeldung;
+    case QuellArt::NetzEingang: return CParaCheck::kForbidNetzEingang;
+    default: return 0;
     }
 }
 
 }  // namespace
 
-void CParaCheck::CheckQuelle(BYTE* kind, DWORD forbidden, BYTE replacement)
+void CParaCheck::CheckQuelle(QuellArt* kind, DWORD forbidden, QuellArt replacement)
 {
     const DWORD bit = KindBit(*kind);
     if (bit == 0 || (forbidden != 0 && (forbidden == kForbidAll || (forbidden & bit))))
@@ -69,11 +61,11 @@ void CParaCheck::CheckFuncBezeichnung(BYTE* designation, int typeCode)
     CheckBezeichnung(designation, texts::StandardDesignationCountOfType(typeCode));
 }
 
-void CParaCheck::CheckDigitalQuelle(BYTE* triple, BYTE keepLowBit)
+void CParaCheck::CheckDigitalQuelle(DigitalQuelle* source, BYTE keepLowBit)
 {
-    CheckQuelle(&triple[0], 0, 0);
-    if (triple[0] == 0)
-        CheckFlag(&triple[2], keepLowBit);
+    CheckQuelle(&source->kind, 0, QuellArt::Keine);
+    if (source->kind == QuellArt::Keine)
+        CheckFlag(&source->number, keepLowBit);
 }
 
 std::vector<BYTE> functypes::ReadRepairedFuncRecord(CParaDaten& para, int file, BYTE slot, int code, bool complete)

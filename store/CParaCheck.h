@@ -64,14 +64,14 @@ class CParaCheck {
 public:
     // Mask bits of CheckQuelle: each forbids one source kind (0xFFFF forbids every kind).
     enum : DWORD {
-        kForbidNone = 0x01,           // kind 0
-        kForbidEingang = 0x02,        // kind 1
-        kForbidSensorStatus = 0x04,   // kind 97
-        kForbidAusgang = 0x08,        // kind 2
-        kForbidFuncOutput = 0x10,     // kinds 3 to 46
-        kForbidMeldung = 0x20,        // kind 98
-        kForbidNetzEingang = 0x40,    // kind 99
-        kForbidNetzStatus = 0x80,     // kind 96
+        kForbidNone = 0x01,           // QuellArt::Keine
+        kForbidEingang = 0x02,        // QuellArt::Eingang
+        kForbidSensorStatus = 0x04,   // QuellArt::SensorStatus
+        kForbidAusgang = 0x08,        // QuellArt::Ausgang
+        kForbidFuncOutput = 0x10,     // QuellArt::ErsteFunktion to LetzteFunktion
+        kForbidMeldung = 0x20,        // QuellArt::Meldung
+        kForbidNetzEingang = 0x40,    // QuellArt::NetzEingang
+        kForbidNetzStatus = 0x80,     // QuellArt::NetzStatus
         kForbidAll = 0xFFFF,
     };
 
@@ -80,9 +80,9 @@ public:
 
     // ---- Shared operations (CParaCheck.cpp) ----
 
-    // A kind outside 0, 1, 2, 3..46, 96..99, or a kind the mask forbids, becomes the replacement. Only the kind
+    // A kind outside the list (IsListedQuellArt), or a kind the mask forbids, becomes the replacement. Only the kind
     // byte is looked at and changed; the number byte that follows it is left as it is.
-    void CheckQuelle(BYTE* kind, DWORD forbidden, BYTE replacement);
+    void CheckQuelle(QuellArt* kind, DWORD forbidden, QuellArt replacement);
     // 0 and 1 stay; a larger value becomes its lowest bit with keepLowBit, else 1.
     void CheckFlag(BYTE* flag, BYTE keepLowBit);
     // Bytes 0 to 2 of a decoded function record (group, index, digit) for a type with k standard names: an index
@@ -93,7 +93,7 @@ public:
     void CheckFuncBezeichnung(BYTE* designation, int typeCode);
     // A digital source triple (kind, inverted flag, number): an unknown kind becomes 0; with kind 0 the number is
     // the fixed value and is repaired with CheckFlag. The inverted flag is not repaired.
-    void CheckDigitalQuelle(BYTE* triple, BYTE keepLowBit);
+    void CheckDigitalQuelle(DigitalQuelle* source, BYTE keepLowBit);
 
     // ---- Time programs (CParaCheckZeitprogramm.cpp) ----
 

@@ -19,7 +19,7 @@ using record::RepairRanges;
 void CParaCheck::CheckHzkrReg(HzkrRegParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 1);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kHzkrRegFields);
     if (r.byOutsideTemp == 0)
         r.curveBySlope = 0;
@@ -32,31 +32,31 @@ void CParaCheck::CheckHzkrReg(HzkrRegParam& r, BYTE keepLowBit)
     } else {
         RepairField(reinterpret_cast<BYTE*>(&r), record::kHzkrCurveAsSlope);
     }
-    CheckDigitalQuelle(&r.pumpRelease.kind, keepLowBit);
-    CheckDigitalQuelle(&r.mixerRelease.kind, keepLowBit);
-    CheckQuelle(&r.roomTemp.kind, 0, 0);
-    CheckQuelle(&r.flowTemp.kind, 0, 0);
-    CheckQuelle(&r.outsideTemp.kind, 0, 0);
+    CheckDigitalQuelle(&r.pumpRelease, keepLowBit);
+    CheckDigitalQuelle(&r.mixerRelease, keepLowBit);
+    CheckQuelle(&r.roomTemp.kind, 0, QuellArt::Keine);
+    CheckQuelle(&r.flowTemp.kind, 0, QuellArt::Keine);
+    CheckQuelle(&r.outsideTemp.kind, 0, QuellArt::Keine);
     // The external switch's fixed state is not repaired.
-    CheckQuelle(&r.externalSwitch.kind, 0, 0);
+    CheckQuelle(&r.externalSwitch.kind, 0, QuellArt::Keine);
     CheckZeitprogramm(0, &r.programsInUse, &r.windowsPerProgram, r.programs);
 }
 
 void CParaCheck::CheckAnfHeizung(AnfHeizungParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 2);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckQuelle(&r.demandSetpoint.kind, 0, 0);
-    if (r.demandSetpoint.kind == 0)
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckQuelle(&r.demandSetpoint.kind, 0, QuellArt::Keine);
+    if (r.demandSetpoint.kind == QuellArt::Keine)
         RepairField(r, record::kAnfHeizungFields, &r.demandSetpoint.number);
     if (r.diffOn == 127)
         r.diffOn = 126;
-    CheckQuelle(&r.offTemp.kind, 0, 0);
-    CheckQuelle(&r.offSetpoint.kind, 0, 0);
+    CheckQuelle(&r.offTemp.kind, 0, QuellArt::Keine);
+    CheckQuelle(&r.offSetpoint.kind, 0, QuellArt::Keine);
     // The switch-off setpoint counts only with a switch-off temperature.
-    if (r.offTemp.kind != 0 && r.offSetpoint.kind == 0)
+    if (r.offTemp.kind != QuellArt::Keine && r.offSetpoint.kind == QuellArt::Keine)
         RepairField(r, record::kAnfHeizungFields, &r.offSetpoint.number);
-    if (r.offTemp.kind == 0)
+    if (r.offTemp.kind == QuellArt::Keine)
         OffAboveOn(r.diffOn, r.diffOff);
     else if (r.diffOff == 127)
         r.diffOff = 126;
@@ -66,12 +66,12 @@ void CParaCheck::CheckAnfHeizung(AnfHeizungParam& r, BYTE keepLowBit)
 void CParaCheck::CheckAnfWarmwasser(AnfWarmwasserParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 3);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckQuelle(&r.setpoint.kind, 0, 0);
-    if (r.setpoint.kind == 0)
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckQuelle(&r.setpoint.kind, 0, QuellArt::Keine);
+    if (r.setpoint.kind == QuellArt::Keine)
         RepairField(r, record::kAnfWarmwasserFields, &r.setpoint.number);
     // The external switch's fixed state is not repaired.
-    CheckQuelle(&r.externalSwitch.kind, 0, 0);
+    CheckQuelle(&r.externalSwitch.kind, 0, QuellArt::Keine);
     RepairRanges(r, record::kAnfWarmwasserFields);
     OffAboveOn(r.diffOn, r.diffOff);
     CheckZeitprogramm(0, &r.programsInUse, &r.windowsPerProgram, r.programs);
@@ -80,12 +80,12 @@ void CParaCheck::CheckAnfWarmwasser(AnfWarmwasserParam& r, BYTE keepLowBit)
 void CParaCheck::CheckLadepumpe(LadepumpeParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 4);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckQuelle(&r.sourceMin.kind, 0, 0);
-    if (r.sourceMin.kind == 0)
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckQuelle(&r.sourceMin.kind, 0, QuellArt::Keine);
+    if (r.sourceMin.kind == QuellArt::Keine)
         RepairField(r, record::kLadepumpeFields, &r.sourceMin.number);
-    CheckQuelle(&r.referenceMax.kind, 0, 0);
-    if (r.referenceMax.kind == 0)
+    CheckQuelle(&r.referenceMax.kind, 0, QuellArt::Keine);
+    if (r.referenceMax.kind == QuellArt::Keine)
         RepairField(r, record::kLadepumpeFields, &r.referenceMax.number);
     // Source above its minimum and source above the reference switch off below their switch-on difference; the
     // reference below its maximum switches off above it.
@@ -97,13 +97,13 @@ void CParaCheck::CheckLadepumpe(LadepumpeParam& r, BYTE keepLowBit)
 void CParaCheck::CheckZirkulation(ZirkulationParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 5);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kZirkulationFields);
     // The pulse modes need the hot-water temperature; its kind is taken as it stands.
-    if (r.hotWaterTemp.kind == 0)
+    if (r.hotWaterTemp.kind == QuellArt::Keine)
         r.mode = kZirkulationZeit;
-    CheckQuelle(&r.setpoint.kind, 0, 0);
-    if (r.setpoint.kind == 0)
+    CheckQuelle(&r.setpoint.kind, 0, QuellArt::Keine);
+    if (r.setpoint.kind == QuellArt::Keine)
         RepairField(r, record::kZirkulationFields, &r.setpoint.number);
     OffAboveOn(r.diffOn, r.diffOff);
     CheckZeitprogramm(0, &r.programsInUse, &r.windowsPerProgram, r.programs);

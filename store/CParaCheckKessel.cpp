@@ -11,9 +11,9 @@
 void CParaCheck::CheckMischerReg(MischerRegParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeMischerReg);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckQuelle(&r.setpoint.kind, 0, 0);
-    if (r.setpoint.kind == 0)
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckQuelle(&r.setpoint.kind, 0, QuellArt::Keine);
+    if (r.setpoint.kind == QuellArt::Keine)
         record::RepairField(r, record::kMischerRegFields, &r.setpoint.number);
     record::RepairRanges(r, record::kMischerRegFields);
 }
@@ -21,9 +21,9 @@ void CParaCheck::CheckMischerReg(MischerRegParam& r, BYTE keepLowBit)
 void CParaCheck::CheckKesselkaskade(int file, KesselkaskadeParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeKesselkaskade);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckDigitalQuelle(&r.release2.kind, keepLowBit);
-    CheckDigitalQuelle(&r.release3.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckDigitalQuelle(&r.release2, keepLowBit);
+    CheckDigitalQuelle(&r.release3, keepLowBit);
     record::RepairRanges(r, record::kKesselkaskadeFields);
     // A boiler beyond the number in use keeps what it holds.
     for (unsigned b = 0; b < r.boilerCount; ++b) {

@@ -108,12 +108,12 @@ using record::RepairRanges;
 void CParaCheck::CheckAnalogfunc(AnalogfuncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeAnalogfunc);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kAnalogfuncFields);
 
-    const AnalogRegeln& rules = kAnalogRegeln[r.unit];
-    CheckQuelle(&r.offResult.kind, 0, 0);
-    if (r.offResult.kind == 0)
+    const AnalogRegeln& rules = kAnalogRegeln[EinheitCode(r.unit)];
+    CheckQuelle(&r.offResult.kind, 0, QuellArt::Keine);
+    if (r.offResult.kind == QuellArt::Keine)
         rules.fixedResult.Apply(r.offResult.number);
     else
         rules.offset.Apply(r.offResultOffset);
@@ -121,8 +121,8 @@ void CParaCheck::CheckAnalogfunc(AnalogfuncParam& r, BYTE keepLowBit)
     r.lastVariable = 0;
     for (BYTE k = 0; k < 6; ++k) {
         AnalogfuncParam::Variable& v = r.variables[k];
-        CheckQuelle(&v.kind, 0, 0);
-        if (v.kind != 0) {
+        CheckQuelle(&v.kind, 0, QuellArt::Keine);
+        if (v.kind != QuellArt::Keine) {
             r.lastVariable = static_cast<BYTE>(k + 1);
             rules.offset.Apply(v.offset);
         } else {
@@ -138,12 +138,12 @@ void CParaCheck::CheckAnalogfunc(AnalogfuncParam& r, BYTE keepLowBit)
 void CParaCheck::CheckLogikfunc(LogikfuncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeLogikfunc);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     // The inputs in use are always the highest connected one; fixed states and inversions are not repaired.
     r.inputCount = 1;
     for (BYTE k = 0; k < 6; ++k) {
-        CheckQuelle(&r.inputs[k].kind, 0, 0);
-        if (r.inputs[k].kind != 0)
+        CheckQuelle(&r.inputs[k].kind, 0, QuellArt::Keine);
+        if (r.inputs[k].kind != QuellArt::Keine)
             r.inputCount = static_cast<BYTE>(k + 1);
     }
     RepairRanges(r, record::kLogikfuncFields);
@@ -154,12 +154,12 @@ void CParaCheck::CheckLogikfunc(LogikfuncParam& r, BYTE keepLowBit)
 void CParaCheck::CheckVergleich(VergleichParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeVergleich);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kVergleichFields);
-    CheckQuelle(&r.valueB.kind, 0, 0);
+    CheckQuelle(&r.valueB.kind, 0, QuellArt::Keine);
 
     const VergleichRegeln& rules = kVergleichRegeln[r.unit];
-    if (r.valueB.kind == 0)
+    if (r.valueB.kind == QuellArt::Keine)
         rules.fixedB.Apply(r.valueB.number);
     rules.on.Apply(r.onDifference);
     if (rules.onZeroToOne && r.onDifference == 0)
@@ -177,10 +177,10 @@ void CParaCheck::CheckFuncKontrolle(FuncKontrolleParam& r, BYTE)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeFuncKontrolle);
     // The difference control's fixed state is not repaired.
-    CheckQuelle(&r.differenceRelease.kind, 0, 0);
+    CheckQuelle(&r.differenceRelease.kind, 0, QuellArt::Keine);
     RepairRanges(r, record::kFuncKontrolleFields);
-    CheckQuelle(&r.valueB.kind, 0, 0);
-    if (r.valueB.kind == 0)
+    CheckQuelle(&r.valueB.kind, 0, QuellArt::Keine);
+    if (r.valueB.kind == QuellArt::Keine)
         RepairField(r, record::kFuncKontrolleFields, &r.valueB.number);
 }
 
@@ -189,10 +189,10 @@ void CParaCheck::CheckFuncKontrolle(FuncKontrolleParam& r, BYTE)
 void CParaCheck::CheckTimer(TimerParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeTimer);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckDigitalQuelle(&r.trigger.kind, keepLowBit);
-    CheckQuelle(&r.duty.kind, 0, 0);
-    if (r.duty.kind == 0)
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckDigitalQuelle(&r.trigger, keepLowBit);
+    CheckQuelle(&r.duty.kind, 0, QuellArt::Keine);
+    if (r.duty.kind == QuellArt::Keine)
         RepairField(r, record::kTimerFields, &r.duty.number);
     RepairRanges(r, record::kTimerFields);
 }
@@ -201,12 +201,12 @@ void CParaCheck::CheckZaehler(ZaehlerParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeZaehler);
     RepairRanges(r, record::kZaehlerFields);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     // Neither the reset input's nor the counting inputs' fixed states are repaired.
-    CheckQuelle(&r.reset.kind, 0, 0);
+    CheckQuelle(&r.reset.kind, 0, QuellArt::Keine);
     for (BYTE k = 0; k < 6; ++k) {
-        CheckQuelle(&r.inputs[k].kind, 0, 0);
-        if (r.inputs[k].kind != 0)
+        CheckQuelle(&r.inputs[k].kind, 0, QuellArt::Keine);
+        if (r.inputs[k].kind != QuellArt::Keine)
             r.inputCount = static_cast<BYTE>(k + 1);
     }
     if (r.inputCount < 1 || r.inputCount > 6)
@@ -218,10 +218,10 @@ void CParaCheck::CheckZaehler(ZaehlerParam& r, BYTE keepLowBit)
 void CParaCheck::CheckSchaltuhr(SchaltuhrParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeSchaltuhr);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     // The blocking times count only with a blocking source; its fixed state is not repaired.
-    CheckQuelle(&r.blocking.kind, 0, 0);
-    if (r.blocking.kind != 0)
+    CheckQuelle(&r.blocking.kind, 0, QuellArt::Keine);
+    if (r.blocking.kind != QuellArt::Keine)
         for (const BYTE* field : {&r.blockDays, &r.blockTime, &r.blockMinDays, &r.blockMinTime})
             RepairField(r, record::kSchaltuhrFields, field);
     RepairRanges(r, record::kSchaltuhrFields);
@@ -231,7 +231,7 @@ void CParaCheck::CheckSchaltuhr(SchaltuhrParam& r, BYTE keepLowBit)
 void CParaCheck::CheckSync(SyncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeSync);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kSyncFields);
     // All five windows, whatever the number in use; bytes the mode does not use are left alone.
     const SyncRegeln& rules = kSyncRegeln[r.mode];
@@ -248,15 +248,15 @@ void CParaCheck::CheckSync(SyncParam& r, BYTE keepLowBit)
 void CParaCheck::CheckProfil(ProfilfuncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeProfilfunc);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kProfilFields);
     // The internal clock time counts only without a clock source; start, stop and reset are not repaired.
-    CheckQuelle(&r.clock.kind, 0, 0);
-    if (r.clock.kind == 0)
+    CheckQuelle(&r.clock.kind, 0, QuellArt::Keine);
+    if (r.clock.kind == QuellArt::Keine)
         RepairField(r, record::kProfilFields, &r.clock.number);
-    const Regel& step = kProfilRegeln[r.unit];
-    CheckQuelle(&r.offValue.kind, 0, 0);
-    if (r.offValue.kind == 0)
+    const Regel& step = kProfilRegeln[EinheitCode(r.unit)];
+    CheckQuelle(&r.offValue.kind, 0, QuellArt::Keine);
+    if (r.offValue.kind == QuellArt::Keine)
         step.Apply(r.offValue.number);
     // Every step, also those beyond the number in use.
     for (BYTE& s : r.steps)
@@ -267,7 +267,7 @@ void CParaCheck::CheckWartungsfunc(int file, WartungsfuncParam& r, BYTE)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeWartungsfunc);
     // The external switch's fixed state is not repaired.
-    CheckQuelle(&r.externalSwitch.kind, 0, 0);
+    CheckQuelle(&r.externalSwitch.kind, 0, QuellArt::Keine);
     RepairRanges(r, record::kWartungsfuncFields);
     // Every reference, whatever the number in use, must name a heating-circuit controller of that file.
     CParaDaten para;

@@ -16,5 +16,5 @@ void CParaCheck::CheckMeldung(MeldungParam& r, BYTE keepLowBit)
     }
     // The inverted flags and the output flags are not repaired: decoding limits them to 0 and 1.
     for (DigitalQuelle* source : {&r.release, &r.activate, &r.cancel})
-        CheckDigitalQuelle(&source->kind, keepLowBit);
+        CheckDigitalQuelle(source, keepLowBit);
 }

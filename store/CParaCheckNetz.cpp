@@ -28,7 +28,7 @@ void CParaCheck::CheckNetzTimeouts(BYTE timeouts[8])
 void CParaCheck::CheckNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern])
 {
     for (int i = 0; i < layout::kNetzNummern; ++i)
-        CheckQuelle(&sources[i].kind, kForbidNetzEingang, 0);
+        CheckQuelle(&sources[i].kind, kForbidNetzEingang, QuellArt::Keine);
 }
 
 void CParaCheck::CheckNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern])

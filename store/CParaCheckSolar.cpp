@@ -37,8 +37,8 @@ void CheckSolarReference(int file, BYTE& value)
 template <class Record>
 void CheckConstantSource(CParaCheck& check, Record& r, std::span<const record::FieldInfo> table, Quelle& source)
 {
-    check.CheckQuelle(&source.kind, 0, 0);
-    if (source.kind == 0)
+    check.CheckQuelle(&source.kind, 0, QuellArt::Keine);
+    if (source.kind == QuellArt::Keine)
         record::RepairField(r, table, &source.number);
 }
 
@@ -52,12 +52,12 @@ using record::RepairRanges;
 void CParaCheck::CheckSolarregelung(SolarregelungParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, texts::kTypeSolarregelung);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kSolarregelungFields);
     OffBelowOn(r.diffOn, r.diffOff);
-    CheckQuelle(&r.limitTemp.kind, 0, 0);
+    CheckQuelle(&r.limitTemp.kind, 0, QuellArt::Keine);
     // The limit maximum and its hysteresis are repaired only while the limit is switched off.
-    if (r.limitTemp.kind == 0) {
+    if (r.limitTemp.kind == QuellArt::Keine) {
         RepairField(r, record::kSolarregelungFields, &r.limitMax);
         RepairField(r, record::kSolarregelungFields, &r.limitHyst);
     }
@@ -66,8 +66,8 @@ void CParaCheck::CheckSolarregelung(SolarregelungParam& r, BYTE keepLowBit)
 void CParaCheck::CheckSolarvorrang(int file, SolarvorrangParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 7);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
-    CheckQuelle(&r.radiation.kind, 0, 0);
+    CheckDigitalQuelle(&r.release, keepLowBit);
+    CheckQuelle(&r.radiation.kind, 0, QuellArt::Keine);
     RepairRanges(r, record::kSolarvorrangFields);
     if (r.timerFromPriority > r.participantCount)
         r.timerFromPriority = r.participantCount;
@@ -82,7 +82,7 @@ void CParaCheck::CheckSolarvorrang(int file, SolarvorrangParam& r, BYTE keepLowB
 void CParaCheck::CheckPidRegelung(PID_RegelungParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 8);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.absSetpoint);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.eventThreshold);
     CheckConstantSource(*this, r, record::kPidRegelungFields, r.eventSetpoint);
@@ -92,9 +92,9 @@ void CParaCheck::CheckPidRegelung(PID_RegelungParam& r, BYTE keepLowBit)
 void CParaCheck::CheckWmz(WMZParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 12);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     // With both temperatures the byte is the frost-protection share, otherwise a factor.
-    if (r.flowTemp.kind != 0 && r.returnTemp.kind != 0) {
+    if (r.flowTemp.kind != QuellArt::Keine && r.returnTemp.kind != QuellArt::Keine) {
         if (r.factor > 100)
             r.factor = 0;
     } else {
@@ -121,11 +121,11 @@ void CParaCheck::CheckWmz(WMZParam& r, BYTE keepLowBit)
 void CParaCheck::CheckStartfunc(int file, StartfuncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 16);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kStartfuncFields);
-    CheckQuelle(&r.radiation.kind, 0, 0);
+    CheckQuelle(&r.radiation.kind, 0, QuellArt::Keine);
     // In 10 W/m2 with a radiation sensor, a plain number without one.
-    if (r.activation > (r.radiation.kind != 0 ? 90 : 99))
+    if (r.activation > (r.radiation.kind != QuellArt::Keine ? 90 : 99))
         r.activation = 20;
     for (BYTE& value : r.solarControls)
         CheckSolarReference(file, value);
@@ -134,7 +134,7 @@ void CParaCheck::CheckStartfunc(int file, StartfuncParam& r, BYTE keepLowBit)
 void CParaCheck::CheckKuehlfunc(KuehlfuncParam& r, BYTE keepLowBit)
 {
     CheckFuncBezeichnung(&r.designation.group, 18);
-    CheckDigitalQuelle(&r.release.kind, keepLowBit);
+    CheckDigitalQuelle(&r.release, keepLowBit);
     RepairRanges(r, record::kKuehlfuncFields);
     CheckConstantSource(*this, r, record::kKuehlfuncFields, r.referenceMax);
     OffBelowOn(r.diffOn, r.diffOff);

@@ -224,10 +224,11 @@ bool CParaDaten::RemoveFuncFromLogging(int file, BYTE slot)
     LoggingListen r;
     if (!GetFuncEntry(file, slot, deleted) || !GetLoggingListen(file, r))
         return false;
-    // Any output variable of the function: kind number + 3. A slot without a number names no source.
-    const int kind = deleted.number < layout::kFuncSlots ? deleted.number + 3 : -1;
-    ForEachLoggingSource(r, [kind](Quelle& q) {
-        if (q.kind == kind)
+    // Any output variable of the function. A slot without a number names no source.
+    const bool numbered = deleted.number < layout::kFuncSlots;
+    const QuellArt kind = numbered ? FunktionsQuelle(deleted.number) : QuellArt::Keine;
+    ForEachLoggingSource(r, [numbered, kind](Quelle& q) {
+        if (numbered && q.kind == kind)
             q = Quelle{};
     });
     return SetLoggingListen(file, r);
@@ -282,7 +283,7 @@ bool CParaDaten::RemoveMeldungFromLogging(int file, BYTE slot)
     if (!GetLoggingListen(file, r))
         return false;
     ForEachLoggingSource(r, [slot](Quelle& q) {
-        if (q.kind == 98 && q.number == slot)
+        if (q.kind == QuellArt::Meldung && q.number == slot)
             q = Quelle{};
     });
     return SetLoggingListen(file, r);

@@ -134,9 +134,9 @@ AnfHeizungParam DefaultAnfHeizung()
     r.demandTemp = Eingang(7);
     r.diffOn = 10;   // 1.0 K
     r.diffOff = 90;  // 9.0 K
-    r.demandSetpoint = Quelle{16, 1};  // output variable 1 of function number 13
+    r.demandSetpoint = Quelle{FunktionsQuelle(13), 1};  // output variable 1 of function number 13
     r.offTemp = Eingang(6);
-    r.offSetpoint = Quelle{16, 1};
+    r.offSetpoint = Quelle{FunktionsQuelle(13), 1};
     r.outputs[4] = 1;
     return r;
 }
@@ -189,7 +189,7 @@ ZirkulationParam DefaultZirkulation()
     r.returnTemp = Eingang(1);
     r.hotWaterTemp = Eingang(1);
     r.setpoint = Fest(50);
-    r.storeTemp = Quelle{0, 1};
+    r.storeTemp = Quelle{QuellArt::Keine, 1};
     LeereProgramme(r.programs, 50);
     return r;
 }

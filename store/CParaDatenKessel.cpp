@@ -90,7 +90,7 @@ MischerRegParam DefaultMischerReg()
 KesselkaskadeParam DefaultKesselkaskade()
 {
     KesselkaskadeParam r{};
-    r.release = DigitalQuelle{1, 0, 1};  // input 1
+    r.release = DigitalQuelle{QuellArt::Eingang, 0, 1};  // input 1
     r.release2 = kFreigabeEin;
     r.release3 = kFreigabeEin;
     r.participantCount = 2;

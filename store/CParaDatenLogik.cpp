@@ -140,7 +140,7 @@ AnalogfuncParam DefaultAnalogfunc()
     r.release = kFreigabeEin;
     r.variableCount = 1;
     r.function = kAnalogMax;
-    r.unit = kEinheitTemperatur;
+    r.unit = Einheit::Temperatur;
     return r;
 }
 
@@ -160,7 +160,7 @@ VergleichParam DefaultVergleich()
     r.onDifference = 50;  // 5.0 K
     r.valueA = Eingang(9);
     r.valueB = Fest(60);
-    r.unit = kEinheitTemperatur;
+    r.unit = EinheitCode(Einheit::Temperatur);
     return r;
 }
 
@@ -220,8 +220,8 @@ ProfilfuncParam DefaultProfilfunc()
     ProfilfuncParam r{};
     r.release = kFreigabeEin;
     r.stepCount = 2;
-    r.unit = kEinheitTemperatur;
-    r.clock = DigitalQuelle{0, 0, 60};  // the internal clock, 60 s
+    r.unit = Einheit::Temperatur;
+    r.clock = DigitalQuelle{QuellArt::Keine, 0, 60};  // the internal clock, 60 s
     return r;
 }
 

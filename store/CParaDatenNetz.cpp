@@ -45,7 +45,7 @@ bool GetSources(CEepromFile* f, UINT address, Quelle sources[layout::kNetzNummer
     if (!ReadRecord(f, address, sizeof b, b))
         return false;
     for (int i = 0; i < layout::kNetzNummern; ++i)
-        sources[i] = {b[2 * i], b[2 * i + 1]};
+        sources[i] = {static_cast<QuellArt>(b[2 * i]), b[2 * i + 1]};
     return true;
 }
 
@@ -53,7 +53,7 @@ bool SetSources(CEepromFile* f, UINT address, const Quelle sources[layout::kNetz
 {
     BYTE b[kNetzRecordSize];
     for (int i = 0; i < layout::kNetzNummern; ++i) {
-        b[2 * i] = sources[i].kind;
+        b[2 * i] = static_cast<BYTE>(sources[i].kind);
         b[2 * i + 1] = sources[i].number;
     }
     return WriteRecord(f, address, sizeof b, b, sizeof b);

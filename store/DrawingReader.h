@@ -28,7 +28,7 @@ public:
     // When the object has the pin: kind and number of the source that the pin's first partner stands for; a pin
     // without partner sets kind 0 and keeps number, so a fixed value stored in the record survives. A missing
     // object or pin leaves both as they are. The reader that knows no drawing leaves both.
-    virtual void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number);
+    virtual void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number);
     // The outputs 1..16 that the pin drives among up to 20 partners (a mixer output counts as its first output):
     // flags[n - 1] = 1 for each output n, every other flag 0. The reader that knows no drawing gives all 0.
     virtual void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]);

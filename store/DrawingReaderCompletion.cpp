@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-void DrawingReader::GetPinQuelle(int, BYTE, BYTE&, BYTE&)
+void DrawingReader::GetPinQuelle(int, BYTE, QuellArt&, BYTE&)
 {
 }
 
@@ -20,7 +20,10 @@ void DrawingReader::Complete(int objectId, std::span<const PinCompletion> pins, 
 {
     for (const PinCompletion& p : pins) {
         if (p.kind == PinCompletion::Source) {
-            GetPinQuelle(objectId, p.pin, fields[p.a], fields[p.b]);
+            // The decoded record holds the kind's byte at p.a; the reader answers in kinds.
+            QuellArt kind = static_cast<QuellArt>(fields[p.a]);
+            GetPinQuelle(objectId, p.pin, kind, fields[p.b]);
+            fields[p.a] = static_cast<BYTE>(kind);
             continue;
         }
         BYTE flags[16] = {};

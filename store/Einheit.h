@@ -12,30 +12,46 @@
 #include <iterator>
 #include <span>
 
-enum Einheit : BYTE {
-    kEinheitOhne = 0,            // "Senza Dim."
-    kEinheitTemperatur = 1,      // "Temperat."
-    kEinheitStrahlung = 2,       // "Irrad.Sol."
-    kEinheitZeit = 3,            // "Tempo"
-    kEinheitImpulse = 4,         // "Num.Imp"
-    kEinheitKwh = 5,             // "Qt Cal KWH"
-    kEinheitMwh = 6,             // "Qt Cal MWH"
-    kEinheitLeistung = 7,        // "Prestaz."
-    kEinheitDurchfluss = 8,      // "Flusso"
-    kEinheitWind = 9,            // "Velo.Vento"
-    kEinheitFeuchte = 10,        // "Umidita"
-    kEinheitDruck = 11,          // "Pressione"
+// The unit code a record stores. The records of the analog and the profile function hold it as this type; a form
+// or the documentation that reads the comparison's wider field turns its code into one with EinheitOf.
+enum class Einheit : BYTE {
+    Ohne = 0,         // "Senza Dim."
+    Temperatur = 1,   // "Temperat."
+    Strahlung = 2,    // "Irrad.Sol."
+    Zeit = 3,         // "Tempo"
+    Impulse = 4,      // "Num.Imp"
+    Kwh = 5,          // "Qt Cal KWH"
+    Mwh = 6,          // "Qt Cal MWH"
+    Leistung = 7,     // "Prestaz."
+    Durchfluss = 8,   // "Flusso"
+    Wind = 9,         // "Velo.Vento"
+    Feuchte = 10,     // "Umidita"
+    Druck = 11,       // "Pressione"
 };
-static_assert(kEinheitOhne == 0 && kEinheitTemperatur == 1 && kEinheitStrahlung == 2 && kEinheitLeistung == 7 &&
-              kEinheitFeuchte == 10 && kEinheitDruck == 11);
+static_assert(static_cast<BYTE>(Einheit::Temperatur) == 1 && static_cast<BYTE>(Einheit::Leistung) == 7 &&
+              static_cast<BYTE>(Einheit::Druck) == 11);
+
+// The code a record stores for unit u.
+constexpr BYTE EinheitCode(Einheit u)
+{
+    return static_cast<BYTE>(u);
+}
+// The unit a stored code names (a field read through record::ReadField).
+constexpr Einheit EinheitOf(long code)
+{
+    return static_cast<Einheit>(code);
+}
 
 namespace record {
 
 // The units in code order; the analog function, the profile function and the comparison offer the first 3, 8 and
 // 12.
-inline constexpr BYTE kEinheitCodes[] = {kEinheitOhne,  kEinheitTemperatur, kEinheitStrahlung, kEinheitZeit,
-                                         kEinheitImpulse, kEinheitKwh,     kEinheitMwh,       kEinheitLeistung,
-                                         kEinheitDurchfluss, kEinheitWind, kEinheitFeuchte,   kEinheitDruck};
+inline constexpr BYTE kEinheitCodes[] = {
+    EinheitCode(Einheit::Ohne),     EinheitCode(Einheit::Temperatur), EinheitCode(Einheit::Strahlung),
+    EinheitCode(Einheit::Zeit),     EinheitCode(Einheit::Impulse),    EinheitCode(Einheit::Kwh),
+    EinheitCode(Einheit::Mwh),      EinheitCode(Einheit::Leistung),   EinheitCode(Einheit::Durchfluss),
+    EinheitCode(Einheit::Wind),     EinheitCode(Einheit::Feuchte),    EinheitCode(Einheit::Druck),
+};
 
 // The unit of each code, in code order: the text the forms show after a value in it and the pattern the
 // documentation writes a whole value in it with.
@@ -50,18 +66,24 @@ inline constexpr Unit kEinheitUnits[] = {
 static_assert(std::size(kEinheitUnits) == std::size(kEinheitCodes) &&
               std::size(ui::kQuantityUnits) == std::size(kEinheitCodes));
 
-// The unit of a difference of two values in the unit of code: kelvins for temperatures, else the unit itself.
-constexpr const Unit& EinheitDifferenceUnit(long code)
+// The unit of a value in unit u.
+constexpr const Unit& EinheitUnit(Einheit u)
 {
-    return code == kEinheitTemperatur ? unit::kKelvin : kEinheitUnits[code];
+    return kEinheitUnits[EinheitCode(u)];
+}
+
+// The unit of a difference of two values in unit u: kelvins for temperatures, else the unit itself.
+constexpr const Unit& EinheitDifferenceUnit(Einheit u)
+{
+    return u == Einheit::Temperatur ? unit::kKelvin : EinheitUnit(u);
 }
 
 // The unit field of a record that offers the first n units: codes and words of the one list; outside it becomes a
 // temperature.
 constexpr FieldInfo UnitList(FieldRef f, std::size_t n)
 {
-    return Listed(f, std::span(kEinheitCodes).first(n), std::span(ui::kQuantities).first(n), kEinheitTemperatur,
-                  Repair::Range);
+    return Listed(f, std::span(kEinheitCodes).first(n), std::span(ui::kQuantities).first(n),
+                  EinheitCode(Einheit::Temperatur), Repair::Range);
 }
 
 }  // namespace record

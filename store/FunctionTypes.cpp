@@ -320,7 +320,7 @@ void CountLogicInputs(BYTE* fields)
     std::memcpy(&r, fields, sizeof r);
     r.inputCount = 1;
     for (BYTE k = 0; k < 6; ++k)
-        if (r.inputs[k].kind != 0)
+        if (r.inputs[k].kind != QuellArt::Keine)
             r.inputCount = static_cast<BYTE>(k + 1);
     std::memcpy(fields, &r, sizeof r);
 }

@@ -16,7 +16,7 @@ struct ProfilfuncParam {
     BYTE number = 0;          // 3: the function's own number
     DigitalQuelle release;    // 4..6: "RILASCIO PROFILO"
     BYTE stepCount = 0;       // 7: steps in use 2..64
-    BYTE unit = 0;            // 8: "GR.FUNZ.", Einheit 0..7 (7 bits stored)
+    Einheit unit = Einheit::Ohne;  // 8: "GR.FUNZ.", the first 8 units (7 bits stored)
     BYTE repeat = 0;          // 9: "ciciclo" 1 the profile repeats
     DigitalQuelle start;      // 10..12: "START PROFILO"
     DigitalQuelle stop;       // 13..15: "STOP PROFILO"

@@ -5,28 +5,18 @@
 #include "platform/Types.h"
 #include "store/ImageLayout.h"
 #include "store/NetzEingang.h"
-
-// The kind byte of a Quelle. A function's output variables are kind kQuelleErsteFunktion + its number.
-enum QuellArt : BYTE {
-    kQuelleEingang = 1,
-    kQuelleAusgang = 2,
-    kQuelleErsteFunktion = 3,
-    kQuelleNetzStatus = 96,
-    kQuelleSensorStatus = 97,
-    kQuelleMeldung = 98,
-    kQuelleNetzEingang = 99,
-};
+#include "store/Quelle.h"
 
 // A kind whose sources are numbered 1 to `highest`.
 struct QuellGruppe {
-    BYTE kind;
+    QuellArt kind;
     int highest;
 };
-inline constexpr QuellGruppe kEingangQuellen{kQuelleEingang, layout::kEingaenge};
+inline constexpr QuellGruppe kEingangQuellen{QuellArt::Eingang, layout::kEingaenge};
 // The sensor status of each input, and one past them the status of all sensors.
-inline constexpr QuellGruppe kSensorStatusQuellen{kQuelleSensorStatus, layout::kEingaenge + 1};
+inline constexpr QuellGruppe kSensorStatusQuellen{QuellArt::SensorStatus, layout::kEingaenge + 1};
 // Only the outputs with the full record switch; the analog outputs are no source.
-inline constexpr QuellGruppe kAusgangQuellen{kQuelleAusgang, layout::kDigitalAusgaenge};
-inline constexpr QuellGruppe kMeldungQuellen{kQuelleMeldung, layout::kMeldungSlots};
-inline constexpr QuellGruppe kNetzEingangQuellen{kQuelleNetzEingang, kLastNetworkNumber};
-inline constexpr QuellGruppe kNetzStatusQuellen{kQuelleNetzStatus, kAllNetworkInputs};
+inline constexpr QuellGruppe kAusgangQuellen{QuellArt::Ausgang, layout::kDigitalAusgaenge};
+inline constexpr QuellGruppe kMeldungQuellen{QuellArt::Meldung, layout::kMeldungSlots};
+inline constexpr QuellGruppe kNetzEingangQuellen{QuellArt::NetzEingang, kLastNetworkNumber};
+inline constexpr QuellGruppe kNetzStatusQuellen{QuellArt::NetzStatus, kAllNetworkInputs};

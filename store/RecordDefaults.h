@@ -11,14 +11,14 @@
 namespace record::defaults {
 
 // A release fixed on.
-inline constexpr DigitalQuelle kFreigabeEin{0, 0, 1};
+inline constexpr DigitalQuelle kFreigabeEin{QuellArt::Keine, 0, 1};
 constexpr Quelle Eingang(BYTE n)
 {
-    return Quelle{1, n};
+    return Quelle{QuellArt::Eingang, n};
 }
 constexpr Quelle Fest(BYTE value)
 {
-    return Quelle{0, value};
+    return Quelle{QuellArt::Keine, value};
 }
 
 // Every program on no day, all windows from 00:00 to 00:00 with the given setpoint.

@@ -27,6 +27,7 @@
 #include "store/Bezeichnung.h"
 #include "store/FunctionTypes.h"
 #include "store/ImageLayout.h"
+#include "store/NetzEingang.h"
 #include "store/Quelle.h"
 #include "texttables/FunktionsListe.h"
 
@@ -43,7 +44,6 @@ struct AusgangParam;
 struct EingangParam;
 struct FuncViewEntry;
 struct MeldungParam;
-struct NetzEingang;
 struct ObjektInfo;
 
 // The texts of one network variable as the label refresh and the translation put them into a network object: its title (as sent, and
@@ -117,22 +117,22 @@ public:
 
     // "Utente", "Entrata", "Uscita", "St.Rete", "St.Sonda", "Messag.", "Rete", or for kinds 3 to 46 the designation
     // of the function numbered kind - 3 ("------------" when no slot holds it); "" for any other kind.
-    CString GetQuelleKurzText(int file, BYTE kind) const;
+    CString GetQuelleKurzText(int file, QuellArt kind) const;
     // Name of the variable a source delivers; "------------" for a kind it cannot name, "--------" for an output
     // variable of a function that does not exist.
-    CString GetQuelleVariableText(int file, BYTE kind, BYTE number) const;
+    CString GetQuelleVariableText(int file, QuellArt kind, BYTE number) const;
     // One-line text of a source: "non usato", "<kind> <n> - <variable>" for inputs, outputs, sensor status and
     // messages, "<kind> - <n>: <variable>" for the others.
     CString GetQuelleLangText(int file, const Quelle& source) const;
     // The source label, number label and variable text of one input variable of a function form, from working
     // file 2. With kind 0 the variable text is "non usato" when noFixedState is set and empty otherwise.
-    void GetQuelleTexte(BYTE kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
+    void GetQuelleTexte(QuellArt kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
                         CString& variableText) const;
     // GetQuelleTexte, and the mode label with the mode combo box. Kind 0 with noFixedState: an empty mode label
     // and a disabled combo box. Kind 0 without: "Stato:", items "OFF" and "ON", "ON" selected when fixedState is
     // not 0. Other kinds: "Modo:", items "normale" and "inverso", item mode selected. The combo box is emptied
     // before it is filled (which sends no notification) and never enabled here.
-    void FillQuelleCtrls(BYTE kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
+    void FillQuelleCtrls(QuellArt kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
                          CString& variableText, CString& modeLabel, BYTE mode, CComboBox& modeCombo,
                          BYTE fixedState) const;
 
@@ -245,7 +245,7 @@ public:
     // One digital input pin's label: its display text, then " (inv.)" when a source is connected inverted, or
     // " (OFF)" when none is connected, the pin has a fixed value (noFixedValue 0) and that value is 0. Appended
     // without comparison; false, nothing appended, for a label id of 0 or less.
-    bool SetPinLabel(DrawingCommands& channel, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue,
+    bool SetPinLabel(DrawingCommands& channel, QuellArt sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue,
                      const CString& kind, const CString& pin, int labelId) const;
     // The tables of texts that the label refresh and the translation both take from working file 2, each record
     // repaired first: GetEingangText of inputs 1 to 16 (input n at n - 1); the texts of network inputs 1 to 32 by
@@ -253,11 +253,11 @@ public:
     // controller's own node ([0] unused).
     void GetEingangTexte(CParaDaten& para, CParaCheck& check, CString texts[16]) const;
     void GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
-                             NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
+                             NetzTextEintrag entries[kLastNetworkNumber + 1]) const;
     void GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
-                             NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const;
+                             NetzTextEintrag entries[kLastNetworkNumber + 1]) const;
     // The mark of SetPinLabel, appended to label.
-    static void AppendPinSuffix(CString& label, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue);
+    static void AppendPinSuffix(CString& label, QuellArt sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue);
 
     // The functions a participant field may name, by the kind of list (the function-type catalog's).
     using TeilnehmerListe = functypes::ParticipantList;

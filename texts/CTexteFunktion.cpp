@@ -100,7 +100,7 @@ bool CTexte::SetFunktionPinLabels(DrawingCommands& channel, CZeichnung& drawing,
             continue;
         // A label drawn without its connector still names the pin it stands for.
         const CString name = pin.name.IsEmpty() ? CString(PinName(kind, p.pin)) : pin.name;
-        queued |= SetPinLabel(channel, At(record, p.field), functypes::ShowsNoFixedValue(p, record) ? 1 : 0,
+        queued |= SetPinLabel(channel, static_cast<QuellArt>(At(record, p.field)), functypes::ShowsNoFixedValue(p, record) ? 1 : 0,
                               At(record, p.field + 1u), At(record, p.field + 2u), kind, name, pin.labelId);
     }
     return queued;

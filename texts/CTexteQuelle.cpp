@@ -11,29 +11,13 @@
 
 namespace {
 
-// Source kinds as a record stores them.
-enum QuellenArt : BYTE {
-    kQuelleKeine = 0,      // a user value, or not connected
-    kQuelleEingang = 1,
-    kQuelleAusgang = 2,
-    kQuelleFunktion0 = 3,  // 3 to 46: output variable of the function numbered kind - 3
-    kQuelleFunktion43 = 46,
-    kQuelleNetzStatus = 96,
-    kQuelleSensorStatus = 97,
-    kQuelleMeldung = 98,
-    kQuelleNetzEingang = 99,
-};
-static_assert(kQuelleFunktion43 - kQuelleFunktion0 == 43 && kQuelleNetzEingang == 99);
-
 constexpr BYTE kAlleSensoren = 17;  // sensor status of all sensors at once
 
-bool IsFunktion(BYTE kind) { return kind >= kQuelleFunktion0 && kind <= kQuelleFunktion43; }
-
-// The slot holding function number kind - 3; 0 when none does.
-BYTE FunktionsSlot(int file, BYTE kind)
+// The slot holding the function a function kind names; 0 when none does.
+BYTE FunktionsSlot(int file, QuellArt kind)
 {
     CParaDaten para;
-    return para.FindFuncByNumber(file, static_cast<BYTE>(kind - kQuelleFunktion0));
+    return para.FindFuncByNumber(file, static_cast<BYTE>(FunktionsNummer(kind)));
 }
 
 // A designation followed by a record's digit, unless there is no designation to number.
@@ -82,54 +66,54 @@ CString CTexte::MeldungVariableText(int file, BYTE slot) const
     return text;
 }
 
-CString CTexte::GetQuelleKurzText(int file, BYTE kind) const
+CString CTexte::GetQuelleKurzText(int file, QuellArt kind) const
 {
     switch (kind) {
-    case kQuelleKeine:
+    case QuellArt::Keine:
         return ui::kSourceUser;
-    case kQuelleEingang:
+    case QuellArt::Eingang:
         return ui::kSourceInput;
-    case kQuelleAusgang:
+    case QuellArt::Ausgang:
         return ui::kSourceOutput;
-    case kQuelleNetzStatus:
+    case QuellArt::NetzStatus:
         return ui::kSourceNetworkStatus;
-    case kQuelleSensorStatus:
+    case QuellArt::SensorStatus:
         return ui::kSourceSensorStatus;
-    case kQuelleMeldung:
+    case QuellArt::Meldung:
         return ui::kSourceMessage;
-    case kQuelleNetzEingang:
+    case QuellArt::NetzEingang:
         return ui::kSourceNetworkInput;
     default:
         break;
     }
-    if (!IsFunktion(kind))
+    if (!IsFunktionsQuelle(kind))
         return CString();
     // A source naming a function that no slot holds shows as a function without designation.
     const BYTE slot = FunktionsSlot(file, kind);
     return slot ? GetFunktionsName(file, slot) : CString(ui::kNoDesignation);
 }
 
-CString CTexte::GetQuelleVariableText(int file, BYTE kind, BYTE number) const
+CString CTexte::GetQuelleVariableText(int file, QuellArt kind, BYTE number) const
 {
     switch (kind) {
-    case kQuelleKeine:
+    case QuellArt::Keine:
         return ui::kNotUsed;
-    case kQuelleEingang:
+    case QuellArt::Eingang:
         return EingangVariableText(file, number);
-    case kQuelleSensorStatus:
+    case QuellArt::SensorStatus:
         return number == kAlleSensoren ? CString(ui::kAllSensors) : EingangVariableText(file, number);
-    case kQuelleAusgang:
+    case QuellArt::Ausgang:
         return AusgangVariableText(file, number);
-    case kQuelleMeldung:
+    case QuellArt::Meldung:
         return MeldungVariableText(file, number);
-    case kQuelleNetzStatus:
+    case QuellArt::NetzStatus:
         return GetNetzStatusText(number);
-    case kQuelleNetzEingang:
+    case QuellArt::NetzEingang:
         return GetNetzNrLangText(number);
     default:
         break;
     }
-    if (IsFunktion(kind)) {
+    if (IsFunktionsQuelle(kind)) {
         // With no slot there is no type, and type 0 has no output variables.
         FuncEntry entry;
         CParaDaten para;
@@ -143,16 +127,16 @@ CString CTexte::GetQuelleVariableText(int file, BYTE kind, BYTE number) const
 
 CString CTexte::GetQuelleLangText(int file, const Quelle& source) const
 {
-    if (source.kind == kQuelleKeine)
+    if (source.kind == QuellArt::Keine)
         return ui::kNotUsed;
     const CString kindText = GetQuelleKurzText(file, source.kind);
     const CString variable = GetQuelleVariableText(file, source.kind, source.number);
     CString text;
     switch (source.kind) {
-    case kQuelleEingang:
-    case kQuelleAusgang:
-    case kQuelleSensorStatus:
-    case kQuelleMeldung:
+    case QuellArt::Eingang:
+    case QuellArt::Ausgang:
+    case QuellArt::SensorStatus:
+    case QuellArt::Meldung:
         text.Format("%s %d - %s", kindText.GetString(), source.number, variable.GetString());
         break;
     default:
@@ -162,27 +146,27 @@ CString CTexte::GetQuelleLangText(int file, const Quelle& source) const
     return text;
 }
 
-void CTexte::GetQuelleTexte(BYTE kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
+void CTexte::GetQuelleTexte(QuellArt kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
                             CString& variableText) const
 {
-    if (kind == kQuelleKeine) {
+    if (kind == QuellArt::Keine) {
         sourceLabel = ui::kSourceUser;
         numberLabel.Empty();
         variableText = noFixedState ? CString(ui::kNotUsed) : CString();
         return;
     }
     switch (kind) {
-    case kQuelleEingang:
-    case kQuelleAusgang:
-    case kQuelleNetzStatus:
-    case kQuelleSensorStatus:
-    case kQuelleMeldung:
-    case kQuelleNetzEingang:
+    case QuellArt::Eingang:
+    case QuellArt::Ausgang:
+    case QuellArt::NetzStatus:
+    case QuellArt::SensorStatus:
+    case QuellArt::Meldung:
+    case QuellArt::NetzEingang:
         sourceLabel = GetQuelleKurzText(CParaDaten::kWorkFile, kind);
         break;
     default: {
-        // Every other kind is taken as a function output; a kind beyond 46 names no function there can be.
-        const BYTE slot = IsFunktion(kind) ? FunktionsSlot(CParaDaten::kWorkFile, kind) : 0;
+        // Every other kind is taken as a function output; a kind beyond the last function names no function there can be.
+        const BYTE slot = IsFunktionsQuelle(kind) ? FunktionsSlot(CParaDaten::kWorkFile, kind) : 0;
         sourceLabel = slot ? GetFunktionsName(CParaDaten::kWorkFile, slot) : CString(ui::kNoDesignation);
         break;
     }
@@ -191,19 +175,19 @@ void CTexte::GetQuelleTexte(BYTE kind, BYTE number, BYTE noFixedState, CString& 
     variableText = GetQuelleVariableText(CParaDaten::kWorkFile, kind, number);
 }
 
-void CTexte::FillQuelleCtrls(BYTE kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
+void CTexte::FillQuelleCtrls(QuellArt kind, BYTE number, BYTE noFixedState, CString& sourceLabel, CString& numberLabel,
                              CString& variableText, CString& modeLabel, BYTE mode, CComboBox& modeCombo,
                              BYTE fixedState) const
 {
     GetQuelleTexte(kind, number, noFixedState, sourceLabel, numberLabel, variableText);
-    if (kind == kQuelleKeine && noFixedState) {
+    if (kind == QuellArt::Keine && noFixedState) {
         modeLabel.Empty();
         modeCombo.EnableWindow(FALSE);
         return;
     }
     // Items go to fixed positions, so the index is the stored value whatever the box's sort style.
     modeCombo.ResetContent();
-    if (kind == kQuelleKeine) {
+    if (kind == QuellArt::Keine) {
         modeLabel = ui::kModeFixedState;
         modeCombo.InsertString(0, ui::kFixedOff);
         modeCombo.InsertString(1, ui::kFixedOn);

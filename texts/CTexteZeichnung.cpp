@@ -334,7 +334,7 @@ void Titel(NetzTextEintrag& e, const CString& titel)
 }  // namespace
 
 void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
-                                 NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
+                                 NetzTextEintrag entries[kLastNetworkNumber + 1]) const
 {
     NetzEingang digital[layout::kNetzNummern] = {};
     NetzEingang analog[layout::kNetzNummern] = {};
@@ -355,7 +355,7 @@ void CTexte::GetNetzEingangTexte(CParaDaten& para, CParaCheck& check,
 }
 
 void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
-                                 NetzTextEintrag entries[2 * layout::kNetzNummern + 1]) const
+                                 NetzTextEintrag entries[kLastNetworkNumber + 1]) const
 {
     NetzwerkParam netz;
     para.GetNetzwerk(CParaDaten::kWorkFile, netz);
@@ -368,7 +368,7 @@ void CTexte::GetNetzAusgangTexte(CParaDaten& para, CParaCheck& check,
     }
 }
 
-bool CTexte::SetPinLabel(DrawingCommands& channel, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue,
+bool CTexte::SetPinLabel(DrawingCommands& channel, QuellArt sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue,
                          const CString& kind, const CString& pin, int labelId) const
 {
     CString label = GetPinText(kind, pin);
@@ -376,9 +376,9 @@ bool CTexte::SetPinLabel(DrawingCommands& channel, BYTE sourceKind, BYTE noFixed
     return Senden(channel, labelId, label);
 }
 
-void CTexte::AppendPinSuffix(CString& label, BYTE sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue)
+void CTexte::AppendPinSuffix(CString& label, QuellArt sourceKind, BYTE noFixedValue, BYTE inverted, BYTE fixedValue)
 {
-    if (sourceKind != 0) {
+    if (sourceKind != QuellArt::Keine) {
         if (inverted != 0)
             label += ui::kPinSuffixInverted;
     } else if (fixedValue == 0 && noFixedValue == 0) {

@@ -122,11 +122,11 @@ void CTranslate::FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, 
         }
     }
 
-    NetzTextEintrag inputs[2 * layout::kNetzNummern + 1];
-    NetzTextEintrag outputs[2 * layout::kNetzNummern + 1];
+    NetzTextEintrag inputs[kLastNetworkNumber + 1];
+    NetzTextEintrag outputs[kLastNetworkNumber + 1];
     texte.GetNetzEingangTexte(para, check, inputs);
     texte.GetNetzAusgangTexte(para, check, outputs);
-    for (int n = 1; n <= 2 * layout::kNetzNummern; ++n) {
+    for (int n = 1; n <= kLastNetworkNumber; ++n) {
         tables.netInputs[n - 1] = {inputs[n].titel, inputs[n].kurzText, inputs[n].knoten, inputs[n].knotenAusgang};
         tables.netOutputs[n - 1] = {"", outputs[n].kurzText, outputs[n].knoten, outputs[n].knotenAusgang};
     }
@@ -185,7 +185,7 @@ bool CTranslate::ReadNumbers(TranslateFile& file, int count, std::vector<int>& v
     return true;
 }
 
-void CTranslate::AppendSuffix(CString& label, BYTE sourceKind, BYTE suppressOff, BYTE inverted, BYTE fixedValue)
+void CTranslate::AppendSuffix(CString& label, QuellArt sourceKind, BYTE suppressOff, BYTE inverted, BYTE fixedValue)
 {
     // The same marks as the label refresh writes.
     CTexte::AppendPinSuffix(label, sourceKind, suppressOff, inverted, fixedValue);

@@ -23,6 +23,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "store/ImageLayout.h"
+#include "store/NetzEingang.h"
+#include "store/Quelle.h"
 
 #include <string>
 #include <vector>
@@ -89,7 +91,7 @@ public:
 
     // The mark of a digital input pin's label: " (inv.)" for a connected, inverted source; " (OFF)" for no source
     // with fixed value 0 unless suppressOff; nothing otherwise.
-    static void AppendSuffix(CString& label, BYTE sourceKind, BYTE suppressOff, BYTE inverted, BYTE fixedValue);
+    static void AppendSuffix(CString& label, QuellArt sourceKind, BYTE suppressOff, BYTE inverted, BYTE fixedValue);
 
     // Queues one "settext" command; nothing for an id of 0 or below, which names no text object.
     static void Queue(DrawingCommands& channel, int textId, const CString& text);
@@ -109,11 +111,11 @@ public:
     // "Signal_Übergabe" and "Signal_Übernahme": the header's kind name chooses the title.
     void TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header);
     void TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                  const TranslateNetzText netInputs[2 * layout::kNetzNummern]);
+                                  const TranslateNetzText netInputs[kLastNetworkNumber]);
     void TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                 const TranslateNetzText netInputs[2 * layout::kNetzNummern]);
+                                 const TranslateNetzText netInputs[kLastNetworkNumber]);
     void TranslateNetzwerkausgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                  const TranslateNetzText netOutputs[2 * layout::kNetzNummern]);
+                                  const TranslateNetzText netOutputs[kLastNetworkNumber]);
     void TranslateMeldung(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, CParaDaten& para,
                           CParaCheck& check, CTexte& texte);
 
@@ -131,8 +133,8 @@ private:
     struct Tables {
         CString inputs[16];             // designation texts of inputs 1 to 16
         CString outputs[14];            // designation texts of outputs 1 to 14 (a mixer's second output copies)
-        TranslateNetzText netInputs[2 * layout::kNetzNummern];
-        TranslateNetzText netOutputs[2 * layout::kNetzNummern];
+        TranslateNetzText netInputs[kLastNetworkNumber];
+        TranslateNetzText netOutputs[kLastNetworkNumber];
     };
     // The four tables of the working copy.
     static void FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, Tables& tables);
@@ -140,6 +142,6 @@ private:
     void Dispatch(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, const Tables& tables,
                   CParaDaten& para, CParaCheck& check, CTexte& texte);
     void TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                           const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle,
+                           const TranslateNetzText table[kLastNetworkNumber], const char* unassignedTitle,
                            bool fixedTitle);
 };

@@ -112,13 +112,13 @@ void CTranslate::TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& 
 }
 
 void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                   const TranslateNetzText table[2 * layout::kNetzNummern], const char* unassignedTitle,
+                                   const TranslateNetzText table[kLastNetworkNumber], const char* unassignedTitle,
                                    bool fixedTitle)
 {
     // number, "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"
     std::vector<int> v;
     if (!ReadNumbers(file, 8, v)) return;
-    const bool assigned = v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern;
+    const bool assigned = v[0] >= 1 && v[0] <= kLastNetworkNumber;
     const TranslateNetzText* entry = assigned ? &table[v[0] - 1] : nullptr;
     Queue(channel, v[2], entry && !fixedTitle ? entry->title : CString(unassignedTitle));
     Queue(channel, v[3], T::kLetterNetwork);
@@ -131,19 +131,19 @@ void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel
 }
 
 void CTranslate::TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netInputs[2 * layout::kNetzNummern])
+                                          const TranslateNetzText netInputs[kLastNetworkNumber])
 {
     TranslateNetzwerk(file, channel, header, netInputs, ui::kNetworkInputTitle, false);
 }
 
 void CTranslate::TranslateNetzwerkausgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                          const TranslateNetzText netOutputs[2 * layout::kNetzNummern])
+                                          const TranslateNetzText netOutputs[kLastNetworkNumber])
 {
     TranslateNetzwerk(file, channel, header, netOutputs, T::kNetworkOutputTitle, true);
 }
 
 void CTranslate::TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
-                                         const TranslateNetzText netInputs[2 * layout::kNetzNummern])
+                                         const TranslateNetzText netInputs[kLastNetworkNumber])
 {
     std::vector<int> v;  // number (33 all network inputs), "Index", "Type", "TypeZeichen"
     if (!ReadNumbers(file, 4, v)) return;
@@ -152,7 +152,7 @@ void CTranslate::TranslateNetzwerkstatus(TranslateFile& file, DrawingCommands& c
     Queue(channel, v[3], T::kLetterNetwork);
     QueueUnassignedNumber(channel, v[1], assigned);
     CString designation = ui::kNotUsedShort;
-    if (v[0] >= 1 && v[0] <= 2 * layout::kNetzNummern)
+    if (v[0] >= 1 && v[0] <= kLastNetworkNumber)
         designation = netInputs[v[0] - 1].numberText;
     else if (v[0] == kAllNetworkInputs)
         designation = ui::kNetworkAllInputs;

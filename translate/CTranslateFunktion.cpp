@@ -160,7 +160,7 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
             if (!hasRecord) break;
             CString label = texte.GetPinText(header.kind, name);
             const int f = input->field;
-            AppendSuffix(label, byteAt(f), functypes::ShowsNoFixedValue(*input, record) ? 1 : 0, byteAt(f + 1),
+            AppendSuffix(label, static_cast<QuellArt>(byteAt(f)), functypes::ShowsNoFixedValue(*input, record) ? 1 : 0, byteAt(f + 1),
                          byteAt(f + 2));
             Queue(channel, id, label);
             break;

@@ -136,7 +136,7 @@ void FunctionVarInForm::UpdateForm()
                 continue;
             }
             InputTexts& t = m_texts[i];
-            texte.GetQuelleTexte(0, 0, 1, t.kind, t.number, t.variable);
+            texte.GetQuelleTexte(QuellArt::Keine, 0, 1, t.kind, t.number, t.variable);
             t.mode.Empty();
             if (m_modes[i])
                 m_modes[i]->ShowWindow(SW_HIDE);
@@ -153,7 +153,8 @@ void FunctionVarInForm::FillInput(size_t i, const BYTE* record)
     const forms::InputRow& in = m_inputs[i];
     InputTexts& t = m_texts[i];
     CTexte texte;
-    const BYTE kind = record[in.kindField];
+    // The row names the kind by its byte in the decoded record.
+    const QuellArt kind = static_cast<QuellArt>(record[in.kindField]);
     const BYTE number = record[in.numberField];
     const BYTE notUsed = in.notUsedWhenZero >= 0 ? (record[in.notUsedWhenZero] == 0 ? 1 : 0) : in.notUsed;
     if (in.kind == forms::InputKind::Analog || !m_modes[i]) {
@@ -163,7 +164,7 @@ void FunctionVarInForm::FillInput(size_t i, const BYTE* record)
     const BYTE fixedState = in.rule == forms::ModeRule::FixedState ? number : 0;
     texte.FillQuelleCtrls(kind, number, notUsed, t.kind, t.number, t.variable, t.mode, record[in.invertedField],
                           *m_modes[i], fixedState);
-    if (in.hideUnconnected && kind == 0) {
+    if (in.hideUnconnected && kind == QuellArt::Keine) {
         t.mode.Empty();
         m_modes[i]->ShowWindow(SW_HIDE);
     }

@@ -101,7 +101,7 @@ void CZirkulation::ShowSpecial()
     // The pulse modes need the hot-water temperature.
     for (const BYTE mode : {kZirkulationPulse, kZirkulationZeitPulse})
         if (CWnd* button = GetDlgItem(static_cast<int>(kModes.buttons[mode].id)))
-            button->EnableWindow(r.hotWaterTemp.kind != 0);
+            button->EnableWindow(r.hotWaterTemp.kind != QuellArt::Keine);
     // In time mode the time programs may carry the setpoint.
     const bool byProgram = r.windowSetpoints == 1 && r.mode == kZirkulationZeit;
     SetCaption(IDC_ZIRK_PROGRAM_LABEL, byProgram ? ui::kZirkByProgram : "");

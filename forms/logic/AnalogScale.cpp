@@ -10,9 +10,6 @@ namespace analog_scale {
 
 namespace {
 
-constexpr long kNoDimension = 0;
-constexpr long kTemperature = 1;
-
 CString Text(const std::string& text)
 {
     return CString(text);
@@ -48,13 +45,13 @@ CString Radiation(int v)
 
 }  // namespace
 
-std::vector<CString> ValueItems(long unit, bool result)
+std::vector<CString> ValueItems(Einheit unit, bool result)
 {
     std::vector<CString> items;
-    if (unit == kNoDimension) {
+    if (unit == Einheit::Ohne) {
         for (int v = result ? 0 : -125; v <= (result ? 250 : 125); ++v)
             items.push_back(result ? Whole(v) : SignedWhole(v));
-    } else if (unit == kTemperature) {
+    } else if (unit == Einheit::Temperatur) {
         for (int v = -50; v <= 200; ++v)
             items.push_back(Degrees(v));
     } else {
@@ -64,31 +61,31 @@ std::vector<CString> ValueItems(long unit, bool result)
     return items;
 }
 
-int ValueIndex(long unit, BYTE value, bool result)
+int ValueIndex(Einheit unit, BYTE value, bool result)
 {
-    if (unit == kNoDimension)
+    if (unit == Einheit::Ohne)
         return result ? value : static_cast<signed char>(value) + 125;
-    if (unit == kTemperature)
+    if (unit == Einheit::Temperatur)
         return value >= 201 ? value - 206 : value + 50;  // 206..255 stand for -50..-1
     return value;
 }
 
-BYTE ValueOf(long unit, int index, bool result)
+BYTE ValueOf(Einheit unit, int index, bool result)
 {
-    if (unit == kNoDimension)
+    if (unit == Einheit::Ohne)
         return static_cast<BYTE>(result ? index : index - 125);
-    if (unit == kTemperature)
+    if (unit == Einheit::Temperatur)
         return static_cast<BYTE>(index - 50);
     return static_cast<BYTE>(index);
 }
 
-std::vector<CString> OffsetItems(long unit)
+std::vector<CString> OffsetItems(Einheit unit)
 {
     std::vector<CString> items;
-    if (unit == kNoDimension) {
+    if (unit == Einheit::Ohne) {
         for (int v = -125; v <= 125; ++v)
             items.push_back(SignedWhole(v));
-    } else if (unit == kTemperature) {
+    } else if (unit == Einheit::Temperatur) {
         for (int code = -127; code <= 127; ++code)
             items.push_back(resources::DifferenceText(code, " -", "  "));
     } else {
@@ -98,18 +95,18 @@ std::vector<CString> OffsetItems(long unit)
     return items;
 }
 
-int OffsetIndex(long unit, BYTE offset)
+int OffsetIndex(Einheit unit, BYTE offset)
 {
-    if (unit == kNoDimension)
+    if (unit == Einheit::Ohne)
         return static_cast<signed char>(offset) + 125;
-    if (unit == kTemperature)
+    if (unit == Einheit::Temperatur)
         return static_cast<signed char>(offset) + 127;
     return offset;
 }
 
-BYTE OffsetOf(long unit, int index)
+BYTE OffsetOf(Einheit unit, int index)
 {
-    return static_cast<BYTE>(unit == kNoDimension ? index - 125 : unit == kTemperature ? index - 127 : index);
+    return static_cast<BYTE>(unit == Einheit::Ohne ? index - 125 : unit == Einheit::Temperatur ? index - 127 : index);
 }
 
 }  // namespace analog_scale

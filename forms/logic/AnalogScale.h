@@ -4,20 +4,21 @@
 
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "store/Einheit.h"
 
 #include <vector>
 
 namespace analog_scale {
 
 // The items of the fixed values of the data inputs (result false) or of the fixed result (result true).
-std::vector<CString> ValueItems(long unit, bool result);
+std::vector<CString> ValueItems(Einheit unit, bool result);
 // The item of a stored value, and the stored value of an item.
-int ValueIndex(long unit, BYTE value, bool result);
-BYTE ValueOf(long unit, int index, bool result);
+int ValueIndex(Einheit unit, BYTE value, bool result);
+BYTE ValueOf(Einheit unit, int index, bool result);
 
 // The items of the offsets of connected inputs.
-std::vector<CString> OffsetItems(long unit);
-int OffsetIndex(long unit, BYTE offset);
-BYTE OffsetOf(long unit, int index);
+std::vector<CString> OffsetItems(Einheit unit);
+int OffsetIndex(Einheit unit, BYTE offset);
+BYTE OffsetOf(Einheit unit, int index);
 
 }  // namespace analog_scale

@@ -142,13 +142,13 @@ void CAnalogfunc::DoDataExchange(CDataExchange* dx)
 void CAnalogfunc::ShowSpecial()
 {
     const BYTE* r = Record();
-    const long unit = ReadField(r, kUnitField);
+    const Einheit unit = EinheitOf(ReadField(r, kUnitField));
     if (m_listUnit.Changes(unit)) {
         FillList(m_result, analog_scale::ValueItems(unit, true));
         FillLists(m_values, analog_scale::ValueItems(unit, false));
         for (UINT id : kValueUnits)
-            SetCaption(id, record::kEinheitUnits[unit].label);
-        SetCaption(IDC_ANALOG_RESULT_UNIT, record::kEinheitUnits[unit].label);
+            SetCaption(id, record::EinheitUnit(unit).label);
+        SetCaption(IDC_ANALOG_RESULT_UNIT, record::EinheitUnit(unit).label);
     }
     SetCaption(IDC_ANALOG_FILTER_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
 
@@ -166,7 +166,7 @@ void CAnalogfunc::ShowSpecial()
             check->EnableWindow(k > 0 && lastConnected < k + 1);
         CheckDlgButton(static_cast<int>(kChecks[k]), k == 0 || inUse >= k + 1 ? BST_CHECKED : BST_UNCHECKED);
         const R::Variable& v = reinterpret_cast<const R*>(r)->variables[k];
-        const bool fixed = v.kind == 0 && (k == 0 || inUse >= k + 1);
+        const bool fixed = v.kind == QuellArt::Keine && (k == 0 || inUse >= k + 1);
         m_values[static_cast<size_t>(k)].EnableWindow(fixed);
         m_values[static_cast<size_t>(k)].SetCurSel(fixed ? analog_scale::ValueIndex(unit, v.number, false) : -1);
     }
@@ -177,13 +177,13 @@ void CAnalogfunc::OnErgebnisWert()
     const int index = m_result.GetCurSel();
     if (index >= 0 && record::ReadField(Record(), RECORD_FIELD(R, offResult.kind)) == 0)
         record::WriteField(Record(), RECORD_FIELD(R, offResult.number),
-                           analog_scale::ValueOf(ReadField(Record(), kUnitField), index, true));
+                           analog_scale::ValueOf(EinheitOf(ReadField(Record(), kUnitField)), index, true));
 }
 
 void CAnalogfunc::OnVariablenWert()
 {
     BYTE* r = Record();
-    const long unit = ReadField(r, kUnitField);
+    const Einheit unit = EinheitOf(ReadField(r, kUnitField));
     for (int k = 0; k < kVariables; ++k) {
         // A list without selection (a variable connected or not in use) keeps its byte.
         const int index = m_values[static_cast<size_t>(k)].GetCurSel();

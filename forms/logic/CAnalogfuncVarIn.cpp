@@ -148,7 +148,7 @@ void CAnalogfuncVarIn::ShowOffsets()
     if (!g_pAnalogfunc)
         return;
     const BYTE* r = g_pAnalogfunc->Record();
-    const long unit = record::ReadField(r, RECORD_FIELD(R, unit));
+    const Einheit unit = EinheitOf(record::ReadField(r, RECORD_FIELD(R, unit)));
     const std::vector<CString> items = analog_scale::OffsetItems(unit);
     for (int k = 0; k < kOffsets; ++k) {
         auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kOffsetCombos[k])));
@@ -174,7 +174,7 @@ void CAnalogfuncVarIn::OnVariablenOffset()
     if (!g_pAnalogfunc)
         return;
     BYTE* r = g_pAnalogfunc->Record();
-    const long unit = record::ReadField(r, RECORD_FIELD(R, unit));
+    const Einheit unit = EinheitOf(record::ReadField(r, RECORD_FIELD(R, unit)));
     for (int k = 0; k < kOffsets; ++k) {
         const auto* combo = static_cast<CComboBox*>(GetDlgItem(static_cast<int>(kOffsetCombos[k])));
         // Only a shown list with a selection stores.

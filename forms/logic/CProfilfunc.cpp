@@ -24,7 +24,6 @@ using namespace forms;
 using R = ProfilfuncParam;
 using Rows = FieldTable<record::kProfilFields>;
 
-constexpr long kTemperature = 1;
 
 // Step n's list and unit label.
 constexpr UINT kStepCombos[CProfilfunc::kSteps] = {
@@ -69,13 +68,13 @@ std::vector<CString> ClockItems()
 }
 
 // Item v of a value list in the unit; item 0 is "OFF" in the step lists, the number 0 in the setpoint list.
-CString ValueItem(long unit, int v, bool step)
+CString ValueItem(Einheit unit, int v, bool step)
 {
     if (v == 0 && step)
         return CString("  ") + CString(ui::kProfilOff);
-    if (unit == 0)
+    if (unit == Einheit::Ohne)
         return resources::PaddedNumber(v, 6);
-    if (unit == kTemperature)
+    if (unit == Einheit::Temperatur)
         return CString(platform::FormatC(v < 20 ? "     %02.01f" : v < 200 ? "   %02.01f" : " %02.01f", v / 2.0));
     if (v == 0)
         return CString("       0");
@@ -84,10 +83,10 @@ CString ValueItem(long unit, int v, bool step)
 
 // The items of the step lists (step true) or of the setpoint list: 0..100 without dimension, 0..200 (in tens) for
 // solar radiation, 0..250 otherwise.
-std::vector<CString> UnitValueItems(long unit, bool step)
+std::vector<CString> UnitValueItems(Einheit unit, bool step)
 {
     std::vector<CString> items;
-    const int last = unit == 0 ? 100 : unit == 2 ? 200 : 250;
+    const int last = unit == Einheit::Ohne ? 100 : unit == Einheit::Strahlung ? 200 : 250;
     for (int v = 0; v <= last; ++v)
         items.push_back(ValueItem(unit, v, step));
     return items;
@@ -197,7 +196,7 @@ void CProfilfunc::DoDataExchange(CDataExchange* dx)
 void CProfilfunc::ShowSpecial()
 {
     const BYTE* r = Record();
-    const long unit = ReadField(r, kUnitField);
+    const Einheit unit = EinheitOf(ReadField(r, kUnitField));
     const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     if (m_listUnit.Changes(unit)) {
         FillLists(m_steps, UnitValueItems(unit, true));
@@ -222,7 +221,7 @@ void CProfilfunc::ShowSpecial()
 void CProfilfunc::ShowEinheiten()
 {
     const BYTE* r = Record();
-    const char* unit = record::kEinheitUnits[ReadField(r, kUnitField)].label;
+    const char* unit = record::EinheitUnit(EinheitOf(ReadField(r, kUnitField))).label;
     const int count = record::ReadField(r, RECORD_FIELD(R, stepCount));
     for (int n = 0; n < kSteps; ++n) {
         const bool shown = n < count &&

@@ -25,10 +25,6 @@ using namespace forms;
 using R = VergleichParam;
 using Rows = FieldTable<record::kVergleichFields>;
 
-constexpr long kTemperature = 1;
-constexpr long kHumidity = 10;
-constexpr long kPressure = 11;
-
 const record::FieldRef kUnitField = Edits(Rows::Row(offsetof(R, unit)));
 const record::FieldRef kValueBKind = RECORD_FIELD(R, valueB.kind);
 const record::FieldRef kValueBNumber = RECORD_FIELD(R, valueB.number);
@@ -79,7 +75,7 @@ CString Whole(long value)
     return CString(' ', std::max(2, 10 - 2 * digits)) + CString(platform::FormatC("%ld", value));
 }
 
-std::vector<CString> ValueBItems(long unit)
+std::vector<CString> ValueBItems(Einheit unit)
 {
     std::vector<CString> items;
     auto scaled = [&](int count, long step) {
@@ -87,18 +83,18 @@ std::vector<CString> ValueBItems(long unit)
             items.push_back(Whole(i * step));
     };
     switch (unit) {
-    case 0:
-    case kHumidity: scaled(101, 1); break;
-    case kTemperature:
+    case Einheit::Ohne:
+    case Einheit::Feuchte: scaled(101, 1); break;
+    case Einheit::Temperatur:
         for (int v = -50; v <= 200; ++v)
             items.push_back(v < -9      ? CString(platform::FormatC(" - %d", -v))
                                 : v < 0 ? CString(platform::FormatC(" -   %d", -v))
                                         : Whole(v));
         break;
-    case 2: scaled(201, 10); break;
-    case 8: scaled(201, 50); break;
-    case 9: scaled(201, 1); break;
-    case kPressure:
+    case Einheit::Strahlung: scaled(201, 10); break;
+    case Einheit::Durchfluss: scaled(201, 50); break;
+    case Einheit::Wind: scaled(201, 1); break;
+    case Einheit::Druck:
         for (int i = 0; i <= 200; ++i)
             items.push_back(CString(platform::FormatC(i < 100 ? "    %02.01f" : "  %02.01f", i / 10.0)));
         break;
@@ -107,7 +103,7 @@ std::vector<CString> ValueBItems(long unit)
     return items;
 }
 
-std::vector<CString> DifferenceItems(long unit)
+std::vector<CString> DifferenceItems(Einheit unit)
 {
     std::vector<CString> items;
     auto scaled = [&](int count, long step) {
@@ -115,15 +111,15 @@ std::vector<CString> DifferenceItems(long unit)
             items.push_back(Whole(i * step));
     };
     switch (unit) {
-    case 0:
-    case 9: scaled(101, 1); break;
-    case kTemperature:
-    case kHumidity:
+    case Einheit::Ohne:
+    case Einheit::Wind: scaled(101, 1); break;
+    case Einheit::Temperatur:
+    case Einheit::Feuchte:
         for (int code = -128; code <= 127; ++code)
             items.push_back(resources::DifferenceText(code, " -  ", "    "));
         break;
-    case 8: scaled(201, 5); break;
-    case kPressure:
+    case Einheit::Durchfluss: scaled(201, 5); break;
+    case Einheit::Druck:
         for (int i = 0; i < 200; ++i)
             items.push_back(CString(platform::FormatC("    %03.02f", i * 0.05)));
         break;
@@ -132,9 +128,9 @@ std::vector<CString> DifferenceItems(long unit)
     return items;
 }
 
-bool SignedDifferences(long unit)
+bool SignedDifferences(Einheit unit)
 {
-    return unit == kTemperature || unit == kHumidity;
+    return unit == Einheit::Temperatur || unit == Einheit::Feuchte;
 }
 
 }  // namespace
@@ -161,13 +157,13 @@ void CVergleich::DoDataExchange(CDataExchange* dx)
 void CVergleich::ShowSpecial()
 {
     const BYTE* r = Record();
-    const long unit = ReadField(r, kUnitField);
+    const Einheit unit = EinheitOf(ReadField(r, kUnitField));
     if (m_listUnit.Changes(unit)) {
         FillList(m_valueB, ValueBItems(unit));
         const std::vector<CString> differences = DifferenceItems(unit);
         FillList(m_on, differences);
         FillList(m_off, differences);
-        SetCaption(IDC_VERGLEICH_VALUE_B_UNIT, record::kEinheitUnits[unit].label);
+        SetCaption(IDC_VERGLEICH_VALUE_B_UNIT, record::EinheitUnit(unit).label);
         SetCaption(IDC_VERGLEICH_ON_UNIT, record::EinheitDifferenceUnit(unit).label);
         SetCaption(IDC_VERGLEICH_OFF_UNIT, record::EinheitDifferenceUnit(unit).label);
     }
@@ -177,7 +173,7 @@ void CVergleich::ShowSpecial()
     if (!fixedB)
         m_valueB.SetCurSel(-1);
     else
-        m_valueB.SetCurSel(static_cast<int>(unit == kTemperature ? static_cast<signed char>(valueB) + 50 : valueB));
+        m_valueB.SetCurSel(static_cast<int>(unit == Einheit::Temperatur ? static_cast<signed char>(valueB) + 50 : valueB));
     const int shift = SignedDifferences(unit) ? 128 : 0;
     auto index = [&](const record::FieldRef& field) {
         const long code = ReadField(r, field);
@@ -192,13 +188,13 @@ void CVergleich::OnWertB()
     const int index = m_valueB.GetCurSel();
     if (index < 0)
         return;
-    WriteField(Record(), kValueBNumber, ReadField(Record(), kUnitField) == kTemperature ? index - 50 : index);
+    WriteField(Record(), kValueBNumber, EinheitOf(ReadField(Record(), kUnitField)) == Einheit::Temperatur ? index - 50 : index);
     ShowRecord(false);
 }
 
 void CVergleich::OnDifferenz()
 {
-    const int shift = SignedDifferences(ReadField(Record(), kUnitField)) ? 128 : 0;
+    const int shift = SignedDifferences(EinheitOf(ReadField(Record(), kUnitField))) ? 128 : 0;
     // A list without selection keeps its byte.
     if (const int on = m_on.GetCurSel(); on >= 0)
         WriteField(Record(), kOnField, on - shift);

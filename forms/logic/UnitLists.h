@@ -4,6 +4,7 @@
 
 #include "platform/CComboBox.h"
 #include "platform/CString.h"
+#include "store/Einheit.h"
 
 #include <span>
 #include <utility>
@@ -30,10 +31,16 @@ inline void FillList(CComboBox& combo, const std::vector<CString>& items)
 class ListUnit {
 public:
     // True when unit is not the one the lists were built for; from then on they count as built for unit.
-    bool Changes(long unit) { return std::exchange(m_unit, unit) != unit; }
+    bool Changes(Einheit unit)
+    {
+        const bool built = m_built;
+        m_built = true;
+        return !built || std::exchange(m_unit, unit) != unit;
+    }
 
 private:
-    long m_unit = -1;
+    bool m_built = false;
+    Einheit m_unit = Einheit::Ohne;
 };
 
 }  // namespace forms

@@ -258,7 +258,7 @@ void CCanLogging::OnDefaults()
     const int digital = m_nCurrent == 0 ? 132 : 184;
     for (int row = 0; row < kRows; ++row) {
         const BYTE* e = row < kAnalogRows ? block + analog + 4 * row : block + digital + 4 * (row - kAnalogRows);
-        SetEntry(row, Quelle {e[0], e[1]});
+        SetEntry(row, Quelle{static_cast<QuellArt>(e[0]), e[1]});
     }
     ShowList(std::max(m_List.GetSelectionMark(), 0));
 }

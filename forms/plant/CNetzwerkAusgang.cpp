@@ -200,9 +200,9 @@ void CNetzwerkAusgang::UpdateForm(BYTE code, bool reselectConditions)
 
 void CNetzwerkAusgang::OnAusgangWahl()
 {
-    const int kind = m_kind.GetCurSel();
+    const int item = m_kind.GetCurSel();
     const int index = std::max(m_number.GetCurSel(), 0);
-    UpdateForm(kind == 1 || kind == 2 ? NetworkNumber(kind == 2, index) : BYTE{0}, false);
+    UpdateForm(item == 1 || item == 2 ? NetworkNumber(item == 2, index) : BYTE{0}, false);
 }
 
 void CNetzwerkAusgang::OnNetzEinstellungen()

@@ -156,12 +156,12 @@ void CNetzwerkEingang::UpdateForm(BYTE code, bool reselectTimeouts)
 
 void CNetzwerkEingang::OnEingangWahl()
 {
-    const int kind = m_kind.GetCurSel();
+    const int item = m_kind.GetCurSel();
     const int index = std::max(m_number.GetCurSel(), 0);
     BYTE code = 0;
-    if (kind == 1 || kind == 2)
-        code = NetworkNumber(kind == 2, index);
-    else if (kind == 3)
+    if (item == 1 || item == 2)
+        code = NetworkNumber(item == 2, index);
+    else if (item == 3)
         code = kAllNetworkInputs;
     UpdateForm(code, false);
 }

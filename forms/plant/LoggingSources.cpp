@@ -28,7 +28,7 @@ std::vector<SourceGroup> LoggingSourceGroups(CParaDaten& para)
             break;
         const int values =
             entry.type == texts::kTypeWMZ ? kHeatMeterValues : texte.GetAusgangVariableAnzahl(entry.type);
-        groups.push_back({static_cast<BYTE>(kQuelleErsteFunktion + entry.number), values});
+        groups.push_back({FunktionsQuelle(entry.number), values});
     }
     groups.insert(groups.end(), std::begin(kGroupsAfter), std::end(kGroupsAfter));
     return groups;

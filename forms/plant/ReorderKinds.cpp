@@ -25,7 +25,6 @@ namespace {
 constexpr int kWorkFile = CParaDaten::kWorkFile;
 constexpr BYTE kFuncSlots = layout::kFuncSlots;
 constexpr BYTE kMeldungSlots = layout::kMeldungSlots;
-constexpr BYTE kMeldungKind = 98;
 // A message's type and its word.
 constexpr const record::FieldInfo* kTypeRow = record::RowAt(record::kMeldungFields, offsetof(MeldungParam, type));
 
@@ -146,7 +145,7 @@ ReorderKind::Rewrite ReadMeldungSlots(size_t count)
         for (size_t p = 0; p < kMeldungSlots; ++p)
             newSlot[order[p]] = static_cast<BYTE>(p + 1);
         auto follow = [&](Quelle& source) {
-            if (source.kind == kMeldungKind && source.number >= 1 && source.number <= kMeldungSlots)
+            if (source.kind == QuellArt::Meldung && source.number >= 1 && source.number <= kMeldungSlots)
                 source.number = newSlot[source.number];
         };
         LoggingListen moved = logging;

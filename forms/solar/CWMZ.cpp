@@ -135,7 +135,7 @@ void CWMZ::SetFields(const WMZParam& r)
 void CWMZ::LoadSpecial()
 {
     const WMZParam r = Fields();
-    m_temperatureMode = r.flowTemp.kind != 0 && r.returnTemp.kind != 0;
+    m_temperatureMode = r.flowTemp.kind != QuellArt::Keine && r.returnTemp.kind != QuellArt::Keine;
     // The calibration layout starts from the record in both modes: the save reads it whenever a calibration is set.
     m_oldVersion = r.upperDiff != r.lowerDiff ? 1 : 0;
     const std::vector<CString> items = RangeItems(&FactorRow(m_temperatureMode), {.blanks = 6});

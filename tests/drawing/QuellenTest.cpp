@@ -86,14 +86,15 @@ TEST_F(QuellenTest, SourceOfAPartnerByItsKind)
     } cases[] = {
         {105, 155, 1, 5, true},     {100, 150, 0, 88, true},   {117, 167, 0, 88, true},  {130, 131, 97, 17, true},
         {140, 0, 99, 32, true},     {145, 0, 0, 88, true},     {300, 301, 98, 2, true},  {310, 311, 0, 88, true},
-        {200, 204, 7, 1, true},     {200, 205, 7, 2, true},    {200, 201, 0, 255, true}, {210, 214, 47, 1, true},
+        {200, 204, 7, 1, true},     {200, 205, 7, 2, true},    {200, 201, 0, 255, true}, {210, 214, 0, 255, true},
         {220, 224, 0, 255, true},   {230, 234, 0, 255, true},  {403, 453, 2, 3, true},   {999, 1, 77, 88, false},
     };
     CZeichnung z;
     for (const Case& c : cases) {
-        BYTE art = 77, nummer = 88;
+        QuellArt art{77};
+        BYTE nummer = 88;
         EXPECT_EQ(z.GetQuelle(c.objekt, c.pin, art, nummer), c.found) << c.objekt;
-        EXPECT_EQ(art, c.art) << c.objekt;
+        EXPECT_EQ(static_cast<BYTE>(art), c.art) << c.objekt;
         EXPECT_EQ(nummer, c.nummer) << c.objekt;
     }
 }
@@ -101,21 +102,21 @@ TEST_F(QuellenTest, SourceOfAPartnerByItsKind)
 TEST_F(QuellenTest, PinSourceFromTheFirstRecordedPartner)
 {
     CZeichnung z;
-    Quelle q{9, 9};
+    Quelle q{QuellArt{9}, 9};
     z.GetPinQuelle(200, 2, q);  // "Wert a" wired to input 5
-    EXPECT_EQ(q, (Quelle{1, 5}));
-    q = {9, 9};
+    EXPECT_EQ(q, (Quelle{QuellArt{1}, 5}));
+    q = {QuellArt{9}, 9};
     z.GetPinQuelle(200, 1, q);  // a record with no partner: kind 0, the user's number stays
-    EXPECT_EQ(q, (Quelle{0, 9}));
-    q = {9, 9};
+    EXPECT_EQ(q, (Quelle{QuellArt{0}, 9}));
+    q = {QuellArt{9}, 9};
     z.GetPinQuelle(210, 2, q);  // wired to an input still unnumbered (first partner)
-    EXPECT_EQ(q, (Quelle{0, 9}));
-    q = {9, 9};
+    EXPECT_EQ(q, (Quelle{QuellArt{0}, 9}));
+    q = {QuellArt{9}, 9};
     z.GetPinQuelle(999, 1, q);  // no such object: nothing changes
-    EXPECT_EQ(q, (Quelle{9, 9}));
-    q = {9, 9};
+    EXPECT_EQ(q, (Quelle{QuellArt{9}, 9}));
+    q = {QuellArt{9}, 9};
     z.GetPinQuelle(230, 2, q);  // a pin without a record
-    EXPECT_EQ(q, (Quelle{0, 9}));
+    EXPECT_EQ(q, (Quelle{QuellArt{0}, 9}));
 }
 
 TEST_F(QuellenTest, OutputFlagsSixFlagsAndMixerStart)
@@ -146,13 +147,13 @@ TEST_F(QuellenTest, NetworkOutputSourcesTables)
 {
     CZeichnung z;
     Quelle analog[layout::kNetzNummern], digital[layout::kNetzNummern];
-    for (int i = 0; i < layout::kNetzNummern; ++i) analog[i] = digital[i] = {5, 5};
+    for (int i = 0; i < layout::kNetzNummern; ++i) analog[i] = digital[i] = {QuellArt{5}, 5};
     z.GetNetzAusgaengeAnalog(analog);
     z.GetNetzAusgaengeDigital(digital);
     for (int i = 0; i < layout::kNetzNummern; ++i) {
-        EXPECT_EQ(analog[i], (i == 3 ? Quelle{1, 5} : Quelle{0, 0})) << i;
+        EXPECT_EQ(analog[i], (i == 3 ? Quelle{QuellArt{1}, 5} : Quelle{QuellArt{0}, 0})) << i;
         // Two objects numbered 3: the later one wins.
-        EXPECT_EQ(digital[i], (i == 2 ? Quelle{7, 1} : Quelle{0, 0})) << i;
+        EXPECT_EQ(digital[i], (i == 2 ? Quelle{QuellArt{7}, 1} : Quelle{QuellArt{0}, 0})) << i;
     }
 }
 
@@ -184,12 +185,12 @@ TEST_F(QuellenTest, StoreFindsAFunctionByTheFiveLowestDigitsOfItsId)
             Connector(1000201, "Freigabe Funktion", {}) + Connector(1000202, "Wert a", {}));
     ASSERT_EQ(Parse(Doc(objects)), 0);
     WriteFile("para/Connections.tmp", Record(1000200, 1000202, {{105, 155}}));
-    BYTE kind = 9;
+    QuellArt kind{9};
     BYTE number = 9;
     reader.GetPinQuelle(200, 2, kind, number);
     DrawingReader::PinInfo pin;
     const bool found = reader.GetPin(2, 200, pin);
-    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(kind, QuellArt::Eingang);
     EXPECT_EQ(number, 5);
     ASSERT_TRUE(found);
     EXPECT_EQ(pin.name, "Wert a");

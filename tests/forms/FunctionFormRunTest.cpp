@@ -71,11 +71,11 @@ TEST_F(FunctionFormRunTest, MixerControlSavesWhatThePersonChoseAndLabelsItsRelea
     EXPECT_EQ(static_cast<signed char>(r.difference), -125);
     EXPECT_EQ(r.offAction & 0xF, 2u);
     EXPECT_EQ(r.inverse, 1);
-    EXPECT_EQ(r.setpoint.kind, 0);
+    EXPECT_EQ(r.setpoint.kind, QuellArt{0});
     EXPECT_EQ(r.setpoint.number, 55);
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.release.number, 0);  // fixed state OFF
-    EXPECT_EQ(r.controlTemp.kind, 1);
+    EXPECT_EQ(r.controlTemp.kind, QuellArt{1});
     EXPECT_EQ(r.controlTemp.number, 1);
     EXPECT_EQ(r.outputs, 8);
 
@@ -120,10 +120,10 @@ TEST_F(FunctionFormRunTest, LogicFunctionSavesItsOperationAndModesAndLabelsSeven
     EXPECT_EQ(r.designation.index, 1);
     EXPECT_EQ(r.designation.digit, 0);
     EXPECT_EQ(r.function, kLogikFlipFlop);
-    EXPECT_EQ(r.release.kind, 1);
+    EXPECT_EQ(r.release.kind, QuellArt{1});
     EXPECT_EQ(r.release.number, 2);
     EXPECT_EQ(r.release.inverted, 1);
-    EXPECT_EQ(r.inputs[1].kind, 1);
+    EXPECT_EQ(r.inputs[1].kind, QuellArt{1});
     EXPECT_EQ(r.inputs[1].number, 3);
     EXPECT_EQ(r.inputs[1].inverted, 1);
     EXPECT_EQ(r.inputs[0].inverted, 0);

@@ -78,7 +78,7 @@ protected:
             ASSERT_TRUE(para.SetFuncId(CParaDaten::kWorkFile, 1, slotId));
             MischerRegParam r;
             r.designation = {start.group, start.index, start.digit};
-            r.setpoint = {start.setpointKind, 45};
+            r.setpoint = {QuellArt{start.setpointKind}, 45};
             r.difference = 100;
             r.offAction = kMischerZu;
             ASSERT_TRUE(para.SetUserBezeichnung(CParaDaten::kWorkFile, 1, "CALDAIA"));
@@ -275,8 +275,8 @@ TEST(BoilerCascadeLabels, TheThirdStagesReleaseIsPlainWithTwoBoilers)
         DigitalQuelle release;
         const char* suffix;
     } cases[] = {
-        {2, {1, 1, 4}, ""},         {2, {0, 0, 0}, ""},          {2, {0, 0, 1}, ""},
-        {3, {1, 1, 4}, " (inv.)"}, {3, {0, 0, 0}, " (OFF)"},    {3, {1, 0, 4}, ""},
+        {2, {QuellArt{1}, 1, 4}, ""},         {2, {QuellArt{0}, 0, 0}, ""},          {2, {QuellArt{0}, 0, 1}, ""},
+        {3, {QuellArt{1}, 1, 4}, " (inv.)"}, {3, {QuellArt{0}, 0, 0}, " (OFF)"},    {3, {QuellArt{1}, 0, 4}, ""},
     };
     for (const auto& c : cases) {
         KesselkaskadeParam r;

@@ -100,7 +100,7 @@ TEST_F(HeatingFormRunTest, ChargePumpKeepsEachSwitchOffDifferenceOnItsSide)
         });
     const LadepumpeParam r = Stored<LadepumpeParam>(400, &CParaDaten::GetLadepumpe);
     EXPECT_EQ(r.designation.index, 1);
-    EXPECT_EQ(r.sourceMin.kind, 0);
+    EXPECT_EQ(r.sourceMin.kind, QuellArt{0});
     EXPECT_EQ(r.sourceMin.number, 45);
     EXPECT_EQ(Signed(r.minDiffOn), -127);
     EXPECT_EQ(Signed(r.minDiffOff), -128);
@@ -108,9 +108,9 @@ TEST_F(HeatingFormRunTest, ChargePumpKeepsEachSwitchOffDifferenceOnItsSide)
     EXPECT_EQ(Signed(r.maxDiffOff), 127);
     EXPECT_EQ(Signed(r.sourceDiffOn), 22);
     EXPECT_EQ(Signed(r.sourceDiffOff), 21);
-    EXPECT_EQ(r.referenceMax.kind, 1);
+    EXPECT_EQ(r.referenceMax.kind, QuellArt{1});
     EXPECT_EQ(r.referenceMax.number, 3);
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.release.number, 1);
     EXPECT_EQ(r.outputs[1], 1);
     EXPECT_EQ(r.outputs[4], 0);
@@ -218,9 +218,9 @@ TEST_F(HeatingFormRunTest, HotWaterRequestEditsItsProgramsOnlyOnOkAndRelabelsIts
     EXPECT_EQ(r.burnerPower, 100);
     EXPECT_EQ(r.minTemp, 45);
     EXPECT_EQ(r.programsInUse, 2);
-    EXPECT_EQ(r.setpoint.kind, 1);
+    EXPECT_EQ(r.setpoint.kind, QuellArt{1});
     EXPECT_EQ(r.setpoint.number, 3);
-    EXPECT_EQ(r.externalSwitch.kind, 0);
+    EXPECT_EQ(r.externalSwitch.kind, QuellArt{0});
 
     // A request without designation reaches the cascades as "- - - - - - -"; its unconnected external switch
     // never gets a suffix.
@@ -277,7 +277,7 @@ TEST_F(HeatingFormRunTest, CirculationEnablesWhatItsModeAndInputsUse)
     EXPECT_EQ(r.windowSetpoints, 1);
     EXPECT_EQ(r.setpoint.number, 55);
     EXPECT_GT(Signed(r.diffOff), Signed(r.diffOn));
-    EXPECT_EQ(r.storeTemp.kind, 0);
+    EXPECT_EQ(r.storeTemp.kind, QuellArt{0});
 
     const std::vector<std::string> expected = {
         "settext§802§  - - - - - -  ",
@@ -390,7 +390,7 @@ TEST_F(HeatingFormRunTest, BoilerCascadeChoosesItsRequestsAndLabelsThePlacesInUs
     EXPECT_NE(r.participants[0], r.participants[1]);
     EXPECT_EQ(r.participants[2], 0);
     EXPECT_EQ(r.boilerCount, 3);
-    EXPECT_EQ(r.release3.kind, 0);
+    EXPECT_EQ(r.release3.kind, QuellArt{0});
     EXPECT_EQ(r.release3.number, 0);  // its fixed state OFF
 
     std::vector<std::string> expected = {"settext§1002§  - - - - - -  ", "settext§1011§ABL Cald. casc. ",

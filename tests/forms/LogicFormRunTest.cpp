@@ -80,15 +80,15 @@ TEST_F(LogicFormRunTest, ComparisonShowsAndStoresEveryValueInTheScaleOfItsUnit)
 
     const VergleichParam r = Stored<VergleichParam>(1000, &CParaDaten::GetVergleich);
     EXPECT_EQ(r.unit, 11u);
-    EXPECT_EQ(r.valueB.kind, 0);
+    EXPECT_EQ(r.valueB.kind, QuellArt{0});
     EXPECT_EQ(r.valueB.number, 60);
     EXPECT_EQ(r.onDifference, 20);
     EXPECT_EQ(r.offDifference, 19);
     EXPECT_EQ(r.designation.index, 1);
     EXPECT_EQ(r.designation.digit, 3);
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.release.number, 1);
-    EXPECT_EQ(r.valueA.kind, 1);
+    EXPECT_EQ(r.valueA.kind, QuellArt{1});
     EXPECT_EQ(r.valueA.number, 1);
     EXPECT_EQ(r.below[4], 1);
     EXPECT_EQ(r.above[4], 0);
@@ -184,7 +184,7 @@ TEST_F(LogicFormRunTest, TimerModeDecidesTheTimesTriggerAndTriggerLabel)
         EXPECT_EQ(r.retrigger, c.retrigger);
         EXPECT_EQ(r.time, c.time);
         EXPECT_EQ(r.offTime, c.offTime);
-        EXPECT_EQ(r.trigger.kind, 1);
+        EXPECT_EQ(r.trigger.kind, QuellArt{1});
         EXPECT_EQ(r.trigger.number, 2);
         EXPECT_EQ(r.trigger.inverted, c.triggerInverted);
         EXPECT_EQ(r.inverted[5], 1);
@@ -284,7 +284,7 @@ TEST_F(LogicFormRunTest, CounterRefusesAPositionOutOfRangeAndSavesTheCorrectedOn
         EXPECT_EQ(r.divisor, c.divisor);
         EXPECT_EQ(r.position, c.position);
         EXPECT_EQ(r.minutes, c.minutes);
-        EXPECT_EQ(r.inputs[0].kind, 1);
+        EXPECT_EQ(r.inputs[0].kind, QuellArt{1});
         EXPECT_EQ(r.inputs[0].number, 3);
 
         // The refused saves sent nothing: one save's lines.
@@ -387,10 +387,10 @@ TEST_F(LogicFormRunTest, FunctionControlLimitFollowsTheWiringOfValueB)
         const FuncKontrolleParam r = Stored<FuncKontrolleParam>(c.objectId, &CParaDaten::GetFuncKontrolle);
         EXPECT_EQ(r.errorDelay, 120);
         EXPECT_EQ(r.keepError, 1);
-        EXPECT_EQ(r.valueB.kind, c.valueBKind);
+        EXPECT_EQ(r.valueB.kind, QuellArt{c.valueBKind});
         EXPECT_EQ(r.valueB.number, c.valueBNumber);
         EXPECT_EQ(r.differenceLimit, c.differenceLimit);
-        EXPECT_EQ(r.differenceRelease.kind, 0);
+        EXPECT_EQ(r.differenceRelease.kind, QuellArt{0});
         EXPECT_EQ(r.differenceRelease.number, 0);
 
         const std::vector<std::string> expected = {
@@ -525,7 +525,7 @@ TEST_F(LogicFormRunTest, TimeSwitchTakesTheTimeProgramsOnOkOnly)
         EXPECT_EQ(r.blockMinDays, 3);
         EXPECT_EQ(r.blockMinTime, 157);
         EXPECT_EQ(r.blockTime, 90);
-        EXPECT_EQ(r.blocking.kind, 1);
+        EXPECT_EQ(r.blocking.kind, QuellArt{1});
         EXPECT_EQ(r.blocking.inverted, 1);
         EXPECT_EQ(r.release.number, 0);
         EXPECT_EQ(r.outputs[8], 1);
@@ -649,15 +649,15 @@ TEST_F(LogicFormRunTest, ProfileStepsFollowTheirNumberAndUnit)
 
     const ProfilfuncParam r = Stored<ProfilfuncParam>(9000, &CParaDaten::GetProfilfunc);
     EXPECT_EQ(r.stepCount, 3);
-    EXPECT_EQ(r.unit, 0);
+    EXPECT_EQ(r.unit, Einheit::Ohne);
     EXPECT_EQ(r.repeat, 1);
-    EXPECT_EQ(r.clock.kind, 0);
+    EXPECT_EQ(r.clock.kind, QuellArt{0});
     EXPECT_EQ(r.clock.number, 157);
     EXPECT_EQ(r.offValue.number, 7);
     const BYTE steps[4] = {30, 50, 3, 0};
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(r.steps[n], steps[n]) << n;
-    EXPECT_EQ(r.start.kind, 1);
+    EXPECT_EQ(r.start.kind, QuellArt{1});
     EXPECT_EQ(r.start.inverted, 1);
     EXPECT_EQ(r.release.number, 0);
 
@@ -719,7 +719,7 @@ TEST_F(LogicFormRunTest, AnalogFunctionStoresValuesAndOffsetsInTheUnitsScale)
     EXPECT_TRUE(result.boxes.empty()) << testsupport::JoinLines(result.boxes);
 
     const AnalogfuncParam r = Stored<AnalogfuncParam>(9500, &CParaDaten::GetAnalogfunc);
-    EXPECT_EQ(r.unit, 0);
+    EXPECT_EQ(r.unit, Einheit::Ohne);
     EXPECT_EQ(r.function, kAnalogFilter);
     EXPECT_EQ(r.filterTime, 157);
     EXPECT_EQ(r.variableCount, 4);

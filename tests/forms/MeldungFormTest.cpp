@@ -200,9 +200,9 @@ TEST_F(MeldungFormTest, HandlersStoreTypeGroupCauseNumberAndAlarm)
 TEST_F(MeldungFormTest, InputModesGoIntoTheRecordAtOnce)
 {
     MeldungParam start = Message(1, 0, 1, 0);
-    start.release = {0, 0, 1};
-    start.activate = {0, 1, 0};
-    start.cancel = {0, 0, 0};
+    start.release = {QuellArt{0}, 0, 1};
+    start.activate = {QuellArt{0}, 1, 0};
+    start.cancel = {QuellArt{0}, 0, 0};
     Open(start);
     m_varIn->OnActivateView(TRUE, m_varIn, m_form);
     const MeldungInputIds* ids = kMeldungInputIds;

@@ -75,11 +75,11 @@ TEST_F(SolarFormRunTest, CoolingKeepsItsSwitchOffBelowSwitchOnAndLabelsItsReleas
     EXPECT_EQ(r.designation.index, 1);
     EXPECT_EQ(r.windowStart, 42);
     EXPECT_EQ(r.windowEnd, 48);
-    EXPECT_EQ(r.referenceMax.kind, 1);
+    EXPECT_EQ(r.referenceMax.kind, QuellArt{1});
     EXPECT_EQ(r.diffOn, 50);
     EXPECT_EQ(r.diffOff, 49);
     EXPECT_EQ(r.magnitude, 100);
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.release.number, 0);
     EXPECT_EQ(r.coolingOutputs[3], 1);
     EXPECT_EQ(r.controlledOutputs[2], 1);
@@ -137,9 +137,9 @@ TEST_F(SolarFormRunTest, PidControlStoresEachModeInItsOwnBitsAndItsFixedSetpoint
     EXPECT_EQ(r.designation.index, 5);
     EXPECT_EQ(r.modes & 0x3Fu, (kPidInvers << kPidAbsolutShift) | (kPidNormal << kPidEreignisShift));
     EXPECT_EQ(r.eventBelow, 1);
-    EXPECT_EQ(r.absSetpoint.kind, 0);
+    EXPECT_EQ(r.absSetpoint.kind, QuellArt{0});
     EXPECT_EQ(r.absSetpoint.number, 120);
-    EXPECT_EQ(r.eventThreshold.kind, 1);
+    EXPECT_EQ(r.eventThreshold.kind, QuellArt{1});
     EXPECT_EQ(r.eventSetpoint.number, 200);
     EXPECT_EQ(r.diffSetpoint, 150);
     EXPECT_EQ(r.outputMax, 20);

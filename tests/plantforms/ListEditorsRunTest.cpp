@@ -169,11 +169,11 @@ TEST_F(ListEditorsRunTest, MessagesMoveAndTheLoggingReferencesFollowThem)
     ASSERT_TRUE(Edit([](CParaDaten& para) {
         LoggingListen logging;
         ASSERT_TRUE(para.GetLoggingListen(kFile, logging));
-        logging.sets[0].analog[0] = {98, 1};
-        logging.sets[0].digital[12] = {98, 2};
-        logging.sets[1].analog[5] = {98, 3};
-        logging.sets[1].digital[0] = {98, 9};  // names no message slot
-        logging.sets[1].digital[1] = {1, 1};
+        logging.sets[0].analog[0] = {QuellArt{98}, 1};
+        logging.sets[0].digital[12] = {QuellArt{98}, 2};
+        logging.sets[1].analog[5] = {QuellArt{98}, 3};
+        logging.sets[1].digital[0] = {QuellArt{98}, 9};  // names no message slot
+        logging.sets[1].digital[1] = {QuellArt{1}, 1};
         ASSERT_TRUE(para.SetLoggingListen(kFile, logging));
     }));
     const std::vector<MsgSlot> before = Messages();
@@ -189,11 +189,11 @@ TEST_F(ListEditorsRunTest, MessagesMoveAndTheLoggingReferencesFollowThem)
     EXPECT_EQ(after[0], before[1]);
     EXPECT_EQ(after[1], before[2]);
     const LoggingListen logging = Logging();
-    EXPECT_EQ(logging.sets[0].analog[0], (Quelle {98, 3}));
-    EXPECT_EQ(logging.sets[0].digital[12], (Quelle {98, 1}));
-    EXPECT_EQ(logging.sets[1].analog[5], (Quelle {98, 2}));
-    EXPECT_EQ(logging.sets[1].digital[0], (Quelle {98, 9}));
-    EXPECT_EQ(logging.sets[1].digital[1], (Quelle {1, 1}));
+    EXPECT_EQ(logging.sets[0].analog[0], (Quelle{QuellArt{98}, 3}));
+    EXPECT_EQ(logging.sets[0].digital[12], (Quelle{QuellArt{98}, 1}));
+    EXPECT_EQ(logging.sets[1].analog[5], (Quelle{QuellArt{98}, 2}));
+    EXPECT_EQ(logging.sets[1].digital[0], (Quelle{QuellArt{98}, 9}));
+    EXPECT_EQ(logging.sets[1].digital[1], (Quelle{QuellArt{1}, 1}));
 }
 
 TEST_F(ListEditorsRunTest, TheOverviewStopsAtItsLimitWithItsMessage)
@@ -304,13 +304,13 @@ TEST_F(ListEditorsRunTest, LoggingTakesSourcesFromTheTree)
     const LoggingListen logging = Logging();
     EXPECT_EQ(logging.masterNode, 62);
     EXPECT_EQ(logging.timeout, 60);
-    EXPECT_EQ(logging.sets[0].digital[0], (Quelle {99, 17}));
-    EXPECT_EQ(logging.sets[0].analog[3], (Quelle {2, 4}));
+    EXPECT_EQ(logging.sets[0].digital[0], (Quelle{QuellArt{99}, 17}));
+    EXPECT_EQ(logging.sets[0].analog[3], (Quelle{QuellArt{2}, 4}));
     EXPECT_EQ(logging.sets[0].analog[0], Quelle {});
-    EXPECT_EQ(logging.sets[0].analog[1], (Quelle {1, 2})) << "the rest of record 1 as it was";
-    EXPECT_EQ(logging.sets[1].analog[0], (Quelle {99, 17}));
-    EXPECT_EQ(logging.sets[1].analog[15], (Quelle {99, 32}));
-    EXPECT_EQ(logging.sets[1].digital[12], (Quelle {99, 13}));
+    EXPECT_EQ(logging.sets[0].analog[1], (Quelle{QuellArt{1}, 2})) << "the rest of record 1 as it was";
+    EXPECT_EQ(logging.sets[1].analog[0], (Quelle{QuellArt{99}, 17}));
+    EXPECT_EQ(logging.sets[1].analog[15], (Quelle{QuellArt{99}, 32}));
+    EXPECT_EQ(logging.sets[1].digital[12], (Quelle{QuellArt{99}, 13}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(LoggingSourcesTest, TheTreeOffersEachFunctionUpToTheFirstEmptySlot)
         ASSERT_TRUE(para.SetFuncEntry(CParaDaten::kWorkFile, slot, entries[slot - 1]));
     std::string groups;
     for (const plant::SourceGroup& group : LoggingSourceGroups(para))
-        groups += std::to_string(group.kind) + ":" + std::to_string(group.highest) + " ";
+        groups += std::to_string(static_cast<int>(group.kind)) + ":" + std::to_string(group.highest) + " ";
     EXPECT_EQ(groups, "1:16 97:17 2:14 7:2 3:3 98:8 99:32 96:33 ");
 }
 

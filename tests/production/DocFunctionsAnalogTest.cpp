@@ -20,36 +20,36 @@ TEST_F(DocFunctionsTest, AnalogFunctionPidProfileAndTimeSwitchInTheThreeLayouts)
     Make<AnalogfuncParam>(1, texts::kTypeAnalogfunc);
     // Temperatures: two variables with sources and offsets, the third with a user value, three not in use.
     Make<AnalogfuncParam>(2, texts::kTypeAnalogfunc, [](AnalogfuncParam& r) {
-        r.unit = kEinheitTemperatur;
+        r.unit = Einheit::Temperatur;
         r.function = kAnalogFilter;
         r.filterTime = 120;
         r.variableCount = 3;
-        r.offResult = {0, 200};
-        r.variables[0] = V{0, 0, 15};
-        r.variables[1] = V{0, 0, 246};
-        r.variables[2] = V{0, 251, 0};
+        r.offResult = {QuellArt{0}, 200};
+        r.variables[0] = V{QuellArt{0}, 0, 15};
+        r.variables[1] = V{QuellArt{0}, 0, 246};
+        r.variables[2] = V{QuellArt{0}, 251, 0};
     });
     ConnectField(2, texts::kTypeAnalogfunc, offsetof(AnalogfuncParam, variables[0]), 1, 3);
     ConnectField(2, texts::kTypeAnalogfunc, offsetof(AnalogfuncParam, variables[1]), 1, 4);
     DriveOutputs(2, texts::kTypeAnalogfunc, offsetof(AnalogfuncParam, outputs), {7, 15});
     // Dimensionless: the result unsigned, the variables and offsets signed.
     Make<AnalogfuncParam>(3, texts::kTypeAnalogfunc, [](AnalogfuncParam& r) {
-        r.unit = kEinheitOhne;
+        r.unit = Einheit::Ohne;
         r.function = kAnalogMin;
         r.variableCount = 2;
-        r.offResult = {0, 250};
-        r.variables[0] = V{0, 250, 0};
-        r.variables[1] = V{0, 0, 253};
+        r.offResult = {QuellArt{0}, 250};
+        r.variables[0] = V{QuellArt{0}, 250, 0};
+        r.variables[1] = V{QuellArt{0}, 0, 253};
     });
     ConnectField(3, texts::kTypeAnalogfunc, offsetof(AnalogfuncParam, variables[1]), 1, 6);
     // Irradiance: a result with a source and its offset, values in tens of W/m².
     Make<AnalogfuncParam>(4, texts::kTypeAnalogfunc, [](AnalogfuncParam& r) {
-        r.unit = kEinheitStrahlung;
+        r.unit = Einheit::Strahlung;
         r.function = kAnalogSumme;
         r.variableCount = 1;
-        r.offResult = {0, 0};
+        r.offResult = {QuellArt{0}, 0};
         r.offResultOffset = 45;
-        r.variables[0] = V{0, 45, 0};
+        r.variables[0] = V{QuellArt{0}, 45, 0};
     });
     ConnectField(4, texts::kTypeAnalogfunc, offsetof(AnalogfuncParam, offResult), 1, 2);
 
@@ -58,7 +58,7 @@ TEST_F(DocFunctionsTest, AnalogFunctionPidProfileAndTimeSwitchInTheThreeLayouts)
         r.modes = kPidNormal << kPidAbsolutShift | kPidInvers << kPidDifferenzShift | kPidNormal << kPidEreignisShift;
         r.eventBelow = 1;
         r.diffSetpoint = 100;
-        r.eventThreshold = {0, 45};
+        r.eventThreshold = {QuellArt{0}, 45};
         r.outputMax = 80;
         r.outputMin = 10;
         r.p = 50;
@@ -74,22 +74,22 @@ TEST_F(DocFunctionsTest, AnalogFunctionPidProfileAndTimeSwitchInTheThreeLayouts)
     Make<ProfilfuncParam>(7, texts::kTypeProfilfunc);
     // Temperature steps, an internal clock, and a start from an input while stop and reset have none.
     Make<ProfilfuncParam>(8, texts::kTypeProfilfunc, [](ProfilfuncParam& r) {
-        r.unit = kEinheitTemperatur;
+        r.unit = Einheit::Temperatur;
         r.stepCount = 3;
         r.steps[0] = 45;
         r.steps[1] = 0;
         r.steps[2] = 200;
         r.steps[3] = 77;
         r.repeat = 1;
-        r.clock = {0, 0, 91};
-        r.offValue = {0, 0};
-        r.stop = {0, 0, 1};
+        r.clock = {QuellArt{0}, 0, 91};
+        r.offValue = {QuellArt{0}, 0};
+        r.stop = {QuellArt{0}, 0, 1};
     });
     ConnectField(8, texts::kTypeProfilfunc, offsetof(ProfilfuncParam, start), 1, 8);
     DriveOutputs(8, texts::kTypeProfilfunc, offsetof(ProfilfuncParam, outputs), {4});
     // Irradiance with a clock source and a setpoint source: neither the internal clock nor the fixed setpoint.
     Make<ProfilfuncParam>(9, texts::kTypeProfilfunc, [](ProfilfuncParam& r) {
-        r.unit = kEinheitStrahlung;
+        r.unit = Einheit::Strahlung;
         r.stepCount = 2;
         r.steps[0] = 25;
         r.steps[1] = 0;
@@ -164,10 +164,10 @@ TEST(DocProfilValues, UnitsStepsAndTheStepCount)
     };
     for (const auto& c : cases) {
         ProfilfuncParam r{};
-        r.unit = c.unit;
+        r.unit = Einheit{c.unit};
         r.stepCount = 2;
         r.steps[0] = 45;
-        r.clock.kind = 1;
+        r.clock.kind = QuellArt{1};
         const std::string text = Rows(texts::kTypeProfilfunc, r);
         const std::string expected = std::string("GR.FUNZ.: ") + c.name + "\r\nciciclo: no\r\nse RILASCIO = off: " +
             c.off + "\r\nGrado 1: " + c.step + "\r\nGrado 2: " + (c.unit < 8 ? "OFF" : "") + "\r\n";
@@ -194,7 +194,7 @@ TEST(DocAnalogValues, SelectionsBeyondTheirListsLeaveTheValueEmpty)
               std::string::npos);
     EXPECT_NE(Rows(texts::kTypePID_Regelung, pid).find("REGOLAZ.DIFF.:\r\n\tMODO: \r\n"), std::string::npos);
     AnalogfuncParam analog{};
-    analog.unit = 3;
+    analog.unit = Einheit::Zeit;
     analog.function = 6;
     analog.variableCount = 1;
     EXPECT_NE(Rows(texts::kTypeAnalogfunc, analog).find("GR.FUNZ.: \r\nFUNZION: \r\n"), std::string::npos);

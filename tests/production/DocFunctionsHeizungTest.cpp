@@ -71,9 +71,9 @@ TEST_F(DocFunctionsHeizungTest, HeatingCircuitRequestsAndCascadeInTheThreeLayout
     Make<AnfHeizungParam>(3, kHeating);
     // Without a switch-off temperature: its setpoint is optional and the switch-off difference follows DIFF.ON.
     Make<AnfHeizungParam>(4, kHeating, [](AnfHeizungParam& r) {
-        r.offTemp = {0, 0};
-        r.offSetpoint = {0, 45};
-        r.demandSetpoint = {0, 55};
+        r.offTemp = {QuellArt{0}, 0};
+        r.offSetpoint = {QuellArt{0}, 45};
+        r.demandSetpoint = {QuellArt{0}, 55};
         r.diffOn = 30;
         r.diffOff = 50;
         r.minDemandTemp = 40;
@@ -83,7 +83,7 @@ TEST_F(DocFunctionsHeizungTest, HeatingCircuitRequestsAndCascadeInTheThreeLayout
     DriveOutputs(4, kHeating, offsetof(AnfHeizungParam, outputs), {5, 16});
     // With a switch-off temperature and a fixed switch-off setpoint; the request setpoint from an input.
     Make<AnfHeizungParam>(5, kHeating, [](AnfHeizungParam& r) {
-        r.offSetpoint = {0, 35};
+        r.offSetpoint = {QuellArt{0}, 35};
         r.diffOff = 141;
     });
     ConnectField(5, kHeating, offsetof(AnfHeizungParam, demandSetpoint), 1, 3);
@@ -142,10 +142,10 @@ TEST_F(DocFunctionsHeizungTest, HeatingCircuitRequestsAndCascadeInTheThreeLayout
 
 TEST_F(DocFunctionsHeizungTest, TheFilterLeavesOutTheOptionalInputsWithoutSource)
 {
-    Make<HzkrRegParam>(1, texts::kTypeHzkrReg, [](HzkrRegParam& r) { r.roomTemp = {0, 0}; });
+    Make<HzkrRegParam>(1, texts::kTypeHzkrReg, [](HzkrRegParam& r) { r.roomTemp = {QuellArt{0}, 0}; });
     Make<AnfHeizungParam>(2, texts::kTypeAnfHeizung, [](AnfHeizungParam& r) {
-        r.offTemp = {0, 0};
-        r.offSetpoint = {0, 45};
+        r.offTemp = {QuellArt{0}, 0};
+        r.offSetpoint = {QuellArt{0}, 45};
     });
     Make<AnfWarmwasserParam>(3, texts::kTypeAnfWarmwasser);
     Make<KesselkaskadeParam>(4, texts::kTypeKesselkaskade);
@@ -211,9 +211,9 @@ TEST_F(DocFunctionsHeizungTest, SelectionsOutsideTheirListsAndTheCurveForms)
     for (int format : {kPlain, kColumns, kSeparated})
         EXPECT_TRUE(Has(Rows(texts::kTypeAnfHeizung, heating, format), eco[format])) << format;
     // A switch-off temperature whose setpoint has a source: no fixed setpoint under it.
-    heating.offTemp = {1, 4};
-    heating.offSetpoint = {1, 5};
-    heating.demandSetpoint = {1, 6};
+    heating.offTemp = {QuellArt{1}, 4};
+    heating.offSetpoint = {QuellArt{1}, 5};
+    heating.demandSetpoint = {QuellArt{1}, 6};
     EXPECT_TRUE(Has(Rows(texts::kTypeAnfHeizung, heating),
                     "TEMP.RICHIESTA:\r\n\tDIFF.ON: 0.0 K\r\nSPEGN.TEMP.:\r\n\tDIFF.OFF: 0.0 K\r\nTemp.Zocc.:\r\n"));
 

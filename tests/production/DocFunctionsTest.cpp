@@ -202,8 +202,8 @@ TEST_F(DocFunctionsTest, TimerComparisonAndCounterInTheThreeLayouts)
         r.modeWord = kTimerAstabil;
         r.time = 91;
         r.offTime = 157;
-        r.trigger = {0, 0, 1};
-        r.duty = {0, 40};
+        r.trigger = {QuellArt{0}, 0, 1};
+        r.duty = {QuellArt{0}, 40};
     });
     // The drawing names the sources and outputs: the astable timer's trigger stays unused all the same.
     ConnectField(2, texts::kTypeTimer, offsetof(TimerParam, trigger), 1, 5);
@@ -214,20 +214,20 @@ TEST_F(DocFunctionsTest, TimerComparisonAndCounterInTheThreeLayouts)
         r.edgeWord = kFlankePositiv;
         r.retrigger = 1;
         r.time = 251;
-        r.release = {0, 0, 0};
+        r.release = {QuellArt{0}, 0, 0};
     });
     Make<VergleichParam>(4, texts::kTypeVergleich);
     Make<VergleichParam>(5, texts::kTypeVergleich, [](VergleichParam& r) {
-        r.unit = kEinheitDurchfluss;
-        r.valueB = {0, 4};
+        r.unit = EinheitCode(Einheit::Durchfluss);
+        r.valueB = {QuellArt{0}, 4};
         r.onDifference = 10;
         r.offDifference = 6;
     });
     ConnectField(5, texts::kTypeVergleich, offsetof(VergleichParam, valueA), 1, 3);
     DriveOutputs(5, texts::kTypeVergleich, offsetof(VergleichParam, above), {5});
     Make<VergleichParam>(6, texts::kTypeVergleich, [](VergleichParam& r) {
-        r.unit = kEinheitDruck;
-        r.valueB = {0, 25};
+        r.unit = EinheitCode(Einheit::Druck);
+        r.valueB = {QuellArt{0}, 25};
         r.onDifference = 10;
         r.offDifference = 4;
     });
@@ -245,7 +245,7 @@ TEST_F(DocFunctionsTest, TimerComparisonAndCounterInTheThreeLayouts)
         r.minutes = 5;
     });
     // A source of b: no fixed value, whatever byte 12 holds.
-    Make<VergleichParam>(10, texts::kTypeVergleich, [](VergleichParam& r) { r.valueB = {0, 250}; });
+    Make<VergleichParam>(10, texts::kTypeVergleich, [](VergleichParam& r) { r.valueB = {QuellArt{0}, 250}; });
     ConnectField(10, texts::kTypeVergleich, offsetof(VergleichParam, valueB), 1, 4);
     for (int format : {kPlain, kColumns, kSeparated}) {
         const std::string text = Functions(format);
@@ -269,10 +269,10 @@ TEST_F(DocFunctionsTest, ChargePumpCoolingMixerFunctionControlAndLogicInTheThree
 {
     Make<LadepumpeParam>(1, texts::kTypeLadepumpe);
     Make<LadepumpeParam>(2, texts::kTypeLadepumpe, [](LadepumpeParam& r) {
-        r.sourceMin = {0, 45};
+        r.sourceMin = {QuellArt{0}, 45};
         r.minDiffOn = 115;
         r.minDiffOff = 255;
-        r.referenceMax = {0, 60};
+        r.referenceMax = {QuellArt{0}, 60};
         r.sourceDiffOn = 100;
         r.sourceDiffOff = 141;
     });
@@ -283,7 +283,7 @@ TEST_F(DocFunctionsTest, ChargePumpCoolingMixerFunctionControlAndLogicInTheThree
     Make<KuehlfuncParam>(4, texts::kTypeKuehlfunc, [](KuehlfuncParam& r) {
         r.windowStart = 42;
         r.windowEnd = 48;
-        r.referenceMax = {0, 60};
+        r.referenceMax = {QuellArt{0}, 60};
         r.diffOn = 30;
         r.diffOff = 10;
         r.magnitude = 75;
@@ -293,7 +293,7 @@ TEST_F(DocFunctionsTest, ChargePumpCoolingMixerFunctionControlAndLogicInTheThree
     Make<MischerRegParam>(5, texts::kTypeMischerReg);
     Make<MischerRegParam>(6, texts::kTypeMischerReg, [](MischerRegParam& r) {
         r.inverse = 1;
-        r.setpoint = {0, 55};
+        r.setpoint = {QuellArt{0}, 55};
         r.difference = 20;
         r.offAction = kMischerUnveraendert;
     });
@@ -306,7 +306,7 @@ TEST_F(DocFunctionsTest, ChargePumpCoolingMixerFunctionControlAndLogicInTheThree
     });
     ConnectField(8, texts::kTypeFuncKontrolle, offsetof(FuncKontrolleParam, valueB), 1, 2);
     DriveOutputs(8, texts::kTypeFuncKontrolle, offsetof(FuncKontrolleParam, differenceError), {1, 2});
-    Make<FuncKontrolleParam>(9, texts::kTypeFuncKontrolle, [](FuncKontrolleParam& r) { r.valueB = {0, 80}; });
+    Make<FuncKontrolleParam>(9, texts::kTypeFuncKontrolle, [](FuncKontrolleParam& r) { r.valueB = {QuellArt{0}, 80}; });
     Make<LogikfuncParam>(10, texts::kTypeLogikfunc);
     Make<LogikfuncParam>(11, texts::kTypeLogikfunc, [](LogikfuncParam& r) { r.function = kLogikFlipFlop; });
     ConnectField(11, texts::kTypeLogikfunc, offsetof(LogikfuncParam, inputs[2]), 1, 3);
@@ -329,7 +329,7 @@ TEST_F(DocFunctionsTest, TheFilterLeavesOutOptionalInputsWithoutSource)
 {
     Make<TimerParam>(1, texts::kTypeTimer, [](TimerParam& r) {
         r.modeWord = kTimerAstabil;
-        r.trigger = {0, 0, 1};
+        r.trigger = {QuellArt{0}, 0, 1};
     });
     Make<ZaehlerParam>(2, texts::kTypeZaehler);
     const std::string text = Functions(kPlain, 1);

@@ -24,7 +24,7 @@ protected:
         Make<WMZParam>(1, texts::kTypeWMZ);
         // Without a return temperature: the factor, then the reading.
         Make<WMZParam>(2, texts::kTypeWMZ, [](WMZParam& r) {
-            r.returnTemp = {0, 2};
+            r.returnTemp = {QuellArt{0}, 2};
             r.factor = 7;
             r.calibrated = 1;
             r.readingMwh = 12;
@@ -32,11 +32,11 @@ protected:
         });
         // A fixed flow and one difference over the whole range.
         Make<WMZParam>(3, texts::kTypeWMZ, [](WMZParam& r) {
-            r.flowRate = {0, 30};
+            r.flowRate = {QuellArt{0}, 30};
             r.factor = 25;
             r.calibrated = 1;
             r.upperDiff = r.lowerDiff = 150;
-            r.reset = {1, 1, 4};
+            r.reset = {QuellArt{1}, 1, 4};
         });
         ConnectField(3, texts::kTypeWMZ, offsetof(WMZParam, reset), 1, 4);
         // Two calibration points.
@@ -54,7 +54,7 @@ protected:
         // Three places: a controller, none, and the heat meter of slot 1, which is no controller.
         Make<WartungsfuncParam>(6, texts::kTypeWartungsfunc, [](WartungsfuncParam& r) {
             r.designation.group = 1;
-            r.externalSwitch = {1, 1, 3};
+            r.externalSwitch = {QuellArt{1}, 1, 3};
             r.circuitCount = 4;
             r.circuits[0] = 21;
             r.circuits[1] = 0;
@@ -74,7 +74,7 @@ protected:
         Make<ZirkulationParam>(8, texts::kTypeZirkulation, [](ZirkulationParam& r) {
             r.mode = kZirkulationPulse;
             r.windowSetpoints = 1;
-            r.setpoint = {0, 45};
+            r.setpoint = {QuellArt{0}, 45};
             r.diffOn = 30;
             r.diffOff = 114;
             r.tapRise = 100;
@@ -144,7 +144,7 @@ TEST_F(DocFunctionsWartungTest, TheFilterLeavesOutOptionalInputsWithoutSource)
 {
     Make<WMZParam>(1, texts::kTypeWMZ);
     Make<WartungsfuncParam>(2, texts::kTypeWartungsfunc);
-    Make<ZirkulationParam>(3, texts::kTypeZirkulation, [](ZirkulationParam& r) { r.hotWaterTemp = {0, 0}; });
+    Make<ZirkulationParam>(3, texts::kTypeZirkulation, [](ZirkulationParam& r) { r.hotWaterTemp = {QuellArt{0}, 0}; });
     const std::string filtered = Functions(kPlain, 1);
     for (const char* gone : {"CONTAT. RIMETTERE", "INTERRUTTORE EST.", "TEMP AC.CALDA", "TEMP.ACCUM.", "PROTEZ."})
         EXPECT_EQ(filtered.find(gone), std::string::npos) << gone;

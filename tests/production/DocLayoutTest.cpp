@@ -99,7 +99,7 @@ TEST(DocLayoutTest, UserValueSourcesInTheThreeLayouts)
         Options options;
         options.format = c.format;
         DocText text(options);
-        text.QuelleDigital("RILASCIO", 1, 0, 0, c.optional, false, 1, c.filter);
+        text.QuelleDigital("RILASCIO", 1, QuellArt::Keine, 0, c.optional, false, 1, c.filter);
         EXPECT_EQ(text.Bytes(), c.lines) << c.format << c.optional << c.filter;
     }
 }

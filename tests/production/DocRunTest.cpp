@@ -171,9 +171,9 @@ TEST_F(DocRunTest, AMessageInUseShowsItsSourcesAndOutputLists)
         MeldungParam message;
         message.type = kMeldungWarnung;
         message.alarm = 1;
-        message.release = {0, 0, 1};
-        message.activate = {1, 1, 3};
-        message.cancel = {0, 0, 0};
+        message.release = {QuellArt{0}, 0, 1};
+        message.activate = {QuellArt{1}, 1, 3};
+        message.cancel = {QuellArt{0}, 0, 0};
         message.dominantOn[0] = message.dominantOn[13] = 1;
         ASSERT_TRUE(para.SetMeldung(2, 1, message));
     }
@@ -206,17 +206,17 @@ TEST_F(DocRunTest, AMessageInUseShowsItsSourcesAndOutputLists)
 TEST_F(DocRunTest, TheDrawingsSetShowsTheSourcesTheDrawingConnects)
 {
     struct Connected : DrawingReader {
-        void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override
+        void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override
         {
             if (objectId == 700 && pin == 1) {
-                kind = 1;
+                kind = QuellArt::Eingang;
                 number = 12;
             }
         }
         void GetNetzAusgaengeDigital(Quelle sources[layout::kNetzNummern]) override
         {
             DrawingReader::GetNetzAusgaengeDigital(sources);
-            sources[1] = {1, 3};
+            sources[1] = {QuellArt{1}, 3};
         }
     } drawing;
     {
@@ -224,7 +224,7 @@ TEST_F(DocRunTest, TheDrawingsSetShowsTheSourcesTheDrawingConnects)
         ASSERT_TRUE(para.CreateEmptyFile(2));
         MeldungParam message;
         message.type = kMeldungWarnung;
-        message.release = {0, 0, 1};
+        message.release = {QuellArt{0}, 0, 1};
         ASSERT_TRUE(para.SetMeldung(2, 1, message));
         ASSERT_TRUE(para.SetMeldungId(2, 1, 700));
     }

@@ -150,7 +150,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
          [](CParaDaten& p) {
              Quelle sources[layout::kNetzNummern];
              EXPECT_TRUE(p.GetNetzAusgaengeDigital(kDat, sources, false));
-             sources[2] = Quelle{1, 1};
+             sources[2] = Quelle{QuellArt{1}, 1};
              EXPECT_TRUE(p.SetNetzAusgaengeDigital(kDat, sources));
          },
          BoxLine(messages::kIncompatibleNetDigital, 3)},
@@ -158,7 +158,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
          [](CParaDaten& p) {
              Quelle sources[layout::kNetzNummern];
              EXPECT_TRUE(p.GetNetzAusgaengeAnalog(kDat, sources, false));
-             sources[0] = Quelle{1, 2};
+             sources[0] = Quelle{QuellArt{1}, 2};
              EXPECT_TRUE(p.SetNetzAusgaengeAnalog(kDat, sources));
          },
          BoxLine(messages::kIncompatibleNetAnalog, 1)},
@@ -237,7 +237,7 @@ TEST_F(ImportRunTest, ACompatibleSourceIsImportedCommittedAndSentToTheDrawing)
     MakeSource("Anlage.DAT", [&](CParaDaten& p) {
         MischerRegParam r;
         EXPECT_TRUE(p.GetMischerReg(kDat, kMixerSlot, r, false));
-        EXPECT_EQ(r.setpoint.kind, 0);  // unconnected: its number is a fixed setpoint, a parameter
+        EXPECT_EQ(r.setpoint.kind, QuellArt{0});  // unconnected: its number is a fixed setpoint, a parameter
         r.setpoint.number = 55;
         r.difference = 0x85;
         r.inverse = 1;
@@ -278,7 +278,7 @@ TEST_F(ImportRunTest, ACompatibleSourceIsImportedCommittedAndSentToTheDrawing)
     EXPECT_EQ(r.designation.index, 2);
     EXPECT_EQ(r.designation.digit, 3);
     // The connections are the drawing's: the control temperature from input 1, the mixer pair at output 8.
-    EXPECT_EQ(r.controlTemp.kind, 1);
+    EXPECT_EQ(r.controlTemp.kind, QuellArt{1});
     EXPECT_EQ(r.controlTemp.number, 1);
     EXPECT_EQ(r.outputs, 8);
     std::string designation;

@@ -19,10 +19,10 @@ TEST(ParaCheckTest, SourceKinds)
     };
     CParaCheck check;
     for (const Case& c : cases) {
-        BYTE source[2] = {c.kind, 5};
-        check.CheckQuelle(&source[0], c.mask, 7);
-        EXPECT_EQ(source[0], c.expected) << "kind " << int(c.kind) << " mask " << std::hex << c.mask;
-        EXPECT_EQ(source[1], 5) << "the number byte is never changed";
+        Quelle source{QuellArt{c.kind}, 5};
+        check.CheckQuelle(&source.kind, c.mask, QuellArt{7});
+        EXPECT_EQ(static_cast<BYTE>(source.kind), c.expected) << "kind " << int(c.kind) << " mask " << std::hex << c.mask;
+        EXPECT_EQ(source.number, 5) << "the number byte is never changed";
     }
 }
 
@@ -82,8 +82,9 @@ TEST(ParaCheckTest, DigitalSourceTriples)
     };
     CParaCheck check;
     for (const Case& c : cases) {
-        BYTE t[3] = {c.in[0], c.in[1], c.in[2]};
-        check.CheckDigitalQuelle(t, c.keepLowBit);
+        DigitalQuelle source{QuellArt{c.in[0]}, c.in[1], c.in[2]};
+        check.CheckDigitalQuelle(&source, c.keepLowBit);
+        const BYTE t[3] = {static_cast<BYTE>(source.kind), source.inverted, source.number};
         EXPECT_EQ(std::vector<BYTE>(t, t + 3), std::vector<BYTE>(c.out, c.out + 3))
             << int(c.in[0]) << "," << int(c.in[1]) << "," << int(c.in[2]) << " keep " << int(c.keepLowBit);
     }

@@ -26,7 +26,7 @@ public:
         pin.labelId = 100 * objectId + n;
         return true;
     }
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override
     {
         auto it = sources.find({objectId, pin});
         if (it != sources.end()) {
@@ -207,8 +207,8 @@ TEST_F(CreateDeleteTest, DeletingASolarControlClearsItsParticipantEntries)
     const std::vector<BYTE> untouched = Image(layout::FuncRecord(5), 128);
     // The drawing would give the release of both priorities another source: a record that is written back takes
     // it, one that is not keeps its bytes.
-    m_drawing.sources[{103, 1}] = {1, 7};
-    m_drawing.sources[{105, 1}] = {1, 9};
+    m_drawing.sources[{103, 1}] = {QuellArt{1}, 7};
+    m_drawing.sources[{105, 1}] = {QuellArt{1}, 9};
 
     ASSERT_TRUE(para.DeleteFunc(2, 1, &m_channel));
     EXPECT_EQ(Commands(), "settext|10304|" + kDashes + " \nsettext|10308|" + kDashes + " \nsettext|10407|" + kDashes +
@@ -218,7 +218,7 @@ TEST_F(CreateDeleteTest, DeletingASolarControlClearsItsParticipantEntries)
     EXPECT_EQ(vorrang.participants[1].function, 1);
     EXPECT_EQ(vorrang.participants[4].function, 0);
     EXPECT_EQ(vorrang.participants[4].priority, 3);
-    EXPECT_EQ(vorrang.release.kind, 1);
+    EXPECT_EQ(vorrang.release.kind, QuellArt{1});
     EXPECT_EQ(vorrang.release.number, 7);
     ASSERT_TRUE(para.GetStartfunc(2, 3, start, false));
     EXPECT_EQ(start.solarControls[2], 0);
@@ -272,11 +272,11 @@ TEST_F(CreateDeleteTest, DeletingRemovesTheFunctionsOverviewGroupsAndLoggingSour
     ASSERT_TRUE(para.SetFuncView(2, view));
     LoggingListen logging;
     ASSERT_TRUE(para.GetLoggingListen(2, logging));
-    logging.sets[0].analog[0] = {3, 1};
-    logging.sets[0].analog[15] = {3, 10};
-    logging.sets[1].digital[12] = {3, 2};
-    logging.sets[1].digital[0] = {8, 1};   // an output of function 5, which stays
-    logging.sets[1].analog[3] = {98, 1};
+    logging.sets[0].analog[0] = {QuellArt{3}, 1};
+    logging.sets[0].analog[15] = {QuellArt{3}, 10};
+    logging.sets[1].digital[12] = {QuellArt{3}, 2};
+    logging.sets[1].digital[0] = {QuellArt{8}, 1};   // an output of function 5, which stays
+    logging.sets[1].analog[3] = {QuellArt{98}, 1};
     ASSERT_TRUE(para.SetLoggingListen(2, logging));
 
     ASSERT_TRUE(para.DeleteFunc(2, 1, &m_channel));
@@ -286,12 +286,12 @@ TEST_F(CreateDeleteTest, DeletingRemovesTheFunctionsOverviewGroupsAndLoggingSour
         s << int(view[i].kind) << "," << int(view[i].group) << "," << int(view[i].param) << " ";
     EXPECT_EQ(s.str(), "6,5,0 3,5,1 6,8,0 7,8,2 255,255,255 ");
     ASSERT_TRUE(para.GetLoggingListen(2, logging));
-    EXPECT_EQ(logging.sets[0].analog[0], (Quelle{0, 0}));
-    EXPECT_EQ(logging.sets[0].analog[15], (Quelle{0, 0}));
-    EXPECT_EQ(logging.sets[1].digital[12], (Quelle{0, 0}));
-    EXPECT_EQ(logging.sets[1].digital[0], (Quelle{8, 1}));
-    EXPECT_EQ(logging.sets[1].analog[3], (Quelle{98, 1}));
-    EXPECT_EQ(logging.sets[0].analog[1], (Quelle{1, 2})) << "the rest of the default block stays";
+    EXPECT_EQ(logging.sets[0].analog[0], (Quelle{QuellArt{0}, 0}));
+    EXPECT_EQ(logging.sets[0].analog[15], (Quelle{QuellArt{0}, 0}));
+    EXPECT_EQ(logging.sets[1].digital[12], (Quelle{QuellArt{0}, 0}));
+    EXPECT_EQ(logging.sets[1].digital[0], (Quelle{QuellArt{8}, 1}));
+    EXPECT_EQ(logging.sets[1].analog[3], (Quelle{QuellArt{98}, 1}));
+    EXPECT_EQ(logging.sets[0].analog[1], (Quelle{QuellArt{1}, 2})) << "the rest of the default block stays";
 }
 
 // A slot without a number has no overview group and no output variables: deleting it must not take group 2 (the
@@ -310,7 +310,7 @@ TEST_F(CreateDeleteTest, ASlotWithoutNumberTakesNothingWithIt)
     EXPECT_EQ(view[1].param, 3);
     LoggingListen logging;
     ASSERT_TRUE(para.GetLoggingListen(2, logging));
-    EXPECT_EQ(logging.sets[0].digital[0], (Quelle{2, 1}));
+    EXPECT_EQ(logging.sets[0].digital[0], (Quelle{QuellArt{2}, 1}));
 }
 
 // Deleting in one working file changes nothing in another.
@@ -366,9 +366,9 @@ TEST_F(CreateDeleteTest, DeletingAMessageClearsItsLoggingSources)
     ASSERT_TRUE(para.SetMeldung(2, 2, m));
     LoggingListen logging;
     ASSERT_TRUE(para.GetLoggingListen(2, logging));
-    logging.sets[0].digital[0] = {98, 2};
-    logging.sets[1].analog[15] = {98, 2};
-    logging.sets[1].digital[5] = {98, 1};
+    logging.sets[0].digital[0] = {QuellArt{98}, 2};
+    logging.sets[1].analog[15] = {QuellArt{98}, 2};
+    logging.sets[1].digital[5] = {QuellArt{98}, 1};
     ASSERT_TRUE(para.SetLoggingListen(2, logging));
 
     ASSERT_TRUE(para.DeleteMeldung(2, 2, &m_channel));
@@ -381,8 +381,8 @@ TEST_F(CreateDeleteTest, DeletingAMessageClearsItsLoggingSources)
     EXPECT_EQ(id, 800);
     EXPECT_EQ(para.GetMeldungNr(2, 1), 0);
     ASSERT_TRUE(para.GetLoggingListen(2, logging));
-    EXPECT_EQ(logging.sets[0].digital[0], (Quelle{0, 0}));
-    EXPECT_EQ(logging.sets[1].analog[15], (Quelle{0, 0}));
-    EXPECT_EQ(logging.sets[1].digital[5], (Quelle{98, 1}));
+    EXPECT_EQ(logging.sets[0].digital[0], (Quelle{QuellArt{0}, 0}));
+    EXPECT_EQ(logging.sets[1].analog[15], (Quelle{QuellArt{0}, 0}));
+    EXPECT_EQ(logging.sets[1].digital[5], (Quelle{QuellArt{98}, 1}));
     EXPECT_FALSE(para.DeleteMeldung(2, 9, &m_channel));
 }

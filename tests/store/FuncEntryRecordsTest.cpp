@@ -1,79 +1,66 @@
-// The function-table entry that the get and set of each record type read and write: type code, designation code
+// The function-table entry that the read and write of every kind of the catalog read and write: type code, designation code
 // converted with the type's own number of standard names, function number, and the bytes the entry keeps.
 #include "FuncSlotFixture.h"
 
 #include "store/CParaCheck.h"
+#include "store/FunctionTypes.h"
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 class FuncEntryRecordsTest : public FuncSlotFixture {};
 
-struct EntryCase {
-    const char* name;
-    int type;
-    int standardNames;
-    // Sets a record with the given designation and number, then reads it back; false when either failed.
-    std::function<bool(CParaDaten&, Bezeichnung, BYTE, Bezeichnung&, BYTE&)> roundTrip;
+// Each kind's number of standard designations, by its kind name.
+const std::map<std::string, BYTE> kStandardNames = {
+    {"Anforderung Heizung", 1}, {"Anforderung Warmwasser", 1}, {"Kesselkaskade", 1}, {"Kühlfunktion", 1},
+    {"Ladepumpe", 1},           {"Schaltuhr", 1},              {"Solarvorrang", 1},  {"Startfunktion", 1},
+    {"Heizkreisregler", 2},     {"Mischerregelfunktion", 2},   {"Wartungsfunktion", 2},
+    {"Funktionskontrolle", 3},  {"Profilfunktion", 3},         {"Solarregelung", 3}, {"Synchronisation", 3},
+    {"Wärmemengenzähler", 3},   {"Zirkulation", 3},            {"Logikfunktion", 4}, {"Vergleich", 4},
+    {"PID-Regelung", 5},        {"Analogfunktion", 6},         {"Timerfunktion", 6}, {"Zähler", 8},
 };
 
-template <class Record>
-std::function<bool(CParaDaten&, Bezeichnung, BYTE, Bezeichnung&, BYTE&)> Via(
-    bool (CParaDaten::*set)(int, BYTE, Record), bool (CParaDaten::*get)(int, BYTE, Record&, bool))
+// Every kind of the catalog with its number of standard names; a kind without a row fails by its name instead of
+// being passed over.
+std::vector<std::pair<const functypes::FunctionType*, BYTE>> CatalogKinds()
 {
-    return [=](CParaDaten& para, Bezeichnung designation, BYTE number, Bezeichnung& back, BYTE& backNumber) {
-        Record r{};
-        r.designation = designation;
-        r.number = number;
-        Record read{};
-        const bool ok = (para.*set)(2, 1, r) && (para.*get)(2, 1, read, false);
-        back = read.designation;
-        backNumber = read.number;
-        return ok;
-    };
+    std::vector<std::pair<const functypes::FunctionType*, BYTE>> kinds;
+    for (const functypes::FunctionType& type : functypes::AllFunctionTypes()) {
+        const auto row = kStandardNames.find(type.names.kind);
+        if (row == kStandardNames.end())
+            ADD_FAILURE() << type.names.kind << " (type " << type.code << ") has no row of standard names here";
+        else
+            kinds.emplace_back(&type, row->second);
+    }
+    return kinds;
 }
 
-// Repairs a record holding only the designation and gives the designation back.
-template <class Record>
-std::function<Bezeichnung(Bezeichnung)> Repair(void (*check)(Record&))
+// A blank decoded record of the type holding the designation (bytes 0 to 2) and the function number (byte 3).
+std::vector<BYTE> RecordWith(const functypes::FunctionType& type, Bezeichnung designation, BYTE number)
 {
-    return [=](Bezeichnung designation) {
-        Record r{};
-        r.designation = designation;
-        check(r);
-        return r.designation;
-    };
+    std::vector<BYTE> fields(type.recordSize);
+    type.blank(fields.data());
+    std::memcpy(fields.data(), &designation, sizeof designation);
+    fields[sizeof designation] = number;
+    return fields;
+}
+
+Bezeichnung DesignationOf(const std::vector<BYTE>& fields)
+{
+    Bezeichnung designation;
+    std::memcpy(&designation, fields.data(), sizeof designation);
+    return designation;
 }
 
 }  // namespace
 
 TEST_F(FuncEntryRecordsTest, EachRepairKnowsItsTypesNumberOfStandardNames)
 {
-    struct Case {
-        const char* name;
-        BYTE standardNames;
-        std::function<Bezeichnung(Bezeichnung)> repair;
-    };
-    const Case cases[] = {
-        {"Vergleich", 4, Repair<VergleichParam>([](auto& r) { CParaCheck().CheckVergleich(r, 0); })},
-        {"Logikfunktion", 4, Repair<LogikfuncParam>([](auto& r) { CParaCheck().CheckLogikfunc(r, 0); })},
-        {"Analogfunktion", 6, Repair<AnalogfuncParam>([](auto& r) { CParaCheck().CheckAnalogfunc(r, 0); })},
-        {"Wartungsfunktion", 2,
-         Repair<WartungsfuncParam>([](auto& r) { CParaCheck().CheckWartungsfunc(2, r, 0); })},
-        {"Timerfunktion", 6, Repair<TimerParam>([](auto& r) { CParaCheck().CheckTimer(r, 0); })},
-        {"Schaltuhr", 1, Repair<SchaltuhrParam>([](auto& r) { CParaCheck().CheckSchaltuhr(r, 0); })},
-        {"Zähler", 8, Repair<ZaehlerParam>([](auto& r) { CParaCheck().CheckZaehler(r, 0); })},
-        {"Mischerregelfunktion", 2, Repair<MischerRegParam>([](auto& r) { CParaCheck().CheckMischerReg(r, 0); })},
-        {"Funktionskontrolle", 3,
-         Repair<FuncKontrolleParam>([](auto& r) { CParaCheck().CheckFuncKontrolle(r, 0); })},
-        {"Synchronisation", 3, Repair<SyncParam>([](auto& r) { CParaCheck().CheckSync(r, 0); })},
-        {"Profilfunktion", 3, Repair<ProfilfuncParam>([](auto& r) { CParaCheck().CheckProfil(r, 0); })},
-        {"Kesselkaskade", 1,
-         Repair<KesselkaskadeParam>([](auto& r) { CParaCheck().CheckKesselkaskade(2, r, 0); })},
-    };
-    for (const Case& c : cases) {
-        const BYTE k = c.standardNames;
+    for (const auto& [type, k] : CatalogKinds()) {
         const std::pair<Bezeichnung, Bezeichnung> designations[] = {
             {{0, k, 9}, {0, k, 9}},                          // the last standard name
             {{0, static_cast<BYTE>(k + 1), 9}, {0, 0, 0}},   // one past it: none
@@ -83,29 +70,17 @@ TEST_F(FuncEntryRecordsTest, EachRepairKnowsItsTypesNumberOfStandardNames)
             {{1, 2, 10}, {1, 2, 0}},                         // a digit above 9
         };
         for (const auto& [in, out] : designations) {
-            const Bezeichnung repaired = c.repair(in);
-            EXPECT_EQ(Hex(repaired), Hex(out)) << c.name << " " << int(in.group) << "/" << int(in.index) << "/"
-                                               << int(in.digit);
+            std::vector<BYTE> fields = RecordWith(*type, in, 0);
+            CParaCheck check;
+            type->check(check, 2, fields.data(), 0);
+            EXPECT_EQ(Hex(DesignationOf(fields)), Hex(out))
+                << type->names.kind << " " << int(in.group) << "/" << int(in.index) << "/" << int(in.digit);
         }
     }
 }
 
 TEST_F(FuncEntryRecordsTest, EachTypeWritesItsCodeAndItsDesignation)
 {
-    const EntryCase cases[] = {
-        {"Vergleich", 9, 4, Via(&CParaDaten::SetVergleich, &CParaDaten::GetVergleich)},
-        {"Logikfunktion", 10, 4, Via(&CParaDaten::SetLogikfunc, &CParaDaten::GetLogikfunc)},
-        {"Analogfunktion", 11, 6, Via(&CParaDaten::SetAnalogfunc, &CParaDaten::GetAnalogfunc)},
-        {"Wartungsfunktion", 13, 2, Via(&CParaDaten::SetWartungsfunc, &CParaDaten::GetWartungsfunc)},
-        {"Timerfunktion", 14, 6, Via(&CParaDaten::SetTimer, &CParaDaten::GetTimer)},
-        {"Schaltuhr", 15, 1, Via(&CParaDaten::SetSchaltuhr, &CParaDaten::GetSchaltuhr)},
-        {"Zähler", 17, 8, Via(&CParaDaten::SetZaehler, &CParaDaten::GetZaehler)},
-        {"Mischerregelfunktion", 19, 2, Via(&CParaDaten::SetMischerReg, &CParaDaten::GetMischerReg)},
-        {"Funktionskontrolle", 20, 3, Via(&CParaDaten::SetFuncKontrolle, &CParaDaten::GetFuncKontrolle)},
-        {"Synchronisation", 21, 3, Via(&CParaDaten::SetSync, &CParaDaten::GetSync)},
-        {"Profilfunktion", 22, 3, Via(&CParaDaten::SetProfilfunc, &CParaDaten::GetProfilfunc)},
-        {"Kesselkaskade", 23, 1, Via(&CParaDaten::SetKesselkaskade, &CParaDaten::GetKesselkaskade)},
-    };
     struct Designation {
         Bezeichnung value;
         int (*code)(int k);  // the stored code for a type with k standard names
@@ -115,23 +90,24 @@ TEST_F(FuncEntryRecordsTest, EachTypeWritesItsCodeAndItsDesignation)
         {{1, 2, 5}, [](int k) { return 10 * (k + 2) + 5 + 1; }},     // user-defined name 2, digit 5
         {{0, 0, 0}, [](int k) { return 10 * k + 161; }},             // none
     };
-    for (const EntryCase& c : cases) {
+    for (const auto& [type, k] : CatalogKinds()) {
         for (const Designation& d : designations) {
             CParaDaten para;
             const BYTE before[8] = {0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};
             SlotBytes record;
             record.fill(0xFF);
             ASSERT_TRUE(para.WriteFuncRaw(2, 1, before, record.data()));
-            Bezeichnung back;
-            BYTE number = 0;
-            ASSERT_TRUE(c.roundTrip(para, d.value, 17, back, number)) << c.name;
+            const std::vector<BYTE> written = RecordWith(*type, d.value, 17);
+            std::vector<BYTE> read(type->recordSize);
+            ASSERT_TRUE(type->write(para, 2, 1, written.data()) && type->read(para, 2, 1, read.data(), false))
+                << type->names.kind;
             BYTE entry[8];
             ASSERT_TRUE(para.ReadFuncRaw(2, 1, entry, record.data()));
-            const BYTE expected[8] = {static_cast<BYTE>(c.type), static_cast<BYTE>(d.code(c.standardNames)), 0x00,
+            const BYTE expected[8] = {static_cast<BYTE>(type->code), static_cast<BYTE>(d.code(k)), 0x00,
                                       17, 0xE4, 0xE5, 0xE6, 0xE7};
-            EXPECT_EQ(Hex(entry, 8), Hex(expected, 8)) << c.name;
-            EXPECT_EQ(Hex(back), Hex(d.value)) << c.name;
-            EXPECT_EQ(number, 17) << c.name;
+            EXPECT_EQ(Hex(entry, 8), Hex(expected, 8)) << type->names.kind;
+            EXPECT_EQ(Hex(DesignationOf(read)), Hex(d.value)) << type->names.kind;
+            EXPECT_EQ(read[sizeof(Bezeichnung)], 17) << type->names.kind;
         }
     }
 }

@@ -72,11 +72,11 @@ public:
     static constexpr BYTE Number(BYTE pin) { return static_cast<BYTE>(100 + pin); }
     static bool Drives(int output) { return output == 1 || output == 3 || output == 6 || output == 8 || output == 16; }
 
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override
     {
         if (objectId != kObject)
             return;
-        kind = Kind(pin);
+        kind = QuellArt{Kind(pin)};
         number = Number(pin);
     }
     void GetAusgangFlags(int objectId, BYTE, BYTE flags[16]) override
@@ -185,7 +185,7 @@ protected:
     {
         r.designation = Bezeichnung{1, 15, 9};
         r.number = 255;
-        r.release = DigitalQuelle{127, 1, 255};
+        r.release = DigitalQuelle{QuellArt{127}, 1, 255};
     }
 private:
     FakeDrawing m_drawing;

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <sstream>
 
-void PinDrawing::GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number)
+void PinDrawing::GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number)
 {
     m_state->completed.push_back(objectId);
     auto it = m_state->pins.find({objectId, pin});
     if (it == m_state->pins.end())
         return;
     if (!it->second.hasPartner) {
-        kind = 0;
+        kind = QuellArt::Keine;
         return;
     }
-    kind = it->second.kind;
+    kind = QuellArt{it->second.kind};
     number = it->second.number;
 }
 

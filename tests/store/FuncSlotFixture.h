@@ -44,7 +44,7 @@ public:
 
     explicit PinDrawing(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override;
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override;
     void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]) override;
 
 private:

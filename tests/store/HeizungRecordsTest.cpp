@@ -63,7 +63,7 @@ TEST_F(HeizungRecordsTest, NewRecordsReadAsDescribed)
     const HzkrRegParam h = NewRecord(CParaDaten::GetDefaultHzkrReg, &CParaDaten::GetHzkrReg, 1);
     EXPECT_EQ(h.designation.index, 0) << "designation code FF is none";
     for (const DigitalQuelle* d : {&h.release, &h.pumpRelease, &h.mixerRelease}) {
-        EXPECT_EQ(d->kind, 0);
+        EXPECT_EQ(d->kind, QuellArt{0});
         EXPECT_EQ(d->number, 1) << "fixed on";
     }
     EXPECT_EQ(h.mode, kHzkrAuto);
@@ -91,10 +91,10 @@ TEST_F(HeizungRecordsTest, NewRecordsReadAsDescribed)
     EXPECT_EQ(h.programs[4].windows[2].setpoint, 20);
 
     const AnfHeizungParam a = NewRecord(CParaDaten::GetDefaultAnfHeizung, &CParaDaten::GetAnfHeizung, 2);
-    EXPECT_EQ(a.demandTemp.kind, 1);
+    EXPECT_EQ(a.demandTemp.kind, QuellArt{1});
     EXPECT_EQ(a.demandTemp.number, 7);
     EXPECT_EQ(a.offTemp.number, 6);
-    EXPECT_EQ(a.demandSetpoint.kind, 16) << "output variable 1 of function number 13";
+    EXPECT_EQ(a.demandSetpoint.kind, QuellArt{16}) << "output variable 1 of function number 13";
     EXPECT_EQ(a.offSetpoint.number, 1);
     EXPECT_EQ(a.diffOn, 10);
     EXPECT_EQ(a.diffOff, 90);
@@ -102,7 +102,7 @@ TEST_F(HeizungRecordsTest, NewRecordsReadAsDescribed)
 
     const AnfWarmwasserParam w = NewRecord(CParaDaten::GetDefaultAnfWarmwasser, &CParaDaten::GetAnfWarmwasser, 3);
     EXPECT_EQ(w.hotWaterTemp.number, 2);
-    EXPECT_EQ(w.setpoint.kind, 0);
+    EXPECT_EQ(w.setpoint.kind, QuellArt{0});
     EXPECT_EQ(w.setpoint.number, 50);
     EXPECT_EQ(w.minTemp, 40);
     EXPECT_EQ(w.diffOff, 40);
@@ -125,7 +125,7 @@ TEST_F(HeizungRecordsTest, NewRecordsReadAsDescribed)
     EXPECT_EQ(z.pause, 10);
     EXPECT_EQ(z.mixingDiff, 80);
     EXPECT_EQ(z.mixingStoreMin, 30);
-    EXPECT_EQ(z.storeTemp.kind, 0);
+    EXPECT_EQ(z.storeTemp.kind, QuellArt{0});
     EXPECT_EQ(z.setpoint.number, 50);
 }
 
@@ -144,7 +144,7 @@ TEST_F(HeizungRecordsTest, HzkrRegRoundTripsAndOwnsItsBytes)
     for (BYTE* flag : {&widest.curveBySlope, &widest.offRoomAboveSetpoint, &widest.offFlowBelowMin,
                        &widest.offOutsideAboveMax, &widest.offReducedOutsideAboveMin, &widest.offFlowAboveMax})
         *flag = 1;
-    widest.pumpRelease = widest.mixerRelease = widest.externalSwitch = DigitalQuelle{127, 1, 255};
+    widest.pumpRelease = widest.mixerRelease = widest.externalSwitch = DigitalQuelle{QuellArt{127}, 1, 255};
     std::memset(widest.pumpOutputs, 1, sizeof widest.pumpOutputs);
     WidestPrograms(widest.windowsPerProgram, widest.programsInUse, widest.windowSetpoints, widest.programs);
     ExpectSame(WriteRead(widest, &CParaDaten::SetHzkrReg, &CParaDaten::GetHzkrReg, owned), widest);
@@ -166,7 +166,7 @@ TEST_F(HeizungRecordsTest, RequestsPumpAndCirculationRoundTrip)
         ExpectSame(WriteRead(r, &CParaDaten::SetAnfWarmwasser, &CParaDaten::GetAnfWarmwasser, owned), r);
         FillAll(r, 0xFF);
         Widest(r);
-        r.externalSwitch = DigitalQuelle{127, 1, 255};
+        r.externalSwitch = DigitalQuelle{QuellArt{127}, 1, 255};
         std::memset(r.outputs, 1, sizeof r.outputs);
         std::memset(r.burnerOutputs, 1, sizeof r.burnerOutputs);
         WidestPrograms(r.windowsPerProgram, r.programsInUse, r.windowSetpoints, r.programs);
@@ -257,11 +257,11 @@ TEST_F(HeizungRecordsTest, CompletionTakesSourcesAndOutputsFromThePins)
     for (BYTE slot = 1; slot <= 5; ++slot)
         SetObject(slot, Fake::kObject);
     const auto source = [](const Quelle& q, BYTE pin) {
-        EXPECT_EQ(q.kind, Fake::Kind(pin)) << "pin " << int(pin);
+        EXPECT_EQ(q.kind, QuellArt{Fake::Kind(pin)}) << "pin " << int(pin);
         EXPECT_EQ(q.number, Fake::Number(pin)) << "pin " << int(pin);
     };
     const auto digital = [](const DigitalQuelle& d, BYTE pin) {
-        EXPECT_EQ(d.kind, Fake::Kind(pin)) << "pin " << int(pin);
+        EXPECT_EQ(d.kind, QuellArt{Fake::Kind(pin)}) << "pin " << int(pin);
         EXPECT_EQ(d.inverted, 0);
         EXPECT_EQ(d.number, Fake::Number(pin)) << "pin " << int(pin);
     };
@@ -375,16 +375,16 @@ TEST_F(HeizungRecordsTest, HzkrRegRepairs)
              EXPECT_EQ(r.switchOnRaise, 0);
          }},
         {"mixer while off", [](R& r) { r.mixerWhileOff = 4; }, [](const R& r) { EXPECT_EQ(r.mixerWhileOff, 1); }},
-        {"releases", [](R& r) { r.pumpRelease = {0, 1, 3}; r.mixerRelease = {99, 0, 3}; r.release = {47, 0, 2}; },
+        {"releases", [](R& r) { r.pumpRelease = {QuellArt{0}, 1, 3}; r.mixerRelease = {QuellArt{99}, 0, 3}; r.release = {QuellArt{47}, 0, 2}; },
          [](const R& r) {
              EXPECT_EQ(r.pumpRelease.number, 1);
              EXPECT_EQ(r.pumpRelease.inverted, 1) << "inverted flags are not repaired";
              EXPECT_EQ(r.mixerRelease.number, 3) << "a source's number is kept";
-             EXPECT_EQ(r.release.kind, 0);
+             EXPECT_EQ(r.release.kind, QuellArt{0});
              EXPECT_EQ(r.release.number, 1);
          }},
-        {"external switch keeps its fixed state", [](R& r) { r.externalSwitch = {0, 0, 5}; r.roomTemp = {100, 3}; },
-         [](const R& r) { EXPECT_EQ(r.externalSwitch.number, 5); EXPECT_EQ(r.roomTemp.kind, 0); }},
+        {"external switch keeps its fixed state", [](R& r) { r.externalSwitch = {QuellArt{0}, 0, 5}; r.roomTemp = {QuellArt{100}, 3}; },
+         [](const R& r) { EXPECT_EQ(r.externalSwitch.number, 5); EXPECT_EQ(r.roomTemp.kind, QuellArt{0}); }},
         {"not repaired", [](R& r) { r.offFlowAboveMax = 7; r.reserved = 200; r.mixerOutputs = 5; r.pumpOutputs[3] = 9; },
          [](const R& r) {
              EXPECT_EQ(r.offFlowAboveMax, 7);
@@ -402,7 +402,7 @@ TEST_F(HeizungRecordsTest, AnfHeizungRepairs)
 {
     const AnfHeizungParam fresh = NewRecord(CParaDaten::GetDefaultAnfHeizung, &CParaDaten::GetAnfHeizung, 2);
     using R = AnfHeizungParam;
-    const auto noOffSensor = [](R& r) { r.offTemp = {0, 6}; };
+    const auto noOffSensor = [](R& r) { r.offTemp = {QuellArt{0}, 6}; };
     const RepairCase<R> cases[] = {
         {"no off sensor: 50 / 30", [&](R& r) { noOffSensor(r); r.diffOn = 50; r.diffOff = 30; },
          [](const R& r) { EXPECT_EQ(r.diffOff, 51); }},
@@ -413,19 +413,19 @@ TEST_F(HeizungRecordsTest, AnfHeizungRepairs)
         {"off sensor: DIFF.OFF 127", [](R& r) { r.diffOff = 127; }, [](const R& r) { EXPECT_EQ(r.diffOff, 126); }},
         {"DIFF.ON 127 without off sensor", [&](R& r) { noOffSensor(r); r.diffOn = 127; r.diffOff = 126; },
          [](const R& r) { EXPECT_EQ(r.diffOn, 126); EXPECT_EQ(r.diffOff, 127); }},
-        {"fixed demand setpoint 100", [](R& r) { r.demandSetpoint = {0, 100}; },
+        {"fixed demand setpoint 100", [](R& r) { r.demandSetpoint = {QuellArt{0}, 100}; },
          [](const R& r) { EXPECT_EQ(r.demandSetpoint.number, 60); }},
-        {"demand setpoint source 100", [](R& r) { r.demandSetpoint = {1, 100}; },
+        {"demand setpoint source 100", [](R& r) { r.demandSetpoint = {QuellArt{1}, 100}; },
          [](const R& r) { EXPECT_EQ(r.demandSetpoint.number, 100); }},
-        {"fixed off setpoint with an off sensor", [](R& r) { r.offSetpoint = {0, 150}; },
+        {"fixed off setpoint with an off sensor", [](R& r) { r.offSetpoint = {QuellArt{0}, 150}; },
          [](const R& r) { EXPECT_EQ(r.offSetpoint.number, 60); }},
-        {"fixed off setpoint without an off sensor", [&](R& r) { noOffSensor(r); r.offSetpoint = {0, 150}; },
+        {"fixed off setpoint without an off sensor", [&](R& r) { noOffSensor(r); r.offSetpoint = {QuellArt{0}, 150}; },
          [](const R& r) { EXPECT_EQ(r.offSetpoint.number, 150); }},
         {"minimum, ECO, burner run", [](R& r) { r.minDemandTemp = 100; r.eco = 51; r.minBurnerRun = 192; },
          [](const R& r) { EXPECT_EQ(r.minDemandTemp, 50); EXPECT_EQ(r.eco, 0); EXPECT_EQ(r.minBurnerRun, 0); }},
         {"burner run 191 stays", [](R& r) { r.minBurnerRun = 191; }, [](const R& r) { EXPECT_EQ(r.minBurnerRun, 191); }},
-        {"demand temperature not repaired", [](R& r) { r.demandTemp = {200, 7}; },
-         [](const R& r) { EXPECT_EQ(r.demandTemp.kind, 200); }},
+        {"demand temperature not repaired", [](R& r) { r.demandTemp = {QuellArt{200}, 7}; },
+         [](const R& r) { EXPECT_EQ(r.demandTemp.kind, QuellArt{200}); }},
     };
     CParaCheck check;
     RunRepairs(fresh, cases, [&](R& r) { check.CheckAnfHeizung(r, 0); });
@@ -444,10 +444,10 @@ TEST_F(HeizungRecordsTest, AnfWarmwasserRepairs)
          [](const R& r) { EXPECT_EQ(r.diffOff, 41); }},
         {"DIFF.ON 127", [](R& r) { r.diffOn = 127; r.diffOff = 127; },
          [](const R& r) { EXPECT_EQ(r.diffOn, 126); EXPECT_EQ(r.diffOff, 127); }},
-        {"fixed setpoint 100", [](R& r) { r.setpoint = {0, 100}; }, [](const R& r) { EXPECT_EQ(r.setpoint.number, 60); }},
+        {"fixed setpoint 100", [](R& r) { r.setpoint = {QuellArt{0}, 100}; }, [](const R& r) { EXPECT_EQ(r.setpoint.number, 60); }},
         {"minimum", [](R& r) { r.minTemp = 100; }, [](const R& r) { EXPECT_EQ(r.minTemp, 40); }},
-        {"external switch", [](R& r) { r.externalSwitch = {60, 1, 9}; },
-         [](const R& r) { EXPECT_EQ(r.externalSwitch.kind, 0); EXPECT_EQ(r.externalSwitch.number, 9); }},
+        {"external switch", [](R& r) { r.externalSwitch = {QuellArt{60}, 1, 9}; },
+         [](const R& r) { EXPECT_EQ(r.externalSwitch.kind, QuellArt{0}); EXPECT_EQ(r.externalSwitch.number, 9); }},
         {"programs", [](R& r) { r.programsInUse = 7; r.windowsPerProgram = 0; r.programs[4].windows[2].end = 144; },
          [](const R& r) {
              EXPECT_EQ(r.programsInUse, 0);
@@ -474,9 +474,9 @@ TEST_F(HeizungRecordsTest, LadepumpeRepairs)
          [](const R& r) { EXPECT_EQ(r.maxDiffOn, 126); EXPECT_EQ(r.maxDiffOff, 127); }},
         {"source-reference: off equal to on", [](R& r) { r.sourceDiffOn = 60; r.sourceDiffOff = 60; },
          [](const R& r) { EXPECT_EQ(r.sourceDiffOff, 59); }},
-        {"fixed maximum 100", [](R& r) { r.referenceMax = {0, 100}; },
+        {"fixed maximum 100", [](R& r) { r.referenceMax = {QuellArt{0}, 100}; },
          [](const R& r) { EXPECT_EQ(r.referenceMax.number, 60); }},
-        {"maximum source 100", [](R& r) { r.referenceMax = {1, 100}; r.sourceMin = {0, 101}; },
+        {"maximum source 100", [](R& r) { r.referenceMax = {QuellArt{1}, 100}; r.sourceMin = {QuellArt{0}, 101}; },
          [](const R& r) { EXPECT_EQ(r.referenceMax.number, 100); EXPECT_EQ(r.sourceMin.number, 60); }},
     };
     CParaCheck check;
@@ -488,7 +488,7 @@ TEST_F(HeizungRecordsTest, ZirkulationRepairs)
     const ZirkulationParam fresh = NewRecord(CParaDaten::GetDefaultZirkulation, &CParaDaten::GetZirkulation, 5);
     using R = ZirkulationParam;
     const RepairCase<R> cases[] = {
-        {"pulses without hot-water sensor", [](R& r) { r.mode = 1; r.hotWaterTemp.kind = 0; },
+        {"pulses without hot-water sensor", [](R& r) { r.mode = 1; r.hotWaterTemp.kind = QuellArt{0}; },
          [](const R& r) { EXPECT_EQ(r.mode, 0); }},
         {"pulses with a sensor", [](R& r) { r.mode = 2; }, [](const R& r) { EXPECT_EQ(r.mode, 2); }},
         {"mode 3", [](R& r) { r.mode = 3; }, [](const R& r) { EXPECT_EQ(r.mode, 0); }},
@@ -507,7 +507,7 @@ TEST_F(HeizungRecordsTest, ZirkulationRepairs)
          }},
         {"differences", [](R& r) { r.diffOn = 127; r.diffOff = 0; },
          [](const R& r) { EXPECT_EQ(r.diffOn, 126); EXPECT_EQ(r.diffOff, 127); }},
-        {"fixed setpoint", [](R& r) { r.setpoint = {0, 100}; }, [](const R& r) { EXPECT_EQ(r.setpoint.number, 60); }},
+        {"fixed setpoint", [](R& r) { r.setpoint = {QuellArt{0}, 100}; }, [](const R& r) { EXPECT_EQ(r.setpoint.number, 60); }},
     };
     CParaCheck check;
     RunRepairs(fresh, cases, [&](R& r) { check.CheckZirkulation(r, 0); });

@@ -16,9 +16,9 @@ MischerRegParam ValidMischer()
 {
     MischerRegParam r;
     r.designation = {0, 1, 0};
-    r.release = {0, 0, 1};
-    r.controlTemp = {1, 1};
-    r.setpoint = {0, 30};
+    r.release = {QuellArt{0}, 0, 1};
+    r.controlTemp = {QuellArt{1}, 1};
+    r.setpoint = {QuellArt{0}, 30};
     return r;
 }
 
@@ -29,12 +29,12 @@ KesselkaskadeParam ValidKaskade()
 {
     KesselkaskadeParam r;
     r.designation = {0, 1, 0};
-    r.release = {1, 0, 1};
-    r.release2 = {0, 0, 1};
-    r.release3 = {0, 0, 1};
+    r.release = {QuellArt{1}, 0, 1};
+    r.release2 = {QuellArt{0}, 0, 1};
+    r.release3 = {QuellArt{0}, 0, 1};
     r.participantCount = 2;
     r.boilerCount = 3;
-    r.flowTemp = {1, 1};
+    r.flowTemp = {QuellArt{1}, 1};
     r.hourDifference = 100;
     for (BYTE b = 0; b < 3; ++b) {
         r.boilers[b].offDifference = 1;
@@ -86,9 +86,9 @@ TEST_F(KesselRecordsTest, NewMixerControlReadsAsItsDefaults)
     // Release on, control temperature input 1, fixed setpoint 30 deg C, difference 0.0 K, sense normal, mixer open
     // while released off, no mixer outputs, no designation.
     MischerRegParam expected;
-    expected.release = {0, 0, 1};
-    expected.controlTemp = {1, 1};
-    expected.setpoint = {0, 30};
+    expected.release = {QuellArt{0}, 0, 1};
+    expected.controlTemp = {QuellArt{1}, 1};
+    expected.setpoint = {QuellArt{0}, 30};
     EXPECT_EQ(Hex(r), Hex(expected));
 }
 
@@ -110,9 +110,9 @@ TEST_F(KesselRecordsTest, MixerControlRoundTripsAtItsExtremesAndKeepsForeignBits
     MischerRegParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = {127, 1, 255};
-    high.controlTemp = {255, 255};
-    high.setpoint = {255, 255};
+    high.release = {QuellArt{127}, 1, 255};
+    high.controlTemp = {QuellArt{255}, 255};
+    high.setpoint = {QuellArt{255}, 255};
     high.difference = 255;
     high.inverse = 1;
     high.offAction = 15;
@@ -131,12 +131,12 @@ TEST_F(KesselRecordsTest, MixerControlStoresOnlyTheBitsThatFit)
     r.offAction = 0x1A;     // 4 bits stored
     r.inverse = 2;          // bit 0 stored
     r.release.inverted = 2;
-    r.release.kind = 0x85;  // 7 bits stored
+    r.release.kind = QuellArt{0x85};  // 7 bits stored
     const MischerRegParam back = WriteAndRead(&CParaDaten::SetMischerReg, &CParaDaten::GetMischerReg, r, {});
     EXPECT_EQ(back.offAction, 10u);
     EXPECT_EQ(back.inverse, 0);
     EXPECT_EQ(back.release.inverted, 0);
-    EXPECT_EQ(back.release.kind, 5);
+    EXPECT_EQ(back.release.kind, QuellArt{5});
     EXPECT_EQ(ReadSlot(7)[1] & 0x1F, 0x0A);
 }
 
@@ -145,10 +145,10 @@ TEST_F(KesselRecordsTest, BoilerCascadeRoundTripsAtItsExtremesAndKeepsForeignByt
     KesselkaskadeParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = high.release2 = high.release3 = {127, 1, 255};
+    high.release = high.release2 = high.release3 = {QuellArt{127}, 1, 255};
     high.participantCount = 15;
     high.boilerCount = 15;
-    high.flowTemp = {255, 255};
+    high.flowTemp = {QuellArt{255}, 255};
     high.hourDifference = 255;
     for (BYTE& p : high.participants)
         p = 255;
@@ -234,19 +234,19 @@ TEST_F(KesselRecordsTest, MixerControlRepairs)
         {"fixed setpoint 100 becomes 40", 0, [](auto& r) { r.setpoint.number = 100; },
          [](auto& r) { r.setpoint.number = 40; }},
         {"fixed setpoint 99 stays", 0, [](auto& r) { r.setpoint.number = 99; }, [](auto&) {}},
-        {"a setpoint source keeps its number", 0, [](auto& r) { r.setpoint = {1, 200}; }, [](auto&) {}},
+        {"a setpoint source keeps its number", 0, [](auto& r) { r.setpoint = {QuellArt{1}, 200}; }, [](auto&) {}},
         {"an unknown setpoint kind becomes fixed and its value is then repaired", 0,
-         [](auto& r) { r.setpoint = {50, 200}; }, [](auto& r) { r.setpoint = {0, 40}; }},
+         [](auto& r) { r.setpoint = {QuellArt{50}, 200}; }, [](auto& r) { r.setpoint = {QuellArt{0}, 40}; }},
         {"fixed release 2 becomes 1", 0, [](auto& r) { r.release.number = 2; }, [](auto& r) { r.release.number = 1; }},
         {"fixed release 2 keeps its low bit", 1, [](auto& r) { r.release.number = 2; },
          [](auto& r) { r.release.number = 0; }},
-        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release = {47, 1, 9}; },
-         [](auto& r) { r.release = {0, 1, 1}; }},
+        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release = {QuellArt{47}, 1, 9}; },
+         [](auto& r) { r.release = {QuellArt{0}, 1, 1}; }},
         {"designation index 3 of 2 is none", 0, [](auto& r) { r.designation = {0, 3, 4}; },
          [](auto& r) { r.designation = {0, 0, 0}; }},
         {"control temperature, sense and outputs are not repaired", 0,
          [](auto& r) {
-             r.controlTemp = {200, 9};
+             r.controlTemp = {QuellArt{200}, 9};
              r.inverse = 5;
              r.outputs = 7;
          },
@@ -345,19 +345,19 @@ TEST_F(KesselRecordsTest, BoilerCascadeRepairs)
          [](auto& r) { r.hourDifference = 10; }},
         {"fixed releases are repaired, by low bit when asked", 1,
          [](auto& r) {
-             r.release = {0, 0, 3};
+             r.release = {QuellArt{0}, 0, 3};
              r.release2.number = 2;
-             r.release3 = {99, 1, 6};
+             r.release3 = {QuellArt{99}, 1, 6};
          },
          [](auto& r) {
              r.release.number = 1;
              r.release2.number = 0;
          }},
-        {"an unknown release kind becomes fixed and its state repaired", 0, [](auto& r) { r.release3 = {120, 0, 6}; },
-         [](auto& r) { r.release3 = {0, 0, 1}; }},
+        {"an unknown release kind becomes fixed and its state repaired", 0, [](auto& r) { r.release3 = {QuellArt{120}, 0, 6}; },
+         [](auto& r) { r.release3 = {QuellArt{0}, 0, 1}; }},
         {"flow temperature, outputs, automatic change and hours are not repaired", 0,
          [](auto& r) {
-             r.flowTemp = {200, 0};
+             r.flowTemp = {QuellArt{200}, 0};
              r.boilers[0].demand[3] = 7;
              r.boilers[0].autoChange = 9;
              r.boilers[0].hours = 99999;
@@ -389,21 +389,21 @@ TEST_F(KesselRecordsTest, MixerControlIsCompletedFromItsPins)
     para.UseDrawing(&Reader());
     MischerRegParam r;
     ASSERT_TRUE(para.GetMischerReg(2, 3, r, true));
-    EXPECT_EQ(r.release.kind, 1);
+    EXPECT_EQ(r.release.kind, QuellArt{1});
     EXPECT_EQ(r.release.number, 5);
-    EXPECT_EQ(r.controlTemp, (Quelle{8, 2}));
-    EXPECT_EQ(r.setpoint, (Quelle{0, 30}));
+    EXPECT_EQ(r.controlTemp, (Quelle{QuellArt{8}, 2}));
+    EXPECT_EQ(r.setpoint, (Quelle{QuellArt{0}, 30}));
     EXPECT_EQ(r.outputs, 3);
     const size_t asked = Drawing().completed.size();
     ASSERT_GT(asked, 0u);
 
     // Without the flag, or for a slot without an object, the record is the slot's.
     ASSERT_TRUE(para.GetMischerReg(2, 3, r, false));
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.outputs, 0);
     ASSERT_TRUE(para.SetFuncId(2, 3, 0));
     ASSERT_TRUE(para.GetMischerReg(2, 3, r, true));
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(Drawing().completed.size(), asked) << "only the read that completes from the drawing asks it";
 }
 
@@ -481,12 +481,12 @@ TEST_F(KesselRecordsTest, BoilerCascadeIsCompletedFromItsPinsButNotItsParticipan
     para.UseDrawing(&Reader());
     KesselkaskadeParam r;
     ASSERT_TRUE(para.GetKesselkaskade(2, 2, r, true));
-    EXPECT_EQ(r.release.kind, 0);
+    EXPECT_EQ(r.release.kind, QuellArt{0});
     EXPECT_EQ(r.release.number, 1);
-    EXPECT_EQ(r.release2.kind, 97);
+    EXPECT_EQ(r.release2.kind, QuellArt{97});
     EXPECT_EQ(r.release2.number, 17);
-    EXPECT_EQ(r.release3.kind, 3);
-    EXPECT_EQ(r.flowTemp, (Quelle{99, 20}));
+    EXPECT_EQ(r.release3.kind, QuellArt{3});
+    EXPECT_EQ(r.flowTemp, (Quelle{QuellArt{99}, 20}));
     EXPECT_EQ(r.boilers[0].demand[0], 1);
     EXPECT_EQ(r.boilers[0].demand[15], 1);
     EXPECT_EQ(r.boilers[1].demand[1], 1);

@@ -12,7 +12,7 @@ std::string Describe(const Quelle* q, int count)
 {
     std::string s;
     for (int i = 0; i < count; ++i)
-        s += (i ? " " : "") + std::to_string(q[i].kind) + "/" + std::to_string(q[i].number);
+        s += (i ? " " : "") + std::to_string(static_cast<int>(q[i].kind)) + "/" + std::to_string(q[i].number);
     return s;
 }
 
@@ -30,7 +30,7 @@ std::string Counting(BYTE kind, int first, int count)
 {
     std::vector<Quelle> q;
     for (int i = 0; i < count; ++i)
-        q.push_back({kind, static_cast<BYTE>(first + i)});
+        q.push_back({QuellArt{kind}, static_cast<BYTE>(first + i)});
     return Describe(q.data(), count);
 }
 
@@ -73,9 +73,9 @@ TEST_F(LoggingRecordsTest, ListsLieInFourBytePlaces)
     BYTE n = 0;
     for (LoggingListen::Datensatz& set : r.sets) {
         for (Quelle& q : set.analog)
-            q = {static_cast<BYTE>(100 + n), n}, ++n;
+            q = {QuellArt{static_cast<BYTE>(100 + n)}, n}, ++n;
         for (Quelle& q : set.digital)
-            q = {static_cast<BYTE>(100 + n), n}, ++n;
+            q = {QuellArt{static_cast<BYTE>(100 + n)}, n}, ++n;
     }
     CParaDaten para;
     // The unused bytes between the parts keep what they hold.
@@ -121,10 +121,10 @@ TEST_F(LoggingRecordsTest, Repair)
     r.masterNode = 1;
     r.timeout = 60;
     for (LoggingListen::Datensatz& set : r.sets) {
-        set.analog[0] = {99, 17};
-        set.analog[15] = {47, 3};
-        set.digital[0] = {96, 33};
-        set.digital[12] = {200, 4};
+        set.analog[0] = {QuellArt{99}, 17};
+        set.analog[15] = {QuellArt{47}, 3};
+        set.digital[0] = {QuellArt{96}, 33};
+        set.digital[12] = {QuellArt{200}, 4};
     }
     CParaCheck().CheckLogging(r);
     for (const LoggingListen::Datensatz& set : r.sets) {

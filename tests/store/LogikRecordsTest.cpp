@@ -12,10 +12,10 @@ AnalogfuncParam ValidAnalog()
 {
     AnalogfuncParam r;
     r.designation = {0, 2, 0};
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.variableCount = 1;
     r.function = kAnalogMax;
-    r.unit = kEinheitTemperatur;
+    r.unit = Einheit::Temperatur;
     return r;
 }
 
@@ -23,7 +23,7 @@ LogikfuncParam ValidLogik()
 {
     LogikfuncParam r;
     r.designation = {0, 1, 0};
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.inputCount = 1;
     r.function = kLogikOder;
     return r;
@@ -33,11 +33,11 @@ VergleichParam ValidVergleich()
 {
     VergleichParam r;
     r.designation = {0, 4, 0};
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.onDifference = 50;
-    r.valueA = {1, 9};
-    r.valueB = {0, 60};
-    r.unit = kEinheitTemperatur;
+    r.valueA = {QuellArt{1}, 9};
+    r.valueB = {QuellArt{0}, 60};
+    r.unit = EinheitCode(Einheit::Temperatur);
     return r;
 }
 
@@ -47,8 +47,8 @@ FuncKontrolleParam ValidKontrolle()
     r.designation = {1, 0, 0};
     r.errorDelay = 30;
     r.differenceLimit = 50;
-    r.valueA = {1, 1};
-    r.valueB = {1, 1};
+    r.valueA = {QuellArt{1}, 1};
+    r.valueB = {QuellArt{1}, 1};
     return r;
 }
 
@@ -126,14 +126,15 @@ TEST_F(LogikRecordsTest, AnalogFunctionRoundTripsAtItsExtremes)
     AnalogfuncParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = {127, 1, 255};
-    high.variableCount = high.function = high.unit = high.filterTime = 255;
+    high.release = {QuellArt{127}, 1, 255};
+    high.variableCount = high.function = high.filterTime = 255;
+    high.unit = Einheit{255};
     for (BYTE& f : high.outputs)
         f = 1;
-    high.offResult = {255, 255};
+    high.offResult = {QuellArt{255}, 255};
     high.offResultOffset = 255;
     for (AnalogfuncParam::Variable& v : high.variables)
-        v = {255, 255, 255};
+        v = {QuellArt{255}, 255, 255};
     const std::initializer_list<Kept> kept = {{10, 63}, {76, 95}, {97, 97}, {99, 99}, {101, 101},
                                               {103, 103}, {105, 105}, {107, 127}};
     for (const AnalogfuncParam& r : {high, AnalogfuncParam{}}) {
@@ -147,12 +148,12 @@ TEST_F(LogikRecordsTest, LogicFunctionRoundTripsAtItsExtremes)
     LogikfuncParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = {127, 1, 255};
+    high.release = {QuellArt{127}, 1, 255};
     high.inputCount = high.function = 255;
     for (int i = 0; i < 16; ++i)
         high.result[i] = high.inverted[i] = 1;
     for (DigitalQuelle& q : high.inputs)
-        q = {127, 1, 255};
+        q = {QuellArt{127}, 1, 255};
     for (const LogikfuncParam& r : {high, LogikfuncParam{}})
         EXPECT_EQ(Hex(WriteAndRead(&CParaDaten::SetLogikfunc, &CParaDaten::GetLogikfunc, r, {{8, 63}, {76, 127}})),
                   Hex(r));
@@ -163,9 +164,9 @@ TEST_F(LogikRecordsTest, ComparisonRoundTripsAtItsExtremes)
     VergleichParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = {127, 1, 255};
+    high.release = {QuellArt{127}, 1, 255};
     high.onDifference = high.offDifference = 255;
-    high.valueA = high.valueB = {255, 255};
+    high.valueA = high.valueB = {QuellArt{255}, 255};
     high.unit = 255;
     for (int i = 0; i < 16; ++i)
         high.above[i] = high.below[i] = 1;
@@ -184,8 +185,8 @@ TEST_F(LogikRecordsTest, FunctionControlRoundTripsAtItsExtremesWithoutOutputSixt
     high.designation = {1, 15, 9};
     high.number = 43;
     high.errorDelay = high.differenceLimit = 255;
-    high.valueA = high.valueB = {255, 255};
-    high.differenceRelease = {127, 1, 255};
+    high.valueA = high.valueB = {QuellArt{255}, 255};
+    high.differenceRelease = {QuellArt{127}, 1, 255};
     high.keepError = 1;
     for (int i = 0; i < 15; ++i)
         high.valueError[i] = high.differenceError[i] = 1;
@@ -217,15 +218,15 @@ TEST_F(LogikRecordsTest, FlagsAreStoredOnlyWhenExactlyOne)
 
 TEST_F(LogikRecordsTest, AnalogFunctionRepairs)
 {
-    auto temperature = [](AnalogfuncParam& r) { r.unit = kEinheitTemperatur; };
-    auto plain = [](AnalogfuncParam& r) { r.unit = kEinheitOhne; };
-    auto irradiance = [](AnalogfuncParam& r) { r.unit = kEinheitStrahlung; };
+    auto temperature = [](AnalogfuncParam& r) { r.unit = Einheit::Temperatur; };
+    auto plain = [](AnalogfuncParam& r) { r.unit = Einheit::Ohne; };
+    auto irradiance = [](AnalogfuncParam& r) { r.unit = Einheit::Strahlung; };
     ExpectRepairs<AnalogfuncParam>(ValidAnalog(), {
         {"a valid record stays", 0, [](auto&) {}, [](auto&) {}},
         {"variable 4 connected raises the count to 4", 0,
          [](auto& r) {
              r.variableCount = 2;
-             r.variables[3].kind = 1;
+             r.variables[3].kind = QuellArt{1};
          },
          [](auto& r) {
              r.lastVariable = 4;
@@ -234,7 +235,7 @@ TEST_F(LogikRecordsTest, AnalogFunctionRepairs)
         {"a count above the last connected variable stays", 0,
          [](auto& r) {
              r.variableCount = 5;
-             r.variables[1].kind = 3;
+             r.variables[1].kind = QuellArt{3};
          },
          [](auto& r) { r.lastVariable = 2; }},
         {"a count of 0 with no variable connected becomes 2", 0, [](auto& r) { r.variableCount = 0; },
@@ -267,8 +268,8 @@ TEST_F(LogikRecordsTest, AnalogFunctionRepairs)
         {"temperature: offset -90 K of a source becomes 0, -85 K stays", 0,
          [&](auto& r) {
              temperature(r);
-             r.variables[0] = {1, 1, 128};
-             r.variables[1] = {1, 2, 129};
+             r.variables[0] = {QuellArt{1}, 1, 128};
+             r.variables[1] = {QuellArt{1}, 2, 129};
          },
          [](auto& r) {
              r.variables[0].offset = 0;
@@ -278,8 +279,8 @@ TEST_F(LogikRecordsTest, AnalogFunctionRepairs)
         {"an offset without a source and a number with one are not repaired", 0,
          [&](auto& r) {
              plain(r);
-             r.variables[0] = {0, 0, 128};
-             r.variables[1] = {99, 128, 0};
+             r.variables[0] = {QuellArt{0}, 0, 128};
+             r.variables[1] = {QuellArt{99}, 128, 0};
          },
          [](auto& r) {
              r.lastVariable = 2;
@@ -303,21 +304,21 @@ TEST_F(LogikRecordsTest, AnalogFunctionRepairs)
         {"result from a source: dimensionless offset 126 becomes 0, its number stays", 0,
          [&](auto& r) {
              plain(r);
-             r.offResult = {5, 251};
+             r.offResult = {QuellArt{5}, 251};
              r.offResultOffset = 126;
          },
          [](auto& r) { r.offResultOffset = 0; }},
         {"an unknown unit becomes temperature before the values are repaired", 0,
          [](auto& r) {
-             r.unit = 3;
+             r.unit = Einheit::Zeit;
              r.variables[2].number = 203;
          },
          [](auto& r) {
-             r.unit = kEinheitTemperatur;
+             r.unit = Einheit::Temperatur;
              r.variables[2].number = 10;
          }},
         {"an unknown variable kind becomes fixed and its value is repaired", 0,
-         [](auto& r) { r.variables[2] = {50, 203, 7}; }, [](auto& r) { r.variables[2] = {0, 10, 7}; }},
+         [](auto& r) { r.variables[2] = {QuellArt{50}, 203, 7}; }, [](auto& r) { r.variables[2] = {QuellArt{0}, 10, 7}; }},
         {"function 6 becomes minimum, filter time 252 becomes 0", 0,
          [](auto& r) {
              r.function = 6;
@@ -343,28 +344,28 @@ TEST_F(LogikRecordsTest, LogicFunctionRepairs)
         {"inputs 2 and 5 connected: 5 in use, whatever was stored", 0,
          [](auto& r) {
              r.inputCount = 6;
-             r.inputs[1].kind = 1;
-             r.inputs[4].kind = 98;
+             r.inputs[1].kind = QuellArt{1};
+             r.inputs[4].kind = QuellArt{98};
          },
          [](auto& r) { r.inputCount = 5; }},
         {"no input connected: 1 in use", 0, [](auto& r) { r.inputCount = 4; }, [](auto& r) { r.inputCount = 1; }},
         {"an unknown input kind is no source and does not count", 0,
          [](auto& r) {
-             r.inputs[5] = {60, 1, 9};
-             r.inputs[0].kind = 1;
+             r.inputs[5] = {QuellArt{60}, 1, 9};
+             r.inputs[0].kind = QuellArt{1};
          },
          [](auto& r) {
-             r.inputs[5].kind = 0;
+             r.inputs[5].kind = QuellArt{0};
              r.inputCount = 1;
          }},
         {"fixed states and inversions of the inputs are not repaired", 0,
-         [](auto& r) { r.inputs[2] = {0, 7, 5}; }, [](auto&) {}},
+         [](auto& r) { r.inputs[2] = {QuellArt{0}, 7, 5}; }, [](auto&) {}},
         {"function 4 becomes OR", 0, [](auto& r) { r.function = 4; }, [](auto& r) { r.function = 1; }},
         {"flip-flop stays", 0, [](auto& r) { r.function = kLogikFlipFlop; }, [](auto&) {}},
         {"fixed release 3 becomes 1 either way", 1, [](auto& r) { r.release.number = 3; },
          [](auto& r) { r.release.number = 1; }},
-        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release.kind = 100; },
-         [](auto& r) { r.release.kind = 0; }},
+        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release.kind = QuellArt{100}; },
+         [](auto& r) { r.release.kind = QuellArt{0}; }},
     }, [](LogikfuncParam& r, BYTE keep) { CParaCheck().CheckLogikfunc(r, keep); });
 }
 
@@ -394,7 +395,7 @@ TEST_F(LogikRecordsTest, ComparisonRepairs)
         {"temperature DIFF.OFF above 200 is no fault", 0, unit(1, 50, 220), [](auto&) {}},
         {"temperature: fixed b -53 deg C becomes 60", 0, [](auto& r) { r.valueB.number = 203; },
          [](auto& r) { r.valueB.number = 60; }},
-        {"temperature: b from a source is not repaired", 0, [](auto& r) { r.valueB = {2, 203}; }, [](auto&) {}},
+        {"temperature: b from a source is not repaired", 0, [](auto& r) { r.valueB = {QuellArt{2}, 203}; }, [](auto&) {}},
         {"pressure: DIFF.ON 200 becomes 20", 0, unit(11, 200, 0), [](auto& r) { r.onDifference = 20; }},
         {"pressure: fixed b 201 becomes 30", 0,
          [&](auto& r) {
@@ -437,9 +438,9 @@ TEST_F(LogikRecordsTest, ComparisonRepairs)
              r.valueB.number = 201;
          },
          [](auto& r) { r.valueB.number = 10; }},
-        {"an unknown b kind becomes fixed and its value is repaired", 0, [](auto& r) { r.valueB = {200, 203}; },
-         [](auto& r) { r.valueB = {0, 60}; }},
-        {"value a is not repaired", 0, [](auto& r) { r.valueA = {200, 0}; }, [](auto&) {}},
+        {"an unknown b kind becomes fixed and its value is repaired", 0, [](auto& r) { r.valueB = {QuellArt{200}, 203}; },
+         [](auto& r) { r.valueB = {QuellArt{0}, 60}; }},
+        {"value a is not repaired", 0, [](auto& r) { r.valueA = {QuellArt{200}, 0}; }, [](auto&) {}},
         {"fixed release 2 keeps its low bit", 1, [](auto& r) { r.release.number = 2; },
          [](auto& r) { r.release.number = 0; }},
     }, [](VergleichParam& r, BYTE keep) { CParaCheck().CheckVergleich(r, keep); });
@@ -456,16 +457,16 @@ TEST_F(LogikRecordsTest, FunctionControlRepairs)
              [](auto& r) { r.errorDelay = 15; }},
             {"a difference limit of 100 becomes 50", keep, [](auto& r) { r.differenceLimit = 100; },
              [](auto& r) { r.differenceLimit = 50; }},
-            {"a fixed limit of 201 becomes 60, 200 stays", keep, [](auto& r) { r.valueB = {0, 201}; },
+            {"a fixed limit of 201 becomes 60, 200 stays", keep, [](auto& r) { r.valueB = {QuellArt{0}, 201}; },
              [](auto& r) { r.valueB.number = 60; }},
-            {"a limit from a source is not repaired", keep, [](auto& r) { r.valueB = {1, 201}; }, [](auto&) {}},
+            {"a limit from a source is not repaired", keep, [](auto& r) { r.valueB = {QuellArt{1}, 201}; }, [](auto&) {}},
             {"an unknown kind of b becomes fixed, its limit is then repaired", keep,
-             [](auto& r) { r.valueB = {150, 250}; }, [](auto& r) { r.valueB = {0, 60}; }},
+             [](auto& r) { r.valueB = {QuellArt{150}, 250}; }, [](auto& r) { r.valueB = {QuellArt{0}, 60}; }},
             {"the difference control's fixed state is not repaired", keep,
-             [](auto& r) { r.differenceRelease = {0, 1, 5}; }, [](auto&) {}},
+             [](auto& r) { r.differenceRelease = {QuellArt{0}, 1, 5}; }, [](auto&) {}},
             {"an unknown kind of the difference control becomes 0", keep,
-             [](auto& r) { r.differenceRelease = {100, 0, 5}; }, [](auto& r) { r.differenceRelease.kind = 0; }},
-            {"value a is not repaired", keep, [](auto& r) { r.valueA = {120, 3}; }, [](auto&) {}},
+             [](auto& r) { r.differenceRelease = {QuellArt{100}, 0, 5}; }, [](auto& r) { r.differenceRelease.kind = QuellArt{0}; }},
+            {"value a is not repaired", keep, [](auto& r) { r.valueA = {QuellArt{120}, 3}; }, [](auto&) {}},
         }, [](FuncKontrolleParam& r, BYTE k) { CParaCheck().CheckFuncKontrolle(r, k); });
     }
 }
@@ -474,7 +475,7 @@ TEST_F(LogikRecordsTest, AnalogFunctionIsCompletedFromItsPins)
 {
     MakeSlot(1, 700, 11, 0, CParaDaten::GetDefaultAnalogfunc);
     AnalogfuncParam stored = ValidAnalog();
-    stored.variables[1] = {0, 77, 5};
+    stored.variables[1] = {QuellArt{0}, 77, 5};
     stored.outputs[1] = 1;
     {
         CParaDaten para;
@@ -491,15 +492,15 @@ TEST_F(LogikRecordsTest, AnalogFunctionIsCompletedFromItsPins)
     para.UseDrawing(&Reader());
     AnalogfuncParam r;
     ASSERT_TRUE(para.GetAnalogfunc(2, 1, r, true));
-    EXPECT_EQ(r.release.kind, 98);
+    EXPECT_EQ(r.release.kind, QuellArt{98});
     EXPECT_EQ(r.release.number, 3);
-    EXPECT_EQ(r.offResult, (Quelle{99, 17}));
-    EXPECT_EQ(r.variables[0].kind, 1);
+    EXPECT_EQ(r.offResult, (Quelle{QuellArt{99}, 17}));
+    EXPECT_EQ(r.variables[0].kind, QuellArt{1});
     EXPECT_EQ(r.variables[0].number, 4);
-    EXPECT_EQ(r.variables[1].kind, 0);
+    EXPECT_EQ(r.variables[1].kind, QuellArt{0});
     EXPECT_EQ(r.variables[1].number, 77) << "an unconnected variable keeps its fixed value";
     EXPECT_EQ(r.variables[1].offset, 5);
-    EXPECT_EQ(r.variables[5].kind, 13);
+    EXPECT_EQ(r.variables[5].kind, QuellArt{13});
     EXPECT_EQ(r.variables[5].number, 2);
     const BYTE flags[6] = {1, 0, 0, 1, 0, 1};  // outputs 1, 2, 6, 7, 15, 16
     EXPECT_EQ(Hex(r.outputs, 6), Hex(flags, 6));
@@ -519,7 +520,7 @@ TEST_F(LogikRecordsTest, LogicFunctionIsCompletedFromItsPinsAndCountsItsInputs)
     LogikfuncParam r;
     ASSERT_TRUE(para.GetLogikfunc(2, 1, r, true));
     EXPECT_EQ(r.inputCount, 5);
-    EXPECT_EQ(r.inputs[1].kind, 1);
+    EXPECT_EQ(r.inputs[1].kind, QuellArt{1});
     EXPECT_EQ(r.inputs[4].number, 5);
     EXPECT_EQ(r.result[0], 1);
     for (int i = 0; i < 16; ++i)
@@ -528,7 +529,7 @@ TEST_F(LogikRecordsTest, LogicFunctionIsCompletedFromItsPinsAndCountsItsInputs)
     // The count follows the kinds read when the drawing has none of the input pins.
     MakeSlot(2, 801, 10, 1, CParaDaten::GetDefaultLogikfunc);
     LogikfuncParam stored = ValidLogik();
-    stored.inputs[3].kind = 1;
+    stored.inputs[3].kind = QuellArt{1};
     ASSERT_TRUE(para.SetLogikfunc(2, 2, stored));
     ASSERT_TRUE(para.GetLogikfunc(2, 2, r, true));
     EXPECT_EQ(r.inputCount, 4);
@@ -553,17 +554,17 @@ TEST_F(LogikRecordsTest, ComparisonAndFunctionControlAreCompletedFromTheirPins)
 
     VergleichParam v;
     ASSERT_TRUE(para.GetVergleich(2, 1, v, true));
-    EXPECT_EQ(v.release.kind, 2);
-    EXPECT_EQ(v.valueA, (Quelle{1, 12}));
-    EXPECT_EQ(v.valueB, (Quelle{0, 60})) << "an unconnected value b keeps its fixed value";
+    EXPECT_EQ(v.release.kind, QuellArt{2});
+    EXPECT_EQ(v.valueA, (Quelle{QuellArt{1}, 12}));
+    EXPECT_EQ(v.valueB, (Quelle{QuellArt{0}, 60})) << "an unconnected value b keeps its fixed value";
     EXPECT_EQ(v.above[15], 1);
     EXPECT_EQ(v.below[0] + v.below[1], 2);
 
     FuncKontrolleParam k;
     ASSERT_TRUE(para.GetFuncKontrolle(2, 2, k, true));
-    EXPECT_EQ(k.valueA, (Quelle{1, 3}));
-    EXPECT_EQ(k.valueB, (Quelle{5, 1}));
-    EXPECT_EQ(k.differenceRelease.kind, 97);
+    EXPECT_EQ(k.valueA, (Quelle{QuellArt{1}, 3}));
+    EXPECT_EQ(k.valueB, (Quelle{QuellArt{5}, 1}));
+    EXPECT_EQ(k.differenceRelease.kind, QuellArt{97});
     EXPECT_EQ(k.differenceRelease.number, 17);
     EXPECT_EQ(k.valueError[14], 1);
     EXPECT_EQ(k.valueError[15], 1) << "the completion sets the flag of output 16";

@@ -23,13 +23,13 @@ class MessageDrawing : public DrawingReader {
 public:
     std::map<std::pair<int, BYTE>, std::pair<bool, Quelle>> pins;
 
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override
     {
         auto it = pins.find({objectId, pin});
         if (it == pins.end())
             return;
         if (!it->second.first) {
-            kind = 0;
+            kind = QuellArt::Keine;
             return;
         }
         kind = it->second.second.kind;
@@ -85,8 +85,8 @@ TEST_F(MeldungRecordTest, EncodingKeepsEveryFieldInItsBits)
     r.alarm = 2;
     r.index = 1;
     r.digit = 0;
-    r.release = {0x85, 2, 7};  // a kind above 127 keeps 7 bits; the inverted flag its bit 0
-    r.activate = {3, 1, 4};
+    r.release = {QuellArt{0x85}, 2, 7};  // a kind above 127 keeps 7 bits; the inverted flag its bit 0
+    r.activate = {QuellArt{3}, 1, 4};
     r.normalOn[0] = 2;         // only a flag of exactly 1 is stored
     r.normalOn[15] = 1;
     r.errorRelease[8] = 1;
@@ -130,12 +130,12 @@ TEST_F(MeldungRecordTest, Repair)
          "00 00 0C 00 00 00 00 00 00 00 00 00 00 00"},
         {"digit 10 becomes 0", {.group = 1, .index = 16, .digit = 10, .alarm = 1}, 0,
          "00 01 10 00 01 00 00 00 00 00 00 00 00 00"},
-        {"fixed values above 1 become 1", {.index = 1, .release = {0, 1, 3}, .activate = {0, 0, 2}, .cancel = {0, 0, 1}},
+        {"fixed values above 1 become 1", {.index = 1, .release = {QuellArt{0}, 1, 3}, .activate = {QuellArt{0}, 0, 2}, .cancel = {QuellArt{0}, 0, 1}},
          0, "00 00 01 00 00 00 01 01 00 00 01 00 00 01"},
-        {"or keep their low bit", {.index = 1, .release = {0, 1, 3}, .activate = {0, 0, 2}, .cancel = {0, 0, 1}}, 1,
+        {"or keep their low bit", {.index = 1, .release = {QuellArt{0}, 1, 3}, .activate = {QuellArt{0}, 0, 2}, .cancel = {QuellArt{0}, 0, 1}}, 1,
          "00 00 01 00 00 00 01 01 00 00 00 00 00 01"},
         {"unknown kinds become 0, their number then a fixed value",
-         {.index = 1, .release = {47, 1, 9}, .activate = {95, 0, 1}, .cancel = {99, 5, 32}}, 0,
+         {.index = 1, .release = {QuellArt{47}, 1, 9}, .activate = {QuellArt{95}, 0, 1}, .cancel = {QuellArt{99}, 5, 32}}, 0,
          "00 00 01 00 00 00 01 01 00 00 01 63 05 20"},
     };
     for (const Case& c : cases) {
@@ -161,7 +161,7 @@ TEST_F(MeldungRecordTest, RepairedRecordsSurviveWriteAndRead)
             bytes[i] &= 1;
         r.alarm &= 1;
         for (DigitalQuelle* q : {&r.release, &r.activate, &r.cancel}) {
-            q->kind &= 0x7F;
+            q->kind = QuellArt{static_cast<BYTE>(static_cast<BYTE>(q->kind) & 0x7F)};
             q->inverted &= 1;
         }
         CParaCheck().CheckMeldung(r, seed & 1);
@@ -175,7 +175,7 @@ TEST_F(MeldungRecordTest, RepairedRecordsSurviveWriteAndRead)
 TEST_F(MeldungRecordTest, CompletionFromTheDrawing)
 {
     MessageDrawing drawing;
-    drawing.pins[{700, 1}] = {true, {1, 12}};   // release from input 12
+    drawing.pins[{700, 1}] = {true, {QuellArt{1}, 12}};   // release from input 12
     drawing.pins[{700, 2}] = {false, {}};       // activate: no partner
     // Pin 3 is not in the drawing: the cancel source stays as stored.
 

@@ -14,7 +14,7 @@ std::string Describe(const Quelle* q, int count = layout::kNetzNummern)
 {
     std::string s;
     for (int i = 0; i < count; ++i)
-        s += (i ? " " : "") + std::to_string(q[i].kind) + "/" + std::to_string(q[i].number);
+        s += (i ? " " : "") + std::to_string(static_cast<int>(q[i].kind)) + "/" + std::to_string(q[i].number);
     return s;
 }
 
@@ -34,13 +34,13 @@ public:
     {
         for (int i = 0; i < layout::kNetzNummern; ++i)
             sources[i] = Quelle{};
-        sources[1] = {1, 3};
+        sources[1] = {QuellArt{1}, 3};
     }
     void GetNetzAusgaengeAnalog(Quelle sources[layout::kNetzNummern]) override
     {
         for (int i = 0; i < layout::kNetzNummern; ++i)
             sources[i] = Quelle{};
-        sources[0] = {7, 2};
+        sources[0] = {QuellArt{7}, 2};
     }
 };
 
@@ -144,8 +144,8 @@ TEST_F(NetzRecordsTest, Repairs)
     EXPECT_EQ(Hex({timeouts, timeouts + 8}), "3C 05 F0 3C 3C 3C 3C 64");
 
     // A network input cannot feed a network output; the number byte stays.
-    Quelle sources[layout::kNetzNummern] = {{99, 5}, {98, 3}, {47, 1}, {96, 33}, {0, 9}, {46, 10}, {100, 2}};
-    sources[15] = {99, 32};
+    Quelle sources[layout::kNetzNummern] = {{QuellArt{99}, 5}, {QuellArt{98}, 3}, {QuellArt{47}, 1}, {QuellArt{96}, 33}, {QuellArt{0}, 9}, {QuellArt{46}, 10}, {QuellArt{100}, 2}};
+    sources[15] = {QuellArt{99}, 32};
     check.CheckNetzAusgaengeDigital(sources);
     EXPECT_EQ(Describe(sources), "0/5 98/3 0/1 96/33 0/9 46/10 0/2 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/0 0/32");
 
@@ -173,7 +173,7 @@ TEST_F(NetzRecordsTest, NetworkInputsAndOutputSourcesAreStoredInPairs)
 
     Quelle sources[layout::kNetzNummern];
     for (int i = 0; i < layout::kNetzNummern; ++i)
-        sources[i] = {static_cast<BYTE>(200 + i), static_cast<BYTE>(i)};
+        sources[i] = {QuellArt{static_cast<BYTE>(200 + i)}, static_cast<BYTE>(i)};
     ExpectOnlyRangeChanged(layout::kNetzAusgaengeDigital, 32, [&] { ASSERT_TRUE(para.SetNetzAusgaengeDigital(2, sources)); });
     EXPECT_EQ(Hex(Image(layout::kNetzAusgaengeDigital, 4)), "C8 00 C9 01");
     Quelle read[layout::kNetzNummern];
@@ -191,7 +191,7 @@ TEST_F(NetzRecordsTest, OutputSourcesCompletedFromTheDrawing)
 {
     Quelle stored[layout::kNetzNummern];
     for (int i = 0; i < layout::kNetzNummern; ++i)
-        stored[i] = {2, static_cast<BYTE>(i + 1)};
+        stored[i] = {QuellArt{2}, static_cast<BYTE>(i + 1)};
     CParaDaten para;
     ASSERT_TRUE(para.SetNetzAusgaengeDigital(2, stored));
     ASSERT_TRUE(para.SetNetzAusgaengeAnalog(2, stored));
@@ -217,9 +217,9 @@ TEST_F(NetzRecordsTest, FailedReadsLeaveTheRecords)
     NetzwerkParam n{9, 9, 9};
     EXPECT_FALSE(para.GetNetzwerk(3, n));
     EXPECT_EQ(n.node, 9);
-    Quelle sources[layout::kNetzNummern] = {{5, 5}};
+    Quelle sources[layout::kNetzNummern] = {{QuellArt{5}, 5}};
     EXPECT_FALSE(para.GetNetzAusgaengeDigital(3, sources, true));
-    EXPECT_EQ(sources[0].kind, 5);
+    EXPECT_EQ(sources[0].kind, QuellArt{5});
     NetzEingang inputs[layout::kNetzNummern] = {{1, 2, 3}};
     EXPECT_FALSE(para.GetNetzEingaengeDigital(3, inputs));
     EXPECT_EQ(inputs[0].node, 2);

@@ -275,15 +275,15 @@ namespace {
 // Pins 1, 2 carry sources, pin 3 drives outputs 2, 8, 12 and 15.
 class FakePins : public DrawingReader {
 public:
-    void GetPinQuelle(int objectId, BYTE pin, BYTE& kind, BYTE& number) override
+    void GetPinQuelle(int objectId, BYTE pin, QuellArt& kind, BYTE& number) override
     {
         if (objectId != 42)
             return;
         if (pin == 1) {
-            kind = 5;
+            kind = QuellArt{5};
             number = 2;
         } else if (pin == 2) {
-            kind = 0;  // no partner: the number stays
+            kind = QuellArt::Keine;  // no partner: the number stays
         }
     }
     void GetAusgangFlags(int objectId, BYTE pin, BYTE flags[16]) override

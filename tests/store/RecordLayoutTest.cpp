@@ -25,8 +25,8 @@ protected:
         for (int i : which)
             flags[i] = 1;
     }
-    static DigitalQuelle Triple(BYTE kindByte) { return {kindByte, 0, static_cast<BYTE>(kindByte + 1)}; }
-    static Quelle Source(BYTE kindByte) { return {kindByte, static_cast<BYTE>(kindByte + 1)}; }
+    static DigitalQuelle Triple(BYTE kindByte) { return {QuellArt{kindByte}, 0, static_cast<BYTE>(kindByte + 1)}; }
+    static Quelle Source(BYTE kindByte) { return {QuellArt{kindByte}, static_cast<BYTE>(kindByte + 1)}; }
     template <class Record>
     static Record Read(bool (CParaDaten::*get)(int, BYTE, Record&, bool))
     {
@@ -89,13 +89,13 @@ TEST_F(RecordLayoutTest, AnalogFunction)
     e.variableCount = 0xA5;
     e.function = 1;
     e.outputs[1] = 1;  // byte 2
-    e.unit = 3;
+    e.unit = Einheit::Zeit;
     e.release = Triple(4);
     e.offResult = Source(6);
     e.filterTime = 8;
     e.offResultOffset = 9;
     for (BYTE k = 0; k < 6; ++k)
-        e.variables[k] = {static_cast<BYTE>(64 + 2 * k), static_cast<BYTE>(65 + 2 * k), static_cast<BYTE>(96 + 2 * k)};
+        e.variables[k] = {QuellArt{static_cast<BYTE>(64 + 2 * k)}, static_cast<BYTE>(65 + 2 * k), static_cast<BYTE>(96 + 2 * k)};
     EXPECT_EQ(Hex(Read(&CParaDaten::GetAnalogfunc)), Hex(e));
 }
 
@@ -224,7 +224,7 @@ TEST_F(RecordLayoutTest, ProfileFunction)
     Lay(22, {{1, 0x83}});
     ProfilfuncParam e;
     e.stepCount = 0xA5;
-    e.unit = 3;    // byte 1 bits 0..6
+    e.unit = Einheit::Zeit;    // byte 1 bits 0..6
     e.repeat = 1;  // byte 1 bit 7
     Set(e.outputs, {1, 8, 9});
     e.release = Triple(4);

@@ -105,8 +105,8 @@ TEST_F(SolarRecordsTest, WmzRoundTripsAtTheEndsOfItsRanges)
     WMZParam widest{};
     Widest(widest);
     widest.factor = 255;
-    widest.flowTemp = widest.returnTemp = widest.flowRate = Quelle{255, 255};
-    widest.reset = DigitalQuelle{127, 1, 255};
+    widest.flowTemp = widest.returnTemp = widest.flowRate = Quelle{QuellArt{255}, 255};
+    widest.reset = DigitalQuelle{QuellArt{127}, 1, 255};
     widest.calibrated = 1;
     widest.upperTemp = 16000;
     widest.upperDiff = 9999;
@@ -188,11 +188,11 @@ TEST_F(SolarRecordsTest, CompletionTakesSourcesAndOutputsFromThePins)
     CParaDaten para;
     para.UseDrawing(&Reader());
     const auto source = [](const Quelle& q, BYTE pin) {
-        EXPECT_EQ(q.kind, Fake::Kind(pin)) << "pin " << int(pin);
+        EXPECT_EQ(q.kind, QuellArt{Fake::Kind(pin)}) << "pin " << int(pin);
         EXPECT_EQ(q.number, Fake::Number(pin)) << "pin " << int(pin);
     };
     const auto release = [](const DigitalQuelle& d, BYTE pin) {
-        EXPECT_EQ(d.kind, Fake::Kind(pin));
+        EXPECT_EQ(d.kind, QuellArt{Fake::Kind(pin)});
         EXPECT_EQ(d.inverted, 0) << "the inverted flag comes from the slot";
         EXPECT_EQ(d.number, Fake::Number(pin));
     };
@@ -261,11 +261,11 @@ TEST_F(SolarRecordsTest, NoCompletionWithoutTheFlagOrWithoutAnObject)
     para.UseDrawing(&Reader());
     SolarregelungParam r{};
     ASSERT_TRUE(para.GetSolarregelung(2, 1, r, true));  // the slot has no object id
-    EXPECT_EQ(r.collectorTemp.kind, 1);
+    EXPECT_EQ(r.collectorTemp.kind, QuellArt{1});
     EXPECT_EQ(r.outputs[0], 1);
     SetObject(1, Fake::kObject);
     ASSERT_TRUE(para.GetSolarregelung(2, 1, r, false));
-    EXPECT_EQ(r.collectorTemp.kind, 1);
+    EXPECT_EQ(r.collectorTemp.kind, QuellArt{1});
     EXPECT_EQ(r.release.number, 1);
 }
 
@@ -429,14 +429,14 @@ TEST_F(SolarRecordsTest, SolarregelungRepairs)
         {"collector maximum 200", [](R& r) { r.collectorMax = 200; }, [](const R& r) { EXPECT_EQ(r.collectorMax, 200); }},
         {"hystereses", [](R& r) { r.collectorHyst = 4; r.referenceHyst = 116; r.referenceMax = 151; },
          [](const R& r) { EXPECT_EQ(r.collectorHyst, 80); EXPECT_EQ(r.referenceHyst, 80); EXPECT_EQ(r.referenceMax, 90); }},
-        {"limit with a source keeps its maximum", [](R& r) { r.limitTemp = {1, 2}; r.limitMax = 200; r.limitHyst = 0; },
+        {"limit with a source keeps its maximum", [](R& r) { r.limitTemp = {QuellArt{1}, 2}; r.limitMax = 200; r.limitHyst = 0; },
          [](const R& r) { EXPECT_EQ(r.limitMax, 200); EXPECT_EQ(r.limitHyst, 0); }},
-        {"limit switched off", [](R& r) { r.limitTemp = {0, 2}; r.limitMax = 200; r.limitHyst = 0; },
+        {"limit switched off", [](R& r) { r.limitTemp = {QuellArt{0}, 2}; r.limitMax = 200; r.limitHyst = 0; },
          [](const R& r) { EXPECT_EQ(r.limitMax, 90); EXPECT_EQ(r.limitHyst, 80); }},
-        {"unknown limit kind becomes off, then repaired", [](R& r) { r.limitTemp = {60, 2}; r.limitMax = 151; },
-         [](const R& r) { EXPECT_EQ(r.limitTemp.kind, 0); EXPECT_EQ(r.limitMax, 90); }},
-        {"collector source not repaired", [](R& r) { r.collectorTemp = {60, 1}; },
-         [](const R& r) { EXPECT_EQ(r.collectorTemp.kind, 60); }},
+        {"unknown limit kind becomes off, then repaired", [](R& r) { r.limitTemp = {QuellArt{60}, 2}; r.limitMax = 151; },
+         [](const R& r) { EXPECT_EQ(r.limitTemp.kind, QuellArt{0}); EXPECT_EQ(r.limitMax, 90); }},
+        {"collector source not repaired", [](R& r) { r.collectorTemp = {QuellArt{60}, 1}; },
+         [](const R& r) { EXPECT_EQ(r.collectorTemp.kind, QuellArt{60}); }},
         {"fixed release 2", [](R& r) { r.release.number = 2; }, [](const R& r) { EXPECT_EQ(r.release.number, 1); }},
         {"designation beyond the three names", [](R& r) { r.designation = {0, 4, 3}; },
          [](const R& r) { EXPECT_EQ(r.designation.index, 0); EXPECT_EQ(r.designation.digit, 0); }},
@@ -469,8 +469,8 @@ TEST_F(SolarRecordsTest, SolarvorrangRepairs)
          }},
         {"times", [](R& r) { r.activation = 91; r.runTime = 121; r.waitTime = 21; },
          [](const R& r) { EXPECT_EQ(r.activation, 20); EXPECT_EQ(r.runTime, 20); EXPECT_EQ(r.waitTime, 5); }},
-        {"radiation kind", [](R& r) { r.radiation = {100, 3}; },
-         [](const R& r) { EXPECT_EQ(r.radiation.kind, 0); EXPECT_EQ(r.radiation.number, 3); }},
+        {"radiation kind", [](R& r) { r.radiation = {QuellArt{100}, 3}; },
+         [](const R& r) { EXPECT_EQ(r.radiation.kind, QuellArt{0}); EXPECT_EQ(r.radiation.number, 3); }},
     };
     CParaCheck check;
     RunRepairs(fresh, cases, [&](R& r) { check.CheckSolarvorrang(2, r, 0); });
@@ -488,14 +488,14 @@ TEST_F(SolarRecordsTest, PidRepairs)
     const RepairCase<R> cases[] = {
         {"all three modes 3", [](R& r) { r.modes = 0x3F; }, [](const R& r) { EXPECT_EQ(r.modes, 0x15u); }},
         {"modes 2 stay", [](R& r) { r.modes = 0x2A; }, [](const R& r) { EXPECT_EQ(r.modes, 0x2Au); }},
-        {"constant setpoint 201", [](R& r) { r.absSetpoint = {0, 201}; },
+        {"constant setpoint 201", [](R& r) { r.absSetpoint = {QuellArt{0}, 201}; },
          [](const R& r) { EXPECT_EQ(r.absSetpoint.number, 60); }},
-        {"source number 201 stays", [](R& r) { r.absSetpoint = {1, 201}; },
+        {"source number 201 stays", [](R& r) { r.absSetpoint = {QuellArt{1}, 201}; },
          [](const R& r) { EXPECT_EQ(r.absSetpoint.number, 201); }},
-        {"event constants", [](R& r) { r.eventThreshold = {0, 255}; r.eventSetpoint = {50, 250}; },
+        {"event constants", [](R& r) { r.eventThreshold = {QuellArt{0}, 255}; r.eventSetpoint = {QuellArt{50}, 250}; },
          [](const R& r) {
              EXPECT_EQ(r.eventThreshold.number, 60);
-             EXPECT_EQ(r.eventSetpoint.kind, 0);
+             EXPECT_EQ(r.eventSetpoint.kind, QuellArt{0});
              EXPECT_EQ(r.eventSetpoint.number, 60);
          }},
         {"difference setpoint", [](R& r) { r.diffSetpoint = 190; }, [](const R& r) { EXPECT_EQ(r.diffSetpoint, 80); }},
@@ -526,11 +526,11 @@ TEST_F(SolarRecordsTest, WmzRepairs)
     const RepairCase<R> cases[] = {
         {"share of 0 with both temperatures", [](R& r) { r.factor = 0; }, [](const R& r) { EXPECT_EQ(r.factor, 0); }},
         {"share above 100", [](R& r) { r.factor = 101; }, [](const R& r) { EXPECT_EQ(r.factor, 0); }},
-        {"factor 0 without a flow temperature", [](R& r) { r.flowTemp.kind = 0; r.factor = 0; },
+        {"factor 0 without a flow temperature", [](R& r) { r.flowTemp.kind = QuellArt{0}; r.factor = 0; },
          [](const R& r) { EXPECT_EQ(r.factor, 1); }},
-        {"factor 101 without a return temperature", [](R& r) { r.returnTemp.kind = 0; r.factor = 101; },
+        {"factor 101 without a return temperature", [](R& r) { r.returnTemp.kind = QuellArt{0}; r.factor = 101; },
          [](const R& r) { EXPECT_EQ(r.factor, 1); }},
-        {"constant flow", [](R& r) { r.flowRate = {0, 201}; }, [](const R& r) { EXPECT_EQ(r.flowRate.number, 10); }},
+        {"constant flow", [](R& r) { r.flowRate = {QuellArt{0}, 201}; }, [](const R& r) { EXPECT_EQ(r.flowRate.number, 10); }},
         {"calibration outside", [](R& r) { r.calibrated = 1; r.upperTemp = 16001; r.lowerDiff = 5; },
          [](const R& r) {
              EXPECT_EQ(r.calibrated, 0);
@@ -545,7 +545,7 @@ TEST_F(SolarRecordsTest, WmzRepairs)
          [](const R& r) { EXPECT_EQ(r.readingKwh, 0u); EXPECT_EQ(r.readingMwh, 0u); }},
         {"reading 20000 MWh", [](R& r) { r.readingKwh = 5; r.readingMwh = 20000; },
          [](const R& r) { EXPECT_EQ(r.readingKwh, 0u); EXPECT_EQ(r.readingMwh, 0u); }},
-        {"reset source not repaired", [](R& r) { r.reset = {0, 0, 7}; }, [](const R& r) { EXPECT_EQ(r.reset.number, 7); }},
+        {"reset source not repaired", [](R& r) { r.reset = {QuellArt{0}, 0, 7}; }, [](const R& r) { EXPECT_EQ(r.reset.number, 7); }},
     };
     CParaCheck check;
     RunRepairs(fresh, cases, [&](R& r) { check.CheckWmz(r, 0); });
@@ -558,14 +558,14 @@ TEST_F(SolarRecordsTest, StartfuncRepairs)
     const StartfuncParam fresh = NewRecord(CParaDaten::GetDefaultStartfunc, &CParaDaten::GetStartfunc, 16);
     using R = StartfuncParam;
     const RepairCase<R> cases[] = {
-        {"activation 91 with a sensor", [](R& r) { r.radiation = {1, 4}; r.activation = 91; },
+        {"activation 91 with a sensor", [](R& r) { r.radiation = {QuellArt{1}, 4}; r.activation = 91; },
          [](const R& r) { EXPECT_EQ(r.activation, 20); }},
         {"activation 91 without a sensor", [](R& r) { r.activation = 91; },
          [](const R& r) { EXPECT_EQ(r.activation, 91); }},
         {"activation 100 without a sensor", [](R& r) { r.activation = 100; },
          [](const R& r) { EXPECT_EQ(r.activation, 20); }},
-        {"unknown sensor kind counts as none", [](R& r) { r.radiation = {120, 4}; r.activation = 95; },
-         [](const R& r) { EXPECT_EQ(r.radiation.kind, 0); EXPECT_EQ(r.activation, 95); }},
+        {"unknown sensor kind counts as none", [](R& r) { r.radiation = {QuellArt{120}, 4}; r.activation = 95; },
+         [](const R& r) { EXPECT_EQ(r.radiation.kind, QuellArt{0}); EXPECT_EQ(r.activation, 95); }},
         {"window", [](R& r) { r.windowStart = 144; r.windowEnd = 150; },
          [](const R& r) { EXPECT_EQ(r.windowStart, 42); EXPECT_EQ(r.windowEnd, 48); }},
         {"run time and interval", [](R& r) { r.runTime = 241; r.interval = 121; },
@@ -590,9 +590,9 @@ TEST_F(SolarRecordsTest, KuehlfuncRepairs)
         {"DIFF.OFF above DIFF.ON", [](R& r) { r.diffOn = 20; r.diffOff = 25; }, [](const R& r) { EXPECT_EQ(r.diffOff, 19); }},
         {"DIFF.ON 128", [](R& r) { r.diffOn = 128; }, [](const R& r) { EXPECT_EQ(r.diffOn, 129); }},
         {"negative DIFF.ON", [](R& r) { r.diffOn = 150; r.diffOff = 5; }, [](const R& r) { EXPECT_EQ(r.diffOff, 149); }},
-        {"constant maximum 100", [](R& r) { r.referenceMax = {0, 100}; },
+        {"constant maximum 100", [](R& r) { r.referenceMax = {QuellArt{0}, 100}; },
          [](const R& r) { EXPECT_EQ(r.referenceMax.number, 60); }},
-        {"source maximum 100", [](R& r) { r.referenceMax = {1, 100}; },
+        {"source maximum 100", [](R& r) { r.referenceMax = {QuellArt{1}, 100}; },
          [](const R& r) { EXPECT_EQ(r.referenceMax.number, 100); }},
         {"window and magnitude", [](R& r) { r.windowStart = 200; r.windowEnd = 144; r.magnitude = 101; },
          [](const R& r) {

@@ -12,10 +12,10 @@ ProfilfuncParam ValidProfil()
 {
     ProfilfuncParam r;
     r.designation = {0, 3, 2};
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.stepCount = 2;
-    r.unit = kEinheitTemperatur;
-    r.clock = {0, 0, 60};
+    r.unit = Einheit::Temperatur;
+    r.clock = {QuellArt{0}, 0, 60};
     return r;
 }
 
@@ -77,11 +77,11 @@ TEST_F(WartungRecordsTest, ProfileFunctionRoundTripsAtItsExtremes)
     ProfilfuncParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = high.start = high.stop = high.clock = high.reset = {127, 1, 255};
+    high.release = high.start = high.stop = high.clock = high.reset = {QuellArt{127}, 1, 255};
     high.stepCount = 255;
-    high.unit = 127;
+    high.unit = Einheit{127};
     high.repeat = 1;
-    high.offValue = {255, 255};
+    high.offValue = {QuellArt{255}, 255};
     for (BYTE& f : high.outputs)
         f = 1;
     for (BYTE& s : high.steps)
@@ -90,10 +90,10 @@ TEST_F(WartungRecordsTest, ProfileFunctionRoundTripsAtItsExtremes)
         EXPECT_EQ(Hex(WriteAndRead(&CParaDaten::SetProfilfunc, &CParaDaten::GetProfilfunc, r, {{16, 63}})), Hex(r));
 
     ProfilfuncParam wide = ValidProfil();
-    wide.unit = 0x81;  // 7 bits
+    wide.unit = Einheit{0x81};  // 7 bits
     wide.repeat = 2;   // 1 bit
     const ProfilfuncParam back = WriteAndRead(&CParaDaten::SetProfilfunc, &CParaDaten::GetProfilfunc, wide, {});
-    EXPECT_EQ(back.unit, 1);
+    EXPECT_EQ(back.unit, Einheit::Temperatur);
     EXPECT_EQ(back.repeat, 0);
 }
 
@@ -102,7 +102,7 @@ TEST_F(WartungRecordsTest, MaintenanceFunctionRoundTripsAtItsExtremes)
     WartungsfuncParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.externalSwitch = {127, 1, 255};
+    high.externalSwitch = {QuellArt{127}, 1, 255};
     high.circuitCount = high.runTime = high.burnerPower = 255;
     for (BYTE& f : high.burnerDemand)
         f = 1;
@@ -122,7 +122,7 @@ TEST_F(WartungRecordsTest, ProfileFunctionRepairs)
 {
     auto unit = [](BYTE u, BYTE step) {
         return [=](ProfilfuncParam& r) {
-            r.unit = u;
+            r.unit = Einheit{u};
             r.steps[0] = step;
         };
     };
@@ -132,7 +132,7 @@ TEST_F(WartungRecordsTest, ProfileFunctionRepairs)
         {"65 steps become 2, 64 stay", 0, [](auto& r) { r.stepCount = 65; }, [](auto& r) { r.stepCount = 2; }},
         {"unit 8 becomes temperature, then steps above 250 become 60", 0, unit(8, 251),
          [](auto& r) {
-             r.unit = 1;
+             r.unit = Einheit::Temperatur;
              r.steps[0] = 60;
          }},
         {"dimensionless: step 101 becomes 50, 100 stays", 0,
@@ -155,21 +155,21 @@ TEST_F(WartungRecordsTest, ProfileFunctionRepairs)
          [](auto& r) { r.clock.number = 1; }},
         {"unconnected clock: 252 becomes 1, 251 stays", 0, [](auto& r) { r.clock.number = 252; },
          [](auto& r) { r.clock.number = 1; }},
-        {"a connected clock keeps its number", 0, [](auto& r) { r.clock = {1, 1, 0}; }, [](auto&) {}},
-        {"an unknown clock kind becomes internal and its time is repaired", 0, [](auto& r) { r.clock = {200, 0, 0}; },
-         [](auto& r) { r.clock = {0, 0, 1}; }},
+        {"a connected clock keeps its number", 0, [](auto& r) { r.clock = {QuellArt{1}, 1, 0}; }, [](auto&) {}},
+        {"an unknown clock kind becomes internal and its time is repaired", 0, [](auto& r) { r.clock = {QuellArt{200}, 0, 0}; },
+         [](auto& r) { r.clock = {QuellArt{0}, 0, 1}; }},
         {"fixed value while off is repaired by the unit", 0,
          [&](auto& r) {
-             r.unit = 0;
-             r.offValue = {0, 101};
+             r.unit = Einheit::Ohne;
+             r.offValue = {QuellArt{0}, 101};
          },
          [](auto& r) { r.offValue.number = 50; }},
-        {"value while off from a source is not repaired", 0, [](auto& r) { r.offValue = {3, 251}; }, [](auto&) {}},
+        {"value while off from a source is not repaired", 0, [](auto& r) { r.offValue = {QuellArt{3}, 251}; }, [](auto&) {}},
         {"start, stop and reset are not repaired", 0,
          [](auto& r) {
-             r.start = {120, 0, 5};
-             r.stop = {0, 1, 7};
-             r.reset = {99, 3, 2};
+             r.start = {QuellArt{120}, 0, 5};
+             r.stop = {QuellArt{0}, 1, 7};
+             r.reset = {QuellArt{99}, 3, 2};
          },
          [](auto&) {}},
         {"fixed release 2 becomes 1", 0, [](auto& r) { r.release.number = 2; }, [](auto& r) { r.release.number = 1; }},
@@ -207,10 +207,10 @@ TEST_F(WartungRecordsTest, MaintenanceFunctionRepairs)
                  r.circuits[4] = 4;
              },
              [](auto& r) { r.circuits[4] = 0; }},
-            {"the switch's fixed state is not repaired", keep, [](auto& r) { r.externalSwitch = {0, 0, 5}; },
+            {"the switch's fixed state is not repaired", keep, [](auto& r) { r.externalSwitch = {QuellArt{0}, 0, 5}; },
              [](auto&) {}},
-            {"an unknown switch kind becomes 0", keep, [](auto& r) { r.externalSwitch = {100, 1, 5}; },
-             [](auto& r) { r.externalSwitch.kind = 0; }},
+            {"an unknown switch kind becomes 0", keep, [](auto& r) { r.externalSwitch = {QuellArt{100}, 1, 5}; },
+             [](auto& r) { r.externalSwitch.kind = QuellArt{0}; }},
         }, [](WartungsfuncParam& r, BYTE k) { CParaCheck().CheckWartungsfunc(2, r, k); });
     }
 
@@ -237,11 +237,11 @@ TEST_F(WartungRecordsTest, ProfileFunctionIsCompletedFromItsPins)
     ASSERT_TRUE(para.GetProfilfunc(2, 1, r, true));
     ProfilfuncParam expected = ValidProfil();
     expected.designation = {};
-    expected.release = {1, 0, 2};
-    expected.offValue = {5, 3};
-    expected.start = {1, 0, 4};
-    expected.stop = {1, 0, 5};
-    expected.reset = {1, 0, 6};
+    expected.release = {QuellArt{1}, 0, 2};
+    expected.offValue = {QuellArt{5}, 3};
+    expected.start = {QuellArt{1}, 0, 4};
+    expected.stop = {QuellArt{1}, 0, 5};
+    expected.reset = {QuellArt{1}, 0, 6};
     expected.outputs[1] = expected.outputs[15] = 1;
     EXPECT_EQ(Hex(r), Hex(expected));
 }
@@ -269,7 +269,7 @@ TEST_F(WartungRecordsTest, MaintenanceFunctionCompletionClearsReferencesToOtherF
     ASSERT_TRUE(para.GetWartungsfunc(2, 3, r, true));
     const BYTE kept[5] = {3, 0, 0, 0, 3};
     EXPECT_EQ(Hex(r.circuits, 5), Hex(kept, 5));
-    EXPECT_EQ(r.externalSwitch.kind, 1);
+    EXPECT_EQ(r.externalSwitch.kind, QuellArt{1});
     EXPECT_EQ(r.externalSwitch.number, 7);
     EXPECT_EQ(r.burnerDemand[2], 1);
     const BYTE power[6] = {0, 1, 1, 0, 1, 0};  // outputs 1, 2, 6, 7, 15, 16; output 3 is not speed-controlled

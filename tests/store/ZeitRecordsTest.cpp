@@ -12,8 +12,8 @@ TimerParam ValidTimer()
 {
     TimerParam r;
     r.designation = {0, 6, 9};
-    r.release = {0, 0, 1};
-    r.duty = {0, 100};
+    r.release = {QuellArt{0}, 0, 1};
+    r.duty = {QuellArt{0}, 100};
     return r;
 }
 
@@ -21,7 +21,7 @@ ZaehlerParam ValidZaehler()
 {
     ZaehlerParam r;
     r.designation = {0, 8, 0};
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.inputCount = 1;
     r.divisor = 1;
     return r;
@@ -30,7 +30,7 @@ ZaehlerParam ValidZaehler()
 SchaltuhrParam ValidSchaltuhr()
 {
     SchaltuhrParam r;
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.windowsPerProgram = 1;
     r.programsInUse = 1;
     r.nominalValue = 5;
@@ -45,7 +45,7 @@ SchaltuhrParam ValidSchaltuhr()
 SyncParam ValidSync()
 {
     SyncParam r;
-    r.release = {0, 0, 1};
+    r.release = {QuellArt{0}, 0, 1};
     r.windowCount = 1;
     return r;
 }
@@ -124,12 +124,12 @@ TEST_F(ZeitRecordsTest, TimerRoundTripsAtItsExtremes)
     TimerParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = high.trigger = {127, 1, 255};
+    high.release = high.trigger = {QuellArt{127}, 1, 255};
     high.edgeWord = 3;
     high.retrigger = 1;
     high.modeWord = 31;
     high.time = high.offTime = 255;
-    high.duty = {255, 255};
+    high.duty = {QuellArt{255}, 255};
     for (int i = 0; i < 16; ++i)
         high.output[i] = high.inverted[i] = 1;
     for (const TimerParam& r : {high, TimerParam{}})
@@ -152,9 +152,9 @@ TEST_F(ZeitRecordsTest, CounterRoundTripsAtItsExtremesAndKeepsForeignBits)
     ZaehlerParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = high.reset = {127, 1, 255};
+    high.release = high.reset = {QuellArt{127}, 1, 255};
     for (DigitalQuelle& q : high.inputs)
-        q = {127, 1, 255};
+        q = {QuellArt{127}, 1, 255};
     high.inputCount = high.divisor = high.minutes = 255;
     high.mode = 1;
     high.position = 0xFFFF;
@@ -212,7 +212,7 @@ TEST_F(ZeitRecordsTest, TimeSwitchRoundTripsAtItsExtremes)
     SchaltuhrParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = high.blocking = {127, 1, 255};
+    high.release = high.blocking = {QuellArt{127}, 1, 255};
     high.windowsPerProgram = 15;
     high.programsInUse = 7;
     high.windowSetpoints = 1;
@@ -243,7 +243,7 @@ TEST_F(ZeitRecordsTest, SynchronisationRoundTripsAtItsExtremes)
     SyncParam high;
     high.designation = {1, 15, 9};
     high.number = 43;
-    high.release = {127, 1, 255};
+    high.release = {QuellArt{127}, 1, 255};
     high.windowCount = 7;
     high.mode = 15;
     high.once = 1;
@@ -278,9 +278,9 @@ TEST_F(ZeitRecordsTest, TimerRepairs)
         {"edge 2 stays", 0, [](auto& r) { r.edgeWord = 2; }, [](auto&) {}},
         {"fixed duty 101 % becomes 100 %", 0, [](auto& r) { r.duty.number = 101; },
          [](auto& r) { r.duty.number = 100; }},
-        {"duty from a source keeps its number", 0, [](auto& r) { r.duty = {4, 150}; }, [](auto&) {}},
-        {"an unknown duty kind becomes fixed and is then limited", 0, [](auto& r) { r.duty = {48, 150}; },
-         [](auto& r) { r.duty = {0, 100}; }},
+        {"duty from a source keeps its number", 0, [](auto& r) { r.duty = {QuellArt{4}, 150}; }, [](auto&) {}},
+        {"an unknown duty kind becomes fixed and is then limited", 0, [](auto& r) { r.duty = {QuellArt{48}, 150}; },
+         [](auto& r) { r.duty = {QuellArt{0}, 100}; }},
         {"fixed trigger 2 becomes 1", 0, [](auto& r) { r.trigger.number = 2; },
          [](auto& r) { r.trigger.number = 1; }},
         {"fixed trigger 2 keeps its low bit", 1, [](auto& r) { r.trigger.number = 2; },
@@ -298,8 +298,8 @@ TEST_F(ZeitRecordsTest, TimerRepairs)
              r.output[2] = 3;
          },
          [](auto&) {}},
-        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release = {120, 0, 1}; },
-         [](auto& r) { r.release.kind = 0; }},
+        {"an unknown release kind becomes fixed", 0, [](auto& r) { r.release = {QuellArt{120}, 0, 1}; },
+         [](auto& r) { r.release.kind = QuellArt{0}; }},
     }, [](TimerParam& r, BYTE keep) { CParaCheck().CheckTimer(r, keep); });
 }
 
@@ -309,8 +309,8 @@ TEST_F(ZeitRecordsTest, CounterRepairs)
         {"a valid record stays", 0, [](auto&) {}, [](auto&) {}},
         {"inputs 3 and 5 connected: 5 in use", 0,
          [](auto& r) {
-             r.inputs[2].kind = 1;
-             r.inputs[4].kind = 3;
+             r.inputs[2].kind = QuellArt{1};
+             r.inputs[4].kind = QuellArt{3};
          },
          [](auto& r) { r.inputCount = 5; }},
         {"none connected: a count of 4 is kept", 0, [](auto& r) { r.inputCount = 4; }, [](auto&) {}},
@@ -320,17 +320,17 @@ TEST_F(ZeitRecordsTest, CounterRepairs)
          [](auto& r) { r.inputCount = 1; }},
         {"a count of 0 becomes 1", 0, [](auto& r) { r.inputCount = 0; }, [](auto& r) { r.inputCount = 1; }},
         {"an unknown counting kind is no source and does not count", 0,
-         [](auto& r) { r.inputs[5] = {80, 0, 2}; }, [](auto& r) { r.inputs[5].kind = 0; }},
+         [](auto& r) { r.inputs[5] = {QuellArt{80}, 0, 2}; }, [](auto& r) { r.inputs[5].kind = QuellArt{0}; }},
         {"divisor 0 becomes 1", 0, [](auto& r) { r.divisor = 0; }, [](auto& r) { r.divisor = 1; }},
         {"divisor 251 becomes 1, 250 stays", 0, [](auto& r) { r.divisor = 251; }, [](auto& r) { r.divisor = 1; }},
         {"fixed states of reset and counting inputs are not repaired", 0,
          [](auto& r) {
-             r.reset = {0, 0, 5};
-             r.inputs[0] = {0, 3, 7};
+             r.reset = {QuellArt{0}, 0, 5};
+             r.inputs[0] = {QuellArt{0}, 3, 7};
          },
          [](auto&) {}},
-        {"an unknown reset kind becomes 0", 0, [](auto& r) { r.reset = {100, 1, 5}; },
-         [](auto& r) { r.reset.kind = 0; }},
+        {"an unknown reset kind becomes 0", 0, [](auto& r) { r.reset = {QuellArt{100}, 1, 5}; },
+         [](auto& r) { r.reset.kind = QuellArt{0}; }},
         {"fixed release 3 becomes 1 with its low bit", 1, [](auto& r) { r.release.number = 3; },
          [](auto& r) { r.release.number = 1; }},
         // The count the controller keeps: the form's save checks it, a read never changes it.
@@ -377,7 +377,7 @@ TEST_F(ZeitRecordsTest, TimeSwitchRepairs)
         {"with a blocking source they become 0", 0,
          [&](auto& r) {
              blockTimes(r);
-             r.blocking.kind = 1;
+             r.blocking.kind = QuellArt{1};
          },
          [](auto& r) {
              r.blockMinTime = r.blockMinDays = r.blockTime = r.blockDays = 0;
@@ -385,14 +385,14 @@ TEST_F(ZeitRecordsTest, TimeSwitchRepairs)
         {"with a blocking source 203 and 32 become 0", 0,
          [&](auto& r) {
              justAbove(r);
-             r.blocking.kind = 1;
+             r.blocking.kind = QuellArt{1};
          },
          [](auto& r) {
              r.blockMinTime = r.blockMinDays = r.blockTime = r.blockDays = 0;
          }},
         {"with a blocking source 202 and 31 stay", 0,
          [](auto& r) {
-             r.blocking.kind = 1;
+             r.blocking.kind = QuellArt{1};
              r.blockMinTime = r.blockTime = 202;
              r.blockMinDays = r.blockDays = 31;
          },
@@ -400,9 +400,9 @@ TEST_F(ZeitRecordsTest, TimeSwitchRepairs)
         {"an unknown blocking kind is no source", 0,
          [&](auto& r) {
              blockTimes(r);
-             r.blocking = {110, 0, 9};
+             r.blocking = {QuellArt{110}, 0, 9};
          },
-         [](auto& r) { r.blocking.kind = 0; }},
+         [](auto& r) { r.blocking.kind = QuellArt{0}; }},
         {"the blocking input's fixed state is not repaired", 0, [](auto& r) { r.blocking.number = 6; },
          [](auto&) {}},
         {"nominal value 100 becomes 5, 99 stays", 0, [](auto& r) { r.nominalValue = 100; },
@@ -487,20 +487,20 @@ TEST_F(ZeitRecordsTest, TimerAndCounterAreCompletedFromTheirPins)
 
     TimerParam t;
     ASSERT_TRUE(para.GetTimer(2, 1, t, true));
-    EXPECT_EQ(t.release.kind, 1);
-    EXPECT_EQ(t.trigger.kind, 97);
+    EXPECT_EQ(t.release.kind, QuellArt{1});
+    EXPECT_EQ(t.trigger.kind, QuellArt{97});
     EXPECT_EQ(t.trigger.number, 3);
-    EXPECT_EQ(t.duty, (Quelle{0, 100}));
+    EXPECT_EQ(t.duty, (Quelle{QuellArt{0}, 100}));
     EXPECT_EQ(t.output[3], 1);
     EXPECT_EQ(t.inverted[4] + t.inverted[15], 2);
 
     ZaehlerParam z;
     ASSERT_TRUE(para.GetZaehler(2, 2, z, true));
-    EXPECT_EQ(z.release.kind, 2);
-    EXPECT_EQ(z.inputs[2].kind, 1);
+    EXPECT_EQ(z.release.kind, QuellArt{2});
+    EXPECT_EQ(z.inputs[2].kind, QuellArt{1});
     EXPECT_EQ(z.inputs[2].number, 6);
-    EXPECT_EQ(z.inputs[5].kind, 98);
-    EXPECT_EQ(z.reset.kind, 99);
+    EXPECT_EQ(z.inputs[5].kind, QuellArt{98});
+    EXPECT_EQ(z.reset.kind, QuellArt{99});
     EXPECT_EQ(z.reset.number, 9);
     EXPECT_EQ(z.inputCount, 1) << "the completion leaves the number of inputs in use to the repair";
 }
@@ -521,14 +521,14 @@ TEST_F(ZeitRecordsTest, TimeSwitchAndSynchronisationAreCompletedFromTheirPins)
     SchaltuhrParam s;
     ASSERT_TRUE(para.GetSchaltuhr(2, 1, s, true));
     SchaltuhrParam expected = ValidSchaltuhr();
-    expected.release = {3, 0, 1};
-    expected.blocking = {1, 0, 8};
+    expected.release = {QuellArt{3}, 0, 1};
+    expected.blocking = {QuellArt{1}, 0, 8};
     expected.outputs[0] = expected.outputs[8] = 1;
     EXPECT_EQ(Hex(s), Hex(expected));
 
     SyncParam y;
     ASSERT_TRUE(para.GetSync(2, 2, y, true));
-    EXPECT_EQ(y.release.kind, 96);
+    EXPECT_EQ(y.release.kind, QuellArt{96});
     EXPECT_EQ(y.release.number, 33);
     EXPECT_EQ(y.outputs[15], 1);
 }

@@ -36,15 +36,15 @@ protected:
         entry.designation = code;
         ASSERT_TRUE(m_para->SetFuncEntry(CParaDaten::kWorkFile, slot, entry));
     }
-    std::string Kurz(int kind) { return m_texte.GetQuelleKurzText(2, static_cast<BYTE>(kind)).GetString(); }
+    std::string Kurz(int kind) { return m_texte.GetQuelleKurzText(2, QuellArt{static_cast<BYTE>(kind)}).GetString(); }
     std::string Variable(int kind, int number)
     {
-        return m_texte.GetQuelleVariableText(2, static_cast<BYTE>(kind), static_cast<BYTE>(number)).GetString();
+        return m_texte.GetQuelleVariableText(2, QuellArt{static_cast<BYTE>(kind)}, static_cast<BYTE>(number)).GetString();
     }
     std::string Lang(int kind, int number)
     {
         Quelle q;
-        q.kind = static_cast<BYTE>(kind);
+        q.kind = QuellArt{static_cast<BYTE>(kind)};
         q.number = static_cast<BYTE>(number);
         return m_texte.GetQuelleLangText(2, q).GetString();
     }
@@ -178,7 +178,7 @@ TEST_F(CTexteQuelleTest, VariableAndOneLineTextsOfInputsOutputsSensorsAndMessage
         EXPECT_EQ(Lang(c.kind, c.number), c.lang) << c.kind << "/" << c.number;
     }
     CString source, number, variable;
-    m_texte.GetQuelleTexte(2, 4, 0, source, number, variable);
+    m_texte.GetQuelleTexte(QuellArt::Ausgang, 4, 0, source, number, variable);
     EXPECT_STREQ(source, "Uscita");
     EXPECT_STREQ(number, "4:");
     EXPECT_STREQ(variable, "Misc.Iniz.RT1");
@@ -204,7 +204,7 @@ TEST_F(CTexteQuelleTest, FormTextsOfOneInputVariable)
     };
     for (const Case& c : cases) {
         CString source = "old", number = "old", variable = "old";
-        m_texte.GetQuelleTexte(static_cast<BYTE>(c.kind), static_cast<BYTE>(c.number),
+        m_texte.GetQuelleTexte(QuellArt{static_cast<BYTE>(c.kind)}, static_cast<BYTE>(c.number),
                                static_cast<BYTE>(c.noFixedState), source, number, variable);
         EXPECT_STREQ(source, c.source) << c.kind << "/" << c.number;
         EXPECT_STREQ(number, c.number_) << c.kind << "/" << c.number;
@@ -238,11 +238,11 @@ TEST_F(CTexteQuelleTest, FormControlsOfOneInputVariable)
         combo.SetCurSel(0);
         combo.EnableWindow(c.enabledBefore);
         CString source, number, variable, mode = "old";
-        m_texte.FillQuelleCtrls(static_cast<BYTE>(c.kind), static_cast<BYTE>(c.number),
+        m_texte.FillQuelleCtrls(QuellArt{static_cast<BYTE>(c.kind)}, static_cast<BYTE>(c.number),
                                 static_cast<BYTE>(c.noFixedState), source, number, variable, mode,
                                 static_cast<BYTE>(c.mode), combo, static_cast<BYTE>(c.fixedState));
         CString expectedSource, expectedNumber, expectedVariable;
-        m_texte.GetQuelleTexte(static_cast<BYTE>(c.kind), static_cast<BYTE>(c.number),
+        m_texte.GetQuelleTexte(QuellArt{static_cast<BYTE>(c.kind)}, static_cast<BYTE>(c.number),
                                static_cast<BYTE>(c.noFixedState), expectedSource, expectedNumber, expectedVariable);
         EXPECT_STREQ(source, expectedSource) << c.kind;
         EXPECT_STREQ(number, expectedNumber) << c.kind;

@@ -619,9 +619,9 @@ TEST_F(LabelRefreshTest, MessagesTypeCausePinsAndTheFirstEightEntries)
     EditMeldung(4000, [](MeldungParam& r) {
         r.type = kMeldungWarnung;
         r.group = 0, r.index = 1, r.digit = 2;  // "Circolatione2"
-        r.release = {1, 1, 5};                   // input 5, inverted
-        r.activate = {0, 0, 0};                  // off
-        r.cancel = {0, 0, 1};                    // on
+        r.release = {QuellArt{1}, 1, 5};                   // input 5, inverted
+        r.activate = {QuellArt{0}, 0, 0};                  // off
+        r.cancel = {QuellArt{0}, 0, 1};                    // on
     });
     Lines expected = {Settext(4001, "  AVVISO  "), Settext(4002, "  Circolatione2  "),
                       Settext(LabelId(4000, 1), "ABL messaggio (inv.)"),
@@ -677,7 +677,7 @@ TEST_F(LabelRefreshTest, PinLabelMarks)
     for (const Case& c : cases) {
         CSCCmd channel(m_run);
         channel.Reset();
-        const bool queued = m_texte.SetPinLabel(channel, c.kind, c.noFixed, c.inverted, c.fixed, "Vergleich",
+        const bool queued = m_texte.SetPinLabel(channel, QuellArt{c.kind}, c.noFixed, c.inverted, c.fixed, "Vergleich",
                                                 "Freigabe Funktion", c.labelId);
         const Lines expected = c.expected ? Lines{Settext(c.labelId, c.expected)} : Lines{};
         EXPECT_EQ(CommandLines(), expected) << c.labelId;

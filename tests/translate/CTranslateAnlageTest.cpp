@@ -168,9 +168,9 @@ protected:
         message.group = 0;
         message.index = 11;  // "Rete"
         message.digit = 2;
-        message.release = {0, 0, 0};   // no source, fixed OFF
-        message.activate = {1, 1, 3};  // input 3, inverted
-        message.cancel = {0, 0, 1};    // no source, fixed ON
+        message.release = {QuellArt{0}, 0, 0};   // no source, fixed OFF
+        message.activate = {QuellArt{1}, 1, 3};  // input 3, inverted
+        message.cancel = {QuellArt{0}, 0, 1};    // no source, fixed ON
         ASSERT_TRUE(m_para->SetMeldung(2, slot, message));
     }
 

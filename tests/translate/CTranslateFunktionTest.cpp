@@ -56,7 +56,7 @@ TEST_F(CTranslateFunktionTest, ComparisonSendsThirteenTextsInOrder)
     VergleichParam record;
     ASSERT_TRUE(m_para->GetVergleich(2, slot, record, false));
     record.designation = {0, 2, 3};  // "FUNZ.MASS", digit 3
-    record.release = {1, 1, 5};      // input 5, inverted
+    record.release = {QuellArt{1}, 1, 5};      // input 5, inverted
     ASSERT_TRUE(m_para->SetVergleich(2, slot, record));
 
     const Lines lines = TranslateFunction("Vergleich", 900, 13);
@@ -103,7 +103,7 @@ TEST_F(CTranslateFunktionTest, SolarPriorityNamesItsParticipantsUpToItsCount)
     for (const Case& c : cases) {
         SolarvorrangParam record;
         ASSERT_TRUE(m_para->GetSolarvorrang(2, priority, record, false));
-        record.release = {0, 0, 1};
+        record.release = {QuellArt{0}, 0, 1};
         record.participantCount = static_cast<BYTE>(c.count);
         for (int i = 0; i < 3; ++i) record.participants[i].function = c.participants[i];
         ASSERT_TRUE(m_para->SetSolarvorrang(2, priority, record));
@@ -136,16 +136,16 @@ TEST_F(CTranslateFunktionTest, BoilerCascadeThirdStageAndRequests)
         const char* third;
     };
     const Case cases[] = {
-        {2, {0, 0, 0}, "ABL 3. Liv.Cald."},        // no third boiler: no OFF mark
-        {3, {0, 0, 0}, "ABL 3. Liv.Cald. (OFF)"},
-        {3, {0, 0, 1}, "ABL 3. Liv.Cald."},
-        {2, {1, 1, 2}, "ABL 3. Liv.Cald. (inv.)"},
+        {2, {QuellArt{0}, 0, 0}, "ABL 3. Liv.Cald."},        // no third boiler: no OFF mark
+        {3, {QuellArt{0}, 0, 0}, "ABL 3. Liv.Cald. (OFF)"},
+        {3, {QuellArt{0}, 0, 1}, "ABL 3. Liv.Cald."},
+        {2, {QuellArt{1}, 1, 2}, "ABL 3. Liv.Cald. (inv.)"},
     };
     for (const Case& c : cases) {
         KesselkaskadeParam record;
         ASSERT_TRUE(m_para->GetKesselkaskade(2, cascade, record, false));
-        record.release = {0, 0, 1};
-        record.release2 = {0, 0, 0};
+        record.release = {QuellArt{0}, 0, 1};
+        record.release2 = {QuellArt{0}, 0, 0};
         record.release3 = c.release3;
         record.boilerCount = static_cast<BYTE>(c.boilers);
         record.participantCount = 3;
@@ -184,15 +184,15 @@ TEST_F(CTranslateFunktionTest, MarksOfDigitalInputPins)
     };
     const Case cases[] = {
         // Input variables of the logic function never show OFF.
-        {"logic input 3 unconnected, fixed OFF", {0, 0, 0}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3"},
-        {"logic input 3 inverted", {1, 1, 4}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3 (inv.)"},
-        {"logic input 3 plain", {1, 0, 4}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3"},
+        {"logic input 3 unconnected, fixed OFF", {QuellArt{0}, 0, 0}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3"},
+        {"logic input 3 inverted", {QuellArt{1}, 1, 4}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3 (inv.)"},
+        {"logic input 3 plain", {QuellArt{1}, 0, 4}, "Logikfunktion", 910, 17, 59, "Variabile ingr. 3"},
         // The maintenance function's external switch never shows OFF.
-        {"maintenance switch fixed OFF", {0, 0, 0}, "Wartungsfunktion", 911, 17, 56, "Commutatore est."},
-        {"maintenance switch inverted", {1, 1, 2}, "Wartungsfunktion", 911, 17, 56, "Commutatore est. (inv.)"},
-        {"timer trigger fixed OFF", {0, 0, 0}, "Timerfunktion", 912, 13, 57, "Ingresso trigger (OFF)"},
-        {"timer trigger fixed ON", {0, 0, 1}, "Timerfunktion", 912, 13, 57, "Ingresso trigger"},
-        {"timer trigger inverted", {97, 1, 3}, "Timerfunktion", 912, 13, 57, "Ingresso trigger (inv.)"},
+        {"maintenance switch fixed OFF", {QuellArt{0}, 0, 0}, "Wartungsfunktion", 911, 17, 56, "Commutatore est."},
+        {"maintenance switch inverted", {QuellArt{1}, 1, 2}, "Wartungsfunktion", 911, 17, 56, "Commutatore est. (inv.)"},
+        {"timer trigger fixed OFF", {QuellArt{0}, 0, 0}, "Timerfunktion", 912, 13, 57, "Ingresso trigger (OFF)"},
+        {"timer trigger fixed ON", {QuellArt{0}, 0, 1}, "Timerfunktion", 912, 13, 57, "Ingresso trigger"},
+        {"timer trigger inverted", {QuellArt{97}, 1, 3}, "Timerfunktion", 912, 13, 57, "Ingresso trigger (inv.)"},
     };
     for (const Case& c : cases) {
         if (c.objectId == 910) {

@@ -213,7 +213,7 @@ TEST_F(CTranslateTest, SuffixOfADigitalInputPin)
     };
     for (const Case& c : cases) {
         CString label = "ABL";
-        CTranslate::AppendSuffix(label, c.kind, c.suppressOff, c.inverted, c.fixedValue);
+        CTranslate::AppendSuffix(label, QuellArt{c.kind}, c.suppressOff, c.inverted, c.fixedValue);
         EXPECT_STREQ(label, c.expected) << int(c.kind) << "/" << int(c.suppressOff) << "/" << int(c.inverted) << "/"
                                         << int(c.fixedValue);
     }

@@ -115,7 +115,7 @@ TEST_F(SampleDrawingTest, VornaSampleQueuesExactlyTheseCommands)
     HzkrRegParam circuit;
     ASSERT_TRUE(m_para->GetHzkrReg(2, slot, circuit, false));
     circuit.designation = {0, 2, 1};  // "RISC.PAV.", digit 1
-    circuit.release = {1, 1, 2};      // input 2, inverted
+    circuit.release = {QuellArt{1}, 1, 2};      // input 2, inverted
     ASSERT_TRUE(m_para->SetHzkrReg(2, slot, circuit));
 
     bool result = false;

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The program states a typed family of stored codes in its home only.
+
+    typed_codes.py <source root>
+
+The source kinds (QuellArt, store/Quelle.h) and the unit codes (Einheit, store/Einheit.h) are scoped enums: a record
+field or a function of such a type takes no number, so the compiler refuses a bare code there. What the compiler
+cannot see is a code read as a number and compared with a bare one, a second list of the family under other names,
+or a count written out again. This check fails naming each of these in the program's sources (tests state stored
+bytes on purpose and are not looked at):
+
+- a source kind or a unit compared with a number (`q.kind == 98`, `kind >= 3`, `unit == 0`), or a case label that
+  is a number in a switch over one;
+- a kind or a unit made from a bare number (`QuellArt{98}`, `static_cast<Einheit>(2)`, `Quelle{1, 5}`);
+- an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`), or a constant
+  of its own for a member (`constexpr BYTE kMeldungKind = 98`, `constexpr long kTemperature = 1`);
+- `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h).
+"""
+import glob
+import os
+import re
+import sys
+
+PROGRAM = ["platform", "resources", "texttables", "store", "drawing", "texts", "requirements", "evaluation",
+           "translate", "link", "forms", "production", "shell", "tools", "wxbackend"]
+HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h"}
+# Other things called kind or unit: an entry kind of the function overview, the network forms' list item, a UTF-16
+# code unit, a scroll unit.
+OTHER = [re.compile(r"\bentry\.kind\b"), re.compile(r"\bitem\b")]
+UNIT_FOLDERS = ("store/", "forms/", "production/", "texts/")
+
+NUMBER = r"(?:0x[0-9A-Fa-f]+|\d+)"
+KIND = r"(?:\b[A-Za-z_]\w*\.)?\b(?:kind|sourceKind|quellArt)\b"
+UNIT = r"\bunit\b"
+RULES = [
+    (re.compile(rf"(?:{KIND}|{UNIT})\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares a source kind or unit with a number"),
+    (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*(?:{KIND}|{UNIT})\b"), "compares a source kind or unit with a number"),
+    (re.compile(rf"\b(?:QuellArt|Einheit)\s*\{{\s*{NUMBER}\s*\}}"), "makes a kind or unit of a bare number"),
+    (re.compile(rf"static_cast<(?:QuellArt|Einheit)>\(\s*{NUMBER}\s*\)"), "makes a kind or unit of a bare number"),
+    (re.compile(rf"\b(?:Digital)?Quelle\s*\{{\s*{NUMBER}\s*,"), "makes a source of a bare kind"),
+    (re.compile(r"\bk(?:Quelle|Einheit)[A-Z]\w*\s*="), "lists a member of a typed family again"),
+    (re.compile(rf"constexpr\s+(?:const\s+)?(?:BYTE|int|long|unsigned|char)\s+k\w*(?:Kind|Quelle|QuellArt|Einheit)\w*\s*=\s*{NUMBER}\b"),
+     "names a member of a typed family again"),
+    (re.compile(rf"constexpr\s+(?:const\s+)?(?:BYTE|int|long|unsigned|char)\s+k(?:NoDimension|Temperature|Temperatur|"
+                rf"Radiation|Strahlung|Humidity|Feuchte|Pressure|Druck)\s*=\s*{NUMBER}\b"),
+     "names a unit code again"),
+    (re.compile(r"\b2\s*\*\s*layout::kNetzNummern\b"), "is kLastNetworkNumber"),
+]
+SWITCH = re.compile(rf"\bswitch\s*\(\s*(?:{KIND}|{UNIT})\s*\)")
+CASE_NUMBER = re.compile(rf"\bcase\s+{NUMBER}\s*:")
+
+
+def code_lines(path):
+    """(line number, code) of a file with comments and the contents of string and character literals removed."""
+    lines = []
+    in_block = False
+    with open(path, encoding="latin-1") as f:
+        for number, line in enumerate(f, 1):
+            out = []
+            i = 0
+            while i < len(line):
+                if in_block:
+                    end = line.find("*/", i)
+                    if end < 0:
+                        i = len(line)
+                        break
+                    in_block = False
+                    i = end + 2
+                elif line.startswith("//", i):
+                    break
+                elif line.startswith("/*", i):
+                    in_block = True
+                    i += 2
+                elif line[i] in "\"'":
+                    quote = line[i]
+                    j = i + 1
+                    while j < len(line) and line[j] != quote:
+                        j += 2 if line[j] == "\\" else 1
+                    out.append(quote + quote)
+                    i = j + 1
+                else:
+                    out.append(line[i])
+                    i += 1
+            lines.append((number, "".join(out)))
+    return lines
+
+
+def findings(root, relative):
+    found = []
+    depth = None  # brace depth at which a switch over a kind or unit ends
+    level = 0
+    for number, code in code_lines(os.path.join(root, relative)):
+        if any(other.search(code) for other in OTHER):
+            continue
+        for rule, what in RULES:
+            if "unit" in rule.pattern and "kind" not in rule.pattern and not relative.startswith(UNIT_FOLDERS):
+                continue
+            if rule.search(code) and not (not relative.startswith(UNIT_FOLDERS) and
+                                          not re.search(KIND, code) and re.search(UNIT, code) and
+                                          "compares" in what):
+                found.append(f"{relative}:{number}: {what}: {code.strip()}")
+        if depth is None and SWITCH.search(code):
+            depth = level
+        elif depth is not None and CASE_NUMBER.search(code):
+            found.append(f"{relative}:{number}: a case of a switch over a source kind or unit is a number: "
+                         f"{code.strip()}")
+        level += code.count("{") - code.count("}")
+        if depth is not None and level <= depth and "}" in code:
+            depth = None
+    return found
+
+
+def main(root):
+    problems = []
+    for folder in PROGRAM:
+        for path in sorted(glob.glob(os.path.join(root, folder, "**", "*.[ch]*"), recursive=True)):
+            relative = os.path.relpath(path, root)
+            if relative in HOMES or not relative.endswith((".h", ".cpp")):
+                continue
+            problems += findings(root, relative)
+    for line in problems:
+        print(line)
+    if problems:
+        print(f"{len(problems)} bare code(s) of a typed family: use the family's type and its names "
+              "(store/Quelle.h, store/Einheit.h, store/NetzEingang.h)")
+        return 1
+    print("no bare code of a typed family")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
