@@ -14,42 +14,15 @@ import os
 import re
 import sys
 
+from cpp_scan import scan
+
 LETTERS = re.compile(r"[A-Za-z][A-Za-z]")
 
 
 def literals(path):
     """(line number, text) of each string literal in the code of a file: comments and includes left out."""
-    found = []
-    in_block = False
-    with open(path, encoding="latin-1") as f:
-        for number, line in enumerate(f, 1):
-            if line.lstrip().startswith("#include"):
-                continue
-            i = 0
-            while i < len(line):
-                if in_block:
-                    end = line.find("*/", i)
-                    if end < 0:
-                        break
-                    in_block = False
-                    i = end + 2
-                elif line.startswith("//", i):
-                    break
-                elif line.startswith("/*", i):
-                    in_block = True
-                    i += 2
-                elif line[i] == "'":
-                    match = re.compile(r"'(\\.|[^'\\])*'").match(line, i)
-                    i = match.end() if match else i + 1
-                elif line[i] == '"':
-                    match = re.compile(r'"((?:\\.|[^"\\])*)"').match(line, i)
-                    if not match:
-                        break
-                    found.append((number, match.group(1)))
-                    i = match.end()
-                else:
-                    i += 1
-    return found
+    return [(number, text) for number, code, strings in scan(path) if not code.lstrip().startswith("#include")
+            for text in strings]
 
 
 def main(root):

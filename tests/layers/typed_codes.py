@@ -21,6 +21,8 @@ import os
 import re
 import sys
 
+from cpp_scan import scan
+
 PROGRAM = ["platform", "resources", "texttables", "store", "drawing", "texts", "requirements", "evaluation",
            "translate", "link", "forms", "production", "shell", "tools", "wxbackend"]
 HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h"}
@@ -52,37 +54,7 @@ CASE_NUMBER = re.compile(rf"\bcase\s+{NUMBER}\s*:")
 
 def code_lines(path):
     """(line number, code) of a file with comments and the contents of string and character literals removed."""
-    lines = []
-    in_block = False
-    with open(path, encoding="latin-1") as f:
-        for number, line in enumerate(f, 1):
-            out = []
-            i = 0
-            while i < len(line):
-                if in_block:
-                    end = line.find("*/", i)
-                    if end < 0:
-                        i = len(line)
-                        break
-                    in_block = False
-                    i = end + 2
-                elif line.startswith("//", i):
-                    break
-                elif line.startswith("/*", i):
-                    in_block = True
-                    i += 2
-                elif line[i] in "\"'":
-                    quote = line[i]
-                    j = i + 1
-                    while j < len(line) and line[j] != quote:
-                        j += 2 if line[j] == "\\" else 1
-                    out.append(quote + quote)
-                    i = j + 1
-                else:
-                    out.append(line[i])
-                    i += 1
-            lines.append((number, "".join(out)))
-    return lines
+    return [(number, code) for number, code, _ in scan(path)]
 
 
 def findings(root, relative):
