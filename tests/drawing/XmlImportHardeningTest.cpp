@@ -140,8 +140,15 @@ TEST_F(XmlImportHardeningTest, EntityExpansionIsBounded)
                                            &result, &boxes);
     EXPECT_NE(result, 0);
     // Unbounded, the ten levels would expand to 10^10 texts and never end. Measured: 0.03 s of processor time with
-    // the bound of ten thousand expansions, 3.5 s with a bound a hundred times as high.
-    EXPECT_LT(seconds, 0.5);
+    // the bound of ten thousand expansions, 3.5 s with a bound a hundred times as high. The address sanitizer's
+    // allocator makes every expansion dearer (7.6 s with the bound there), and a hundred times as many still cost
+    // minutes.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kBoundSeconds = 30;
+#else
+    constexpr double kBoundSeconds = 0.5;
+#endif
+    EXPECT_LT(seconds, kBoundSeconds);
     EXPECT_NE(boxes.find("XML-Parsing Message: 1.001"), std::string::npos);
     EXPECT_NE(boxes.find("entity expansions"), std::string::npos);
 }

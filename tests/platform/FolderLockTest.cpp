@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -565,6 +566,14 @@ TEST_F(FolderLockTest, AProgramStartedByTheHolderHoldsNothing)
     char seconds[] = "30";
     char* argv[] = {sleep, seconds, nullptr};
     ASSERT_EQ(posix_spawn(&child, "/bin/sleep", nullptr, nullptr, argv, environ), 0);
+    // A spawn may return before the child has replaced itself with the program (the sanitizers' own spawn forks and
+    // then executes): only then are the descriptors closed that do not go along.
+    const std::string sleepProgram = std::filesystem::canonical("/bin/sleep").string();
+    const std::string exe = "/proc/" + std::to_string(child) + "/exe";
+    std::error_code error;
+    for (int i = 0; i < 2000 && std::filesystem::read_symlink(exe, error).string() != sleepProgram; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(std::filesystem::read_symlink(exe, error).string(), sleepProgram) << "the program did not start";
     holder.Release();
     platform::FolderLock second;
     ASSERT_TRUE(second.Open(lockFile.c_str()));
