@@ -50,9 +50,10 @@ const char* TypeWord(const record::FieldInfo& row, long value, long none)
     const char* word = record::ListedWord(row, value);
     return word ? word : record::ListedWord(row, none);
 }
-const char* InputType(long type)
+const char* InputType(EingangTyp type)
 {
-    return TypeWord(*record::RowAt(record::kEingangFields, offsetof(EingangParam, type)), type, kEingangUnbenutzt);
+    return TypeWord(*record::RowAt(record::kEingangFields, offsetof(EingangParam, type)), EingangTypCode(type),
+                    EingangTypCode(EingangTyp::Unbenutzt));
 }
 const char* OutputType(long type)
 {
@@ -70,11 +71,11 @@ const char* GroupB(int group)
 }
 const char* Analog(int quantity)
 {
-    return record::MeasuredQuantityWord(kEingangAnalog, quantity);
+    return record::MeasuredQuantityWord(EingangTyp::Analog, quantity);
 }
 const char* Impuls(int quantity)
 {
-    return record::MeasuredQuantityWord(kEingangImpuls, quantity);
+    return record::MeasuredQuantityWord(EingangTyp::Impuls, quantity);
 }
 
 CString ElectricalEnd(int quantity, int e)
@@ -83,7 +84,7 @@ CString ElectricalEnd(int quantity, int e)
     return Formatted(scale.unit.pattern, e / scale.divisor);
 }
 
-CString PhysicalEnd(int process, int p)
+CString PhysicalEnd(EingangProzess process, int p)
 {
     const record::ProcessScale& scale = record::ProcessScaleOf(process);
     return Number(scale.unit.Counted() ? scale.unit.pattern : "%ld", p * scale.step);
@@ -98,7 +99,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     const bool electrical = r.quantity == kGroesseSpannung ||
         (n == static_cast<int>(layout::kStromEingang) &&
          (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
-    if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
+    if (r.type == EingangTyp::Analog && r.quantity == kGroesseStrahlung) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseStrahlung));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
@@ -109,13 +110,13 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
             s, ui::kEingangCorrectionLabel,
             Number(record::kEingangCorrectionAsIrradiance.unit.pattern, static_cast<signed char>(r.correction)));
         text.Column(s, ui::kEingangMeanLabel, averaging);
-    } else if (r.type == kEingangAnalog && electrical) {
+    } else if (r.type == EingangTyp::Analog && electrical) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         // A quantity of neither voltage nor current is written as a resistance.
         const bool named = r.quantity == kGroesseSpannung || r.quantity == kGroesseStrom;
         text.Column(s, ui::kEingangGroesseGroup, Analog(named ? r.quantity : kGroesseWiderstand));
-        text.Column(s, ui::kEingangProzessGroup, Pick(ui::kEingangProcesses, r.processQuantity));
-        const int pq = r.processQuantity;
+        text.Column(s, ui::kEingangProzessGroup, Pick(ui::kEingangProcesses, EingangProzessCode(r.processQuantity)));
+        const EingangProzess pq = r.processQuantity;
         text.Column(s, ui::kEingangBezGruppeGroup, ProzessMitSechsGruppen(pq) ? GroupA(r.group) : GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangMeanLabel, averaging);
@@ -123,7 +124,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
                     ElectricalEnd(r.quantity, r.scaleInLow) + " : " + PhysicalEnd(pq, r.scaleOutLow));
         text.Column(s, "",
                     ElectricalEnd(r.quantity, r.scaleInHighMinus1 + 1) + " : " + PhysicalEnd(pq, r.scaleOutHigh));
-    } else if (r.type == kEingangAnalog) {
+    } else if (r.type == EingangTyp::Analog) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseTemperatur));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupA(r.group));
@@ -132,11 +133,11 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
         text.Column(s, kCheckSonde, YesNo(r.sensorCheck));
         text.Column(s, ui::kEingangCorrectionLabel, DifferenceByteText(r.correction));
         text.Column(s, ui::kEingangMeanLabel, averaging);
-    } else if (r.type == kEingangDigital) {
+    } else if (r.type == EingangTyp::Digital) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
-    } else if (r.type == kEingangImpuls) {
+    } else if (r.type == EingangTyp::Impuls) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         // A quantity of neither wind nor pulses is written as a flow.
         const bool named = r.quantity == kGroesseWind || r.quantity == kGroesseImpulse;
@@ -288,7 +289,7 @@ void DocRun::Eingaenge(DocText& text)
         Status(i - 1, kStatusInput, i);
         EingangParam record;
         records::Pass(records::kEingang, para, i, record, RecordWalk(m_options));
-        if (m_options.sections.inputsFilter && record.type == kEingangUnbenutzt)
+        if (m_options.sections.inputsFilter && record.type == EingangTyp::Unbenutzt)
             continue;
         text.Line(ItemRule(kInputs));
         text.Line(Number(kIngressoHead, i));

@@ -64,7 +64,8 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
         EingangParam input;
         para.GetEingang(file, n, input);
         check.CheckEingang(n, input);
-        if (input.type == 2 && input.quantity == 1 && input.sensorType == 4) m_data.Merge(1, 0);
+        if (input.type == EingangTyp::Analog && input.quantity == kGroesseTemperatur && input.sensorType == 4)
+            m_data.Merge(1, 0);
     }
     Report(progress, 3);
 

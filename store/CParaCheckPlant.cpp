@@ -41,7 +41,7 @@ void LimitDigit(Record& r)
 // The scale and correction fields of an input that has no scale.
 void ClearScale(EingangParam& r)
 {
-    r.processQuantity = kProzessOhne;
+    r.processQuantity = EingangProzess::Ohne;
     r.scaleInLow = 0;
     r.scaleInHighMinus1 = 199;
     r.scaleOutLow = 0;
@@ -62,7 +62,7 @@ using record::RepairField;
 
 void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
 {
-    if (r.type == kEingangAnalog && r.quantity == kGroesseStrahlung) {
+    if (r.type == EingangTyp::Analog && r.quantity == kGroesseStrahlung) {
         CheckTwoGroups(r.group, r.index, r.digit, 1);
         LimitDigit(r);
         r.sensorType = 1;
@@ -73,19 +73,19 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
             r.correction = 0;
         return;
     }
-    const bool signal = r.type == kEingangAnalog &&
+    const bool signal = r.type == EingangTyp::Analog &&
         (r.quantity == kGroesseSpannung ||
          (n == layout::kStromEingang && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand)));
     if (signal) {
-        const int pq = r.processQuantity;
+        const EingangProzess pq = r.processQuantity;
         if (ProzessMitSechsGruppen(pq)) {
             RepairField(r, record::kEingangFields, &r.group);
             LimitIndex(r.index, r.digit, r.group == 1 ? kUserCount : 18);
-        } else if (pq == kProzessStrahlung) {
+        } else if (pq == EingangProzess::Strahlung) {
             CheckTwoGroups(r.group, r.index, r.digit, 1);
         } else {
-            if (pq != kProzessSpannung && pq != kProzessStrom && pq != kProzessWiderstand)
-                r.processQuantity = kProzessOhne;
+            if (pq != EingangProzess::Spannung && pq != EingangProzess::Strom && pq != EingangProzess::Widerstand)
+                r.processQuantity = EingangProzess::Ohne;
             CheckTwoGroups(r.group, r.index, r.digit, 4);
         }
         LimitDigit(r);
@@ -104,7 +104,7 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         r.correction = 0;
         return;
     }
-    if (r.type == kEingangAnalog) {
+    if (r.type == EingangTyp::Analog) {
         r.quantity = kGroesseTemperatur;
         RepairField(r, record::kEingangFields, &r.group);
         LimitIndex(r.index, r.digit, kTemperaturGruppen[r.group]);
@@ -117,14 +117,14 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
             r.correction = 0;
         return;
     }
-    if (r.type == kEingangDigital) {
+    if (r.type == EingangTyp::Digital) {
         r.quantity = 1;
         CheckTwoGroups(r.group, r.index, r.digit, 4);
         LimitDigit(r);
         r.sensorType = 1;
         r.averaging = 10;
         r.factor = 1;
-    } else if (r.type == kEingangImpuls) {
+    } else if (r.type == EingangTyp::Impuls) {
         if (r.quantity == kGroesseImpulse) {
             RepairField(r, record::kEingangFields, &r.divisor);
         } else if (r.quantity == kGroesseWind) {
@@ -140,7 +140,7 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         r.sensorType = 1;
         LimitAveraging(r);
     } else {
-        r.type = kEingangUnbenutzt;
+        r.type = EingangTyp::Unbenutzt;
         r.quantity = 1;
         r.group = 0;
         r.index = 0;

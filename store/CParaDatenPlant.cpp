@@ -137,7 +137,7 @@ UINT AusgangSize(unsigned n)
 
 bool CParaDaten::GetEingang(int file, BYTE n, EingangParam& record)
 {
-    record.type = 0;
+    record.type = EingangTyp::Unbenutzt;
     CEepromFile* f = GetFile(file);
     BYTE b[layout::kEingangRecordSize];
     if (!f || !IsEingang(n) || !f->ReadBytes(layout::kAreaEeprom, layout::EingangRecord(n), sizeof b, b))
@@ -160,13 +160,13 @@ bool CParaDaten::SetEingang(int file, BYTE n, EingangParam r)
     std::memset(b, 0, kEingangFieldBytes);
     record::Encode(kEingangFields, record::Fields(r), b);
     // The type and quantity that choose the shared bytes are those that byte 0 stores.
-    const int type = r.type & 0x0F;
+    const EingangTyp type = static_cast<EingangTyp>(EingangTypCode(r.type) & 0x0F);
     const int quantity = r.quantity & 0x0F;
-    const Codecs byte1 = type != kEingangImpuls ? Codecs(kEingangSensor)
-        : quantity == kGroesseImpulse           ? Codecs(kEingangDivisor)
-                                                : Codecs(kEingangFactor);
+    const Codecs byte1 = type != EingangTyp::Impuls ? Codecs(kEingangSensor)
+        : quantity == kGroesseImpulse               ? Codecs(kEingangDivisor)
+                                                    : Codecs(kEingangFactor);
     const bool correction =
-        type == kEingangAnalog && (quantity == kGroesseTemperatur || quantity == kGroesseStrahlung);
+        type == EingangTyp::Analog && (quantity == kGroesseTemperatur || quantity == kGroesseStrahlung);
     record::Encode(byte1, record::Fields(r), b);
     record::Encode(correction ? Codecs(kEingangCorrection) : Codecs(kEingangScaleInLow), record::Fields(r), b);
     b[kEingangDesignation] = EncodeDesignation(r.index, r.digit);

@@ -3,8 +3,10 @@
 
 #include "platform/Types.h"
 
-// Input types (field type) and measured quantities; the values are stored in byte 0 of the input record.
-enum EingangTyp : int { kEingangUnbenutzt = 0, kEingangDigital = 1, kEingangAnalog = 2, kEingangImpuls = 3 };
+// Input types (field type) and measured quantities; the values are stored in byte 0 of the input record. The record
+// holds the type as EingangTyp: the codec copies the stored bits into it and back, so nothing else turns a number
+// into a type.
+enum class EingangTyp : BYTE { Unbenutzt = 0, Digital = 1, Analog = 2, Impuls = 3 };
 enum EingangGroesse : int {
     // analog
     kGroesseTemperatur = 1,
@@ -17,28 +19,38 @@ enum EingangGroesse : int {
     kGroesseDurchfluss = 1,
     kGroesseImpulse = 2,
 };
-static_assert(kEingangImpuls == 3 && kGroesseWiderstand == 5 && kGroesseImpulse == 2);
+static_assert(static_cast<BYTE>(EingangTyp::Impuls) == 3 && kGroesseWiderstand == 5 && kGroesseImpulse == 2);
 // What a voltage, current or resistance signal stands for (field processQuantity), in the order of the input form's
-// process radios.
-enum EingangProzess : int {
-    kProzessOhne = 0,
-    kProzessTemperatur = 1,
-    kProzessStrahlung = 2,
-    kProzessSpannung = 3,
-    kProzessStrom = 4,
-    kProzessWiderstand = 5,
-    kProzessDurchfluss = 6,
-    kProzessDruck = 7,
+// process radios; held as this type, like the input type.
+enum class EingangProzess : BYTE {
+    Ohne = 0,
+    Temperatur = 1,
+    Strahlung = 2,
+    Spannung = 3,
+    Strom = 4,
+    Widerstand = 5,
+    Durchfluss = 6,
+    Druck = 7,
 };
+// The stored code of a type or process quantity, where a list of codes or a form's radio order is compared with it.
+constexpr BYTE EingangTypCode(EingangTyp type)
+{
+    return static_cast<BYTE>(type);
+}
+constexpr BYTE EingangProzessCode(EingangProzess process)
+{
+    return static_cast<BYTE>(process);
+}
 // A signal of these process quantities is named from the six designation groups of a temperature; the others from
 // two groups.
-constexpr bool ProzessMitSechsGruppen(int process)
+constexpr bool ProzessMitSechsGruppen(EingangProzess process)
 {
-    return process == kProzessTemperatur || process == kProzessDurchfluss || process == kProzessDruck;
+    return process == EingangProzess::Temperatur || process == EingangProzess::Durchfluss ||
+        process == EingangProzess::Druck;
 }
 
 struct EingangParam {
-    int type = 0;             // 0 unused, 1 digital, 2 analog, 3 impulse
+    EingangTyp type = EingangTyp::Unbenutzt;
     int quantity = 0;         // measured quantity: analog 1..5 (EingangGroesse), impulse 0..2, others 1
     int sensorType = 0;       // temperature sensor: 1 "KTY10", 2 "Pt1000", 3 "RAS", 4 "RAS PT"; else 1
     BYTE divisor = 0;         // pulse input (impulse quantity 2): 1..250; shares its byte with sensor and process
@@ -48,7 +60,7 @@ struct EingangParam {
     BYTE digit = 0;           // designation digit 0..9
     BYTE averaging = 0;       // averaging time in 0.1 s, 0..60
     BYTE factor = 0;          // wind: pulse quotient in 0.01 Hz 1..100; flow: litres per pulse in 0.5 l 1..200
-    int processQuantity = 0;  // of a voltage, current or resistance input: EingangProzess
+    EingangProzess processQuantity = EingangProzess::Ohne;  // of a voltage, current or resistance input
     BYTE sensorCheck = 0;     // 1 on
     BYTE correction = 0;      // sensor correction: difference byte (temperature), signed W/m² (solar radiation);
                               // shares its byte with scaleInLow

@@ -21,23 +21,25 @@
 namespace record {
 
 // In the order of the input form's type buttons and their words.
-inline constexpr BYTE kEingangTypCodes[] = {kEingangUnbenutzt, kEingangAnalog, kEingangDigital, kEingangImpuls};
+inline constexpr BYTE kEingangTypCodes[] = {EingangTypCode(EingangTyp::Unbenutzt), EingangTypCode(EingangTyp::Analog),
+                                            EingangTypCode(EingangTyp::Digital), EingangTypCode(EingangTyp::Impuls)};
 inline constexpr BYTE kSensorTypCodes[] = {1, 2, 3, 4};
 
 // The measured quantities in the order of the input form's measured radios and their words (ui::kEingangQuantities):
 // the analog quantities, then an impulse input's flow, pulses and wind.
 struct MeasuredQuantity {
-    int type;
+    EingangTyp type;
     int quantity;
 };
 inline constexpr MeasuredQuantity kMeasuredQuantities[] = {
-    {kEingangAnalog, kGroesseTemperatur}, {kEingangAnalog, kGroesseStrahlung},  {kEingangAnalog, kGroesseSpannung},
-    {kEingangAnalog, kGroesseStrom},      {kEingangAnalog, kGroesseWiderstand}, {kEingangImpuls, kGroesseDurchfluss},
-    {kEingangImpuls, kGroesseImpulse},    {kEingangImpuls, kGroesseWind},
+    {EingangTyp::Analog, kGroesseTemperatur}, {EingangTyp::Analog, kGroesseStrahlung},
+    {EingangTyp::Analog, kGroesseSpannung},   {EingangTyp::Analog, kGroesseStrom},
+    {EingangTyp::Analog, kGroesseWiderstand}, {EingangTyp::Impuls, kGroesseDurchfluss},
+    {EingangTyp::Impuls, kGroesseImpulse},    {EingangTyp::Impuls, kGroesseWind},
 };
 static_assert(std::size(kMeasuredQuantities) == std::size(ui::kEingangQuantities));
 // The word of an input's measured quantity; null for a quantity its type does not have.
-constexpr const char* MeasuredQuantityWord(int type, int quantity)
+constexpr const char* MeasuredQuantityWord(EingangTyp type, int quantity)
 {
     for (size_t i = 0; i < std::size(kMeasuredQuantities); ++i)
         if (kMeasuredQuantities[i].type == type && kMeasuredQuantities[i].quantity == quantity)
@@ -51,7 +53,8 @@ inline constexpr auto kSecondTenthsPattern = unit::Joined("%02.1f ", kSecondsDoc
 inline constexpr Unit kSecondTenths{ui::kEingangMeanUnit, kSecondTenthsPattern.data(), kSecondsDocWord};
 
 inline constexpr FieldInfo kEingangFields[] = {
-    Listed(RECORD_FIELD(EingangParam, type), kEingangTypCodes, ui::kEingangTypes, kEingangUnbenutzt, Repair::Hand),
+    Listed(RECORD_FIELD(EingangParam, type), kEingangTypCodes, ui::kEingangTypes, EingangTypCode(EingangTyp::Unbenutzt),
+           Repair::Hand),
     // Analog 1..5, impulse 0..2, every other type 1.
     ByHand(RECORD_FIELD(EingangParam, quantity), Scale::Plain, 0, 5, 1),
     Listed(RECORD_FIELD(EingangParam, sensorType), kSensorTypCodes, 1, Repair::Hand),
@@ -123,9 +126,10 @@ inline constexpr ProcessScale kProcessScales[] = {
 };
 static_assert(std::size(kProcessScales) == std::size(ui::kEingangProcesses));
 // The scale of a process quantity; a code beyond the list is a plain number.
-constexpr const ProcessScale& ProcessScaleOf(long code)
+constexpr const ProcessScale& ProcessScaleOf(EingangProzess process)
 {
-    return kProcessScales[code >= 0 && static_cast<size_t>(code) < std::size(kProcessScales) ? code : 0];
+    const BYTE code = EingangProzessCode(process);
+    return kProcessScales[code < std::size(kProcessScales) ? code : 0];
 }
 
 inline constexpr BYTE kAusgangTypCodes[] = {kAusgangUnbenutzt, kAusgangSchalt, kAusgangDrehzahl, kAusgangMischer,

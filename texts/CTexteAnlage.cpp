@@ -72,12 +72,11 @@ CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
     namespace lists = ui::input_lists;
     const bool user = input.group == 1;
     switch (input.type) {
-    case kEingangDigital:
+    case EingangTyp::Digital:
         return user ? UserItem(file, input.index) : ListItem(kHeadDigitalInputs, lists::kDigitalInputs, input.index);
-    case kEingangImpuls:
+    case EingangTyp::Impuls:
         return user ? UserItem(file, input.index) : ListItem(kHeadImpulseInputs, lists::kImpulseInputs, input.index);
-    case kEingangAnalog:
-        break;
+    case EingangTyp::Analog: break;
     default:
         return ui::kNoDesignation;
     }
@@ -92,7 +91,7 @@ CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
             return TemperaturItem(file, input.group, input.index, false);
         if (user)
             return UserItem(file, input.index);
-        if (input.processQuantity == kProzessStrahlung)
+        if (input.processQuantity == EingangProzess::Strahlung)
             return ListItem(kHeadSolarRadiation, lists::kSolarRadiation, input.index);
         return ListItem(kHeadOtherQuantities, lists::kOtherQuantities, input.index);
     default:
@@ -102,7 +101,7 @@ CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
 
 CString CTexte::GetEingangText(int file, const EingangParam& input) const
 {
-    if (input.type == kEingangUnbenutzt)
+    if (input.type == EingangTyp::Unbenutzt)
         return ui::kNotUsedShort;
     CString text = GetEingangBezeichnung(file, input);
     AppendDigit(text, input.digit);

@@ -60,7 +60,7 @@ CString CTexte::GetFuncViewText(int file, const FuncViewEntry& entry) const
             return text + ui::kNoDesignation;
         check.CheckEingang(p, input);
         text += GetEingangBezeichnung(file, input);
-        AppendDigit(text, input.type != kEingangUnbenutzt, input.digit);
+        AppendDigit(text, input.type != EingangTyp::Unbenutzt, input.digit);
         return text;
     }
     case FuncViewEntry::kGruppeAusgaenge: {

@@ -261,9 +261,9 @@ CEingang::Case CEingang::CurrentCase() const
     if (!HasInput())
         return Case::NoInput;
     switch (m_param.type) {
-    case kEingangDigital: return Case::Digital;
-    case kEingangImpuls: return Case::Impulse;
-    case kEingangAnalog:
+    case EingangTyp::Digital: return Case::Digital;
+    case EingangTyp::Impuls: return Case::Impulse;
+    case EingangTyp::Analog:
         return m_param.quantity == kGroesseTemperatur ? Case::Temperature
             : m_param.quantity == kGroesseStrahlung   ? Case::Solar
                                                       : Case::Signal;
@@ -273,7 +273,7 @@ CEingang::Case CEingang::CurrentCase() const
 
 bool CEingang::SixGroups() const
 {
-    return m_param.type == kEingangAnalog &&
+    return m_param.type == EingangTyp::Analog &&
         (m_param.quantity == kGroesseTemperatur ||
          (m_param.quantity >= kGroesseSpannung && ProzessMitSechsGruppen(m_param.processQuantity)));
 }
@@ -358,12 +358,13 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
         // temperature. Then the record is repaired again for what it now is.
         const bool impulseInput = layout::IsImpulsEingang(n);
         const bool currentInput = n == 8;
-        const int type = m_param.type;
+        const EingangTyp type = m_param.type;
         const int quantity = m_param.quantity;
-        if ((m_param.type != kEingangDigital && m_param.type != kEingangAnalog && m_param.type != kEingangImpuls) ||
-            (m_param.type == kEingangImpuls && !impulseInput))
-            m_param.type = kEingangUnbenutzt;
-        if (m_param.type == kEingangAnalog && m_param.quantity != kGroesseStrahlung &&
+        if ((m_param.type != EingangTyp::Digital && m_param.type != EingangTyp::Analog &&
+             m_param.type != EingangTyp::Impuls) ||
+            (m_param.type == EingangTyp::Impuls && !impulseInput))
+            m_param.type = EingangTyp::Unbenutzt;
+        if (m_param.type == EingangTyp::Analog && m_param.quantity != kGroesseStrahlung &&
             m_param.quantity != kGroesseSpannung &&
             !(currentInput && (m_param.quantity == kGroesseStrom || m_param.quantity == kGroesseWiderstand)))
             m_param.quantity = kGroesseTemperatur;
@@ -422,7 +423,7 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
         if (c == Case::Signal) {
             for (UINT id : kProzessIds)
                 EnableIds({id}, true);
-            m_nProzess = m_param.processQuantity;
+            m_nProzess = EingangProzessCode(m_param.processQuantity);  // the radios in the order of the codes
             FillScales(refillSignal, refillProcess);
         }
     }
@@ -478,8 +479,8 @@ void CEingang::OnTyp()
     EingangParam& p = m_param;
     switch (m_nTyp) {
     case 1:
-        if (p.type != kEingangAnalog) {
-            p.type = kEingangAnalog;
+        if (p.type != EingangTyp::Analog) {
+            p.type = EingangTyp::Analog;
             p.quantity = kGroesseTemperatur;
             p.sensorType = 2;
             p.group = p.index = p.digit = 0;
@@ -488,20 +489,20 @@ void CEingang::OnTyp()
         }
         break;
     case 2:
-        if (p.type != kEingangDigital) {
-            p.type = kEingangDigital;
+        if (p.type != EingangTyp::Digital) {
+            p.type = EingangTyp::Digital;
             p.group = p.index = p.digit = 0;
         }
         break;
     case 3:
-        if (p.type != kEingangImpuls) {
-            p.type = kEingangImpuls;
+        if (p.type != EingangTyp::Impuls) {
+            p.type = EingangTyp::Impuls;
             p.quantity = kGroesseDurchfluss;
             p.group = p.index = p.digit = 0;
             p.factor = p.divisor = 1;
         }
         break;
-    default: p.type = kEingangUnbenutzt; break;
+    default: p.type = EingangTyp::Unbenutzt; break;
     }
     ShowRecord(m_nNr, true, true, true);
 }
@@ -520,7 +521,7 @@ void CEingang::NewQuantity(int radio)
     }
     p.sensorCheck = 0;
     if (radio < kFirstImpulseRadio) {
-        p.processQuantity = kProzessOhne;
+        p.processQuantity = EingangProzess::Ohne;
         p.scaleInLow = 0;
         p.scaleInHighMinus1 = radio == 2 && m_nNr != 8 ? 99 : 199;
         p.scaleOutLow = 0;
@@ -568,9 +569,9 @@ void CEingang::OnBezeichnung()
 void CEingang::OnProzessgroesse()
 {
     UpdateData(TRUE);
-    if (m_nProzess < 0 || m_nProzess == m_param.processQuantity)
+    if (m_nProzess < 0 || m_nProzess == EingangProzessCode(m_param.processQuantity))
         return;
-    m_param.processQuantity = m_nProzess;
+    m_param.processQuantity = static_cast<EingangProzess>(m_nProzess);
     m_param.scaleOutLow = 0;
     m_param.scaleOutHigh = 10;
     m_param.group = m_param.index = m_param.digit = 0;

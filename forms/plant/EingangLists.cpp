@@ -30,11 +30,11 @@ std::span<const char* const> EingangStandardList(const EingangParam& input, bool
 {
     if (sixGroups)
         return kTemperatureLists[input.group >= 0 && input.group < 5 ? input.group : 0];
-    if (input.type == kEingangDigital)
+    if (input.type == EingangTyp::Digital)
         return ui::input_lists::kDigitalInputs;
-    if (input.type == kEingangImpuls)
+    if (input.type == EingangTyp::Impuls)
         return ui::input_lists::kImpulseInputs;
-    if (input.quantity == kGroesseStrahlung || input.processQuantity == kProzessStrahlung)
+    if (input.quantity == kGroesseStrahlung || input.processQuantity == EingangProzess::Strahlung)
         return ui::input_lists::kSolarRadiation;
     return ui::input_lists::kOtherQuantities;
 }

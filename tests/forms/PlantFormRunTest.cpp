@@ -90,12 +90,12 @@ TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObje
         SCOPED_TRACE(file);
         ASSERT_TRUE(m_home.Exists(file));
         const EingangParam first = Input(file, 1);
-        EXPECT_EQ(first.type, kEingangDigital);
+        EXPECT_EQ(first.type, EingangTyp::Digital);
         EXPECT_EQ(first.group, 0);
         EXPECT_EQ(first.index, 2);
         EXPECT_EQ(first.digit, 3);
         const EingangParam last = Input(file, 16);
-        EXPECT_EQ(last.type, kEingangImpuls);
+        EXPECT_EQ(last.type, EingangTyp::Impuls);
         EXPECT_EQ(last.quantity, kGroesseWind);
         EXPECT_EQ(last.factor, 10);
     }
@@ -179,7 +179,7 @@ TEST_F(PlantFormRunTest, InputAssignWritesBothFilesAndTheObjectAndSurvivesCancel
         SCOPED_TRACE(file);
         ASSERT_TRUE(m_home.Exists(file));
         const EingangParam input = Input(file, 5);
-        EXPECT_EQ(input.type, kEingangAnalog);
+        EXPECT_EQ(input.type, EingangTyp::Analog);
         EXPECT_EQ(input.quantity, kGroesseTemperatur);
         EXPECT_EQ(input.sensorType, 3);
         EXPECT_EQ(input.group, 0);
@@ -208,7 +208,7 @@ TEST_F(PlantFormRunTest, InputSaveAssignSendsTheObjectFirstAndRefreshesTheOthers
     for (size_t i = 2; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].find("settext§122§"), std::string::npos) << lines[i];
     const EingangParam input = Input(kCommitted, 4);
-    EXPECT_EQ(input.type, kEingangDigital);
+    EXPECT_EQ(input.type, EingangTyp::Digital);
     EXPECT_EQ(input.index, 1);
 }
 

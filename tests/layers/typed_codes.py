@@ -3,16 +3,20 @@
 
     typed_codes.py <source root>
 
-The source kinds (QuellArt, store/Quelle.h) and the unit codes (Einheit, store/Einheit.h) are scoped enums: a record
+The source kinds (QuellArt, store/Quelle.h), the unit codes (Einheit, store/Einheit.h) and an input's type and
+process quantity (EingangTyp, EingangProzess, store/EingangParam.h) are scoped enums: a record
 field or a function of such a type takes no number, so the compiler refuses a bare code there. What the compiler
 cannot see is a code read as a number and compared with a bare one, a second list of the family under other names,
 or a count written out again. This check fails naming each of these in the program's sources (tests state stored
 bytes on purpose and are not looked at):
 
 - a source kind or a unit compared with a number (`q.kind == 98`, `kind >= 3`, `unit == 0`), or a case label that
-  is a number in a switch over one;
-- a kind or a unit made from a bare number (`QuellArt{98}`, `static_cast<Einheit>(2)`, `Quelle{1, 5}`);
-- an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`), or a constant
+  is a number in a switch over one; an input's type or process quantity compared with a number (`input.type == 2`,
+  `processQuantity != 0`);
+- a kind, a unit, an input type or a process quantity made from a bare number (`QuellArt{98}`,
+  `static_cast<Einheit>(2)`, `Quelle{1, 5}`, `EingangTyp{2}`);
+- an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`,
+  `kEingangAnalog`, `kProzessDruck`), or a constant
   of its own for a member (`constexpr BYTE kMeldungKind = 98`, `constexpr long kTemperature = 1`);
 - `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h).
 """
@@ -25,7 +29,7 @@ from cpp_scan import scan
 
 PROGRAM = ["platform", "resources", "texttables", "store", "drawing", "texts", "requirements", "evaluation",
            "translate", "link", "forms", "production", "shell", "tools", "wxbackend"]
-HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h"}
+HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h", "store/EingangParam.h"}
 # Other things called kind or unit: an entry kind of the function overview, the network forms' list item, a UTF-16
 # code unit, a scroll unit.
 OTHER = [re.compile(r"\bentry\.kind\b"), re.compile(r"\bitem\b")]
@@ -34,11 +38,20 @@ UNIT_FOLDERS = ("store/", "forms/", "production/", "texts/")
 NUMBER = r"(?:0x[0-9A-Fa-f]+|\d+)"
 KIND = r"(?:\b[A-Za-z_]\w*\.)?\b(?:kind|sourceKind|quellArt)\b"
 UNIT = r"\bunit\b"
+# An input's type (other records' type fields are not typed yet: only an input record named input is looked at) and
+# its process quantity.
+EINGANG = r"(?:\binput\.type\b|\bprocessQuantity\b)"
+TYPED = r"(?:QuellArt|Einheit|EingangTyp|EingangProzess)"
 RULES = [
+    (re.compile(rf"{EINGANG}\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares an input type or process quantity with a number"),
+    (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*{EINGANG}"), "compares an input type or process quantity with a number"),
+    (re.compile(rf"{EINGANG}\s*=\s*{NUMBER}\s*;"), "gives an input type or process quantity a bare number"),
+    (re.compile(r"\bk(?:Eingang(?:Unbenutzt|Digital|Analog|Impuls)|Prozess(?:Ohne|Temperatur|Strahlung|Spannung|Strom|"
+                r"Widerstand|Durchfluss|Druck))\s*="), "lists a member of a typed family again"),
     (re.compile(rf"(?:{KIND}|{UNIT})\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares a source kind or unit with a number"),
     (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*(?:{KIND}|{UNIT})\b"), "compares a source kind or unit with a number"),
-    (re.compile(rf"\b(?:QuellArt|Einheit)\s*\{{\s*{NUMBER}\s*\}}"), "makes a kind or unit of a bare number"),
-    (re.compile(rf"static_cast<(?:QuellArt|Einheit)>\(\s*{NUMBER}\s*\)"), "makes a kind or unit of a bare number"),
+    (re.compile(rf"\b{TYPED}\s*\{{\s*{NUMBER}\s*\}}"), "makes a kind or unit of a bare number"),
+    (re.compile(rf"static_cast<{TYPED}>\(\s*{NUMBER}\s*\)"), "makes a kind or unit of a bare number"),
     (re.compile(rf"\b(?:Digital)?Quelle\s*\{{\s*{NUMBER}\s*,"), "makes a source of a bare kind"),
     (re.compile(r"\bk(?:Quelle|Einheit)[A-Z]\w*\s*="), "lists a member of a typed family again"),
     (re.compile(rf"constexpr\s+(?:const\s+)?(?:BYTE|int|long|unsigned|char)\s+k\w*(?:Kind|Quelle|QuellArt|Einheit)\w*\s*=\s*{NUMBER}\b"),
@@ -94,7 +107,7 @@ def main(root):
         print(line)
     if problems:
         print(f"{len(problems)} bare code(s) of a typed family: use the family's type and its names "
-              "(store/Quelle.h, store/Einheit.h, store/NetzEingang.h)")
+              "(store/Quelle.h, store/Einheit.h, store/NetzEingang.h, store/EingangParam.h)")
         return 1
     print("no bare code of a typed family")
     return 0

@@ -67,11 +67,11 @@ TEST_F(PlantSwitchRefusalTest, SwitchingThatCannotWriteTheShownRecordWarnsAndSta
         std::function<int()> storedType;  // type of number 1 in the working copy
     };
     const Form forms[] = {
-        {"input", [] { return new CEingang; }, IDC_EINGANG_NR, 1349, kEingangAnalog,
+        {"input", [] { return new CEingang; }, IDC_EINGANG_NR, 1349, EingangTypCode(EingangTyp::Analog),
          [] {
              CParaDaten para;
              EingangParam record;
-             return para.GetEingang(CParaDaten::kWorkFile, 1, record) ? record.type : -1;
+             return para.GetEingang(CParaDaten::kWorkFile, 1, record) ? EingangTypCode(record.type) : -1;
          }},
         {"output", [] { return new CAusgang; }, IDC_AUSGANG_NR, 1413, kAusgangSchalt,
          [] {

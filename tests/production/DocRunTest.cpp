@@ -32,7 +32,7 @@ TEST_F(DocRunTest, AnUnreadableInputIsNotWrittenBack)
         const std::string before = ReadFile(file);
         // Input 2 as an analog temperature input: its record is where the file changes.
         EingangParam input;
-        input.type = kEingangAnalog;
+        input.type = EingangTyp::Analog;
         input.quantity = kGroesseTemperatur;
         input.sensorType = 2;
         input.averaging = 10;
@@ -74,7 +74,7 @@ TEST_F(DocRunTest, ATemporaryFileThatCannotBeOpenedWritesNothingBack)
         CParaDaten para;
         ASSERT_TRUE(para.CreateEmptyFile(2));
         EingangParam input;
-        input.type = kEingangAnalog;
+        input.type = EingangTyp::Analog;
         input.quantity = kGroesseTemperatur;
         input.sensorType = 2;
         input.averaging = 200;  // out of range: the run repairs it
@@ -109,7 +109,7 @@ TEST_F(DocRunTest, InputsAndOutputsReadAsTheirValuesMean)
         const BYTE corrections[] = {157, 99, 5};
         for (BYTE n = 1; n <= 3; ++n) {
             EingangParam input;
-            input.type = kEingangAnalog;
+            input.type = EingangTyp::Analog;
             input.quantity = kGroesseTemperatur;
             input.sensorType = 2;
             input.averaging = 15;

@@ -399,14 +399,14 @@ TEST(FieldTablesTest, TheInputTypeFindsTheWordOfItsCode)
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->words.data(), std::data(ui::kEingangTypes));
     const struct {
-        BYTE code;
+        EingangTyp type;
         const char* word;
-    } cases[] = {{kEingangUnbenutzt, "non usato"},
-                 {kEingangDigital, "DIGITALE"},
-                 {kEingangAnalog, "ANALOG"},
-                 {kEingangImpuls, "IMPULSI"}};
+    } cases[] = {{EingangTyp::Unbenutzt, "non usato"},
+                 {EingangTyp::Digital, "DIGITALE"},
+                 {EingangTyp::Analog, "ANALOG"},
+                 {EingangTyp::Impuls, "IMPULSI"}};
     for (const auto& c : cases)
-        EXPECT_STREQ(record::ListedWord(*row, c.code), c.word) << int(c.code);
+        EXPECT_STREQ(record::ListedWord(*row, EingangTypCode(c.type)), c.word) << int(EingangTypCode(c.type));
     EXPECT_EQ(record::ListedWord(*row, 4), nullptr);
 }
 

@@ -47,9 +47,9 @@ std::string Item(const List& list, int index)
 EingangParam Input(int type, int quantity, int processQuantity, int group, int index, int digit)
 {
     EingangParam input;
-    input.type = type;
+    input.type = static_cast<EingangTyp>(type);
     input.quantity = quantity;
-    input.processQuantity = processQuantity;
+    input.processQuantity = static_cast<EingangProzess>(processQuantity);
     input.group = group;
     input.index = static_cast<BYTE>(index);
     input.digit = static_cast<BYTE>(digit);

@@ -110,14 +110,14 @@ TEST_F(CTexteQuelleTest, VariableAndOneLineTextsOfInputsOutputsSensorsAndMessage
 {
     ASSERT_TRUE(m_para->SetUserBezeichnung(2, 4, "Mio"));
     EingangParam input;
-    input.type = kEingangAnalog;
+    input.type = EingangTyp::Analog;
     input.quantity = kGroesseTemperatur;
     input.index = 1;
     input.digit = 3;
     ASSERT_TRUE(m_para->SetEingang(2, 2, input));  // "T.Collettore" with digit 3
     input.index = 0;
     ASSERT_TRUE(m_para->SetEingang(2, 5, input));  // no designation, digit 3
-    input.type = kEingangDigital;
+    input.type = EingangTyp::Digital;
     input.group = 1;
     input.index = 4;
     input.digit = 0;

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(para.SetFuncId(kWork, slot, 100 + slot));
         ASSERT_TRUE(para.WriteFuncRaw(kWork, slot, entry, record));
     }
-    void PutInput(BYTE n, int type, BYTE index, BYTE digit)
+    void PutInput(BYTE n, EingangTyp type, BYTE index, BYTE digit)
     {
         CParaDaten para;
         EingangParam input;
@@ -95,8 +95,8 @@ TEST_F(CTexteUebersichtTest, ValuesOfTheUserGroup)
 
 TEST_F(CTexteUebersichtTest, InputsShowTheirDesignationAndDigitOnlyWhenUsed)
 {
-    PutInput(2, kEingangAnalog, 1, 4);
-    PutInput(5, kEingangUnbenutzt, 1, 7);
+    PutInput(2, EingangTyp::Analog, 1, 4);
+    PutInput(5, EingangTyp::Unbenutzt, 1, 7);
     EXPECT_EQ(Text(1, 1, 2), "2: T.Collettore4");
     EXPECT_EQ(Text(1, 1, 5), "5: ------------");  // an unused input names nothing and shows no digit
 }

@@ -228,7 +228,7 @@ TEST_F(LabelRefreshTest, InputsAndOutputsShowTheirStoredDesignationsAndOnlyChang
     {
         CParaDaten para;
         EingangParam input;
-        input.type = 2;  // analog, temperature, consumer list item 5 with digit 3
+        input.type = EingangTyp{2};  // analog, temperature, consumer list item 5 with digit 3
         input.quantity = 1;
         input.group = 2;
         input.index = 5;

@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 EingangParam Input(int type, int quantity, int group, int index, int digit)
 {
     EingangParam input;
-    input.type = type;
+    input.type = static_cast<EingangTyp>(type);
     input.quantity = quantity;
     input.group = group;
     input.index = static_cast<BYTE>(index);
