@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CVerbindungsListe partner;
             if (++searches <= 16) z.FindPartner(info.objektId, pin.pinId, partner);
             if (p > 2) continue;  // every source lookup reads "Connections.tmp" whole; a few pins cover them
-            BYTE art = 0, nummer = 0;
+            QuellArt art = QuellArt::Keine;
+            BYTE nummer = 0;
             z.GetPinQuelle(info.objektId, p, art, nummer);
             BYTE flags[16];
             z.GetAusgangFlags(info.objektId, p, flags);
