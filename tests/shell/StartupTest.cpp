@@ -101,6 +101,18 @@ protected:
         keys.push_back({"-xmlpath", m_home.Path("VORNA.xml")});
         return keys;
     }
+    // Every run of the owner goes on ("new", "save", "close"), without waiting: a run that waited would say so with
+    // message 1.000.
+    void ExpectEveryRunGoesOn(const std::string& trace = "")
+    {
+        for (const char* command : {"new", "save", "close"}) {
+            SCOPED_TRACE(trace + command);
+            ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(JoinLines(result.boxes), "");
+            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+        }
+    }
     // A committed, saved parameter set beside the drawing "plant.evl".
     void SaveNewSet()
     {
@@ -809,15 +821,8 @@ TEST_F(StartupTest, OldDescriptorsOfTheProgramFolderThatNoLivingRunOfThisUserKee
         testsupport::OtherUsersLocks other(h.user, {folder, lock, m_home.Dir().string()}, h.takerEnds);
         ASSERT_EQ(other.Held(), 3);
 
-        // Every run of the owner goes on, without waiting for what no run of the owner's holds: a run that waited
-        // would say so with message 1.000.
-        for (const char* command : {"new", "save", "close"}) {
-            SCOPED_TRACE(std::string(h.name) + ", " + command);
-            ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
-            EXPECT_EQ(result.exitCode, 0);
-            EXPECT_EQ(JoinLines(result.boxes), "");
-            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
-        }
+        // No run of the owner waits for what no run of the owner's holds.
+        ExpectEveryRunGoesOn(std::string(h.name) + ", ");
         SCOPED_TRACE(h.name);
         EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u);
         EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
@@ -1176,14 +1181,7 @@ TEST_F(StartupTest, AnEndedLockersNumberTakenByAProcessOfTheOwnersHoldsNoRun)
     if (!owners.Got())
         GTEST_SKIP() << "the system hands out no chosen process number here";
     const std::string persons = m_home.ReadFile("plant.pvl");
-    // Every run of the owner goes on: a run that waited would say so with message 1.000.
-    for (const char* command : {"new", "save", "close"}) {
-        SCOPED_TRACE(command);
-        ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(JoinLines(result.boxes), "");
-        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
-    }
+    ExpectEveryRunGoesOn();
     EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the new set";
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par")) << "and it was saved";
 }
@@ -1218,13 +1216,7 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     {
         testsupport::OtherUsersLocks other(kNobody, {m_home.Dir().string(), folder, lock}, true);
         ASSERT_EQ(other.Held(), 3);
-        for (const char* command : {"new", "save", "close"}) {
-            SCOPED_TRACE(command);
-            ProgramResult result = Run(WithXml({{"-cmd", command}, {"-engpath", m_home.Path("plant.evl")}}));
-            EXPECT_EQ(result.exitCode, 0);
-            EXPECT_EQ(JoinLines(result.boxes), "");
-            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
-        }
+        ExpectEveryRunGoesOn();
     }
 
     // Beside a run of its own user outside the namespace, it waits, gives up, and names that run as it is.
