@@ -69,16 +69,16 @@ const char* GroupB(int group)
 {
     return group == 1 ? ui::kDesignationGroupUser : ui::kDesignationGroupStandard;
 }
-const char* Analog(int quantity)
+const char* Analog(EingangGroesse quantity)
 {
     return record::MeasuredQuantityWord(EingangTyp::Analog, quantity);
 }
-const char* Impuls(int quantity)
+const char* Impuls(EingangGroesse quantity)
 {
     return record::MeasuredQuantityWord(EingangTyp::Impuls, quantity);
 }
 
-CString ElectricalEnd(int quantity, int e)
+CString ElectricalEnd(EingangGroesse quantity, int e)
 {
     const record::SignalScale& scale = record::SignalScaleOf(quantity);
     return Formatted(scale.unit.pattern, e / scale.divisor);
@@ -96,12 +96,12 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     const CString designation = WithDigit(CTexte().GetEingangBezeichnung(text.Opt().file, r), r.digit);
     const CString averaging = Formatted(
         record::RowAt(record::kEingangFields, offsetof(EingangParam, averaging))->unit.pattern, r.averaging / 10.0);
-    const bool electrical = r.quantity == kGroesseSpannung ||
+    const bool electrical = r.quantity == EingangGroesse::Spannung ||
         (n == static_cast<int>(layout::kStromEingang) &&
-         (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand));
-    if (r.type == EingangTyp::Analog && r.quantity == kGroesseStrahlung) {
+         (r.quantity == EingangGroesse::Strom || r.quantity == EingangGroesse::Widerstand));
+    if (r.type == EingangTyp::Analog && r.quantity == EingangGroesse::Strahlung) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseStrahlung));
+        text.Column(s, ui::kEingangGroesseGroup, Analog(EingangGroesse::Strahlung));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, kSensorGbs);
@@ -113,8 +113,8 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     } else if (r.type == EingangTyp::Analog && electrical) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         // A quantity of neither voltage nor current is written as a resistance.
-        const bool named = r.quantity == kGroesseSpannung || r.quantity == kGroesseStrom;
-        text.Column(s, ui::kEingangGroesseGroup, Analog(named ? r.quantity : kGroesseWiderstand));
+        const bool named = r.quantity == EingangGroesse::Spannung || r.quantity == EingangGroesse::Strom;
+        text.Column(s, ui::kEingangGroesseGroup, Analog(named ? r.quantity : EingangGroesse::Widerstand));
         text.Column(s, ui::kEingangProzessGroup, Pick(ui::kEingangProcesses, EingangProzessCode(r.processQuantity)));
         const EingangProzess pq = r.processQuantity;
         text.Column(s, ui::kEingangBezGruppeGroup, ProzessMitSechsGruppen(pq) ? GroupA(r.group) : GroupB(r.group));
@@ -126,7 +126,7 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
                     ElectricalEnd(r.quantity, r.scaleInHighMinus1 + 1) + " : " + PhysicalEnd(pq, r.scaleOutHigh));
     } else if (r.type == EingangTyp::Analog) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
-        text.Column(s, ui::kEingangGroesseGroup, Analog(kGroesseTemperatur));
+        text.Column(s, ui::kEingangGroesseGroup, Analog(EingangGroesse::Temperatur));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupA(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
         text.Column(s, ui::kEingangSondeGroup, kSensorTexts[r.sensorType >= 2 && r.sensorType <= 4 ? r.sensorType : 1]);
@@ -140,16 +140,16 @@ void WriteEingang(DocText& text, int n, const EingangParam& r)
     } else if (r.type == EingangTyp::Impuls) {
         text.Column(s, ui::kEingangTypGroup, InputType(r.type));
         // A quantity of neither wind nor pulses is written as a flow.
-        const bool named = r.quantity == kGroesseWind || r.quantity == kGroesseImpulse;
-        text.Column(s, ui::kEingangGroesseGroup, Impuls(named ? r.quantity : kGroesseDurchfluss));
+        const bool named = r.quantity == EingangGroesse::Wind || r.quantity == EingangGroesse::Impulse;
+        text.Column(s, ui::kEingangGroesseGroup, Impuls(named ? r.quantity : EingangGroesse::Durchfluss));
         text.Column(s, ui::kEingangBezGruppeGroup, GroupB(r.group));
         text.Column(s, ui::kEingangDesignation, designation);
-        if (r.quantity == kGroesseImpulse) {
+        if (r.quantity == EingangGroesse::Impulse) {
             text.Column(s, ui::kEingangDivisorLabel, Number("%ld", r.divisor));
         } else {
             text.Column(s, ui::kEingangMeanLabel, averaging);
             text.Column(s, ui::kEingangQuotientLabel,
-                        r.quantity == kGroesseWind
+                        r.quantity == EingangGroesse::Wind
                             ? Formatted(record::kEingangFactorAsHertz.unit.pattern, r.factor / 100.0)
                             : Formatted(record::kEingangFactorAsFlowQuotient.unit.pattern, r.factor / 2.0));
         }

@@ -64,7 +64,7 @@ void CSystemRequirements::Calculate(int file, DrawingReader* drawing, CFortschri
         EingangParam input;
         para.GetEingang(file, n, input);
         check.CheckEingang(n, input);
-        if (input.type == EingangTyp::Analog && input.quantity == kGroesseTemperatur && input.sensorType == 4)
+        if (input.type == EingangTyp::Analog && input.quantity == EingangGroesse::Temperatur && input.sensorType == 4)
             m_data.Merge(1, 0);
     }
     Report(progress, 3);

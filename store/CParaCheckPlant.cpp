@@ -62,7 +62,7 @@ using record::RepairField;
 
 void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
 {
-    if (r.type == EingangTyp::Analog && r.quantity == kGroesseStrahlung) {
+    if (r.type == EingangTyp::Analog && r.quantity == EingangGroesse::Strahlung) {
         CheckTwoGroups(r.group, r.index, r.digit, 1);
         LimitDigit(r);
         r.sensorType = 1;
@@ -74,8 +74,8 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         return;
     }
     const bool signal = r.type == EingangTyp::Analog &&
-        (r.quantity == kGroesseSpannung ||
-         (n == layout::kStromEingang && (r.quantity == kGroesseStrom || r.quantity == kGroesseWiderstand)));
+        (r.quantity == EingangGroesse::Spannung ||
+         (n == layout::kStromEingang && (r.quantity == EingangGroesse::Strom || r.quantity == EingangGroesse::Widerstand)));
     if (signal) {
         const EingangProzess pq = r.processQuantity;
         if (ProzessMitSechsGruppen(pq)) {
@@ -105,7 +105,7 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         return;
     }
     if (r.type == EingangTyp::Analog) {
-        r.quantity = kGroesseTemperatur;
+        r.quantity = EingangGroesse::Temperatur;
         RepairField(r, record::kEingangFields, &r.group);
         LimitIndex(r.index, r.digit, kTemperaturGruppen[r.group]);
         LimitDigit(r);
@@ -118,20 +118,20 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         return;
     }
     if (r.type == EingangTyp::Digital) {
-        r.quantity = 1;
+        r.quantity = EingangGroesse::Sonstige;
         CheckTwoGroups(r.group, r.index, r.digit, 4);
         LimitDigit(r);
         r.sensorType = 1;
         r.averaging = 10;
         r.factor = 1;
     } else if (r.type == EingangTyp::Impuls) {
-        if (r.quantity == kGroesseImpulse) {
+        if (r.quantity == EingangGroesse::Impulse) {
             RepairField(r, record::kEingangFields, &r.divisor);
-        } else if (r.quantity == kGroesseWind) {
+        } else if (r.quantity == EingangGroesse::Wind) {
             if (r.factor < 1 || r.factor > 100)
                 r.factor = 1;
         } else {
-            r.quantity = kGroesseDurchfluss;
+            r.quantity = EingangGroesse::Durchfluss;
             if (r.factor < 1 || r.factor > 200)
                 r.factor = 1;
         }
@@ -141,7 +141,7 @@ void CParaCheck::CheckEingang(BYTE n, EingangParam& r)
         LimitAveraging(r);
     } else {
         r.type = EingangTyp::Unbenutzt;
-        r.quantity = 1;
+        r.quantity = EingangGroesse::Sonstige;
         r.group = 0;
         r.index = 0;
         r.digit = 0;

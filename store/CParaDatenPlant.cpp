@@ -161,12 +161,12 @@ bool CParaDaten::SetEingang(int file, BYTE n, EingangParam r)
     record::Encode(kEingangFields, record::Fields(r), b);
     // The type and quantity that choose the shared bytes are those that byte 0 stores.
     const EingangTyp type = static_cast<EingangTyp>(EingangTypCode(r.type) & 0x0F);
-    const int quantity = r.quantity & 0x0F;
+    const auto quantity = static_cast<EingangGroesse>(EingangGroesseCode(r.quantity) & 0x0F);
     const Codecs byte1 = type != EingangTyp::Impuls ? Codecs(kEingangSensor)
-        : quantity == kGroesseImpulse               ? Codecs(kEingangDivisor)
+        : quantity == EingangGroesse::Impulse               ? Codecs(kEingangDivisor)
                                                     : Codecs(kEingangFactor);
     const bool correction =
-        type == EingangTyp::Analog && (quantity == kGroesseTemperatur || quantity == kGroesseStrahlung);
+        type == EingangTyp::Analog && (quantity == EingangGroesse::Temperatur || quantity == EingangGroesse::Strahlung);
     record::Encode(byte1, record::Fields(r), b);
     record::Encode(correction ? Codecs(kEingangCorrection) : Codecs(kEingangScaleInLow), record::Fields(r), b);
     b[kEingangDesignation] = EncodeDesignation(r.index, r.digit);

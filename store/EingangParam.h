@@ -7,19 +7,22 @@
 // holds the type as EingangTyp: the codec copies the stored bits into it and back, so nothing else turns a number
 // into a type.
 enum class EingangTyp : BYTE { Unbenutzt = 0, Digital = 1, Analog = 2, Impuls = 3 };
-enum EingangGroesse : int {
+// The measured quantity (field quantity, bits 4..7 of byte 0): its meaning depends on the type, so an analog and an
+// impulse quantity share codes; a digital or unused input stores 1. Held as this type, like the input type.
+enum class EingangGroesse : BYTE {
     // analog
-    kGroesseTemperatur = 1,
-    kGroesseStrahlung = 2,
-    kGroesseSpannung = 3,
-    kGroesseStrom = 4,
-    kGroesseWiderstand = 5,
+    Temperatur = 1,
+    Strahlung = 2,
+    Spannung = 3,
+    Strom = 4,
+    Widerstand = 5,
     // impulse
-    kGroesseWind = 0,
-    kGroesseDurchfluss = 1,
-    kGroesseImpulse = 2,
+    Wind = 0,
+    Durchfluss = 1,
+    Impulse = 2,
+    // digital and unused
+    Sonstige = 1,
 };
-static_assert(static_cast<BYTE>(EingangTyp::Impuls) == 3 && kGroesseWiderstand == 5 && kGroesseImpulse == 2);
 // What a voltage, current or resistance signal stands for (field processQuantity), in the order of the input form's
 // process radios; held as this type, like the input type.
 enum class EingangProzess : BYTE {
@@ -41,6 +44,10 @@ constexpr BYTE EingangProzessCode(EingangProzess process)
 {
     return static_cast<BYTE>(process);
 }
+constexpr BYTE EingangGroesseCode(EingangGroesse quantity)
+{
+    return static_cast<BYTE>(quantity);
+}
 // A signal of these process quantities is named from the six designation groups of a temperature; the others from
 // two groups.
 constexpr bool ProzessMitSechsGruppen(EingangProzess process)
@@ -51,7 +58,7 @@ constexpr bool ProzessMitSechsGruppen(EingangProzess process)
 
 struct EingangParam {
     EingangTyp type = EingangTyp::Unbenutzt;
-    int quantity = 0;         // measured quantity: analog 1..5 (EingangGroesse), impulse 0..2, others 1
+    EingangGroesse quantity{};  // measured quantity: analog 1..5, impulse 0..2, others 1
     int sensorType = 0;       // temperature sensor: 1 "KTY10", 2 "Pt1000", 3 "RAS", 4 "RAS PT"; else 1
     BYTE divisor = 0;         // pulse input (impulse quantity 2): 1..250; shares its byte with sensor and process
                               // quantity and with factor

@@ -29,22 +29,28 @@ inline constexpr BYTE kSensorTypCodes[] = {1, 2, 3, 4};
 // the analog quantities, then an impulse input's flow, pulses and wind.
 struct MeasuredQuantity {
     EingangTyp type;
-    int quantity;
+    EingangGroesse quantity;
 };
 inline constexpr MeasuredQuantity kMeasuredQuantities[] = {
-    {EingangTyp::Analog, kGroesseTemperatur}, {EingangTyp::Analog, kGroesseStrahlung},
-    {EingangTyp::Analog, kGroesseSpannung},   {EingangTyp::Analog, kGroesseStrom},
-    {EingangTyp::Analog, kGroesseWiderstand}, {EingangTyp::Impuls, kGroesseDurchfluss},
-    {EingangTyp::Impuls, kGroesseImpulse},    {EingangTyp::Impuls, kGroesseWind},
+    {EingangTyp::Analog, EingangGroesse::Temperatur}, {EingangTyp::Analog, EingangGroesse::Strahlung},
+    {EingangTyp::Analog, EingangGroesse::Spannung},   {EingangTyp::Analog, EingangGroesse::Strom},
+    {EingangTyp::Analog, EingangGroesse::Widerstand}, {EingangTyp::Impuls, EingangGroesse::Durchfluss},
+    {EingangTyp::Impuls, EingangGroesse::Impulse},    {EingangTyp::Impuls, EingangGroesse::Wind},
 };
 static_assert(std::size(kMeasuredQuantities) == std::size(ui::kEingangQuantities));
-// The word of an input's measured quantity; null for a quantity its type does not have.
-constexpr const char* MeasuredQuantityWord(EingangTyp type, int quantity)
+// The measured radio of an input's quantity; -1 for a quantity its type does not have.
+constexpr int MeasuredQuantityRadio(EingangTyp type, EingangGroesse quantity)
 {
     for (size_t i = 0; i < std::size(kMeasuredQuantities); ++i)
         if (kMeasuredQuantities[i].type == type && kMeasuredQuantities[i].quantity == quantity)
-            return ui::kEingangQuantities[i];
-    return nullptr;
+            return static_cast<int>(i);
+    return -1;
+}
+// The word of an input's measured quantity; null for a quantity its type does not have.
+constexpr const char* MeasuredQuantityWord(EingangTyp type, EingangGroesse quantity)
+{
+    const int radio = MeasuredQuantityRadio(type, quantity);
+    return radio < 0 ? nullptr : ui::kEingangQuantities[radio];
 }
 
 // The input's averaging time in tenths of a second: the form shows "Sec" after it, the documentation writes "Sek".
@@ -88,17 +94,17 @@ inline constexpr FieldInfo kEingangFactorAsFlowQuotient =
 
 // The signal end of a voltage, current or resistance input's scale: a stored step is 1/divisor of the unit.
 struct SignalScale {
-    long quantity;
+    EingangGroesse quantity;
     double divisor;
     Unit unit;
 };
 inline constexpr SignalScale kSignalScales[] = {
-    {kGroesseSpannung, 20.0, {ui::kUnitVolt, "%03.2f V"}},
-    {kGroesseStrom, 10.0, {ui::kUnitMilliampere, "%02.1f mA"}},
-    {kGroesseWiderstand, 20.0, {ui::kUnitKiloohm, "%03.2f k"}},
+    {EingangGroesse::Spannung, 20.0, {ui::kUnitVolt, "%03.2f V"}},
+    {EingangGroesse::Strom, 10.0, {ui::kUnitMilliampere, "%02.1f mA"}},
+    {EingangGroesse::Widerstand, 20.0, {ui::kUnitKiloohm, "%03.2f k"}},
 };
 // The scale of the quantity; a quantity of none of them is read as a resistance.
-constexpr const SignalScale& SignalScaleOf(long quantity)
+constexpr const SignalScale& SignalScaleOf(EingangGroesse quantity)
 {
     for (const SignalScale& scale : kSignalScales)
         if (scale.quantity == quantity)

@@ -81,12 +81,12 @@ CString CTexte::GetEingangBezeichnung(int file, const EingangParam& input) const
         return ui::kNoDesignation;
     }
     switch (input.quantity) {
-    case kGroesseStrahlung:
+    case EingangGroesse::Strahlung:
         return user ? UserItem(file, input.index)
                     : ListItem(kHeadSolarRadiationDirect, lists::kSolarRadiation, input.index);
-    case kGroesseSpannung:
-    case kGroesseStrom:
-    case kGroesseWiderstand:
+    case EingangGroesse::Spannung:
+    case EingangGroesse::Strom:
+    case EingangGroesse::Widerstand:
         if (ProzessMitSechsGruppen(input.processQuantity))
             return TemperaturItem(file, input.group, input.index, false);
         if (user)

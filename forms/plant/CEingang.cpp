@@ -101,8 +101,6 @@ const RadioGroup kProzess{IDC_EINGANG_PROZESS_GROUP, ui::kEingangProzessGroup, k
                           &CEingang::OnProzessgroesse};
 const RadioGroup* const kRadioGroups[] = {&kTyp, &kGroesse, &kGruppe, &kSonde, &kProzess};
 
-// The measured radios 0 to 4 are analog, 5 to 7 impulse (record::kMeasuredQuantities).
-constexpr int kFirstImpulseRadio = 5;
 constexpr int kUserGroupRadio = 5;
 // The scale group, which only a voltage, current or resistance signal uses: shown only with its values.
 constexpr UINT kScaleIds[] = {
@@ -181,7 +179,7 @@ std::span<const forms::ValueControl> CEingang::CaseValues() const
     case Case::Temperature: return values.temperature;
     case Case::Solar: return values.solar;
     case Case::Signal: return values.signal;
-    case Case::Impulse: return m_param.quantity == kGroesseImpulse ? values.divisor : values.quotient;
+    case Case::Impulse: return m_param.quantity == EingangGroesse::Impulse ? values.divisor : values.quotient;
     default: return {};
     }
 }
@@ -264,8 +262,8 @@ CEingang::Case CEingang::CurrentCase() const
     case EingangTyp::Digital: return Case::Digital;
     case EingangTyp::Impuls: return Case::Impulse;
     case EingangTyp::Analog:
-        return m_param.quantity == kGroesseTemperatur ? Case::Temperature
-            : m_param.quantity == kGroesseStrahlung   ? Case::Solar
+        return m_param.quantity == EingangGroesse::Temperatur ? Case::Temperature
+            : m_param.quantity == EingangGroesse::Strahlung   ? Case::Solar
                                                       : Case::Signal;
     default: return Case::NotUsed;
     }
@@ -274,8 +272,8 @@ CEingang::Case CEingang::CurrentCase() const
 bool CEingang::SixGroups() const
 {
     return m_param.type == EingangTyp::Analog &&
-        (m_param.quantity == kGroesseTemperatur ||
-         (m_param.quantity >= kGroesseSpannung && ProzessMitSechsGruppen(m_param.processQuantity)));
+        (m_param.quantity == EingangGroesse::Temperatur ||
+         (m_param.quantity >= EingangGroesse::Spannung && ProzessMitSechsGruppen(m_param.processQuantity)));
 }
 
 bool CEingang::UserGroup() const
@@ -359,15 +357,15 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
         const bool impulseInput = layout::IsImpulsEingang(n);
         const bool currentInput = n == 8;
         const EingangTyp type = m_param.type;
-        const int quantity = m_param.quantity;
+        const EingangGroesse quantity = m_param.quantity;
         if ((m_param.type != EingangTyp::Digital && m_param.type != EingangTyp::Analog &&
              m_param.type != EingangTyp::Impuls) ||
             (m_param.type == EingangTyp::Impuls && !impulseInput))
             m_param.type = EingangTyp::Unbenutzt;
-        if (m_param.type == EingangTyp::Analog && m_param.quantity != kGroesseStrahlung &&
-            m_param.quantity != kGroesseSpannung &&
-            !(currentInput && (m_param.quantity == kGroesseStrom || m_param.quantity == kGroesseWiderstand)))
-            m_param.quantity = kGroesseTemperatur;
+        if (m_param.type == EingangTyp::Analog && m_param.quantity != EingangGroesse::Strahlung &&
+            m_param.quantity != EingangGroesse::Spannung &&
+            !(currentInput && (m_param.quantity == EingangGroesse::Strom || m_param.quantity == EingangGroesse::Widerstand)))
+            m_param.quantity = EingangGroesse::Temperatur;
         if (type != m_param.type || quantity != m_param.quantity)
             check.CheckEingang(n, m_param);
         EnableIds({kTypIds[0], kTypIds[1], kTypIds[2]}, true);
@@ -396,10 +394,12 @@ void CEingang::ShowRecord(BYTE n, bool refillDesignation, bool refillSignal, boo
         if (analog) {
             EnableIds({kGroesseIds[0], kGroesseIds[1], kGroesseIds[2]}, true);
             EnableIds({kGroesseIds[3], kGroesseIds[4]}, current);
-            m_nGroesse = m_param.quantity - 1;
+            m_nGroesse = record::MeasuredQuantityRadio(EingangTyp::Analog, m_param.quantity);
         } else if (c == Case::Impulse) {
             EnableIds({kGroesseIds[5], kGroesseIds[6], kGroesseIds[7]}, true);
-            m_nGroesse = m_param.quantity == kGroesseWind ? 7 : m_param.quantity == kGroesseImpulse ? 6 : 5;
+            // A quantity of neither wind nor pulses shows as a flow.
+            const int radio = record::MeasuredQuantityRadio(EingangTyp::Impuls, m_param.quantity);
+            m_nGroesse = radio >= 0 ? radio : record::MeasuredQuantityRadio(EingangTyp::Impuls, EingangGroesse::Durchfluss);
         }
         for (size_t i = 0; i < std::size(kGruppeIds); ++i)
             EnableIds({kGruppeIds[i]}, six || i == 0 || i == kUserGroupRadio);
@@ -481,7 +481,7 @@ void CEingang::OnTyp()
     case 1:
         if (p.type != EingangTyp::Analog) {
             p.type = EingangTyp::Analog;
-            p.quantity = kGroesseTemperatur;
+            p.quantity = EingangGroesse::Temperatur;
             p.sensorType = 2;
             p.group = p.index = p.digit = 0;
             if (p.averaging > 60)
@@ -497,7 +497,7 @@ void CEingang::OnTyp()
     case 3:
         if (p.type != EingangTyp::Impuls) {
             p.type = EingangTyp::Impuls;
-            p.quantity = kGroesseDurchfluss;
+            p.quantity = EingangGroesse::Durchfluss;
             p.group = p.index = p.digit = 0;
             p.factor = p.divisor = 1;
         }
@@ -510,25 +510,26 @@ void CEingang::OnTyp()
 void CEingang::NewQuantity(int radio)
 {
     EingangParam& p = m_param;
+    const bool analog = record::kMeasuredQuantities[radio].type == EingangTyp::Analog;
     p.quantity = record::kMeasuredQuantities[radio].quantity;
     p.group = p.index = p.digit = 0;
     p.correction = 0;
-    if (radio <= 1) {
-        p.sensorType = radio == 0 ? 2 : 1;
+    if (analog && (p.quantity == EingangGroesse::Temperatur || p.quantity == EingangGroesse::Strahlung)) {
+        p.sensorType = p.quantity == EingangGroesse::Temperatur ? 2 : 1;
         if (p.averaging > 60)
             p.averaging = 10;
         return;
     }
     p.sensorCheck = 0;
-    if (radio < kFirstImpulseRadio) {
+    if (analog) {
         p.processQuantity = EingangProzess::Ohne;
         p.scaleInLow = 0;
-        p.scaleInHighMinus1 = radio == 2 && m_nNr != 8 ? 99 : 199;
+        p.scaleInHighMinus1 = p.quantity == EingangGroesse::Spannung && m_nNr != 8 ? 99 : 199;
         p.scaleOutLow = 0;
         p.scaleOutHigh = 10;
-    } else if (p.quantity == kGroesseDurchfluss) {
+    } else if (p.quantity == EingangGroesse::Durchfluss) {
         p.factor = 1;
-    } else if (p.quantity == kGroesseImpulse) {
+    } else if (p.quantity == EingangGroesse::Impulse) {
         if (p.divisor == 0 || p.divisor > 250)
             p.divisor = 1;
     } else {

@@ -34,7 +34,7 @@ std::span<const char* const> EingangStandardList(const EingangParam& input, bool
         return ui::input_lists::kDigitalInputs;
     if (input.type == EingangTyp::Impuls)
         return ui::input_lists::kImpulseInputs;
-    if (input.quantity == kGroesseStrahlung || input.processQuantity == EingangProzess::Strahlung)
+    if (input.quantity == EingangGroesse::Strahlung || input.processQuantity == EingangProzess::Strahlung)
         return ui::input_lists::kSolarRadiation;
     return ui::input_lists::kOtherQuantities;
 }
@@ -52,11 +52,11 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
             list.items.push_back(Item(v < 0 ? " - %.0f" : "   %.0f", v < 0 ? -v : v));
         list = {std::move(list.items), ui::kEingangCorrectionLabel,
                 record::UnitLabel(&record::kEingangCorrectionAsIrradiance)};
-    } else if (input.quantity == kGroesseImpulse) {
+    } else if (input.quantity == EingangGroesse::Impulse) {
         for (int i = 1; i <= 250; ++i)
             list.items.push_back(Item(i < 10 ? "    %.0f" : i < 100 ? "   %.0f" : " %.0f", i));
         list = {std::move(list.items), ui::kEingangDivisorLabel, ""};
-    } else if (input.quantity == kGroesseWind) {
+    } else if (input.quantity == EingangGroesse::Wind) {
         for (int i = 1; i <= 100; ++i)
             list.items.push_back(Item(" %03.02f", i / 100.0));
         list = {std::move(list.items), ui::kEingangQuotientLabel, record::UnitLabel(&record::kEingangFactorAsHertz)};
@@ -71,8 +71,8 @@ ValueList EingangCorrection(const EingangParam& input, bool temperature, bool so
 
 ValueList EingangSignalScale(const EingangParam& input, bool upper)
 {
-    const bool current = input.quantity == kGroesseStrom;
-    const record::SignalScale& scale = record::SignalScaleOf(current ? kGroesseStrom : input.quantity);
+    const bool current = input.quantity == EingangGroesse::Strom;
+    const record::SignalScale& scale = record::SignalScaleOf(current ? EingangGroesse::Strom : input.quantity);
     ValueList list;
     list.unit = scale.unit.label;
     for (int i = 0; i < 250; ++i)

@@ -96,7 +96,7 @@ TEST_F(PlantFormRunTest, InputSaveCommitsEveryEditedInputAndRelabelsTheInputObje
         EXPECT_EQ(first.digit, 3);
         const EingangParam last = Input(file, 16);
         EXPECT_EQ(last.type, EingangTyp::Impuls);
-        EXPECT_EQ(last.quantity, kGroesseWind);
+        EXPECT_EQ(last.quantity, EingangGroesse::Wind);
         EXPECT_EQ(last.factor, 10);
     }
     // The save refreshes the input objects' texts; the object keeps its number, so no number text is sent.
@@ -180,7 +180,7 @@ TEST_F(PlantFormRunTest, InputAssignWritesBothFilesAndTheObjectAndSurvivesCancel
         ASSERT_TRUE(m_home.Exists(file));
         const EingangParam input = Input(file, 5);
         EXPECT_EQ(input.type, EingangTyp::Analog);
-        EXPECT_EQ(input.quantity, kGroesseTemperatur);
+        EXPECT_EQ(input.quantity, EingangGroesse::Temperatur);
         EXPECT_EQ(input.sensorType, 3);
         EXPECT_EQ(input.group, 0);
         EXPECT_EQ(input.index, 3);

@@ -3,20 +3,20 @@
 
     typed_codes.py <source root>
 
-The source kinds (QuellArt, store/Quelle.h), the unit codes (Einheit, store/Einheit.h) and an input's type and
-process quantity (EingangTyp, EingangProzess, store/EingangParam.h) are scoped enums: a record
+The source kinds (QuellArt, store/Quelle.h), the unit codes (Einheit, store/Einheit.h) and an input's type, measured
+quantity and process quantity (EingangTyp, EingangGroesse, EingangProzess, store/EingangParam.h) are scoped enums: a record
 field or a function of such a type takes no number, so the compiler refuses a bare code there. What the compiler
 cannot see is a code read as a number and compared with a bare one, a second list of the family under other names,
 or a count written out again. This check fails naming each of these in the program's sources (tests state stored
 bytes on purpose and are not looked at):
 
 - a source kind or a unit compared with a number (`q.kind == 98`, `kind >= 3`, `unit == 0`), or a case label that
-  is a number in a switch over one; an input's type or process quantity compared with a number (`input.type == 2`,
-  `processQuantity != 0`);
+  is a number in a switch over one; an input's type, measured or process quantity compared with a number
+  (`input.type == 2`, `r.quantity == 5`, `processQuantity != 0`) or given one (`r.quantity = 1;`);
 - a kind, a unit, an input type or a process quantity made from a bare number (`QuellArt{98}`,
-  `static_cast<Einheit>(2)`, `Quelle{1, 5}`, `EingangTyp{2}`);
+  `static_cast<Einheit>(2)`, `Quelle{1, 5}`, `EingangTyp{2}`, `EingangGroesse{1}`);
 - an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`,
-  `kEingangAnalog`, `kProzessDruck`), or a constant
+  `kEingangAnalog`, `kGroesseWind`, `kProzessDruck`), or a constant
   of its own for a member (`constexpr BYTE kMeldungKind = 98`, `constexpr long kTemperature = 1`);
 - `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h).
 """
@@ -40,13 +40,14 @@ KIND = r"(?:\b[A-Za-z_]\w*\.)?\b(?:kind|sourceKind|quellArt)\b"
 UNIT = r"\bunit\b"
 # An input's type (other records' type fields are not typed yet: only an input record named input is looked at) and
 # its process quantity.
-EINGANG = r"(?:\binput\.type\b|\bprocessQuantity\b)"
-TYPED = r"(?:QuellArt|Einheit|EingangTyp|EingangProzess)"
+EINGANG = r"(?:\binput\.type\b|\bprocessQuantity\b|\b(?:[A-Za-z_]\w*\.)?quantity\b)"
+TYPED = r"(?:QuellArt|Einheit|EingangTyp|EingangGroesse|EingangProzess)"
 RULES = [
-    (re.compile(rf"{EINGANG}\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares an input type or process quantity with a number"),
-    (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*{EINGANG}"), "compares an input type or process quantity with a number"),
-    (re.compile(rf"{EINGANG}\s*=\s*{NUMBER}\s*;"), "gives an input type or process quantity a bare number"),
-    (re.compile(r"\bk(?:Eingang(?:Unbenutzt|Digital|Analog|Impuls)|Prozess(?:Ohne|Temperatur|Strahlung|Spannung|Strom|"
+    (re.compile(rf"{EINGANG}\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares an input type or quantity with a number"),
+    (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*{EINGANG}"), "compares an input type or quantity with a number"),
+    (re.compile(rf"{EINGANG}\s*=\s*{NUMBER}\s*;"), "gives an input type or quantity a bare number"),
+    (re.compile(r"\bk(?:Eingang(?:Unbenutzt|Digital|Analog|Impuls)|Groesse(?:Temperatur|Strahlung|Spannung|Strom|"
+                r"Widerstand|Wind|Durchfluss|Impulse)|Prozess(?:Ohne|Temperatur|Strahlung|Spannung|Strom|"
                 r"Widerstand|Durchfluss|Druck))\s*="), "lists a member of a typed family again"),
     (re.compile(rf"(?:{KIND}|{UNIT})\s*(?:==|!=|<=|>=|<|>)\s*{NUMBER}\b"), "compares a source kind or unit with a number"),
     (re.compile(rf"\b{NUMBER}\s*(?:==|!=|<=|>=|<|>)\s*(?:{KIND}|{UNIT})\b"), "compares a source kind or unit with a number"),

@@ -33,7 +33,7 @@ TEST_F(DocRunTest, AnUnreadableInputIsNotWrittenBack)
         // Input 2 as an analog temperature input: its record is where the file changes.
         EingangParam input;
         input.type = EingangTyp::Analog;
-        input.quantity = kGroesseTemperatur;
+        input.quantity = EingangGroesse::Temperatur;
         input.sensorType = 2;
         input.averaging = 10;
         ASSERT_TRUE(para.SetEingang(2, 2, input));
@@ -75,7 +75,7 @@ TEST_F(DocRunTest, ATemporaryFileThatCannotBeOpenedWritesNothingBack)
         ASSERT_TRUE(para.CreateEmptyFile(2));
         EingangParam input;
         input.type = EingangTyp::Analog;
-        input.quantity = kGroesseTemperatur;
+        input.quantity = EingangGroesse::Temperatur;
         input.sensorType = 2;
         input.averaging = 200;  // out of range: the run repairs it
         ASSERT_TRUE(para.SetEingang(2, 1, input));
@@ -110,7 +110,7 @@ TEST_F(DocRunTest, InputsAndOutputsReadAsTheirValuesMean)
         for (BYTE n = 1; n <= 3; ++n) {
             EingangParam input;
             input.type = EingangTyp::Analog;
-            input.quantity = kGroesseTemperatur;
+            input.quantity = EingangGroesse::Temperatur;
             input.sensorType = 2;
             input.averaging = 15;
             input.correction = corrections[n - 1];

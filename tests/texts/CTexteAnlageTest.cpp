@@ -48,7 +48,7 @@ EingangParam Input(int type, int quantity, int processQuantity, int group, int i
 {
     EingangParam input;
     input.type = static_cast<EingangTyp>(type);
-    input.quantity = quantity;
+    input.quantity = EingangGroesse{static_cast<BYTE>(quantity)};
     input.processQuantity = static_cast<EingangProzess>(processQuantity);
     input.group = group;
     input.index = static_cast<BYTE>(index);

@@ -111,7 +111,7 @@ TEST_F(CTexteQuelleTest, VariableAndOneLineTextsOfInputsOutputsSensorsAndMessage
     ASSERT_TRUE(m_para->SetUserBezeichnung(2, 4, "Mio"));
     EingangParam input;
     input.type = EingangTyp::Analog;
-    input.quantity = kGroesseTemperatur;
+    input.quantity = EingangGroesse::Temperatur;
     input.index = 1;
     input.digit = 3;
     ASSERT_TRUE(m_para->SetEingang(2, 2, input));  // "T.Collettore" with digit 3

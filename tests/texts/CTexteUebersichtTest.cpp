@@ -51,7 +51,7 @@ protected:
         EingangParam input;
         ASSERT_TRUE(para.GetEingang(kWork, n, input));
         input.type = type;
-        input.quantity = 1;
+        input.quantity = EingangGroesse{1};  // a temperature, a flow or a digital input's 1
         input.group = 0;
         input.index = index;
         input.digit = digit;

@@ -229,7 +229,7 @@ TEST_F(LabelRefreshTest, InputsAndOutputsShowTheirStoredDesignationsAndOnlyChang
         CParaDaten para;
         EingangParam input;
         input.type = EingangTyp{2};  // analog, temperature, consumer list item 5 with digit 3
-        input.quantity = 1;
+        input.quantity = EingangGroesse::Temperatur;
         input.group = 2;
         input.index = 5;
         input.digit = 3;

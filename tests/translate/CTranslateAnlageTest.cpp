@@ -15,7 +15,7 @@ EingangParam Input(int type, int quantity, int group, int index, int digit)
 {
     EingangParam input;
     input.type = static_cast<EingangTyp>(type);
-    input.quantity = quantity;
+    input.quantity = EingangGroesse{static_cast<BYTE>(quantity)};
     input.group = group;
     input.index = static_cast<BYTE>(index);
     input.digit = static_cast<BYTE>(digit);

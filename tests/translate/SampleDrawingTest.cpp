@@ -98,14 +98,14 @@ TEST_F(SampleDrawingTest, VornaSampleQueuesExactlyTheseCommands)
     Load("samples/VORNA.xml");
     EingangParam input;
     input.type = EingangTyp{2};  // analog temperature, consumer list item 5, digit 3
-    input.quantity = 1;
+    input.quantity = EingangGroesse::Temperatur;
     input.group = 2;
     input.index = 5;
     input.digit = 3;
     ASSERT_TRUE(m_para->SetEingang(2, 1, input));
     input = EingangParam();
     input.type = EingangTyp{1};  // digital, item 2
-    input.quantity = 1;
+    input.quantity = EingangGroesse::Sonstige;
     input.index = 2;
     ASSERT_TRUE(m_para->SetEingang(2, 2, input));
     NetzEingang digital[layout::kNetzNummern] = {};
