@@ -17,7 +17,6 @@ inline constexpr char kEingangMeanLabel[] = "VAL.MED.:";
 inline constexpr char kEingangQuotientLabel[] = "QUOZ.:";
 inline constexpr char kEingangCorrectionLabel[] = "CORR. SONDE:";
 inline constexpr char kEingangDivisorLabel[] = "Divisore:";
-inline constexpr char kUnitIrradiance[] = "W/m²";
 inline constexpr char kEingangTypGroup[] = "TIPO:";
 inline constexpr char kEingangGroesseGroup[] = "DIM.MIS.:";
 inline constexpr char kEingangBezGruppeGroup[] = "GRUPPO DENOM.:";

@@ -4,6 +4,7 @@
 
 #include "resources/FunctionPins.h"
 #include "store/MeldungParam.h"
+#include "store/PinCompletionFits.h"
 
 #include <cstddef>
 

@@ -14,6 +14,7 @@
 #include "store/LogikfuncParam.h"
 #include "store/MischerRegParam.h"
 #include "store/PID_RegelungParam.h"
+#include "store/PinCompletionFits.h"
 #include "store/ProfilfuncParam.h"
 #include "store/SchaltuhrParam.h"
 #include "store/SolarregelungParam.h"

@@ -5,7 +5,6 @@
 #include "forms/plant/NetworkSettings.h"
 #include "resources/FormTexts.h"
 #include "resources/PlantIds.h"
-#include "resources/PlantTexts.h"
 #include "resources/ResourceIds.h"
 #include "resources/ValueLists.h"
 #include "store/FieldUnits.h"
