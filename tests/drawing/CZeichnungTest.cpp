@@ -187,9 +187,9 @@ TEST_F(CZeichnungTest, NumbersAreReadAndWrittenBackField)
     EXPECT_FALSE(after.SetEingangNr(999, 1));
 
     const std::string before = ReadFile("para/KS_Objects.tmp");
-    EXPECT_FALSE(after.SetNetzNr("Eingang", 600, 3));
+    EXPECT_FALSE(after.SetNetzNr(drawing::ObjektArt::Eingang, 600, 3));
     EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), before);
-    ASSERT_TRUE(after.SetNetzNr("Netzwerkausgang", 620, 3));
+    ASSERT_TRUE(after.SetNetzNr(drawing::ObjektArt::Netzwerkausgang, 620, 3));
     ASSERT_TRUE(after.GetNetzNr(620, nummer, textId));
     EXPECT_EQ(nummer, 3);
 }
