@@ -103,11 +103,13 @@ def kind_name_findings(relative, lines, names):
                     (COMPARED_BEFORE.search(parts[i]) or COMPARED_AFTER.search(parts[i + 1]))]
         listed = [text for text in strings if text in names]
         if compared:
-            found.append(f"{relative}:{number}: compares a string with the kind name {shown(compared[0])}: {code.strip()}")
+            found.append(f"{relative}:{number}: compares a string with the kind name {shown(compared[0])}: "
+                         f"{code.strip()}")
         elif listed and re.search(r"\bIsParamOn\b", code):
             found.append(f"{relative}:{number}: gives IsParamOn the kind name {shown(listed[0])}: {code.strip()}")
         elif len(listed) >= 2:
-            found.append(f"{relative}:{number}: lists kind names again ({', '.join(map(shown, listed))}): {code.strip()}")
+            found.append(f"{relative}:{number}: lists kind names again ({', '.join(map(shown, listed))}): "
+                         f"{code.strip()}")
     return found
 
 
