@@ -18,7 +18,7 @@ std::unique_ptr<CFeldDatei> Load(const char* name)
     return std::make_unique<CFeldDatei>(path);
 }
 
-// Bytes of the number block that FindPin skips before the pins of a kind.
+// Bytes of the number block before the pins of a kind.
 int BlockBytes(const CString& art)
 {
     const drawing::KindInfo* kind = drawing::FindKind(art.str());
@@ -64,6 +64,7 @@ bool CZeichnung::GetObjekt(int n, ObjektInfo& info)
 bool CZeichnung::ReadObjektInfo(ObjektInfo& info)
 {
     info.art = m_objekte->ReadText30();
+    info.kind = drawing::ObjektArtOf(info.art.str());
     info.objektId = m_objekte->ReadInt();
     info.bibliotheksVersion = static_cast<BYTE>(m_objekte->ReadInt());
     info.bezeichnung = m_objekte->ReadText30();
@@ -155,11 +156,7 @@ bool CZeichnung::GetPin(BYTE n, int objektId, PinInfo& pin)
 
 bool CZeichnung::GetPinOfKind(const CString& art, BYTE n, int objektId, PinInfo& pin)
 {
-    int block = 0;
-    if (art == "Ausgang" || art == "Analog_Ausgang") block = 20;
-    else if (art == "Mischer_Ausgang") block = 40;
-    else if (art == "Netzwerkausgang") block = 120;
-    return SeekPin(objektId, block, n) && ReadPin(pin);
+    return SeekPin(objektId, BlockBytes(art), n) && ReadPin(pin);
 }
 
 bool CZeichnung::ReadPin(PinInfo& pin)

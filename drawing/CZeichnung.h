@@ -12,6 +12,7 @@
 
 #include "drawing/CFeldDatei.h"
 #include "drawing/CVerbindungsListe.h"
+#include "drawing/ObjektArt.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "store/ImageLayout.h"
@@ -27,6 +28,7 @@ class WiringIndex;
 
 struct ObjektInfo {
     CString art;                 // kind name
+    drawing::ObjektArt kind = drawing::ObjektArt::Unbekannt;  // the kind of that name
     int objektId = 0;
     BYTE bibliotheksVersion = 255;  // tenths; 255 when the field is missing
     CString bezeichnung;         // without blanks around it
@@ -60,6 +62,7 @@ public:
     bool GetMeldungID(int n, int& objektId, BYTE& meldungsNummer);                     // n from 0
     static BYTE GetPinAnzahl(const CString& art);
     bool GetPin(BYTE n, int objektId, PinInfo& pin);
+    // Pin n after the kind's number block (the kind table's block bytes; none for a name the table does not know).
     bool GetPinOfKind(const CString& art, BYTE n, int objektId, PinInfo& pin);
     bool ReadPin(PinInfo& pin);
     bool FindPin(int objektId, int pinId, ObjektInfo& info, PinInfo& pin);
@@ -97,7 +100,7 @@ public:
     bool GetNetzNr(int objektId, BYTE& nummer, int& textId);
     bool GetNetzDaten(int objektId, CString& typText, int& typTextId, BYTE& knoten, int& knotenTextId,
                       BYTE& knotenAusgang, int& knotenAusgangTextId);
-    bool SetNetzNr(const CString& art, int objektId, BYTE nummer);
+    bool SetNetzNr(drawing::ObjektArt art, int objektId, BYTE nummer);  // false for a kind but the network kinds
     bool GetNetzStatusNr(int objektId, BYTE& nummer, int& textId);
     bool CountNetzAusgaenge(BYTE analog[layout::kNetzNummern], BYTE digital[layout::kNetzNummern]);
 

@@ -100,9 +100,11 @@ bool CZeichnung::GetNetzDaten(int objektId, CString& typText, int& typTextId, BY
     return true;
 }
 
-bool CZeichnung::SetNetzNr(const CString& art, int objektId, BYTE nummer)
+bool CZeichnung::SetNetzNr(drawing::ObjektArt art, int objektId, BYTE nummer)
 {
-    if (art != "Netzwerkeingang" && art != "Netzwerkausgang" && art != "Netzwerkstatus") return false;
+    using drawing::ObjektArt;
+    if (art != ObjektArt::Netzwerkeingang && art != ObjektArt::Netzwerkausgang && art != ObjektArt::Netzwerkstatus)
+        return false;
     return WriteNumber(objektId, kNummer, nummer);
 }
 
@@ -120,7 +122,7 @@ bool CZeichnung::CountNetzAusgaenge(BYTE analog[layout::kNetzNummern], BYTE digi
     const int count = GetObjektAnzahl();
     for (int n = 1; n <= count; ++n) {
         ObjektInfo info;
-        if (!GetObjekt(n, info) || info.art != "Netzwerkausgang") continue;
+        if (!GetObjekt(n, info) || info.kind != drawing::ObjektArt::Netzwerkausgang) continue;
         // By position, so that objects sharing an id are each counted with their own number.
         m_objekte->Seek(kRecordBytes * (n - 1) + kNummer, 0);
         const BYTE nummer = AsNumber(m_objekte->ReadInt());

@@ -9,16 +9,18 @@
 
 namespace {
 
+using drawing::ObjektArt;
+
 struct Bereich {
-    const char* art;
+    ObjektArt art;
     QuellGruppe quellen;
 };
 
 // Plant and network kinds whose objects stand for a numbered source.
-const Bereich kBereiche[] = {
-    {"Eingang", kEingangQuellen},           {"Sensorstatus", kSensorStatusQuellen},
-    {"Ausgang", kAusgangQuellen},           {"Netzwerkeingang", kNetzEingangQuellen},
-    {"Netzwerkstatus", kNetzStatusQuellen},
+constexpr Bereich kBereiche[] = {
+    {ObjektArt::Eingang, kEingangQuellen},         {ObjektArt::Sensorstatus, kSensorStatusQuellen},
+    {ObjektArt::Ausgang, kAusgangQuellen},         {ObjektArt::Netzwerkeingang, kNetzEingangQuellen},
+    {ObjektArt::Netzwerkstatus, kNetzStatusQuellen},
 };
 
 }  // namespace
@@ -54,7 +56,7 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, QuellArt& art, BYTE& nummer)
     if (n == 0 || !GetObjekt(n, info)) return false;
 
     for (const Bereich& bereich : kBereiche) {
-        if (info.art != bereich.art) continue;
+        if (info.kind != bereich.art) continue;
         BYTE value = 0;
         int textId = 0;
         if (GetEingangNr(objektId, value, textId) && value >= 1 && value <= bereich.quellen.highest) {
@@ -65,7 +67,7 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, QuellArt& art, BYTE& nummer)
         }
         return true;
     }
-    if (info.art == "Meldung") {
+    if (info.kind == ObjektArt::Meldung) {
         const int slot = drawing::Services().FindMeldungSlot(objektId);
         if (slot >= 1 && slot <= kMeldungQuellen.highest) {
             art = kMeldungQuellen.kind;
@@ -124,9 +126,12 @@ bool CZeichnung::GetAusgangNummer(int objektId, BYTE& nummer)
     const int n = FindObjekt(objektId);
     if (n == 0 || !GetObjekt(n, info)) return false;
     int textId = 0, textId2 = 0;
-    if (info.art == "Mischer_Ausgang") return GetMischerNr(objektId, nummer, textId, textId2);
-    if (info.art == "Ausgang" || info.art == "Analog_Ausgang") return GetAusgangNr(objektId, nummer, textId);
-    return false;
+    switch (info.kind) {
+    case ObjektArt::MischerAusgang: return GetMischerNr(objektId, nummer, textId, textId2);
+    case ObjektArt::Ausgang:
+    case ObjektArt::AnalogAusgang: return GetAusgangNr(objektId, nummer, textId);
+    default: return false;
+    }
 }
 
 void CZeichnung::GetAusgangFlags(int objektId, BYTE pinNummer, BYTE flags[16])
@@ -165,7 +170,7 @@ void CZeichnung::GetNetzAusgaenge(Quelle quellen[layout::kNetzNummern], int erst
     const int count = GetObjektAnzahl();
     for (int n = 1; n <= count; ++n) {
         ObjektInfo info;
-        if (!GetObjekt(n, info) || info.art != "Netzwerkausgang") continue;
+        if (!GetObjekt(n, info) || info.kind != ObjektArt::Netzwerkausgang) continue;
         m_objekte->Seek(kRecordBytes * (n - 1) + 90, 0);
         const int nummer = m_objekte->ReadInt();
         if (nummer < erste || nummer >= erste + layout::kNetzNummern) continue;

@@ -25,9 +25,11 @@ struct Zaehler {
     int FO() const { return c[7] + c[8] + c[9] + c[10] + c[11]; }
 };
 
-bool IstAusgangsObjekt(const CString& art)
+using drawing::ObjektArt;
+
+bool IstAusgangsObjekt(ObjektArt art)
 {
-    return art == "Ausgang" || art == "Analog_Ausgang" || art == "Mischer_Ausgang";
+    return art == ObjektArt::Ausgang || art == ObjektArt::AnalogAusgang || art == ObjektArt::MischerAusgang;
 }
 
 // Whether a partner pin counts for the check, by the kind of its object.
@@ -35,38 +37,33 @@ bool ZaehltAlsPartner(CZeichnung& zeichnung, const ObjektInfo& objekt, const Pin
 {
     BYTE nummer = 0;
     int textId = 0;
-    const CString& art = objekt.art;
-    if (art == "Eingang") {
+    switch (objekt.kind) {
+    case ObjektArt::Eingang:
         zeichnung.GetEingangNr(objekt.objektId, nummer, textId);
         return layout::IsEingang(nummer);
-    }
-    if (art == "Sensorstatus") {
+    case ObjektArt::Sensorstatus:
         zeichnung.GetEingangNr(objekt.objektId, nummer, textId);
         return nummer >= 1 && nummer <= static_cast<int>(layout::kEingaenge) + 1;
-    }
-    if (art == "Ausgang") {
+    case ObjektArt::Ausgang:
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
         return layout::IsDigitalAusgang(nummer);
-    }
-    if (art == "Analog_Ausgang") {
+    case ObjektArt::AnalogAusgang:
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
         return layout::IsAnalogAusgang(nummer);
-    }
-    if (art == "Mischer_Ausgang") {
+    case ObjektArt::MischerAusgang:
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
         return IsMischerErsterAusgang(nummer);
-    }
-    if (art == "Netzwerkeingang") {
+    case ObjektArt::Netzwerkeingang:
         zeichnung.GetNetzNr(objekt.objektId, nummer, textId);
         return nummer >= 1 && nummer <= kLastNetworkNumber;
-    }
-    if (art == "Netzwerkstatus") {
+    case ObjektArt::Netzwerkstatus:
         zeichnung.GetNetzStatusNr(objekt.objektId, nummer, textId);
         return nummer >= 1 && nummer <= kAllNetworkInputs;
+    case ObjektArt::Netzwerkausgang: return false;
+    default:
+        // Inputs of other functions and messages belong to the same net and are no source.
+        return pin.verbindungsart < 3 || pin.verbindungsart > 6;
     }
-    if (art == "Netzwerkausgang") return false;
-    // Inputs of other functions and messages belong to the same net and are no source.
-    return pin.verbindungsart < 3 || pin.verbindungsart > 6;
 }
 
 bool IstFehlerhaft(int eigeneArt, const Zaehler& z)
@@ -145,7 +142,7 @@ bool CZeichnung::CheckVerbindungen(const CString& art, int objektId, std::FILE* 
     const int index = FindObjekt(objektId);
     if (index == 0 || !GetObjekt(index, objekt)) return true;  // nothing of the object to check
     const BYTE pinAnzahl = GetPinAnzahl(art);
-    const bool schreiben = !IstAusgangsObjekt(art);
+    const bool schreiben = !IstAusgangsObjekt(drawing::ObjektArtOf(art.str()));
     const CString artText = GetObjektArtText(art);
 
     for (BYTE n = 1; n <= pinAnzahl; ++n) {

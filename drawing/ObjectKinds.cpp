@@ -184,7 +184,7 @@ KindInfo Funktion(texts::FunctionTypeCode code, std::span<const Stretch> list)
         if (stretch.participants)
             items = Join(items, Beteiligte(participants));
     }
-    return KindInfo{texts::FunctionKindName(code), KindFamily::Funktion, code, kRect, std::move(pins), participants,
+    return KindInfo{texts::FunctionKindName(code), ObjektArt::Funktion, code, kRect, std::move(pins), participants,
                     {}, std::move(roles), std::move(items), 0};
 }
 
@@ -192,20 +192,20 @@ std::vector<KindInfo> BuildKinds()
 {
     std::vector<KindInfo> k;
     // Plant, message, transfer and network kinds.
-    k.push_back({"Eingang", KindFamily::Eingang, 0, kRect, {{"Eingang", kSensor}}, 0, {"Index"}, {"TypeZeichen"},
+    k.push_back({"Eingang", ObjektArt::Eingang, 0, kRect, {{"Eingang", kSensor}}, 0, {"Index"}, {"TypeZeichen"},
                  {"#0", "Index", "TypeZeichen"}, 20});
-    k.push_back({"Sensorstatus", KindFamily::Sensorstatus, 0, kRect, {{"Sensorstatus", kSensor}}, 0, {"Index"},
+    k.push_back({"Sensorstatus", ObjektArt::Sensorstatus, 0, kRect, {{"Sensorstatus", kSensor}}, 0, {"Index"},
                  {"Type", "TypeZeichen"}, {"#0", "Index", "Type", "TypeZeichen"}, 20});
-    k.push_back({"Ausgang", KindFamily::Ausgang, 0, kRect, {{"AusgangIn", kOutpIn}, {"AusgangOut", kOutputOut}}, 0,
+    k.push_back({"Ausgang", ObjektArt::Ausgang, 0, kRect, {{"AusgangIn", kOutpIn}, {"AusgangOut", kOutputOut}}, 0,
                  {"Index"}, {"TypeZeichen"}, {"#0", "Index", "TypeZeichen"}, 20});
-    k.push_back({"Analog_Ausgang", KindFamily::AnalogAusgang, 0, kRect, {{"AusgangIn", kOutputInRPM}}, 0, {"Index"},
+    k.push_back({"Analog_Ausgang", ObjektArt::AnalogAusgang, 0, kRect, {{"AusgangIn", kOutputInRPM}}, 0, {"Index"},
                  {"Type", "TypeZeichen"}, {"#0", "Index", "Type", "TypeZeichen"}, 20});
-    k.push_back({"Mischer_Ausgang", KindFamily::MischerAusgang, 0, kRect, {{"AusgangIn", kOutputInMixer}}, 0,
+    k.push_back({"Mischer_Ausgang", ObjektArt::MischerAusgang, 0, kRect, {{"AusgangIn", kOutputInMixer}}, 0,
                  {"Index_1", "Index_2"}, {"Type_1", "Type_2", "TypeZeichen_1", "TypeZeichen_2"},
                  {"#0", "Index_1", "Type_1", "TypeZeichen_1", "#1", "Index_2", "Type_2", "TypeZeichen_2"}, 40});
     const std::vector<PinDef> meldungPins = PinsOf(ui::pin_texts::kMeldung);
     k.push_back({"Meldung",
-                 KindFamily::Meldung,
+                 ObjektArt::Meldung,
                  0,
                  kRect,
                  meldungPins,
@@ -217,22 +217,22 @@ std::vector<KindInfo> BuildKinds()
                                      Pins(4)}),
                               meldungPins),
                  0});
-    k.push_back({"Knotenpunkt", KindFamily::Knotenpunkt, 0, nullptr, {}, 0, {}, {}, {}, 0});
-    k.push_back({"Signal_Übernahme", KindFamily::Signal, 0, kPoly, {}, 0, {}, {"Type"}, {"Type"}, 0});
-    k.push_back({"Signal_Übergabe", KindFamily::Signal, 0, kPoly, {}, 0, {}, {"Type"}, {"Type"}, 0});
+    k.push_back({"Knotenpunkt", ObjektArt::Knotenpunkt, 0, nullptr, {}, 0, {}, {}, {}, 0});
+    k.push_back({"Signal_Übernahme", ObjektArt::SignalUebernahme, 0, kPoly, {}, 0, {}, {"Type"}, {"Type"}, 0});
+    k.push_back({"Signal_Übergabe", ObjektArt::SignalUebergabe, 0, kPoly, {}, 0, {}, {"Type"}, {"Type"}, 0});
     // The network kinds' one pin is the connector named "NW_Eingang" or "NW_Ausgang", whichever the symbol has;
     // its "Type" text is kept whole as the network type text.
-    k.push_back({"Netzwerkeingang", KindFamily::Netzwerk, 0, kPoly, {{"", kNetIn}}, 0, {"Index", "NWK", "NWA"},
+    k.push_back({"Netzwerkeingang", ObjektArt::Netzwerkeingang, 0, kPoly, {{"", kNetIn}}, 0, {"Index", "NWK", "NWA"},
                  {"TypeZeichen", "NWK_Txt", "NWA_Txt"},
                  {"#0", "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"}, 120});
-    k.push_back({"Netzwerkausgang", KindFamily::Netzwerk, 0, kPoly, {{"", kNetOut}}, 0, {"Index", "NWK", "NWA"},
+    k.push_back({"Netzwerkausgang", ObjektArt::Netzwerkausgang, 0, kPoly, {{"", kNetOut}}, 0, {"Index", "NWK", "NWA"},
                  {"TypeZeichen", "NWK_Txt", "NWA_Txt"},
                  {"#0", "Index", "Type", "TypeZeichen", "NWK_Txt", "NWK", "NWA_Txt", "NWA"}, 120});
-    k.push_back({"Netzwerkstatus", KindFamily::NetzwerkStatus, 0, kPoly, {{"NW_Status", kNetStatus}}, 0, {"Index"},
+    k.push_back({"Netzwerkstatus", ObjektArt::Netzwerkstatus, 0, kPoly, {{"NW_Status", kNetStatus}}, 0, {"Index"},
                  {"Type", "TypeZeichen"}, {"#0", "Index", "Type", "TypeZeichen"}, 20});
-    k.push_back({"Online_Rahmen", KindFamily::OnlineRahmen, 0, nullptr, {}, 0, {}, {}, {}, 0});
-    k.push_back({"Online_Platzh_Links", KindFamily::OnlinePlatzhalter, 0, nullptr, {}, 0, {}, {}, {}, 0});
-    k.push_back({"Online_Platzh_Rechts", KindFamily::OnlinePlatzhalter, 0, nullptr, {}, 0, {}, {}, {}, 0});
+    k.push_back({"Online_Rahmen", ObjektArt::OnlineRahmen, 0, nullptr, {}, 0, {}, {}, {}, 0});
+    k.push_back({"Online_Platzh_Links", ObjektArt::OnlinePlatzhLinks, 0, nullptr, {}, 0, {}, {}, {}, 0});
+    k.push_back({"Online_Platzh_Rechts", ObjektArt::OnlinePlatzhRechts, 0, nullptr, {}, 0, {}, {}, {}, 0});
 
     // The function kinds, by type code.
 #define FUNCTION_KIND(name, code, kind, head, outputCount)                                                             \
@@ -280,6 +280,26 @@ const KindInfo* FindKind(std::string_view name)
     for (const KindInfo& kind : AllKinds())
         if (name == std::string_view(kind.name)) return &kind;
     return nullptr;
+}
+
+const KindInfo* FindKind(ObjektArt art)
+{
+    if (art == ObjektArt::Funktion) return nullptr;
+    for (const KindInfo& kind : AllKinds())
+        if (kind.art == art) return &kind;
+    return nullptr;
+}
+
+ObjektArt ObjektArtOf(std::string_view name)
+{
+    const KindInfo* kind = FindKind(name);
+    return kind ? kind->art : ObjektArt::Unbekannt;
+}
+
+const char* NameOf(ObjektArt art)
+{
+    const KindInfo* kind = FindKind(art);
+    return kind ? kind->name : "";
 }
 
 const KindInfo* FindFunctionKind(int typeCode)

@@ -1,6 +1,7 @@
 // Reading "Online.tmp": one record name per group, then its values one per line.
 #include "evaluation/COnlineSchema.h"
 
+#include "drawing/ObjektArt.h"
 #include "platform/TextFile.h"
 
 #include <cstdio>
@@ -44,14 +45,12 @@ bool COnlineSchema::ReadFile(const char* path)
     bool ok = true;
     std::string name;
     while (ok && NextLine(file, name)) {
-        if (name == "Online_Rahmen")
-            ok = ReadRahmen(file);
-        else if (name == "Online_Platzh_Links")
-            ok = ReadPlatzhalter(file, 0);
-        else if (name == "Online_Platzh_Rechts")
-            ok = ReadPlatzhalter(file, 1);
-        else
-            ok = false;
+        switch (drawing::ObjektArtOf(name)) {
+        case drawing::ObjektArt::OnlineRahmen: ok = ReadRahmen(file); break;
+        case drawing::ObjektArt::OnlinePlatzhLinks: ok = ReadPlatzhalter(file, 0); break;
+        case drawing::ObjektArt::OnlinePlatzhRechts: ok = ReadPlatzhalter(file, 1); break;
+        default: ok = false; break;
+        }
     }
     std::fclose(file);
     return ok;

@@ -50,7 +50,7 @@ bool DrawingChecker::Runs(StepBit step) const
         // outputs.
         unsigned steps = kLibrary;
         if (m_request.IsParamOnFunction()) steps |= kFunctions | kMessages | kMemory;
-        if (m_request.IsParamOn({"Netzwerkausgang"})) steps |= kNetOutputs;
+        if (m_request.IsParamOn({drawing::ObjektArt::Netzwerkausgang})) steps |= kNetOutputs;
         return (steps & step) != 0;
     }
     for (const CommandSteps& row : kCommandSteps)

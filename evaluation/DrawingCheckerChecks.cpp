@@ -19,6 +19,7 @@ namespace {
 constexpr int kWork = CParaDaten::kWorkFile;
 constexpr const char* kConnectionsFile = "para/Connections.tmp";
 using C = drawing::Command;
+using drawing::ObjektArt;
 
 }  // namespace
 
@@ -28,7 +29,8 @@ BYTE DrawingChecker::StepVariablen()
     const auto& r = m_request;
     const bool alleObjekte = Runs(kConnections);
     const bool brauchtQuellen =
-        alleObjekte || r.IsParamOnFunction() || r.IsParamOn({"Ausgang", "Mischer_Ausgang", "Analog_Ausgang"});
+        alleObjekte || r.IsParamOnFunction() ||
+        r.IsParamOn({ObjektArt::Ausgang, ObjektArt::MischerAusgang, ObjektArt::AnalogAusgang});
     if (file == nullptr) {
         // Every later lookup of a source would read nothing or an old file; the commands that need the sources
         // cannot go on.
@@ -60,7 +62,8 @@ BYTE DrawingChecker::StepVariablen()
         }
     };
     auto pruefeBearbeitetes = [&]() {
-        if (!zeichnung.CheckVerbindungen(r.kind, r.objectId, file, true)) verdict |= kFatal;
+        // Reached for a message, an output or a network output only: kinds with a name of their own.
+        if (!zeichnung.CheckVerbindungen(drawing::NameOf(r.kind), r.objectId, file, true)) verdict |= kFatal;
     };
 
     if (alleObjekte) {
@@ -71,39 +74,40 @@ BYTE DrawingChecker::StepVariablen()
         int objektId = 0;
         BYTE nummer = 0;
         for (int i = 0; zeichnung.GetMeldungID(i, objektId, nummer); ++i) {
-            if (!zeichnung.CheckVerbindungen("Meldung", objektId, file, true)) verdict |= kFatal;
+            if (!zeichnung.CheckVerbindungen(drawing::NameOf(ObjektArt::Meldung), objektId, file, true))
+                verdict |= kFatal;
             if (verdict & kFatal) break;
         }
         SetProgress(90);
         if (Runs(kNetOutputs)) {
             ObjektInfo info;
             for (int m = 1; zeichnung.GetObjekt(m, info); ++m) {
-                if (info.art != "Ausgang" && info.art != "Mischer_Ausgang" && info.art != "Analog_Ausgang" &&
-                    info.art != "Netzwerkausgang")
+                if (info.kind != ObjektArt::Ausgang && info.kind != ObjektArt::MischerAusgang &&
+                    info.kind != ObjektArt::AnalogAusgang && info.kind != ObjektArt::Netzwerkausgang)
                     continue;
                 if (!zeichnung.CheckVerbindungen(info.art, info.objektId, file, true)) verdict |= kFatal;
                 if (verdict & kFatal) break;
             }
         }
         SetProgress(100);
-    } else if (r.IsParamOn({"Meldung"})) {
+    } else if (r.IsParamOn({ObjektArt::Meldung})) {
         BeginStep(protocol::kMessageVariablesTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(100);
-    } else if (r.IsParamOn({"Ausgang", "Mischer_Ausgang", "Analog_Ausgang"})) {
+    } else if (r.IsParamOn({ObjektArt::Ausgang, ObjektArt::MischerAusgang, ObjektArt::AnalogAusgang})) {
         BeginStep(protocol::kOutputVariableTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(100);
-    } else if (r.IsParamOn({"Netzwerkausgang"})) {
+    } else if (r.IsParamOn({ObjektArt::Netzwerkausgang})) {
         BeginStep(protocol::kNetOutputVariableTitle);
         SetProgress(0);
         pruefeBearbeitetes();
         SetProgress(20);
         ObjektInfo info;
         for (int m = 1; zeichnung.GetObjekt(m, info); ++m)
-            if (info.art == "Netzwerkausgang" && info.objektId != r.objectId)
+            if (info.kind == ObjektArt::Netzwerkausgang && info.objektId != r.objectId)
                 zeichnung.CheckVerbindungen(info.art, info.objektId, file, true);
         SetProgress(100);
     } else if (r.IsParamOnFunction()) {

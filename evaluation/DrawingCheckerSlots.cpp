@@ -49,7 +49,7 @@ std::vector<SlotObject> SlotObjects(CZeichnung& zeichnung)
     for (int i = 0; zeichnung.GetFuncID(i, id, type, number); ++i)
         objects.push_back({texte.GetFunktionsArt(static_cast<BYTE>(type)), number, id});
     for (int i = 0; zeichnung.GetMeldungID(i, id, number); ++i)
-        objects.push_back({CString("Meldung"), number, id});
+        objects.push_back({CString(drawing::NameOf(drawing::ObjektArt::Meldung)), number, id});
     return objects;
 }
 
@@ -196,7 +196,7 @@ BYTE DrawingChecker::StepMeldungen()
     BYTE nummer = 0;
     for (int i = 0; zeichnung.GetMeldungID(i, objektId, nummer); ++i) {
         if (CParaDaten::IdDigits(objektId) == 0) {
-            Protokoll(protocol::kNoUsableId, "Meldung", nummer, objektId);
+            Protokoll(protocol::kNoUsableId, drawing::NameOf(drawing::ObjektArt::Meldung), nummer, objektId);
             verdict |= kMeldungen;
             continue;
         }
@@ -234,7 +234,7 @@ BYTE DrawingChecker::StepMeldungen()
     } else {
         for (const auto& [id, nr] : neue) {
             if (drawing::GetSlotChanges().CreateMeldung(para, kWork, id, m_pChannel)) continue;
-            Protokoll(protocol::kCreateFailed, "Meldung", nr, id);
+            Protokoll(protocol::kCreateFailed, drawing::NameOf(drawing::ObjektArt::Meldung), nr, id);
             Protokoll(protocol::kAborted);
             verdict |= kFatal;
             break;

@@ -27,14 +27,20 @@ Command CommandFromName(const CString& name)
     return Command::Unknown;
 }
 
-bool IsPlantKind(const CString& kind)
+bool IsPlantKind(ObjektArt kind)
 {
-    static const char* const kKinds[] = {"Eingang",         "Sensorstatus",     "Ausgang",
-                                         "Mischer_Ausgang", "Analog_Ausgang",   "Signal_Übergabe",
-                                         "Signal_Übernahme", "Netzwerkeingang", "Netzwerkstatus"};
-    for (const char* k : kKinds)
-        if (kind == k) return true;
-    return false;
+    switch (kind) {
+    case ObjektArt::Eingang:
+    case ObjektArt::Sensorstatus:
+    case ObjektArt::Ausgang:
+    case ObjektArt::MischerAusgang:
+    case ObjektArt::AnalogAusgang:
+    case ObjektArt::SignalUebergabe:
+    case ObjektArt::SignalUebernahme:
+    case ObjektArt::Netzwerkeingang:
+    case ObjektArt::Netzwerkstatus: return true;
+    default: return false;
+    }
 }
 
 bool EvaluationRequest::IsParamOnFunction() const { return command == Command::Param && !IsPlantKind(kind); }

@@ -3,6 +3,7 @@
 // from it; it reads nothing of the start context itself.
 #pragma once
 
+#include "drawing/ObjektArt.h"
 #include "platform/CString.h"
 
 #include <initializer_list>
@@ -33,14 +34,14 @@ Command CommandFromName(const CString& name);
 
 struct EvaluationRequest {
     Command command = Command::Unknown;
-    CString kind;      // object kind of the object a "param" is about
-    int objectId = 0;  // its drawing object id, 0 when none
+    ObjektArt kind = ObjektArt::Unbekannt;  // object kind of the object a "param" is about (ObjektArtOf its name)
+    int objectId = 0;                       // its drawing object id, 0 when none
 
     // "param" on an object of one of the kinds.
-    bool IsParamOn(std::initializer_list<const char*> kinds) const
+    bool IsParamOn(std::initializer_list<ObjektArt> kinds) const
     {
         if (command != Command::Param) return false;
-        for (const char* k : kinds)
+        for (ObjektArt k : kinds)
             if (kind == k) return true;
         return false;
     }
@@ -49,6 +50,6 @@ struct EvaluationRequest {
 };
 
 // Kinds of plant objects whose "param" skips the function, message and memory steps.
-bool IsPlantKind(const CString& kind);
+bool IsPlantKind(ObjektArt kind);
 
 }  // namespace drawing

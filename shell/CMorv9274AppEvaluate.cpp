@@ -71,8 +71,8 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     platform::EnsureWindowBackend(drawing::PrepareParser);
     // Until the evaluation has run, the drawing counts as unusable.
     m_drawingVerdict = CZeichnungAuswertenDlg::kFatal;
-    const drawing::EvaluationRequest request{drawing::CommandFromName(m_run.start.cmd), m_run.start.name,
-                                             m_run.start.id};
+    const drawing::EvaluationRequest request{drawing::CommandFromName(m_run.start.cmd),
+                                             drawing::ObjektArtOf(m_run.start.name.str()), m_run.start.id};
     auto* evaluation = new CZeichnungAuswertenDlg(request, &channel, nullptr);
     evaluation->DoModal();
     m_drawingVerdict = evaluation->Verdict();

@@ -1,6 +1,7 @@
 // The rows of the window commands: forms, toolbars, routines and commands.
 #include "shell/FormTable.h"
 
+#include "drawing/ObjektArt.h"
 #include "evaluation/CProtokoll.h"
 #include "forms/frame/FunctionFormFactories.h"
 #include "forms/plant/CAusgang.h"
@@ -21,6 +22,17 @@ constexpr int kProtocolForm = 0;
 constexpr int kFirstForm = 1;
 constexpr int kVarInForm = 2;
 constexpr int kVarOutForm = 3;
+
+using drawing::ObjektArt;
+
+// The kind table's names of the kinds.
+std::vector<const char*> Kinds(std::initializer_list<ObjektArt> arts)
+{
+    std::vector<const char*> names;
+    for (ObjektArt art : arts)
+        names.push_back(drawing::NameOf(art));
+    return names;
+}
 
 CView* CreateProtokoll()
 {
@@ -66,19 +78,21 @@ FormRow PlantRow(std::vector<const char*> kinds, UINT toolBar, FormSlot slot, UI
 std::vector<FormRow> MakeFormRows()
 {
     std::vector<FormRow> rows = {
-        PlantRow<CEingang, g_pEingang>({"Eingang", "Sensorstatus"}, IDR_TOOLBAR_EINGANG, FormSlot::Eingang,
-                                       IDW_FORM_FIRST),
-        PlantRow<CAusgang, g_pAusgang>({"Ausgang", "Mischer_Ausgang", "Analog_Ausgang"}, IDR_TOOLBAR_AUSGANG,
-                                       FormSlot::Ausgang, IDW_FORM_SECOND),
-        {"param", {"Signal_Übergabe", "Signal_Übernahme"}, IDR_TOOLBAR_SIGNAL,
+        PlantRow<CEingang, g_pEingang>(Kinds({ObjektArt::Eingang, ObjektArt::Sensorstatus}), IDR_TOOLBAR_EINGANG,
+                                       FormSlot::Eingang, IDW_FORM_FIRST),
+        PlantRow<CAusgang, g_pAusgang>(
+            Kinds({ObjektArt::Ausgang, ObjektArt::MischerAusgang, ObjektArt::AnalogAusgang}), IDR_TOOLBAR_AUSGANG,
+            FormSlot::Ausgang, IDW_FORM_SECOND),
+        {"param", Kinds({ObjektArt::SignalUebergabe, ObjektArt::SignalUebernahme}), IDR_TOOLBAR_SIGNAL,
          {{FormSlot::SignalUebergabe, IDW_FORM_SECOND, kFirstForm, &CSignalUebergabe::CreateForm,
            &CSignalUebergabe::Publish}},
          FormSlot::SignalUebergabe, &CSignalUebergabe::Save},
         // The message trio on the function forms' pattern.
-        FunctionRow("Meldung", forms::FormsOfMeldung()),
-        PlantRow<CNetzwerkEingang, g_pNetzwerkEingang>({"Netzwerkeingang", "Netzwerkstatus"}, IDR_TOOLBAR_NETZEINGANG,
-                                                       FormSlot::NetzwerkEingang, IDW_FORM_FIRST),
-        PlantRow<CNetzwerkAusgang, g_pNetzwerkAusgang>({"Netzwerkausgang"}, IDR_TOOLBAR_NETZAUSGANG,
+        FunctionRow(drawing::NameOf(ObjektArt::Meldung), forms::FormsOfMeldung()),
+        PlantRow<CNetzwerkEingang, g_pNetzwerkEingang>(Kinds({ObjektArt::Netzwerkeingang, ObjektArt::Netzwerkstatus}),
+                                                       IDR_TOOLBAR_NETZEINGANG, FormSlot::NetzwerkEingang,
+                                                       IDW_FORM_FIRST),
+        PlantRow<CNetzwerkAusgang, g_pNetzwerkAusgang>(Kinds({ObjektArt::Netzwerkausgang}), IDR_TOOLBAR_NETZAUSGANG,
                                                        FormSlot::NetzwerkAusgang, IDW_FORM_FIRST),
         {"funcview", {}, IDR_TOOLBAR_FUNCVIEW,
          {{FormSlot::FuncView, IDW_FORM_FIRST, kFirstForm, plant::CreateFuncView, plant::PublishFuncView}},

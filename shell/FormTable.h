@@ -56,7 +56,8 @@ struct FormEntry {
 
 struct FormRow {
     const char* command;               // "param", "parser", ...; null for the row of anything else
-    std::vector<const char*> kinds;    // object kinds of a "param" row; empty for the other commands
+    std::vector<const char*> kinds;    // names of the object kinds of a "param" row, the kind table's; empty for the
+                                       // other commands
     UINT toolBar;
     std::vector<FormEntry> forms;      // after the protocol form, in creation order
     FormSlot start;                    // the start form; the start view when it is not created

@@ -1,6 +1,7 @@
 // CTexte: display names of object kinds, pin texts, function types and their output variables.
 #include "texts/CTexte.h"
 
+#include "drawing/ObjektArt.h"
 #include "resources/FunctionPins.h"
 #include "resources/KindTexts.h"
 #include "resources/SharedTexts.h"
@@ -26,7 +27,7 @@ CString CTexte::GetPinText(const CString& kind, const CString& pin) const
     std::span<const ui::PinText> rows;
     if (const texts::FunctionTypeInfo* type = texts::FindFunctionType(kind.GetString()))
         rows = {type->pinTexts, type->pinTextCount};
-    else if (kind == "Meldung")
+    else if (drawing::ObjektArtOf(kind.str()) == drawing::ObjektArt::Meldung)
         rows = ui::pin_texts::kMeldung;
     for (const ui::PinText& row : rows) {
         if (pin == row.pin)

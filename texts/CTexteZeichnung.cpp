@@ -16,12 +16,13 @@
 #include "store/NetzEingang.h"
 #include "store/NetzwerkParam.h"
 #include "store/QuellGruppen.h"
-#include "texttables/StandardDesignations.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
+
+using drawing::ObjektArt;
 
 constexpr int kFunktionsEintraege = layout::kFuncSlots;
 constexpr int kMeldungsEintraege = layout::kMeldungSlots;
@@ -60,21 +61,28 @@ enum Gruppe : UINT {
 };
 
 // The one group whose kinds include the object's kind.
-UINT GruppeVon(const CString& art)
+UINT GruppeVon(ObjektArt art)
 {
-    if (art == "Eingang" || art == "Sensorstatus")
+    switch (art) {
+    case ObjektArt::Eingang:
+    case ObjektArt::Sensorstatus:
         return kEingang;
-    if (art == "Ausgang" || art == "Mischer_Ausgang" || art == "Analog_Ausgang")
+    case ObjektArt::Ausgang:
+    case ObjektArt::MischerAusgang:
+    case ObjektArt::AnalogAusgang:
         return kAusgang;
-    if (texts::TypeCodeOfKind(art.GetString()) != 0)
+    case ObjektArt::Funktion:
         return kFunktion;
-    if (art == "Meldung")
+    case ObjektArt::Meldung:
         return kMeldung;
-    if (art == "Netzwerkeingang" || art == "Netzwerkstatus")
+    case ObjektArt::Netzwerkeingang:
+    case ObjektArt::Netzwerkstatus:
         return kNetzEingang;
-    if (art == "Netzwerkausgang")
+    case ObjektArt::Netzwerkausgang:
         return kNetzAusgang;
-    return kKeine;
+    default:
+        return kKeine;
+    }
 }
 
 bool Senden(DrawingCommands& channel, int textId, const CString& text)
@@ -143,7 +151,7 @@ bool EingangObjekt(CZeichnung& drawing, DrawingCommands& channel, const ObjektIn
     drawing.GetEingangNr(object.objektId, n, indexId);
     if (n >= 1 && n <= kEingaenge)
         return Ersetzen(channel, object, t.eingaenge[n - 1]);
-    if (object.art == "Sensorstatus" && n == kAlleSensorenNr)
+    if (object.kind == ObjektArt::Sensorstatus && n == kAlleSensorenNr)
         return Ersetzen(channel, object, ui::symbols::kAllSensorsLabel);
     return Ersetzen(channel, object, ui::kNotUsedShort);
 }
@@ -152,7 +160,7 @@ bool AusgangObjekt(CZeichnung& drawing, DrawingCommands& channel, const ObjektIn
 {
     BYTE n = 0;
     int indexId = 0;
-    if (object.art == "Mischer_Ausgang") {
+    if (object.kind == ObjektArt::MischerAusgang) {
         int secondId = 0;
         drawing.GetMischerNr(object.objektId, n, indexId, secondId);
         if (IsMischerErsterAusgang(n))
@@ -160,7 +168,7 @@ bool AusgangObjekt(CZeichnung& drawing, DrawingCommands& channel, const ObjektIn
         return Ersetzen(channel, object, ui::kNotUsedShort);
     }
     drawing.GetAusgangNr(object.objektId, n, indexId);
-    if (object.art == "Analog_Ausgang")
+    if (object.kind == ObjektArt::AnalogAusgang)
         return Ersetzen(channel, object, layout::IsAnalogAusgang(n) ? " " : ui::kNotUsedShort);
     if (n < 1 || n > kAusgaenge)
         return Ersetzen(channel, object, ui::kNotUsedShort);
@@ -176,7 +184,7 @@ bool NetzEingangObjekt(CZeichnung& drawing, DrawingCommands& channel, const Obje
     int indexId = 0;
     drawing.GetNetzNr(object.objektId, n, indexId);
     const bool used = n >= 1 && n <= kNetzVariablen;
-    if (object.art == "Netzwerkstatus") {
+    if (object.kind == ObjektArt::Netzwerkstatus) {
         if (used)
             return Ersetzen(channel, object, t.netzEingaenge[n].kurzText);
         return Ersetzen(channel, object, n == kAlleNetzEingaengeNr ? ui::kNetworkAllInputs : ui::kNotUsedShort);
@@ -247,7 +255,7 @@ bool CTexte::UpdateZeichnung(DrawingCommands& channel, UINT groups, int skipId) 
             break;
         if (skipId >= 0 && object.objektId == skipId)
             continue;
-        const UINT gruppe = GruppeVon(object.art);
+        const UINT gruppe = GruppeVon(object.kind);
         if ((groups & gruppe) == 0)
             continue;
         switch (gruppe) {

@@ -81,29 +81,24 @@ bool CTranslate::Run(DrawingCommands& channel)
 void CTranslate::Dispatch(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header, const Tables& tables,
                           CParaDaten& para, CParaCheck& check, CTexte& texte)
 {
-    const CString& kind = header.kind;
-    if (kind == "Eingang")
-        TranslateEingang(file, channel, header, tables.inputs);
-    else if (kind == "Sensorstatus")
-        TranslateSensorstatus(file, channel, header, tables.inputs);
-    else if (kind == "Ausgang")
-        TranslateAusgang(file, channel, header, tables.outputs);
-    else if (kind == "Mischer_Ausgang")
-        TranslateMischerAusgang(file, channel, header, tables.outputs);
-    else if (kind == "Analog_Ausgang")
-        TranslateAnalogAusgang(file, channel, header);
-    else if (IsFunktion(kind))
-        TranslateFunktion(file, channel, para, texte, header);
-    else if (kind == "Meldung")
-        TranslateMeldung(file, channel, header, para, check, texte);
-    else if (kind == "Netzwerkeingang")
-        TranslateNetzwerkeingang(file, channel, header, tables.netInputs);
-    else if (kind == "Netzwerkstatus")
-        TranslateNetzwerkstatus(file, channel, header, tables.netInputs);
-    else if (kind == "Netzwerkausgang")
-        TranslateNetzwerkausgang(file, channel, header, tables.netOutputs);
-    else if (kind == "Signal_Übergabe" || kind == "Signal_Übernahme")
-        TranslateSignalUebergabe(file, channel, header);
+    using drawing::ObjektArt;
+    switch (header.kind) {
+    case ObjektArt::Eingang: TranslateEingang(file, channel, header, tables.inputs); break;
+    case ObjektArt::Sensorstatus: TranslateSensorstatus(file, channel, header, tables.inputs); break;
+    case ObjektArt::Ausgang: TranslateAusgang(file, channel, header, tables.outputs); break;
+    case ObjektArt::MischerAusgang: TranslateMischerAusgang(file, channel, header, tables.outputs); break;
+    case ObjektArt::AnalogAusgang: TranslateAnalogAusgang(file, channel, header); break;
+    case ObjektArt::Funktion:
+        if (IsFunktion(header.kindName)) TranslateFunktion(file, channel, para, texte, header);
+        break;
+    case ObjektArt::Meldung: TranslateMeldung(file, channel, header, para, check, texte); break;
+    case ObjektArt::Netzwerkeingang: TranslateNetzwerkeingang(file, channel, header, tables.netInputs); break;
+    case ObjektArt::Netzwerkstatus: TranslateNetzwerkstatus(file, channel, header, tables.netInputs); break;
+    case ObjektArt::Netzwerkausgang: TranslateNetzwerkausgang(file, channel, header, tables.netOutputs); break;
+    case ObjektArt::SignalUebergabe:
+    case ObjektArt::SignalUebernahme: TranslateSignalUebergabe(file, channel, header); break;
+    default: break;
+    }
 }
 
 void CTranslate::FillTables(CParaDaten& para, CParaCheck& check, CTexte& texte, Tables& tables)
@@ -169,9 +164,10 @@ bool CTranslate::SeekRecord(TranslateFile& file, int n)
 bool CTranslate::ReadHeader(TranslateFile& file, int /*n*/, TranslateHeader& header)
 {
     int version = 0;
-    if (!ReadText(file, header.kind) || !ReadNumber(file, header.objectId) || !ReadNumber(file, version) ||
+    if (!ReadText(file, header.kindName) || !ReadNumber(file, header.objectId) || !ReadNumber(file, version) ||
         !ReadText(file, header.designation) || !ReadNumber(file, header.designationTextId))
         return false;
+    header.kind = drawing::ObjektArtOf(header.kindName.str());
     header.version = static_cast<BYTE>(version & 0xFF);
     header.designation.Trim();
     return true;

@@ -20,6 +20,7 @@
 //   CTranslateFunktion.cpp   the 23 function kinds, one table row each
 #pragma once
 
+#include "drawing/ObjektArt.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "store/ImageLayout.h"
@@ -36,7 +37,8 @@ class CTexte;
 
 // The header of one record of "Translate.tmp", as read.
 struct TranslateHeader {
-    CString kind;               // internal kind name, e.g. "Eingang", "Heizkreisregler"
+    CString kindName;           // internal kind name, e.g. "Eingang", "Heizkreisregler"
+    drawing::ObjektArt kind = drawing::ObjektArt::Unbekannt;  // the kind of that name
     int objectId = 0;           // the drawing object's id; function and message slots carry it
     BYTE version = 0;           // library version of the drawing element: the low 8 bits of the number read
     CString designation;        // the designation the drawing held, trimmed; no kind uses it
@@ -108,7 +110,7 @@ public:
     void TranslateMischerAusgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
                                  const CString outputs[14]);
     void TranslateAnalogAusgang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header);
-    // "Signal_Übergabe" and "Signal_Übernahme": the header's kind name chooses the title.
+    // "Signal_Übergabe" and "Signal_Übernahme": the header's kind chooses the title.
     void TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header);
     void TranslateNetzwerkeingang(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
                                   const TranslateNetzText netInputs[kLastNetworkNumber]);

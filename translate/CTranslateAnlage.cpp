@@ -108,7 +108,7 @@ void CTranslate::TranslateSignalUebergabe(TranslateFile& file, DrawingCommands& 
 {
     std::vector<int> v;  // "Type"
     if (!ReadNumbers(file, 1, v)) return;
-    Queue(channel, v[0], header.kind == "Signal_Übergabe" ? T::kSignalHandOver : T::kSignalTakeOver);
+    Queue(channel, v[0], header.kind == drawing::ObjektArt::SignalUebergabe ? T::kSignalHandOver : T::kSignalTakeOver);
 }
 
 void CTranslate::TranslateNetzwerk(TranslateFile& file, DrawingCommands& channel, const TranslateHeader& header,
@@ -190,11 +190,11 @@ void CTranslate::TranslateMeldung(TranslateFile& file, DrawingCommands& channel,
         for (const DrawingReader::PinCompletion& pin : DrawingReader::MeldungPins())
             if (pin.pin == p + 1) input = &pin;
         if (!input) {
-            Queue(channel, v[7 + p], texte.GetPinText(header.kind, name));
+            Queue(channel, v[7 + p], texte.GetPinText(header.kindName, name));
             continue;
         }
         if (!hasRecord) continue;
-        CString label = texte.GetPinText(header.kind, name);
+        CString label = texte.GetPinText(header.kindName, name);
         DigitalQuelle source;
         std::memcpy(&source, reinterpret_cast<const BYTE*>(&record) + input->a, sizeof source);
         AppendSuffix(label, source.kind, 0, source.inverted, source.number);

@@ -107,7 +107,7 @@ bool CTranslate::IsFunktion(const CString& kind)
 void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel, CParaDaten& para, CTexte& texte,
                                    const TranslateHeader& header)
 {
-    const FunktionsArt* art = FindArt(header.kind);
+    const FunktionsArt* art = FindArt(header.kindName);
     if (!art) return;
     const functypes::FunctionType& row = *functypes::FindFunctionType(art->typeCode);
     const int work = CParaDaten::kWorkFile;
@@ -128,7 +128,7 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
 
     // "TypeTxt", "Type", "BezeichnungTxt", "EingangsvarTxt", "AusgangsvarTxt", then the kind's texts in the order
     // of its translate list in the drawing's kind table.
-    const drawing::KindInfo* kind = drawing::FindKind(header.kind.GetString());
+    const drawing::KindInfo* kind = drawing::FindKind(header.kindName.GetString());
     if (!kind) return;
     const size_t count = kind->translate.size();
     std::vector<int> ids;
@@ -136,7 +136,7 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
 
     if (hasRecord) {
         const Bezeichnung designation{byteAt(0), byteAt(1), byteAt(2)};
-        Queue(channel, header.designationTextId, texte.GetBezeichnungText(work, header.kind, designation));
+        Queue(channel, header.designationTextId, texte.GetBezeichnungText(work, header.kindName, designation));
     }
     Queue(channel, ids[0], T::kTypeLabel);
     Queue(channel, ids[1], art->title);
@@ -154,11 +154,11 @@ void CTranslate::TranslateFunktion(TranslateFile& file, DrawingCommands& channel
             mark = OutputMark(kind->pins[static_cast<size_t>(item.index)].verbindungsart);
             const functypes::PinLabel* input = functypes::FindPinLabel(row, item.index + 1);
             if (!input) {
-                Queue(channel, id, texte.GetPinText(header.kind, name));
+                Queue(channel, id, texte.GetPinText(header.kindName, name));
                 break;
             }
             if (!hasRecord) break;
-            CString label = texte.GetPinText(header.kind, name);
+            CString label = texte.GetPinText(header.kindName, name);
             const int f = input->field;
             AppendSuffix(label, static_cast<QuellArt>(byteAt(f)), functypes::ShowsNoFixedValue(*input, record) ? 1 : 0, byteAt(f + 1),
                          byteAt(f + 2));

@@ -254,9 +254,10 @@ void CAusgang::ReadRecord(BYTE n)
 
 void CAusgang::LoadForm()
 {
-    m_kind = Start().name == "Analog_Ausgang" ? Kind::Analog
-        : Start().name == "Mischer_Ausgang"   ? Kind::Mischer
-                                              : Kind::Ausgang;
+    const drawing::ObjektArt art = drawing::ObjektArtOf(Start().name.str());
+    m_kind = art == drawing::ObjektArt::AnalogAusgang ? Kind::Analog
+        : art == drawing::ObjektArt::MischerAusgang   ? Kind::Mischer
+                                                      : Kind::Ausgang;
     m_strTitle = ui::kAusgangTitle;
     m_strNrLabel.Format("%s:", ui::kAusgangWord);
     m_strBezLabel = ui::kEingangDesignation;

@@ -236,7 +236,7 @@ void CEingang::LoadForm()
         if (!drawing.GetEingangNr(Start().id, n, textId))
             n = 0;
     }
-    const bool sensorStatus = Start().name == "Sensorstatus";
+    const bool sensorStatus = drawing::ObjektArtOf(Start().name.str()) == drawing::ObjektArt::Sensorstatus;
     m_nr.ResetContent();
     m_nr.AddString(ui::kEingangNotUsed);
     for (unsigned i = 1; i <= layout::kEingaenge; ++i) {
@@ -609,8 +609,9 @@ void CEingang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTexte& tex
     }
     if (drawing.GetTextId(Start().id, textId) && textId > 0) {
         const CString text = HasInput() ? texte.GetEingangText(CParaDaten::kWorkFile, m_param)
-            : m_nNr == kAllInputs && Start().name == "Sensorstatus" ? CString(ui::kEingangAllSensors)
-                                                                    : CString(ui::kEingangUnused);
+            : m_nNr == kAllInputs && drawing::ObjektArtOf(Start().name.str()) == drawing::ObjektArt::Sensorstatus
+            ? CString(ui::kEingangAllSensors)
+            : CString(ui::kEingangUnused);
         channel.SetText(static_cast<UINT>(textId), text);
     }
 }

@@ -229,7 +229,7 @@ bool CNetzwerkAusgang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd e
 
 void CNetzwerkAusgang::StoreNumber(CZeichnung& drawing)
 {
-    drawing.SetNetzNr(Start().name, Start().id, m_code);
+    drawing.SetNetzNr(drawing::ObjektArtOf(Start().name.str()), Start().id, m_code);
 }
 
 void CNetzwerkAusgang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTexte& texte)

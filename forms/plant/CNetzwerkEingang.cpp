@@ -66,7 +66,7 @@ void CNetzwerkEingang::OnActivateView(BOOL activate, CView* activateView, CView*
 
 bool CNetzwerkEingang::StatusObject() const
 {
-    return Start().name == "Netzwerkstatus";
+    return drawing::ObjektArtOf(Start().name.str()) == drawing::ObjektArt::Netzwerkstatus;
 }
 
 NetzEingang* CNetzwerkEingang::Entry()
@@ -246,7 +246,7 @@ bool CNetzwerkEingang::WriteRecord(CParaDaten& para, int file, plant::PlantEnd e
 
 void CNetzwerkEingang::StoreNumber(CZeichnung& drawing)
 {
-    drawing.SetNetzNr(Start().name, Start().id, m_code);
+    drawing.SetNetzNr(drawing::ObjektArtOf(Start().name.str()), Start().id, m_code);
 }
 
 void CNetzwerkEingang::SendObjectTexts(CSCCmd& channel, CZeichnung& drawing, CTexte& texte)

@@ -52,7 +52,9 @@ void CSignalUebergabe::OnActivateView(BOOL activate, CView* activateView, CView*
 
 void CSignalUebergabe::LoadForm()
 {
-    m_strTitle = Start().name == "Signal_Übergabe" ? ui::kSignalTitleHandOver : ui::kSignalTitleAccept;
+    m_strTitle = drawing::ObjektArtOf(Start().name.str()) == drawing::ObjektArt::SignalUebergabe
+        ? ui::kSignalTitleHandOver
+        : ui::kSignalTitleAccept;
     m_strListLabel = ui::kSignalListLabel;
     SetDlgItemText(IDC_SIGNAL_GROUP, ui::kSignalGroup);
     CZeichnung drawing;
@@ -63,7 +65,7 @@ void CSignalUebergabe::LoadForm()
         ObjektInfo object;
         if (!drawing.GetObjekt(i, object))
             break;
-        if (object.art != "Signal_Übergabe" && object.art != "Signal_Übernahme")
+        if (object.kind != drawing::ObjektArt::SignalUebergabe && object.kind != drawing::ObjektArt::SignalUebernahme)
             continue;
         if (std::find(listed.begin(), listed.end(), object.bezeichnung) == listed.end()) {
             listed.push_back(object.bezeichnung);

@@ -4,6 +4,8 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/DrawingServices.h"
+#include "drawing/ObjectKinds.h"
+#include "texttables/StandardDesignations.h"
 
 #include <vector>
 
@@ -62,6 +64,7 @@ TEST_F(CZeichnungTest, ObjectsByIndexAndById)
     EXPECT_FALSE(z.GetObjekt(10, info));
     ASSERT_TRUE(z.GetObjekt(1, info));
     EXPECT_EQ(info.art, "Eingang");
+    EXPECT_EQ(info.kind, drawing::ObjektArt::Eingang);
     EXPECT_EQ(info.objektId, 100);
     EXPECT_EQ(info.bibliotheksVersion, 11);
     EXPECT_EQ(info.bezeichnung, "Außen");
@@ -103,6 +106,7 @@ TEST_F(CZeichnungTest, PinsOfFunctionsAndPlantObjects)
     ObjektInfo info;
     ASSERT_TRUE(z.FindPin(500, 503, info, pin));
     EXPECT_EQ(info.art, "Mischer_Ausgang");
+    EXPECT_EQ(info.kind, drawing::ObjektArt::MischerAusgang);
     EXPECT_EQ(pin.verbindungsart, 15);
     ASSERT_TRUE(z.FindPin(100, 104, info, pin));
     EXPECT_EQ(pin.verbindungsart, 1);
@@ -187,9 +191,9 @@ TEST_F(CZeichnungTest, NumbersAreReadAndWrittenBackField)
     EXPECT_FALSE(after.SetEingangNr(999, 1));
 
     const std::string before = ReadFile("para/KS_Objects.tmp");
-    EXPECT_FALSE(after.SetNetzNr("Eingang", 600, 3));
+    EXPECT_FALSE(after.SetNetzNr(drawing::ObjektArt::Eingang, 600, 3));
     EXPECT_EQ(ReadFile("para/KS_Objects.tmp"), before);
-    ASSERT_TRUE(after.SetNetzNr("Netzwerkausgang", 620, 3));
+    ASSERT_TRUE(after.SetNetzNr(drawing::ObjektArt::Netzwerkausgang, 620, 3));
     ASSERT_TRUE(after.GetNetzNr(620, nummer, textId));
     EXPECT_EQ(nummer, 3);
 }
@@ -237,3 +241,34 @@ TEST_F(CZeichnungTest, ReaderWithoutFilesAnswersNothing)
 }
 
 }  // namespace
+
+// Every kind but Funktion has exactly one row of the kind table, whose name gives the kind back; every function kind
+// is Funktion; a name the table does not know is Unbekannt.
+TEST(ObjektArtTest, EachKindHasOneRowAndItsNameGivesItBack)
+{
+    using drawing::ObjektArt;
+    for (int value = 0; value <= static_cast<int>(ObjektArt::Funktion); ++value) {
+        const ObjektArt art = static_cast<ObjektArt>(value);
+        int rows = 0;
+        for (const drawing::KindInfo& kind : drawing::AllKinds()) {
+            rows += kind.art == art;
+            EXPECT_EQ(drawing::ObjektArtOf(kind.name), kind.art) << kind.name;
+            EXPECT_EQ(kind.family, drawing::FamilyOf(kind.art)) << kind.name;
+        }
+        if (art == ObjektArt::Funktion) {
+            EXPECT_EQ(rows, texts::kFunctionTypeCount) << "a row for every function type";
+            EXPECT_STREQ(drawing::NameOf(art), "");
+        } else if (art == ObjektArt::Unbekannt) {
+            EXPECT_EQ(rows, 0);
+            EXPECT_STREQ(drawing::NameOf(art), "");
+        } else {
+            EXPECT_EQ(rows, 1) << value;
+            ASSERT_NE(drawing::FindKind(art), nullptr) << value;
+            EXPECT_EQ(drawing::ObjektArtOf(drawing::NameOf(art)), art) << value;
+        }
+    }
+    for (const char* other : {"", "eingang", "Eingang$1", "Signal_Uebergabe", "Funktion", "Unbekannt"})
+        EXPECT_EQ(drawing::ObjektArtOf(other), ObjektArt::Unbekannt) << other;
+    EXPECT_EQ(drawing::ObjektArtOf("Heizkreisregler"), ObjektArt::Funktion);
+    EXPECT_EQ(drawing::ObjektArtOf("Signal_Übernahme"), ObjektArt::SignalUebernahme);
+}

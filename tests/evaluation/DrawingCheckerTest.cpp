@@ -72,7 +72,7 @@ protected:
     void SetUp() override
     {
         InTempFolder::SetUp();
-        m_request = {drawing::Command::Open, "", 0};
+        m_request = {drawing::Command::Open, drawing::ObjektArt::Unbekannt, 0};
         m_run.start.xmlDir = m_folder.string().c_str();
         drawing::SetServices(&m_services);
         CParaDaten para;
@@ -264,7 +264,7 @@ TEST_F(DrawingCheckerTest, ParamOnAFunctionOnlyMarksTheFaultsOfOtherFunctions)
 {
     // Both comparisons lack the source of "Wert a": the other one only sets the mark, the edited one is fatal.
     m_request.command = drawing::CommandFromName("param");
-    m_request.kind = "Vergleich";
+    m_request.kind = drawing::ObjektArtOf("Vergleich");
     m_request.objectId = 510;
     const std::string drawing = Vergleich(500, 0) + Vergleich(510, 1);
     PutFunc(1, 500, 9, 0);
@@ -318,9 +318,11 @@ TEST_F(DrawingCheckerTest, NetworkInputsDefinedTwiceStopTheCompile)
         inputs[2] = {1, 5, 2};
         ASSERT_TRUE(para.SetNetzEingaengeDigital(CParaDaten::kWorkFile, inputs));
     }
-    EXPECT_EQ(DrawingChecker({drawing::Command::FuncView, "", 0}, nullptr).StepNetzEingaenge(), 0);
+    const drawing::ObjektArt none = drawing::ObjektArt::Unbekannt;
+    EXPECT_EQ(DrawingChecker({drawing::Command::FuncView, none, 0}, nullptr).StepNetzEingaenge(), 0);
     EXPECT_EQ(Texts(Code::Title).size(), 0u);
-    EXPECT_EQ(DrawingChecker({drawing::Command::Parser, "", 0}, nullptr).StepNetzEingaenge(), CZeichnungAuswertenDlg::kFatal);
+    EXPECT_EQ(DrawingChecker({drawing::Command::Parser, none, 0}, nullptr).StepNetzEingaenge(),
+              CZeichnungAuswertenDlg::kFatal);
     // Unused entries (node 0) are alike too, but never reported.
     EXPECT_EQ(Texts(Code::Error), std::vector<std::string>{TextOf(protocol::kNetInputDigitalTwice, 1, 3)});
     EXPECT_EQ(Texts(Code::Abort).size(), 1u);
@@ -356,7 +358,7 @@ TEST_F(DrawingCheckerTest, EachCommandRunsItsSteps)
         EXPECT_EQ(m_reporter.statuses, c.steps);
     }
     // "param" on an object the drawing lacks stops after its library step.
-    m_request = {C::Param, "Vergleich", 999};
+    m_request = {C::Param, drawing::ObjektArtOf("Vergleich"), 999};
     EXPECT_EQ(Evaluate(Meldung(700, 0)), CZeichnungAuswertenDlg::kFatal);
     EXPECT_EQ(m_reporter.statuses, (std::vector<std::string> {parse, ui::kEvalObjectLibraryStatus}));
 }

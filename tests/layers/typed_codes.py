@@ -18,7 +18,11 @@ bytes on purpose and are not looked at):
 - an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`,
   `kEingangAnalog`, `kGroesseWind`, `kProzessDruck`), or a constant
   of its own for a member (`constexpr BYTE kMeldungKind = 98`, `constexpr long kTemperature = 1`);
-- `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h).
+- `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h);
+- an object kind of the drawing told by its name: a string compared with a name of the kind table
+  (drawing/ObjectKinds.cpp) (`art == "Ausgang"`, `"Meldung" != kind`), a kind name given to `IsParamOn`, or a line
+  that lists two kind names again (a second list of the table's names). The kinds are `drawing::ObjektArt`
+  (drawing/ObjektArt.h); a name becomes a kind where it is read.
 """
 import glob
 import os
@@ -30,6 +34,9 @@ from cpp_scan import scan
 PROGRAM = ["platform", "resources", "texttables", "store", "drawing", "texts", "requirements", "evaluation",
            "translate", "link", "forms", "production", "shell", "tools", "wxbackend"]
 HOMES = {"store/Quelle.h", "store/Einheit.h", "store/NetzEingang.h", "store/EingangParam.h"}
+# The one table of the object kinds' names: its rows are "k.push_back({"<name>", ...".
+KIND_TABLE = "drawing/ObjectKinds.cpp"
+KIND_ROW = re.compile(r'\bk\.push_back\(\{\s*"([^"]+)"')
 # Other things called kind or unit: an entry kind of the function overview, the network forms' list item, a UTF-16
 # code unit, a scroll unit.
 OTHER = [re.compile(r"\bentry\.kind\b"), re.compile(r"\bitem\b")]
@@ -71,8 +78,46 @@ def code_lines(path):
     return [(number, code) for number, code, _ in scan(path)]
 
 
-def findings(root, relative):
+def kind_names(root):
+    """The names of the kind table's rows, as the scan reads them."""
+    with open(os.path.join(root, KIND_TABLE), encoding="latin-1") as f:
+        return {match.group(1) for match in KIND_ROW.finditer(f.read())}
+
+
+def shown(name):
+    """A name as the source spells it (the scan reads bytes as Latin-1)."""
+    return name.encode("latin-1").decode("utf-8", "replace")
+
+
+COMPARED_BEFORE = re.compile(r"(?:==|!=)\s*$")
+COMPARED_AFTER = re.compile(r"^\s*(?:==|!=)")
+
+
+def kind_name_findings(relative, lines, names):
+    """The lines that tell an object kind by its name."""
     found = []
+    for number, code, strings in lines:
+        parts = code.split('""')
+        if len(parts) - 1 != len(strings):
+            continue  # a literal the scan could not pair with its text
+        compared = [text for i, text in enumerate(strings) if text in names and
+                    (COMPARED_BEFORE.search(parts[i]) or COMPARED_AFTER.search(parts[i + 1]))]
+        listed = [text for text in strings if text in names]
+        if compared:
+            found.append(f"{relative}:{number}: compares a string with the kind name {shown(compared[0])}: "
+                         f"{code.strip()}")
+        elif listed and re.search(r"\bIsParamOn\b", code):
+            found.append(f"{relative}:{number}: gives IsParamOn the kind name {shown(listed[0])}: {code.strip()}")
+        elif len(listed) >= 2:
+            found.append(f"{relative}:{number}: lists kind names again ({', '.join(map(shown, listed))}): "
+                         f"{code.strip()}")
+    return found
+
+
+def findings(root, relative, names=frozenset()):
+    found = []
+    if relative != KIND_TABLE:
+        found += kind_name_findings(relative, scan(os.path.join(root, relative)), names)
     depth = None  # brace depth at which a switch over a kind or unit ends
     level = 0
     for number, code in code_lines(os.path.join(root, relative)):
@@ -98,17 +143,21 @@ def findings(root, relative):
 
 def main(root):
     problems = []
+    names = kind_names(root)
+    if not names:
+        print(f"no kind names found in {KIND_TABLE}")
+        return 1
     for folder in PROGRAM:
         for path in sorted(glob.glob(os.path.join(root, folder, "**", "*.[ch]*"), recursive=True)):
             relative = os.path.relpath(path, root)
             if relative in HOMES or not relative.endswith((".h", ".cpp")):
                 continue
-            problems += findings(root, relative)
+            problems += findings(root, relative, names)
     for line in problems:
         print(line)
     if problems:
         print(f"{len(problems)} bare code(s) of a typed family: use the family's type and its names "
-              "(store/Quelle.h, store/Einheit.h, store/NetzEingang.h, store/EingangParam.h)")
+              "(store/Quelle.h, store/Einheit.h, store/NetzEingang.h, store/EingangParam.h, drawing/ObjektArt.h)")
         return 1
     print("no bare code of a typed family")
     return 0

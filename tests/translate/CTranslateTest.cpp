@@ -90,7 +90,7 @@ TEST_F(CTranslateTest, HeaderFieldsAreReadWhole)
     ASSERT_TRUE(CTranslate::SeekRecord(file, 1));
     TranslateHeader header;
     ASSERT_TRUE(CTranslate::ReadHeader(file, 1, header));
-    EXPECT_STREQ(header.kind, kind.c_str());
+    EXPECT_STREQ(header.kindName, kind.c_str());
     EXPECT_EQ(header.objectId, 4711);
     EXPECT_EQ(header.version, 11);
     EXPECT_STREQ(header.designation, "Speicher oben");
