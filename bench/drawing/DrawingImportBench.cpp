@@ -1,5 +1,6 @@
 // The import of the large sample drawing into the exchange files, beside the parser's bare SAX parse of the same
 // file with empty handlers. After the benchmarks it prints the ratio of the two (goal: the import within 2x).
+#include "bench/BenchFolder.h"
 #include "bench/BenchSupport.h"
 #include "drawing/ParseXml.h"
 
@@ -44,11 +45,7 @@ int main(int argc, char** argv)
 {
     g_xml = std::string(MORV_SOURCE_DIR) + "/samples/drawings/gross.xml";
     // The import writes into "para" of the current directory: a temporary program directory of its own.
-    std::string folder = (std::filesystem::temp_directory_path() / "drawing-bench.XXXXXX").string();
-    if (!mkdtemp(folder.data())) return 1;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    std::filesystem::create_directory("para");
+    const bench::BenchFolder folder("drawing-bench", bench::BenchFolder::Drawing::None);
     // Held for the whole run, as the program holds the library while it parses; both sides parse under it.
     xercesc::XMLPlatformUtils::Initialize();
 
@@ -61,7 +58,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     xercesc::XMLPlatformUtils::Terminate();
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -2,6 +2,7 @@
 // fitted to a linear cost), and with the depth at which the same number of elements stands (side by side, then
 // nested 8, 32, 128 and 255 levels deep). The tests check the same growth by processor time
 // (tests/drawing/XmlImportHardeningTest.cpp); here are the figures, in processor time as well.
+#include "bench/BenchFolder.h"
 #include "drawing/ParseXml.h"
 
 #include <benchmark/benchmark.h>
@@ -81,18 +82,11 @@ BENCHMARK(BM_ImportNestedElements)
 int main(int argc, char** argv)
 {
     // The import writes into "para" of the current directory: a temporary program directory of its own.
-    std::string folder = (std::filesystem::temp_directory_path() / "import-scaling-bench.XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        return 1;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    std::filesystem::create_directory("para");
+    const bench::BenchFolder folder("import-scaling-bench", bench::BenchFolder::Drawing::None);
     xercesc::XMLPlatformUtils::Initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -221,20 +221,20 @@ def main():
     failures, checked = [], 0
     for kind in walks:
         screen = getattr(kind, "SCREEN", pi.SCREEN)
-        person = pi.Person(os.path.abspath(args.build), args.keep, screen=screen)
+        try:
+            person = pi.Person(os.path.abspath(args.build), args.keep, screen=screen)
+        except Failure as failure:
+            # What the set-up started ends with this process.
+            print("FAIL the set-up: %s" % failure, flush=True)
+            return 1
         try:
             for case in cases:
                 if not kind.applies(case):
                     continue
                 walk = kind(person, case)
                 started = time.monotonic()
-                try:
-                    found = walk.run()
-                except Failure as failure:
-                    failures.append(str(failure))
-                    print("FAIL", failure, flush=True)
-                    if person.program:
-                        person.stop_program()
+                found = pi.run_walk(walk, person, failures)
+                if found is None:
                     continue
                 checked += len(found)
                 if found:

@@ -2380,6 +2380,21 @@ def type_checked(walk, what, control, window, value, limit=None):
     return True
 
 
+def run_walk(walk, person, failures):
+    """Walks one case: what the walk found, or None after a failure, which is counted and printed under the walk's
+    label, and leaves no program running for the next case."""
+    try:
+        return walk.run()
+    except Failure as failure:
+        if not str(failure).startswith(walk.label):
+            failure = Failure("%s: %s" % (walk.label, failure))
+        failures.append(str(failure))
+        print("FAIL", failure, flush=True)
+        if person.program:
+            person.stop_program()
+        return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -2432,14 +2447,8 @@ def main():
                 break
             walk = kind(person, case)
             started = time.monotonic()
-            try:
-                found = walk.run()
-            except Failure as failure:
-                if not str(failure).startswith(walk.label):
-                    failure = Failure("%s: %s" % (walk.label, failure))
-                failures.append(str(failure))
-                print("FAIL", failure, flush=True)
-                person.stop_program() if person.program else None
+            found = run_walk(walk, person, failures)
+            if found is None:
                 continue
             opened += len(found)
             print("ok   %-40s %-5s %3d windows opened, %.1f s"

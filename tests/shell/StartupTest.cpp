@@ -120,6 +120,17 @@ protected:
         ASSERT_EQ(Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}})).boxes.size(), 0u);
         ASSERT_TRUE(m_home.Exists("plant.pvl"));
     }
+    // The working folder and its lock file open to all, as a folder made by hand with umask 022 and an earlier
+    // version's lock file were: the program folder, the working folder and the lock file, which another user can then
+    // open and lock.
+    std::vector<std::string> OpenTheLockToOthers()
+    {
+        const std::string folder = m_home.Path("para");
+        const std::string lock = m_home.Path("para/morv9274.lock");
+        EXPECT_EQ(chmod(folder.c_str(), 0755), 0);
+        EXPECT_EQ(chmod(lock.c_str(), 0644), 0);
+        return {m_home.Dir().string(), folder, lock};
+    }
     // A committed set unlike every new one (language 1), so that a run that made a new set shows; its bytes.
     void CommitSetUnlikeANewOne(std::string& bytes)
     {
@@ -1171,11 +1182,7 @@ TEST_F(StartupTest, AnEndedLockersNumberTakenByAProcessOfTheOwnersHoldsNoRun)
     // shell's `exec 9<DIR; flock -s 9`), and the process that took the locks has ended; a process of the owner's has
     // its number by now.
     SaveNewSet();
-    const std::string folder = m_home.Path("para");
-    const std::string lock = m_home.Path("para/morv9274.lock");
-    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
-    testsupport::OtherUsersLocks other(kNobody, {m_home.Dir().string(), folder, lock}, true);
+    testsupport::OtherUsersLocks other(kNobody, OpenTheLockToOthers(), true);
     ASSERT_EQ(other.Held(), 3);
     testsupport::ProcessWithNumber owners(other.Taker(), 0);
     if (!owners.Got())
@@ -1209,12 +1216,8 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
         GTEST_SKIP() << "the system makes no process namespace here";
     // Beside another user's ended locker, the run goes on.
     SaveNewSet();
-    const std::string folder = m_home.Path("para");
-    const std::string lock = m_home.Path("para/morv9274.lock");
-    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(lock.c_str(), 0644), 0);
     {
-        testsupport::OtherUsersLocks other(kNobody, {m_home.Dir().string(), folder, lock}, true);
+        testsupport::OtherUsersLocks other(kNobody, OpenTheLockToOthers(), true);
         ASSERT_EQ(other.Held(), 3);
         ExpectEveryRunGoesOn();
     }
