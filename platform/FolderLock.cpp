@@ -80,6 +80,25 @@ std::string NameOfUser(uid_t uid)
 
 constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
 
+// Whether the regular file open at fd (examined: st) holds nothing but what a run writes into a lock file: nothing,
+// or who holds it. A second name of such a file is none a run gave it (a run makes its lock file with one name): where
+// others may link this user's files, anyone who can enter the folder can give it one, and it changes nothing about
+// who can open or lock the file. Anything else is some other file linked there, which a lock must not write into.
+bool HoldsOnlyAHolder(int fd, const struct stat& st)
+{
+    if (st.st_size == 0)
+        return true;
+    char text[96] = {};
+    if (st.st_size >= static_cast<off_t>(sizeof text) || pread(fd, text, sizeof text - 1, 0) != st.st_size)
+        return false;
+    int pid = 0;
+    unsigned long long pidNamespace = 0;
+    char again[sizeof text] = {};
+    return std::sscanf(text, kHolderFormat, &pid, &pidNamespace) == 2 &&
+        std::snprintf(again, sizeof again, kHolderFormat, pid, pidNamespace) == st.st_size &&
+        std::strcmp(again, text) == 0;
+}
+
 }  // namespace
 
 unsigned long long OwnPidNamespace()
@@ -212,8 +231,9 @@ bool FolderLock::OpenLockFile()
         Refuse(false, "is a folder", Remedy::Remove);
     else if (!S_ISREG(st.st_mode))
         Refuse(false, "is no regular file", Remedy::Remove);
-    else if (st.st_nlink != 1)
-        Refuse(false, "has " + std::to_string(st.st_nlink) + " links; a lock file has one", Remedy::Remove);
+    else if (st.st_nlink != 1 && !HoldsOnlyAHolder(fd, st))
+        Refuse(false, "has " + std::to_string(st.st_nlink) + " links and holds what no run writes into a lock file",
+               Remedy::Remove);
     if (!m_refusal.empty()) {
         close(fd);
         return false;

@@ -12,8 +12,9 @@
 // The folder is opened once; the lock file is reached through that descriptor. A folder made here is private; one
 // found there is used only when it is a folder of this user (not a link to one) that no one else can change; where
 // it is the lock's own (MakePrivate), one that others may enter is made private. A file found there is used only when
-// it is a lock file as a run makes it (a regular file with one link): whatever else stands there (a link, a folder, a
-// FIFO, a hard link to someone's file) is no lock, and a run that cannot lock must not work. A lock file that others
+// it is a lock file as a run makes it (a regular file with one link, or with more where it holds nothing but who
+// holds it: a name someone gave it from outside changes nothing about who can open it): whatever else stands there
+// (a link, a folder, a FIFO, a hard link to someone's file) is no lock, and a run that cannot lock must not work. A lock file that others
 // could have opened (another user's, or one whose mode or access control list let others read or write it) may be
 // held by them through a descriptor they kept: it is replaced, in one step, by a new one that only its owner has ever
 // been able to open, before it is relied on. A lock is held only while the path still names the file locked: a run

@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t kAclVersion = 2;
 constexpr char kAclAttribute[] = "system.posix_acl_access";
+constexpr char kDefaultAclAttribute[] = "system.posix_acl_default";
 
 std::uint32_t Little32(const unsigned char* p)
 {
@@ -32,6 +34,19 @@ std::string Judgment::Reason() const
 {
     const std::string verb = opening ? "open" : "write";
     const std::string number = std::to_string(id);
+    if (inherited) {
+        switch (exposure) {
+        case FolderExposure::None: return {};
+        case FolderExposure::AclUnreadable:
+            return std::string("its default access control list cannot be read: ") + std::strerror(error);
+        case FolderExposure::AclUser:
+            return "its default access control list lets user " + number + " " + verb + " what is made in it";
+        case FolderExposure::Others:
+        case FolderExposure::GroupAndOthers:
+            return "its default access control list lets others " + verb + " what is made in it";
+        default: return "its default access control list lets group " + number + " " + verb + " what is made in it";
+        }
+    }
     switch (exposure) {
     case FolderExposure::None: return {};
     case FolderExposure::Unexamined: return std::string("it cannot be examined: ") + std::strerror(error);
@@ -52,6 +67,8 @@ std::string Judgment::Reason() const
 
 std::string Judgment::Remedy(const std::string& folder) const
 {
+    if (inherited && exposure != FolderExposure::None && exposure != FolderExposure::AclUnreadable)
+        return "its default access control list is removed (setfacl -k " + folder + ")";
     const char* bits = nullptr;
     switch (exposure) {
     case FolderExposure::GroupAndOthers: bits = "go-w"; break;
@@ -218,6 +235,56 @@ Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t us
     return judgment;
 }
 
+Judgment JudgeMade(const struct stat& folder, const std::vector<AclEntry>& defaults, uid_t user, gid_t group,
+                   unsigned access, MembersLookup members)
+{
+    // The umask counts for nothing where a default list is: the owner's, the owning group's and the others' entries
+    // are what the mode of a new entry gets (at most).
+    struct stat made {};
+    made.st_uid = user;
+    made.st_gid = (folder.st_mode & S_ISGID) != 0 ? folder.st_gid : group;
+    made.st_mode = S_IFREG;
+    for (const AclEntry& entry : defaults) {
+        if (entry.tag == AclEntry::UserObj)
+            made.st_mode |= (entry.perm & 7u) << 6;
+        else if (entry.tag == AclEntry::GroupObj)
+            made.st_mode |= (entry.perm & 7u) << 3;
+        else if (entry.tag == AclEntry::Other)
+            made.st_mode |= entry.perm & 7u;
+    }
+    Judgment judgment = Judge(made, &defaults, user, access, members);
+    judgment.inherited = !judgment.Alone();
+    return judgment;
+}
+
+namespace {
+
+// Reads the access control list in the attribute named of what is open at fd: 1 with the entries, 0 where there is
+// none (or the file system keeps none), -1 with errno where it cannot be read.
+int ReadAcl(int fd, const char* attribute, std::vector<AclEntry>& entries)
+{
+    entries.clear();
+    // A list of the usual length is read at once; a longer one is asked for its size first.
+    std::vector<unsigned char> bytes(4 + 8 * 32);
+    ssize_t size = fgetxattr(fd, attribute, bytes.data(), bytes.size());
+    if (size < 0 && errno == ERANGE) {
+        const ssize_t needed = fgetxattr(fd, attribute, nullptr, 0);
+        if (needed > 0) {
+            bytes.resize(static_cast<size_t>(needed));
+            size = fgetxattr(fd, attribute, bytes.data(), bytes.size());
+        }
+    }
+    if (size < 0)
+        return errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP ? 0 : -1;
+    if (!ParseAcl(bytes.data(), static_cast<size_t>(size), entries)) {
+        errno = EBADMSG;
+        return -1;
+    }
+    return 1;
+}
+
+}  // namespace
+
 Judgment JudgeOpened(int fd, uid_t user, unsigned access)
 {
     Judgment judgment;
@@ -228,32 +295,25 @@ Judgment JudgeOpened(int fd, uid_t user, unsigned access)
         judgment.error = errno;
         return judgment;
     }
-    // A list of the usual length is read at once; a longer one is asked for its size first.
-    std::vector<unsigned char> bytes(4 + 8 * 32);
-    ssize_t size = fgetxattr(fd, kAclAttribute, bytes.data(), bytes.size());
-    if (size < 0 && errno == ERANGE) {
-        const ssize_t needed = fgetxattr(fd, kAclAttribute, nullptr, 0);
-        if (needed > 0) {
-            bytes.resize(static_cast<size_t>(needed));
-            size = fgetxattr(fd, kAclAttribute, bytes.data(), bytes.size());
-        }
-    }
     std::vector<AclEntry> entries;
-    if (size < 0) {
-        // No list, or a file system without lists: the mode says it all.
-        if (errno != ENODATA && errno != ENOTSUP && errno != EOPNOTSUPP) {
-            judgment.exposure = FolderExposure::AclUnreadable;
-            judgment.error = errno;
-            return judgment;
-        }
-        return Judge(st, nullptr, user, access);
-    }
-    if (!ParseAcl(bytes.data(), static_cast<size_t>(size), entries)) {
+    const int found = ReadAcl(fd, kAclAttribute, entries);
+    if (found < 0) {
         judgment.exposure = FolderExposure::AclUnreadable;
-        judgment.error = EBADMSG;
+        judgment.error = errno;
         return judgment;
     }
-    return Judge(st, &entries, user, access);
+    // No list, or a file system without lists: the mode says it all.
+    judgment = Judge(st, found > 0 ? &entries : nullptr, user, access);
+    if (!judgment.Alone() || !S_ISDIR(st.st_mode))
+        return judgment;
+    const int inherited = ReadAcl(fd, kDefaultAclAttribute, entries);
+    if (inherited < 0) {
+        judgment.exposure = FolderExposure::AclUnreadable;
+        judgment.error = errno;
+        judgment.inherited = true;
+        return judgment;
+    }
+    return inherited > 0 ? JudgeMade(st, entries, user, getegid(), access) : judgment;
 }
 
 }  // namespace platform

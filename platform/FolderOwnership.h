@@ -12,7 +12,9 @@
 //    and no other user has it as primary group and it lists no other member. A group the databases do not list or
 //    cannot be read (a directory service that is down), and one with no member at all, count as open to others.
 // A sticky folder keeps others from renaming the user's entries, but not from making the names first, so it counts
-// like any other.
+// like any other. A folder's default access control list is what every folder and file made in it gets in place of
+// the umask: where it lets anyone else in by the same rules, what a run makes there is open to them, and the folder
+// counts as open as well.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,8 @@ struct Judgment {
     int error = 0;
     // Whether reading (opening) counts as well as writing: the words then say "open" for "write".
     bool opening = false;
+    // Whether it is the folder's default access control list that lets others in: what is made in the folder.
+    bool inherited = false;
 
     bool Alone() const { return exposure == FolderExposure::None; }
     // What lets others in, as words after "not this user's alone (": "its group can write it", "an access control
@@ -97,8 +101,14 @@ using MembersLookup = GroupMembers (*)(gid_t group, uid_t user);
 Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t user, unsigned access = kWriting,
                MembersLookup members = MembersOf);
 
-// The judgment of the folder or file open at fd: examined with fstat and its access control list read with
-// fgetxattr, both on the descriptor.
+// The judgment of what the user makes in a folder (folder: the folder examined) that has the default access control
+// list given: an entry of the user's with the list's permissions, in the folder's group where the folder hands its
+// group down (set-group-ID) and else in the user's group (group); one that is not the user's alone is inherited.
+Judgment JudgeMade(const struct stat& folder, const std::vector<AclEntry>& defaults, uid_t user, gid_t group,
+                   unsigned access = kWriting, MembersLookup members = MembersOf);
+
+// The judgment of the folder or file open at fd: examined with fstat and its access control lists (a folder's
+// default one too) read with fgetxattr, all on the descriptor.
 Judgment JudgeOpened(int fd, uid_t user, unsigned access = kWriting);
 
 }  // namespace platform

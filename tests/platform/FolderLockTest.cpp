@@ -149,7 +149,7 @@ TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
         const char* refusal;
         bool folder;
     } cases[] = {
-        {"hard.lock", "has 2 links; a lock file has one", false},
+        {"hard.lock", "has 2 links and holds what no run writes into a lock file", false},
         {"folder.lock", "is a folder", false},
         {"fifo.lock", "is no regular file", false},
         {"link.lock", "is a symbolic link", false},
@@ -263,6 +263,48 @@ TEST_F(FolderLockTest, NothingRenamedRemovedOrReplacedInTheWorkingFolderLetsASec
         EXPECT_TRUE(second.inner.Acquire(0)) << second.inner.Refusal();
         EXPECT_EQ(second.inner.WhatChanged(), platform::FolderLock::Change::None);
     }
+}
+
+TEST_F(FolderLockTest, ASecondNameGivenToALockFileFromOutsideKeepsNoRunOutAndLetsNoSecondHolderIn)
+{
+    // Where the system lets anyone link others' files (fs.protected_hardlinks=0), anyone who can enter the program
+    // folder can give its lock file a name of their own. The file stays one only its owner can open: it is still the
+    // lock, free or held, and the names are left as they are.
+    const fs::path home = m_dir / "home";
+    fs::create_directories(home);
+    {
+        RunLocks first;
+        ASSERT_TRUE(first.Open(home));
+    }
+    const std::string outer = (home / ".x.lock").string();
+    const std::string inner = (home / "para" / "x.lock").string();
+    ASSERT_EQ(link(outer.c_str(), Path("outer-elsewhere").c_str()), 0);
+    ASSERT_EQ(link(inner.c_str(), Path("inner-elsewhere").c_str()), 0);
+    const ino_t outerInode = InodeOf(outer);
+    const ino_t innerInode = InodeOf(inner);
+
+    RunLocks holder;
+    ASSERT_TRUE(holder.Open(home)) << holder.outer.Refusal() << holder.inner.Refusal();
+    ASSERT_TRUE(holder.outer.Acquire(0)) << holder.outer.Refusal();
+    ASSERT_TRUE(holder.inner.Acquire(0)) << holder.inner.Refusal();
+    // Held, the files hold who holds them: a second run opens them as well and waits.
+    RunLocks second;
+    ASSERT_TRUE(second.Open(home)) << second.outer.Refusal() << second.inner.Refusal();
+    EXPECT_FALSE(second.outer.Acquire(50)) << "the holder still works in the program folder";
+    EXPECT_EQ(second.outer.Refusal(), "");
+    ASSERT_EQ(second.outer.Holders().size(), 1u);
+    EXPECT_EQ(second.outer.Holders()[0].pid, getpid());
+    EXPECT_FALSE(second.inner.Acquire(50));
+    EXPECT_EQ(second.inner.Refusal(), "");
+    holder.inner.Release();
+    holder.outer.Release();
+    EXPECT_TRUE(second.outer.Acquire(0)) << second.outer.Refusal();
+    EXPECT_TRUE(second.inner.Acquire(0)) << second.inner.Refusal();
+    EXPECT_EQ(second.inner.WhatChanged(), platform::FolderLock::Change::None);
+    EXPECT_EQ(InodeOf(outer), outerInode);
+    EXPECT_EQ(InodeOf(inner), innerInode);
+    EXPECT_EQ(InodeOf(Path("outer-elsewhere")), outerInode);
+    EXPECT_EQ(ModeOf("outer-elsewhere"), 0600u);
 }
 
 TEST_F(FolderLockTest, ALockOthersCouldHaveTakenKeepsNoRunWaiting)

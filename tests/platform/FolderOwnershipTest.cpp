@@ -261,3 +261,110 @@ TEST(FolderOwnershipTest, TheListOnTheOpenedFolderIsJudged)
     close(fd);
     std::filesystem::remove_all(folder);
 }
+
+TEST(FolderOwnershipTest, WhatIsMadeInAFolderIsJudgedByItsDefaultAccessControlList)
+{
+    // What `setfacl -d -m <entry>` leaves as a folder's default list: the mask rwx unless given.
+    const auto defaults = [](std::vector<AclEntry> named, std::uint16_t mask = 7, std::uint16_t group = 5,
+                             std::uint16_t other = 5) {
+        std::vector<AclEntry> entries = {Entry(AclEntry::UserObj, 7)};
+        entries.insert(entries.end(), named.begin(), named.end());
+        entries.push_back(Entry(AclEntry::GroupObj, group));
+        entries.push_back(Entry(AclEntry::Mask, mask));
+        entries.push_back(Entry(AclEntry::Other, other));
+        return entries;
+    };
+    const struct {
+        const char* name;
+        std::vector<AclEntry> acl;
+        mode_t folderMode;  // set-group-ID: what is made takes the folder's group (shared), else the user's own
+        FolderExposure expected;
+        unsigned long id;
+    } cases[] = {
+        {"another user may write", defaults({Entry(AclEntry::User, 7, kOther)}), 0755, FolderExposure::AclUser, kOther},
+        {"another user may write, the mask lets only read", defaults({Entry(AclEntry::User, 7, kOther)}, 5), 0755,
+         FolderExposure::None, 0},
+        {"another user may read", defaults({Entry(AclEntry::User, 5, kOther)}), 0755, FolderExposure::None, 0},
+        {"a shared group may write", defaults({Entry(AclEntry::Group, 6, kSharedGroup)}), 0755,
+         FolderExposure::AclGroup, kSharedGroup},
+        {"the user's own group may write", defaults({Entry(AclEntry::Group, 7, kOwnGroup)}), 0755, FolderExposure::None,
+         0},
+        {"others may write", defaults({}, 7, 5, 7), 0755, FolderExposure::Others, 0},
+        {"the owning group may write, in the user's own group", defaults({}, 7, 7), 0755, FolderExposure::None, 0},
+        {"the owning group may write, in the folder's shared group", defaults({}, 7, 7), 02755, FolderExposure::Group,
+         kSharedGroup},
+        {"nothing lets anyone else write", defaults({}), 02755, FolderExposure::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Judgment judgment = platform::JudgeMade(Examined(kUser, kSharedGroup, c.folderMode), c.acl,
+                                                                kUser, kOwnGroup, platform::kWriting, FakeMembers);
+        EXPECT_EQ(judgment.exposure, c.expected);
+        EXPECT_EQ(judgment.inherited, !judgment.Alone());
+        if (!judgment.Alone()) {
+            if (c.id != 0) {  // the user or group named
+                EXPECT_EQ(judgment.id, c.id);
+            }
+            EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
+        }
+    }
+    platform::Judgment judgment;
+    judgment.inherited = true;
+    judgment.exposure = FolderExposure::AclUser;
+    judgment.id = kOther;
+    EXPECT_EQ(judgment.Reason(), "its default access control list lets user 1001 write what is made in it");
+    judgment.exposure = FolderExposure::AclGroup;
+    EXPECT_EQ(judgment.Reason(), "its default access control list lets group 1001 write what is made in it");
+    judgment.exposure = FolderExposure::Others;
+    EXPECT_EQ(judgment.Reason(), "its default access control list lets others write what is made in it");
+}
+
+TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can play the user the list names";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("morv-ownership-default-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    // What `setfacl -d -m u:nobody:rwx` writes: the folder's own mode and list stay as they were.
+    const std::string acl = platform::AclBytes(ListWith({Entry(AclEntry::User, 7, testsupport::kNobody)}, 7));
+    if (fsetxattr(fd, "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
+        close(fd);
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "the file system keeps no access control lists: " << std::strerror(errno);
+    }
+    struct stat st {};
+    ASSERT_EQ(fstat(fd, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    // A folder made in it, as a run makes one, lets the other user make entries there.
+    ASSERT_EQ(mkdir((folder / "made").c_str(), 0777), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setresgid(testsupport::kNobody, testsupport::kNobody, testsupport::kNobody) != 0 ||
+            setresuid(testsupport::kNobody, testsupport::kNobody, testsupport::kNobody) != 0)
+            _exit(2);
+        _exit(mkdir((folder / "made" / "planted").c_str(), 0755) == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0) << "the default list lets the other user write what is made in the folder";
+    const platform::Judgment judgment = platform::JudgeOpened(fd, 0);
+    EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
+    EXPECT_TRUE(judgment.inherited);
+    EXPECT_EQ(judgment.Reason(), "its default access control list lets user 65534 write what is made in it");
+    EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
+    // The folder made there has the list as its own access list.
+    const int made = open((folder / "made").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(platform::JudgeOpened(made, 0).exposure, FolderExposure::AclUser);
+    close(made);
+    // Removing the default list (setfacl -k) leaves a folder that is the user's alone.
+    ASSERT_EQ(fremovexattr(fd, "system.posix_acl_default"), 0);
+    EXPECT_TRUE(platform::JudgeOpened(fd, 0).Alone());
+    close(fd);
+    std::filesystem::remove_all(folder);
+}

@@ -643,6 +643,40 @@ TEST_F(StartupTest, ARunThatGetsTheLockOfARemovedLockFileWaitsForTheLockFileThat
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the third";
 }
 
+TEST_F(StartupTest, ASecondNameGivenToTheProgramFoldersLockFileStopsNoRunAndLetsNoSecondRunIn)
+{
+    // Where the system lets anyone link others' files (fs.protected_hardlinks=0), anyone who can enter the program
+    // folder can give its lock file a name in a folder of their own; here root gives it one.
+    SaveNewSet();
+    const std::string lockFile = m_home.Path(".morv9274.lock");
+    const std::filesystem::path elsewhere =
+        std::filesystem::temp_directory_path() / ("morv-elsewhere-" + std::to_string(getpid()));
+    std::filesystem::remove_all(elsewhere);
+    std::filesystem::create_directories(elsewhere);
+    ASSERT_EQ(link(lockFile.c_str(), (elsewhere / "lock").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryRunGoesOn());
+    // Another run works on the program folder for longer than anyone waits: this process, which holds the lock file
+    // with its two names as a run does. A run of another runtime folder waits for it, says so, and gives up.
+    platform::FolderLock held;
+    ASSERT_TRUE(held.Open(lockFile.c_str(), platform::FolderLock::FolderUse::AsIs)) << held.Refusal();
+    ASSERT_TRUE(held.Acquire(0));
+    const std::string working = m_home.ReadFile("para/para.par");
+    ProgramHome other;
+    ASSERT_NO_FATAL_FAILURE(WorkOnProgramFolderOf(other, m_home));
+    ProgramResult result = other.RunCommand(WithXml({{"-cmd", "new"}}));
+    held.Release();
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes),
+              BoxLine(messages::kAlreadyRunning) + "\n" + BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string err = other.ReadFile("stderr.txt");
+    EXPECT_NE(GaveUpLine(err, m_home.Dir().string(), getpid()), std::string::npos) << err;
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "no run worked beside the holder";
+    struct stat st {};
+    ASSERT_EQ(stat(lockFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u) << "both names left as they were";
+    std::filesystem::remove_all(elsewhere);
+}
+
 TEST_F(StartupTest, ARunWhoseLockFileWasRemovedStillKeepsTheNextRunOut)
 {
     std::string working;
@@ -1075,6 +1109,8 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         return until + "its mode is narrowed (chmod " + bits + " " + name + ") or " + ownFolder;
     };
     const std::string dropList = until + "its access control list is removed (setfacl -b " + name + ") or " + ownFolder;
+    const std::string dropDefaults =
+        until + "its default access control list is removed (setfacl -k " + name + ") or " + ownFolder;
     const struct {
         const char* name;
         uid_t owner;
@@ -1082,6 +1118,7 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         mode_t mode;
         std::string acl;   // the folder's access control list as stored; empty: none
         std::string told;  // empty: the run works
+        bool inherited = false;  // the list is the folder's default list, which what is made in it gets
     } cases[] = {
         {"private", kOwner, kOwnersGroup, 0700, "", ""},
         {"open to read", kOwner, kNoGroup, 0755, "", ""},
@@ -1097,6 +1134,13 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
          "an access control list lets user 65534 write it" + dropList},
         {"an access control list for a shared group", kOwner, kOwnersGroup, 0755, AclLettingWrite(false, kShared),
          "an access control list lets group 47000 write it" + dropList},
+        {"a default access control list for another user", kOwner, kOwnersGroup, 0755, AclLettingWrite(true, 65534),
+         "its default access control list lets user 65534 write what is made in it" + dropDefaults, true},
+        {"a default access control list for a shared group", kOwner, kOwnersGroup, 0755,
+         AclLettingWrite(false, kShared),
+         "its default access control list lets group 47000 write what is made in it" + dropDefaults, true},
+        {"a default access control list for a group that lists the owner alone", kOwner, kOwnersGroup, 0755,
+         AclLettingWrite(false, kSolo), "", true},
         {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + narrow("o-w")},
         {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + narrow("go-w")},
         {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + narrow("go-w")},
@@ -1111,12 +1155,15 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         std::filesystem::create_directory(folder);
         ASSERT_EQ(chown(folder.c_str(), c.owner, c.group), 0);
         ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+        const char* list = c.inherited ? "system.posix_acl_default" : "system.posix_acl_access";
         if (!c.acl.empty()) {
-            ASSERT_EQ(setxattr(folder.c_str(), "system.posix_acl_access", c.acl.data(), c.acl.size(), 0), 0)
-                << std::strerror(errno);
+            ASSERT_EQ(setxattr(folder.c_str(), list, c.acl.data(), c.acl.size(), 0), 0) << std::strerror(errno);
         }
-        // Refused exactly where the other user can indeed change what stands in the folder.
-        EXPECT_EQ(IntruderCanWrite(folder), !c.told.empty());
+        // Refused exactly where the other user can indeed change what stands in the folder, or in a folder made there
+        // as the run makes its own.
+        ASSERT_EQ(mkdir((folder / "made").c_str(), 0777), 0);
+        EXPECT_EQ(IntruderCanWrite(folder) || IntruderCanWrite(folder / "made"), !c.told.empty());
+        std::filesystem::remove_all(folder / "made");
         ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
         EXPECT_EQ(result.exitCode, 0);
         if (c.told.empty()) {
