@@ -65,7 +65,7 @@ bool OthersCouldOpen(int fd)
 {
     struct stat st {};
     return fstat(fd, &st) != 0 || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
-        !JudgeOpened(fd, geteuid(), kOpening).Alone();
+        !JudgeOpenedOnce(fd, geteuid(), kOpening).Alone();
 }
 
 std::string NameOfUser(uid_t uid)
@@ -79,6 +79,12 @@ std::string NameOfUser(uid_t uid)
 }
 
 constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
+// What a holder writes: the same, its numbers padded to their widest, so that every holder's record, and the one that
+// says nobody holds the lock (both numbers 0), has one length and takes the place of the one before without the file
+// being cut (each cut of a file is a change to the file system's journal that waits for its commit; an earlier
+// version wrote the numbers unpadded and emptied the file).
+constexpr char kHolderRecord[] = "pid %10d pidns %20llu\n";
+constexpr size_t kHolderRecordLength = 4 + 10 + 7 + 20 + 1;  // "pid ", the number, " pidns ", the number, "\n"
 
 // Whether the regular file open at fd (examined: st) holds nothing but what a run writes into a lock file: nothing,
 // or who holds it. A second name of such a file is none a run gave it (a run makes its lock file with one name): where
@@ -93,10 +99,14 @@ bool HoldsOnlyAHolder(int fd, const struct stat& st)
         return false;
     int pid = 0;
     unsigned long long pidNamespace = 0;
-    char again[sizeof text] = {};
-    return std::sscanf(text, kHolderFormat, &pid, &pidNamespace) == 2 &&
-        std::snprintf(again, sizeof again, kHolderFormat, pid, pidNamespace) == st.st_size &&
-        std::strcmp(again, text) == 0;
+    if (std::sscanf(text, kHolderFormat, &pid, &pidNamespace) != 2)
+        return false;
+    for (const char* format : {kHolderRecord, kHolderFormat}) {
+        char again[sizeof text] = {};
+        if (std::snprintf(again, sizeof again, format, pid, pidNamespace) == st.st_size && std::strcmp(again, text) == 0)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -181,7 +191,7 @@ bool FolderLock::OpenFolder()
         // Narrowing the mode narrows the mask of an access control list too, which takes every named entry's rights.
         if (m_use == FolderUse::MakePrivate && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
             fchmod(fd, st.st_mode & S_IRWXU);
-        const Judgment judgment = JudgeOpened(fd, me, kWriting);
+        const Judgment judgment = JudgeOpenedOnce(fd, me, kWriting);
         if (!judgment.Alone())
             Refuse(true, "is not this user's alone (" + judgment.Reason() + ")", Remedy::Narrow);
     }
@@ -203,9 +213,13 @@ bool FolderLock::OpenLockFile()
     m_exposed = false;
     const char* name = m_name.c_str();
     constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = openat(m_folderFd, name, kFlags | O_CREAT | O_EXCL, 0600);
-    if (fd < 0 && errno == EEXIST)
-        fd = openat(m_folderFd, name, kFlags);
+    // Usually it is there; one made here is made for its owner alone, and one made meanwhile by another run is opened.
+    int fd = openat(m_folderFd, name, kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = openat(m_folderFd, name, kFlags | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 && errno == EEXIST)
+            fd = openat(m_folderFd, name, kFlags);
+    }
     int err = fd < 0 ? errno : 0;
     // Another user's file in this user's own folder that this user may not even open: no run of this user's can hold
     // it, so nothing is lost when a lock file of this user's takes its place.
@@ -240,6 +254,8 @@ bool FolderLock::OpenLockFile()
     }
     m_fd = fd;
     m_exposed = OthersCouldOpen(fd);
+    // Only a file longer than a record (a file that was no lock) is cut when the lock is taken.
+    m_longer = st.st_size > static_cast<off_t>(kHolderRecordLength);
     return true;
 }
 
@@ -270,11 +286,12 @@ bool FolderLock::ReplaceUnopenable(const struct ::stat& examined)
     return moved;
 }
 
-void FolderLock::WriteHolder(int fd)
+void FolderLock::WriteHolder(int fd, bool nobody, bool cut)
 {
     char text[96];
-    const int length = std::snprintf(text, sizeof text, kHolderFormat, static_cast<int>(getpid()), OwnPidNamespace());
-    if (length > 0 && pwrite(fd, text, static_cast<size_t>(length), 0) == length)
+    const int length = std::snprintf(text, sizeof text, kHolderRecord, nobody ? 0 : static_cast<int>(getpid()),
+                                     nobody ? 0ull : OwnPidNamespace());
+    if (length > 0 && pwrite(fd, text, static_cast<size_t>(length), 0) == length && cut)
         (void)!ftruncate(fd, length);
 }
 
@@ -311,7 +328,8 @@ FolderLock::Step FolderLock::TryLock()
         flock(m_fd, LOCK_UN);
         return OpenLockFile() ? Step::Again : Step::Failed;
     }
-    WriteHolder(m_fd);
+    WriteHolder(m_fd, false, m_longer);
+    m_longer = false;
     return Step::Held;
 }
 
@@ -414,7 +432,7 @@ void FolderLock::Release()
     if (m_fd >= 0) {
         // Nobody holds it any more: the file says so before the lock goes.
         if (m_held)
-            (void)!ftruncate(m_fd, 0);
+            WriteHolder(m_fd, true);
         close(m_fd);  // drops the lock with the descriptor
     }
     if (m_folderFd >= 0)

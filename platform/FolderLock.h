@@ -2,7 +2,7 @@
 // enter or change.
 //
 // The kernel drops the lock when its process ends, so a crashed run never blocks the next one. Whoever takes the
-// lock writes who it is into the file (its process number and process namespace) and empties the file again before
+// lock writes who it is into the file (its process number and process namespace) and that nobody holds it before
 // it lets go, so that a run that gives up waiting can name the run it waited for, also when that run lives in
 // another process namespace. Nothing is decided by who holds a lock: no list of the system's locks and no process
 // number is looked at. What makes that sound is where the lock lives: the lock file's folder is this user's alone
@@ -106,8 +106,9 @@ private:
     // Puts a new lock file, which only this user has ever been able to open, in the place of the one open at m_fd,
     // and holds it; false with errno set when it cannot.
     Step ReplaceLockFile();
-    // Writes who holds the lock into the file open at fd.
-    static void WriteHolder(int fd);
+    // Writes who holds the lock (nobody: that nobody does) into the file open at fd, cutting off what stood after
+    // it where the file was longer.
+    static void WriteHolder(int fd, bool nobody = false, bool cut = false);
     void Refuse(bool folder, std::string refusal, Remedy remedy);
 
     std::string m_folder;
@@ -119,6 +120,8 @@ private:
     int m_fd = -1;
     // The file at m_fd could have been opened by others: it is replaced before it is relied on.
     bool m_exposed = false;
+    // The file at m_fd holds more than a holder's record.
+    bool m_longer = false;
     bool m_held = false;
     std::string m_refusal;
     bool m_folderRefused = false;

@@ -1,9 +1,11 @@
 // Whether a folder is its user's alone, from its owner, its mode, its access control list and its group's members.
 #include "platform/FolderOwnership.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
+#include <mutex>
 #include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -285,16 +287,13 @@ int ReadAcl(int fd, const char* attribute, std::vector<AclEntry>& entries)
 
 }  // namespace
 
-Judgment JudgeOpened(int fd, uid_t user, unsigned access)
+namespace {
+
+// The judgment of what is open at fd, examined as st.
+Judgment JudgeExamined(int fd, const struct stat& st, uid_t user, unsigned access)
 {
     Judgment judgment;
     judgment.opening = (access & 4) != 0;
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        judgment.exposure = FolderExposure::Unexamined;
-        judgment.error = errno;
-        return judgment;
-    }
     std::vector<AclEntry> entries;
     const int found = ReadAcl(fd, kAclAttribute, entries);
     if (found < 0) {
@@ -314,6 +313,66 @@ Judgment JudgeOpened(int fd, uid_t user, unsigned access)
         return judgment;
     }
     return inherited > 0 ? JudgeMade(st, entries, user, getegid(), access) : judgment;
+}
+
+// What was found the user's alone in this process: the folder or file and what the judgment saw of it.
+struct JudgedAlone {
+    dev_t device;
+    ino_t inode;
+    struct timespec changed;
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+    uid_t user;
+    unsigned access;
+};
+
+bool Examined(int fd, struct stat& st, Judgment& judgment)
+{
+    if (fstat(fd, &st) == 0)
+        return true;
+    judgment.exposure = FolderExposure::Unexamined;
+    judgment.error = errno;
+    return false;
+}
+
+}  // namespace
+
+Judgment JudgeOpened(int fd, uid_t user, unsigned access)
+{
+    Judgment judgment;
+    judgment.opening = (access & 4) != 0;
+    struct stat st {};
+    return Examined(fd, st, judgment) ? JudgeExamined(fd, st, user, access) : judgment;
+}
+
+Judgment JudgeOpenedOnce(int fd, uid_t user, unsigned access)
+{
+    static std::mutex lock;
+    static std::vector<JudgedAlone> alone;
+    Judgment judgment;
+    judgment.opening = (access & 4) != 0;
+    struct stat st {};
+    if (!Examined(fd, st, judgment))
+        return judgment;
+    const JudgedAlone seen {st.st_dev, st.st_ino, st.st_ctim, st.st_mode, st.st_uid, st.st_gid, user, access};
+    const auto same = [&seen](const JudgedAlone& other) {
+        return other.device == seen.device && other.inode == seen.inode &&
+            other.changed.tv_sec == seen.changed.tv_sec && other.changed.tv_nsec == seen.changed.tv_nsec &&
+            other.mode == seen.mode && other.owner == seen.owner && other.group == seen.group &&
+            other.user == seen.user && other.access == seen.access;
+    };
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (std::any_of(alone.begin(), alone.end(), same))
+            return judgment;
+    }
+    judgment = JudgeExamined(fd, st, user, access);
+    if (judgment.Alone()) {
+        std::lock_guard<std::mutex> guard(lock);
+        alone.push_back(seen);
+    }
+    return judgment;
 }
 
 }  // namespace platform

@@ -110,5 +110,9 @@ Judgment JudgeMade(const struct stat& folder, const std::vector<AclEntry>& defau
 // The judgment of the folder or file open at fd: examined with fstat and its access control lists (a folder's
 // default one too) read with fgetxattr, all on the descriptor.
 Judgment JudgeOpened(int fd, uid_t user, unsigned access = kWriting);
+// The same, judged once a process: what was found the user's alone is not judged again while it is unchanged (the
+// same folder or file with the same mode, owner, group and change time: a change of an access control list changes
+// the change time too). A run opens its folders several times (the lock, the working folder, the runtime folder).
+Judgment JudgeOpenedOnce(int fd, uid_t user, unsigned access = kWriting);
 
 }  // namespace platform

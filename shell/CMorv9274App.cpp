@@ -126,7 +126,7 @@ bool ProgramFolderIsOwn()
 {
     const std::string folder = CMorv9274App::GetModuleDirectory().GetString();
     const std::string home = CMorv9274App::Names().homeVariable;
-    const platform::Judgment judgment = platform::JudgeOpened(g_programFolder, geteuid());
+    const platform::Judgment judgment = platform::JudgeOpenedOnce(g_programFolder, geteuid());
     if (judgment.Alone())
         return true;
     if (judgment.exposure == platform::FolderExposure::Unexamined) {

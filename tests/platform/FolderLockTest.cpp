@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -506,7 +507,7 @@ TEST_F(FolderLockTest, ALockFileThatCannotBeMadeSaysTheSystemsOwnReason)
     EXPECT_EQ(text, std::string("01 cannot be made: ") + std::strerror(EACCES));
 }
 
-TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndEmptiesItWhenItLetsGo)
+TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndThatNobodyHoldsItWhenItLetsGo)
 {
     const std::string lockFile = Path("para/x.lock");
     platform::FolderLock holder;
@@ -514,8 +515,11 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndEmptiesItWhenItLetsG
     ASSERT_TRUE(holder.Acquire(0));
     std::ifstream in(lockFile);
     std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(written,
-              "pid " + std::to_string(getpid()) + " pidns " + std::to_string(platform::OwnPidNamespace()) + "\n");
+    // The numbers padded to their widest, so that every record, and the one that says nobody holds it, has one length.
+    char record[64];
+    std::snprintf(record, sizeof record, "pid %10d pidns %20llu\n", static_cast<int>(getpid()),
+                  platform::OwnPidNamespace());
+    EXPECT_EQ(written, record);
 
     platform::FolderLock second;
     ASSERT_TRUE(second.Open(lockFile.c_str()));
@@ -526,7 +530,10 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndEmptiesItWhenItLetsG
     EXPECT_EQ(second.Holders()[0].Describe(), "process " + std::to_string(getpid()) + " of user " + user);
 
     holder.Release();
-    EXPECT_EQ(fs::file_size(lockFile), 0u) << "nobody holds it";
+    std::ifstream after(lockFile);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
+              "pid          0 pidns                    0\n")
+        << "nobody holds it";
     // A process that took the lock and says nothing (a shell's flock) is named for what is known of it.
     const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);

@@ -222,12 +222,12 @@ TEST_F(StartupTest, CloseEndsWithoutTouchingTheWorkingFiles)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty());
     EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("para")));
-    // Nothing but the empty lock file by which runs on this program folder take turns.
+    // Nothing but the lock file by which runs on this program folder take turns, saying that nobody holds it.
     std::vector<std::string> entries;
     for (const auto& entry : std::filesystem::directory_iterator(m_home.Path("para")))
         entries.push_back(entry.path().filename().string());
     EXPECT_EQ(entries, std::vector<std::string> {"morv9274.lock"});
-    EXPECT_EQ(m_home.ReadFile("para/morv9274.lock"), "");
+    EXPECT_EQ(m_home.ReadFile("para/morv9274.lock"), "pid          0 pidns                    0\n");
 }
 
 TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
