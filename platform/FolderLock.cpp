@@ -103,7 +103,8 @@ bool HoldsOnlyAHolder(int fd, const struct stat& st)
         return false;
     for (const char* format : {kHolderRecord, kHolderFormat}) {
         char again[sizeof text] = {};
-        if (std::snprintf(again, sizeof again, format, pid, pidNamespace) == st.st_size && std::strcmp(again, text) == 0)
+        if (std::snprintf(again, sizeof again, format, pid, pidNamespace) == st.st_size &&
+            std::strcmp(again, text) == 0)
             return true;
     }
     return false;

@@ -355,7 +355,7 @@ Judgment JudgeOpenedOnce(int fd, uid_t user, unsigned access)
     struct stat st {};
     if (!Examined(fd, st, judgment))
         return judgment;
-    const JudgedAlone seen {st.st_dev, st.st_ino, st.st_ctim, st.st_mode, st.st_uid, st.st_gid, user, access};
+    const JudgedAlone seen{st.st_dev, st.st_ino, st.st_ctim, st.st_mode, st.st_uid, st.st_gid, user, access};
     const auto same = [&seen](const JudgedAlone& other) {
         return other.device == seen.device && other.inode == seen.inode &&
             other.changed.tv_sec == seen.changed.tv_sec && other.changed.tv_nsec == seen.changed.tv_nsec &&

@@ -128,12 +128,11 @@ std::string RuntimeFolder()
     static std::mutex verifiedLock;
     static std::optional<VerifiedFolder> verified;
     const char* xdgName = std::getenv("XDG_RUNTIME_DIR");
-    VerifiedFolder now {EnvironmentOfRuntimeFolder(), {}, {}};
+    VerifiedFolder now{EnvironmentOfRuntimeFolder(), {}, {}};
     {
         std::lock_guard<std::mutex> guard(verifiedLock);
         if (verified && verified->environment == now.environment && now.xdg.Look(verified->xdg.path) &&
-            now.xdg.Same(verified->xdg) && now.folder.Look(verified->folder.path) &&
-            now.folder.Same(verified->folder))
+            now.xdg.Same(verified->xdg) && now.folder.Look(verified->folder.path) && now.folder.Same(verified->folder))
             return verified->folder.path;
     }
     // What the verification judges is looked at before it and after it: a folder it made, or one changed meanwhile,
@@ -147,7 +146,7 @@ std::string RuntimeFolder()
     RuntimeFolderCheck check = CheckRuntimeFolder();
     if (check.error.empty()) {
         const bool fromXdg = xdgName && check.path == xdgFolder.path;
-        VerifiedFolder before {now.environment, fromXdg ? xdg : SeenFolder {}, fromXdg ? xdgFolder : fallback};
+        VerifiedFolder before{now.environment, fromXdg ? xdg : SeenFolder{}, fromXdg ? xdgFolder : fallback};
         if (now.xdg.Look(before.xdg.path) && now.folder.Look(check.path) && now.xdg.Same(before.xdg) &&
             now.folder.Same(before.folder)) {
             std::lock_guard<std::mutex> guard(verifiedLock);

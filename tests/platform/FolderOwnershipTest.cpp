@@ -331,6 +331,9 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     // What `setfacl -d -m u:nobody:rwx` writes: the folder's own mode and list stay as they were.
+    // Judged once a run: alone, and so again while nothing about it changes.
+    EXPECT_TRUE(platform::JudgeOpenedOnce(fd, 0).Alone());
+    EXPECT_TRUE(platform::JudgeOpenedOnce(fd, 0).Alone());
     const std::string acl = platform::AclBytes(ListWith({Entry(AclEntry::User, 7, testsupport::kNobody)}, 7));
     if (fsetxattr(fd, "system.posix_acl_default", acl.data(), acl.size(), 0) != 0) {
         close(fd);
@@ -357,6 +360,8 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     EXPECT_TRUE(judgment.inherited);
     EXPECT_EQ(judgment.Reason(), "its default access control list lets user 65534 write what is made in it");
     EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
+    // A list set since it was judged alone is judged anew, though the mode stayed as it was.
+    EXPECT_EQ(platform::JudgeOpenedOnce(fd, 0).exposure, FolderExposure::AclUser);
     // The folder made there has the list as its own access list.
     const int made = open((folder / "made").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(made, 0);
@@ -365,6 +370,7 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     // Removing the default list (setfacl -k) leaves a folder that is the user's alone.
     ASSERT_EQ(fremovexattr(fd, "system.posix_acl_default"), 0);
     EXPECT_TRUE(platform::JudgeOpened(fd, 0).Alone());
+    EXPECT_TRUE(platform::JudgeOpenedOnce(fd, 0).Alone());
     close(fd);
     std::filesystem::remove_all(folder);
 }

@@ -97,6 +97,32 @@ TEST_F(RuntimeFolderTest, AMissingFallbackIsCreatedPrivateAndAPrivateXdgFolderWi
     EXPECT_EQ(platform::CheckRuntimeFolder().path, m_fallback.string());
 }
 
+TEST_F(RuntimeFolderTest, AFolderVerifiedOnceIsVerifiedAgainOnceItIsChangedOrReplaced)
+{
+    // A run asks for the folder many times and verifies it once while it stays as it was.
+    ASSERT_EQ(platform::RuntimeFolder(), m_fallback.string());
+    EXPECT_EQ(platform::RuntimeFolder(), m_fallback.string());
+    // Opened to others since: refused (its line goes to standard error).
+    ASSERT_EQ(chmod(m_fallback.c_str(), 0755), 0);
+    EXPECT_EQ(platform::RuntimeFolder(), "");
+    ASSERT_EQ(chmod(m_fallback.c_str(), 0700), 0);
+    EXPECT_EQ(platform::RuntimeFolder(), m_fallback.string());
+    // Replaced by a link to a private folder: refused.
+    fs::rename(m_fallback, m_base / "moved");
+    ASSERT_EQ(symlink((m_base / "moved").c_str(), m_fallback.c_str()), 0);
+    EXPECT_EQ(platform::RuntimeFolder(), "");
+    ASSERT_EQ(unlink(m_fallback.c_str()), 0);
+    // Another XDG_RUNTIME_DIR: the folder there.
+    const fs::path xdg = m_base / "xdg";
+    ASSERT_EQ(mkdir(xdg.c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
+    EXPECT_EQ(platform::RuntimeFolder(), (xdg / "win32-objects").string());
+    EXPECT_EQ(platform::RuntimeFolder(), (xdg / "win32-objects").string());
+    // XDG_RUNTIME_DIR opened to others since: the fallback, made anew.
+    ASSERT_EQ(chmod(xdg.c_str(), 0755), 0);
+    EXPECT_EQ(platform::RuntimeFolder(), m_fallback.string());
+}
+
 TEST_F(RuntimeFolderTest, AFallbackThatIsNotPrivateToThisUserIsRefusedWithItsReason)
 {
     struct Case {
