@@ -81,8 +81,8 @@ std::string NameOfUser(uid_t uid)
 constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
 // What a holder writes: the same, its numbers padded to their widest, so that every holder's record, and the one that
 // says nobody holds the lock (both numbers 0), has one length and takes the place of the one before without the file
-// being cut (each cut of a file is a change to the file system's journal that waits for its commit; an earlier
-// version wrote the numbers unpadded and emptied the file).
+// being cut (a cut is a change to the file system's journal, which may have to wait for a commit in progress; an
+// earlier version wrote the numbers unpadded and emptied the file).
 constexpr char kHolderRecord[] = "pid %10d pidns %20llu\n";
 constexpr size_t kHolderRecordLength = 4 + 10 + 7 + 20 + 1;  // "pid ", the number, " pidns ", the number, "\n"
 
