@@ -269,19 +269,20 @@ TEST_F(StartupTest, CloseEndsWithoutWaitingWhileAnotherRunShowsADialogAndItsFram
     ProgramHome waiting;
     for (ProgramHome* home : {&closing, &waiting})
         home->SetEnvironment("MORV9274_HOME", m_home.Dir().string());
-    const std::string about = "#32770 0 \"Informazione su morv9274\"";
     const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    const std::string about = "#32770 0 \"Informazione su morv9274\"";
+    // The first run shows a modal dialog, the about box, and holds its turn at the program folder.
+    const auto showDialog = [&] {
+        testsupport::ExpectWndDrive(WNDDRIVE, {"--window", "frame", "command", std::to_string(ID_APP_ABOUT)});
+        EXPECT_EQ(firstLine(testsupport::RunWndDrive(WNDDRIVE, {"tree"}).out), about);
+        EXPECT_TRUE(TurnIsTaken(m_home));
+    };
 
     ProgramResult closed;
-    ProgramResult second;
     bool shown = false;
-    ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+    const ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
-        // The first run shows a modal dialog, the about box, and holds its turn at the program folder.
-        testsupport::ExpectWndDrive(WNDDRIVE, {"--window", "frame", "command", std::to_string(ID_APP_ABOUT)});
-        ASSERT_EQ(firstLine(testsupport::RunWndDrive(WNDDRIVE, {"tree"}).out), about);
-        ASSERT_TRUE(TurnIsTaken(m_home));
-
+        showDialog();
         // "close" ends while the first run still holds its turn and still shows the dialog: it waited for nothing,
         // and says nothing.
         closed = closing.RunCommand(WithXml({{"-cmd", "close"}}));
@@ -290,26 +291,36 @@ TEST_F(StartupTest, CloseEndsWithoutWaitingWhileAnotherRunShowsADialogAndItsFram
         EXPECT_EQ(closing.ReadFile("stderr.txt"), "");
         EXPECT_TRUE(TurnIsTaken(m_home)) << "the first run still holds its turn";
         EXPECT_EQ(firstLine(testsupport::RunWndDrive(WNDDRIVE, {"tree"}).out), about) << "the dialog still shows";
+        // Once the person ends the dialog, the frame carries out the close it was sent: the first run ends, with no
+        // other close (a run that does not end is killed after a minute, exit code -1).
+        testsupport::ExpectWndDrive(WNDDRIVE, {"key", "-", "ESC"});
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(first.exitCode, 0) << "the first run ended on the close";
+    EXPECT_EQ(JoinLines(first.boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 
-        // A run of another command still waits for the first run, and says so with message 1.000.
+    // A run of another command still waits for such a run, and says so with message 1.000; it does its work once
+    // the dialog is ended and its own close has ended that run.
+    ProgramResult second;
+    shown = false;
+    const ProgramResult again = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+        shown = true;
+        showDialog();
         const pid_t pid =
             waiting.Start({"-cmdfile", "\"" + waiting.WriteCommandFile(WithXml({{"-cmd", "new"}})) + "\""});
         ASSERT_GT(pid, 0);
         EXPECT_EQ(JoinLines(waiting.WaitForBoxes(1, std::chrono::seconds(30))),
                   BoxLine(messages::kAlreadyRunning) + "\n");
-        siginfo_t info{};
+        siginfo_t info {};
         EXPECT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT), 0);
         EXPECT_EQ(info.si_pid, 0) << "the second run still waits";
         EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
-
-        // Once the person ends the dialog, the frame carries out the close it was sent: the first run ends, with
-        // no other close, and the waiting run does its work.
         testsupport::ExpectWndDrive(WNDDRIVE, {"key", "-", "ESC"});
         second = waiting.Finish(pid);
     });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(first.exitCode, 0) << "the first run ended on the close";
-    EXPECT_EQ(JoinLines(first.boxes), "");
+    EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(JoinLines(second.boxes), BoxLine(messages::kAlreadyRunning) + "\n");
     EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the waiting run's new set";
