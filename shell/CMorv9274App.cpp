@@ -418,8 +418,8 @@ BOOL CMorv9274App::InitInstance()
     m_hOwner = GetActiveWindow();
     // A run without windows that is going to parse the drawing loads the XML import with its parser library on a
     // thread of its own from here on, while the single instance, the program folder and the server are set up: the
-    // load is the longest step before the parse. The command file is only looked at for that here; it is read for
-    // the run in its place below. Where windows are shown, the toolkit loads its libraries first and the parser after
+    // load is the longest step before the parse. The command file is only looked at for that and for a close here;
+    // it is read for the run in its place below. Where windows are shown, the toolkit loads its libraries first and the parser after
     // them (RunOpenCommand, RunEvaluatedCommand), since the toolkit's own loading of libraries would wait for the
     // parser's.
     StartContext early;
