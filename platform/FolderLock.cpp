@@ -1,6 +1,7 @@
 // The folder lock: an exclusive flock on a lock file of this user's own, taken with a polling wait.
 #include "platform/FolderLock.h"
 
+#include "platform/AccountNames.h"
 #include "platform/FolderOwnership.h"
 #include "platform/Win32File.h"
 
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -68,16 +68,6 @@ bool OthersCouldOpen(int fd)
         !JudgeOpenedOnce(fd, geteuid(), kOpening).Alone();
 }
 
-std::string NameOfUser(uid_t uid)
-{
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-        return found->pw_name;
-    return std::to_string(uid);
-}
-
 constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
 // What a holder writes: the same, its numbers padded to their widest, so that every holder's record, and the one that
 // says nobody holds the lock (both numbers 0), has one length and takes the place of the one before without the file
@@ -125,7 +115,7 @@ unsigned long long OwnPidNamespace()
 std::string LockHolder::Describe() const
 {
     // Only this user's processes can hold a lock in a folder that only this user can enter.
-    const std::string user = NameOfUser(geteuid());
+    const std::string user = UserNamed(geteuid());
     if (pid <= 0)
         return "a process of user " + user + " that does not say which";
     std::string text = "process " + std::to_string(pid) + " of user " + user;
@@ -186,8 +176,7 @@ bool FolderLock::OpenFolder()
         Refuse(true, std::string("cannot be examined: ") + std::strerror(errno), Remedy::Open);
     } else if (const uid_t me = geteuid(); st.st_uid != me) {
         // Its owner could let others in again at any time.
-        Refuse(true, "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(me) + ")",
-               Remedy::Remove);
+        Refuse(true, "belongs to user " + UserNamed(st.st_uid) + ", not to this user " + UserNamed(me), Remedy::Remove);
     } else {
         // Narrowing the mode narrows the mask of an access control list too, which takes every named entry's rights.
         if (m_use == FolderUse::MakePrivate && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)

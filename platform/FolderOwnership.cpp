@@ -1,6 +1,8 @@
 // Whether a folder is its user's alone, from its owner, its mode, its access control list and its group's members.
 #include "platform/FolderOwnership.h"
 
+#include "platform/AccountNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -36,31 +38,34 @@ std::string Judgment::Reason() const
 {
     const std::string verb = opening ? "open" : "write";
     const std::string number = std::to_string(id);
+    // Users and groups by name and number, as `ls -l` and `getfacl -n` show them.
+    const std::string user = UserNamed(static_cast<uid_t>(id));
+    const std::string group = GroupNamed(static_cast<gid_t>(id));
     if (inherited) {
         switch (exposure) {
         case FolderExposure::None: return {};
         case FolderExposure::AclUnreadable:
             return std::string("its default access control list cannot be read: ") + std::strerror(error);
         case FolderExposure::AclUser:
-            return "its default access control list lets user " + number + " " + verb + " what is made in it";
+            return "its default access control list lets user " + user + " " + verb + " what is made in it";
         case FolderExposure::Others:
         case FolderExposure::GroupAndOthers:
             return "its default access control list lets others " + verb + " what is made in it";
-        default: return "its default access control list lets group " + number + " " + verb + " what is made in it";
+        default: return "its default access control list lets group " + group + " " + verb + " what is made in it";
         }
     }
     switch (exposure) {
     case FolderExposure::None: return {};
     case FolderExposure::Unexamined: return std::string("it cannot be examined: ") + std::strerror(error);
-    case FolderExposure::OtherOwner: return "it belongs to user " + number;
+    case FolderExposure::OtherOwner: return "it belongs to user " + user;
     case FolderExposure::GroupAndOthers: return "group and others can " + verb + " it";
-    case FolderExposure::Group: return "its group can " + verb + " it";
+    case FolderExposure::Group: return "its group " + group + " can " + verb + " it";
     case FolderExposure::GroupUnknown: return "its group " + number + " can " + verb + " it and cannot be looked up";
     case FolderExposure::GroupWithoutMembers:
-        return "its group " + number + " can " + verb + " it and lists no member, not even this user";
+        return "its group " + group + " can " + verb + " it and lists no member, not even this user";
     case FolderExposure::Others: return "others can " + verb + " it";
-    case FolderExposure::AclUser: return "an access control list lets user " + number + " " + verb + " it";
-    case FolderExposure::AclGroup: return "an access control list lets group " + number + " " + verb + " it";
+    case FolderExposure::AclUser: return "an access control list lets user " + user + " " + verb + " it";
+    case FolderExposure::AclGroup: return "an access control list lets group " + group + " " + verb + " it";
     case FolderExposure::AclUnreadable:
         return std::string("its access control list cannot be read: ") + std::strerror(error);
     }

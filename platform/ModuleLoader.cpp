@@ -1,6 +1,8 @@
 // Loading a module only from a file and folder that nobody but their owner (this user or root) can change.
 #include "platform/ModuleLoader.h"
 
+#include "platform/AccountNames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +20,7 @@ namespace {
 std::string Untrusted(const struct stat& attributes)
 {
     if (attributes.st_uid != geteuid() && attributes.st_uid != 0)
-        return "belongs to another user (uid " + std::to_string(attributes.st_uid) + ")";
+        return "belongs to user " + UserNamed(attributes.st_uid) + ", neither this user nor root";
     if (attributes.st_mode & (S_IWGRP | S_IWOTH)) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(attributes.st_mode & 07777));
@@ -81,12 +83,16 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
     return verdict;
 }
 
+// The folder of the running executable; empty, with errno set, when /proc/self/exe cannot be read.
 std::string ExecutableFolder()
 {
     char buffer[4096];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n <= 0)
+    if (n <= 0) {
+        if (n == 0)
+            errno = ENOENT;
         return {};
+    }
     const std::string exe(buffer, static_cast<size_t>(n));
     const size_t slash = exe.rfind('/');
     return slash == 0 ? "/" : exe.substr(0, slash);
@@ -130,9 +136,25 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
     return load;
 }
 
+std::string ExecutableNotFound(int error)
+{
+    return "/proc/self/exe cannot be read (" + std::string(std::strerror(error)) +
+        "): /proc is not mounted here or this user may not read it; mount it (mount -t proc proc /proc) or start the "
+        "program where it is mounted";
+}
+
 ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence)
 {
-    return LoadModule(ExecutableFolder(), name, flags, consequence);
+    const std::string folder = ExecutableFolder();
+    if (folder.empty()) {
+        // Without the program's own folder no module can be looked for: say why, not that a file is missing.
+        ModuleLoad load;
+        load.path = name;
+        load.failure = "the module " + name +
+            " is looked for beside the program, whose folder cannot be found: " + ExecutableNotFound(errno);
+        return load;
+    }
+    return LoadModule(folder, name, flags, consequence);
 }
 
 }  // namespace platform

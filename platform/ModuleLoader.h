@@ -25,7 +25,12 @@ struct ModuleLoad {
 // a missing module and a loader error are only returned, for the caller to report as it must.
 ModuleLoad LoadModule(const std::string& folder, const std::string& name, int flags, const char* consequence);
 
-// The same from the folder of the running executable.
+// The same from the folder of the running executable. Where that folder cannot be found (no /proc), nothing is
+// loaded and the failure says so and what to do.
 ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence);
+
+// Why the running executable's own path cannot be found, for error the failure of reading /proc/self/exe, and what to
+// do: "/proc/self/exe cannot be read (...): /proc is not mounted here ...; mount it (...) or ...".
+std::string ExecutableNotFound(int error);
 
 }  // namespace platform

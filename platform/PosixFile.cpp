@@ -1,6 +1,8 @@
 // The plain POSIX file steps.
 #include "platform/PosixFile.h"
 
+#include "platform/AccountNames.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ std::string OwnFileRefusal(const struct stat& st)
     if (!S_ISREG(st.st_mode))
         return "is no regular file";
     if (st.st_uid != geteuid())
-        return "belongs to user " + std::to_string(st.st_uid);
+        return "belongs to user " + UserNamed(st.st_uid);
     if (st.st_nlink != 1)
         return "has " + std::to_string(st.st_nlink) + " links";
     return std::string();

@@ -1,6 +1,7 @@
 // Finding and verifying the per-user runtime folder.
 #include "platform/RuntimeFolder.h"
 
+#include "platform/AccountNames.h"
 #include "platform/FolderOwnership.h"
 
 #include <cerrno>
@@ -19,35 +20,59 @@ namespace platform {
 
 namespace {
 
-// Why the folder may not be used, or "" when it may: judged on the folder opened, not on its path looked up again.
-std::string Refusal(const std::string& path)
+// Why a folder may not be used, and what the user can do about it.
+struct Refused {
+    std::string reason;  // empty: it may be used
+    std::string step;    // what makes it usable, for the folder named; empty: nothing but another folder
+};
+
+// Who must remove what stands at path: this user, or its owner or root.
+std::string RemovalStep(const std::string& path, const struct stat& named)
+{
+    if (named.st_uid == getuid())
+        return "remove it (rm -r " + path + ")";
+    return named.st_uid == 0 ? "until root removes it"
+                             : "until user " + UserNamed(named.st_uid) + " or root removes it";
+}
+
+// Why the folder may not be used, or an empty reason when it may: judged on the folder opened, not on its path looked
+// up again.
+Refused Refusal(const std::string& path)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         struct stat named {};
-        if (lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
-            return "is a symbolic link";
+        const bool there = lstat(path.c_str(), &named) == 0;
+        if (there && S_ISLNK(named.st_mode))
+            return {"is a symbolic link", RemovalStep(path, named)};
         if (err == ENOTDIR)
-            return "is not a folder";
-        return "cannot be used: " + std::string(std::strerror(err));
+            return {"is not a folder", RemovalStep(path, named)};
+        // Another user's private folder cannot even be opened: its owner is what keeps this user out.
+        if (there && S_ISDIR(named.st_mode) && named.st_uid != getuid())
+            return {"belongs to user " + UserNamed(named.st_uid) + ", not to this user " + UserNamed(getuid()),
+                    RemovalStep(path, named)};
+        return {"cannot be used: " + std::string(std::strerror(err)), {}};
     }
     struct stat st {};
-    std::string refusal;
+    Refused refused;
     if (fstat(fd, &st) != 0) {
-        refusal = "cannot be used: " + std::string(std::strerror(errno));
+        refused.reason = "cannot be used: " + std::string(std::strerror(errno));
     } else if (st.st_uid != getuid()) {
-        refusal =
-            "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(getuid()) + ")";
+        refused = {"belongs to user " + UserNamed(st.st_uid) + ", not to this user " + UserNamed(getuid()),
+                   RemovalStep(path, st)};
     } else if ((st.st_mode & 0777) != 0700) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        refusal = "has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it";
+        refused = {"has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it",
+                   "narrow it (chmod 700 " + path + ")"};
     } else if (const Judgment judgment = JudgeOpenedOnce(fd, getuid()); !judgment.Alone()) {
-        refusal = "is not this user's alone (" + judgment.Reason() + ")";
+        refused = {"is not this user's alone (" + judgment.Reason() + ")",
+                   judgment.inherited ? "remove its default access control list (setfacl -k " + path + ")"
+                                      : "remove its access control list (setfacl -b " + path + ")"};
     }
     close(fd);
-    return refusal;
+    return refused;
 }
 
 // Creates the folder with mode 0700 when it is missing (the creation mode can only lose bits to the umask, and a
@@ -55,11 +80,11 @@ std::string Refusal(const std::string& path)
 RuntimeFolderCheck Verified(const std::string& path)
 {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return {{}, "the runtime folder " + path + " cannot be created: " + std::strerror(errno)};
-    std::string refusal = Refusal(path);
-    if (!refusal.empty())
-        return {{}, "the runtime folder " + path + " " + refusal};
-    return {path, {}};
+        return {{}, "the runtime folder " + path + " cannot be created: " + std::strerror(errno), {}, {}};
+    Refused refused = Refusal(path);
+    if (!refused.reason.empty())
+        return {{}, "the runtime folder " + path + " " + refused.reason, refused.step, {}};
+    return {path, {}, {}, {}};
 }
 
 // The folder used where XDG_RUNTIME_DIR names no private folder.
@@ -78,9 +103,30 @@ RuntimeFolderCheck CheckRuntimeFolder()
 {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     // XDG_RUNTIME_DIR itself must be private; a folder open to others (such as /tmp) is no runtime folder.
-    if (xdg && xdg[0] == '/' && Refusal(xdg).empty())
-        return Verified(std::string(xdg) + "/win32-objects");
-    return Verified(FallbackFolder());
+    std::string passedOver;
+    std::string passedStep;
+    if (xdg && xdg[0] == '/') {
+        const Refused refused = Refusal(xdg);
+        if (refused.reason.empty())
+            return Verified(std::string(xdg) + "/win32-objects");
+        passedOver = std::string(xdg) + ", which " + refused.reason;
+        // Narrowing it is this user's to do; whatever stands there in place of a folder is best left to its owner.
+        if (refused.step.rfind("narrow", 0) == 0 || refused.step.rfind("remove its", 0) == 0)
+            passedStep = refused.step;
+    } else if (xdg && xdg[0]) {
+        passedOver = std::string(xdg) + ", which is no absolute path";
+    }
+    RuntimeFolderCheck check = Verified(FallbackFolder());
+    if (!passedOver.empty()) {
+        // The runs of this user that take XDG_RUNTIME_DIR as it is meant (the drawing tool's among them, when it is
+        // started from another session) do not meet this run in the fallback.
+        check.passedOver = "XDG_RUNTIME_DIR names " + passedOver + "; it is passed over for " +
+            (check.path.empty() ? "the fallback" : check.path) +
+            ", where this run meets only the runs that pass it over too, the drawing tool's included: " +
+            (passedStep.empty() ? "let XDG_RUNTIME_DIR name a private folder of this user (mode 0700)"
+                                : passedStep + " or let XDG_RUNTIME_DIR name a private folder of this user");
+    }
+    return check;
 }
 
 namespace {
@@ -153,13 +199,19 @@ std::string RuntimeFolder()
             verified = before;
         }
     }
-    if (!check.error.empty()) {
-        static std::mutex lock;
-        static std::set<std::string> told;
-        std::lock_guard<std::mutex> guard(lock);
-        if (told.insert(check.error).second)
-            std::fprintf(stderr, "%s: %s; set XDG_RUNTIME_DIR to a private folder of this user\n",
-                         program_invocation_short_name, check.error.c_str());
+    static std::mutex lock;
+    static std::set<std::string> told;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!check.passedOver.empty() && told.insert(check.passedOver).second)
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, check.passedOver.c_str());
+    if (!check.error.empty() && told.insert(check.error).second) {
+        // Another user's folder is removed only by that user or root; until then, another folder helps.
+        const std::string& step = check.step;
+        std::fprintf(stderr, "%s: %s; %s%sset XDG_RUNTIME_DIR to a private folder of this user\n",
+                     program_invocation_short_name, check.error.c_str(), step.c_str(),
+                     step.empty()                      ? ""
+                         : step.rfind("until", 0) == 0 ? ", "
+                                                       : ", or ");
     }
     return check.path;
 }

@@ -1,6 +1,7 @@
 // POSIX implementations of the Win32 and C run-time file calls.
 #include "platform/Win32File.h"
 
+#include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
 #include "platform/PosixFile.h"
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <set>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -403,7 +403,8 @@ CString ProgramDirectory()
             size_t slash = dir.find_last_of('/');
             dir = slash == std::string::npos ? std::string(".") : dir.substr(0, slash);
         } else {
-            dir = ".";
+            // Not the current folder: a run there would work wherever it was started. Empty: none to be had.
+            return CString();
         }
     }
     while (dir.size() > 1 && dir.back() == '/')
@@ -655,18 +656,12 @@ void ReportOthersFile(const char* path, uid_t owner)
     static std::set<std::string> reported;
     if (!path || !reported.insert(path).second)
         return;
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    const std::string user = getpwuid_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name
-        ? found->pw_name
-        : std::to_string(owner);
     // A path of the run is relative to the program folder it entered.
     const std::string named = path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
     std::fprintf(stderr,
-                 "%s: %s belongs to user %s, not to this user; this run neither reads nor writes it until that user "
+                 "%s: %s belongs to user %s, not to this user %s; this run neither reads nor writes it until that user "
                  "or root removes it\n",
-                 program_invocation_short_name, named.c_str(), user.c_str());
+                 program_invocation_short_name, named.c_str(), UserNamed(owner).c_str(), UserNamed(geteuid()).c_str());
     std::fflush(stderr);
 }
 

@@ -36,7 +36,7 @@ int _mkdir(const char* path);
 namespace platform {
 
 // The program directory: the program's home variable (platform/ApplicationNames.h) when set and not empty, else the
-// executable's folder. No trailing "/".
+// executable's folder; empty when that cannot be found (no /proc). No trailing "/".
 CString ProgramDirectory();
 
 // A mkstemp template for a temporary file beside path (same folder, so a rename replaces the target in one step).

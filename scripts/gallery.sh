@@ -49,6 +49,12 @@ case "$BUILD_DIR" in
   /*) check="$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;
   *) check="$PWD/$BUILD_DIR/tests/wxbackend/layout_check_tests" ;;
 esac
+# Without the layout check no run can take a picture: say so, rather than compare two runs that never started.
+if [ ! -x "$check" ]; then
+  echo "gallery.sh: the layout check $check is missing; build it (cmake --build $BUILD_DIR --target" \
+    "layout_check_tests), or run without GALLERY_NO_BUILD so that this script builds it" >&2
+  exit 1
+fi
 home=/tmp/morv9274-gallery
 work=$(mktemp -d /tmp/morv9274-gallery-run.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -3,14 +3,16 @@
 
 #include "drawing/ParseXml.h"
 #include "evaluation/EvaluationRequest.h"
+#include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/CWaitCursor.h"
 #include "platform/FolderLock.h"
 #include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
+#include "platform/ModuleLoader.h"
 #include "platform/ProcessExit.h"
-#include "platform/RuntimeFolder.h"
 #include "platform/Prompts.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
@@ -130,8 +132,10 @@ bool ProgramFolderIsOwn()
     if (judgment.Alone())
         return true;
     if (judgment.exposure == platform::FolderExposure::Unexamined) {
-        std::fprintf(stderr, "%s: the program folder %s cannot be examined: %s; no run can work without it\n",
-                     program_invocation_short_name, folder.c_str(), std::strerror(judgment.error));
+        std::fprintf(stderr,
+                     "%s: the program folder %s cannot be examined: %s; no run works in it until %s names a folder of "
+                     "the user's own\n",
+                     program_invocation_short_name, folder.c_str(), std::strerror(judgment.error), home.c_str());
         return false;
     }
     std::string remedy = judgment.Remedy(folder);
@@ -225,7 +229,7 @@ void CMorv9274App::EndRun()
     platform::EndProcess(0);
 }
 
-void CMorv9274App::KeepSingleInstance()
+void CMorv9274App::KeepSingleInstance(bool closing)
 {
     m_hMutex = CreateMutexA(nullptr, TRUE, kMutexName);
     if (GetLastError() != ERROR_ALREADY_EXISTS)
@@ -236,8 +240,8 @@ void CMorv9274App::KeepSingleInstance()
     if (HWND other = FindWindowA(nullptr, ui::kMainFrameTitle))
         PostMessageA(other, WM_CLOSE, 0, 0);
     // The other instance is still in its start-up and may be writing the working files: give it time to end
-    // before this run touches them.
-    if (!acquired)
+    // before this run touches them. A close touches none.
+    if (!acquired && !closing)
         WaitForSingleObject(m_hMutex, kMutexGiveWayMs);
 }
 
@@ -262,7 +266,7 @@ bool CMorv9274App::HoldProgramFolder()
     std::vector<platform::FolderLock*> locks;
     const std::string runtimeLock = RuntimeLockFile(g_programFolder);
     const auto refused = [](const platform::FolderLock& lock) {
-        const char* remedy = "until it is removed";
+        std::string remedy = "until it is removed";
         switch (lock.RefusalRemedy()) {
         case platform::FolderLock::Remedy::Remove: break;
         case platform::FolderLock::Remedy::Make: remedy = "until it can be made"; break;
@@ -273,13 +277,21 @@ bool CMorv9274App::HoldProgramFolder()
         const std::string& path = lock.RefusedPath();
         const std::string named =
             path.empty() || path[0] == '/' ? path : std::string(GetModuleDirectory().GetString()) + "/" + path;
+        // Only its owner or root can empty and remove another user's folder; this user can still work in a folder of
+        // its own. (A file in this user's own folder, this user can remove.)
+        struct stat refused {};
+        if (lock.RefusalRemedy() == platform::FolderLock::Remedy::Remove && lock.FolderRefused() && !path.empty() &&
+            fstatat(g_programFolder, path.c_str(), &refused, AT_SYMLINK_NOFOLLOW) == 0 && refused.st_uid != geteuid())
+            remedy = (refused.st_uid == 0 ? std::string("until root")
+                                          : "until user " + platform::UserNamed(refused.st_uid) + " or root") +
+                " removes it, or " + Names().homeVariable + " names a folder of this user's own";
         std::fprintf(stderr, "%s: the %s %s %s; no run can work in this program folder %s\n",
                      program_invocation_short_name,
-                     !lock.FolderRefused()                   ? "lock file"
-                         : &lock == &ProgramFolderLock()     ? "working folder"
-                         : &lock == &g_runtimeLock           ? "runtime folder"
-                                                             : "program folder",
-                     named.c_str(), lock.Refusal().c_str(), remedy);
+                     !lock.FolderRefused()               ? "lock file"
+                         : &lock == &ProgramFolderLock() ? "working folder"
+                         : &lock == &g_runtimeLock       ? "runtime folder"
+                                                         : "program folder",
+                     named.c_str(), lock.Refusal().c_str(), remedy.c_str());
         return false;
     };
     if (!runtimeLock.empty()) {
@@ -348,7 +360,9 @@ bool CMorv9274App::HoldProgramFolder()
         return WatchWorkingFolderWrites();
     if (!busy->Refusal().empty())
         return refused(*busy);
-    std::fprintf(stderr, "%s: another run (%s) still works in the program folder %s; this run gave up waiting for it\n",
+    std::fprintf(stderr,
+                 "%s: another run (%s) still works in the program folder %s; this run gave up waiting for it: close "
+                 "that run's dialogs and main window, then give this command again\n",
                  program_invocation_short_name, holders(*busy).c_str(), GetModuleDirectory().GetString());
     return false;
 }
@@ -357,6 +371,15 @@ bool CMorv9274App::EnterProgramFolder()
 {
     // Opened once: the folder entered is the one judged and locked, whatever its path names later.
     const CString folder = GetModuleDirectory();
+    const std::string home = Names().homeVariable;
+    if (folder.IsEmpty()) {
+        // Neither named nor found beside the program: the look for the program's own file says why.
+        char exe[2];
+        const int err = readlink("/proc/self/exe", exe, sizeof exe) < 0 ? errno : ENOENT;
+        std::fprintf(stderr, "%s: the program folder cannot be found: %s; no run can work without it\n",
+                     program_invocation_short_name, platform::ExecutableNotFound(err).c_str());
+        return false;
+    }
     const int fd = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0 && fchdir(fd) == 0) {
         g_programFolder = fd;
@@ -365,8 +388,12 @@ bool CMorv9274App::EnterProgramFolder()
     const int err = errno;
     if (fd >= 0)
         close(fd);
-    std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it\n",
-                 program_invocation_short_name, folder.GetString(), std::strerror(err));
+    const std::string step = err == ENOENT
+        ? "make it (mkdir -m 700 " + std::string(folder.GetString()) + ") or let " + home +
+            " name the folder the drawing tool writes its export into"
+        : "let " + home + " name a folder of this user's own";
+    std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it: %s\n",
+                 program_invocation_short_name, folder.GetString(), std::strerror(err), step.c_str());
     return false;
 }
 
@@ -377,7 +404,7 @@ void CMorv9274App::EndWithoutProgramFolder()
         messages::Show(m_hOwner, messages::kNewSetNotCreated);
     else if (command == "save" || command == "saveas")
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
-    else if (command != "close")
+    else
         // Every evaluated command begins with the working copy, which it could not prepare.
         messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
     EndRun();
@@ -391,26 +418,29 @@ BOOL CMorv9274App::InitInstance()
     m_hOwner = GetActiveWindow();
     // A run without windows that is going to parse the drawing loads the XML import with its parser library on a
     // thread of its own from here on, while the single instance, the program folder and the server are set up: the
-    // load is the longest step before the parse. The command file is only looked at for that here; it is read for
-    // the run in its place below. Where windows are shown, the toolkit loads its libraries first and the parser after
+    // load is the longest step before the parse. The command file is only looked at for that and for a close here;
+    // it is read for the run in its place below. Where windows are shown, the toolkit loads its libraries first and the parser after
     // them (RunOpenCommand, RunEvaluatedCommand), since the toolkit's own loading of libraries would wait for the
     // parser's.
-    if (!platform::WindowBackendWanted()) {
-        StartContext early;
-        if (ParseCmdFileArgument(m_arguments, early) && ParsesDrawing(early.cmd))
-            drawing::PrepareParser();
-    }
+    StartContext early;
+    const bool readEarly = ParseCmdFileArgument(m_arguments, early);
+    if (!platform::WindowBackendWanted() && readEarly && ParsesDrawing(early.cmd))
+        drawing::PrepareParser();
+    // "close" only asks a running instance's frame to close: it touches no working file, so it takes no turn at the
+    // program folder and waits for no run that works there. A command file that says otherwise when it is read for
+    // the run below finds the run without the program folder and fails as such a run does.
+    const bool closing = readEarly && early.cmd == "close";
 
     // What a run killed halfway through a copy left behind is removed; a temporary that another run is still
     // writing is younger than this run or locked by it.
     struct timespec runStart {};
     clock_gettime(CLOCK_REALTIME, &runStart);
-    KeepSingleInstance();
+    KeepSingleInstance(closing);
 
     m_drawingVerdict = 0;
 
     // The lock makes the working folder, for this user only.
-    const bool holdsProgramFolder = EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
+    const bool holdsProgramFolder = !closing && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
         // Only this user can put a file in the working folder now; one of another user's was put there before.
         platform::SetOwnFilesFolder([](const char* path) { return ProgramFolderLock().InFolder(path); });
@@ -438,6 +468,8 @@ BOOL CMorv9274App::InitInstance()
         messages::Show(m_hOwner, messages::kInvalidCommand);
         EndRun();
     }
+    if (start.cmd == "close")
+        EndRun();
     if (!holdsProgramFolder)
         EndWithoutProgramFolder();
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
@@ -462,8 +494,6 @@ BOOL CMorv9274App::InitInstance()
         RunSaveCommand();
         EndRun();
     }
-    if (start.cmd == "close")
-        EndRun();
     if (start.cmd == "param" && !IsParamKind(start.name)) {
         messages::Show(m_hOwner, messages::kCannotParameterise);
         EndRun();

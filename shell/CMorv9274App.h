@@ -102,7 +102,9 @@ private:
     void RunCommand(const CommandRow& command);
     bool CreateForm(const FormEntry& entry, bool first, CCreateContext& context);
 
-    void KeepSingleInstance();
+    // The single instance: waits for another instance's start-up, then asks its frame to close. closing: the run is
+    // a "close", which gives that instance no more time, since it touches nothing that instance works on.
+    void KeepSingleInstance(bool closing);
     // Takes the lock of the program folder before any working file is touched, waiting for another run as the
     // single instance waits (1.000 when it does not end in time); the one exit path lets go of it. False when the
     // run still cannot have it after the grace period, or when no lock can be taken there at all (its reason on

@@ -157,7 +157,7 @@ TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
         {"dangling.lock", "is a symbolic link", false},
         {"linked/x.lock", "is a symbolic link", true},
         {"plain/x.lock", "is no folder", true},
-        {"foreign/x.lock", "belongs to user 65534, not to this user (0)", true},
+        {"foreign/x.lock", "belongs to user nobody (65534), not to this user root (0)", true},
     };
     for (const auto& c : cases) {
         if (std::string(c.name) == "foreign/x.lock") {
@@ -526,7 +526,7 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndThatNobodyHoldsItWhe
     EXPECT_FALSE(second.Acquire(0));
     EXPECT_EQ(second.Pauses(), 0);
     ASSERT_EQ(second.Holders().size(), 1u);
-    const std::string user = getpwuid(geteuid())->pw_name;
+    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
     EXPECT_EQ(second.Holders()[0].Describe(), "process " + std::to_string(getpid()) + " of user " + user);
 
     holder.Release();
@@ -594,7 +594,7 @@ TEST_F(FolderLockTest, AHolderInAProcessNamespaceOfItsOwnIsNamedAsItIsThere)
     EXPECT_EQ(holder.pid, 1);
     EXPECT_NE(holder.pidNamespace, 0u);
     EXPECT_NE(holder.pidNamespace, platform::OwnPidNamespace());
-    const std::string user = getpwuid(geteuid())->pw_name;
+    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
     EXPECT_EQ(holder.Describe(),
               "process 1 of user " + user + " in process namespace " + std::to_string(holder.pidNamespace));
     close(stay[1]);

@@ -253,7 +253,7 @@ TEST(FolderOwnershipTest, TheListOnTheOpenedFolderIsJudged)
     EXPECT_EQ(status, 0) << "the list lets the other user write";
     const platform::Judgment judgment = platform::JudgeOpened(fd, 0);
     EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
-    EXPECT_EQ(judgment.Reason(), "an access control list lets user 65534 write it");
+    EXPECT_EQ(judgment.Reason(), "an access control list lets user nobody (65534) write it");
     EXPECT_EQ(judgment.Remedy("F"), "its access control list is removed (setfacl -b F)");
     // Narrowing the mode narrows the mask, and the entry lets nobody write any more.
     ASSERT_EQ(fchmod(fd, 0755), 0);

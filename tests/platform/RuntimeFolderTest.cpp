@@ -92,9 +92,16 @@ TEST_F(RuntimeFolderTest, AMissingFallbackIsCreatedPrivateAndAPrivateXdgFolderWi
     // Sockets and lock files of every kind live there.
     EXPECT_EQ(platform::LocalSocket::Address("dde", "vorna"), (xdg / "win32-objects" / "dde.vorna.sock").string());
 
-    // An XDG_RUNTIME_DIR that others can enter is no runtime folder: the private fallback is used instead.
+    EXPECT_EQ(platform::CheckRuntimeFolder().passedOver, "");
+
+    // An XDG_RUNTIME_DIR that others can enter is no runtime folder: the private fallback is used instead, and the
+    // check says which folder was passed over, why, and what to do.
     ASSERT_EQ(chmod(xdg.c_str(), 0755), 0);
-    EXPECT_EQ(platform::CheckRuntimeFolder().path, m_fallback.string());
+    const platform::RuntimeFolderCheck passed = platform::CheckRuntimeFolder();
+    EXPECT_EQ(passed.path, m_fallback.string());
+    EXPECT_EQ(passed.passedOver.rfind("XDG_RUNTIME_DIR names " + xdg.string() + ", which has mode 0755", 0), 0u)
+        << passed.passedOver;
+    EXPECT_NE(passed.passedOver.find("(chmod 700 " + xdg.string() + ")"), std::string::npos) << passed.passedOver;
 }
 
 TEST_F(RuntimeFolderTest, AFolderVerifiedOnceIsVerifiedAgainOnceItIsChangedOrReplaced)
@@ -134,18 +141,24 @@ TEST_F(RuntimeFolderTest, AFallbackThatIsNotPrivateToThisUserIsRefusedWithItsRea
     const Case cases[] = {
         {"another user's folder",
          [&] { return mkdir(path.c_str(), 0700) == 0 && chown(path.c_str(), kNobody, kNobody) == 0; },
-         "belongs to user 65534, not to this user (" + std::to_string(getuid()) + ")"},
-        {"open to the group and others", [&] { return mkdir(path.c_str(), 0700) == 0 && chmod(path.c_str(), 0755) == 0; },
+         "belongs to user nobody (65534), not to this user root (0)"},
+        {"open to the group and others",
+         [&] { return mkdir(path.c_str(), 0700) == 0 && chmod(path.c_str(), 0755) == 0; },
          "has mode 0755; it must be 0700, so that no other user can enter it"},
         {"writable by everybody", [&] { return mkdir(path.c_str(), 0700) == 0 && chmod(path.c_str(), 01777) == 0; },
          "has mode 1777; it must be 0700, so that no other user can enter it"},
         {"a link to a private folder",
-         [&] { return mkdir((m_base / "real").c_str(), 0700) == 0 && symlink((m_base / "real").c_str(), path.c_str()) == 0; },
+         [&] {
+             return mkdir((m_base / "real").c_str(), 0700) == 0 &&
+                 symlink((m_base / "real").c_str(), path.c_str()) == 0;
+         },
          "is a symbolic link"},
-        {"a file", [&] {
+        {"a file",
+         [&] {
              int fd = creat(path.c_str(), 0600);
              return fd >= 0 && close(fd) == 0;
-         }, "is not a folder"},
+         },
+         "is not a folder"},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_fallback);

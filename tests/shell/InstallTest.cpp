@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -36,12 +38,12 @@ protected:
         m_home.SetEnvironment("MORV9274_HEADLESS", std::nullopt);
     }
 
-    // Installs the build into a prefix of its own; the folder of the program and its modules.
-    fs::path Install(const std::string& name)
+    // Installs the build into a prefix of its own, under the umask given; the folder of the program and its modules.
+    fs::path Install(const std::string& name, const char* umask = "022")
     {
         const fs::path prefix = m_home.Dir() / name;
-        const std::string line = std::string("'") + CMAKE_PROGRAM + "' --install '" + MORV_BUILD_DIR + "' --prefix '" +
-            prefix.string() + "' >/dev/null 2>&1";
+        const std::string line = std::string("umask ") + umask + " && '" + CMAKE_PROGRAM + "' --install '" +
+            MORV_BUILD_DIR + "' --prefix '" + prefix.string() + "' >/dev/null 2>&1";
         EXPECT_EQ(std::system(line.c_str()), 0) << line;
         m_home.UseProgram((prefix / "bin" / "morv9274").string());
         return prefix / "lib" / "morv9274";
@@ -143,7 +145,8 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
          kWindowModule, [](const fs::path&) { return std::string("it is a link"); }},
         {"an XML import of another user",
          [](const fs::path& f) { ASSERT_EQ(chown((f / kXmlModule).c_str(), 65534, 65534), 0); }, kXmlModule,
-         [](const fs::path&) { return std::string("it belongs to another user (uid 65534)"); }, true},
+         [](const fs::path&) { return std::string("it belongs to user nobody (65534), neither this user nor root"); },
+         true},
     };
     int installs = 0;
     for (const auto& c : cases) {
@@ -178,4 +181,68 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
         }
         EXPECT_EQ(ToldBesideTheBoxes(), expected);
     }
+}
+
+TEST_F(InstallTest, UnderAUmaskThatLetsTheGroupWriteNoInstalledFolderIsWritableByTheGroup)
+{
+    // Under umask 002 (a user's private group), whoever shares the installing user's group must not be able to put a
+    // program of their own in bin/ or a module beside the program.
+    const fs::path folder = Install("shared", "002");
+    const fs::path prefix = folder.parent_path().parent_path();
+    for (const fs::path& made : {prefix / "bin", prefix / "lib", folder}) {
+        struct stat attributes {};
+        ASSERT_EQ(lstat(made.c_str(), &attributes), 0) << made;
+        EXPECT_EQ(attributes.st_mode & 07777, 0755u) << made;
+    }
+    const ProgramResult run = Open();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(JoinLines(run.boxes), "");
+}
+
+TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to hide /proc in a mount namespace";
+    if (std::system("unshare -m --propagation private true 2>/dev/null") != 0)
+        GTEST_SKIP() << "the system makes no mount namespace here";
+    // The set is made and saved while /proc is there; then the runs start where it is not mounted, as in a bare
+    // container or chroot: the program finds its own file, and so its modules, through /proc/self/exe.
+    EXPECT_EQ(JoinLines(Run({{"-cmd", "new"}}).boxes), "");
+    EXPECT_EQ(JoinLines(Run({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}).boxes), "");
+    m_home.WriteFile("noproc",
+                     "#!/bin/sh\nexec unshare -m --propagation private /bin/sh -c 'mount -t tmpfs none /proc "
+                     "&& exec \"$@\"' sh '" MORV9274_BINARY "' \"$@\"\n");
+    ASSERT_EQ(chmod(m_home.Path("noproc").c_str(), 0755), 0);
+    m_home.UseProgram(m_home.Path("noproc"));
+    const std::string why = "/proc/self/exe cannot be read (" + std::string(std::strerror(ENOENT)) +
+        "): /proc is not mounted here or this user may not read it; mount it (mount -t proc proc /proc) or start the "
+        "program where it is mounted";
+    const std::string lookedFor = " is looked for beside the program, whose folder cannot be found: " + why;
+
+    // The modules: the XML import's failure, in the box of a parser that cannot start, and the window backend's.
+    const ProgramResult open = Run({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}});
+    EXPECT_EQ(open.exitCode, 0);
+    ASSERT_FALSE(open.boxes.empty());
+    const std::string told =
+        "\tFehler w\xE4hrend der Initialisierung! :\\nthe module " + std::string(kXmlModule) + lookedFor;
+    EXPECT_EQ(open.boxes[0].rfind("XML-Parsing Error\t", 0), 0u) << open.boxes[0];
+    EXPECT_TRUE(open.boxes[0].size() > told.size() &&
+                open.boxes[0].compare(open.boxes[0].size() - told.size(), told.size(), told) == 0)
+        << open.boxes[0];
+    const std::string noWindows = "window backend not loaded, running without windows: the module " +
+        std::string(kWindowModule) + lookedFor + "\n";
+    EXPECT_EQ(ToldBesideTheBoxes(), noWindows);
+
+    // Without MORV9274_HOME, the program folder is the program's own, which cannot be found either: the run works
+    // nowhere, not in the folder it was started in.
+    const fs::path started = m_home.Dir() / "started";
+    fs::create_directories(started);
+    m_home.StartIn(started);
+    m_home.SetEnvironment("MORV9274_HOME", std::nullopt);
+    const ProgramResult made = Run({{"-cmd", "new"}});
+    EXPECT_EQ(made.exitCode, 0);
+    EXPECT_EQ(JoinLines(made.boxes), testsupport::BoxLine(messages::kNewSetNotCreated) + "\n");
+    EXPECT_EQ(ToldBesideTheBoxes(),
+              "morv9274: the program folder cannot be found: " + why + "; no run can work without it\n" + noWindows);
+    EXPECT_TRUE(fs::is_empty(started));
 }

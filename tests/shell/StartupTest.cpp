@@ -79,8 +79,8 @@ void AwaitFirstBox(const ProgramHome& home, pid_t pid)
 size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid = 0)
 {
     const std::string head = "morv9274: another run (process ";
-    const std::string tail = " of user root) still works in the program folder " + folder +
-        "; this run gave up waiting for it\n";
+    const std::string tail = " of user root (0)) still works in the program folder " + folder +
+        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
     for (size_t at = err.find(head); at != std::string::npos; at = err.find(head, at + 1)) {
         size_t digits = at + head.size();
         const size_t first = digits;
@@ -91,6 +91,19 @@ size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid =
             return at;
     }
     return std::string::npos;
+}
+
+// The lines of a standard error that are no message box, each with its line end.
+std::string PlainLines(const std::string& err)
+{
+    std::string plain;
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start + 1);
+        if (std::count(line.begin(), line.end(), '\t') < 2)
+            plain += line;
+    }
+    return plain;
 }
 
 class StartupTest : public ::testing::Test {
@@ -216,18 +229,101 @@ TEST_F(StartupTest, SaveOverAReadOnlyFileWarnsAndKeepsIt)
     EXPECT_EQ(m_home.ReadFile("plant.pvl"), "kept");
 }
 
-TEST_F(StartupTest, CloseEndsWithoutTouchingTheWorkingFiles)
+TEST_F(StartupTest, CloseEndsWithoutTouchingTheProgramFolder)
 {
     ProgramResult result = Run(WithXml({{"-cmd", "close"}}));
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.boxes.empty());
-    EXPECT_TRUE(std::filesystem::is_directory(m_home.Path("para")));
-    // Nothing but the lock file by which runs on this program folder take turns, saying that nobody holds it.
+    EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    // No working folder and no lock file: a close takes no turn at the program folder.
     std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(m_home.Path("para")))
+    for (const auto& entry : std::filesystem::directory_iterator(m_home.Dir()))
         entries.push_back(entry.path().filename().string());
-    EXPECT_EQ(entries, std::vector<std::string> {"morv9274.lock"});
-    EXPECT_EQ(m_home.ReadFile("para/morv9274.lock"), "pid          0 pidns                    0\n");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"command.txt", "stderr.txt"}));
+}
+
+namespace {
+
+// Whether a run holds its turn at the program folder of the home: the lock file in its working folder is taken.
+bool TurnIsTaken(const ProgramHome& home)
+{
+    const int fd = open(home.Path("para/morv9274.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool taken = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return taken;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, CloseEndsWithoutWaitingWhileAnotherRunShowsADialogAndItsFrameThenCloses)
+{
+    std::string working;
+    ASSERT_NO_FATAL_FAILURE(CommitSetUnlikeANewOne(working));
+    m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    // Runs of the same login on the same program folder: they meet the first run at the single instance too. Each
+    // keeps its standard error in a folder of its own.
+    ProgramHome closing;
+    ProgramHome waiting;
+    for (ProgramHome* home : {&closing, &waiting})
+        home->SetEnvironment("MORV9274_HOME", m_home.Dir().string());
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    const std::string about = "#32770 0 \"Informazione su morv9274\"";
+    // The first run shows a modal dialog, the about box, and holds its turn at the program folder.
+    const auto showDialog = [&] {
+        testsupport::ExpectWndDrive(WNDDRIVE, {"--window", "frame", "command", std::to_string(ID_APP_ABOUT)});
+        EXPECT_EQ(firstLine(testsupport::RunWndDrive(WNDDRIVE, {"tree"}).out), about);
+        EXPECT_TRUE(TurnIsTaken(m_home));
+    };
+
+    ProgramResult closed;
+    bool shown = false;
+    const ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+        shown = true;
+        showDialog();
+        // "close" ends while the first run still holds its turn and still shows the dialog: it waited for nothing,
+        // and says nothing.
+        closed = closing.RunCommand(WithXml({{"-cmd", "close"}}));
+        EXPECT_EQ(closed.exitCode, 0);
+        EXPECT_EQ(JoinLines(closed.boxes), "");
+        EXPECT_EQ(closing.ReadFile("stderr.txt"), "");
+        EXPECT_TRUE(TurnIsTaken(m_home)) << "the first run still holds its turn";
+        EXPECT_EQ(firstLine(testsupport::RunWndDrive(WNDDRIVE, {"tree"}).out), about) << "the dialog still shows";
+        // Once the person ends the dialog, the frame carries out the close it was sent: the first run ends, with no
+        // other close (a run that does not end is killed after a minute, exit code -1).
+        testsupport::ExpectWndDrive(WNDDRIVE, {"key", "-", "ESC"});
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(first.exitCode, 0) << "the first run ended on the close";
+    EXPECT_EQ(JoinLines(first.boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+
+    // A run of another command still waits for such a run, and says so with message 1.000; it does its work once
+    // the dialog is ended and its own close has ended that run.
+    ProgramResult second;
+    shown = false;
+    const ProgramResult again = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
+        shown = true;
+        showDialog();
+        const pid_t pid =
+            waiting.Start({"-cmdfile", "\"" + waiting.WriteCommandFile(WithXml({{"-cmd", "new"}})) + "\""});
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(JoinLines(waiting.WaitForBoxes(1, std::chrono::seconds(30))),
+                  BoxLine(messages::kAlreadyRunning) + "\n");
+        siginfo_t info {};
+        EXPECT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT), 0);
+        EXPECT_EQ(info.si_pid, 0) << "the second run still waits";
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
+        testsupport::ExpectWndDrive(WNDDRIVE, {"key", "-", "ESC"});
+        second = waiting.Finish(pid);
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(JoinLines(second.boxes), BoxLine(messages::kAlreadyRunning) + "\n");
+    EXPECT_EQ(LanguageOf(m_home, "para/para.par"), 3) << "the waiting run's new set";
 }
 
 TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
@@ -403,34 +499,48 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         const char* name;
         unsigned mode;
         uid_t owner;
+        uid_t runAs;  // the user the program runs as
         std::string reason;
+        std::string step;  // what the user can do, before setting XDG_RUNTIME_DIR
     };
     const uid_t me = getuid();
-    std::vector<Case> cases = {
-        {"open to others", 0755, me, "has mode 0755; it must be 0700, so that no other user can enter it"}};
-    if (me == 0)  // only root can give a folder to another user
-        cases.push_back({"another user's", 0700, 65534, "belongs to user 65534, not to this user (0)"});
-    // A drawing with one comparison that the set does not know yet: "open" renames it through the drawing tool.
-    m_home.WriteFile("VORNA.xml", "<?xml version=\"1.0\"?>\n<output><object><type>rectangle</type><id>500</id><name>"
-                                  "Vergleich$3</name><groupobject><type>rectangle</type><id>501</id><name>Biblio-Vers "
-                                  "11</name></groupobject></object></output>\n");
     const std::string tmp = m_home.Path("tmp");
-    const std::string folder = tmp + "/win32-objects-" + std::to_string(me);
+    std::vector<Case> cases = {{"open to others", 0755, me, me,
+                                "has mode 0755; it must be 0700, so that no other user can enter it",
+                                "narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + "), or "}};
+    // Only root can give a folder to another user, and run the program as yet another one, who cannot even open it.
+    if (me == 0) {
+        cases.push_back({"another user's", 0700, 65534, 0, "belongs to user nobody (65534), not to this user root (0)",
+                         "until user nobody (65534) or root removes it, "});
+        cases.push_back({"another user's, for a user who cannot open it", 0700, 0, 65534,
+                         "belongs to user root (0), not to this user nobody (65534)", "until root removes it, "});
+    }
+    // A drawing with one comparison that the set does not know yet: "open" renames it through the drawing tool.
+    m_home.WriteFile("VORNA.xml",
+                     "<?xml version=\"1.0\"?>\n<output><object><type>rectangle</type><id>500</id><name>"
+                     "Vergleich$3</name><groupobject><type>rectangle</type><id>501</id><name>Biblio-Vers "
+                     "11</name></groupobject></object></output>\n");
     m_home.SetEnvironment("XDG_RUNTIME_DIR", std::nullopt);
     m_home.SetEnvironment("TMPDIR", tmp);
     for (const Case& c : cases) {
+        const std::string folder = tmp + "/win32-objects-" + std::to_string(c.runAs);
         std::filesystem::remove_all(tmp);
         std::filesystem::create_directories(folder);
+        ASSERT_EQ(chmod(tmp.c_str(), 0755), 0);
         ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
         ASSERT_EQ(chown(folder.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
 
+        m_home.RunAsUser(c.runAs);
         ProgramResult result = Run(WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}}));
+        m_home.RunAsUser(0);
         EXPECT_EQ(result.exitCode, 0) << c.name;
-        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason +
-                                    "; set XDG_RUNTIME_DIR to a private folder of this user\n";
+        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason + "; " + c.step +
+            "set XDG_RUNTIME_DIR to a private folder of this user\n";
         const std::string err = m_home.ReadFile("stderr.txt");
         ASSERT_NE(err.find(refusal), std::string::npos) << c.name << "\n" << err;
         EXPECT_EQ(err.find(refusal, err.find(refusal) + 1), std::string::npos) << c.name << ": said once";
+        if (c.runAs != me)
+            continue;  // the rest of its run is that of a program folder that is not its own
         ASSERT_FALSE(result.boxes.empty()) << c.name;
         // The server's name could not be registered: the start-up says so before anything else.
         EXPECT_EQ(result.boxes.front(), BoxLine(messages::kServerNotStarted)) << c.name;
@@ -441,12 +551,33 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         ASSERT_EQ(stat(folder.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
     }
+
+    // An XDG_RUNTIME_DIR that others can enter is passed over for the fallback, and the run says so, once: the runs
+    // that take it as it is meant meet this one no more.
+    std::filesystem::remove_all(tmp);
+    const std::string xdg = tmp + "/xdg";
+    std::filesystem::create_directories(xdg);
+    ASSERT_EQ(chmod(xdg.c_str(), 0755), 0);
+    m_home.SetEnvironment("XDG_RUNTIME_DIR", xdg);
+    const ProgramResult passed = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(JoinLines(passed.boxes), "");
+    const std::string fallback = tmp + "/win32-objects-" + std::to_string(me);
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+              "morv9274: XDG_RUNTIME_DIR names " + xdg +
+                  ", which has mode 0755; it must be 0700, so that no other user can enter it; it is passed over for " +
+                  fallback +
+                  ", where this run meets only the runs that pass it over too, the drawing tool's "
+                  "included: narrow it (chmod 700 " +
+                  xdg +
+                  ") or let XDG_RUNTIME_DIR name a private folder of this "
+                  "user\n");
+    EXPECT_TRUE(std::filesystem::is_directory(fallback));
 }
 
 namespace {
 
 // What a run without the program folder shows: the failure of its own command, as when it cannot work on the
-// working files ("close" has nothing to do).
+// working files. "close" needs no program folder: it ends as it always does, without a box and without a word.
 struct CommandFailure {
     const char* command;
     std::string box;
@@ -458,6 +589,12 @@ std::vector<CommandFailure> CommandFailures()
             {"save", BoxLine(messages::kSaveBesideDrawingFailed)},
             {"funcview", BoxLine(messages::kWorkCopyNotPrepared)},
             {"close", ""}};
+}
+
+// Whether the command looks at the program folder at all.
+bool UsesProgramFolder(const CommandFailure& failure)
+{
+    return std::string(failure.command) != "close";
 }
 
 }  // namespace
@@ -493,7 +630,10 @@ TEST_F(StartupTest, ALockFileThatCannotBeTakenEndsTheRunWithTheCommandsOwnFailur
             ProgramResult result = Run(WithXml({{"-cmd", failure.command}, {"-engpath", m_home.Path("plant.evl")}}));
             EXPECT_EQ(result.exitCode, 0);
             EXPECT_EQ(JoinLines(result.boxes), failure.box.empty() ? "" : failure.box + "\n");
-            EXPECT_NE(m_home.ReadFile("stderr.txt").find("morv9274.lock"), std::string::npos) << "says why";
+            if (UsesProgramFolder(failure))
+                EXPECT_NE(m_home.ReadFile("stderr.txt").find("morv9274.lock"), std::string::npos) << "says why";
+            else
+                EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
             EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
             EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
             EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
@@ -526,8 +666,10 @@ TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure
     m_home.RunAsUser(0);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
-    const std::string reason =
-        "the working folder " + m_home.Path("para") + " belongs to user 0, not to this user (65534)";
+    const std::string reason = "the working folder " + m_home.Path("para") +
+        " belongs to user root (0), not to this user nobody (65534); no "
+        "run can work in this program folder until root removes it, or MORV9274_HOME names a folder of this user's "
+        "own\n";
     EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -560,11 +702,14 @@ TEST_F(StartupTest, ARunThatGivesUpWaitingForTheProgramFolderReportsItsCommandsF
         SCOPED_TRACE(failures[i].command);
         ProgramResult result = homes[i]->Finish(runs[i]);
         EXPECT_EQ(result.exitCode, 0);
-        std::string boxes = BoxLine(messages::kAlreadyRunning) + "\n";
-        if (!failures[i].box.empty())
-            boxes += failures[i].box + "\n";
-        EXPECT_EQ(JoinLines(result.boxes), boxes);
         const std::string err = homes[i]->ReadFile("stderr.txt");
+        if (!UsesProgramFolder(failures[i])) {
+            // A close waits for no turn: it has ended without a word while the lock is still held.
+            EXPECT_EQ(JoinLines(result.boxes), "");
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kAlreadyRunning) + "\n" + failures[i].box + "\n");
         EXPECT_NE(GaveUpLine(err, m_home.Dir().string()), std::string::npos) << err;
         namingThisProcess += GaveUpLine(err, m_home.Dir().string(), getpid()) != std::string::npos;
     }
@@ -588,9 +733,13 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
         const char* name;
         std::string folder;
         std::string reason;
+        std::string step;
     } cases[] = {
-        {"a missing folder", m_home.Path("missing"), std::strerror(ENOENT)},
-        {"a plain file", m_home.Path("plain"), std::strerror(ENOTDIR)},
+        {"a missing folder", m_home.Path("missing"), std::strerror(ENOENT),
+         "make it (mkdir -m 700 " + m_home.Path("missing") +
+             ") or let MORV9274_HOME name the folder the drawing tool writes its export into"},
+        {"a plain file", m_home.Path("plain"), std::strerror(ENOTDIR),
+         "let MORV9274_HOME name a folder of this user's own"},
     };
     for (const auto& c : cases) {
         m_home.SetEnvironment("MORV9274_HOME", c.folder);
@@ -600,9 +749,13 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
             EXPECT_EQ(result.exitCode, 0);
             EXPECT_EQ(JoinLines(result.boxes), failure.box.empty() ? "" : failure.box + "\n");
             const std::string err = m_home.ReadFile("stderr.txt");
-            EXPECT_NE(err.find("morv9274: the program folder " + c.folder + " cannot be entered: " + c.reason),
-                      std::string::npos)
-                << err;
+            if (UsesProgramFolder(failure))
+                EXPECT_NE(err.find("morv9274: the program folder " + c.folder + " cannot be entered: " + c.reason +
+                                   "; no run can work without it: " + c.step + "\n"),
+                          std::string::npos)
+                    << err;
+            else
+                EXPECT_EQ(err, "");
             EXPECT_TRUE(std::filesystem::is_empty(started)) << "nothing made where the run was started";
             EXPECT_FALSE(m_home.Exists("missing"));
             EXPECT_EQ(m_home.ReadFile("plain"), "a plain file");
@@ -753,19 +906,6 @@ void GiveRuntimeFolder(ProgramHome& home, const std::string& name, uid_t user)
     ASSERT_EQ(chown(runtime.c_str(), user, user), 0);
     ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
     home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
-}
-
-// The lines of a standard error that are no message box, each with its line end.
-std::string PlainLines(const std::string& err)
-{
-    std::string plain;
-    size_t start = 0;
-    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = err.substr(start, end - start + 1);
-        if (std::count(line.begin(), line.end(), '\t') < 2)
-            plain += line;
-    }
-    return plain;
 }
 
 bool StillRuns(pid_t pid)
@@ -1124,29 +1264,32 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         {"open to read", kOwner, kNoGroup, 0755, "", ""},
         {"umask 002 under a group of its own", kOwner, kOwnersGroup, 0775, "", ""},
         {"umask 002 under a group that lists the owner alone", kOwner, kSolo, 0775, "", ""},
-        {"a group shared with others", kOwner, kNoGroup, 0770, "", "its group can write it" + narrow("g-w")},
-        {"umask 002 under a shared group", kOwner, kShared, 0775, "", "its group can write it" + narrow("g-w")},
+        {"a group shared with others", kOwner, kNoGroup, 0770, "",
+         "its group nogroup (65534) can write it" + narrow("g-w")},
+        {"umask 002 under a shared group", kOwner, kShared, 0775, "",
+         "its group shared (47000) can write it" + narrow("g-w")},
         {"umask 002 under a group the databases do not list", kOwner, kUnlisted, 0775, "",
          "its group 47001 can write it and cannot be looked up" + narrow("g-w")},
         {"umask 002 under a group without members", kOwner, kEmpty, 0775, "",
-         "its group 47002 can write it and lists no member, not even this user" + narrow("g-w")},
+         "its group empty (47002) can write it and lists no member, not even this user" + narrow("g-w")},
         {"an access control list for another user", kOwner, kOwnersGroup, 0755, AclLettingWrite(true, 65534),
-         "an access control list lets user 65534 write it" + dropList},
+         "an access control list lets user nobody (65534) write it" + dropList},
         {"an access control list for a shared group", kOwner, kOwnersGroup, 0755, AclLettingWrite(false, kShared),
-         "an access control list lets group 47000 write it" + dropList},
+         "an access control list lets group shared (47000) write it" + dropList},
         {"a default access control list for another user", kOwner, kOwnersGroup, 0755, AclLettingWrite(true, 65534),
-         "its default access control list lets user 65534 write what is made in it" + dropDefaults, true},
+         "its default access control list lets user nobody (65534) write what is made in it" + dropDefaults, true},
         {"a default access control list for a shared group", kOwner, kOwnersGroup, 0755,
          AclLettingWrite(false, kShared),
-         "its default access control list lets group 47000 write what is made in it" + dropDefaults, true},
+         "its default access control list lets group shared (47000) write what is made in it" + dropDefaults, true},
         {"a default access control list for a group that lists the owner alone", kOwner, kOwnersGroup, 0755,
          AclLettingWrite(false, kSolo), "", true},
         {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + narrow("o-w")},
         {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + narrow("go-w")},
         {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + narrow("go-w")},
         // Another user made the folder first in the sticky folder, even one that others may not write.
-        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user 65534" + until + ownFolder},
-        {"another user's, open to all", kNobody, kNoGroup, 0777, "", "it belongs to user 65534" + until + ownFolder},
+        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + until + ownFolder},
+        {"another user's, open to all", kNobody, kNoGroup, 0777, "",
+         "it belongs to user nobody (65534)" + until + ownFolder},
     };
     m_home.SetEnvironment("MORV9274_HOME", name);
     for (const auto& c : cases) {
@@ -1280,8 +1423,9 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     ProgramResult second;
     bool shown = false;
     const std::string head = "morv9274: another run (process ";
-    const std::string tail = " of user root in process namespace " + std::to_string(platform::OwnPidNamespace()) +
-        ") still works in the program folder " + m_home.Dir().string() + "; this run gave up waiting for it\n";
+    const std::string tail = " of user root (0) in process namespace " + std::to_string(platform::OwnPidNamespace()) +
+        ") still works in the program folder " + m_home.Dir().string() +
+        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
     ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
         second = inside.RunCommand(WithXml({{"-cmd", "new"}}));
@@ -1342,7 +1486,8 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
     EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + m_home.Path("para/para.par") +
-                  " belongs to user nobody, not to this user; this run neither reads nor writes it until that user "
+                  " belongs to user nobody (65534), not to this user root (0); this run neither reads nor writes it "
+                  "until that user "
                   "or root removes it\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }

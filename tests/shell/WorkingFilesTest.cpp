@@ -134,7 +134,8 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
         EXPECT_TRUE(stored == persons || stored == newSet);
         if (!Temporaries(m_home.Dir()).empty())
             ++leftBehind;
-        EXPECT_EQ(JoinLines(Run("close").boxes), "");
+        // The next start that takes the program folder ("new" makes the same new set again).
+        EXPECT_EQ(JoinLines(Run("new").boxes), "");
         EXPECT_TRUE(Temporaries(m_home.Dir()).empty()) << "removed at the next start";
     }
     EXPECT_GE(leftBehind, 2) << "the copy to the \".bak\" and the copy of the set were killed halfway";
@@ -361,7 +362,13 @@ TEST_F(WorkingFilesTest, TheNextStartRemovesOnlyTheStaleTemporariesItsRunsMade)
     ASSERT_GE(live, 0);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
 
-    for (const char* command : {"close", "save"}) {
+    // A close touches nothing of the program folder: it removes nothing either.
+    ProgramResult closed = m_home.RunCommand({{"-cmd", "close"}, {"-xmlpath", m_home.Path("VORNA.xml")}});
+    EXPECT_EQ(closed.exitCode, 0);
+    for (const std::string& name : stale)
+        EXPECT_TRUE(m_home.Exists(name)) << "close: " << name;
+
+    for (const char* command : {"new", "save"}) {
         ProgramResult result = m_home.RunCommand(
             {{"-cmd", command}, {"-engpath", m_home.Path("plant/plant.evl")}, {"-xmlpath", m_home.Path("VORNA.xml")}});
         EXPECT_EQ(result.exitCode, 0);
