@@ -358,7 +358,7 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     const platform::Judgment judgment = platform::JudgeOpened(fd, 0);
     EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
     EXPECT_TRUE(judgment.inherited);
-    EXPECT_EQ(judgment.Reason(), "its default access control list lets user 65534 write what is made in it");
+    EXPECT_EQ(judgment.Reason(), "its default access control list lets user nobody (65534) write what is made in it");
     EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
     // A list set since it was judged alone is judged anew, though the mode stayed as it was.
     EXPECT_EQ(platform::JudgeOpenedOnce(fd, 0).exposure, FolderExposure::AclUser);
