@@ -26,7 +26,8 @@ constexpr bool IsFunktionsQuelle(QuellArt kind)
 {
     return kind >= QuellArt::ErsteFunktion && kind <= QuellArt::LetzteFunktion;
 }
-// The kind of the output variables of function number n; only for 0 <= n < layout::kFuncSlots.
+// The kind of the output variables of function number n, for 0 <= n <= layout::kFuncSlots; n = kFuncSlots gives the
+// kind one past the last function's, which is outside the list.
 constexpr QuellArt FunktionsQuelle(int n)
 {
     return static_cast<QuellArt>(static_cast<int>(QuellArt::ErsteFunktion) + n);
