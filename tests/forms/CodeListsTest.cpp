@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace code_lists {
 
 using platform::TestDriver;
 
@@ -148,7 +148,7 @@ protected:
                     SCOPED_TRACE(steps);
                     ASSERT_TRUE(m_driver.Select(*form, unitList, unit));
                     expect(*form, unit);
-                    if (HasFatalFailure() || HasFailure())
+                    if (HasFailure())
                         return;  // the first wrong pick tells; the rest would repeat it
                 }
             }
@@ -652,4 +652,4 @@ TEST_F(InputListsTest, ListsAndLabelsFollowEveryTypeQuantityGroupAndProcessPicke
     }
 }
 
-}  // namespace
+}  // namespace code_lists
