@@ -84,8 +84,10 @@ bool CZeichnung::GetQuelle(int objektId, int pinId, QuellArt& art, BYTE& nummer)
     const int variable = FindPin(objektId, pinId, objekt, pin)
                              ? drawing::Services().GetAusgangVariableNr(objekt.art, pin.name)
                              : 0;
-    // Function numbers run from 0 to one less than the slots; a larger one names no function a kind can stand for.
-    if (funktionsNummer < 0 || funktionsNummer >= static_cast<int>(layout::kFuncSlots) || variable <= 0 ||
+    // Function numbers run from 0 to one less than the slots. A function numbered as many as the slots still gives
+    // its kind, one past the last function's and outside the list of kinds: the record's repair turns it into none
+    // and keeps the number. A larger number names no kind.
+    if (funktionsNummer < 0 || funktionsNummer > static_cast<int>(layout::kFuncSlots) || variable <= 0 ||
         variable > 255) {
         art = QuellArt::Keine;
         nummer = 255;

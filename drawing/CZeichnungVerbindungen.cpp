@@ -8,6 +8,7 @@
 #include "store/AusgangParam.h"
 #include "store/ImageLayout.h"
 #include "store/NetzEingang.h"
+#include "store/QuellGruppen.h"
 
 #include <cstring>
 #include <vector>
@@ -43,7 +44,7 @@ bool ZaehltAlsPartner(CZeichnung& zeichnung, const ObjektInfo& objekt, const Pin
         return layout::IsEingang(nummer);
     case ObjektArt::Sensorstatus:
         zeichnung.GetEingangNr(objekt.objektId, nummer, textId);
-        return nummer >= 1 && nummer <= static_cast<int>(layout::kEingaenge) + 1;
+        return nummer >= 1 && nummer <= kAlleSensoren;
     case ObjektArt::Ausgang:
         zeichnung.GetAusgangNummer(objekt.objektId, nummer);
         return layout::IsDigitalAusgang(nummer);

@@ -135,7 +135,7 @@ constexpr Cond kAhOffTemp{Cond::NonZero, offsetof(AnfHeizungParam, offTemp)};
 // The fixed switch-off setpoint, while the setpoint has no source.
 void AhOffSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    if (record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.kind)) != 0)
+    if (QuellArtOf(record::ReadField(r, RECORD_FIELD(AnfHeizungParam, offSetpoint.kind))) != QuellArt::Keine)
         return;
     CString value;
     constexpr const FieldInfo* setpoint =

@@ -49,15 +49,15 @@ CString HundredthsText(const BYTE* r, unsigned offset)
 void HeatMeterSettings(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
     CString value;
-    if (record::ReadField(r, RECORD_FIELD(WMZParam, flowTemp.kind)) == 0 ||
-        record::ReadField(r, RECORD_FIELD(WMZParam, returnTemp.kind)) == 0) {
+    if (QuellArtOf(record::ReadField(r, RECORD_FIELD(WMZParam, flowTemp.kind))) == QuellArt::Keine ||
+        QuellArtOf(record::ReadField(r, RECORD_FIELD(WMZParam, returnTemp.kind))) == QuellArt::Keine) {
         value.Format("%ld", record::ReadStored(r, kWmzFactor));
         text.Separated(row.level, ui::kWmzFactor, value);
         return;
     }
     value.Format(kWmzFactor.unit.pattern, record::ReadStored(r, kWmzFactor));
     text.Separated(row.level, ui::kWmzFrostProtection, value);
-    if (record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.kind)) == 0) {
+    if (QuellArtOf(record::ReadField(r, RECORD_FIELD(WMZParam, flowRate.kind))) == QuellArt::Keine) {
         value.Format(kWmzFlow.unit.pattern, record::ReadStored(r, kWmzFlow) * 50);
         text.Separated(row.level, ui::kWmzFlow, value);
     }
@@ -135,7 +135,7 @@ constexpr Cond kWithStore{Cond::NonZero, offsetof(ZirkulationParam, storeTemp)};
 // The fixed set temperature, unless the time windows carry theirs in the time mode.
 void CirculationSetpoint(DocText& text, const DocRow& row, const CString&, const BYTE* r, bool)
 {
-    if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.kind)) != 0)
+    if (QuellArtOf(record::ReadField(r, RECORD_FIELD(ZirkulationParam, setpoint.kind))) != QuellArt::Keine)
         return;
     if (record::ReadField(r, RECORD_FIELD(ZirkulationParam, windowSetpoints)) &&
         record::ReadStored(r, kZkMode) == kZirkulationZeit)

@@ -13,8 +13,10 @@ struct QuellGruppe {
     int highest;
 };
 inline constexpr QuellGruppe kEingangQuellen{QuellArt::Eingang, layout::kEingaenge};
-// The sensor status of each input, and one past them the status of all sensors.
-inline constexpr QuellGruppe kSensorStatusQuellen{QuellArt::SensorStatus, layout::kEingaenge + 1};
+// The sensor status number of all sensors at once, one past the last input.
+inline constexpr BYTE kAlleSensoren = layout::kEingaenge + 1;
+// The sensor status of each input, and the status of all sensors.
+inline constexpr QuellGruppe kSensorStatusQuellen{QuellArt::SensorStatus, kAlleSensoren};
 // Only the outputs with the full record switch; the analog outputs are no source.
 inline constexpr QuellGruppe kAusgangQuellen{QuellArt::Ausgang, layout::kDigitalAusgaenge};
 inline constexpr QuellGruppe kMeldungQuellen{QuellArt::Meldung, layout::kMeldungSlots};

@@ -6,9 +6,10 @@
 #include "store/ImageLayout.h"
 
 // The kind byte of a source. The records hold it as this type: the codec copies the stored byte into it and back,
-// and the drawing reader produces it, so nothing else turns a number into a kind. A function's output variables
-// are kind ErsteFunktion + the function's number (0 to one less than the slots); every other byte value is outside
-// the list (a repair turns it into its replacement, the texts show nothing for it).
+// and the drawing reader produces it; a form or the documentation that reads a kind byte as a number turns it into
+// one with QuellArtOf and compares kinds, never numbers. A function's output variables are kind ErsteFunktion + the
+// function's number (0 to one less than the slots); every other byte value is outside the list (a repair turns it
+// into its replacement, the texts show nothing for it).
 enum class QuellArt : BYTE {
     Keine = 0,  // a user value, or not connected
     Eingang = 1,
@@ -22,11 +23,19 @@ enum class QuellArt : BYTE {
 };
 static_assert(static_cast<BYTE>(QuellArt::LetzteFunktion) == 46 && static_cast<BYTE>(QuellArt::NetzEingang) == 99);
 
+// The kind a record's kind byte names, where a form or the documentation reads the byte as a number
+// (record::ReadField).
+constexpr QuellArt QuellArtOf(long code)
+{
+    return static_cast<QuellArt>(code);
+}
+
 constexpr bool IsFunktionsQuelle(QuellArt kind)
 {
     return kind >= QuellArt::ErsteFunktion && kind <= QuellArt::LetzteFunktion;
 }
-// The kind of the output variables of function number n; only for 0 <= n < layout::kFuncSlots.
+// The kind of the output variables of function number n, for 0 <= n <= layout::kFuncSlots; n = kFuncSlots gives the
+// kind one past the last function's, which is outside the list.
 constexpr QuellArt FunktionsQuelle(int n)
 {
     return static_cast<QuellArt>(static_cast<int>(QuellArt::ErsteFunktion) + n);

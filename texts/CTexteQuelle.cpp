@@ -8,10 +8,9 @@
 #include "store/EingangParam.h"
 #include "store/FuncEntry.h"
 #include "store/MeldungParam.h"
+#include "store/QuellGruppen.h"
 
 namespace {
-
-constexpr BYTE kAlleSensoren = 17;  // sensor status of all sensors at once
 
 // The slot holding the function a function kind names; 0 when none does.
 BYTE FunktionsSlot(int file, QuellArt kind)

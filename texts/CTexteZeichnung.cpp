@@ -30,7 +30,6 @@ constexpr BYTE kOhneNummer = 255;  // an object the drawing has not numbered yet
 constexpr BYTE kEingaenge = layout::kEingaenge;
 constexpr BYTE kAusgaenge = layout::kDigitalAusgaenge;  // outputs with a designation; the others are analog
 constexpr BYTE kNetzVariablen = kLastNetworkNumber;
-constexpr BYTE kAlleSensorenNr = kSensorStatusQuellen.highest;
 constexpr BYTE kAlleNetzEingaengeNr = kAllNetworkInputs;
 
 // A function or message object of the drawing with the number the evaluation gave it.
@@ -151,7 +150,7 @@ bool EingangObjekt(CZeichnung& drawing, DrawingCommands& channel, const ObjektIn
     drawing.GetEingangNr(object.objektId, n, indexId);
     if (n >= 1 && n <= kEingaenge)
         return Ersetzen(channel, object, t.eingaenge[n - 1]);
-    if (object.kind == ObjektArt::Sensorstatus && n == kAlleSensorenNr)
+    if (object.kind == ObjektArt::Sensorstatus && n == kAlleSensoren)
         return Ersetzen(channel, object, ui::symbols::kAllSensorsLabel);
     return Ersetzen(channel, object, ui::kNotUsedShort);
 }

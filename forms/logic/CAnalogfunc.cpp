@@ -152,7 +152,7 @@ void CAnalogfunc::ShowSpecial()
     }
     SetCaption(IDC_ANALOG_FILTER_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, filterTime))));
 
-    const bool fixedResult = record::ReadField(r, RECORD_FIELD(R, offResult.kind)) == 0;
+    const bool fixedResult = QuellArtOf(record::ReadField(r, RECORD_FIELD(R, offResult.kind))) == QuellArt::Keine;
     m_result.EnableWindow(fixedResult);
     m_result.SetCurSel(
         fixedResult ? analog_scale::ValueIndex(unit, record::ReadField(r, RECORD_FIELD(R, offResult.number)), true)
@@ -175,7 +175,7 @@ void CAnalogfunc::ShowSpecial()
 void CAnalogfunc::OnErgebnisWert()
 {
     const int index = m_result.GetCurSel();
-    if (index >= 0 && record::ReadField(Record(), RECORD_FIELD(R, offResult.kind)) == 0)
+    if (index >= 0 && QuellArtOf(record::ReadField(Record(), RECORD_FIELD(R, offResult.kind))) == QuellArt::Keine)
         record::WriteField(Record(), RECORD_FIELD(R, offResult.number),
                            analog_scale::ValueOf(EinheitOf(ReadField(Record(), kUnitField)), index, true));
 }
@@ -187,7 +187,8 @@ void CAnalogfunc::OnVariablenWert()
     for (int k = 0; k < kVariables; ++k) {
         // A list without selection (a variable connected or not in use) keeps its byte.
         const int index = m_values[static_cast<size_t>(k)].GetCurSel();
-        if (index >= 0 && record::ReadField(r, OfVariable(RECORD_FIELD(R, variables[0].kind), k)) == 0)
+        if (index >= 0 &&
+            QuellArtOf(record::ReadField(r, OfVariable(RECORD_FIELD(R, variables[0].kind), k))) == QuellArt::Keine)
             record::WriteField(r, OfVariable(RECORD_FIELD(R, variables[0].number), k),
                                analog_scale::ValueOf(unit, index, false));
     }

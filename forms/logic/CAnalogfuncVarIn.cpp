@@ -106,8 +106,8 @@ size_t OffsetField(int k)
 bool OffsetShown(const BYTE* r, int k)
 {
     if (k == 0)
-        return record::ReadField(r, RECORD_FIELD(R, offResult.kind)) != 0;
-    return record::ReadField(r, KindField(k)) != 0 &&
+        return QuellArtOf(record::ReadField(r, RECORD_FIELD(R, offResult.kind))) != QuellArt::Keine;
+    return QuellArtOf(record::ReadField(r, KindField(k))) != QuellArt::Keine &&
         (k == 1 || record::ReadField(r, RECORD_FIELD(R, variableCount)) >= k);
 }
 
@@ -131,7 +131,7 @@ bool CAnalogfuncVarIn::InputInUse(const forms::InputRow& input, const BYTE* reco
 {
     for (int i = 2; i <= CAnalogfunc::kVariables; ++i)
         if (input.kindField == First(i))
-            return record::ReadField(record, KindField(i)) != 0 ||
+            return QuellArtOf(record::ReadField(record, KindField(i))) != QuellArt::Keine ||
                 record::ReadField(record, RECORD_FIELD(R, variableCount)) >= i;
     return true;
 }

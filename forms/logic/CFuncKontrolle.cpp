@@ -63,7 +63,7 @@ const std::vector<ValueControl>& Values()
 
 bool DifferenceControl(const BYTE* record)
 {
-    return ReadField(record, kValueBKind) != 0;
+    return QuellArtOf(ReadField(record, kValueBKind)) != QuellArt::Keine;
 }
 
 // The row of the limit the list edits: the difference while value b has a source, else the limit of value a. The

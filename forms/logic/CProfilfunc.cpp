@@ -208,7 +208,7 @@ void CProfilfunc::ShowSpecial()
         m_steps[static_cast<size_t>(n)].SetCurSel(
             inUse ? record::ReadField(r, record::Element(RECORD_FIELD(R, steps[0]), static_cast<unsigned>(n))) : -1);
     }
-    const bool fixedOffValue = record::ReadField(r, RECORD_FIELD(R, offValue.kind)) == 0;
+    const bool fixedOffValue = QuellArtOf(record::ReadField(r, RECORD_FIELD(R, offValue.kind))) == QuellArt::Keine;
     m_offValue.EnableWindow(fixedOffValue);
     m_offValue.SetCurSel(fixedOffValue ? record::ReadField(r, RECORD_FIELD(R, offValue.number)) : -1);
     SetCaption(IDC_PROFIL_CLOCK_UNIT, TimeByteUnit(record::ReadField(r, RECORD_FIELD(R, clock.number))));

@@ -107,6 +107,6 @@ void CTimer::PrepareLabels(std::vector<BYTE>& record) const
     if (!Astable(record.data()))
         return;
     record::WriteField(record.data(), RECORD_FIELD(R, trigger.inverted), 0);
-    if (record::ReadField(record.data(), RECORD_FIELD(R, trigger.kind)) == 0)
+    if (QuellArtOf(record::ReadField(record.data(), RECORD_FIELD(R, trigger.kind))) == QuellArt::Keine)
         record::WriteField(record.data(), RECORD_FIELD(R, trigger.number), 1);
 }

@@ -167,7 +167,7 @@ void CVergleich::ShowSpecial()
         SetCaption(IDC_VERGLEICH_ON_UNIT, record::EinheitDifferenceUnit(unit).label);
         SetCaption(IDC_VERGLEICH_OFF_UNIT, record::EinheitDifferenceUnit(unit).label);
     }
-    const bool fixedB = ReadField(r, kValueBKind) == 0;
+    const bool fixedB = QuellArtOf(ReadField(r, kValueBKind)) == QuellArt::Keine;
     const long valueB = ReadField(r, kValueBNumber);
     m_valueB.EnableWindow(fixedB);
     if (!fixedB)

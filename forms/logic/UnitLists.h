@@ -6,6 +6,7 @@
 #include "platform/CString.h"
 #include "store/Einheit.h"
 
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -30,17 +31,12 @@ inline void FillList(CComboBox& combo, const std::vector<CString>& items)
 // The unit a form's value lists were last built for; none at first.
 class ListUnit {
 public:
-    // True when unit is not the one the lists were built for; from then on they count as built for unit.
-    bool Changes(Einheit unit)
-    {
-        const bool built = m_built;
-        m_built = true;
-        return !built || std::exchange(m_unit, unit) != unit;
-    }
+    // True when unit is not the one the lists were built for (always at the first build); from then on they count
+    // as built for unit.
+    bool Changes(Einheit unit) { return std::exchange(m_unit, unit) != unit; }
 
 private:
-    bool m_built = false;
-    Einheit m_unit = Einheit::Ohne;
+    std::optional<Einheit> m_unit;
 };
 
 }  // namespace forms

@@ -20,6 +20,7 @@
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 #include "store/PlantFields.h"
+#include "store/QuellGruppen.h"
 #include "texts/CTexte.h"
 
 #include <algorithm>
@@ -49,7 +50,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr BYTE kAllInputs = layout::kEingaenge + 1;
+// A sensor status object may stand for all inputs: the number of the status of all sensors.
+constexpr BYTE kAllInputs = kAlleSensoren;
 
 // The radio groups, each with its buttons in template order and their captions.
 struct RadioGroup {

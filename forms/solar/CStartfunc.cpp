@@ -97,7 +97,7 @@ void CStartfunc::ShowSpecial()
         SetCaption(kParticipantTexts[k], k < count ? ParticipantText(k) : CString());
 
     // With a radiation sensor the threshold is in steps of 10 W/m2 up to 900; without, a plain number up to 99.
-    const bool radiation = record::ReadField(record, RECORD_FIELD(R, radiation.kind)) != 0;
+    const bool radiation = QuellArtOf(record::ReadField(record, RECORD_FIELD(R, radiation.kind))) != QuellArt::Keine;
     SetCaption(IDC_START_THRESHOLD_LABEL, radiation ? ui::kStartRadiationThreshold : ui::kStartPlainThreshold);
     SetCaption(IDC_START_THRESHOLD_UNIT, radiation ? record::UnitLabel(&record::kStartfuncActivationAsIrradiance) : "");
     CComboBox* list = ValueCombo(IDC_START_THRESHOLD);

@@ -18,6 +18,16 @@ bytes on purpose and are not looked at):
 - an enum outside the family's home naming members of the family (`kQuelleMeldung`, `kEinheitDruck`,
   `kEingangAnalog`, `kGroesseWind`, `kProzessDruck`), or a constant
   of its own for a member (`constexpr BYTE kMeldungKind = 98`, `constexpr long kTemperature = 1`);
+- a code of the family compared with a number, or switched over with numbers as cases, after it was turned into a
+  number: by a cast (`static_cast<int>(u) == 2`, `(int)unit`, `int(q.kind)`), by a call on it (`EinheitCode(u) == 4`,
+  `ToByte(unit) == 4`), by reading its field as a number (`ReadField(r, kUnitField) == 1`,
+  `ReadField(r, RECORD_FIELD(R, offResult.kind)) == 0`), or through a variable that holds such a number
+  (`const int code = static_cast<int>(u); if (code == 2)`); a variable of the family's type counts as a code of it
+  whatever its name (`Einheit u = r.unit;`);
+- a kind or unit made from a bare number in any other way: a functional or C-style cast (`Einheit(3)`,
+  `(Einheit)3`), a declaration (`Einheit u{3};`), a suffix or a cast inside (`static_cast<Einheit>(3u)`,
+  `static_cast<Einheit>(BYTE{3})`), or the family's own maker (`EinheitOf(3)`, `QuellArtOf(98)`); the unit table
+  indexed by a bare number (`kEinheitUnits[2]`);
 - `2 * layout::kNetzNummern`, which is `kLastNetworkNumber` (store/NetzEingang.h);
 - an object kind of the drawing told by its name: a string compared with a name of the kind table
   (drawing/ObjectKinds.cpp) (`art == "Ausgang"`, `"Meldung" != kind`), a kind name given to `IsParamOn`, or a line
@@ -70,6 +80,51 @@ RULES = [
     (re.compile(r"\b2\s*\*\s*layout::kNetzNummern\b"), "is kLastNetworkNumber"),
 ]
 SWITCH = re.compile(rf"\bswitch\s*\(\s*(?:{KIND}|{UNIT})\s*\)")
+
+# A kind or unit made from a bare number by a cast of another form, a declaration or the family's maker.
+TYPED_NAME = rf"(?:\b[A-Za-z_]\w*::)?{TYPED}"
+LITERAL = rf"{NUMBER}[uUlL]*"
+MADE = [
+    re.compile(rf"(?<![\w:]){TYPED_NAME}\s*[({{]\s*{LITERAL}\s*[)}}]"),
+    re.compile(rf"\(\s*{TYPED_NAME}\s*\)\s*\(?\s*{LITERAL}\b"),
+    re.compile(rf"static_cast<\s*{TYPED_NAME}\s*>\s*\(\s*(?:(?:static_cast<[^>]*>|[A-Za-z_][\w:]*)\s*[({{]\s*)*"
+               rf"{LITERAL}\s*[)}}]"),
+    re.compile(rf"\b{TYPED_NAME}\s+[A-Za-z_]\w*\s*[({{]\s*{LITERAL}\s*[)}}]"),
+    re.compile(rf"\b(?:EinheitOf|QuellArtOf)\s*\(\s*{LITERAL}\s*\)"),
+]
+INDEXED = re.compile(rf"\b(?:kEinheitUnits|kEinheitCodes|kQuantityUnits|kQuantities)\s*\[\s*{NUMBER}\s*\]")
+
+COMPARE = r"(?:==|!=|<=|>=|<(?!<)|>(?!>))"
+# The names a code of a family goes by: its fields and, per function, the variables declared of its type.
+CODE_FIELDS = ["kind", "sourceKind", "quellArt", "quantity", "processQuantity"]
+# The calls that turn a code into a number: the family's own (EinheitCode) and any helper named so (ToByte, AsInt,
+# std::to_underlying).
+TO_NUMBER = r"(?:[A-Za-z_][\w:]*::)?(?:(?:To|As|to_)[A-Za-z_]\w*|[A-Za-z_]\w*(?:Code|Byte|Int|underlying))"
+TYPED_VARIABLE = re.compile(rf"\b{TYPED_NAME}\s*&?\s+([A-Za-z_]\w*)\s*(?:[=;,){{]|\[)")
+NUMBER_VARIABLE = re.compile(r"\b(?:const\s+|constexpr\s+)*(?:int|long|unsigned|short|char|BYTE|WORD|DWORD|auto|size_t|"
+                             r"std::size_t|std::u?int\d+_t)\s+([A-Za-z_]\w*)\s*=\s*([^;]*)")
+NUMBER_TYPE = r"(?:int|long|unsigned|short|char|BYTE|WORD|DWORD|std::u?int\d+_t|std::size_t|size_t)"
+
+
+def code_pattern(names, units):
+    """An expression that turns a code of a family (one of its fields or typed variables) into a number; the fields
+    named unit count only where units are the program's (units true)."""
+    codes = "|".join(CODE_FIELDS + (["unit"] if units else []) + sorted(names))
+    typed = rf"(?:(?:[A-Za-z_]\w*(?:\.|->))*\b(?:{codes})\b|\binput\.type\b)"
+    read = r"(?:[Uu]nit|[Kk]ind)" if units else r"[Kk]ind"
+    return (rf"(?:static_cast<\s*{NUMBER_TYPE}\s*>\s*\(\s*{typed}\s*\)"
+            rf"|\(\s*{NUMBER_TYPE}\s*\)\s*{typed}"
+            rf"|\b(?:int|long|unsigned|short|BYTE|WORD|DWORD)\s*\(\s*{typed}\s*\)"
+            rf"|\b{TO_NUMBER}\s*\(\s*{typed}\s*\)"
+            rf"|\b(?:record::)?Read(?:Field|Stored)\s*\((?:[^;]*?)\b\w*{read}\w*\b[^;]*?\))")
+
+
+def compared_with_number(expression, code):
+    """Whether the code compares the expression with a number, on either side."""
+    return re.search(rf"(?:{expression})\s*{COMPARE}\s*{LITERAL}\b", code) or \
+        re.search(rf"(?<![\w.])\b{LITERAL}\s*{COMPARE}\s*(?:{expression})", code)
+
+
 CASE_NUMBER = re.compile(rf"\bcase\s+{NUMBER}\s*:")
 
 
@@ -120,9 +175,27 @@ def findings(root, relative, names=frozenset()):
         found += kind_name_findings(relative, scan(os.path.join(root, relative)), names)
     depth = None  # brace depth at which a switch over a kind or unit ends
     level = 0
+    typed = set()  # the variables of a family's type in the function read now
+    numbers = set()  # the variables holding a code of a family as a number
     for number, code in code_lines(os.path.join(root, relative)):
         if any(other.search(code) for other in OTHER):
             continue
+        typed |= set(TYPED_VARIABLE.findall(code))
+        as_number = code_pattern(typed, relative.startswith(UNIT_FOLDERS))
+        for name, value in NUMBER_VARIABLE.findall(code):
+            if re.search(as_number, value) or (numbers and re.search(rf"\b(?:{'|'.join(numbers)})\b", value)):
+                numbers.add(name)
+        held = rf"\b(?:{'|'.join(sorted(numbers))})\b(?!\s*[.(\[])" if numbers else None
+        if compared_with_number(as_number, code) or (held and compared_with_number(held, code)):
+            found.append(f"{relative}:{number}: compares a code of a typed family, made a number, with a number: "
+                         f"{code.strip()}")
+        elif any(rule.search(code) for rule in MADE) and not any(rule.search(code) for rule, _ in RULES):
+            found.append(f"{relative}:{number}: makes a kind or unit of a bare number: {code.strip()}")
+        if INDEXED.search(code) and not re.match(r"\s*(?:extern|inline|static|constexpr|const)\b", code):
+            found.append(f"{relative}:{number}: indexes the units by a bare code: {code.strip()}")
+        if depth is None and (re.search(rf"\bswitch\s*\(\s*(?:{as_number})\s*\)", code) or
+                              (held and re.search(rf"\bswitch\s*\(\s*{held}\s*\)", code))):
+            depth = level
         for rule, what in RULES:
             if "unit" in rule.pattern and "kind" not in rule.pattern and not relative.startswith(UNIT_FOLDERS):
                 continue
@@ -138,6 +211,8 @@ def findings(root, relative, names=frozenset()):
         level += code.count("{") - code.count("}")
         if depth is not None and level <= depth and "}" in code:
             depth = None
+        if level == 0 and "}" in code:
+            typed, numbers = set(), set()  # a function ended: its variables with it
     return found
 
 
