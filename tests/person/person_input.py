@@ -1015,15 +1015,25 @@ class Walk:
 
     def click_box_button(self, window):
         """A real click in the middle of a message box's first button, where the toolkit laid it out (the buttons
-        stand centred in the box's bottom row)."""
-        status, out = self.p.drive("--wait", "2000", "boxlayout")
-        top = re.search(r"^top Box \d+ (-?\d+) (-?\d+) \d+ \d+$", out, re.M)
-        button = re.search(r"^control \d+ button (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)
-        if status != 0 or not top or not button:
-            name = self.p.x("xdotool", "getwindowname", window).strip()
-            raise Failure("the message box %r shows no button on the screen: %s" % (name, out.strip()))
+        stand centred in the box's bottom row), once the window manager has placed the box: the box stands where the
+        X server has it, twice running, and the program's layout says the same."""
+        deadline, last = time.monotonic() + scaled(5), None
+        while True:
+            status, out = self.p.drive("--wait", "2000", "boxlayout")
+            top = re.search(r"^top Box \d+ (-?\d+) (-?\d+) \d+ \d+$", out, re.M)
+            button = re.search(r"^control \d+ button (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)
+            if status != 0 or not top or not button:
+                name = self.p.x("xdotool", "getwindowname", window).strip()
+                raise Failure("the message box %r shows no button on the screen: %s" % (name, out.strip()))
+            info = self.p.x("xwininfo", "-id", window)
+            placed = tuple(int(v) for v in re.findall(r"Absolute upper-left [XY]:\s+(-?\d+)", info))
+            now = (tuple(int(v) for v in top.groups()), placed)
+            if (now == last and now[0] == placed) or time.monotonic() > deadline:
+                break
+            last = now
+            time.sleep(0.05)
         x, y, w, h = (int(v) for v in button.groups())
-        self.p.click_at((int(top.group(1)) + x, int(top.group(2)) + y, w, h))
+        self.p.click_at((placed[0] + x, placed[1] + y, w, h))
 
     def answer_box(self, what, before):
         window = self.new_window(before, what)
@@ -1038,8 +1048,8 @@ class Walk:
         if close_box_by_keys(self.p, what, window):
             return
         self.click_box_button(window)
-        if window in self.p.shown_windows():
-            raise Failure("%s: the message box stayed after a click on its button" % what)
+        self.p.wait_for(lambda: window not in self.p.shown_windows(), 5,
+                        "%s: the message box stayed after a click on its button" % what)
 
     def answer_file_dialog(self, what, before):
         window = self.new_window(before, what)
