@@ -72,8 +72,9 @@ public:
     CString GetPinText(const CString& art, const CString& pinName);
     CString GetObjektArtText(const CString& art);
 
-    // Every other pin of the net of the pin, each once, in the order of discovery; the count.
-    int FindPartner(int objektId, int pinId, CVerbindungsListe& liste);
+    // Every other pin of the net of the pin, each once, in the order of discovery; the count. The search's work
+    // (nodes entered, elements and partners looked at) in *arbeit, where given.
+    int FindPartner(int objektId, int pinId, CVerbindungsListe& liste, long* arbeit = nullptr);
 
     // Sources of pins, from "Connections.tmp".
     static int ReadConnections(int objektId, int pinId, BYTE maximum, int* objektIds, int* pinIds);

@@ -35,6 +35,8 @@ public:
 
     // The partners of the start pin, each once, in the order of first finding; none when the pin has no record.
     std::vector<VerbindungsPaar> Run(int objektId, int pinId);
+    // The work of the search: nodes entered, elements looked at, and the partners looked at to tell a new one.
+    long Arbeit() const { return arbeit + angesehen; }
 
 private:
     void Push(const PfadEintrag& entry, std::span<const int> lines);
@@ -50,6 +52,12 @@ private:
     bool FollowPinEnds(int line);
     // The line's ends at junctions (file 0) or signal names (file 1); true when a node was entered for one.
     bool FollowVerbundEnds(int line, int file);
+    // Whether the pin's element is listed already.
+    bool Listed(int element)
+    {
+        ++angesehen;
+        return listed[static_cast<size_t>(element)] != 0;
+    }
 
     const drawing::WiringIndex& w;
     std::vector<int> onPath;
@@ -57,6 +65,7 @@ private:
     std::vector<VerbindungsPaar> found;
     std::vector<std::unique_ptr<CPfadKnoten>> stack;
     long arbeit = 0;
+    long angesehen = 0;
     int counter = 0;
     bool lineDone = false, nodeDone = false, sigDone = false;
 };
@@ -88,7 +97,7 @@ bool PartnerSuche::FollowPinEnds(int line)
         const drawing::WiringIndex::LineEnd& end = w.LineRecords()[static_cast<size_t>(r)];
         if (onPath[static_cast<size_t>(end.element)] == 0) {
             // Only a pin's first finding decides its place in the result.
-            if (!listed[static_cast<size_t>(end.element)]) found.push_back({end.objektId, end.pinId});
+            if (!Listed(end.element)) found.push_back({end.objektId, end.pinId});
             listed[static_cast<size_t>(end.element)] = 1;
             const int fang = w.FangOfElement(end.element);
             if (fang < 0) return false;
@@ -168,9 +177,11 @@ std::vector<VerbindungsPaar> PartnerSuche::Run(int objektId, int pinId)
 
 }  // namespace
 
-int CZeichnung::FindPartner(int objektId, int pinId, CVerbindungsListe& liste)
+int CZeichnung::FindPartner(int objektId, int pinId, CVerbindungsListe& liste, long* arbeit)
 {
     liste.SetSize(0);
-    for (const VerbindungsPaar& paar : PartnerSuche(Wiring()).Run(objektId, pinId)) liste.Add(paar);
+    PartnerSuche suche(Wiring());
+    for (const VerbindungsPaar& paar : suche.Run(objektId, pinId)) liste.Add(paar);
+    if (arbeit) *arbeit = suche.Arbeit();
     return liste.GetCount();
 }

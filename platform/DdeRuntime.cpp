@@ -410,6 +410,7 @@ DdeRuntime::WaitResult DdeRuntime::Wait(std::uint64_t key, std::uint32_t xid, st
     conv->waitXid = xid;
     conv->haveReply = false;
     ++m_syncDepth;
+    ++m_waits;
     WaitResult result;
     for (;;) {
         conv = FindConv(key);

@@ -83,6 +83,9 @@ public:
     // Ends every conversation and service of the instance and frees what it holds.
     void CloseInstance(DWORD instance);
 
+    // How many times the process has waited for a peer's answer (a connect's or a transaction's).
+    long WaitsMade() const { return m_waits; }
+
 private:
     struct Service {
         DWORD instance = 0;
@@ -149,6 +152,7 @@ private:
     std::uint64_t m_nextKey = 0x100000;
     DWORD m_nextInstance = 1;
     int m_syncDepth = 0;
+    long m_waits = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // The partner search on duplicated wiring: two junctions, each repeated with a line of its own to each of many inputs,
 // and the index over merge files whose groups repeat.
 #include "DrawingTestSupport.h"
-#include "ThreadCpuTime.h"
 
 #include "drawing/CFeldDatei.h"
 #include "drawing/CZeichnung.h"
@@ -27,19 +26,15 @@ protected:
         }
         ASSERT_EQ(Parse(Doc(objects)), 0);
     }
-    // Processor seconds of a hundred searches from the first input, the wiring files already read, the least of
-    // three rounds; the partners of a search in *count.
-    static double SearchCpuSeconds(int* count)
+    // The work of a search from the first input (nodes entered, elements and partners looked at), the wiring files
+    // already read; the partners it found in *count.
+    static long SearchWork(int* count)
     {
         CZeichnung z;
         CVerbindungsListe partners;
-        z.FindPartner(20, 21, partners);
-        return testsupport::LeastCpuSecondsOf(3, [&] {
-            for (int i = 0; i < 100; ++i) {
-                CVerbindungsListe found;
-                *count = z.FindPartner(10, 11, found);
-            }
-        });
+        long arbeit = 0;
+        *count = z.FindPartner(10, 11, partners, &arbeit);
+        return arbeit;
     }
 };
 
@@ -56,15 +51,14 @@ TEST_F(PartnerSearchScaleTest, EveryInputOfARepeatedJunctionIsFoundInTimeGrowing
 
     int small = 0, large = 0;
     Star(100);
-    const double once = SearchCpuSeconds(&small);
+    const long once = SearchWork(&small);
     Star(800);
-    const double eightTimes = SearchCpuSeconds(&large);
+    const long eightTimes = SearchWork(&large);
     EXPECT_EQ(small, 99);
     EXPECT_EQ(large, 799);
-    // Measured: about ten times the processor time for eight times the net; a search that looked through its
-    // partners so far for each one it found took thirty times, one whose cost grew with the square of the net would
-    // take sixty-four.
-    EXPECT_LT(eightTimes, 20 * once) << once << " s, eight times the net " << eightTimes << " s";
+    // Counted: 7.8 times the work for eight times the net (615 and 4815 steps); a search that looked through its
+    // partners so far for each one it found did sixty times as much.
+    EXPECT_LT(eightTimes, 10 * once) << once << " steps, eight times the net " << eightTimes << " steps";
 }
 
 }  // namespace

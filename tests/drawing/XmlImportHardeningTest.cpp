@@ -39,6 +39,21 @@ protected:
         }
         return {a, b};
     }
+    // Processor seconds the handler alone takes over the elements of Nested(levels, blocks), from the start of
+    // "output" to its end.
+    static double HandlerCpuSeconds(int levels, int blocks)
+    {
+        const std::u16string output = u"output", g = u"g";
+        CSaxHandler handler;
+        return testsupport::CpuSecondsOf([&] {
+            handler.OnXmlEvent(CSaxHandler::kStart, output.data(), output.size());
+            for (int b = 0; b < blocks; ++b) {
+                for (int i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kStart, g.data(), g.size());
+                for (int i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kEnde, g.data(), g.size());
+            }
+            handler.OnXmlEvent(CSaxHandler::kEnde, output.data(), output.size());
+        });
+    }
     std::string Ks() { return ReadFile("para/KS_Objects.tmp"); }
     std::string Absolute(const std::string& name) { return (m_folder / name).string(); }
 };
@@ -368,14 +383,19 @@ TEST_F(XmlImportHardeningTest, ParseTimeGrowsLinearlyWithTheSizeAtAnyDepth)
     const auto [once, eightTimes] = LeastParseCpuSeconds(lines(10'000), lines(80'000));
     EXPECT_LT(eightTimes, 20 * once) << once << " s, eight times the size " << eightTimes << " s";
 
-    // The same number of elements side by side and nested as deep as allowed: a cost per element that grew with
-    // its depth would make the nested document many times slower.
+    // The same number of elements side by side and nested as deep as allowed, given to the handler alone (the
+    // parser's own lookups through the open levels cost it more nested, within the nesting bound): a cost per element
+    // that grew with its depth would make the nested elements several times slower.
     constexpr int kDeepest = CSaxHandler::kMaxTiefe - 1;
     constexpr int kBlocks = 400'000 / kDeepest;
-    // Measured: 1.7 times the processor time nested; a handler that built each element's path through its open
-    // levels took nine times.
-    const auto [flat, deep] = LeastParseCpuSeconds(Nested(1, kBlocks * kDeepest), Nested(kDeepest, kBlocks));
-    EXPECT_LT(deep, 6 * flat) << "side by side " << flat << " s, nested " << deep << " s";
+    double flat = std::numeric_limits<double>::infinity(), deep = flat;
+    for (int round = 0; round < 5; ++round) {
+        flat = std::min(flat, HandlerCpuSeconds(1, kBlocks * kDeepest));
+        deep = std::min(deep, HandlerCpuSeconds(kDeepest, kBlocks));
+    }
+    // Measured: 0.9 to 1.0 times the processor time nested; a handler that looked for an open object through the
+    // open levels at each element took 1.7 to 2.2 times, one that built each element's path through them fifty-five.
+    EXPECT_LT(deep, 1.5 * flat) << "side by side " << flat << " s, nested " << deep << " s";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ process behind: its X server, session bus, window manager and stand-in end with 
 
 The shard runs in a session of its own with a window manager in place of openbox that either ends at once (the
 set-up fails: "the window manager ended at its start") or never claims the screen (the set-up waits, and the shard is
-killed with SIGKILL once its X server and bus run). Afterwards no process of that session may be left.
+killed with SIGKILL once its X server and bus run), or, with openbox itself, gives its one case less time than it
+takes (the case is stopped as hung and ends the shard). Afterwards no process of that session may be left.
 
 usage: leaves_nothing.py --build BUILD_DIR
 """
@@ -59,19 +60,24 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     args = parser.parse_args()
-    for program in ("Xvfb", "dbus-daemon", "xprop"):
+    for program in ("Xvfb", "dbus-daemon", "xprop", "openbox"):
         if shutil.which(program) is None:
             print("%s is not installed (scripts/install-deps.sh installs it)" % program)
             return 77
     folder = tempfile.mkdtemp(prefix="morv9274-leaves-nothing-")
     failures = []
     cases = [
-        # what, the window manager in openbox's place, killed once these run (None: the shard ends by itself)
-        ("a window manager that ends at its start", "exit 1", None),
-        ("killed while it waits for the window manager", "exec sleep 600", ("Xvfb", "dbus-daemon", "sleep 600")),
+        # what, the window manager in openbox's place, killed once these run (None: the shard ends by itself), the
+        # shard's further arguments and what it says
+        ("a window manager that ends at its start", "exit 1", None, [],
+         "FAIL the set-up: the window manager ended at its start"),
+        ("killed while it waits for the window manager", "exec sleep 600", ("Xvfb", "dbus-daemon", "sleep 600"), [],
+         None),
+        ("a case that takes longer than its time", 'exec "%s" "$@"' % shutil.which("openbox"), None,
+         ["--budget", "0.5"], "no end after"),
     ]
     try:
-        for what, manager, kill_when in cases:
+        for what, manager, kill_when, more, said in cases:
             fake = os.path.join(folder, "bin")
             os.makedirs(fake, exist_ok=True)
             with open(os.path.join(fake, "openbox"), "w") as f:
@@ -79,7 +85,7 @@ def main():
             os.chmod(os.path.join(fake, "openbox"), 0o755)
             env = dict(os.environ, PATH=fake + os.pathsep + os.environ.get("PATH", ""))
             shard = subprocess.Popen([sys.executable, os.path.join(HERE, "person_input.py"), "--build", args.build,
-                                      "--walks", "frame"], env=env, start_new_session=True,
+                                      "--walks", "frame"] + more, env=env, start_new_session=True,
                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             session = shard.pid
             if kill_when:
@@ -90,7 +96,7 @@ def main():
             if shard.returncode == 77:
                 print(output.strip())
                 return 77
-            if not kill_when and "FAIL the set-up: the window manager ended at its start" not in output:
+            if said and said not in output:
                 failures.append("%s: the shard said %r" % (what, output[-300:]))
             # The kernel ends the children as the shard's process ends; that takes a moment after its exit.
             if not until(lambda: not session_processes(session), 10):

@@ -44,9 +44,11 @@ import hashlib
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -59,13 +61,27 @@ NO_ID = 65535
 SCREEN = (1280, 1024)
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 # The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
-# the suite sets it from how busy the machine is, 1 on a quiet one.
+# the suite sets it from how busy the machine is, 1 on a quiet one. A shard measures the machine again at the start
+# of each case (CASE_SCALE), so that a load that rose during the run stretches the deadlines of the later cases.
 TIME_SCALE = max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or 1))
+CASE_SCALE = TIME_SCALE
+BEGAN = time.monotonic()
 
 
 def scaled(seconds):
     """A deadline for an event, stretched by the machine's factor."""
-    return seconds * TIME_SCALE
+    return seconds * max(TIME_SCALE, CASE_SCALE)
+
+
+def machine_factor():
+    """How much longer than on an idle machine one thread's work takes here now, as scripts/stages.sh measures it
+    (a short busy loop's wall-clock time over the processor time it got, and the load average per processor,
+    whichever is higher), never below the suite's own factor."""
+    start, cpu = time.monotonic(), time.thread_time()
+    while time.monotonic() - start < 0.25:
+        pass
+    share = (time.monotonic() - start) / max(time.thread_time() - cpu, 1e-3)
+    return max(TIME_SCALE, share, os.getloadavg()[0] / (os.cpu_count() or 1))
 
 
 PR_SET_PDEATHSIG = 1
@@ -1015,15 +1031,25 @@ class Walk:
 
     def click_box_button(self, window):
         """A real click in the middle of a message box's first button, where the toolkit laid it out (the buttons
-        stand centred in the box's bottom row)."""
-        status, out = self.p.drive("--wait", "2000", "boxlayout")
-        top = re.search(r"^top Box \d+ (-?\d+) (-?\d+) \d+ \d+$", out, re.M)
-        button = re.search(r"^control \d+ button (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)
-        if status != 0 or not top or not button:
-            name = self.p.x("xdotool", "getwindowname", window).strip()
-            raise Failure("the message box %r shows no button on the screen: %s" % (name, out.strip()))
+        stand centred in the box's bottom row), once the window manager has placed the box: the box stands where the
+        X server has it, twice running, and the program's layout says the same."""
+        deadline, last = time.monotonic() + scaled(5), None
+        while True:
+            status, out = self.p.drive("--wait", "2000", "boxlayout")
+            top = re.search(r"^top Box \d+ (-?\d+) (-?\d+) \d+ \d+$", out, re.M)
+            button = re.search(r"^control \d+ button (-?\d+) (-?\d+) (\d+) (\d+) ", out, re.M)
+            if status != 0 or not top or not button:
+                name = self.p.x("xdotool", "getwindowname", window).strip()
+                raise Failure("the message box %r shows no button on the screen: %s" % (name, out.strip()))
+            info = self.p.x("xwininfo", "-id", window)
+            placed = tuple(int(v) for v in re.findall(r"Absolute upper-left [XY]:\s+(-?\d+)", info))
+            now = (tuple(int(v) for v in top.groups()), placed)
+            if (now == last and now[0] == placed) or time.monotonic() > deadline:
+                break
+            last = now
+            time.sleep(0.05)
         x, y, w, h = (int(v) for v in button.groups())
-        self.p.click_at((int(top.group(1)) + x, int(top.group(2)) + y, w, h))
+        self.p.click_at((placed[0] + x, placed[1] + y, w, h))
 
     def answer_box(self, what, before):
         window = self.new_window(before, what)
@@ -1038,8 +1064,8 @@ class Walk:
         if close_box_by_keys(self.p, what, window):
             return
         self.click_box_button(window)
-        if window in self.p.shown_windows():
-            raise Failure("%s: the message box stayed after a click on its button" % what)
+        self.p.wait_for(lambda: window not in self.p.shown_windows(), 5,
+                        "%s: the message box stayed after a click on its button" % what)
 
     def answer_file_dialog(self, what, before):
         window = self.new_window(before, what)
@@ -2380,12 +2406,71 @@ def type_checked(walk, what, control, window, value, limit=None):
     return True
 
 
+class Overdue(BaseException):
+    """Raised in the walk by its case's watch (not a Failure, which the walks catch to try again)."""
+
+
+class CaseWatch:
+    """The deadline of one case, which follows the machine's load while the case runs: its time is given in seconds
+    of a quiet machine, and each second that passes uses up one over the machine's factor then (the factor at the
+    case's start, or the load average per processor, whichever is higher). A case that uses up its time, or reaches
+    `until` (the shard's own end, before ctest's limit), is stopped by Overdue in the walk; one that does not stop
+    even then (held in a call that never returns) ends the shard's process, and with it everything it started."""
+
+    TICK = 1.0
+    GRACE = 30 * TIME_SCALE
+
+    def __init__(self, seconds, until, factor):
+        self.seconds, self.until, self.factor = seconds, until, factor
+        self.used, self.why = 0.0, None
+        self.started = self.last = time.monotonic()
+        self.done = threading.Event()
+        signal.signal(signal.SIGUSR1, self.raise_overdue)
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def raise_overdue(self, signum, frame):
+        if not self.done.is_set():
+            raise Overdue(self.why)
+
+    def pace(self):
+        """The seconds of a quiet machine since the last look."""
+        now = time.monotonic()
+        seconds = (now - self.last) / max(self.factor, os.getloadavg()[0] / (os.cpu_count() or 1))
+        self.last = now
+        return seconds
+
+    def watch(self):
+        while not self.done.wait(self.TICK):
+            self.used += self.pace()
+            now = self.last
+            if self.used > self.seconds:
+                self.why = "no end after %.0f s (the case's time %g s at the load's pace)" % (
+                    now - self.started, self.seconds)
+            elif now > self.until:
+                self.why = "ran out at the shard's limit after %.0f s of the case" % (now - self.started)
+            else:
+                continue
+            os.kill(os.getpid(), signal.SIGUSR1)
+            if not self.done.wait(self.GRACE):
+                print("FAIL %s, and the walk does not stop: the shard ends" % self.why, flush=True)
+                os._exit(1)
+            return
+
+    def stop(self):
+        """The case's time used, in seconds of a quiet machine."""
+        self.done.set()
+        self.thread.join()
+        signal.signal(signal.SIGUSR1, signal.SIG_DFL)
+        return self.used + self.pace()
+
+
 def run_walk(walk, person, failures):
     """Walks one case: what the walk found, or None after a failure, which is counted and printed under the walk's
     label, and leaves no program running for the next case."""
     try:
         return walk.run()
-    except Failure as failure:
+    except (Failure, Overdue) as failure:
         if not str(failure).startswith(walk.label):
             failure = Failure("%s: %s" % (walk.label, failure))
         failures.append(str(failure))
@@ -2403,7 +2488,8 @@ def main():
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--budget", type=float, default=0,
-                        help="seconds after which no further case starts (times MORV_TEST_TIME_SCALE)")
+                        help="seconds of a quiet machine after which no further case starts (at the load's pace)")
+    parser.add_argument("--limit", type=float, default=0, help="ctest's time limit of the shard, in seconds")
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
                              "type: typing over the selected text of every edit field (dialogs: with buttons); "
@@ -2435,19 +2521,32 @@ def main():
             continue
         ran.add(kind)
         runs.append((case, kind))
-    began = time.monotonic()
+    # The shard's time is counted in seconds of a quiet machine, at the load's pace while each case runs (CaseWatch):
+    # no case starts after it, and a case that takes the whole of it alone is taken for hung and ends the shard. The
+    # shard ends itself before ctest's limit (--limit), which stays for a process that cannot end itself.
+    global CASE_SCALE
+    began, used = time.monotonic(), 0.0
+    until = BEGAN + args.limit - CaseWatch.GRACE * 2 if args.limit else float("inf")
     try:
         for done, (case, kind) in enumerate(runs):
-            # No case starts after the shard's time (stretched by the machine's factor): ctest's limit stays for a
-            # shard that hangs.
-            if args.budget and time.monotonic() - began > scaled(args.budget):
-                failures.append("ran out after %d of %d cases: %.0f s, the shard's time %d s times %g"
-                                % (done, len(runs), time.monotonic() - began, args.budget, TIME_SCALE))
+            if args.budget and used > args.budget:
+                failures.append("ran out after %d of %d cases: %.0f s, %.0f s at the load's pace, the shard's time %d s"
+                                % (done, len(runs), time.monotonic() - began, used, args.budget))
                 print("FAIL", failures[-1], flush=True)
                 break
             walk = kind(person, case)
             started = time.monotonic()
-            found = run_walk(walk, person, failures)
+            CASE_SCALE = machine_factor()
+            watch = CaseWatch(args.budget or float("inf"), until, CASE_SCALE)
+            try:
+                found = run_walk(walk, person, failures)
+            except Overdue as overdue:
+                failures.append("%s: %s" % (walk.label, overdue))
+                print("FAIL", failures[-1], flush=True)
+            finally:
+                used += watch.stop()
+            if watch.why:
+                break
             if found is None:
                 continue
             opened += len(found)

@@ -213,9 +213,9 @@ TEST_F(DdeConversationTest, AServerThatDiesLeavesAFreeName)
 
     // Refused by the dead server's name at once: a connection that got as far as waiting for an answer would wait
     // the whole of the connect's time-out for it.
-    auto before = std::chrono::steady_clock::now();
+    const long waits = platform::DdeRuntime::Get().WaitsMade();
     EXPECT_EQ(Connect(), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, platform::DdeRuntime::kConnectTimeout);
+    EXPECT_EQ(platform::DdeRuntime::Get().WaitsMade(), waits) << "no wait for a server that has ended";
 
     // The next run registers the name at once, here in this process.
     DWORD server = 0;

@@ -230,12 +230,11 @@ TEST(DdemlTest, InstancesRefuseWhatTheyAreNotFor)
 TEST(DdemlTest, ConnectingToAServiceNobodyServesFailsAtOnce)
 {
     Instance client(APPCMD_CLIENTONLY);
-    auto before = std::chrono::steady_clock::now();
+    const long waits = platform::DdeRuntime::Get().WaitsMade();
     EXPECT_EQ(DdeConnect(client.id, client.Str(UniqueService("absent").c_str()), client.Str("set"), nullptr), nullptr);
     EXPECT_EQ(DdeGetLastError(client.id), DMLERR_NO_CONV_ESTABLISHED);
     // A connect that waited for an answer from the service would wait the whole of its time-out.
-    EXPECT_LT(std::chrono::steady_clock::now() - before, platform::DdeRuntime::kConnectTimeout)
-        << "no wait for a service that is not running";
+    EXPECT_EQ(platform::DdeRuntime::Get().WaitsMade(), waits) << "no wait for a service that is not running";
     EXPECT_FALSE(DdeDisconnect(nullptr));
 }
 
