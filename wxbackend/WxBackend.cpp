@@ -817,7 +817,12 @@ void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
 
 void WxBackend::Later(std::function<void()> action)
 {
-    platform::EventLoop::Current().Post(std::move(action));
+    ++m_actionsWaiting;
+    ++m_actionsPosted;
+    platform::EventLoop::Current().Post([this, action = std::move(action)] {
+        --m_actionsWaiting;
+        action();
+    });
 }
 
 void ActivateOwner(wxWindow* owner)
