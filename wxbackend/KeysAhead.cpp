@@ -72,8 +72,8 @@ bool WxBackend::KeyWaits(GtkWidget* top) const
     if (box && answered)
         return true;
     for (HWND other : platform::TopLevelWindows())
-        if (const platform::WindowData* dialog = platform::FindWindowData(other);
-            dialog && dialog->owner == mirror->Hwnd() && dialog->kind == platform::WindowKind::Dialog &&
+        if (const platform::WindowData* dialog = platform::FindWindowData(other); dialog &&
+            dialog->owner == mirror->Hwnd() && dialog->kind == platform::WindowKind::Dialog &&
             !(dialog->style & WS_VISIBLE))
             return true;
     return false;
