@@ -365,15 +365,19 @@ class AheadWalk(LateWalk):
         what = "%s: list %d at %r, the about box %s, %r typed ahead (%d)" % (
             self.label, control, items[at], "ended with Escape" if by_escape else "closed with its button", key,
             turn + 1)
-        # The list takes the focus with a click (and Escape, which closes it again); the about box comes over it.
-        p.click_at(p.place_of(control, "frame"))
-        p.close_popups()
+        # The list takes the focus with a click (and Escape, which closes it again once it is open); the about box
+        # comes over it.
+        pi.open_list(self, p.place_of(control, "frame"))
+        p.key("Escape")
         now = self.focus_becomes("frame", name)
         if self.control_of(now) != name or "keys-elsewhere" in (now or ""):
             raise Failure("%s: a click on the list gave the focus to %s" % (what, now))
         p.key(self.ABOUT)
-        caption = p.active_caption()
-        if caption is None or not p.caption_becomes(caption):
+        shown = []
+        p.wait_for(lambda: shown.append(p.active_caption()) or shown[-1] is not None, 10,
+                   "%s: %s opened no about box" % (what, self.ABOUT))
+        caption = shown[-1]
+        if not p.caption_becomes(caption):
             raise Failure("%s: %s opened no about box" % (what, self.ABOUT))
         if not by_escape:
             # Its only button.
