@@ -59,6 +59,11 @@ void CFormView::OnActivateView(BOOL activate, CView* activateView, CView* deacti
         CView::OnActivateView(activate, activateView, deactiveView);
         return;
     }
+    TakeFocusFromFrame();
+}
+
+void CFormView::TakeFocusFromFrame()
+{
     if (HWND control = FocusedControl(false)) {
         m_hWndFocus = control;
         return;
@@ -76,7 +81,7 @@ void CFormView::OnActivateView(BOOL activate, CView* activateView, CView* deacti
     if (back)
         CWnd::FromHandle(back)->SetFocus();
     else
-        CView::OnActivateView(activate, activateView, deactiveView);
+        SetFocus();
 }
 
 CSize CFormView::GetTemplateSize() const

@@ -8,7 +8,7 @@
 // with the form as it was hidden) and gives it back when it is activated again. A form activated for the first
 // time, or whose control can no longer take the focus, gives it to its first Tab stop (as a dialog does), or keeps
 // it itself when it has none. A form that put the focus on one of its controls itself while it was being activated
-// keeps it there.
+// keeps it there. A form activated while its frame was still hidden does so when the frame is first shown.
 #pragma once
 
 #include "platform/CView.h"
@@ -22,6 +22,7 @@ public:
                 CCreateContext* context = nullptr) override;
     void OnInitialUpdate() override;
     void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView) override;
+    void TakeFocusFromFrame() override;
 
     UINT GetTemplateId() const { return m_templateId; }
     // The template's size in pixels.

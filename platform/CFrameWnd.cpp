@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CLOSE()
     ON_WM_SIZE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_SETFOCUS, OnSetFocusMessage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -200,6 +201,13 @@ void CFrameWnd::UpdateCommandUI()
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
     UpdateCommandUI();
+    return 0;
+}
+
+LRESULT CFrameWnd::OnSetFocusMessage(WPARAM, LPARAM)
+{
+    if (m_pViewActive)
+        m_pViewActive->TakeFocusFromFrame();
     return 0;
 }
 

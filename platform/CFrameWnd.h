@@ -76,6 +76,9 @@ public:
 
 protected:
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+    // The frame was activated with no focus of its own (its first show): the active view takes it, and a form
+    // gives it to its first Tab stop.
+    LRESULT OnSetFocusMessage(WPARAM, LPARAM);
 
     CView* m_pViewActive = nullptr;
     std::vector<ACCEL> m_accelerators;

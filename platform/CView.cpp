@@ -62,6 +62,12 @@ void CView::OnActivateView(BOOL activate, CView* activateView, CView*)
         SetFocus();
 }
 
+void CView::TakeFocusFromFrame()
+{
+    if (IsWindowVisible())
+        SetFocus();
+}
+
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandlerInfo* handlerInfo)
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, handlerInfo))

@@ -35,6 +35,8 @@ public:
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
     virtual void OnActivateView(BOOL activate, CView* activateView, CView* deactiveView);
+    // The frame was activated with no focus in it (its first show): the view takes the focus (WM_SETFOCUS).
+    virtual void TakeFocusFromFrame();
 
     // The view's own handlers, then its document's.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, platform::CmdHandlerInfo* handlerInfo) override;

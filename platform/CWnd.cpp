@@ -434,8 +434,13 @@ BOOL CWnd::ShowWindow(int cmdShow)
         else if (data->showState == platform::ShowState::Normal)
             SetRectAndNotify(data, data->normalRect);
     }
-    if (!data->parent && activate)
+    if (!data->parent && activate) {
         platform::ActivateTopLevel(m_hWnd);
+        // A window activated with no focus in it takes the focus, as the original platform's answer to the
+        // activation does (WM_SETFOCUS): a frame hands it to its active view, whose form gives it to its first stop.
+        if (platform::TopLevelOf(platform::FocusWindow()) != m_hWnd)
+            SendMessage(WM_SETFOCUS, 0, 0);
+    }
     if (!(data->style & WS_VISIBLE)) {
         // A hidden window keeps neither the focus nor the capture.
         for (HWND f = platform::FocusWindow(); f; f = platform::FindWindowData(f)->parent)

@@ -618,11 +618,15 @@ void WxBackend::Pump()
     m_pumping = true;
     std::vector<wxWeakRef<wxWindow>> doomed;
     doomed.swap(m_doomed);
+    // A key the X server gave a doomed window (a dialog just ended) before it learned that the window went is read
+    // while the window is still there, so that it is held for the focus given back (KeysAhead), not dropped.
+    if (!doomed.empty())
+        gdk_display_sync(gdk_display_get_default());
+    for (int i = 0; i < 500 && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
     for (wxWeakRef<wxWindow>& widget : doomed)
         if (widget)
             widget->Destroy();
-    for (int i = 0; i < 500 && g_main_context_iteration(nullptr, FALSE); ++i) {
-    }
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
     gdk_display_flush(gdk_display_get_default());
@@ -817,7 +821,12 @@ void WxBackend::TabAmongControls(wxWindow* top, HWND topHwnd)
 
 void WxBackend::Later(std::function<void()> action)
 {
-    platform::EventLoop::Current().Post(std::move(action));
+    ++m_actionsWaiting;
+    ++m_actionsPosted;
+    platform::EventLoop::Current().Post([this, action = std::move(action)] {
+        --m_actionsWaiting;
+        action();
+    });
 }
 
 void ActivateOwner(wxWindow* owner)

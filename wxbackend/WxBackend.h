@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 class CImageList;
 class wxGUIEventLoop;
 typedef struct _GtkWidget GtkWidget;
+typedef union _GdkEvent GdkEvent;
 class wxImageList;
 
 namespace platform {
@@ -121,6 +123,12 @@ public:
     // no handler of the program, and no modal loop one opens, ever runs inside the toolkit's signal (the toolkit could
     // not run for a window such a loop shows).
     void Later(std::function<void()> action);
+    // Keys typed ahead (in KeysAhead.cpp). A key that reaches the top-level window `top` while the program has not
+    // yet carried out the person's earlier actions (the click or key that ends a dialog), or after its window has
+    // ended, waits in a queue of the backend's; once those actions have run it goes, in the order typed, to the
+    // window that has the focus then (the control the focus was given back to), as the original platform reads a
+    // key typed ahead only when it gets to it and hands it to the focus of that time.
+    void HoldKeysAhead(GtkWidget* top);
 
 private:
     WxBackend() = default;
@@ -165,6 +173,20 @@ private:
     int FormShift(HWND view);
     wxGUIEventLoop* m_loop = nullptr;
     std::chrono::steady_clock::time_point m_lastRepaint;
+    // Keys typed ahead (KeysAhead.cpp): the keys held, the person's actions posted and not yet started, and how
+    // many actions were ever posted (a key handed on that brought actions of its own lets them run first).
+    std::deque<GdkEvent*> m_keysAhead;
+    int m_actionsWaiting = 0;
+    std::uint64_t m_actionsPosted = 0;
+    bool m_keysAheadPosted = false;
+    int m_keysAheadWaits = 0;
+    GdkEvent* m_keyHandedOn = nullptr;
+    static int OnTopLevelKey(GtkWidget* top, GdkEvent* event, void*);
+    bool KeyWaits(GtkWidget* top) const;
+    void HandOnKeysAhead();
+    // The top-level window a key typed ahead goes to now: null with `wait` set while the window the focus is given
+    // back to is not ready yet (a dialog ended and not yet gone, its owner not yet enabled).
+    GtkWidget* KeysAheadTarget(bool& wait) const;
 };
 
 // A model window's widget.

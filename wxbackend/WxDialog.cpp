@@ -26,6 +26,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_dialog->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnKey(event); });
+        Backend().HoldKeysAhead(m_dialog->GetHandle());
         Backend().FollowFocus(m_dialog);
         Backend().TabAmongControls(m_dialog, hwnd);
     }

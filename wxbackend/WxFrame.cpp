@@ -76,6 +76,7 @@ public:
         GdkGeometry geometry {};
         gtk_window_set_geometry_hints(GTK_WINDOW(m_frame->GetHandle()), nullptr, &geometry,
                                       static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
+        Backend().HoldKeysAhead(m_frame->GetHandle());
         Backend().FollowFocus(m_frame);
         Backend().TabAmongControls(m_frame, hwnd);
         auto placed = [this](wxEvent& event) {

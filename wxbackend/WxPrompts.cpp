@@ -134,10 +134,31 @@ void DestroyBox(GtkWidget* dialog, const WeakOwner& owner)
         gtk_window_present(owner.Get());
 }
 
-void OnBoxResponse(GtkDialog*, gint response, gpointer data)
+// Set on a box from its answer on, until its loop refuses the answer (the box stays): a key that reaches it then was
+// typed ahead, for the window the focus goes back to.
+constexpr const char* kAnswered = "morv9274-answered";
+
+// The boxes the program waits on, the innermost last.
+std::vector<GtkWidget*> g_shownBoxes;
+
+// The program waits on the box from now on; its keys typed ahead wait for the window the focus goes back to.
+void WaitOnBox(GtkWidget* dialog)
+{
+    g_shownBoxes.push_back(dialog);
+    WxBackend::Instance().HoldKeysAhead(dialog);
+}
+
+void OnBoxResponse(GtkDialog* dialog, gint response, gpointer data)
 {
     auto* box = static_cast<int*>(data);
     *box = response;
+    g_object_set_data(G_OBJECT(dialog), kAnswered, GINT_TO_POINTER(1));
+}
+
+// The box's loop refused its answer: the box stays and takes the keys again.
+void AnswerRefused(GtkWidget* dialog)
+{
+    g_object_set_data(G_OBJECT(dialog), kAnswered, nullptr);
 }
 
 // The close box, Escape (GTK's dialogs close on it) and Alt+F4 ask the box to close; the dialog has already turned
@@ -398,18 +419,22 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
 
     Box* outer = m_box;
     m_box = &box;
+    WaitOnBox(dialog);
     platform::EventLoop::Current().RunUntil(
         [&] {
             if (response == GTK_RESPONSE_DELETE_EVENT) {
                 response = 0;
                 if (box.cancelAnswer)
                     box.answer = box.cancelAnswer;
+                else
+                    AnswerRefused(dialog);
             } else if (response > 0) {
                 box.answer = response;
             }
             return box.answer != 0 || platform::QuitRequested();
         },
         true);
+    g_shownBoxes.pop_back();
     m_box = outer;
     DestroyBox(dialog, owner);
     return box.answer != 0 ? box.answer : IDCANCEL;
@@ -527,6 +552,7 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
             box.widgets.emplace_back(answer, button);
     FileBox* outer = m_file;
     m_file = &box;
+    WaitOnBox(dialog);
     platform::EventLoop::Current().RunUntil(
         [&] {
             if (response == GTK_RESPONSE_ACCEPT) {
@@ -540,6 +566,7 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
                     box.done = true;
                 } else {
                     wxBell();
+                    AnswerRefused(dialog);
                 }
                 g_free(chosen);
             } else if (response != 0) {
@@ -548,6 +575,7 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
             return box.done || platform::QuitRequested();
         },
         true);
+    g_shownBoxes.pop_back();
     m_file = outer;
     DestroyBox(dialog, owner);
     return box.answer;
@@ -617,6 +645,13 @@ void CentreOnOwner(GtkWidget* window, int width, int height)
     const GdkPoint centre = CentredFrame(owner, width, height, decoration);
     gtk_window_move(GTK_WINDOW(window), centre.x, centre.y);
     g_object_set_data(G_OBJECT(window), kPlaced, GINT_TO_POINTER(1));
+}
+
+GtkWidget* ShownBox(bool& answered)
+{
+    GtkWidget* box = g_shownBoxes.empty() ? nullptr : g_shownBoxes.back();
+    answered = box && g_object_get_data(G_OBJECT(box), kAnswered) != nullptr;
+    return box;
 }
 
 platform::Prompts& GtkPrompts()

@@ -10,6 +10,10 @@ namespace wxbackend {
 
 platform::Prompts& GtkPrompts();
 
+// The message box or file dialog the program waits on now (the innermost), or null; `answered` tells whether the
+// person has answered it already (it goes away once its loop sees that).
+GtkWidget* ShownBox(bool& answered);
+
 // A window the program waits on (a message box, a file dialog, a modal dialog) asks the window manager for no
 // minimize and no maximize, for resizing only where `resizable`, and for a close box only where closing it has an
 // answer (`closable`). Where a window manager minimizes it all the same (some offer minimize on every window), it is

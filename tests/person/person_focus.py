@@ -3,19 +3,29 @@
 the keyboard focus is after the person switches forms and after a dialog ends while the machine is slow, and how a
 stored frame larger than the screen comes up.
 
-  switch    every form family (each case of person_input.py): on each form the toolbar reaches, the person clicks a
-            control, switches to another form with the toolbar and back; the control has the focus again, in the
-            program and in the toolkit, and Tab goes on to the next stop.
+  switch    every form family (each case of person_input.py): the first form the command shows has the focus on its
+            first stop, in the program and in the toolkit, and the first keys act there (Down on a list changes it,
+            Tab goes on to the next stop); on each form the toolbar reaches, the person clicks a control, switches to
+            another form with the toolbar and back; the control has the focus again, in the program and in the
+            toolkit, and Tab goes on to the next stop.
   late      a dialog ended by a click on its Cancel while the program is held up (stopped for a moment, so that the
             click and a Tab typed right after it wait in its queue), while the window manager is (the frame's
             activation comes late) and while the X server is: the button that opened the dialog has the focus again
             and the Tab goes on to the stop after it.
+  ahead     keys typed ahead: with the program held up, a dialog is ended (a click on its Cancel, or Escape) and a
+            key typed right after: Space presses the button the focus goes back to (its dialog opens again), Down
+            and a letter change the list the focus goes back to (after the about box), as typed on an idle program.
   oversize  a WINDOW.ini larger than a 1024 x 768 screen (1200 x 1000), run after run: the frame comes up at the
             stored size with its top left corner on the screen every time, and closing it changes no byte of the file.
 
-usage: person_focus.py --build BUILD_DIR [--walks switch,late,oversize] [--shard I/N] [--keep]
+The input of a held-up program is sent through XTest over the walk's own connection, and the walk makes sure the
+X server has taken it (a round trip) before the program goes on.
+
+usage: person_focus.py --build BUILD_DIR [--walks switch,late,ahead,oversize] [--shard I/N] [--keep]
 """
 import argparse
+import ctypes
+import ctypes.util
 import os
 import shutil
 import signal
@@ -28,6 +38,97 @@ import person_input as pi  # noqa: E402
 from person_input import Failure  # noqa: E402
 
 
+class Typist:
+    """Clicks and keys sent through XTest over the walk's own connection to the X server (pi.XWindows), queued with
+    click() and keys() and handed over with sync(): once it returns the X server has taken them and sent their events
+    to the windows they are for, whatever the program does meanwhile. Where the X server itself is held up, flush()
+    hands them over without waiting for it, and sync() once it goes on makes sure it took them."""
+
+    def __init__(self, windows):
+        self.x = windows.x
+        self.display = windows.display
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+    def keycode(self, name):
+        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
+        if not code:
+            raise Failure("the key %r is on no key of the X server's keyboard" % name)
+        return code
+
+    def click(self):
+        for down in (1, 0):
+            self.xtest.XTestFakeButtonEvent(self.display, 1, down, 0)
+
+    def keys(self, *combos):
+        """Each combination ("Tab", "shift+Tab", "Down", "a") pressed and let go, one after the other."""
+        for combo in combos:
+            codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(name, name))
+                     for name in combo.split("+")]
+            for code in codes:
+                self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
+            for code in reversed(codes):
+                self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
+
+    def flush(self):
+        self.x.XFlush(self.display)
+
+    def click_delivered(self, seconds=30):
+        """Waits until the click sent has reached the window under the pointer. The window manager holds a click
+        on a window back (its grab of the button, which it lets go on once it has seen the click), while keys typed
+        after it go on at once: a key sent before the click is let go would reach the window first."""
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                                        ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+        self.x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        root = self.x.XDefaultRootWindow(self.display)
+        deadline = time.monotonic() + pi.scaled(seconds)
+        # Once the pointer can be grabbed, no grab holds the click back and its release has ended the toolkit's.
+        while self.x.XGrabPointer(self.display, root, 0, 0, 1, 1, 0, 0, 0) != 0:
+            if time.monotonic() > deadline:
+                raise Failure("the click was held back by a grab of the pointer for %d s" % seconds)
+            time.sleep(0.01)
+        self.x.XUngrabPointer(self.display, 0)
+        self.sync()
+
+    def sync(self):
+        self.x.XSync(self.display, 0)
+
+
+def typist(person):
+    if not hasattr(person, "typist"):
+        person.typist = Typist(person.windows)
+    return person.typist
+
+
+def held_up(person, process, keys, click=False, server=False):
+    """A click (at the pointer) and `keys` sent while `process` is held up (stopped); they reach the X server, and
+    the click the window under the pointer, before the process goes on. Where the X server itself is held up, it
+    takes the click once it goes on, and the keys after it."""
+    hands = typist(person)
+    os.kill(process.pid, signal.SIGSTOP)
+    try:
+        if click:
+            hands.click()
+        if server:
+            hands.flush()
+            time.sleep(0.3)
+            os.kill(process.pid, signal.SIGCONT)
+        if click:
+            hands.click_delivered()
+        hands.keys(*keys)
+        hands.sync()
+    finally:
+        os.kill(process.pid, signal.SIGCONT)
+
+
 class SwitchWalk(pi.Walk):
     """One case: each form reached with its toolbar button, a control clicked, another form and back."""
 
@@ -38,6 +139,7 @@ class SwitchWalk(pi.Walk):
     def run(self):
         self.p.use_drawing(self.drawing)
         self.start()
+        self.first_keys()
         commands = [c for c in pi.FORM_COMMANDS if self.p.where(c, "frame") is not None]
         seen = set()
         # Twice round: a button shows its form where it changes the form shown (one that shows no form of this
@@ -75,6 +177,39 @@ class SwitchWalk(pi.Walk):
             self.opened.append("%s: the focus back on %s, Tab to %s" % (what, chosen, expected))
         self.p.stop_program()
         return self.opened
+
+    def first_keys(self):
+        """The first form shown has the focus on its first stop, where the first key acts: Down changes a list,
+        and Tab goes on to the next stop."""
+        stops = self.stops()
+        form = self.shown_form().strip()
+        if not stops:
+            return
+        first = stops[0]
+        now = self.focus_becomes("frame", first)
+        if self.control_of(now) != first or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: the first form %s came up with the focus on %s, not on its first stop %s"
+                          % (self.label, form, now, first))
+        what = "%s: the first form %s, first stop %s" % (self.label, form, first)
+        if first.startswith("ComboBox "):
+            control = int(first.split()[1])
+            at = pi.selection_of(self.p, "frame", control)
+            count = len(self.p.drive("--wait", "2000", "--window", "frame", "items", str(control))[1].split("\n")) - 1
+            self.p.key("Down")
+            self.clear_boxes(what)
+            held = pi.selection_of(self.p, "frame", control)
+            if at + 1 < count and held != at + 1:
+                raise Failure("%s: the first Down left the list at item %d, not %d" % (what, held, at + 1))
+            what += ", Down to item %d" % held
+            stops = self.stops()
+        if first in stops and len(stops) > 1:
+            expected = stops[(stops.index(first) + 1) % len(stops)]
+            self.p.key("Tab")
+            now = self.focus_becomes("frame", expected)
+            if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
+                raise Failure("%s: the first Tab put the focus on %s, not on the next stop %s" % (what, now, expected))
+            what += ", Tab to %s" % expected
+        self.opened.append(what)
 
     def stops(self):
         out = self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1]
@@ -131,15 +266,7 @@ class LateWalk(pi.Walk):
                 else:
                     # The click and the Tab are sent while the process is stopped: they wait in its queue (or the
                     # server's), and the Tab reaches the dialog's window before the program has ended the dialog.
-                    # (xdotool is not waited for, where the X server itself is stopped.)
-                    os.kill(process.pid, signal.SIGSTOP)
-                    try:
-                        typing = subprocess.Popen(["xdotool", "click", "1", "sleep", "0.1", "key", "Tab"],
-                                                  env=self.p.env)
-                        time.sleep(0.6)
-                    finally:
-                        os.kill(process.pid, signal.SIGCONT)
-                    typing.wait(30)
+                    held_up(self.p, process, ["Tab"], click=True, server=held == "X server")
                     typed = []
                 if not self.p.caption_becomes(None):
                     raise Failure("%s: the dialog %r stayed" % (what, caption))
@@ -157,6 +284,122 @@ class LateWalk(pi.Walk):
                 self.opened.append("%s: the focus went on to %s and back" % (what, expected))
         self.p.stop_program()
         return self.opened
+
+
+class AheadWalk(LateWalk):
+    """Keys typed ahead: a dialog ended and a key typed right after it while the program is held up; the key acts on
+    the control the focus goes back to, as typed on an idle program."""
+
+    ROUNDS = 10
+    ABOUT = "ctrl+alt+v"  # the frame's key for the about box, which leaves the form's focus where it is
+
+    def run(self):
+        self.p.use_drawing(self.drawing)
+        self.start()
+        lists = [self.control_of(line) for line in
+                 self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1].splitlines()
+                 if line.startswith("ComboBox")]
+        listed = [(int(c.split()[1]), self.items(int(c.split()[1]))) for c in lists]
+        control, items = next(((c, i) for c, i in listed if len(i) >= 3 and self.letters(i, 0)), (None, None))
+        if control is None:
+            raise Failure("%s: the form has no list of three items or more to type into" % self.label)
+        for turn in range(self.ROUNDS):
+            # Ended by a click on its Cancel, then by Escape, in turn.
+            by_escape = turn % 2 == 1
+            self.space_on_button(turn, by_escape)
+            self.list_key(turn, by_escape, control, items, "Down")
+            self.list_key(turn, by_escape, control, items, "letter")
+        self.p.stop_program()
+        return self.opened
+
+    def items(self, control):
+        return self.p.drive("--wait", "2000", "--window", "frame", "items", str(control))[1].split("\n")[:-1]
+
+    @staticmethod
+    def letters(items, at):
+        """Letters typed into the list at item `at` that select another item: {letter: the item's index}."""
+        found = {}
+        for item in items:
+            letter = item.lstrip(" ")[:1].lower()
+            if letter.isalnum() and letter.isascii() and letter not in found:
+                index = pi.next_beginning_with(items, at, letter)
+                if index is not None and index != at:
+                    found[letter] = index
+        return found
+
+    def space_on_button(self, turn, by_escape):
+        button = "Button %d" % self.BUTTON
+        what = "%s: the dialog of %s %s, Space typed ahead (%d)" % (
+            self.label, button, "ended with Escape" if by_escape else "cancelled", turn + 1)
+        self.p.click_at(self.p.place_of(self.BUTTON, "frame"))
+        caption = self.p.active_caption()
+        if caption is None:
+            raise Failure("%s: a click on %s opened no dialog" % (self.label, button))
+        if not self.p.caption_becomes(caption):
+            raise Failure("%s: the dialog %r did not come up" % (what, caption))
+        if not by_escape:
+            x, y, w, h = self.p.place_of(pi.IDCANCEL)
+            self.p.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        held_up(self.p, self.p.program, ["Escape", "space"] if by_escape else ["space"], click=not by_escape)
+        # Space on the button the focus went back to presses it: its dialog opens again.
+        if not self.p.caption_becomes(caption, 10):
+            raise Failure("%s: the dialog did not open again (shown: %r, focus on %s)"
+                          % (what, self.p.active_caption(), self.focus("frame")))
+        self.p.click_at(self.p.place_of(pi.IDCANCEL))
+        if not self.p.caption_becomes(None):
+            raise Failure("%s: the dialog %r opened again stayed after a click on its Cancel" % (what, caption))
+        now = self.focus_becomes("frame", button)
+        if self.control_of(now) != button or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: the focus is on %s, not back on %s" % (what, now, button))
+        self.opened.append("%s: the dialog opened again" % what)
+
+    def list_key(self, turn, by_escape, control, items, kind):
+        p = self.p
+        name = "ComboBox %d" % control
+        at = pi.selection_of(p, "frame", control)
+        if kind == "Down" and at >= len(items) - 1 or not self.letters(items, at):
+            p.drive("--wait", "2000", "--window", "frame", "pick", str(control), "0")
+            at = pi.selection_of(p, "frame", control)
+        letter, index = sorted(self.letters(items, at).items())[turn % len(self.letters(items, at))]
+        key, expected = ("Down", at + 1) if kind == "Down" else (letter, index)
+        what = "%s: list %d at %r, the about box %s, %r typed ahead (%d)" % (
+            self.label, control, items[at], "ended with Escape" if by_escape else "closed with its button", key,
+            turn + 1)
+        # The list takes the focus with a click (and Escape, which closes it again once it is open); the about box
+        # comes over it.
+        pi.open_list(self, p.place_of(control, "frame"))
+        p.key("Escape")
+        now = self.focus_becomes("frame", name)
+        if self.control_of(now) != name or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: a click on the list gave the focus to %s" % (what, now))
+        p.key(self.ABOUT)
+        shown = []
+        p.wait_for(lambda: shown.append(p.active_caption()) or shown[-1] is not None, 10,
+                   "%s: %s opened no about box" % (what, self.ABOUT))
+        caption = shown[-1]
+        if not p.caption_becomes(caption):
+            raise Failure("%s: %s opened no about box" % (what, self.ABOUT))
+        if not by_escape:
+            # Its only button.
+            buttons = [line.split()[1] for line in p.drive("--wait", "2000", "tree")[1].splitlines()
+                       if line.strip().startswith("Button")]
+            x, y, w, h = p.place_of(int(buttons[0]))
+            p.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+            held_up(p, p.program, [key], click=True)
+        else:
+            held_up(p, p.program, ["Escape", key])
+        if not p.caption_becomes(None):
+            raise Failure("%s: the about box %r stayed" % (what, caption))
+        p.settle()
+        held = pi.selection_of(p, "frame", control)
+        now = self.focus_becomes("frame", name)
+        if held != expected:
+            raise Failure("%s: the list holds item %d %r, not item %d %r (focus on %s)"
+                          % (what, held, items[held] if 0 <= held < len(items) else None, expected, items[expected],
+                             now))
+        if self.control_of(now) != name or "keys-elsewhere" in (now or ""):
+            raise Failure("%s: the focus is on %s, not back on the list" % (what, now))
+        self.opened.append("%s: the list holds %r" % (what, items[expected]))
 
 
 class OversizeWalk(pi.FrameWalk):
@@ -216,7 +459,7 @@ def main():
             return 77
     index, count = (int(v) for v in args.shard.split("/"))
     cases = [c for i, c in enumerate(pi.drawing_cases()) if i % count == index]
-    walks = [{"switch": SwitchWalk, "late": LateWalk, "oversize": OversizeWalk}[name]
+    walks = [{"switch": SwitchWalk, "late": LateWalk, "ahead": AheadWalk, "oversize": OversizeWalk}[name]
              for name in args.walks.split(",")]
     failures, checked = [], 0
     for kind in walks:
