@@ -54,8 +54,8 @@ void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t fo
         return;
     std::fprintf(stderr,
                  "%s: the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of "
-                 "the folder it stands in (user %s), so it is not followed; the way through it is used again once "
-                 "the link is the user's own or the folder itself stands there\n",
+                 "the folder it stands in (user %s), so it is not followed and nothing is read or written through "
+                 "it; a folder or a link of the user's own in its place lets runs use the way again\n",
                  program_invocation_short_name, shown.c_str(), UserName(link.st_uid).c_str(),
                  UserName(folderOwner).c_str());
     std::fflush(stderr);

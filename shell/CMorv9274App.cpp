@@ -8,6 +8,7 @@
 #include "platform/FolderLock.h"
 #include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
+#include "platform/OpenedFolder.h"
 #include "platform/ProcessExit.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/Prompts.h"
@@ -357,7 +358,8 @@ bool CMorv9274App::EnterProgramFolder()
 {
     // Opened once: the folder entered is the one judged and locked, whatever its path names later.
     const CString folder = GetModuleDirectory();
-    const int fd = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool refused = false;
+    const int fd = platform::OpenFolderFollowingTrustedLinks(folder.GetString(), O_RDONLY, &refused);
     if (fd >= 0 && fchdir(fd) == 0) {
         g_programFolder = fd;
         return true;
@@ -365,6 +367,9 @@ bool CMorv9274App::EnterProgramFolder()
     const int err = errno;
     if (fd >= 0)
         close(fd);
+    // A link of another user's on the way has its line already.
+    if (refused)
+        return false;
     std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it\n",
                  program_invocation_short_name, folder.GetString(), std::strerror(err));
     return false;
@@ -443,7 +448,10 @@ BOOL CMorv9274App::InitInstance()
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
     // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
     if (ParsesDrawing(start.cmd))
-        production::OpenedFolderAt(production::ExportBase(start.xmlPath));
+        m_run.exportFolder = production::OpenedFolderAt(production::ExportBase(start.xmlPath));
+    // So is the drawing's folder, where the set beside the drawing, its backup and its mark go.
+    if (needsDrawing)
+        CParaDaten::OpenDrawingFolder(start.engPath);
 
     if (start.cmd == "new" || start.cmd == "start") {
         // The new set is written once, with its language in place.

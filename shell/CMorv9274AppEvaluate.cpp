@@ -7,6 +7,7 @@
 #include "drawing/ParseXml.h"
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
+#include "production/TargetFolders.h"
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "link/CSCCmd.h"
 #include "platform/CFileDialog.h"
@@ -131,6 +132,9 @@ void CMorv9274App::CreateOnlineSchema()
     if (dialog.DoModal() != IDOK) return;
 
     COnlineSchemaHtml page;
-    if (!page.Build(schema) || !page.WriteFile(dialog.GetPathName().GetString()))
+    // The page goes into the folder chosen, as it stands now, whole through a temporary there.
+    const CString path = dialog.GetPathName();
+    if (!page.Build(schema) ||
+        !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
         messages::Show(owner, messages::kOnlineSchemaNotWritten);
 }
