@@ -113,8 +113,8 @@ int WalkToFolder(const std::string& path, bool* refused)
             continue;
         }
         struct stat folder {};
-        const bool trusted = fstat(at, &folder) == 0 &&
-            (st.st_uid == geteuid() || st.st_uid == 0 || st.st_uid == folder.st_uid);
+        const bool trusted =
+            fstat(at, &folder) == 0 && (st.st_uid == geteuid() || st.st_uid == 0 || st.st_uid == folder.st_uid);
         char target[PATH_MAX];
         const ssize_t n = trusted ? readlinkat(next, "", target, sizeof target - 1) : -1;
         const int err = errno;

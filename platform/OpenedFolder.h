@@ -10,8 +10,8 @@
 #include "platform/CString.h"
 
 #include <memory>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace platform {
 

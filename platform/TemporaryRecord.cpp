@@ -53,8 +53,7 @@ bool TemporaryRecord::Use(const std::string& path, const std::string& shown)
         return false;
     }
     // A record not made yet is made with the first temporary; one that is there must be usable now.
-    return fstatat(m_folder, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno == ENOENT
-                                                                            : Descriptor(false) >= 0;
+    return fstatat(m_folder, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno == ENOENT : Descriptor(false) >= 0;
 }
 
 int TemporaryRecord::Descriptor(bool create)
@@ -70,8 +69,8 @@ int TemporaryRecord::Descriptor(bool create)
         if (err == ENOENT)
             return -1;
         m_refused = true;
-        Tell(err == ELOOP || (fstatat(m_folder, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                              S_ISLNK(named.st_mode))
+        Tell(err == ELOOP ||
+                     (fstatat(m_folder, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode))
                  ? std::string("is a symbolic link")
                  : err == EISDIR ? std::string("is a folder")
                                  : std::string("cannot be opened: ") + std::strerror(err));

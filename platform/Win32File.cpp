@@ -356,8 +356,8 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     return ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy);
 }
 
-BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName,
-                                      LPCSTR shownFile, LPCSTR shownBackup, bool* toldWhy)
+BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
+                                      LPCSTR shownBackup, bool* toldWhy)
 {
     return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy);
 }
@@ -594,8 +594,7 @@ bool LinkTemporaryIn(int folder, const char* file, const char* name, const char*
         return false;
     return MakeTemporaryBeside(
         name, temp,
-        [folder, file](const std::string& free) { return linkat(folder, file, folder, free.c_str(), 0) == 0; },
-        folder);
+        [folder, file](const std::string& free) { return linkat(folder, file, folder, free.c_str(), 0) == 0; }, folder);
 }
 
 int RemoveStaleTemporaries(const struct timespec& before)

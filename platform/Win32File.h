@@ -7,8 +7,8 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <time.h>
 

@@ -7,7 +7,6 @@
 #include "drawing/ParseXml.h"
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
-#include "production/TargetFolders.h"
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "link/CSCCmd.h"
 #include "platform/CFileDialog.h"
@@ -15,6 +14,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
+#include "production/TargetFolders.h"
 #include "requirements/CSystemRequirements.h"
 #include "resources/EvaluationTexts.h"
 #include "resources/Messages.h"
@@ -134,7 +134,6 @@ void CMorv9274App::CreateOnlineSchema()
     COnlineSchemaHtml page;
     // The page goes into the folder chosen, as it stands now, whole through a temporary there.
     const CString path = dialog.GetPathName();
-    if (!page.Build(schema) ||
-        !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
+    if (!page.Build(schema) || !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
         messages::Show(owner, messages::kOnlineSchemaNotWritten);
 }

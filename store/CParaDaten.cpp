@@ -651,11 +651,11 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // file already there rather than a copy that would have to be synced again.
     const bool keepBackup = replaces && !placeholderSave;
     bool toldWhy = false;
-    const bool stored = (keepBackup ? platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at,
-                                                                       place.name.c_str(), backup.name.c_str(),
-                                                                       target, backup.shown.c_str(), &toldWhy)
-                                    : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at,
-                                                                          place.name.c_str())) != FALSE;
+    const bool stored =
+        (keepBackup
+             ? platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
+                                                backup.name.c_str(), target, backup.shown.c_str(), &toldWhy)
+             : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at, place.name.c_str())) != FALSE;
     if (!stored) {
         if (!toldWhy)
             TellNotStored(target, errno);
