@@ -153,7 +153,7 @@ TEST_F(OutsideFilesTest, AnotherUsersLinkInPlaceOfTheDrawingsFolderIsNotFollowed
     ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), kOther, kOther), 0);
     const ProgramResult refused = save("team/drawing");
     EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
-    EXPECT_EQ(m_home.ReadFile("project/plant.pvl"), "another project's set");
+    EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == "another project's set");
     EXPECT_FALSE(fs::exists(m_home.Path("project/plant.pvl.bak")));
     const std::string told = m_home.ReadFile("stderr.txt");
     EXPECT_NE(told.find("the symbolic link " + m_home.Path("team/drawing") + " belongs to user nobody (65534)"),

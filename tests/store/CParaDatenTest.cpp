@@ -263,7 +263,7 @@ TEST_F(ParaDatenFileTest, TheSetAndItsBackupGoIntoTheDrawingsFolderAsTheRunOpene
     fs::create_directories("plant");
     WriteFile("plant/Heating.par", "another project's set");
     ASSERT_TRUE(para.SaveBesideDrawing("plant/Heating.abc"));
-    EXPECT_EQ(ReadFile("plant/Heating.par"), "another project's set");
+    EXPECT_TRUE(ReadFile("plant/Heating.par") == "another project's set");
     EXPECT_FALSE(fs::exists("plant/Heating.par.bak"));
     EXPECT_TRUE(ReadFile("plant-away/Heating.par") == saved);
     EXPECT_TRUE(ReadFile("plant-away/Heating.par.bak") == saved);
