@@ -51,13 +51,14 @@ const platform::OpenedFolder& CSCCmd::CommandFolder() const
 {
     const CString& folder = m_run.start.xmlDir;
     const CString name = folder.IsEmpty() ? platform::ProgramDirectory() : folder;
-    if (!m_run.exportFolder.IsOpen() || m_run.exportFolder.Name() != name) {
+    // A folder removed since is looked up again: the drawing tool may have made it anew.
+    if (!m_run.exportFolder.IsOpen() || m_run.exportFolder.Name() != name || m_run.exportFolder.Removed()) {
         m_run.exportFolder =
             folder.IsEmpty() ? platform::OpenedFolder::Entered(name) : platform::OpenedFolder::Open(folder);
         m_run.commandFolder = platform::OpenedFolder();
     }
     // The folder is the drawing tool's: it may come into being after the run began, and is looked for until then.
-    if (!m_run.commandFolder.IsOpen())
+    if (!m_run.commandFolder.IsOpen() || m_run.commandFolder.Removed())
         m_run.commandFolder = m_run.exportFolder.Subfolder(kCommandFolder);
     return m_run.commandFolder;
 }

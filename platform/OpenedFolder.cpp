@@ -209,6 +209,12 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
     return fd < 0 ? OpenedFolder() : OpenedFolder(fd, shownName);
 }
 
+bool OpenedFolder::Removed() const
+{
+    struct stat st {};
+    return IsOpen() && (fstat(m_fd->fd, &st) != 0 || st.st_nlink == 0);
+}
+
 int OpenedFolder::Descriptor() const
 {
     return m_fd ? m_fd->fd : -1;

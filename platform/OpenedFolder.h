@@ -38,6 +38,8 @@ public:
     OpenedFolder Below(const CString& relative, const CString& shownName) const;
 
     bool IsOpen() const { return m_fd != nullptr; }
+    // Whether the folder opened has been removed since (it takes no file any more).
+    bool Removed() const;
     // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
     int Descriptor() const;
     const CString& Name() const { return m_name; }

@@ -573,8 +573,7 @@ platform::OpenedFolder DrawingFolder(const CString& drawingPath)
 {
     platform::OpenedFolder& known = OpenedDrawingFolder();
     const CString name = DrawingFolderName(drawingPath);
-    struct stat st {};
-    if (known.IsOpen() && known.Name() == name && fstat(known.Descriptor(), &st) == 0 && st.st_nlink != 0)
+    if (known.IsOpen() && known.Name() == name && !known.Removed())
         return known;
     known = platform::OpenedFolder::Open(name, &g_drawingFolderRefused);
     return known;
