@@ -128,6 +128,18 @@ bool COnlineSchemaHtml::WriteFile(const char* path) const
 {
     std::FILE* file = platform::OpenForWriting(path, "wb");
     if (file == nullptr) return false;
+    const std::string page = Text();
+    const bool ok = std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+bool COnlineSchemaHtml::WriteInto(const platform::OpenedFolder& folder, const CString& file) const
+{
+    return folder.WriteWhole(file, Text());
+}
+
+std::string COnlineSchemaHtml::Text() const
+{
     std::string page;
     auto line = [&page](const std::string& text) { page += text + "\r\n"; };
     const std::string dashes(50, '-');
@@ -201,6 +213,5 @@ bool COnlineSchemaHtml::WriteFile(const char* path) const
     line("</div>");
     line("</body>");
     page += "</html>";
-    const bool ok = std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    return std::fclose(file) == 0 && ok;
+    return page;
 }

@@ -4,6 +4,9 @@
 #include "drawing/CRecordArray.h"
 #include "evaluation/COnlineSchema.h"
 #include "platform/CString.h"
+#include "platform/OpenedFolder.h"
+
+#include <string>
 
 struct OnlineStil {
     CString fontFamily;
@@ -36,6 +39,10 @@ public:
     int AddStyle(const OnlineStil& style);
     // Writes the page with CR LF line ends; false when the file cannot be created or written.
     bool WriteFile(const char* path) const;
+    // Writes the page as the file in the folder the run opened, whole through a temporary there and a rename.
+    bool WriteInto(const platform::OpenedFolder& folder, const CString& file) const;
+    // The page, with CR LF line ends.
+    std::string Text() const;
 
     // The drawing's point-size value in pixels.
     static int FontPixels(int size);

@@ -10,11 +10,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char kSeparator = '\xA7';
+constexpr char kCommandFolder[] = "para";
+constexpr char kCommandFile[] = "SCCmd.tmp";
 
 // A text field runs to the end of its line: a line break inside it would split the command.
 CString OneLine(CString text)
@@ -44,6 +47,22 @@ CString CSCCmd::GetFileName(const CString& exportFolder)
     return exportFolder + "/para/SCCmd.tmp";
 }
 
+const platform::OpenedFolder& CSCCmd::CommandFolder() const
+{
+    const CString& folder = m_run.start.xmlDir;
+    const CString name = folder.IsEmpty() ? platform::ProgramDirectory() : folder;
+    // A folder removed since is looked up again: the drawing tool may have made it anew.
+    if (!m_run.exportFolder.IsOpen() || m_run.exportFolder.Name() != name || m_run.exportFolder.Removed()) {
+        m_run.exportFolder =
+            folder.IsEmpty() ? platform::OpenedFolder::Entered(name) : platform::OpenedFolder::Open(folder);
+        m_run.commandFolder = platform::OpenedFolder();
+    }
+    // The folder is the drawing tool's: it may come into being after the run began, and is looked for until then.
+    if (!m_run.commandFolder.IsOpen() || m_run.commandFolder.Removed())
+        m_run.commandFolder = m_run.exportFolder.Subfolder(kCommandFolder);
+    return m_run.commandFolder;
+}
+
 CSCCmd::~CSCCmd()
 {
     CloseFile();
@@ -54,17 +73,15 @@ void CSCCmd::CloseFile()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    m_openPath.Empty();
 }
 
 void CSCCmd::Reset()
 {
     CloseFile();
-    const CString path = GetFileName();
     // Emptied and closed at once: a file cut to nothing and then written through the same descriptor would have its
     // lines pushed to the disc when that descriptor closes (the file system's guard for files replaced by
     // truncation), which costs more than the one open of the first line saves.
-    const int fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const int fd = OpenCommandFile(O_WRONLY | O_CREAT | O_TRUNC);
     m_bResetOk = fd >= 0 && ::close(fd) == 0;
     m_bEmpty = true;
     if (!m_bResetOk)
@@ -73,16 +90,12 @@ void CSCCmd::Reset()
 
 bool CSCCmd::Append(const CString& line)
 {
-    const CString path = GetFileName();
-    if (m_fd >= 0 && path != m_openPath)
-        CloseFile();
     if (m_fd < 0) {
-        m_fd = platform::OpenOwnFile(path, O_WRONLY | O_CREAT | O_APPEND);
+        m_fd = OpenCommandFile(O_WRONLY | O_CREAT | O_APPEND);
         if (m_fd < 0) {
             Unwritten();
             return false;
         }
-        m_openPath = path;
     }
     // The whole line in one write: in append mode it lands whole at the file's end, whoever cut the file before.
     const CString bytes = line + "\r\n";
@@ -95,6 +108,28 @@ bool CSCCmd::Append(const CString& line)
     }
     m_bEmpty = false;
     return true;
+}
+
+int CSCCmd::OpenCommandFile(int flags) const
+{
+    const platform::OpenedFolder& folder = CommandFolder();
+    if (!folder.IsOpen())
+        return -1;
+    return folder.OpenOwnFile(kCommandFile, flags);
+}
+
+bool CSCCmd::HandedOverIsWritten() const
+{
+    // The drawing tool reads the file by its path: only while that path leads to the file written is it handed over.
+    struct stat written {};
+    struct stat named {};
+    const CString path = Absolute(GetFileName());
+    if (CommandFolder().Examine(kCommandFile, written) && stat(path.GetString(), &named) == 0 &&
+        written.st_dev == named.st_dev && written.st_ino == named.st_ino)
+        return true;
+    platform::ReportUnwrittenFileBecause(path.GetString(), "its path no longer leads to the file this run wrote",
+                                         "the drawing tool does not receive the commands of this run");
+    return false;
 }
 
 void CSCCmd::Unwritten() const
@@ -128,7 +163,7 @@ void CSCCmd::Execute()
     CWaitCursor wait;
     // The drawing tool reads the file once it has it: nothing of this channel holds it open by then.
     CloseFile();
-    if (m_bEmpty || !m_bResetOk)
+    if (m_bEmpty || !m_bResetOk || !HandedOverIsWritten())
         return;
     CDatentransferDlg dialog(m_run.dde, nullptr);
     dialog.SendTcl(Absolute(GetFileName()));

@@ -1,5 +1,6 @@
 // The command channel to the drawing tool: commands collected as lines of "SCCmd.tmp" and handed over in one
-// DDE transfer at the end of an operation.
+// DDE transfer at the end of an operation. The file is made through the export's folder as the run opened it, and
+// handed over only while its path still leads there.
 //
 // Use: construct with the run's context, Reset, append, SetFileNotUpToDate, Execute. The file lies in the folder
 // "para" below the folder of the drawing export (or in the program directory's "para" when the export has no
@@ -45,15 +46,20 @@ public:
     static void SetTextDirekt(DdeState& dde, UINT textId, const CString& text);
 
 private:
+    // The folder "para" of the export's folder as the run opened it (opened at the first use).
+    const platform::OpenedFolder& CommandFolder() const;
+    // The command file opened through that folder (flags as platform::OpenOwnFile takes them); -1 with errno set.
+    int OpenCommandFile(int flags) const;
+    // Whether the path handed to the drawing tool still leads to the file written; says on standard error when not.
+    bool HandedOverIsWritten() const;
     bool Append(const CString& line);
     void Unwritten() const;
     void CloseFile();
 
     RunContext& m_run;
 
-    // The command file as opened for this channel's lines, and the path it was opened by; -1 while none is open.
+    // The command file as opened for this channel's lines; -1 while none is open.
     int m_fd = -1;
-    CString m_openPath;
 
     bool m_bEmpty = true;
     bool m_bResetOk = false;

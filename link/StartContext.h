@@ -6,6 +6,7 @@
 
 #include "platform/CString.h"
 #include "platform/Ddeml.h"
+#include "platform/OpenedFolder.h"
 #include "platform/Types.h"
 
 // The command and its parameters, as the command file gave them.
@@ -30,6 +31,11 @@ struct DdeState {
 struct RunContext {
     StartContext start;
     DdeState dde;
+    // The drawing export's folder (the program folder when the export names none) and its folder "para", where the
+    // commands for the drawing tool go, as the run opened them: the files there are made through them, whatever is
+    // renamed or put in their place later. Not open until the run has opened them.
+    platform::OpenedFolder exportFolder;
+    platform::OpenedFolder commandFolder;
 };
 
 // A form or dialog that needs the run's context inherits this beside its window class. The frame that creates it

@@ -11,23 +11,35 @@
 
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace platform {
+
+// Opens the folder at path (flags as open takes them; O_DIRECTORY and O_CLOEXEC are added), following a symbolic link
+// on the way only when it belongs to this user, to root or to the owner of the folder it stands in: whoever else
+// made a link in a folder they may change could point it at any folder of the user's. Such a link is not followed:
+// -1 with errno EACCES, refused set, and one line on standard error names the link and its owner (once a run for
+// each link). -1 with errno set when no folder is there.
+int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused = nullptr);
 
 class OpenedFolder {
 public:
     // No folder: every operation fails (errno ENOENT).
     OpenedFolder() = default;
 
-    // The folder at path as it is now, a link in its place or above it followed (the folder the person or the
-    // command file named). Not open (errno set) when there is no folder there.
-    static OpenedFolder Open(const CString& path);
+    // The folder at path as it is now, a link in its place or above it followed as OpenFolderFollowingTrustedLinks
+    // follows it (the folder the person or the command file named). Not open (errno set) when there is no folder
+    // there or a link of another user's leads to it.
+    // refused, when given, tells whether a link of another user's was refused (its line is on standard error).
+    static OpenedFolder Open(const CString& path, bool* refused = nullptr);
     // The current folder (the folder the run entered), shown as name.
     static OpenedFolder Entered(const CString& name);
     // A folder below this one, relative (followed as Open follows it), shown as shownName.
     OpenedFolder Below(const CString& relative, const CString& shownName) const;
 
     bool IsOpen() const { return m_fd != nullptr; }
+    // Whether the folder opened has been removed since (it takes no file any more).
+    bool Removed() const;
     // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
     int Descriptor() const;
     const CString& Name() const { return m_name; }
@@ -42,6 +54,13 @@ public:
 
     // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look).
     bool Exists(const CString& file) const;
+    // The file's lstat (a link in its place not followed); false with errno set when nothing stands there.
+    bool Examine(const CString& file, struct stat& st) const;
+    // Opens a file of the program's own for writing in place, as platform::OpenOwnFile does with a path; -1 with
+    // errno set.
+    int OpenOwnFile(const CString& file, int flags) const;
+    // Removes the file (no folder); false with errno set.
+    bool Remove(const CString& file) const;
     // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP). False with errno set.
     bool WriteWhole(const CString& file, const std::string& bytes) const;
     // Copies source (a path) as the file, as CopyFileA does (keepTarget: as CopyFileKeepingTarget does), through a

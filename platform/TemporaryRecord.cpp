@@ -24,29 +24,44 @@ TemporaryRecord::~TemporaryRecord()
 {
     if (m_fd >= 0)
         close(m_fd);
+    if (m_folder >= 0)
+        close(m_folder);
 }
 
-bool TemporaryRecord::Use(const std::string& path)
+bool TemporaryRecord::Use(const std::string& path, const std::string& shown)
 {
     if (m_fd >= 0)
         close(m_fd);
+    if (m_folder >= 0)
+        close(m_folder);
     m_fd = -1;
+    m_folder = -1;
     m_refused = false;
     m_told = false;
-    m_path = path;
+    m_path = path.empty() || shown.empty() ? path : shown;
     if (path.empty())
         return true;
+    // The record's folder is opened now and the record reached only through it: a folder renamed or put in its
+    // place later never takes the record, nor decides what the next run removes.
+    const size_t slash = path.find_last_of('/');
+    m_name = path.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    m_folder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
+    if (m_folder < 0 || m_name.empty()) {
+        m_path.clear();
+        return false;
+    }
     // A record not made yet is made with the first temporary; one that is there must be usable now.
-    return lstat(path.c_str(), &st) != 0 ? errno == ENOENT : Descriptor(false) >= 0;
+    return fstatat(m_folder, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ? errno == ENOENT : Descriptor(false) >= 0;
 }
 
 int TemporaryRecord::Descriptor(bool create)
 {
     if (m_fd >= 0 || m_refused || m_path.empty())
         return m_fd;
-    int fd = open(m_path.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0),
-                  0600);
+    int fd = openat(m_folder, m_name.c_str(),
+                    O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0) {
         // A missing record is made later; anything else that cannot be opened never is the record.
         const int err = errno;
@@ -54,7 +69,8 @@ int TemporaryRecord::Descriptor(bool create)
         if (err == ENOENT)
             return -1;
         m_refused = true;
-        Tell(err == ELOOP || (lstat(m_path.c_str(), &named) == 0 && S_ISLNK(named.st_mode))
+        Tell(err == ELOOP ||
+                     (fstatat(m_folder, m_name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode))
                  ? std::string("is a symbolic link")
                  : err == EISDIR ? std::string("is a folder")
                                  : std::string("cannot be opened: ") + std::strerror(err));

@@ -24,9 +24,10 @@ public:
     TemporaryRecord(const TemporaryRecord&) = delete;
     TemporaryRecord& operator=(const TemporaryRecord&) = delete;
 
-    // From now on the record is the file at path (made at the first entry); an empty path ends the recording.
-    // False when a file stands there that cannot be the record.
-    bool Use(const std::string& path);
+    // From now on the record is the file at path (made at the first entry), reached through its folder as path
+    // names it now, and shown as shown (path when empty); an empty path ends the recording. False when the folder
+    // cannot be opened or a file stands there that cannot be the record.
+    bool Use(const std::string& path, const std::string& shown = std::string());
     bool IsUsed() const { return !m_path.empty(); }
 
     // Adds a full path before the file is made; false when it could not be written.
@@ -51,6 +52,9 @@ private:
     std::vector<std::string> Lines();
 
     std::string m_path;
+    // The record's folder, opened when the record was named, and its name there.
+    int m_folder = -1;
+    std::string m_name;
     int m_fd = -1;
     bool m_refused = false;
     bool m_told = false;

@@ -50,28 +50,34 @@ std::FILE* OpenRegularForReading(const char* path)
 
 int OpenOwnFile(const char* path, int flags)
 {
-    if (!path) {
+    return OpenOwnFileIn(AT_FDCWD, path, path, flags);
+}
+
+int OpenOwnFileIn(int folder, const char* name, const char* shown, int flags)
+{
+    if (!name || !shown) {
         errno = ENOENT;
         return -1;
     }
-    if (!MayWrite(path))
+    if (!MayWrite(shown))
         return -1;
     // What stands in the place already is looked at before it is opened, so a device is not even opened; the
     // descriptor is checked again, since the place may change in between.
     struct stat st {};
-    if (lstat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
         errno = S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
-    int fd = open(path, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = openat(folder, name, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     // Someone else's file: the run writes only in files of its own; in its own folder, it makes one in its place.
-    if (fd < 0 && errno == EACCES && lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid())
-        fd = OwnFileInPlaceOfOthers(path, st, flags);
+    if (fd < 0 && errno == EACCES && fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid != geteuid())
+        fd = OwnFileInPlaceOfOthers(shown, st, flags, folder, name);
     if (fd < 0)
         return -1;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid()) {
         close(fd);
-        fd = OwnFileInPlaceOfOthers(path, st, flags);
+        fd = OwnFileInPlaceOfOthers(shown, st, flags, folder, name);
         if (fd < 0)
             return -1;
     }

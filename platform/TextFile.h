@@ -23,6 +23,9 @@ std::FILE* OpenRegularForReading(const char* path);
 // through a hard link someone planted would change a file elsewhere. O_TRUNC takes effect only once the file has
 // passed these checks. The descriptor is close-on-exec and blocking. -1 on failure.
 int OpenOwnFile(const char* path, int flags);
+// The same with name a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), shown as
+// shown in lines and to the write check.
+int OpenOwnFileIn(int folder, const char* name, const char* shown, int flags);
 // The same as a stream for writing ("wb": created or emptied; "ab": created or appended to). Null on failure.
 std::FILE* OpenForWriting(const char* path, const char* mode);
 

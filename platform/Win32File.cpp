@@ -103,11 +103,11 @@ bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool
 // waits until it is on the disc. The temporary's open descriptor (its lock held) and name on success; -1 with errno
 // set, and no temporary left, otherwise.
 int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync, bool targetExists,
-              const struct stat& target, std::string& temp, int at = AT_FDCWD)
+              const struct stat& target, std::string& temp, int at = AT_FDCWD, int sourceAt = AT_FDCWD)
 {
     // Never waits for a FIFO's writer; what is no regular file is refused below.
     const int noFollow = copyMode == CopyMode::Backup ? O_NOFOLLOW : 0;
-    int in = open(existingFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    int in = openat(sourceAt, existingFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
     if (in < 0)
         return -1;
     struct stat source {};
@@ -177,7 +177,7 @@ bool PutInPlace(int out, const std::string& temp, LPCSTR newFile, int at = AT_FD
 }
 
 BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true,
-               int at = AT_FDCWD)
+               int at = AT_FDCWD, int sourceAt = AT_FDCWD)
 {
     if (!existingFile || !newFile)
         return Fail(ENOENT);
@@ -186,7 +186,7 @@ BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode 
     if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists, at))
         return Fail(errno);
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at);
+    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at, sourceAt);
     if (out < 0 || !PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
@@ -196,7 +196,7 @@ BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode 
 // Gives the file open as kept (named file) a second name: the backup, replaced in one rename. The file's bytes are
 // on the disc already, so nothing is copied or synced. False with errno set when the backup could not be made; the
 // file system's refusal of a second name is EXDEV, EPERM, EMLINK or EOPNOTSUPP (the caller then copies).
-bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
+bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, int at = AT_FDCWD, LPCSTR shownBackup = nullptr)
 {
     struct stat keptStat {};
     if (fstat(kept, &keptStat) != 0)
@@ -204,19 +204,22 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup)
     // A run stopped between this step and the next leaves the backup as a second name of the file already: a rename
     // between two names of one file would change nothing and leave the temporary name behind.
     struct stat already {};
-    if (lstat(backup, &already) == 0 && already.st_ino == keptStat.st_ino && already.st_dev == keptStat.st_dev)
+    if (fstatat(at, backup, &already, AT_SYMLINK_NOFOLLOW) == 0 && already.st_ino == keptStat.st_ino &&
+        already.st_dev == keptStat.st_dev)
         return true;
     std::string name;
-    if (!platform::LinkTemporaryBeside(file, backup, name))
+    if (!(at == AT_FDCWD ? platform::LinkTemporaryBeside(file, backup, name)
+                         : platform::LinkTemporaryIn(at, file, backup, shownBackup ? shownBackup : backup, name)))
         return false;
     // The name must stand for the very file that was checked and kept open, not one put in its place since.
     struct stat linked {};
-    bool ok = lstat(name.c_str(), &linked) == 0 && linked.st_ino == keptStat.st_ino && linked.st_dev == keptStat.st_dev;
+    bool ok = fstatat(at, name.c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0 && linked.st_ino == keptStat.st_ino &&
+        linked.st_dev == keptStat.st_dev;
     int err = ok ? 0 : (errno ? errno : EAGAIN);
-    if (ok && rename(name.c_str(), backup) != 0)
+    if (ok && renameat(at, name.c_str(), at, backup) != 0)
         ok = false, err = errno;
     if (!ok) {
-        unlink(name.c_str());
+        unlinkat(at, name.c_str(), 0);
         errno = err;
     }
     return ok;
@@ -283,7 +286,12 @@ BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
     return CopyWhole(file, backup, FALSE, CopyMode::Backup);
 }
 
-BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy)
+namespace {
+
+// ReplaceKeepingBackup with newFile and backup looked up in the folder open as at (AT_FDCWD: the current folder),
+// shown in lines as shownFile and shownBackup.
+BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
+                            LPCSTR shownBackup, bool* toldWhy)
 {
     if (!existingFile || !newFile || !backup)
         return Fail(ENOENT);
@@ -291,15 +299,15 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     bool targetExists = false;
     struct stat backupPlace {};
     bool backupExists = false;
-    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists))
+    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists, at))
         return Fail(errno);
-    if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists))
-        return BackupRefused(backup, newFile, errno, toldWhy);
+    if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists, at))
+        return BackupRefused(shownBackup, shownFile, errno, toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked.
     int kept = -1;
     if (targetExists) {
-        kept = open(newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        kept = openat(at, newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
         if (kept < 0)
             return Fail(errno);
         struct stat keptStat {};
@@ -312,7 +320,7 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     }
     // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp);
+    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
         if (kept >= 0)
@@ -324,21 +332,34 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
     bool ok = true;
     int err = 0;
     if (targetExists) {
-        ok = LinkAsBackup(kept, newFile, backup);
+        ok = LinkAsBackup(kept, newFile, backup, at, shownBackup);
         if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
-            ok = BackUpFile(newFile, backup) != FALSE;
+            ok = CopyWhole(newFile, backup, FALSE, CopyMode::Backup, true, at, at) != FALSE;
         err = ok ? 0 : (errno ? errno : EIO);
         close(kept);
     }
     if (!ok) {
-        unlink(temp.c_str());
+        unlinkat(at, temp.c_str(), 0);
         close(out);
-        return BackupRefused(backup, newFile, err, toldWhy);
+        return BackupRefused(shownBackup, shownFile, err, toldWhy);
     }
-    if (!PutInPlace(out, temp, newFile))
+    if (!PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy)
+{
+    return ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy);
+}
+
+BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
+                                      LPCSTR shownBackup, bool* toldWhy)
+{
+    return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -468,13 +489,14 @@ bool RecordTemporariesIn(const char* recordPath)
     std::string path(recordPath ? recordPath : "");
     if (path.empty())
         return TemporaryRecord::OfProcess().Use(path);
+    std::string shown = path;
     if (path[0] != '/') {
         const std::string folder = ResolvedFolderOf(path);
         if (folder.empty())
             return false;
-        path = folder + "/" + path.substr(path.find_last_of('/') + 1);
+        shown = folder + "/" + path.substr(path.find_last_of('/') + 1);
     }
-    return TemporaryRecord::OfProcess().Use(path);
+    return TemporaryRecord::OfProcess().Use(path, shown);
 }
 
 // Finds a free temporary name beside `path` and lets `make` create the file under it; a name that someone else's
@@ -565,6 +587,15 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
     if (!MayWrite(path))
         return false;
     return MakeTemporaryBeside(path, name, [file](const std::string& free) { return link(file, free.c_str()) == 0; });
+}
+
+bool LinkTemporaryIn(int folder, const char* file, const char* name, const char* shown, std::string& temp)
+{
+    if (!MayWrite(shown))
+        return false;
+    return MakeTemporaryBeside(
+        name, temp,
+        [folder, file](const std::string& free) { return linkat(folder, file, folder, free.c_str(), 0) == 0; }, folder);
 }
 
 int RemoveStaleTemporaries(const struct timespec& before)
@@ -665,22 +696,25 @@ void ReportOthersFile(const char* path, uid_t owner)
     std::fflush(stderr);
 }
 
-int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags)
+int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, int folder, const char* name)
 {
     if (!g_ownFilesFolder || !path || !g_ownFilesFolder(path)) {
         errno = EACCES;
         return -1;
     }
+    if (!name)
+        name = path;
     // A file the run makes anew loses nothing when a new one of this user's takes its place, in one step.
     if ((flags & O_CREAT) && !(flags & O_APPEND)) {
         std::string temp;
-        const int fd = CreateTemporaryBeside(path, temp);
-        if (fd >= 0 && rename(temp.c_str(), path) == 0) {
+        const int fd = folder == AT_FDCWD ? CreateTemporaryBeside(name, temp)
+                                          : (MayWrite(path) ? CreateTemporaryIn(folder, name, temp) : -1);
+        if (fd >= 0 && renameat(folder, temp.c_str(), folder, name) == 0) {
             flock(fd, LOCK_UN);
             return fd;
         }
         if (fd >= 0) {
-            unlink(temp.c_str());
+            unlinkat(folder, temp.c_str(), 0);
             close(fd);
         }
     }

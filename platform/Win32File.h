@@ -7,6 +7,7 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <time.h>
@@ -62,6 +63,9 @@ int CreateTemporaryIn(int folder, const char* name, std::string& temp);
 // rename can then put the file in path's place while it keeps its first name. False with errno set (a file system
 // without second names gives EPERM, EXDEV, EMLINK or EOPNOTSUPP); name receives the temporary's path.
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
+// The same with file and name file names in the folder open as folder (a descriptor), name shown as shown to the
+// write check; temp receives the temporary's name there.
+bool LinkTemporaryIn(int folder, const char* file, const char* name, const char* shown, std::string& temp);
 
 // Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
 // of the program's own naming that are regular files of this user, last changed before the time given (this run's
@@ -93,7 +97,9 @@ void ReportOthersFile(const char* path, uid_t owner);
 // run makes the file anew (O_CREAT without O_APPEND), a new empty file of this user's takes its place in one step
 // and its descriptor (read and write) is returned; otherwise the file is named (ReportOthersFile) and -1 returned
 // with errno EACCES.
-int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags);
+// With folder other than AT_FDCWD, the file is name in the folder open as folder, path the name it is shown by.
+int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, int folder = AT_FDCWD,
+                           const char* name = nullptr);
 
 // Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
 // by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
@@ -138,5 +144,10 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 // too unless only the last rename failed.
 // toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made).
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr);
+// The same with the target and its backup file names (name, backupName) in the folder open as folder (a descriptor):
+// the target, the backup, their temporaries and the renames are all looked up there, so renaming that folder or any
+// above it does not move them. Lines name them as shownFile and shownBackup.
+BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
+                            LPCSTR shownBackup, bool* toldWhy = nullptr);
 
 }  // namespace platform

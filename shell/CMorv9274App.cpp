@@ -10,6 +10,7 @@
 #include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
 #include "platform/ModuleLoader.h"
+#include "platform/OpenedFolder.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
 #include "platform/RuntimeFolder.h"
@@ -380,7 +381,8 @@ bool CMorv9274App::EnterProgramFolder()
                      program_invocation_short_name, platform::ExecutableNotFound(err).c_str());
         return false;
     }
-    const int fd = open(folder.GetString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool refused = false;
+    const int fd = platform::OpenFolderFollowingTrustedLinks(folder.GetString(), O_RDONLY, &refused);
     if (fd >= 0 && fchdir(fd) == 0) {
         g_programFolder = fd;
         return true;
@@ -388,6 +390,9 @@ bool CMorv9274App::EnterProgramFolder()
     const int err = errno;
     if (fd >= 0)
         close(fd);
+    // A link of another user's on the way has its line already.
+    if (refused)
+        return false;
     const std::string step = err == ENOENT
         ? "make it (mkdir -m 700 " + std::string(folder.GetString()) + ") or let " + home +
             " name the folder the drawing tool writes its export into"
@@ -475,7 +480,10 @@ BOOL CMorv9274App::InitInstance()
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
     // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
     if (ParsesDrawing(start.cmd))
-        production::OpenedFolderAt(production::ExportBase(start.xmlPath));
+        m_run.exportFolder = production::OpenedFolderAt(production::ExportBase(start.xmlPath));
+    // So is the drawing's folder, where the set beside the drawing, its backup and its mark go.
+    if (needsDrawing)
+        CParaDaten::OpenDrawingFolder(start.engPath);
 
     if (start.cmd == "new" || start.cmd == "start") {
         // The new set is written once, with its language in place.

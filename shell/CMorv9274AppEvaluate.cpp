@@ -14,6 +14,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
+#include "production/TargetFolders.h"
 #include "requirements/CSystemRequirements.h"
 #include "resources/EvaluationTexts.h"
 #include "resources/Messages.h"
@@ -131,6 +132,8 @@ void CMorv9274App::CreateOnlineSchema()
     if (dialog.DoModal() != IDOK) return;
 
     COnlineSchemaHtml page;
-    if (!page.Build(schema) || !page.WriteFile(dialog.GetPathName().GetString()))
+    // The page goes into the folder chosen, as it stands now, whole through a temporary there.
+    const CString path = dialog.GetPathName();
+    if (!page.Build(schema) || !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
         messages::Show(owner, messages::kOnlineSchemaNotWritten);
 }

@@ -1,6 +1,7 @@
 // CParaDaten: the handle count, the three working files and the operations on whole files.
 #include "store/CParaDaten.h"
 
+#include "platform/OpenedFolder.h"
 #include "platform/PosixFile.h"
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
@@ -100,9 +101,9 @@ bool IsSeparator(char c)
 
 // The FNV-1a fingerprint of a regular file's bytes, read up to the size of a parameter file and one byte more (so
 // a longer file never matches a set); false when the file cannot be read.
-bool Fingerprint(const char* path, unsigned long long& print)
+bool Fingerprint(const char* path, unsigned long long& print, int at = AT_FDCWD)
 {
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openat(at, path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -134,6 +135,20 @@ std::string RememberedPath(const char* path)
     if (!realpath(folder.c_str(), resolved) || std::strchr(resolved, '\n'))
         return text;
     return std::string(resolved) + "/" + (slash == std::string::npos ? text : text.substr(slash + 1));
+}
+
+// Where a parameter file lies: its name in the folder open as at (AT_FDCWD: a path from the current folder), and the
+// path lines show it by.
+struct SetPlace {
+    int at;
+    std::string name;
+    std::string shown;
+    SetPlace Mark() const;
+};
+
+SetPlace AtPath(const char* path)
+{
+    return {AT_FDCWD, path, path};
 }
 
 // The lines of the list of placeholder saves, each "<fingerprint> <path>".
@@ -355,6 +370,8 @@ CString CParaDaten::ParameterFilePath(const CString& drawingPath, const char* ex
 
 namespace {
 
+platform::OpenedFolder DrawingFolder(const CString& drawingPath);
+
 bool IsEvlDrawing(const CString& drawingPath)
 {
     return drawingPath.GetLength() >= 4 && drawingPath[drawingPath.GetLength() - 4] == '.' &&
@@ -366,7 +383,8 @@ bool IsEvlDrawing(const CString& drawingPath)
 bool CParaDaten::LoadBesideDrawing(const CString& drawingPath)
 {
     CString par = ParameterFilePath(drawingPath, "par");
-    if (!par.IsEmpty()) {
+    // Nothing is read through a way another user decides (OpenFolderFollowingTrustedLinks).
+    if (!par.IsEmpty() && DrawingFolder(drawingPath).IsOpen()) {
         if ((IsEvlDrawing(drawingPath) && ImportFile(ParameterFilePath(drawingPath, "pvl"), kParaFile)) ||
             ImportFile(par, kParaFile)) {
             MarkPlaceholderSet(false);
@@ -419,18 +437,18 @@ bool RememberPlaceholderSave(const char* parameterFile, unsigned long long print
     return WritePlaceholderSaveLines(lines);
 }
 
-CString PlaceholderSaveMarkPath(const char* parameterFile)
+SetPlace SetPlace::Mark() const
 {
-    return CString(std::string(parameterFile) + kPlaceholderSaveMark);
+    return {at, name + kPlaceholderSaveMark, shown + kPlaceholderSaveMark};
 }
 
 // The fingerprint a mark beside a parameter file holds; false when there is no mark (or no readable one). A mark is
 // this user's own regular file with one link: the fingerprint is no secret (anyone who can read the set can make
 // it), so whatever another user put there would cost the person the backup of the next save.
-bool ReadPlaceholderSaveMark(const char* parameterFile, unsigned long long& print)
+bool ReadPlaceholderSaveMark(const SetPlace& parameterFile, unsigned long long& print)
 {
-    const CString mark = PlaceholderSaveMarkPath(parameterFile);
-    const int fd = open(mark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const SetPlace mark = parameterFile.Mark();
+    const int fd = openat(mark.at, mark.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -447,19 +465,20 @@ bool ReadPlaceholderSaveMark(const char* parameterFile, unsigned long long& prin
 }
 
 // Writes (print given) or removes the mark beside a parameter file; false when it could not be done.
-bool WritePlaceholderSaveMark(const char* parameterFile, const unsigned long long* print)
+bool WritePlaceholderSaveMark(const SetPlace& parameterFile, const unsigned long long* print)
 {
-    const CString mark = PlaceholderSaveMarkPath(parameterFile);
+    const SetPlace mark = parameterFile.Mark();
     if (!print) {
         struct stat st {};
         // Only a mark of ours is removed; whatever else stands there is no mark and is left.
-        if (lstat(mark, &st) != 0 || !platform::OwnFileRefusal(st).empty())
+        if (fstatat(mark.at, mark.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !platform::OwnFileRefusal(st).empty())
             return true;
-        return unlink(mark) == 0;
+        return unlinkat(mark.at, mark.name.c_str(), 0) == 0;
     }
     char line[24];
     std::snprintf(line, sizeof line, "%016llx\r\n", *print);
-    return platform::WriteFileAtomically(mark, line);
+    return mark.at == AT_FDCWD ? platform::WriteFileAtomically(mark.name.c_str(), line)
+                               : platform::WriteFileAtomicallyIn(mark.at, mark.name.c_str(), line);
 }
 
 bool WritePlaceholderSaveLines(const std::vector<std::string>& lines)
@@ -510,17 +529,95 @@ void TellNotStored(const char* target, int err)
 
 }  // namespace
 
+namespace {
+
+// Whether a placeholder save left the set at place (its fingerprint the mark's, or in the list of earlier versions).
+bool IsPlaceholderSaveAt(const SetPlace& place)
+{
+    unsigned long long print = 0;
+    if (!Fingerprint(place.name.c_str(), print, place.at))
+        return false;
+    unsigned long long marked = 0;
+    if (ReadPlaceholderSaveMark(place, marked))
+        return marked == print;
+    const std::string line = PlaceholderSaveLine(print, RememberedPath(place.shown.c_str()));
+    for (const std::string& saved : PlaceholderSaveLines())
+        if (saved == line)
+            return true;
+    return false;
+}
+
+// The drawing's folder as the run opened it.
+platform::OpenedFolder& OpenedDrawingFolder()
+{
+    static platform::OpenedFolder folder;
+    return folder;
+}
+
+// Whether the last look for the drawing's folder refused a link of another user's on the way (and said so).
+bool g_drawingFolderRefused = false;
+
+CString DrawingFolderName(const CString& drawingPath)
+{
+    const std::string& path = drawingPath.str();
+    size_t slash = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i)
+        if (IsSeparator(path[i]))
+            slash = i;
+    return slash == std::string::npos ? CString(".") : slash == 0 ? CString("/") : CString(path.substr(0, slash));
+}
+
+// The drawing's folder, opened the first time the run asks for it (again only when its name changes or the folder
+// was removed since): the set, its backup and its mark are made through it.
+platform::OpenedFolder DrawingFolder(const CString& drawingPath)
+{
+    platform::OpenedFolder& known = OpenedDrawingFolder();
+    const CString name = DrawingFolderName(drawingPath);
+    if (known.IsOpen() && known.Name() == name && !known.Removed())
+        return known;
+    known = platform::OpenedFolder::Open(name, &g_drawingFolderRefused);
+    return known;
+}
+
+// The place of the parameter file at path (beside the drawing) in the drawing's folder.
+SetPlace InDrawingFolder(const platform::OpenedFolder& folder, const CString& path)
+{
+    const std::string& text = path.str();
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (IsSeparator(text[i]))
+            start = i + 1;
+    return {folder.Descriptor(), text.substr(start), text};
+}
+
+}  // namespace
+
+void CParaDaten::OpenDrawingFolder(const CString& drawingPath)
+{
+    DrawingFolder(drawingPath);
+}
+
 bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
 {
     CString target = SavedParameterFilePath(drawingPath);
     // The set stored is the working folder's: it counts as written from there.
     if (target.IsEmpty() || !platform::MayWrite(GetFileName(kParaFile)))
         return false;
+    // The set, its backup and its mark are reached through the drawing's folder as the run opened it: renaming it or
+    // a folder above it, or putting another in its place, changes nothing about where they go.
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    if (!folder.IsOpen()) {
+        if (!g_drawingFolderRefused)
+            TellNotStored(target, errno);
+        return false;
+    }
+    const SetPlace place = InDrawingFolder(folder, target);
+    const SetPlace backup = InDrawingFolder(folder, BackupPath(target));
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
-    const bool placeholderSave = IsPlaceholderSave(target);
+    const bool placeholderSave = IsPlaceholderSaveAt(place);
     struct stat existing {};
-    const bool replaces = lstat(target, &existing) == 0;
+    const bool replaces = fstatat(place.at, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (replaces) {
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
@@ -537,7 +634,7 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
     // file before it is stored; a save that fails puts the mark back as it was.
     unsigned long long before = 0;
-    const bool marked = ReadPlaceholderSaveMark(target, before);
+    const bool marked = ReadPlaceholderSaveMark(place, before);
     const bool remember = placeholderSave || (replaces && IsPlaceholderSet());
     unsigned long long print = 0;
     CloseFile(kParaFile);
@@ -545,8 +642,8 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kNotStored);
         return false;
     }
-    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(target, &print))) {
-        TellNotStored(PlaceholderSaveMarkPath(target), errno);
+    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(place, &print))) {
+        TellNotStored(place.Mark().shown.c_str(), errno);
         return false;
     }
     // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
@@ -554,37 +651,28 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const bool keepBackup = replaces && !placeholderSave;
     bool toldWhy = false;
     const bool stored =
-        (keepBackup ? platform::ReplaceKeepingBackup(GetFileName(kParaFile), target, BackupPath(target), &toldWhy)
-                    : platform::CopyFileKeepingTarget(GetFileName(kParaFile), target)) != FALSE;
+        (keepBackup
+             ? platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
+                                                backup.name.c_str(), target, backup.shown.c_str(), &toldWhy)
+             : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at, place.name.c_str())) != FALSE;
     if (!stored) {
         if (!toldWhy)
             TellNotStored(target, errno);
         if (remember)
-            WritePlaceholderSaveMark(target, marked ? &before : nullptr);
+            WritePlaceholderSaveMark(place, marked ? &before : nullptr);
         return false;
     }
     // The mark beside the file says it all now; the program folder's list of earlier versions forgets the file.
     if (!remember)
-        WritePlaceholderSaveMark(target, nullptr);
+        WritePlaceholderSaveMark(place, nullptr);
     RememberPlaceholderSave(target, 0, false);
     return true;
 }
 
 bool CParaDaten::IsPlaceholderSave(const CString& parameterFile)
 {
-    unsigned long long print = 0;
-    if (!Fingerprint(parameterFile, print))
-        return false;
-    unsigned long long marked = 0;
-    if (ReadPlaceholderSaveMark(parameterFile, marked))
-        return marked == print;
-    const std::string line = PlaceholderSaveLine(print, RememberedPath(parameterFile));
-    for (const std::string& saved : PlaceholderSaveLines())
-        if (saved == line)
-            return true;
-    return false;
+    return IsPlaceholderSaveAt(AtPath(parameterFile));
 }
-
 
 bool CParaDaten::IsPlaceholderSet()
 {

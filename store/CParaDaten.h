@@ -160,6 +160,11 @@ public:
     // A load that fails marks working file 1 as a placeholder set (before the empty set is made), one that succeeds
     // clears the mark.
     bool LoadBesideDrawing(const CString& drawingPath);
+    // Opens the drawing's folder for the run (LoadBesideDrawing and SaveBesideDrawing open it at their first call
+    // otherwise): the set beside the drawing, its ".bak" and its mark are made through it, whatever is renamed or put
+    // in its place later. A link on the way is followed only as platform::OpenFolderFollowingTrustedLinks follows
+    // it; a drawing folder reached through another user's link is neither read nor written.
+    static void OpenDrawingFolder(const CString& drawingPath);
     // Copies working file 1 to the parameter file beside the drawing. A file already there becomes
     // "<its name>.bak" beside it, so it stays recoverable, and keeps its permissions; a read-only or unreadable one
     // (no read permission at all) is left as it is and the save fails. The file and its ".bak" are whole at every

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 
 #include <algorithm>
@@ -232,6 +233,65 @@ TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
     }
     EXPECT_FALSE(fs::exists(At("x.dat")));
     EXPECT_FALSE(fs::exists(At("missing")));
+}
+
+TEST_F(OpenedFolderTest, ALinkIsFollowedOnlyWhenItsOwnerIsTrusted)
+{
+    // A folder others may change, this user's, and one of the other user's; links in them owned by this user, by the
+    // other user, or by root.
+    constexpr uid_t kOther = 65534;
+    fs::create_directories(At("shared"));
+    ASSERT_EQ(chmod(At("shared").c_str(), 0777), 0);
+    fs::create_directories(At("theirs"));
+    ASSERT_EQ(chown(At("theirs").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(chmod(At("theirs").c_str(), 0777), 0);
+    fs::create_directories(At("elsewhere/sub"));
+    const auto link = [this](const std::string& name, uid_t owner) {
+        fs::create_symlink(At("elsewhere"), At(name));
+        ASSERT_EQ(lchown(At(name).c_str(), owner, owner), 0);
+    };
+    link("shared/own", geteuid());
+    link("shared/others", kOther);
+    link("theirs/others", kOther);
+    link("shared/roots", 0);
+    const struct {
+        const char* name;
+        std::string path;
+        bool opens;
+    } cases[] = {
+        {"this user's link in a folder others may change", At("shared/own"), true},
+        {"root's link", At("shared/roots/sub"), true},
+        {"the folder owner's link", At("theirs/others/sub"), true},
+        {"another user's link in this user's folder that user may change", At("shared/others"), false},
+        {"the same link on the way to a folder below", At("shared/others/sub"), false},
+        {"the same link reached through ..", At("elsewhere/../shared/others/sub"), false},
+    };
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool refused = false;
+        const int fd = platform::OpenFolderFollowingTrustedLinks(c.path.c_str(), O_PATH, &refused);
+        const int err = errno;
+        EXPECT_EQ(fd >= 0, c.opens);
+        EXPECT_EQ(refused, !c.opens);
+        EXPECT_EQ(platform::OpenedFolder::Open(c.path.c_str()).IsOpen(), c.opens);
+        if (fd >= 0) {
+            struct stat opened {};
+            struct stat named {};
+            EXPECT_EQ(fstat(fd, &opened), 0);
+            EXPECT_EQ(stat(c.path.c_str(), &named), 0);
+            EXPECT_EQ(opened.st_ino, named.st_ino) << "the folder the path names";
+            close(fd);
+        } else {
+            EXPECT_EQ(err, EACCES);
+        }
+    }
+    // One line names the link and its owner by name and number, once a run however often the link is met.
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("the symbolic link " + At("shared/others") + " belongs to user nobody (65534)"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 }
 
 }  // namespace opened_folder_test

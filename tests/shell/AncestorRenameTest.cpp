@@ -2,7 +2,8 @@
 // renames the program folder, or the drawing's folder beside it, away while the compile form is open and puts a link
 // to another project of the owner's, or a folder of their own, in its place. The compile, the documentation export
 // and the frame's close then still write where the run entered and into the drawing's folder it opened: into the
-// folders renamed away, never through a name someone else now decides.
+// folders renamed away, never through a name someone else now decides. So do the commands for the drawing tool and
+// the record of temporaries, which go into the folder "para".
 #include "ChildProcess.h"
 #include "OtherUsersLocks.h"
 #include "ProgramRun.h"
@@ -120,6 +121,8 @@ protected:
         // Another project of the owner's, with its function data and an empty documentation folder.
         fs::create_directories(Other() / "KRX9274_Funktionsdaten");
         fs::create_directories(Other() / "KRX9274_Doku");
+        // Its folder "para", where a drawing tool's commands for it would go.
+        fs::create_directories(Other() / "para");
         ASSERT_TRUE(platform::WriteFileAtomically((Other() / "KRX9274_Funktionsdaten/plant.dat").c_str(),
                                                   "another project's function data"));
         // The drawing in the program folder, and one beside it in a folder of its own in the shared folder.
@@ -174,7 +177,8 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
                 // The other user's folder, ready with the folders the run's files would go into.
                 const bool made = mkdir(renamed.c_str(), 0777) == 0 && chmod(renamed.c_str(), 0777) == 0 &&
                     mkdir((renamed + "/KRX9274_Funktionsdaten").c_str(), 0777) == 0 &&
-                    mkdir((renamed + "/KRX9274_Doku").c_str(), 0777) == 0;
+                    mkdir((renamed + "/KRX9274_Doku").c_str(), 0777) == 0 &&
+                    mkdir((renamed + "/para").c_str(), 0777) == 0 && chmod((renamed + "/para").c_str(), 0777) == 0;
                 return made ? 0 : 3;
             }));
             before = Tree(placed);
@@ -204,6 +208,13 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
         EXPECT_FALSE(bytes.empty());
         EXPECT_TRUE(fs::is_regular_file(Away(drawing) / "KRX9274_Doku/plant.txt"));
         EXPECT_TRUE(fs::is_regular_file(program / "WINDOW.ini"));
+        // The commands for the drawing tool and the record of temporaries went into the folder "para" the run opened.
+        EXPECT_TRUE(fs::is_regular_file(program / ("para/temporaries." + std::to_string(geteuid()))));
+        if (!c.drawingBeside) {
+            std::string commands;
+            EXPECT_TRUE(platform::ReadWholeFile((program / "para/SCCmd.tmp").c_str(), commands));
+            EXPECT_EQ(commands, "setfilenotuptodate\r\n");
+        }
 
         // The owner puts the folder back for the next case.
         std::error_code ec;
@@ -215,6 +226,7 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
             fs::remove_all(Drawings() / made, ec);
         }
         fs::remove(Program() / "WINDOW.ini", ec);
+        fs::remove(Program() / "para/SCCmd.tmp", ec);
     }
 }
 

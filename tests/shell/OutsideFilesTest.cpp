@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::BoxLine;
 using testsupport::JoinLines;
@@ -129,6 +130,49 @@ TEST_F(OutsideFilesTest, ALinkPlantedAsTheSetOrItsBackupIsNeitherReadNorFollowed
     EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == persons);
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
     ASSERT_EQ(chmod(m_home.Path("private").c_str(), 0755), 0);
+}
+
+TEST_F(OutsideFilesTest, AnotherUsersLinkInPlaceOfTheDrawingsFolderIsNotFollowed)
+{
+    // The drawing's folder lies in a team folder without the sticky bit. Another member renames it away and puts a
+    // link to another project of the owner's in its place: a save would replace that project's set.
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    fs::create_directories(m_home.Path("team"));
+    ASSERT_EQ(chmod(m_home.Path("team").c_str(), 0777), 0);
+    fs::create_directories(m_home.Path("project"));
+    m_home.WriteFile("project/plant.pvl", "another project's set");
+    const auto save = [this](const std::string& folder) {
+        return Timed([&] {
+            return m_home.RunCommand({{"-cmd", "save"},
+                                      {"-engpath", m_home.Path(folder + "/plant.evl")},
+                                      {"-xmlpath", m_home.Path("VORNA.xml")}});
+        });
+    };
+    fs::create_symlink(m_home.Path("project"), m_home.Path("team/drawing"));
+    ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), kOther, kOther), 0);
+    const ProgramResult refused = save("team/drawing");
+    EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == "another project's set");
+    EXPECT_FALSE(fs::exists(m_home.Path("project/plant.pvl.bak")));
+    const std::string told = m_home.ReadFile("stderr.txt");
+    EXPECT_NE(told.find("the symbolic link " + m_home.Path("team/drawing") + " belongs to user nobody (65534)"),
+              std::string::npos)
+        << told;
+    size_t lines = 0;
+    for (size_t at = 0; (at = told.find("morv9274: ", at)) != std::string::npos; ++at)
+        lines += at == 0 || told[at - 1] == '\n' ? 1 : 0;
+    EXPECT_EQ(lines, 1u) << "one line of the program's own: " << told;
+
+    // The owner's own link is followed, and a drawing folder the team may write is used as ever.
+    ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), geteuid(), getegid()), 0);
+    EXPECT_EQ(JoinLines(save("team/drawing").boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == m_home.ReadFile("para/para.par"));
+    fs::create_directories(m_home.Path("team/shared-drawing"));
+    ASSERT_EQ(chown(m_home.Path("team/shared-drawing").c_str(), geteuid(), kOther), 0);
+    ASSERT_EQ(chmod(m_home.Path("team/shared-drawing").c_str(), 0775), 0);
+    EXPECT_EQ(JoinLines(save("team/shared-drawing").boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("team/shared-drawing/plant.pvl") == m_home.ReadFile("para/para.par"));
 }
 
 TEST_F(OutsideFilesTest, TheBackupAndTheSavedSetKeepThePermissionsOfThePersonsSet)

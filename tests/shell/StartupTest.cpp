@@ -1155,6 +1155,34 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_TRUE(std::filesystem::is_empty(drawings));
 }
 
+TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
+{
+    // The program folder is named through a team folder without the sticky bit, where another member has put a
+    // link of theirs to a folder of the user's.
+    const std::filesystem::path team = m_home.Dir() / "team";
+    const std::filesystem::path mine = m_home.Dir() / "mine";
+    std::filesystem::create_directories(team);
+    std::filesystem::create_directories(mine);
+    ASSERT_EQ(chmod(team.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(mine.c_str(), 0755), 0);
+    std::filesystem::create_symlink(mine, team / "program");
+    ASSERT_EQ(lchown((team / "program").c_str(), kNobody, kNobody), 0);
+    m_home.SetEnvironment("MORV9274_HOME", (team / "program").string());
+    const ProgramResult refused = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+              "morv9274: the symbolic link " + (team / "program").string() +
+                  " belongs to user nobody (65534), who is neither this user nor root nor the owner of the folder it "
+                  "stands in (user root (0)), so it is not followed and nothing is read or written through it; a "
+                  "folder or a link of the user's own in its place lets runs use the way again\n");
+    EXPECT_TRUE(std::filesystem::is_empty(mine));
+
+    // The user's own link leads there as ever.
+    ASSERT_EQ(lchown((team / "program").c_str(), geteuid(), getegid()), 0);
+    EXPECT_EQ(JoinLines(Run(WithXml({{"-cmd", "new"}})).boxes), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(mine / "para/para.par"));
+}
+
 namespace {
 
 // The users and groups the system lists while the runs of AProgramFolderThatAnotherUserCanChange... work: root,

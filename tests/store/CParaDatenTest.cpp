@@ -251,6 +251,26 @@ TEST_F(ParaDatenFileTest, LoadBesideDrawing)
     }
 }
 
+TEST_F(ParaDatenFileTest, TheSetAndItsBackupGoIntoTheDrawingsFolderAsTheRunOpenedIt)
+{
+    CParaDaten para;
+    ASSERT_TRUE(para.CreateEmptyFile(1));
+    fs::create_directories("plant");
+    ASSERT_TRUE(para.SaveBesideDrawing("plant/Heating.abc"));
+    const std::string saved = ReadFile("plant/Heating.par");
+    // The folder is renamed while the run works, and another stands in its place with another project's set.
+    fs::rename("plant", "plant-away");
+    fs::create_directories("plant");
+    WriteFile("plant/Heating.par", "another project's set");
+    ASSERT_TRUE(para.SaveBesideDrawing("plant/Heating.abc"));
+    EXPECT_TRUE(ReadFile("plant/Heating.par") == "another project's set");
+    EXPECT_FALSE(fs::exists("plant/Heating.par.bak"));
+    EXPECT_TRUE(ReadFile("plant-away/Heating.par") == saved);
+    EXPECT_TRUE(ReadFile("plant-away/Heating.par.bak") == saved);
+    fs::remove_all("plant-away");
+    fs::remove_all("plant");
+}
+
 TEST_F(ParaDatenFileTest, SaveBesideDrawing)
 {
     CParaDaten para;
