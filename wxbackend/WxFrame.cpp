@@ -69,6 +69,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
+        EndOpeningOnInput(m_frame->GetHandle());
         // The place and size the frame is shown at are the program's (stored, or its defaults), as a person's
         // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
         // larger than the screen to it on one start and leave it as it is on another (depending on whether the
@@ -246,7 +247,7 @@ public:
     void ShowFocused(Mirror& focused) override
     {
         platform::WindowData* data = focused.Data();
-        if (!data || !data->parent || data->kind == platform::WindowKind::View)
+        if (!data || !data->parent || data->kind == platform::WindowKind::View || m_opening)
             return;
         m_focusToShow = focused.Hwnd();
         ShowFocusLater();
@@ -348,10 +349,13 @@ public:
                     extent.y = std::max(extent.y, r.GetBottom() + 1);
                 }
             wxSize size(std::max(client.x, extent.x), std::max(client.y, extent.y));
-            // Another form shown in the pane starts at its top left corner, whatever the last one was scrolled to.
+            // Another form shown in the pane starts at its top left corner, whatever the last one was scrolled to, and
+            // the focus it takes as it comes up moves it no more.
             if (view != m_shownView) {
                 m_shownView = view;
                 m_client->Scroll(0, 0);
+                m_opening = true;
+                m_focusToShow = nullptr;
             }
             // The canvas's place is in scrolled coordinates: a layout while the person has scrolled keeps it in place.
             const wxPoint origin = m_client->CalcScrolledPosition(wxPoint(0, 0));
@@ -365,6 +369,34 @@ public:
             ShowFocusLater();
     }
 
+    // The person's first key or press of a mouse button in the frame ends the opening of its form.
+    static void EndOpeningOnInput(WXWidget frame)
+    {
+        g_signal_connect(frame, "key-press-event", G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer) -> gboolean {
+                             EndOpening(window);
+                             return FALSE;
+                         }),
+                         nullptr);
+        static const bool hooked = [] {
+            g_signal_add_emission_hook(
+                g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0,
+                [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                    if (count > 0)
+                        EndOpening(gtk_widget_get_toplevel(GTK_WIDGET(g_value_get_object(&values[0]))));
+                    return TRUE;
+                },
+                nullptr, nullptr);
+            return true;
+        }();
+        (void)hooked;
+    }
+
+    static void EndOpening(GtkWidget* window)
+    {
+        if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().FindByHandle(window)))
+            frame->m_opening = false;
+    }
+
     wxFrame* m_frame;
     wxPanel* m_body;
     wxBoxSizer* m_sizer;
@@ -372,6 +404,11 @@ public:
     wxPanel* m_canvas;
     wxWindow* m_shownView = nullptr;
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
+    // A form switched in is opening until the person's first key or press of a mouse button in the frame: it stands
+    // at its top left corner, as on the original platform, though the control it gives the focus to (its list, its
+    // tree) reaches beyond the pane at a larger text size. The focus the form takes meanwhile, from the program or
+    // from the toolkit as the frame is shown, scrolls nothing; from the person's first input on, the focus is shown.
+    bool m_opening = false;
     bool m_showFocusPending = false;
     bool m_placementPending = false;
     bool m_mapped = false;             // the window manager has shown the frame
