@@ -275,40 +275,8 @@ public:
         const HWND wanted = std::exchange(m_focusToShow, nullptr);
         Mirror* focused = Backend().FocusedMirror(m_frame);
         wxWindow* widget = focused && focused->Hwnd() == wanted ? focused->Widget() : nullptr;
-        if (!widget || !widget->IsShownOnScreen())
-            return;
-        // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
-        wxPoint at(0, 0);
-        const wxWindow* w = widget;
-        for (; w && w != m_canvas; w = w->GetParent())
-            at += w->GetPosition();
-        if (w != m_canvas)
-            return;
-        int unitX = 0;
-        int unitY = 0;
-        m_client->GetScrollPixelsPerUnit(&unitX, &unitY);
-        int startX = 0;
-        int startY = 0;
-        m_client->GetViewStart(&startX, &startY);
-        const wxSize size = widget->GetSize();
-        const int x = ScrolledTo(startX, unitX, at.x, size.x, pane.x);
-        const int y = ScrolledTo(startY, unitY, at.y, size.y, pane.y);
-        if (x != startX || y != startY)
-            m_client->Scroll(x, y);
-    }
-
-    // The first scroll unit to show of a pane `length` pixels long that starts at unit `start`, for the span from
-    // `from` on `size` pixels long to be seen.
-    static int ScrolledTo(int start, int unit, int from, int size, int length)
-    {
-        if (unit <= 0)
-            return start;
-        int value = start * unit;
-        if (from + size > value + length)
-            value = (from + size - length + unit - 1) / unit * unit;
-        if (from < value)
-            value = from / unit * unit;
-        return value / unit;
+        if (widget && widget->IsShownOnScreen())
+            ScrollIntoView(m_client, m_canvas, widget);
     }
 
     void SetToolBar(wxWindow* bar)
@@ -436,6 +404,20 @@ UINT VirtualKey(int code)
     }
 }
 
+// The first scroll unit to show of a pane `length` pixels long that starts at unit `start`, for the span from `from`
+// on `size` pixels long to be seen.
+int ScrolledTo(int start, int unit, int from, int size, int length)
+{
+    if (unit <= 0)
+        return start;
+    int value = start * unit;
+    if (from + size > value + length)
+        value = (from + size - length + unit - 1) / unit * unit;
+    if (from < value)
+        value = from / unit * unit;
+    return value / unit;
+}
+
 void OnFrameKey(wxKeyEvent& event, HWND frameHwnd)
 {
     event.Skip();
@@ -476,6 +458,29 @@ wxWindow* BarParent(Mirror& frame)
 {
     auto* f = dynamic_cast<FrameMirror*>(&frame);
     return f ? static_cast<wxWindow*>(f->m_body) : frame.Widget();
+}
+
+void ScrollIntoView(wxScrolledWindow* pane, wxWindow* canvas, wxWindow* widget)
+{
+    // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
+    wxPoint at(0, 0);
+    const wxWindow* w = widget;
+    for (; w && w != canvas; w = w->GetParent())
+        at += w->GetPosition();
+    if (w != canvas)
+        return;
+    const wxSize length = pane->GetClientSize();
+    int unitX = 0;
+    int unitY = 0;
+    pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+    int startX = 0;
+    int startY = 0;
+    pane->GetViewStart(&startX, &startY);
+    const wxSize size = widget->GetSize();
+    const int x = ScrolledTo(startX, unitX, at.x, size.x, length.x);
+    const int y = ScrolledTo(startY, unitY, at.y, size.y, length.y);
+    if (x != startX || y != startY)
+        pane->Scroll(x, y);
 }
 
 void AttachStatusBar(Mirror& frame, wxStatusBar* bar)

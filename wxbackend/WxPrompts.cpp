@@ -619,6 +619,21 @@ void CentreOnOwner(GtkWidget* window, int width, int height)
     g_object_set_data(G_OBJECT(window), kPlaced, GINT_TO_POINTER(1));
 }
 
+int TallestClientOnScreen(GtkWidget* window)
+{
+    Decoration decoration = g_decoration;
+    if (GdkWindow* owner = ShownOwnerOf(window); decoration.top < 0 && owner) {
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(owner, &frame);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(owner, &x, &y);
+        decoration = {x - frame.x, y - frame.y, x - frame.x, x - frame.x};
+    }
+    return static_cast<int>(platform::ScreenRect().Height()) - std::max(0, decoration.top) -
+        std::max(0, decoration.bottom);
+}
+
 platform::Prompts& GtkPrompts()
 {
     static Prompts prompts;
