@@ -69,7 +69,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
-        EndOpeningOnInput(m_frame->GetHandle());
+        EndOpeningOnInput();
         // The place and size the frame is shown at are the program's (stored, or its defaults), as a person's
         // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
         // larger than the screen to it on one start and leave it as it is on another (depending on whether the
@@ -337,23 +337,20 @@ public:
             ShowFocusLater();
     }
 
-    // The person's first key or press of a mouse button in the frame ends the opening of its form.
-    static void EndOpeningOnInput(WXWidget frame)
+    // The person's first key or press of a mouse button in the frame ends the opening of its form: seen as the
+    // toolkit begins to deliver it, before any handler (the frame's own take Tab and the accelerators).
+    static void EndOpeningOnInput()
     {
-        g_signal_connect(frame, "key-press-event", G_CALLBACK(+[](GtkWidget* window, GdkEvent*, gpointer) -> gboolean {
-                             EndOpening(window);
-                             return FALSE;
-                         }),
-                         nullptr);
         static const bool hooked = [] {
-            g_signal_add_emission_hook(
-                g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0,
-                [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
-                    if (count > 0)
-                        EndOpening(gtk_widget_get_toplevel(GTK_WIDGET(g_value_get_object(&values[0]))));
-                    return TRUE;
-                },
-                nullptr, nullptr);
+            for (const char* signal : {"key-press-event", "button-press-event"})
+                g_signal_add_emission_hook(
+                    g_signal_lookup(signal, GTK_TYPE_WIDGET), 0,
+                    [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                        if (count > 0)
+                            EndOpening(gtk_widget_get_toplevel(GTK_WIDGET(g_value_get_object(&values[0]))));
+                        return TRUE;
+                    },
+                    nullptr, nullptr);
             return true;
         }();
         (void)hooked;
