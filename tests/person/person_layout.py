@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A person at the real program with a larger desktop text (GDK_DPI_SCALE 1.5) on a 1024 x 768 screen, under a window
-manager with real X input (XTest): the heating controller's dialog of switch-off conditions, taller than the screen's
-work area at that text size, stands on the screen with its whole frame, title bar included; its first group box is in
-view as it comes up; Tab brings its buttons into view, and a click on Annullare ends it.
+manager with real X input (XTest): each form of the heating controller opens at its top left corner, first shown and
+shown by a click on its toolbar button. Its dialog of switch-off conditions, taller than the screen's work area at that
+text size, stands on the screen with its whole frame, title bar included; its first group box is in view as it comes
+up; Tab brings its buttons into view, and a click on Annullare ends it.
 
 usage: person_layout.py --build BUILD_DIR [--keep]
 """
@@ -56,9 +57,24 @@ class TallDialogWalk(pi.Walk):
                       for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
         return (x, y, w, h), (x - left, y - top, w + left + right, h + top + bottom)
 
+    def at_top_left(self, what):
+        """The frame's form stands at its top left corner in the pane, as the layout report gives both."""
+        self.p.settle()
+        report = self.p.drive("--window", "frame", "layout")[1].splitlines()
+        client = next((line.split()[1:3] for line in report if line.startswith("client ")), None)
+        form = next((line.split()[2:4] for line in report if line.startswith("form ")), None)
+        if client is None or form is None or client != form:
+            raise Failure("%s: the form stands at %s in the pane at %s, not at its top left" % (what, form, client))
+        self.opened.append("%s: the form at its top left" % what)
+
     def run(self):
         self.p.use_drawing(self.drawing)
         self.start()
+        # Each form as the person first sees it and as a click on its toolbar button shows it.
+        self.at_top_left("the first form")
+        for command in pi.FORM_COMMANDS:
+            if self.show_form(command):
+                self.at_top_left("the form of toolbar button %d" % command)
         if self.p.where(BUTTON, "frame") is None:
             for command in pi.FORM_COMMANDS:
                 if self.show_form(command) and self.p.where(BUTTON, "frame") is not None:
