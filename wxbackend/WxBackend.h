@@ -12,6 +12,7 @@
 #include "platform/WindowObserver.h"
 #include "wxbackend/InputBlock.h"
 
+#include <wx/scrolwin.h>
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
@@ -259,6 +260,9 @@ std::unique_ptr<Mirror> MakeProgress(HWND hwnd, wxWindow* parent);
 wxWindow* BarParent(Mirror& frame);
 void AttachToolBar(Mirror& frame, wxWindow* bar);
 void AttachStatusBar(Mirror& frame, wxStatusBar* bar);
+// Scrolls `pane`, whose only child `canvas` holds the controls, as little as it takes to show the whole `widget`, or
+// its top left part where it is larger than the pane, as the toolkit's scrolled windows follow their focus.
+void ScrollIntoView(wxScrolledWindow* pane, wxWindow* canvas, wxWindow* widget);
 
 // Part of an image of the resource registry as a bitmap with its transparency; an empty bitmap when there is no
 // image, the image does not hold the part, or the part is wholly transparent.

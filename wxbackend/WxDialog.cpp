@@ -6,7 +6,11 @@
 #include "wxbackend/WxPrompts.h"
 #include "wxbackend/WxText.h"
 
+#include <wx/scrolwin.h>
+
 #include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace wxbackend {
 
@@ -29,9 +33,35 @@ public:
         Backend().HoldKeysAhead(m_dialog->GetHandle());
         Backend().FollowFocus(m_dialog);
         Backend().TabAmongControls(m_dialog, hwnd);
+        // A dialog taller than the screen's work area at a larger text size shows its controls in a pane of the
+        // work area's height that scrolls up and down: its frame stands on the screen, title bar and all, and the
+        // wheel or the focus brings its buttons into view. (The original platform moves such a dialog to the top of
+        // the work area, where its lower part is out of reach.) As on the frame, the controls stand on a canvas,
+        // the pane's only child.
+        if (Backend().ScaleY(data->rect.Height()) > TallestClientOnScreen(Handle())) {
+            m_pane =
+                new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxBORDER_NONE);
+            m_pane->SetScrollRate(0, 8);
+            m_canvas = new wxPanel(m_pane);
+        }
     }
 
     wxWindow* Widget() const override { return m_dialog; }
+    // Where the controls scroll, the focus is shown as on the frame's form, once the program's turn is over.
+    void ShowFocused(Mirror& /*focused*/) override
+    {
+        if (!m_pane || m_showFocusPending)
+            return;
+        m_showFocusPending = true;
+        Defer([this] {
+            m_showFocusPending = false;
+            Mirror* now = Backend().FocusedMirror(m_dialog);
+            if (now && now->Widget() && now->Widget()->IsShownOnScreen())
+                ScrollIntoView(m_pane, m_canvas, now->Widget());
+        });
+    }
+
+    wxWindow* ChildParent() const override { return m_canvas ? static_cast<wxWindow*>(m_canvas) : m_dialog; }
 
     void Update(platform::WindowChange change) override
     {
@@ -42,7 +72,7 @@ public:
         if (change == WindowChange::Created || change == WindowChange::Enabled)
             ShowEnabled();
         if (change == WindowChange::Created || change == WindowChange::Placement)
-            m_dialog->SetClientSize(Backend().ScaleX(data->rect.Width()), Backend().ScaleY(data->rect.Height()));
+            Size(wxSize(Backend().ScaleX(data->rect.Width()), Backend().ScaleY(data->rect.Height())));
         if (change == WindowChange::Created || change == WindowChange::Visibility) {
             bool visible = (data->style & WS_VISIBLE) != 0;
             if (visible && !m_dialog->IsShown()) {
@@ -62,6 +92,26 @@ public:
     }
 
 private:
+    GtkWidget* Handle() const { return static_cast<GtkWidget*>(m_dialog->GetHandle()); }
+
+    // The client area of `size`, or where it scrolls, of the work area's height and as much wider as the pane's
+    // scroll bar takes.
+    void Size(const wxSize& size)
+    {
+        if (!m_pane) {
+            m_dialog->SetClientSize(size);
+            return;
+        }
+        int bar = 0;
+        if (GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(m_pane->GetHandle())))
+            gtk_widget_get_preferred_width(upright, nullptr, &bar);
+        const wxSize shown(size.x + bar, std::min(size.y, TallestClientOnScreen(Handle())));
+        m_dialog->SetClientSize(shown);
+        m_pane->SetSize(0, 0, shown.x, shown.y);
+        m_canvas->SetSize(0, 0, size.x, size.y);
+        m_pane->SetVirtualSize(size);
+    }
+
     void OnKey(wxKeyEvent& event)
     {
         int code = event.GetKeyCode();
@@ -81,6 +131,9 @@ private:
     }
 
     wxDialog* m_dialog;
+    wxScrolledWindow* m_pane = nullptr;  // where the dialog is taller than the work area
+    wxPanel* m_canvas = nullptr;
+    bool m_showFocusPending = false;
 };
 
 }  // namespace

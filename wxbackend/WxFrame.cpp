@@ -69,6 +69,7 @@ public:
             Defer([this] { platform::UserInput::CloseWindow(Wnd()); });
         });
         m_frame->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { OnFrameKey(event, Hwnd()); });
+        EndOpeningOnInput();
         // The place and size the frame is shown at are the program's (stored, or its defaults), as a person's
         // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
         // larger than the screen to it on one start and leave it as it is on another (depending on whether the
@@ -247,7 +248,7 @@ public:
     void ShowFocused(Mirror& focused) override
     {
         platform::WindowData* data = focused.Data();
-        if (!data || !data->parent || data->kind == platform::WindowKind::View)
+        if (!data || !data->parent || data->kind == platform::WindowKind::View || m_opening)
             return;
         m_focusToShow = focused.Hwnd();
         ShowFocusLater();
@@ -275,40 +276,8 @@ public:
         const HWND wanted = std::exchange(m_focusToShow, nullptr);
         Mirror* focused = Backend().FocusedMirror(m_frame);
         wxWindow* widget = focused && focused->Hwnd() == wanted ? focused->Widget() : nullptr;
-        if (!widget || !widget->IsShownOnScreen())
-            return;
-        // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
-        wxPoint at(0, 0);
-        const wxWindow* w = widget;
-        for (; w && w != m_canvas; w = w->GetParent())
-            at += w->GetPosition();
-        if (w != m_canvas)
-            return;
-        int unitX = 0;
-        int unitY = 0;
-        m_client->GetScrollPixelsPerUnit(&unitX, &unitY);
-        int startX = 0;
-        int startY = 0;
-        m_client->GetViewStart(&startX, &startY);
-        const wxSize size = widget->GetSize();
-        const int x = ScrolledTo(startX, unitX, at.x, size.x, pane.x);
-        const int y = ScrolledTo(startY, unitY, at.y, size.y, pane.y);
-        if (x != startX || y != startY)
-            m_client->Scroll(x, y);
-    }
-
-    // The first scroll unit to show of a pane `length` pixels long that starts at unit `start`, for the span from
-    // `from` on `size` pixels long to be seen.
-    static int ScrolledTo(int start, int unit, int from, int size, int length)
-    {
-        if (unit <= 0)
-            return start;
-        int value = start * unit;
-        if (from + size > value + length)
-            value = (from + size - length + unit - 1) / unit * unit;
-        if (from < value)
-            value = from / unit * unit;
-        return value / unit;
+        if (widget && widget->IsShownOnScreen())
+            ScrollIntoView(m_client, m_canvas, widget);
     }
 
     void SetToolBar(wxWindow* bar)
@@ -349,10 +318,13 @@ public:
                     extent.y = std::max(extent.y, r.GetBottom() + 1);
                 }
             wxSize size(std::max(client.x, extent.x), std::max(client.y, extent.y));
-            // Another form shown in the pane starts at its top left corner, whatever the last one was scrolled to.
+            // Another form shown in the pane starts at its top left corner, whatever the last one was scrolled to, and
+            // the focus it takes as it comes up moves it no more.
             if (view != m_shownView) {
                 m_shownView = view;
                 m_client->Scroll(0, 0);
+                m_opening = true;
+                m_focusToShow = nullptr;
             }
             // The canvas's place is in scrolled coordinates: a layout while the person has scrolled keeps it in place.
             const wxPoint origin = m_client->CalcScrolledPosition(wxPoint(0, 0));
@@ -366,6 +338,31 @@ public:
             ShowFocusLater();
     }
 
+    // The person's first key or press of a mouse button in the frame ends the opening of its form: seen as the
+    // toolkit begins to deliver it, before any handler (the frame's own take Tab and the accelerators).
+    static void EndOpeningOnInput()
+    {
+        static const bool hooked = [] {
+            for (const char* signal : {"key-press-event", "button-press-event"})
+                g_signal_add_emission_hook(
+                    g_signal_lookup(signal, GTK_TYPE_WIDGET), 0,
+                    [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                        if (count > 0)
+                            EndOpening(gtk_widget_get_toplevel(GTK_WIDGET(g_value_get_object(&values[0]))));
+                        return TRUE;
+                    },
+                    nullptr, nullptr);
+            return true;
+        }();
+        (void)hooked;
+    }
+
+    static void EndOpening(GtkWidget* window)
+    {
+        if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().FindByHandle(window)))
+            frame->m_opening = false;
+    }
+
     wxFrame* m_frame;
     wxPanel* m_body;
     wxBoxSizer* m_sizer;
@@ -373,6 +370,11 @@ public:
     wxPanel* m_canvas;
     wxWindow* m_shownView = nullptr;
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
+    // A form switched in is opening until the person's first key or press of a mouse button in the frame: it stands
+    // at its top left corner, as on the original platform, though the control it gives the focus to (its list, its
+    // tree) reaches beyond the pane at a larger text size. The focus the form takes meanwhile, from the program or
+    // from the toolkit as the frame is shown, scrolls nothing; from the person's first input on, the focus is shown.
+    bool m_opening = false;
     bool m_showFocusPending = false;
     bool m_placementPending = false;
     bool m_mapped = false;             // the window manager has shown the frame
@@ -398,6 +400,20 @@ UINT VirtualKey(int code)
     case WXK_BACK: return VK_BACK;
     default: return 0;
     }
+}
+
+// The first scroll unit to show of a pane `length` pixels long that starts at unit `start`, for the span from `from`
+// on `size` pixels long to be seen.
+int ScrolledTo(int start, int unit, int from, int size, int length)
+{
+    if (unit <= 0)
+        return start;
+    int value = start * unit;
+    if (from + size > value + length)
+        value = (from + size - length + unit - 1) / unit * unit;
+    if (from < value)
+        value = from / unit * unit;
+    return value / unit;
 }
 
 void OnFrameKey(wxKeyEvent& event, HWND frameHwnd)
@@ -440,6 +456,29 @@ wxWindow* BarParent(Mirror& frame)
 {
     auto* f = dynamic_cast<FrameMirror*>(&frame);
     return f ? static_cast<wxWindow*>(f->m_body) : frame.Widget();
+}
+
+void ScrollIntoView(wxScrolledWindow* pane, wxWindow* canvas, wxWindow* widget)
+{
+    // The control's place on the canvas, which holds the whole form: in the scrolled window's own coordinates.
+    wxPoint at(0, 0);
+    const wxWindow* w = widget;
+    for (; w && w != canvas; w = w->GetParent())
+        at += w->GetPosition();
+    if (w != canvas)
+        return;
+    const wxSize length = pane->GetClientSize();
+    int unitX = 0;
+    int unitY = 0;
+    pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+    int startX = 0;
+    int startY = 0;
+    pane->GetViewStart(&startX, &startY);
+    const wxSize size = widget->GetSize();
+    const int x = ScrolledTo(startX, unitX, at.x, size.x, length.x);
+    const int y = ScrolledTo(startY, unitY, at.y, size.y, length.y);
+    if (x != startX || y != startY)
+        pane->Scroll(x, y);
 }
 
 void AttachStatusBar(Mirror& frame, wxStatusBar* bar)

@@ -612,6 +612,22 @@ bool Prompts::ShownMessageBoxLayout(std::string& report)
     return !report.empty();
 }
 
+// The decoration a window shown over `owner` will have: the last one framed, else the owner's title bar and its border
+// all round (the bottom edge of a frame that resizes is thicker).
+Decoration ExpectedDecoration(GdkWindow* owner)
+{
+    Decoration decoration = g_decoration;
+    if (decoration.top < 0 && owner) {
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(owner, &frame);
+        int x = 0;
+        int y = 0;
+        gdk_window_get_origin(owner, &x, &y);
+        decoration = {x - frame.x, y - frame.y, x - frame.x, x - frame.x};
+    }
+    return decoration;
+}
+
 }  // namespace
 
 void KeepInView(GtkWidget* window, bool closable, bool resizable)
@@ -631,18 +647,7 @@ void CentreOnOwner(GtkWidget* window, int width, int height)
     GdkWindow* owner = ShownOwnerOf(window);
     if (!owner)
         return;
-    Decoration decoration = g_decoration;
-    if (decoration.top < 0) {
-        // None framed yet: the owner's title bar and its border all round (the bottom edge of a frame that resizes
-        // is thicker).
-        GdkRectangle frame{};
-        gdk_window_get_frame_extents(owner, &frame);
-        int x = 0;
-        int y = 0;
-        gdk_window_get_origin(owner, &x, &y);
-        decoration = {x - frame.x, y - frame.y, x - frame.x, x - frame.x};
-    }
-    const GdkPoint centre = CentredFrame(owner, width, height, decoration);
+    const GdkPoint centre = CentredFrame(owner, width, height, ExpectedDecoration(owner));
     gtk_window_move(GTK_WINDOW(window), centre.x, centre.y);
     g_object_set_data(G_OBJECT(window), kPlaced, GINT_TO_POINTER(1));
 }
@@ -652,6 +657,13 @@ GtkWidget* ShownBox(bool& answered)
     GtkWidget* box = g_shownBoxes.empty() ? nullptr : g_shownBoxes.back();
     answered = box && g_object_get_data(G_OBJECT(box), kAnswered) != nullptr;
     return box;
+}
+
+int TallestClientOnScreen(GtkWidget* window)
+{
+    const Decoration decoration = ExpectedDecoration(ShownOwnerOf(window));
+    return static_cast<int>(platform::ScreenRect().Height()) - std::max(0, decoration.top) -
+        std::max(0, decoration.bottom);
 }
 
 platform::Prompts& GtkPrompts()

@@ -23,5 +23,8 @@ void KeepInView(GtkWidget* window, bool closable, bool resizable);
 // Places a window about to be shown, whose client area will be `width` by `height`, centred on its owner (exactly
 // once the window manager has framed it).
 void CentreOnOwner(GtkWidget* window, int width, int height);
+// The tallest client area a window about to be shown over its owner may have for its frame (title bar and border
+// included) to fit the height of the screen's work area.
+int TallestClientOnScreen(GtkWidget* window);
 
 }  // namespace wxbackend

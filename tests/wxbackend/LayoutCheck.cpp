@@ -187,12 +187,12 @@ std::vector<Finding> CheckLayout(const std::string& report)
     // backend into whole pixels of the desktop's: at other units than the classic ones, either end of a gap may have
     // been rounded its own way, and the gap may come out a pixel short of its units.
     const int rounding = classicUnits ? 0 : 1;
-    if (isFrame && hasForm && hasClient && classicUnits) {
-        if (form.w > client.w || form.h > client.h)
-            findings.push_back({0, "", "the form is larger than the frame's client area (it scrolls)", form, client});
-        else if (form.x != client.x || form.y != client.y)
-            findings.push_back({0, "", "the form stands scrolled in the frame's client area", form, client});
-    }
+    if (isFrame && hasForm && hasClient && classicUnits && (form.w > client.w || form.h > client.h))
+        findings.push_back({0, "", "the form is larger than the frame's client area (it scrolls)", form, client});
+    // A form stands at its top left corner at every text size, a larger one too: scrolled, its title or its first
+    // column is out of view and a person takes the form for another.
+    if (isFrame && hasForm && hasClient && (form.x != client.x || form.y != client.y))
+        findings.push_back({0, "", "the form stands scrolled in the frame's client area", form, client});
     if (isFrame && hasForm && hasClient)
         area = form;
     // A form taller than the pane scrolls up and down and stands beside the vertical scroll bar: it fits there, as

@@ -380,7 +380,53 @@ protected:
             if (shown.size() > boxes)
                 Drive({"answer", DeclineAnswer(shown)});
             EndModal();
+            if (!dialog.empty())
+                ExpectTopLeft(formName + " button " + id + " after its dialog ended");
         }
+    }
+
+    // The frame's form stands at its top left corner (a form the frame is too small for too): the layout check's
+    // rule that a walked state's full check applies, measured alone where a full check would repeat itself.
+    void ExpectTopLeft(const std::string& where)
+    {
+        const ToolResult report = Drive({"--window", "frame", "layout"});
+        for (const wxtest::Finding& finding : wxtest::CheckLayout(report.out))
+            if (finding.what.find("stands scrolled") != std::string::npos)
+                m_findings.push_back(wxtest::Describe(where, finding));
+    }
+
+    // The frame made smaller as a person drags its corner (through X, as the window manager resizes it): the form
+    // shown stays at its top left corner, and so does the protocol form switched in then. At the end of a case (the
+    // test server has no window manager to give the frame its size back). Not in the gallery's runs.
+    void ResizeFrame(const std::string& name)
+    {
+        if (Gallery() || !OnPath("xdotool"))
+            return;
+        std::istringstream top(Drive({"--window", "frame", "layout"}).out);
+        std::string head, kind;
+        unsigned id = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        top >> head >> kind >> id >> x >> y >> w >> h;
+        std::string window;
+        if (head != "top" ||
+            m_display->Run({XTOOL, "at", std::to_string(x + w / 2), std::to_string(y + h / 2)}, &window) != 0)
+            return;
+        window = window.substr(0, window.find(' '));
+        const std::string size = std::to_string(w - 120) + " " + std::to_string(h - 90);
+        m_display->Run({"xdotool", "windowsize", window, std::to_string(w - 120), std::to_string(h - 90)});
+        // Once the program has the new size.
+        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(10));
+        std::string report;
+        while ((report = Drive({"--window", "frame", "layout"}).out).find(" " + size + "\n") == std::string::npos &&
+               Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (report.find(" " + size + "\n") == std::string::npos) {
+            m_findings.push_back(name + ": the frame did not take the size " + size + " a person gave it");
+            return;
+        }
+        ExpectTopLeft(name + " the frame made smaller");
+        if (Drive({"--window", "frame", "command", std::to_string(SwitchCommand(FormSlot::Protokoll))}).exitCode == 0)
+            ExpectTopLeft(name + " the frame made smaller, then the protocol form");
     }
 
     // A dialog with a tab row (the time programs) is checked with every item of each list that changes the row:
@@ -832,6 +878,8 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         Check("active", name + " about box");
         EndModal();
     }
+
+    ResizeFrame(name);
 
     std::string all;
     for (const std::string& finding : m_findings)

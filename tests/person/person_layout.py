@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""A person at the real program with a larger desktop text (GDK_DPI_SCALE 1.5) on a 1024 x 768 screen, under a window
+manager with real X input (XTest): each form of the heating controller opens at its top left corner, first shown and
+shown by a click on its toolbar button. Its dialog of switch-off conditions, taller than the screen's work area at that
+text size, stands on the screen with its whole frame, title bar included; its first group box is in view as it comes
+up; Tab brings its buttons into view, and a click on Annullare ends it.
+
+usage: person_layout.py --build BUILD_DIR [--keep]
+"""
+import argparse
+import os
+import re
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import person_input as pi  # noqa: E402
+from person_input import Failure  # noqa: E402
+
+SCREEN = (1024, 768)
+TEXT_SCALE = "1.5"
+KIND = "Heizkreisregler"
+BUTTON = pi.IDS["IDC_HZKR_SWITCHOFF_BUTTON"]
+CAPTION = "COND. DI SPEGN.:"
+with open(os.path.join(pi.SOURCE, "resources", "ControlIdsHeatingSolar.h"), encoding="utf-8") as header:
+    FIRST_BOX = int(re.search(r"#define IDC_HZKR_OFF_ROOM_GROUP (\d+)", header.read()).group(1))
+IDOK, IDCANCEL = 1, 2
+
+
+def on(rect, area):
+    """Whether the rectangle (x, y, w, h) lies whole inside the area."""
+    return pi.contains(area, rect) or tuple(rect) == tuple(area)
+
+
+class TallDialogWalk(pi.Walk):
+    def wheel_to_button(self):
+        """The form is larger than the frame at this text size: the person turns the wheel over it until the button
+        is in view."""
+        report = self.p.drive("--window", "frame", "layout")[1].splitlines()
+        fx, fy = (int(v) for v in next(line for line in report if line.startswith("top ")).split()[3:5])
+        cx, cy, cw, ch = (int(v) for v in next(line for line in report if line.startswith("client ")).split()[1:5])
+        pane = (fx + cx, fy + cy, cw, ch)
+        for _ in range(30):
+            if on(self.p.where(BUTTON, "frame"), pane):
+                return
+            self.p.x("xdotool", "mousemove", str(pane[0] + cw // 2), str(pane[1] + ch // 2), "click", "5")
+            self.p.settle()
+        raise Failure("the wheel never brought button %d into view in the pane at %s" % (BUTTON, pane))
+
+    def placed(self, window):
+        """The window's client area on the screen, and its frame with the window manager's edges (as X reads them:
+        xdotool's geometry of a framed window is off by the title bar)."""
+        left, right, top, bottom = pi.window_properties(self.p, window).get("_NET_FRAME_EXTENTS", [0, 0, 0, 0])
+        info = self.p.x("xwininfo", "-id", window)
+        x, y, w, h = (int(re.search(r"%s:\s+(-?\d+)" % name, info).group(1))
+                      for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        return (x, y, w, h), (x - left, y - top, w + left + right, h + top + bottom)
+
+    def at_top_left(self, what):
+        """The frame's form stands at its top left corner in the pane, as the layout report gives both."""
+        self.p.settle()
+        report = self.p.drive("--window", "frame", "layout")[1].splitlines()
+        client = next((line.split()[1:3] for line in report if line.startswith("client ")), None)
+        form = next((line.split()[2:4] for line in report if line.startswith("form ")), None)
+        if client is None or form is None or client != form:
+            raise Failure("%s: the form stands at %s in the pane at %s, not at its top left" % (what, form, client))
+        self.opened.append("%s: the form at its top left" % what)
+
+    def run(self):
+        self.p.use_drawing(self.drawing)
+        self.start()
+        # Each form as the person first sees it and as a click on its toolbar button shows it.
+        self.at_top_left("the first form")
+        for command in pi.FORM_COMMANDS:
+            if self.show_form(command):
+                self.at_top_left("the form of toolbar button %d" % command)
+        if self.p.where(BUTTON, "frame") is None:
+            for command in pi.FORM_COMMANDS:
+                if self.show_form(command) and self.p.where(BUTTON, "frame") is not None:
+                    break
+        self.wheel_to_button()
+        before = set(self.p.shown_windows())
+        self.p.click_at(self.p.place_of(BUTTON, "frame"))
+        if not self.p.caption_becomes(CAPTION):
+            raise Failure("a click on button %d showed %r, not the dialog %r" % (BUTTON, self.p.active_caption(),
+                                                                                 CAPTION))
+        window = self.window_named(CAPTION, before, "the dialog")
+        screen = (0, 0) + SCREEN
+        # Framed by the window manager and placed: its frame on the screen, title bar and all.
+        props = {}
+        self.p.wait_for(lambda: props.update(pi.window_properties(self.p, window)) or
+                        props.get("_NET_FRAME_EXTENTS", [0, 0, 0, 0])[2] > 0, 10,
+                        "the window manager drew no title bar on the dialog")
+        self.p.settle()
+        time.sleep(0.3)
+        inner, outer = self.placed(window)
+        if not on(outer, screen):
+            raise Failure("the dialog's frame at %s reaches beyond the %d x %d screen" % (outer, *SCREEN))
+        self.opened.append("the dialog's frame at %s, on the %d x %d screen" % (outer, *SCREEN))
+        # It comes up at its top: the first box is in view.
+        box = self.p.place_of(FIRST_BOX)
+        if not on(box, inner):
+            raise Failure("the dialog's first box at %s is out of view in %s" % (box, inner))
+        # Tab goes on to the buttons at the bottom, which come into view with the focus.
+        for _ in range(40):
+            if self.control_of(self.focus("active")) == "Button %d" % IDCANCEL:
+                break
+            self.p.key("Tab")
+        else:
+            raise Failure("Tab never reached Annullare (the focus is on %s)" % self.focus("active"))
+        time.sleep(0.3)
+        for button in (IDOK, IDCANCEL):
+            rect = self.p.place_of(button)
+            if not on(rect, inner):
+                raise Failure("button %d at %s is out of view in the dialog at %s" % (button, rect, inner))
+        self.opened.append("Tab brought OK and Annullare into view at %s and %s"
+                           % (self.p.where(IDOK), self.p.where(IDCANCEL)))
+        self.p.click_at(self.p.place_of(IDCANCEL))
+        if not self.p.caption_becomes(None):
+            raise Failure("a click on Annullare left the dialog %r up" % self.p.active_caption())
+        self.opened.append("a click on Annullare ended it")
+        self.p.stop_program()
+        return self.opened
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--keep", action="store_true")
+    args = parser.parse_args()
+    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "localedef"):
+        if shutil.which(program) is None:
+            print("%s is not installed (scripts/install-deps.sh installs it)" % program)
+            return 77
+    case = next(c for c in pi.drawing_cases() if c[2] and c[2].split("$")[0] == KIND)
+    try:
+        person = pi.Person(os.path.abspath(args.build), args.keep, screen=SCREEN)
+    except Failure as failure:
+        print("FAIL the set-up: %s" % failure, flush=True)
+        return 1
+    person.env["GDK_DPI_SCALE"] = TEXT_SCALE
+    failures = []
+    try:
+        walk = TallDialogWalk(person, case)
+        found = pi.run_walk(walk, person, failures)
+        for line in found or []:
+            print("ok   %s at text scale %s: %s" % (walk.label, TEXT_SCALE, line), flush=True)
+    finally:
+        person.close()
+    print("1 cases, %d checks, %d failures" % (len(found or []), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
