@@ -436,9 +436,11 @@ BOOL CWnd::ShowWindow(int cmdShow)
     }
     if (!data->parent && activate) {
         platform::ActivateTopLevel(m_hWnd);
-        // A window activated with no focus in it takes the focus, as the original platform's answer to the
-        // activation does (WM_SETFOCUS): a frame hands it to its active view, whose form gives it to its first stop.
-        if (platform::TopLevelOf(platform::FocusWindow()) != m_hWnd)
+        // A window shown and activated with no focus in it takes the focus, as the original platform's answer to
+        // the activation does (WM_SETFOCUS): a frame hands it to its active view, whose form gives it to its first
+        // stop. Only at its first show from hidden: a window shown again (restored, brought back under a dialog that
+        // ended) gets back the focus its dialog or box gives back, not its form's remembered one.
+        if (!wasVisible && platform::TopLevelOf(platform::FocusWindow()) != m_hWnd)
             SendMessage(WM_SETFOCUS, 0, 0);
     }
     if (!(data->style & WS_VISIBLE)) {
