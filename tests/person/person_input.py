@@ -27,7 +27,9 @@ through each dialog it opens (once a shard), for the drop-down lists: the wheel 
 over a blank place changes no control and scrolls the form; a click opens a list and gives it the focus in the
 program and the toolkit, a click on another row picks it, and Tab goes on to the next stop; a click and Escape give
 the list the focus, and the first letters of an item typed into it (or one letter twice) select that item (or what
-the form makes of a pick of it).
+the form makes of a pick of it). On the comparison, analog function and profile function forms it then clicks
+every unit of the unit list, upwards and downwards and back: each value list holds the unit's number of items and
+each unit label its text; 27 typed into value b after a switch to "Senza Dim." is what the saved set holds.
 A fifth walk, the frame walk (--walks frame), once on the first case of "param": the frame closed with the close box
 of the window manager's title bar keeps WINDOW.ini as it is run after run; maximised with a double click on the title,
 it is stored maximised at its normal size and comes back maximised; restored again, it is stored as shown normally.
