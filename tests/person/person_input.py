@@ -2283,7 +2283,8 @@ def unit_switches(walk):
 
 def value_after_switch(walk, unit_list, shows):
     """In a fresh run the person switches the comparison to its first unit and types 27 into value b: the list holds
-    27, and after a real click on the toolbar's save the program started again shows 27 in value b."""
+    27, and after a real click on the toolbar's save the stored set holds 27 at a byte the save changed and the
+    program started again shows 27 in value b."""
     p = walk.p
     value_b = LOGIC["IDC_VERGLEICH_VALUE_B"]
     what = "%s: 27 in value b after a switch to %r" % (walk.label, shows[0][0])
@@ -2303,11 +2304,20 @@ def value_after_switch(walk, unit_list, shows):
     shown = (value_of(p, "frame", value_b).strip(), selection_of(p, "frame", value_b))
     if shown != ("27", 27):
         raise Failure("%s: the list holds %r (item %d)" % ((what,) + shown))
+    committed = p.path(os.path.join("para", "para.par"))
+    before = set_image(committed)
     save = next((r for r in (p.where(c, "frame") for c in SAVE_COMMANDS) if r), None)
     if save is None:
         raise Failure("%s: the toolbar shows no save button" % what)
     p.x("xdotool", "mousemove", str(save[0] + save[2] // 2), str(save[1] + save[3] // 2), "click", "1")
-    p.wait_for(lambda: not p.running(), 30, "%s: the save did not end the run (boxes: %s)" % (what, p.boxes()[-1:]))
+    try:
+        p.wait_for(lambda: not p.running(), 30, "")
+    except Failure:
+        raise Failure("%s: the save did not end the run (shown boxes: %s)" % (what, p.boxes()))
+    after = set_image(committed)
+    changed = [after[i] for i in range(min(len(before), len(after))) if before[i] != after[i]]
+    if 27 not in changed:
+        raise Failure("%s: the bytes the save changed hold %s, no 27" % (what, changed))
     p.stop_program()
     walk.start()
     stored = (value_of(p, "frame", unit_list), value_of(p, "frame", value_b).strip())
