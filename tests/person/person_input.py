@@ -27,7 +27,9 @@ through each dialog it opens (once a shard), for the drop-down lists: the wheel 
 over a blank place changes no control and scrolls the form; a click opens a list and gives it the focus in the
 program and the toolkit, a click on another row picks it, and Tab goes on to the next stop; a click and Escape give
 the list the focus, and the first letters of an item typed into it (or one letter twice) select that item (or what
-the form makes of a pick of it).
+the form makes of a pick of it). On the comparison, analog function and profile function forms it then clicks
+every unit of the unit list, upwards and downwards and back: each value list holds the unit's number of items and
+each unit label its text; 27 typed into value b after a switch to "Senza Dim." is what the saved set holds.
 A fifth walk, the frame walk (--walks frame), once on the first case of "param": the frame closed with the close box
 of the window manager's title bar keeps WINDOW.ini as it is run after run; maximised with a double click on the title,
 it is stored maximised at its normal size and comes back maximised; restored again, it is stored as shown normally.
@@ -1637,9 +1639,15 @@ ROW_AWAY = 38
 class ListsWalk(KeysWalk):
     """One case again, in the small frame: on each form the person turns the wheel over every drop-down list and over
     blank places (nothing changes, the form scrolls), picks an item of every list with the mouse and presses Tab (the
-    focus goes on from the list), and types the first letters of an item into every list (the list selects it)."""
+    focus goes on from the list), and types the first letters of an item into every list (the list selects it).
+    On the forms whose value lists follow a unit, then the unit switches (unit_switches)."""
 
     forms_walked = LISTS_FORMS_WALKED
+
+    def run(self):
+        found = super().run()
+        unit_switches(self)
+        return found
 
     def once_per_shard(self):
         pass
@@ -2144,6 +2152,204 @@ def type_into_list(walk, where, window, control, layout, blank, turn):
             shown = "%r (the form's value for %r)" % (held, items[index])
         reached.append(shown)
     walk.opened.append("%s: %r typed, %s" % (where, keys, " then ".join(reached)))
+
+
+
+# ---- a person switching the unit of the forms whose value lists follow it ----
+
+def control_ids(name):
+    """The control ids of one of the program's control headers, by name."""
+    with open(os.path.join(SOURCE, "resources", name), encoding="utf-8") as header:
+        return {m.group(1): int(m.group(2)) for m in re.finditer(r"^#define (\w+) (\d+)", header.read(), re.M)}
+
+
+LOGIC = control_ids("ControlIdsLogicPlant.h")
+DEGREES, IRRADIANCE = "\u00b0C", "W/m\u00b2"
+
+
+def comparison_shows(word, value_b, difference, value_unit, difference_unit):
+    """The comparison for a unit: value b and the two difference lists (ON, OFF), each with its unit label."""
+    c = {k: LOGIC["IDC_VERGLEICH_" + k] for k in ("VALUE_B", "ON", "OFF", "VALUE_B_UNIT", "ON_UNIT", "OFF_UNIT")}
+    return (word, {c["VALUE_B"]: value_b, c["ON"]: difference, c["OFF"]: difference},
+            {c["VALUE_B_UNIT"]: value_unit, c["ON_UNIT"]: difference_unit, c["OFF_UNIT"]: difference_unit})
+
+
+def analog_shows(word, result, value, unit):
+    """The analog function for a unit: the result list and the six value lists, each with its unit label."""
+    names = ["RESULT"] + ["VARIABLE%d" % k for k in range(1, 7)]
+    return (word, {LOGIC["IDC_ANALOG_" + n]: result if n == "RESULT" else value for n in names},
+            {LOGIC["IDC_ANALOG_%s_UNIT" % n]: unit for n in names})
+
+
+def profile_shows(word, step, setpoint, unit):
+    """The profile function for a unit: the 64 step lists and the setpoint list; the setpoint's label shows the unit,
+    a step's label (None here) only while the step is in use with a value."""
+    steps = ["STEP%d" % n for n in range(1, 65)]
+    lists = {LOGIC["IDC_PROFIL_" + n]: step for n in steps}
+    lists[LOGIC["IDC_PROFIL_OFF_VALUE"]] = setpoint
+    labels = {LOGIC["IDC_PROFIL_%s_UNIT" % n]: None for n in steps}
+    labels[LOGIC["IDC_PROFIL_OFF_VALUE_UNIT"]] = unit
+    return word, lists, labels
+
+
+# Each form whose value lists follow its unit, by the kind of its object: the unit list, and for each unit in the
+# list's order the unit's word, the number of items of each list that follows it and the text of each unit label, as
+# the record's description gives them.
+UNIT_FORMS = {
+    "Vergleich": (LOGIC["IDC_VERGLEICH_UNIT"], [
+        comparison_shows("Senza Dim.", 101, 101, "", ""),
+        comparison_shows("Temperat.", 251, 256, DEGREES, "K"),
+        comparison_shows("Irrad.Sol.", 201, 201, IRRADIANCE, IRRADIANCE),
+        comparison_shows("Tempo", 251, 201, "Ore", "Ore"),
+        comparison_shows("Num.Imp", 251, 201, "Imp", "Imp"),
+        comparison_shows("Qt Cal KWH", 251, 201, "kWh", "kWh"),
+        comparison_shows("Qt Cal MWH", 251, 201, "MWh", "MWh"),
+        comparison_shows("Prestaz.", 251, 201, "kW", "kW"),
+        comparison_shows("Flusso", 201, 201, "l/h", "l/h"),
+        comparison_shows("Velo.Vento", 201, 101, "km/h", "km/h"),
+        comparison_shows("Umidita", 101, 256, "%", "%"),
+        comparison_shows("Pressione", 201, 200, "bar", "bar")]),
+    "Analogfunktion": (LOGIC["IDC_ANALOG_UNIT"], [
+        analog_shows("Senza Dim.", 251, 251, ""),
+        analog_shows("Temperat.", 251, 251, DEGREES),
+        analog_shows("Irrad.Sol.", 201, 201, IRRADIANCE)]),
+    "Profilfunktion": (LOGIC["IDC_PROFIL_UNIT"], [
+        profile_shows("Senza Dim.", 101, 101, ""),
+        profile_shows("Temperat.", 251, 251, DEGREES),
+        profile_shows("Irrad.Sol.", 201, 201, IRRADIANCE),
+        profile_shows("Tempo", 251, 251, "Ore"),
+        profile_shows("Num.Imp", 251, 251, "Imp"),
+        profile_shows("Qt Cal KWH", 251, 251, "kWh"),
+        profile_shows("Qt Cal MWH", 251, 251, "MWh"),
+        profile_shows("Prestaz.", 251, 251, "kW")]),
+}
+# The list of each profile step, by the id of its unit label.
+STEP_OF_LABEL = {LOGIC["IDC_PROFIL_STEP%d_UNIT" % n]: LOGIC["IDC_PROFIL_STEP%d" % n] for n in range(1, 65)}
+TREE_LINE = re.compile(r'\s*(\w+) (\d+) "(.*)"(.*)$')
+
+
+def shown_controls(walk):
+    """{id: (text, flags)} of the controls of the frame's shown form."""
+    out = walk.p.drive("--wait", "2000", "--window", "frame", "tree")[1]
+    return {int(m.group(2)): (m.group(3), m.group(4).split()) for m in map(TREE_LINE.match, walk.shown_lines(out))
+            if m}
+
+
+def unit_form_shows(walk, what, unit_list, shows, unit):
+    """The unit list holds the unit's word; each list that follows it holds the unit's number of items and each unit
+    label its text (a profile step's only while the step is in use with a value other than OFF)."""
+    word, lists, labels = shows[unit]
+    controls = shown_controls(walk)
+    wrong = []
+    if controls.get(unit_list, ("",))[0] != word:
+        wrong.append("the unit list shows %r" % controls.get(unit_list, ("",))[0])
+    for control, count in lists.items():
+        items = next((int(f[6:]) for f in controls.get(control, ("", []))[1] if f.startswith("items=")), 0)
+        if items != count:
+            wrong.append("list %d holds %d items, not %d" % (control, items, count))
+    for control, text in labels.items():
+        if text is None:
+            value, flags = controls.get(STEP_OF_LABEL[control], ("", []))
+            text = shows[unit][2][LOGIC["IDC_PROFIL_OFF_VALUE_UNIT"]] \
+                if "disabled" not in flags and value.strip() not in ("", "OFF") else ""
+        if controls.get(control, ("",))[0] != text:
+            wrong.append("label %d shows %r, not %r" % (control, controls.get(control, ("",))[0], text))
+    if wrong:
+        raise Failure("%s: after %r picked: %s" % (what, word, "; ".join(wrong[:6])))
+
+
+def pick_unit(walk, what, unit_list, shows, unit, layout, blank):
+    """A click opens the unit list and a click on the unit's row picks it."""
+    p = walk.p
+    rect = bring_into_view(walk, "frame", unit_list, layout, blank)
+    if rect is None:
+        raise Failure("%s: the unit list cannot be brought into view" % what)
+    mx, my, mw, mh = open_list(walk, rect)
+    if my + mh >= SCREEN[1] - 2 or my <= 2:
+        p.key("Escape")
+        raise Failure("%s: the open unit list does not show all %d units (at %s)"
+                      % (what, len(shows), (mx, my, mw, mh)))
+    row = my + (2 * unit + 1) * mh // (2 * len(shows))
+    p.x("xdotool", "mousemove", str(mx + mw // 2), str(row), "click", "1")
+    p.settle()
+    walk.clear_boxes(what)
+    unit_form_shows(walk, what, unit_list, shows, unit)
+
+
+def unit_switches(walk):
+    """On the comparison, the analog function and the profile function the person picks every unit in the unit list
+    with the mouse, upwards and back to the unit the form opened with, then downwards and back: after every pick each
+    list that follows the unit holds the unit's items and each unit label shows the unit. On the comparison the
+    person then picks "Senza Dim." in a fresh run and types 27 into value b; saved, the set holds 27 (the program
+    started on it again shows it)."""
+    kind = (walk.name or "").split("$")[0]
+    if walk.command != "param" or kind not in UNIT_FORMS:
+        return
+    unit_list, shows = UNIT_FORMS[kind]
+    p = walk.p
+    p.use_drawing(walk.drawing)
+    walk.start()
+    what = "%s: unit switches" % walk.label
+    layout = Layout(p, "frame")
+    blank = layout.blank_place()
+    start = selection_of(p, "frame", unit_list)
+    if not 0 <= start < len(shows):
+        raise Failure("%s: the form opened with no unit of its list (%d)" % (what, start))
+    unit_form_shows(walk, what + ", opened", unit_list, shows, start)
+    units = list(range(len(shows)))
+    for order in (units + [start], units[::-1] + [start]):
+        for unit in order:
+            pick_unit(walk, what, unit_list, shows, unit, layout, blank)
+    walk.opened.append("%s: %d units picked upwards and downwards from %r, every list and label as the unit says"
+                       % (kind, len(shows), shows[start][0]))
+    if kind == "Vergleich":
+        value_after_switch(walk, unit_list, shows)
+    p.stop_program()
+
+
+def value_after_switch(walk, unit_list, shows):
+    """In a fresh run the person switches the comparison to its first unit and types 27 into value b: the list holds
+    27, and after a real click on the toolbar's save the stored set holds 27 at a byte the save changed and the
+    program started again shows 27 in value b."""
+    p = walk.p
+    value_b = LOGIC["IDC_VERGLEICH_VALUE_B"]
+    what = "%s: 27 in value b after a switch to %r" % (walk.label, shows[0][0])
+    p.stop_program()
+    p.use_drawing(walk.drawing)
+    walk.start()
+    layout = Layout(p, "frame")
+    blank = layout.blank_place()
+    pick_unit(walk, what, unit_list, shows, 0, layout, blank)
+    rect = bring_into_view(walk, "frame", value_b, layout, blank)
+    if rect is None:
+        raise Failure("%s: the list cannot be brought into view" % what)
+    open_list(walk, rect)
+    p.key("Escape")
+    p.x("xdotool", "type", "--delay", "30", "--", "27")
+    p.settle()
+    shown = (value_of(p, "frame", value_b).strip(), selection_of(p, "frame", value_b))
+    if shown != ("27", 27):
+        raise Failure("%s: the list holds %r (item %d)" % ((what,) + shown))
+    committed = p.path(os.path.join("para", "para.par"))
+    before = set_image(committed)
+    save = next((r for r in (p.where(c, "frame") for c in SAVE_COMMANDS) if r), None)
+    if save is None:
+        raise Failure("%s: the toolbar shows no save button" % what)
+    p.x("xdotool", "mousemove", str(save[0] + save[2] // 2), str(save[1] + save[3] // 2), "click", "1")
+    try:
+        p.wait_for(lambda: not p.running(), 30, "")
+    except Failure:
+        raise Failure("%s: the save did not end the run (shown boxes: %s)" % (what, p.boxes()))
+    after = set_image(committed)
+    changed = [after[i] for i in range(min(len(before), len(after))) if before[i] != after[i]]
+    if 27 not in changed:
+        raise Failure("%s: the bytes the save changed hold %s, no 27" % (what, changed))
+    p.stop_program()
+    walk.start()
+    stored = (value_of(p, "frame", unit_list), value_of(p, "frame", value_b).strip())
+    if stored != (shows[0][0], "27"):
+        raise Failure("%s: saved, the program started again shows unit %r and value b %r" % ((what,) + stored))
+    walk.opened.append("Vergleich: 27 typed into value b after a switch to %r, saved and shown again" % shows[0][0])
 
 
 # ---- a person typing over the selected text of every edit field ----
