@@ -27,7 +27,6 @@ import argparse
 import ctypes
 import ctypes.util
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -453,10 +452,8 @@ def main():
     parser.add_argument("--walks", default="switch,late")
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "localedef"):
-        if shutil.which(program) is None:
-            print("%s is not installed (scripts/install-deps.sh installs it)" % program)
-            return 77
+    if not pi.tools_installed():
+        return 77
     index, count = (int(v) for v in args.shard.split("/"))
     cases = [c for i, c in enumerate(pi.drawing_cases()) if i % count == index]
     walks = [{"switch": SwitchWalk, "late": LateWalk, "ahead": AheadWalk, "oversize": OversizeWalk}[name]

@@ -2671,6 +2671,19 @@ class CaseWatch:
         return self.used + self.pace()
 
 
+# The programs every walk at the real program needs.
+TOOLS = ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "localedef")
+
+
+def tools_installed(programs=TOOLS):
+    """False, having said which, when one of the programs is not installed (the walk is then skipped)."""
+    for program in programs:
+        if shutil.which(program) is None:
+            print("%s is not installed (scripts/install-deps.sh installs it)" % program)
+            return False
+    return True
+
+
 def run_walk(walk, person, failures):
     """Walks one case: what the walk found, or None after a failure, which is counted and printed under the walk's
     label, and leaves no program running for the next case."""
@@ -2702,10 +2715,8 @@ def main():
                              "lists: the wheel, picks and typing on every drop-down list (dialogs: with buttons); "
                              "frame: the frame's size and show state from run to run")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "pngtopnm", "localedef"):
-        if shutil.which(program) is None:
-            print("%s is not installed (scripts/install-deps.sh installs it)" % program)
-            return 77
+    if not tools_installed(TOOLS + ("pngtopnm",)):
+        return 77
     index, count = (int(v) for v in args.shard.split("/"))
     cases = [c for i, c in enumerate(drawing_cases()) if i % count == index]
     if args.only:

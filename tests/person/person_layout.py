@@ -10,7 +10,6 @@ usage: person_layout.py --build BUILD_DIR [--keep]
 import argparse
 import os
 import re
-import shutil
 import sys
 import time
 
@@ -129,10 +128,8 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
-    for program in ("Xvfb", "xdotool", "dbus-daemon", "openbox", "xprop", "xwininfo", "localedef"):
-        if shutil.which(program) is None:
-            print("%s is not installed (scripts/install-deps.sh installs it)" % program)
-            return 77
+    if not pi.tools_installed():
+        return 77
     case = next(c for c in pi.drawing_cases() if c[2] and c[2].split("$")[0] == KIND)
     try:
         person = pi.Person(os.path.abspath(args.build), args.keep, screen=SCREEN)
