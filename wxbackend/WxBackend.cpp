@@ -836,6 +836,37 @@ void ActivateOwner(wxWindow* owner)
             top->Raise();
 }
 
+void KeysToOwner(GtkWidget* leaving, GtkWidget* owner)
+{
+    if (!leaving || !owner || !gtk_widget_get_mapped(leaving) || !gtk_widget_get_mapped(owner))
+        return;
+    GdkWindow* from = gtk_widget_get_window(leaving);
+    GdkWindow* to = gtk_widget_get_window(owner);
+    GdkDisplay* display = gtk_widget_get_display(leaving);
+    // The time of the person's last key or click, which ended the window: a focus change since (to another
+    // program) wins over this one. Never the current time, which a client must not use for its focus.
+    const guint32 when = GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_user_time(display) : 0;
+    if (!from || !to || !GDK_IS_X11_WINDOW(from) || !GDK_IS_X11_WINDOW(to) || when == 0)
+        return;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    gdk_x11_display_error_trap_push(display);
+    // A client may move the focus among its own windows only while it has it: on the leaving window itself or on
+    // the toolkit's focus window inside it.
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x, &focus, &revert);
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (focus != None && focus != PointerRoot && focus != GDK_WINDOW_XID(from) &&
+        XQueryTree(x, focus, &root, &parent, &children, &count))
+        XFree(children);
+    if (focus == GDK_WINDOW_XID(from) || parent == GDK_WINDOW_XID(from))
+        XSetInputFocus(x, GDK_WINDOW_XID(to), RevertToParent, when);
+    gdk_x11_display_error_trap_pop_ignored(display);
+}
+
 void Mirror::Defer(std::function<void()> action)
 {
     HWND self = m_hwnd;

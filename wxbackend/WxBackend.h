@@ -287,6 +287,12 @@ wxImageList* MakeImageList(const std::vector<ImageSource>& sources);
 // The window that owned a modal dialog or box becomes the active one again when it ends, with the keyboard focus on
 // the control that had it, as the original platform does (and not only where a window manager does so).
 void ActivateOwner(wxWindow* owner);
+// Before the top-level window `leaving` (a dialog or box that ends) goes from the screen: while it has the X server's
+// keyboard focus, the focus moves to the window of its owner `owner`, as the original platform activates the owner
+// before it hides the dialog. Keys typed on reach the owner, which holds them for the focus it gives back; without
+// this they would reach no window of the program between the dialog's going and the window manager's activation of
+// the owner, and be lost.
+void KeysToOwner(GtkWidget* leaving, GtkWidget* owner);
 
 // Brings the picture that follows the pointer during a drag in line with the model's drag image.
 void MirrorDragImage();

@@ -85,6 +85,8 @@ public:
                 m_dialog->Show();
                 m_dialog->Raise();
             } else if (!visible && m_dialog->IsShown()) {
+                if (wxWindow* owner = m_dialog->GetParent() ? wxGetTopLevelParent(m_dialog->GetParent()) : nullptr)
+                    KeysToOwner(m_dialog->GetHandle(), owner->GetHandle());
                 m_dialog->Hide();
                 ActivateOwner(m_dialog->GetParent());
             }

@@ -128,6 +128,8 @@ private:
 
 void DestroyBox(GtkWidget* dialog, const WeakOwner& owner)
 {
+    if (owner.Shown())
+        KeysToOwner(dialog, GTK_WIDGET(owner.Get()));
     gtk_widget_destroy(dialog);
     g_object_unref(dialog);
     if (owner.Shown())
