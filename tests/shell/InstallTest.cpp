@@ -205,6 +205,10 @@ TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)
         GTEST_SKIP() << "needs root to hide /proc in a mount namespace";
     if (std::system("unshare -m --propagation private true 2>/dev/null") != 0)
         GTEST_SKIP() << "the system makes no mount namespace here";
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own runtime reads /proc and says so on standard error, among the program's lines.
+    GTEST_SKIP() << "the address sanitizer's runtime needs /proc itself";
+#endif
     // The set is made and saved while /proc is there; then the runs start where it is not mounted, as in a bare
     // container or chroot: the program finds its own file, and so its modules, through /proc/self/exe.
     EXPECT_EQ(JoinLines(Run({{"-cmd", "new"}}).boxes), "");
