@@ -24,19 +24,35 @@ namespace {
 // to a window that is gone is (the wait runs once after each event or timer the program handles).
 constexpr int kMostWaits = 200;
 
+// Marks the top-level windows whose keys may wait (the program's frames, dialogs and boxes; not the toolkit's own
+// pop-ups, such as an open list's).
+constexpr char kHoldsKeys[] = "morv9274-holds-keys";
+
 }  // namespace
 
 void WxBackend::HoldKeysAhead(GtkWidget* top)
 {
-    // Keys reach a top-level window before any of its controls; connected before the input block of a disabled
-    // window, which drops them.
-    g_signal_connect(top, "event", G_CALLBACK(OnTopLevelKey), nullptr);
+    g_object_set_data(G_OBJECT(top), kHoldsKeys, GINT_TO_POINTER(1));
+    // A key is seen before the toolkit hands it to any window: the toolkit drops a key press whose window it has
+    // already hidden (a dialog just ended, which the X server gave the key to before it learned that), before any
+    // handler of the window could hold it; and it comes before the input block of a disabled window, which drops
+    // it. The toolkit's only hook ahead of both is its key snooper.
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_key_snooper_install(OnKey, nullptr);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
 }
 
-int WxBackend::OnTopLevelKey(GtkWidget* top, GdkEvent* event, void*)
+int WxBackend::OnKey(GtkWidget* receiver, GdkEventKey* key, void*)
 {
-    if (event->type != GDK_KEY_PRESS && event->type != GDK_KEY_RELEASE)
+    // The window the key goes to: the one it was typed into, or the one a grab of the toolkit's gives it to.
+    GtkWidget* top = receiver ? gtk_widget_get_toplevel(receiver) : nullptr;
+    if (!top || !g_object_get_data(G_OBJECT(top), kHoldsKeys))
         return FALSE;
+    auto* event = reinterpret_cast<GdkEvent*>(key);
     WxBackend& backend = Instance();
     if (event == backend.m_keyHandedOn || !backend.KeyWaits(top))
         return FALSE;

@@ -28,6 +28,7 @@ class CImageList;
 class wxGUIEventLoop;
 typedef struct _GtkWidget GtkWidget;
 typedef union _GdkEvent GdkEvent;
+typedef struct _GdkEventKey GdkEventKey;
 class wxImageList;
 
 namespace platform {
@@ -182,7 +183,7 @@ private:
     bool m_keysAheadPosted = false;
     int m_keysAheadWaits = 0;
     GdkEvent* m_keyHandedOn = nullptr;
-    static int OnTopLevelKey(GtkWidget* top, GdkEvent* event, void*);
+    static int OnKey(GtkWidget* receiver, GdkEventKey* key, void*);
     bool KeyWaits(GtkWidget* top) const;
     void HandOnKeysAhead();
     // The top-level window a key typed ahead goes to now: null with `wait` set while the window the focus is given

@@ -55,6 +55,12 @@ class Typist:
         self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         self.x.XFlush.argtypes = [ctypes.c_void_p]
         self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # The first request of the extension asks the X server for it (a round trip): asked here, while the server
+        # runs, not first while it is held up.
+        self.xtest.XTestQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 4
+        found = [ctypes.c_int() for _ in range(4)]
+        if not self.xtest.XTestQueryExtension(self.display, *(ctypes.byref(v) for v in found)):
+            raise Failure("the X server has no XTest extension")
 
     def keycode(self, name):
         code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))

@@ -633,6 +633,39 @@ TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
     }
 }
 
+// A key the X server gave a dialog just before the dialog ended, which the toolkit reads only once the dialog's
+// window has gone (the X server learns of it late), reaches the control the focus goes back to, as a key typed
+// ahead does on the original platform; Tab goes on from there, round after round.
+TEST_F(WxBackendTest, AKeyTheServerGaveADialogAsItEndedGoesToTheFocusGivenBack)
+{
+    StartHost();
+    std::vector<std::string> stops;
+    std::istringstream order(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
+    for (std::string line; std::getline(order, line);)
+        if (!line.empty())
+            stops.push_back(ControlOfLine(line));
+    const std::string name = "Edit " + std::to_string(wxhost::IDC_NAME);
+    const auto at = std::find(stops.begin(), stops.end(), name);
+    ASSERT_NE(at, stops.end());
+    const std::string next = at + 1 == stops.end() ? stops.front() : *(at + 1);
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ClickOn(wxhost::IDC_NAME);
+        m_host.WriteLine("press 0");
+        ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Finestra di prova"}), 0);
+        // The pointer on the dialog: the X server gives it the keys.
+        ClickOn(wxhost::IDC_DIALOG_EDIT);
+        ASSERT_EQ(Ask("late Tab", "late "), "late sent");
+        EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 2");
+        std::string focus;
+        for (int ask = 0; ask < 100 && ControlOfLine(focus) != next; ++ask) {
+            focus = m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ask == 0 ? 0 : 50));
+        }
+        EXPECT_EQ(ControlOfLine(focus), next) << "after the Tab the dialog was given: " << focus;
+    }
+}
+
 // The wheel over a form that reaches beyond the frame scrolls it, a drop-down list under the pointer included, as
 // long as the list has no focus; turns that follow with the pointer resting keep scrolling the form when the focused
 // list comes under it. Over the focused list the wheel selects the neighbouring item, as Up and Down in the closed

@@ -19,6 +19,9 @@
 //   file        shows a file dialog, then prints "file <path>" or "file cancel"
 //   work        long work that moves the progress bar without returning to the loop (pauses at 70 for a line)
 //   press N     presses toolbar button N as a person does (button 0 opens the host's dialog)
+//   late KEY    a key (an X keysym name) the X server gives the running dialog just before the dialog ends: pressed
+//               and let go through XTest and taken by the server while the dialog shows, then the dialog is
+//               cancelled in the same turn, so the toolkit reads the key only after the dialog's window has gone
 //   second      makes a second form, hidden, moves its progress bar to 70 by code, lets the toolkit run, then
 //               switches it in as the program switches its forms and prints "second shown"
 //   quit        closes the frame
@@ -32,6 +35,8 @@
 #include "platform/WindowBackend.h"
 #include "platform/WindowChannel.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
@@ -110,6 +115,21 @@ void ChangeEveryControlByCode()
     item(IDC_TITLE)->SetWindowText("TESTO CAMBIATO");
     item(IDC_CHECK)->EnableWindow(FALSE);
     item(IDC_CHECK)->EnableWindow(TRUE);
+}
+
+// Presses and lets go the key through XTest on a connection of the host's own, and returns once the X server has
+// taken both and sent their events to the window that has the keyboard.
+bool PressKeyNow(const std::string& name)
+{
+    static Display* display = XOpenDisplay(nullptr);
+    const KeySym symbol = XStringToKeysym(name.c_str());
+    const KeyCode code = display && symbol != NoSymbol ? XKeysymToKeycode(display, symbol) : 0;
+    if (!code)
+        return false;
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XSync(display, False);
+    return true;
 }
 
 std::string Escaped(const CString& text)
@@ -217,6 +237,12 @@ void Run(const std::string& line)
         // A toolbar button pressed as a person presses it; the command may run a modal dialog meanwhile.
         if (g_frame)
             platform::UserInput::PressToolbarButton(g_frame->m_toolBar, std::atoi(argument.c_str()));
+    } else if (verb == "late") {
+        auto* dialog = dynamic_cast<CDialog*>(CWnd::GetActiveWindow());
+        const bool sent = dialog && PressKeyNow(argument);
+        if (sent)
+            dialog->EndDialog(IDCANCEL);
+        Say(sent ? "late sent" : "late none");
     } else if (verb == "second") {
         CView* second = wxhost::CreateHiddenForm(g_frame, 70);
         LetToolkitRun();
