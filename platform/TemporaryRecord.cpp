@@ -130,19 +130,29 @@ bool TemporaryRecord::Add(const std::string& fullPath)
     return n == static_cast<ssize_t>(line.size());
 }
 
-void TemporaryRecord::TakeBack(const std::string& fullPath)
+namespace {
+
+// A line names a file only while it begins with a full path's "/"; a crossed-out one begins with this.
+constexpr char kCrossedOut = '-';
+
+bool IsEntry(const std::string& line)
 {
-    std::vector<std::string> lines = Lines();
-    const auto last = std::find(lines.rbegin(), lines.rend(), fullPath);
-    if (last == lines.rend())
-        return;
-    lines.erase(std::next(last).base());
-    Replace(lines);
+    return !line.empty() && line[0] == '/';
 }
 
-std::vector<std::string> TemporaryRecord::Lines()
+}  // namespace
+
+void TemporaryRecord::TakeBack(const std::string& fullPath)
 {
-    std::vector<std::string> lines;
+    const std::vector<Line> lines = Lines();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) { return l.text == fullPath; });
+    if (last != lines.rend() && IsEntry(last->text))
+        CrossOut({last->at});
+}
+
+std::vector<TemporaryRecord::Line> TemporaryRecord::Lines(off_t* size)
+{
+    std::vector<Line> lines;
     const int fd = Descriptor(false);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || static_cast<size_t>(st.st_size) > kMaxBytes)
@@ -158,10 +168,12 @@ std::vector<std::string> TemporaryRecord::Lines()
         got += static_cast<size_t>(n);
     }
     text.resize(got);
+    if (size)
+        *size = static_cast<off_t>(got);
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         if (end > start)
-            lines.push_back(text.substr(start, end - start));
+            lines.push_back({text.substr(start, end - start), static_cast<off_t>(start)});
     }
     return lines;
 }
@@ -170,10 +182,33 @@ std::vector<std::string> TemporaryRecord::Entries()
 {
     std::vector<std::string> entries;
     std::set<std::string> seen;
-    for (std::string& line : Lines())
-        if (seen.insert(line).second)
-            entries.push_back(std::move(line));
+    for (Line& line : Lines())
+        if (IsEntry(line.text) && seen.insert(line.text).second)
+            entries.push_back(std::move(line.text));
     return entries;
+}
+
+bool TemporaryRecord::CrossOut(const std::vector<off_t>& places)
+{
+    const int fd = Descriptor(false);
+    if (fd < 0)
+        return false;
+    if (places.empty())
+        return true;
+    // Written in place: the record's descriptor appends, so it does not append for these writes.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0)
+        return false;
+    bool written = true;
+    for (const off_t at : places) {
+        ssize_t n;
+        do
+            n = pwrite(fd, &kCrossedOut, 1, at);
+        while (n < 0 && errno == EINTR);
+        written = written && n == 1;
+    }
+    fcntl(fd, F_SETFL, flags);
+    return written;
 }
 
 bool TemporaryRecord::Replace(const std::vector<std::string>& entries)
@@ -181,6 +216,26 @@ bool TemporaryRecord::Replace(const std::vector<std::string>& entries)
     const int fd = Descriptor(false);
     if (fd < 0)
         return false;
+    off_t size = 0;
+    const std::vector<Line> lines = Lines(&size);
+    if (static_cast<size_t>(size) <= kCompactBytes) {
+        // The entries kept stay where they are, every other one is crossed out, and one kept that the record lacks
+        // is added.
+        std::multiset<std::string> wanted(entries.begin(), entries.end());
+        std::vector<off_t> dropped;
+        for (const Line& line : lines) {
+            if (!IsEntry(line.text))
+                continue;
+            if (const auto it = wanted.find(line.text); it != wanted.end())
+                wanted.erase(it);
+            else
+                dropped.push_back(line.at);
+        }
+        bool done = CrossOut(dropped);
+        for (const std::string& entry : wanted)
+            done = Add(entry) && done;
+        return done;
+    }
     std::string text;
     for (const std::string& entry : entries)
         text += entry + "\n";

@@ -3,13 +3,17 @@
 // moment leaves no temporary the record does not name; a file someone else put there under a name of the same
 // pattern (a person's ".morv9274-backup", another user's file in a shared folder) was never recorded and stays.
 //
-// The record is a plain file of this user (created 0600, one full path and "\n" a line). One that is no regular file
+// The record is a plain file of this user (created 0600, one full path and "\n" a line). An entry taken back, or
+// dropped once its file is gone, has its leading "/" crossed out with "-" in place: one byte, so that a run does not
+// cut the file (which makes the file system flush and journal it) each time; a record grown beyond kCompactBytes is
+// written afresh with its entries only. One that is no regular file
 // of this user with one link that no one else may write is neither followed, nor waited on, nor used: temporaries are
 // then made unrecorded and nothing is removed, which the run says once on standard error with the record's path and
 // the reason. One of this user that is only too long is started afresh (what it named stays), and that is said too.
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace platform {
@@ -41,6 +45,8 @@ public:
 
     // The largest record read; a longer one is started afresh (what it named stays where it is).
     static constexpr size_t kMaxBytes = 1 << 20;
+    // A record longer than this is written afresh when entries are dropped, not crossed out.
+    static constexpr size_t kCompactBytes = 16 * 1024;
 
 private:
     // The record's descriptor: opened (with create, made) at the first use; -1 when there is none or it is refused.
@@ -49,7 +55,14 @@ private:
     std::string Refusal(int fd);
     // Says on standard error what became of the record, once a record.
     void Tell(const std::string& what);
-    std::vector<std::string> Lines();
+    struct Line {
+        std::string text;
+        off_t at;
+    };
+    // The whole lines, each with where it begins (a line cut short by a crash is none).
+    std::vector<Line> Lines(off_t* size = nullptr);
+    // Crosses out the entries that begin at these places.
+    bool CrossOut(const std::vector<off_t>& places);
 
     std::string m_path;
     // The record's folder, opened when the record was named, and its name there.

@@ -190,6 +190,7 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
         ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
     }
 
+    const size_t recorded = Read("record").size();
     EXPECT_EQ(platform::RemoveStaleTemporaries(now), 3);
     for (const std::string& name : {killed[0], killed[1], linked})
         EXPECT_FALSE(fs::exists(name)) << name;
@@ -202,9 +203,23 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
     close(liveFd);
     EXPECT_EQ(platform::RemoveStaleTemporaries(now), 1) << "once its run lets go";
     EXPECT_FALSE(fs::exists(live));
-    // The record keeps only what may still be taken later: the young temporary.
-    EXPECT_EQ(Read("record"), young + "\n");
+    // The record keeps only what may still be taken later: the young temporary. The others are crossed out where
+    // they stand; the record was not cut.
+    EXPECT_EQ(platform::TemporaryRecord::OfProcess().Entries(), std::vector<std::string>{young});
+    const std::string record = Read("record");
+    EXPECT_EQ(record.size(), recorded);
+    for (size_t start = 0, end; (end = record.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_TRUE(record.compare(start, end - start, young) == 0 || record[start] == '-')
+            << record.substr(start, end - start);
     EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
+    EXPECT_EQ(Read("record"), record);
+
+    // A record grown long with crossed-out lines is written afresh with its entries only.
+    const size_t added = platform::TemporaryRecord::kCompactBytes / young.size() + 1;
+    for (size_t i = 0; i < added; ++i)
+        KilledRunsTemporary(Path("target"), now);
+    EXPECT_EQ(platform::RemoveStaleTemporaries(now), static_cast<int>(added));
+    EXPECT_EQ(Read("record"), young + "\n");
     ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 
