@@ -587,6 +587,17 @@ std::string ControlOfLine(const std::string& line)
     return kind + " " + id;
 }
 
+// The controls of wnddrive's taborder, in their order.
+std::vector<std::string> TabStops(const std::string& taborder)
+{
+    std::vector<std::string> stops;
+    std::istringstream order(taborder);
+    for (std::string line; std::getline(order, line);)
+        if (!line.empty())
+            stops.push_back(ControlOfLine(line));
+    return stops;
+}
+
 // The codes of the notifications of control `id` among the host's lines, each followed by a blank.
 std::string NotifiedCodes(const std::vector<std::string>& lines, UINT id)
 {
@@ -604,11 +615,7 @@ std::string NotifiedCodes(const std::vector<std::string>& lines, UINT id)
 TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
 {
     StartHost();
-    std::vector<std::string> stops;
-    std::istringstream order(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
-    for (std::string line; std::getline(order, line);)
-        if (!line.empty())
-            stops.push_back(ControlOfLine(line));
+    const std::vector<std::string> stops = TabStops(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
     ASSERT_GE(stops.size(), 8u);
     auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
     for (size_t i = 0; i < stops.size(); ++i) {
@@ -639,11 +646,7 @@ TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
 TEST_F(WxBackendTest, AKeyTheServerGaveADialogAsItEndedGoesToTheFocusGivenBack)
 {
     StartHost();
-    std::vector<std::string> stops;
-    std::istringstream order(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
-    for (std::string line; std::getline(order, line);)
-        if (!line.empty())
-            stops.push_back(ControlOfLine(line));
+    const std::vector<std::string> stops = TabStops(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
     const std::string name = "Edit " + std::to_string(wxhost::IDC_NAME);
     const auto at = std::find(stops.begin(), stops.end(), name);
     ASSERT_NE(at, stops.end());
