@@ -207,7 +207,12 @@ bool TemporaryRecord::CrossOut(const std::vector<off_t>& places)
         while (n < 0 && errno == EINTR);
         written = written && n == 1;
     }
-    fcntl(fd, F_SETFL, flags);
+    if (fcntl(fd, F_SETFL, flags) != 0) {
+        // A descriptor that no longer appends would write the next entry over the first: opened again when needed.
+        close(fd);
+        m_fd = -1;
+        return false;
+    }
     return written;
 }
 

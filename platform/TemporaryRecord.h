@@ -6,10 +6,10 @@
 // The record is a plain file of this user (created 0600, one full path and "\n" a line). An entry taken back, or
 // dropped once its file is gone, has its leading "/" crossed out with "-" in place: one byte, so that a run does not
 // cut the file (which makes the file system flush and journal it) each time; a record grown beyond kCompactBytes is
-// written afresh with its entries only. One that is no regular file
-// of this user with one link that no one else may write is neither followed, nor waited on, nor used: temporaries are
-// then made unrecorded and nothing is removed, which the run says once on standard error with the record's path and
-// the reason. One of this user that is only too long is started afresh (what it named stays), and that is said too.
+// written afresh with its entries only. One that is no regular file of this user with one link that no one else may
+// write is neither followed, nor waited on, nor used: temporaries are then made unrecorded and nothing is removed,
+// which the run says once on standard error with the record's path and the reason. One of this user that is only too
+// long is started afresh (what it named stays), and that is said too.
 #pragma once
 
 #include <string>
