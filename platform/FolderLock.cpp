@@ -75,6 +75,9 @@ constexpr char kHolderFormat[] = "pid %d pidns %llu\n";
 // earlier version wrote the numbers unpadded and emptied the file).
 constexpr char kHolderRecord[] = "pid %10d pidns %20llu\n";
 constexpr size_t kHolderRecordLength = 4 + 10 + 7 + 20 + 1;  // "pid ", the number, " pidns ", the number, "\n"
+// How long a lock whose file names no holder is tried again after the wait ran out: a process that took it and says
+// nothing (a shell's flock) is named for what is known of it only then.
+constexpr std::chrono::milliseconds kUnnamedHolderGrace(500);
 
 // Whether the regular file open at fd (examined: st) holds nothing but what a run writes into a lock file: nothing,
 // or who holds it. A second name of such a file is none a run gave it (a run makes its lock file with one name): where
@@ -401,13 +404,20 @@ bool FolderLock::Acquire(DWORD timeoutMs)
             continue;
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
-            // Who holds it is read once, as the holder wrote it.
+            // Who holds it is read as the holder wrote it. A file that names nobody was read between a holder's lock
+            // and its record, or after the holder let go since the last try: the lock is tried again for a moment,
+            // so that a run that gives up names the run it waited for, and a lock that came free is taken.
             char text[128] = {};
             const ssize_t n = pread(m_fd, text, sizeof text - 1, 0);
             LockHolder holder;
             int pid = 0;
             if (n > 0 && std::sscanf(text, kHolderFormat, &pid, &holder.pidNamespace) == 2 && pid > 0)
                 holder.pid = pid;
+            if (holder.pid == 0 && now < deadline + kUnnamedHolderGrace) {
+                ++m_pauses;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                continue;
+            }
             m_holders = {holder};
             return false;
         }

@@ -67,9 +67,10 @@ public:
 
     // Opens (or makes) the lock file's folder and the lock file; false when it cannot, with the reason in Refusal().
     bool Open(const char* lockFile, FolderUse use = FolderUse::MakePrivate);
-    // Takes the lock, waiting up to timeoutMs for whoever holds it; false when it is still held then (or nothing is
-    // open, or the system refuses the lock, or what stands at the path now cannot be opened as Open would, with the
-    // reason in Refusal()), holding nothing. True at once when this object already holds it.
+    // Takes the lock, waiting up to timeoutMs for whoever holds it (and up to half a second more while the lock file
+    // names no holder, see Holders()); false when it is still held then (or nothing is open, or the system refuses
+    // the lock, or what stands at the path now cannot be opened as Open would, with the reason in Refusal()), holding
+    // nothing. True at once when this object already holds it.
     bool Acquire(DWORD timeoutMs);
     // Lets go of the lock and closes the folder and the file.
     void Release();
@@ -90,7 +91,8 @@ public:
     Remedy RefusalRemedy() const { return m_remedy; }
     // The path the refusal is about: the lock file's folder when FolderRefused(), else the lock file.
     const std::string& RefusedPath() const { return m_folderRefused ? m_folder : m_path; }
-    // The run that held the lock when the last Acquire gave up waiting, read once then from the lock file.
+    // The run that held the lock when the last Acquire gave up waiting, as it wrote itself into the lock file; one
+    // that wrote nothing in the moment given it after the wait (a process that is no run) is named by its user only.
     const std::vector<LockHolder>& Holders() const { return m_holders; }
     // How many times the last Acquire found the lock taken and paused before it tried again.
     int Pauses() const { return m_pauses; }

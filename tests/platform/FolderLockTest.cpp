@@ -14,12 +14,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <poll.h>
 #include <pwd.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -543,6 +545,54 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndThatNobodyHoldsItWhe
     EXPECT_EQ(second.Holders()[0].Describe(), "a process of user " + user + " that does not say which");
     close(fd);
     EXPECT_TRUE(second.Acquire(0));
+}
+
+TEST_F(FolderLockTest, AWaitThatEndsWhileTheHolderIsBetweenItsLockAndItsRecordNamesItOrTakesTheLock)
+{
+    // The wait ran out just as one holder let go and the next took the lock without having written itself in yet:
+    // the file names nobody when the waiter reads it. At that read the holder here either writes itself in or lets go.
+    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
+    for (const bool letsGo : {false, true}) {
+        SCOPED_TRACE(letsGo ? "lets go" : "writes itself in");
+        const std::string lockFile = Path(letsGo ? "go/x.lock" : "write/x.lock");
+        {
+            platform::FolderLock first;
+            ASSERT_TRUE(first.Open(lockFile.c_str()));
+            ASSERT_TRUE(first.Acquire(0));
+        }
+        const int fd = open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(flock(fd, LOCK_EX), 0);
+        platform::FolderLock waiter;
+        ASSERT_TRUE(waiter.Open(lockFile.c_str()));
+        // The waiter reads the file only when its wait has run out.
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, lockFile.c_str(), IN_ACCESS), 0);
+        std::atomic<bool> taken{false};
+        std::thread waiting([&] { taken = waiter.Acquire(20); });
+        pollfd readable{watch, POLLIN, 0};
+        const bool read = poll(&readable, 1, 30000) == 1;
+        if (letsGo) {
+            close(fd);
+        } else {
+            char record[64];
+            const int length = std::snprintf(record, sizeof record, "pid %10d pidns %20llu\n",
+                                             static_cast<int>(getpid()), platform::OwnPidNamespace());
+            EXPECT_EQ(pwrite(fd, record, static_cast<size_t>(length), 0), length);
+        }
+        waiting.join();
+        close(watch);
+        EXPECT_TRUE(read) << "the waiter never read who holds the lock";
+        if (letsGo) {
+            EXPECT_TRUE(taken);
+            continue;
+        }
+        close(fd);
+        EXPECT_FALSE(taken);
+        ASSERT_EQ(waiter.Holders().size(), 1u);
+        EXPECT_EQ(waiter.Holders()[0].Describe(), "process " + std::to_string(getpid()) + " of user " + user);
+    }
 }
 
 TEST_F(FolderLockTest, AHolderInAProcessNamespaceOfItsOwnIsNamedAsItIsThere)
