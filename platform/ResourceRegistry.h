@@ -1,7 +1,8 @@
 // Resources by id: dialog templates, toolbars, accelerator tables, bitmaps, images and the string table.
 //
-// The application registers its tables at start-up; tests register their own. Registering an id again
-// replaces the earlier entry.
+// The application hands over the function that registers its tables (RegisterOnFirstUse); it runs when the registry
+// is first used, so that a run that shows no window never builds them. Tests register their own. Registering an id
+// again replaces the earlier entry.
 //
 // Images are pixels the program draws itself: a toolbar's button images are the image of the toolbar's id, one
 // button image after the other from left to right (buttons only, separators have none), each of the toolbar's
@@ -43,6 +44,9 @@ class ResourceRegistry {
 public:
     static ResourceRegistry& Instance();
 
+    // register_ adds the tables when the registry is next used (asked for or added to); at most one is pending.
+    void RegisterOnFirstUse(void (*register_)());
+
     void AddDialog(const DialogTemplate& dialogTemplate);
     const DialogTemplate* Dialog(UINT id) const;
 
@@ -67,6 +71,10 @@ public:
     CString String(UINT id) const;
 
 private:
+    // Runs the pending registration, once, before anything is looked up or added.
+    void Fill() const;
+
+    mutable void (*m_pending)() = nullptr;
     std::map<UINT, DialogTemplate> m_dialogs;
     std::map<UINT, ToolBarResource> m_toolBars;
     std::map<UINT, std::vector<ACCEL>> m_accelerators;

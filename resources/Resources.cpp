@@ -1,7 +1,7 @@
-// The resource tables the program registers at start-up.
+// The resource tables the program registers when it first needs one.
 //
-// Each dialog template of this folder (one file per dialog) is a constant declared in ResourceTables.h and listed
-// once in kDialogTemplates. Resources of other kinds (toolbars, string tables) add a registration function to
+// Each dialog template of this folder (one file per dialog) is made by a function declared in ResourceTables.h and
+// listed once in kDialogTemplates. Resources of other kinds (toolbars, string tables) add a registration function to
 // kRegistrars.
 #include "resources/Resources.h"
 #include "resources/ResourceTables.h"
@@ -15,17 +15,17 @@ namespace resources {
 namespace {
 
 // Dialog templates: one row per dialog.
-const platform::DialogTemplate* const kDialogTemplates[] = {
-    &kBezeichnungenTemplate,
-    &kDatentransferTemplate,
-    &kExportParaTemplate,
-    &kImportTemplate,
-    &kZeichnungAuswertenTemplate,
-    &kZeitprogrammTemplate,
-    &kFuncViewTemplate,
-    &kCanLoggingTemplate,
-    &kFuncOrderTemplate,
-    &kMeldungOrderTemplate,
+platform::DialogTemplate (*const kDialogTemplates[])() = {
+    BezeichnungenTemplate,
+    DatentransferTemplate,
+    ExportParaTemplate,
+    ImportTemplate,
+    ZeichnungAuswertenTemplate,
+    ZeitprogrammTemplate,
+    FuncViewTemplate,
+    CanLoggingTemplate,
+    FuncOrderTemplate,
+    MeldungOrderTemplate,
 };
 
 using Registrar = void (*)();
@@ -46,8 +46,8 @@ constexpr std::initializer_list<Registrar> kRegistrars = {
 void RegisterResources()
 {
     platform::ResourceRegistry& registry = platform::ResourceRegistry::Instance();
-    for (const platform::DialogTemplate* dialogTemplate : kDialogTemplates)
-        registry.AddDialog(*dialogTemplate);
+    for (platform::DialogTemplate (*make)() : kDialogTemplates)
+        registry.AddDialog(make());
     for (Registrar registrar : kRegistrars)
         registrar();
 }

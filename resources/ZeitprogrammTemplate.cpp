@@ -70,8 +70,10 @@ std::vector<ControlTemplate> Controls()
 
 }  // namespace
 
-const platform::DialogTemplate kZeitprogrammTemplate = {
-    IDD_ZEITPROGRAMM, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, kWidth, 188}, "", {"MS Sans Serif", 8},
-    Controls()};
+platform::DialogTemplate ZeitprogrammTemplate()
+{
+    return {IDD_ZEITPROGRAMM, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, kWidth, 188}, "",
+            {"MS Sans Serif", 8}, Controls()};
+}
 
 }  // namespace resources

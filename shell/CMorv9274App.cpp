@@ -13,6 +13,7 @@
 #include "platform/OpenedFolder.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
+#include "platform/ResourceRegistry.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
@@ -418,7 +419,8 @@ void CMorv9274App::EndWithoutProgramFolder()
 BOOL CMorv9274App::InitInstance()
 {
     platform::AddExitHook(&CMorv9274App::ExitCleanup);
-    resources::RegisterResources();
+    // The dialogs, toolbars and texts are registered when a window or a message first asks for one.
+    platform::ResourceRegistry::Instance().RegisterOnFirstUse(resources::RegisterResources);
     CParaDaten store;
     m_hOwner = GetActiveWindow();
     // A run without windows that is going to parse the drawing loads the XML import with its parser library on a

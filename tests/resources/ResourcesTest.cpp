@@ -1,8 +1,8 @@
 // Start-up registration: every dialog template of the table reaches the registry under its id, whole, and every
 // picture of tree and list items under its bitmap id.
+#include "resources/Resources.h"
 #include "resources/ResourceIds.h"
 #include "resources/ResourceTables.h"
-#include "resources/Resources.h"
 
 #include "platform/ResourceRegistry.h"
 
@@ -17,9 +17,10 @@ TEST(ResourcesTest, EveryListedDialogTemplateIsRegisteredUnderItsId)
 {
     resources::RegisterResources();
     const platform::ResourceRegistry& registry = platform::ResourceRegistry::Instance();
-    for (const platform::DialogTemplate* expected :
-         {&resources::kBezeichnungenTemplate, &resources::kDatentransferTemplate, &resources::kZeichnungAuswertenTemplate,
-          &resources::kZeitprogrammTemplate}) {
+    for (const platform::DialogTemplate& made :
+         {resources::BezeichnungenTemplate(), resources::DatentransferTemplate(),
+          resources::ZeichnungAuswertenTemplate(), resources::ZeitprogrammTemplate()}) {
+        const platform::DialogTemplate* expected = &made;
         const platform::DialogTemplate* registered = registry.Dialog(expected->id);
         ASSERT_NE(registered, nullptr) << expected->id;
         EXPECT_EQ(registered->style, expected->style) << expected->id;
@@ -48,8 +49,8 @@ TEST(ResourcesTest, EveryItemPictureIsRegisteredDrawnAndHasADifferentSelectedVar
         UINT bitmap;
         UINT selected;
     } cases[] = {
-        {IDB_TILE_F, IDB_TILE_F_SELECTED}, {IDB_DOT, IDB_DOT_SELECTED},       {IDB_TILE_A, IDB_TILE_A_SELECTED},
-        {IDB_TILE_B, IDB_TILE_B_SELECTED}, {IDB_TILE_C, IDB_TILE_C_SELECTED}, {IDB_TILE_T, IDB_TILE_T_SELECTED},
+        {IDB_TILE_F, IDB_TILE_F_SELECTED}, {IDB_DOT, IDB_DOT_SELECTED},           {IDB_TILE_A, IDB_TILE_A_SELECTED},
+        {IDB_TILE_B, IDB_TILE_B_SELECTED}, {IDB_TILE_C, IDB_TILE_C_SELECTED},     {IDB_TILE_T, IDB_TILE_T_SELECTED},
         {IDB_TILE_E, IDB_TILE_E_SELECTED}, {IDB_TILE_BAR, IDB_TILE_BAR_SELECTED},
     };
     resources::RegisterResources();
