@@ -132,13 +132,9 @@ bool TemporaryRecord::Add(const std::string& fullPath)
 
 namespace {
 
-// A line names a file only while it begins with a full path's "/"; a crossed-out one begins with this.
+// A line names a file only while it begins with a full path's "/"; a crossed-out one begins with "-".
+constexpr char kEntryStart = '/';
 constexpr char kCrossedOut = '-';
-
-bool IsEntry(const std::string& line)
-{
-    return !line.empty() && line[0] == '/';
-}
 
 }  // namespace
 
@@ -146,7 +142,7 @@ void TemporaryRecord::TakeBack(const std::string& fullPath)
 {
     const std::vector<Line> lines = Lines();
     const auto last = std::find_if(lines.rbegin(), lines.rend(), [&](const Line& l) { return l.text == fullPath; });
-    if (last != lines.rend() && IsEntry(last->text))
+    if (last != lines.rend())
         CrossOut({last->at});
 }
 
@@ -171,8 +167,9 @@ std::vector<TemporaryRecord::Line> TemporaryRecord::Lines(off_t* size)
     if (size)
         *size = static_cast<off_t>(got);
     size_t start = 0;
+    // A record holds mostly crossed-out lines between compactions: only the entries are copied out.
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        if (end > start)
+        if (end > start && text[start] == kEntryStart)
             lines.push_back({text.substr(start, end - start), static_cast<off_t>(start)});
     }
     return lines;
@@ -183,7 +180,7 @@ std::vector<std::string> TemporaryRecord::Entries()
     std::vector<std::string> entries;
     std::set<std::string> seen;
     for (Line& line : Lines())
-        if (IsEntry(line.text) && seen.insert(line.text).second)
+        if (seen.insert(line.text).second)
             entries.push_back(std::move(line.text));
     return entries;
 }
@@ -229,8 +226,6 @@ bool TemporaryRecord::Replace(const std::vector<std::string>& entries)
         std::multiset<std::string> wanted(entries.begin(), entries.end());
         std::vector<off_t> dropped;
         for (const Line& line : lines) {
-            if (!IsEntry(line.text))
-                continue;
             if (const auto it = wanted.find(line.text); it != wanted.end())
                 wanted.erase(it);
             else

@@ -59,7 +59,8 @@ private:
         std::string text;
         off_t at;
     };
-    // The whole lines, each with where it begins (a line cut short by a crash is none).
+    // The whole lines that are entries (not crossed out), each with where it begins (a line cut short by a crash is
+    // none).
     std::vector<Line> Lines(off_t* size = nullptr);
     // Crosses out the entries that begin at these places.
     bool CrossOut(const std::vector<off_t>& places);

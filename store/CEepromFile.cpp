@@ -55,7 +55,9 @@ static_assert(NotHexDigitAgreesWithHexValue());
 UINT CharsPerLine(int area) { return area == 2 ? 64 : 32; }
 UINT CharsPerUnit(int area) { return area == 2 ? 1 : 2; }
 
-void AppendDataLines(std::string& out, int area, const BYTE* bytes, const char* chars)
+// The lines of an area: the hex digits of bytes (0xFF each where there are none), and in the text area free places
+// ("F" each).
+void AppendDataLines(std::string& out, int area, const BYTE* bytes)
 {
     const UINT lines = area == 1 ? 32 : 1024;
     const UINT label0 = area == 1 ? 0x8000 : 0;
@@ -72,7 +74,7 @@ void AppendDataLines(std::string& out, int area, const BYTE* bytes, const char* 
             head[5 + i] = kHexDigits[(label >> (12 - 4 * i)) & 0xF];
         out.append(head, 9);
         if (area == 2) {
-            out.append(chars + line * perLine, perLine);
+            out.append(perLine, 'F');
         } else {
             for (UINT i = 0; i < perLine; ++i) {
                 BYTE b = bytes ? bytes[line * perLine + i] : 0xFF;
@@ -212,12 +214,11 @@ bool CEepromFile::CreateImage(bool parData)
     WriteHeader(out);
     BYTE image[32768];
     BuildDefaultImage(image);
-    AppendDataLines(out, 0, image, nullptr);
-    AppendDataLines(out, 1, nullptr, nullptr);
+    AppendDataLines(out, 0, image);
+    AppendDataLines(out, 1, nullptr);
     if (parData) {
         out += "\r\n\r\nPAR_DATA";
-        std::string free(65536, 'F');
-        AppendDataLines(out, 2, nullptr, free.data());
+        AppendDataLines(out, 2, nullptr);
         const auto count = static_cast<UINT>(m_createChars.size());
         if (count != 0 && Seek(2, m_createAddress, count)) {
             for (UINT i = 0; i < count; ++i)

@@ -180,6 +180,12 @@ std::string PlaceholderSaveLine(unsigned long long print, const std::string& pat
     return head + path;
 }
 
+// Whether a line of the list of placeholder saves is about the file at path (whatever its fingerprint).
+bool PlaceholderSaveLineNames(const std::string& line, const std::string& path)
+{
+    return line.size() > 17 && line.compare(17, std::string::npos, path) == 0;
+}
+
 bool ClearReadOnly(const char* path)
 {
     DWORD attributes = GetFileAttributesA(path);
@@ -422,7 +428,7 @@ bool RememberPlaceholderSave(const char* parameterFile, unsigned long long print
     std::vector<std::string> lines;
     bool known = false;
     for (const std::string& saved : PlaceholderSaveLines()) {
-        const bool same = saved.size() > 17 && saved.compare(17, std::string::npos, path) == 0;
+        const bool same = PlaceholderSaveLineNames(saved, path);
         known = known || same;
         if (!same)
             lines.push_back(saved);
@@ -534,16 +540,21 @@ namespace {
 // Whether a placeholder save left the set at place (its fingerprint the mark's, or in the list of earlier versions).
 bool IsPlaceholderSaveAt(const SetPlace& place)
 {
+    // The set is read for its fingerprint only where a mark or a remembered line could match it.
     unsigned long long print = 0;
-    if (!Fingerprint(place.name.c_str(), print, place.at))
-        return false;
     unsigned long long marked = 0;
     if (ReadPlaceholderSaveMark(place, marked))
-        return marked == print;
-    const std::string line = PlaceholderSaveLine(print, RememberedPath(place.shown.c_str()));
-    for (const std::string& saved : PlaceholderSaveLines())
-        if (saved == line)
+        return Fingerprint(place.name.c_str(), print, place.at) && marked == print;
+    const std::string path = RememberedPath(place.shown.c_str());
+    bool fingerprinted = false;
+    for (const std::string& saved : PlaceholderSaveLines()) {
+        if (!PlaceholderSaveLineNames(saved, path))
+            continue;
+        if (!fingerprinted && !(fingerprinted = Fingerprint(place.name.c_str(), print, place.at)))
+            return false;
+        if (saved == PlaceholderSaveLine(print, path))
             return true;
+    }
     return false;
 }
 
