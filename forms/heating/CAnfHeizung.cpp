@@ -19,28 +19,32 @@ using namespace forms;
 using R = AnfHeizungParam;
 using Rows = FieldTable<record::kAnfHeizungFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_ANFH_DEMAND_GROUP,
-     ui::kAnfhDemandGroup,
-     {ComboRow(IDC_ANFH_SETPOINT_LABEL, ui::kAnfhSetpoint, IDC_ANFH_SETPOINT,
-               Rows::Unit(offsetof(R, demandSetpoint.number))),
-      ComboRow(IDC_ANFH_ON_LABEL, ui::kDiffOn, IDC_ANFH_ON, Rows::Unit(offsetof(R, diffOn))),
-      ComboRow(IDC_ANFH_OFF_LABEL, ui::kDiffOff, IDC_ANFH_OFF, Rows::Unit(offsetof(R, diffOff)))}},
-    {IDC_ANFH_OFFTEMP_GROUP,
-     ui::kAnfhOffTempGroup,
-     {ComboRow(IDC_ANFH_OFF_SETPOINT_LABEL, ui::kAnfhOffSetpoint, IDC_ANFH_OFF_SETPOINT,
-               Rows::Unit(offsetof(R, offSetpoint.number))),
-      ComboRow(IDC_ANFH_OFFTEMP_OFF_LABEL, ui::kDiffOff, IDC_ANFH_OFFTEMP_OFF, Rows::Unit(offsetof(R, diffOff)))}},
-    {IDC_ANFH_BASE_GROUP,
-     ui::kAnfhBaseGroup,
-     {ComboRow(IDC_ANFH_MIN_LABEL, ui::kAnfhMin, IDC_ANFH_MIN, Rows::Unit(offsetof(R, minDemandTemp)))}},
-    {IDC_ANFH_RUN_GROUP,
-     ui::kAnfhRunGroup,
-     {{IDC_ANFH_RUN_LABEL, ui::kAnfhRun, IDC_ANFH_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT}}},
-    {IDC_ANFH_ECO_GROUP,
-     ui::kAnfhEcoGroup,
-     {ComboRow(IDC_ANFH_ECO_LABEL, ui::kAnfhEco, IDC_ANFH_ECO, Rows::Unit(offsetof(R, eco)))}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_ANFH_DEMAND_GROUP,
+         ui::kAnfhDemandGroup,
+         {ComboRow(IDC_ANFH_SETPOINT_LABEL, ui::kAnfhSetpoint, IDC_ANFH_SETPOINT,
+                   Rows::Unit(offsetof(R, demandSetpoint.number))),
+          ComboRow(IDC_ANFH_ON_LABEL, ui::kDiffOn, IDC_ANFH_ON, Rows::Unit(offsetof(R, diffOn))),
+          ComboRow(IDC_ANFH_OFF_LABEL, ui::kDiffOff, IDC_ANFH_OFF, Rows::Unit(offsetof(R, diffOff)))}},
+        {IDC_ANFH_OFFTEMP_GROUP,
+         ui::kAnfhOffTempGroup,
+         {ComboRow(IDC_ANFH_OFF_SETPOINT_LABEL, ui::kAnfhOffSetpoint, IDC_ANFH_OFF_SETPOINT,
+                   Rows::Unit(offsetof(R, offSetpoint.number))),
+          ComboRow(IDC_ANFH_OFFTEMP_OFF_LABEL, ui::kDiffOff, IDC_ANFH_OFFTEMP_OFF, Rows::Unit(offsetof(R, diffOff)))}},
+        {IDC_ANFH_BASE_GROUP,
+         ui::kAnfhBaseGroup,
+         {ComboRow(IDC_ANFH_MIN_LABEL, ui::kAnfhMin, IDC_ANFH_MIN, Rows::Unit(offsetof(R, minDemandTemp)))}},
+        {IDC_ANFH_RUN_GROUP,
+         ui::kAnfhRunGroup,
+         {{IDC_ANFH_RUN_LABEL, ui::kAnfhRun, IDC_ANFH_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT}}},
+        {IDC_ANFH_ECO_GROUP,
+         ui::kAnfhEcoGroup,
+         {ComboRow(IDC_ANFH_ECO_LABEL, ui::kAnfhEco, IDC_ANFH_ECO, Rows::Unit(offsetof(R, eco)))}},
+    };
+    return table;
+}
 
 // The switch-off side: its differences belong to the switch-off temperature once one is connected.
 const EnableRule kNoOffTemp{false, RECORD_FIELD(R, offTemp.kind), 0};
@@ -68,5 +72,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CAnfHeizung::kKind{texts::kTypeAnfHeizung, ui::kTitleAnfHeizung, false};
 
-CAnfHeizung::CAnfHeizung() : FunctionParamForm({kKind, kLayout, Values()})
+CAnfHeizung::CAnfHeizung() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}

@@ -37,21 +37,25 @@ InputRow OffTemp()
     return row;
 }
 
-const std::vector<InputRow> kInputs = {
-    {ui::kAnfhReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
-     offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
-     IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kAnfhDemandInput, IDC_ANFH_DEMAND_INPUT_HEADING, IDC_ANFH_DEMAND_INPUT_SOURCE_LABEL,
-                offsetof(R, demandTemp.kind), IDC_ANFH_DEMAND_INPUT_KIND, IDC_ANFH_DEMAND_INPUT_NUMBER,
-                IDC_ANFH_DEMAND_INPUT_VARIABLE),
-    OffTemp(),
-    AnalogInput(ui::kAnfhSetpointInput, IDC_ANFH_SETPOINT_INPUT_HEADING, IDC_ANFH_SETPOINT_INPUT_SOURCE_LABEL,
-                offsetof(R, demandSetpoint.kind), IDC_ANFH_SETPOINT_INPUT_KIND, IDC_ANFH_SETPOINT_INPUT_NUMBER,
-                IDC_ANFH_SETPOINT_INPUT_VARIABLE),
-    OffSetpoint(),
-};
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = {
+        {ui::kAnfhReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
+         offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
+         IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
+        AnalogInput(ui::kAnfhDemandInput, IDC_ANFH_DEMAND_INPUT_HEADING, IDC_ANFH_DEMAND_INPUT_SOURCE_LABEL,
+                    offsetof(R, demandTemp.kind), IDC_ANFH_DEMAND_INPUT_KIND, IDC_ANFH_DEMAND_INPUT_NUMBER,
+                    IDC_ANFH_DEMAND_INPUT_VARIABLE),
+        OffTemp(),
+        AnalogInput(ui::kAnfhSetpointInput, IDC_ANFH_SETPOINT_INPUT_HEADING, IDC_ANFH_SETPOINT_INPUT_SOURCE_LABEL,
+                    offsetof(R, demandSetpoint.kind), IDC_ANFH_SETPOINT_INPUT_KIND, IDC_ANFH_SETPOINT_INPUT_NUMBER,
+                    IDC_ANFH_SETPOINT_INPUT_VARIABLE),
+        OffSetpoint(),
+    };
+    return table;
+}
 
 }  // namespace
 
-CAnfHeizungVarIn::CAnfHeizungVarIn() : FunctionVarInForm(CAnfHeizung::kKind, kInputs, &CAnfHeizung::Instance)
+CAnfHeizungVarIn::CAnfHeizungVarIn() : FunctionVarInForm(CAnfHeizung::kKind, InputRows(), &CAnfHeizung::Instance)
 {}

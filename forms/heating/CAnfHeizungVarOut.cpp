@@ -15,11 +15,15 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(AnfHeizungParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(AnfHeizungParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CAnfHeizungVarOut::CAnfHeizungVarOut() : FunctionVarOutForm(CAnfHeizung::kKind, kOutputs, &CAnfHeizung::Instance)
+CAnfHeizungVarOut::CAnfHeizungVarOut() : FunctionVarOutForm(CAnfHeizung::kKind, OutputGroups(), &CAnfHeizung::Instance)
 {}

@@ -20,16 +20,21 @@ using namespace forms;
 using R = AnfWarmwasserParam;
 using Rows = FieldTable<record::kAnfWarmwasserFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_ANFW_GROUP,
-     ui::kAnfwGroup,
-     {ComboRow(IDC_ANFW_SETPOINT_LABEL, ui::kAnfwSetpoint, IDC_ANFW_SETPOINT, Rows::Unit(offsetof(R, setpoint.number))),
-      ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton),
-      ComboRow(IDC_ANFW_MIN_LABEL, ui::kAnfwMin, IDC_ANFW_MIN, Rows::Unit(offsetof(R, minTemp))),
-      ComboRow(IDC_ANFW_ON_LABEL, ui::kDiffOn, IDC_ANFW_ON, Rows::Unit(offsetof(R, diffOn))),
-      ComboRow(IDC_ANFW_OFF_LABEL, ui::kDiffOff, IDC_ANFW_OFF, Rows::Unit(offsetof(R, diffOff))),
-      ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, Rows::Unit(offsetof(R, burnerPower)))}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_ANFW_GROUP,
+         ui::kAnfwGroup,
+         {ComboRow(IDC_ANFW_SETPOINT_LABEL, ui::kAnfwSetpoint, IDC_ANFW_SETPOINT,
+                   Rows::Unit(offsetof(R, setpoint.number))),
+          ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton),
+          ComboRow(IDC_ANFW_MIN_LABEL, ui::kAnfwMin, IDC_ANFW_MIN, Rows::Unit(offsetof(R, minTemp))),
+          ComboRow(IDC_ANFW_ON_LABEL, ui::kDiffOn, IDC_ANFW_ON, Rows::Unit(offsetof(R, diffOn))),
+          ComboRow(IDC_ANFW_OFF_LABEL, ui::kDiffOff, IDC_ANFW_OFF, Rows::Unit(offsetof(R, diffOff))),
+          ComboRow(IDC_ANFW_POWER_LABEL, ui::kAnfwPower, IDC_ANFW_POWER, Rows::Unit(offsetof(R, burnerPower)))}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -51,5 +56,5 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CAnfWarmwasser::kKind{texts::kTypeAnfWarmwasser, ui::kTitleAnfWarmwasser, false};
 
-CAnfWarmwasser::CAnfWarmwasser() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
+CAnfWarmwasser::CAnfWarmwasser() : FunctionParamForm({kKind, LayoutGroups(), Values(), &kTimePrograms})
 {}

@@ -18,17 +18,21 @@ namespace {
 using namespace forms;
 using R = AnfWarmwasserParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
-    {IDC_ANFW_BURNER_GROUP, ui::kAnfwBurnerOutput,
-     SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
-                   IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
-                  offsetof(R, burnerOutputs)),
-     ui::kOutputKindSpeed},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kAnfhOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
+        {IDC_ANFW_BURNER_GROUP, ui::kAnfwBurnerOutput,
+         SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
+                       IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
+                      offsetof(R, burnerOutputs)),
+         ui::kOutputKindSpeed},
+    };
+    return table;
+}
 
 }  // namespace
 
 CAnfWarmwasserVarOut::CAnfWarmwasserVarOut()
-    : FunctionVarOutForm(CAnfWarmwasser::kKind, kOutputs, &CAnfWarmwasser::Instance)
+    : FunctionVarOutForm(CAnfWarmwasser::kKind, OutputGroups(), &CAnfWarmwasser::Instance)
 {}

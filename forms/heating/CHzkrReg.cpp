@@ -27,27 +27,33 @@ using namespace forms;
 using R = HzkrRegParam;
 using Rows = FieldTable<record::kHzkrRegFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {0, nullptr, {ComboRow(IDC_HZKR_MODE_LABEL, ui::kHzkrMode, IDC_HZKR_MODE)}},
-    {IDC_HZKR_ROOM_GROUP,
-     ui::kHzkrRoomGroup,
-     {ComboRow(IDC_HZKR_REDUCED_LABEL, ui::kHzkrReduced, IDC_HZKR_REDUCED, Rows::Unit(offsetof(R, roomReduced))),
-      ComboRow(IDC_HZKR_NORMAL_LABEL, ui::kHzkrNormal, IDC_HZKR_NORMAL, Rows::Unit(offsetof(R, roomNormal))),
-      ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton),
-      {IDC_HZKR_LEAD_LABEL,
-       ui::kHzkrLead,
-       IDC_HZKR_LEAD,
-       ControlKind::Combo,
-       Rows::Unit(offsetof(R, advanceTime)),
-       {},
-       IDC_HZKR_LEAD_UNIT}}},
-    {IDC_HZKR_FLOW_GROUP, ui::kHzkrFlowGroup, {ButtonRow(IDC_HZKR_CURVE_BUTTON, ui::kHzkrCurveButton)}},
-    {IDC_HZKR_OUTSIDE_GROUP, ui::kHzkrOutsideGroup, {ButtonRow(IDC_HZKR_AVERAGING_BUTTON, ui::kHzkrAveragingButton)}},
-    {0,
-     nullptr,
-     {ButtonRow(IDC_HZKR_SWITCHOFF_BUTTON, ui::kHzkrSwitchOffButton),
-      ButtonRow(IDC_HZKR_FROST_BUTTON, ui::kHzkrFrostButton)}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0, nullptr, {ComboRow(IDC_HZKR_MODE_LABEL, ui::kHzkrMode, IDC_HZKR_MODE)}},
+        {IDC_HZKR_ROOM_GROUP,
+         ui::kHzkrRoomGroup,
+         {ComboRow(IDC_HZKR_REDUCED_LABEL, ui::kHzkrReduced, IDC_HZKR_REDUCED, Rows::Unit(offsetof(R, roomReduced))),
+          ComboRow(IDC_HZKR_NORMAL_LABEL, ui::kHzkrNormal, IDC_HZKR_NORMAL, Rows::Unit(offsetof(R, roomNormal))),
+          ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton),
+          {IDC_HZKR_LEAD_LABEL,
+           ui::kHzkrLead,
+           IDC_HZKR_LEAD,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, advanceTime)),
+           {},
+           IDC_HZKR_LEAD_UNIT}}},
+        {IDC_HZKR_FLOW_GROUP, ui::kHzkrFlowGroup, {ButtonRow(IDC_HZKR_CURVE_BUTTON, ui::kHzkrCurveButton)}},
+        {IDC_HZKR_OUTSIDE_GROUP,
+         ui::kHzkrOutsideGroup,
+         {ButtonRow(IDC_HZKR_AVERAGING_BUTTON, ui::kHzkrAveragingButton)}},
+        {0,
+         nullptr,
+         {ButtonRow(IDC_HZKR_SWITCHOFF_BUTTON, ui::kHzkrSwitchOffButton),
+          ButtonRow(IDC_HZKR_FROST_BUTTON, ui::kHzkrFrostButton)}},
+    };
+    return table;
+}
 
 // Each pick stores at once; nothing else depends on these values.
 // Built with the first form of its kind, not at every start of the program.
@@ -68,7 +74,7 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CHzkrReg::kKind{texts::kTypeHzkrReg, ui::kTitleHzkrReg, false};
 
-CHzkrReg::CHzkrReg() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
+CHzkrReg::CHzkrReg() : FunctionParamForm({kKind, LayoutGroups(), Values(), &kTimePrograms})
 {}
 
 void CHzkrReg::OnHeizkurve()

@@ -17,12 +17,16 @@ using namespace forms;
 using R = HzkrRegParam;
 using Rows = FieldTable<record::kHzkrRegFields>;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kHzkrPumpOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, pumpOutputs))},
-    {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, mixerOutputs)))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kHzkrPumpOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, pumpOutputs))},
+        {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, mixerOutputs)))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CHzkrRegVarOut::CHzkrRegVarOut() : FunctionVarOutForm(CHzkrReg::kKind, kOutputs, &CHzkrReg::Instance)
+CHzkrRegVarOut::CHzkrRegVarOut() : FunctionVarOutForm(CHzkrReg::kKind, OutputGroups(), &CHzkrReg::Instance)
 {}

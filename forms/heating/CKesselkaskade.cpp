@@ -64,7 +64,11 @@ std::vector<LayoutGroup> Layout()
     return layout;
 }
 
-const std::vector<LayoutGroup> kLayout = Layout();
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = Layout();
+    return table;
+}
 
 // Boiler 3 counts only with three boilers.
 const EnableRule kThreeBoilers{false, Edits(Rows::Row(offsetof(R, boilerCount))), 2, true};
@@ -99,7 +103,7 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CKesselkaskade::kKind{texts::kTypeKesselkaskade, ui::kTitleKesselkaskade, false};
 
-CKesselkaskade::CKesselkaskade() : FunctionParamForm({kKind, kLayout, Values()})
+CKesselkaskade::CKesselkaskade() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CKesselkaskade::ShowSpecial()

@@ -51,7 +51,11 @@ std::vector<InputRow> Inputs()
     return rows;
 }
 
-const std::vector<InputRow> kInputs = Inputs();
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = Inputs();
+    return table;
+}
 
 // One to six requests, the count list's numbers without blanks.
 const ParticipantLists kParticipants{IDC_PARTICIPANT_COUNT_LABEL,
@@ -66,5 +70,5 @@ const ParticipantLists kParticipants{IDC_PARTICIPANT_COUNT_LABEL,
 }  // namespace
 
 CKesselkaskadeVarIn::CKesselkaskadeVarIn()
-    : FunctionVarInForm(CKesselkaskade::kKind, kInputs, &CKesselkaskade::Instance, &kParticipants)
+    : FunctionVarInForm(CKesselkaskade::kKind, InputRows(), &CKesselkaskade::Instance, &kParticipants)
 {}

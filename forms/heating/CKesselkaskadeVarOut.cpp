@@ -50,10 +50,14 @@ std::vector<OutputGroup> Outputs()
     return groups;
 }
 
-const std::vector<OutputGroup> kOutputs = Outputs();
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = Outputs();
+    return table;
+}
 
 }  // namespace
 
 CKesselkaskadeVarOut::CKesselkaskadeVarOut()
-    : FunctionVarOutForm(CKesselkaskade::kKind, kOutputs, &CKesselkaskade::Instance)
+    : FunctionVarOutForm(CKesselkaskade::kKind, OutputGroups(), &CKesselkaskade::Instance)
 {}

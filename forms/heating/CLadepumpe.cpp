@@ -18,23 +18,28 @@ using namespace forms;
 using R = LadepumpeParam;
 using Rows = FieldTable<record::kLadepumpeFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_LADE_SOURCE_GROUP,
-     ui::kLadeSourceGroup,
-     {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN,
-               Rows::Unit(offsetof(R, sourceMin.number))),
-      ComboRow(IDC_LADE_SOURCE_ON_LABEL, ui::kDiffOn, IDC_LADE_SOURCE_ON, Rows::Unit(offsetof(R, minDiffOn))),
-      ComboRow(IDC_LADE_SOURCE_OFF_LABEL, ui::kDiffOff, IDC_LADE_SOURCE_OFF, Rows::Unit(offsetof(R, minDiffOff)))}},
-    {IDC_LADE_REF_GROUP,
-     ui::kLadeRefGroup,
-     {ComboRow(IDC_LADE_REF_MAX_LABEL, ui::kLadeRefMax, IDC_LADE_REF_MAX, Rows::Unit(offsetof(R, referenceMax.number))),
-      ComboRow(IDC_LADE_REF_ON_LABEL, ui::kDiffOn, IDC_LADE_REF_ON, Rows::Unit(offsetof(R, maxDiffOn))),
-      ComboRow(IDC_LADE_REF_OFF_LABEL, ui::kDiffOff, IDC_LADE_REF_OFF, Rows::Unit(offsetof(R, maxDiffOff)))}},
-    {IDC_LADE_DIFF_GROUP,
-     ui::kLadeDiffGroup,
-     {ComboRow(IDC_LADE_DIFF_ON_LABEL, ui::kDiffOn, IDC_LADE_DIFF_ON, Rows::Unit(offsetof(R, sourceDiffOn))),
-      ComboRow(IDC_LADE_DIFF_OFF_LABEL, ui::kDiffOff, IDC_LADE_DIFF_OFF, Rows::Unit(offsetof(R, sourceDiffOff)))}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_LADE_SOURCE_GROUP,
+         ui::kLadeSourceGroup,
+         {ComboRow(IDC_LADE_SOURCE_MIN_LABEL, ui::kLadeSourceMin, IDC_LADE_SOURCE_MIN,
+                   Rows::Unit(offsetof(R, sourceMin.number))),
+          ComboRow(IDC_LADE_SOURCE_ON_LABEL, ui::kDiffOn, IDC_LADE_SOURCE_ON, Rows::Unit(offsetof(R, minDiffOn))),
+          ComboRow(IDC_LADE_SOURCE_OFF_LABEL, ui::kDiffOff, IDC_LADE_SOURCE_OFF, Rows::Unit(offsetof(R, minDiffOff)))}},
+        {IDC_LADE_REF_GROUP,
+         ui::kLadeRefGroup,
+         {ComboRow(IDC_LADE_REF_MAX_LABEL, ui::kLadeRefMax, IDC_LADE_REF_MAX,
+                   Rows::Unit(offsetof(R, referenceMax.number))),
+          ComboRow(IDC_LADE_REF_ON_LABEL, ui::kDiffOn, IDC_LADE_REF_ON, Rows::Unit(offsetof(R, maxDiffOn))),
+          ComboRow(IDC_LADE_REF_OFF_LABEL, ui::kDiffOff, IDC_LADE_REF_OFF, Rows::Unit(offsetof(R, maxDiffOff)))}},
+        {IDC_LADE_DIFF_GROUP,
+         ui::kLadeDiffGroup,
+         {ComboRow(IDC_LADE_DIFF_ON_LABEL, ui::kDiffOn, IDC_LADE_DIFF_ON, Rows::Unit(offsetof(R, sourceDiffOn))),
+          ComboRow(IDC_LADE_DIFF_OFF_LABEL, ui::kDiffOff, IDC_LADE_DIFF_OFF, Rows::Unit(offsetof(R, sourceDiffOff)))}},
+    };
+    return table;
+}
 
 // Every difference re-shows: the repair puts a switch-off difference on its side of the switch-on one at once.
 ValueControl Difference(UINT id, record::FieldRef field)
@@ -64,5 +69,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CLadepumpe::kKind{texts::kTypeLadepumpe, ui::kTitleLadepumpe, false};
 
-CLadepumpe::CLadepumpe() : FunctionParamForm({kKind, kLayout, Values()})
+CLadepumpe::CLadepumpe() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}

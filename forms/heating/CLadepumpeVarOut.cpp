@@ -15,11 +15,15 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kLadeOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(LadepumpeParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kLadeOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(LadepumpeParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CLadepumpeVarOut::CLadepumpeVarOut() : FunctionVarOutForm(CLadepumpe::kKind, kOutputs, &CLadepumpe::Instance)
+CLadepumpeVarOut::CLadepumpeVarOut() : FunctionVarOutForm(CLadepumpe::kKind, OutputGroups(), &CLadepumpe::Instance)
 {}

@@ -18,24 +18,28 @@ using namespace forms;
 using R = MischerRegParam;
 using Rows = FieldTable<record::kMischerRegFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_MISCHER_TEMP_GROUP,
-     ui::kMischerTempGroup,
-     {{IDC_MISCHER_SETPOINT_LABEL, ui::kMischerSetpointLabel, IDC_MISCHER_SETPOINT, ControlKind::Combo,
-       Rows::Unit(offsetof(R, setpoint.number))},
-      {IDC_MISCHER_DIFFERENCE_LABEL, ui::kMischerDifferenceLabel, IDC_MISCHER_DIFFERENCE, ControlKind::Combo,
-       Rows::Unit(offsetof(R, difference))}}},
-    {0,
-     nullptr,
-     {{IDC_MISCHER_MODE_LABEL,
-       ui::kMischerModeLabel,
-       IDC_MISCHER_NORMAL,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_MISCHER_NORMAL, ui::kModeNormal}, {IDC_MISCHER_INVERSE, ui::kModeInverted}}},
-      {IDC_MISCHER_RELEASE_OFF, ui::kMischerReleaseOff},
-      {IDC_MISCHER_OFF_ACTION_LABEL, ui::kMischerOffActionLabel, IDC_MISCHER_OFF_ACTION, ControlKind::Combo}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_MISCHER_TEMP_GROUP,
+         ui::kMischerTempGroup,
+         {{IDC_MISCHER_SETPOINT_LABEL, ui::kMischerSetpointLabel, IDC_MISCHER_SETPOINT, ControlKind::Combo,
+           Rows::Unit(offsetof(R, setpoint.number))},
+          {IDC_MISCHER_DIFFERENCE_LABEL, ui::kMischerDifferenceLabel, IDC_MISCHER_DIFFERENCE, ControlKind::Combo,
+           Rows::Unit(offsetof(R, difference))}}},
+        {0,
+         nullptr,
+         {{IDC_MISCHER_MODE_LABEL,
+           ui::kMischerModeLabel,
+           IDC_MISCHER_NORMAL,
+           ControlKind::Radios,
+           nullptr,
+           {{IDC_MISCHER_NORMAL, ui::kModeNormal}, {IDC_MISCHER_INVERSE, ui::kModeInverted}}},
+          {IDC_MISCHER_RELEASE_OFF, ui::kMischerReleaseOff},
+          {IDC_MISCHER_OFF_ACTION_LABEL, ui::kMischerOffActionLabel, IDC_MISCHER_OFF_ACTION, ControlKind::Combo}}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -58,4 +62,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CMischerReg::kKind {texts::kTypeMischerReg, ui::kTitleMischerReg, false};
 
-CMischerReg::CMischerReg() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CMischerReg::CMischerReg() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}

@@ -18,11 +18,15 @@ using R = MischerRegParam;
 using Rows = FieldTable<record::kMischerRegFields>;
 
 // One mixer pair by its first output, or none.
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, outputs)))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_MISCHER_OUTPUT_GROUP, ui::kMischerOutput, MixerPairOutputs(Rows::Row(offsetof(R, outputs)))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CMischerRegVarOut::CMischerRegVarOut() : FunctionVarOutForm(CMischerReg::kKind, kOutputs, &CMischerReg::Instance)
+CMischerRegVarOut::CMischerRegVarOut() : FunctionVarOutForm(CMischerReg::kKind, OutputGroups(), &CMischerReg::Instance)
 {}

@@ -25,32 +25,37 @@ using Rows = FieldTable<record::kZirkulationFields>;
 // Button i stands for mode code i.
 constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZIRK_TIME, IDC_ZIRK_PULSE, IDC_ZIRK_BOTH});
 
-const std::vector<LayoutGroup> kLayout = {
-    {0, nullptr, {RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)}},
-    {IDC_ZIRK_RETURN_GROUP,
-     ui::kZirkReturnGroup,
-     {ComboRow(IDC_ZIRK_SETPOINT_LABEL, ui::kZirkSetpoint, IDC_ZIRK_SETPOINT, Rows::Unit(offsetof(R, setpoint.number))),
-      ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton, IDC_ZIRK_PROGRAM_LABEL, ""),
-      ComboRow(IDC_ZIRK_ON_LABEL, ui::kDiffOn, IDC_ZIRK_ON, Rows::Unit(offsetof(R, diffOn))),
-      ComboRow(IDC_ZIRK_OFF_LABEL, ui::kDiffOff, IDC_ZIRK_OFF, Rows::Unit(offsetof(R, diffOff)))}},
-    {IDC_ZIRK_PULSE_GROUP,
-     ui::kZirkPulseGroup,
-     {ComboRow(IDC_ZIRK_RISE_LABEL, ui::kZirkRise, IDC_ZIRK_RISE, Rows::Unit(offsetof(R, tapRise))),
-      {IDC_ZIRK_RUN_LABEL, ui::kZirkRun, IDC_ZIRK_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT},
-      {IDC_ZIRK_PAUSE_LABEL,
-       ui::kZirkPause,
-       IDC_ZIRK_PAUSE,
-       ControlKind::Combo,
-       Rows::Unit(offsetof(R, pause)),
-       {},
-       IDC_ZIRK_PAUSE_UNIT}}},
-    {IDC_ZIRK_MIXING_GROUP,
-     ui::kZirkMixingGroup,
-     {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN,
-               Rows::Unit(offsetof(R, mixingStoreMin))),
-      ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF,
-               Rows::Unit(offsetof(R, mixingDiff)))}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0, nullptr, {RadioRow(IDC_ZIRK_MODE_LABEL, ui::kZirkModeLabel, kModes)}},
+        {IDC_ZIRK_RETURN_GROUP,
+         ui::kZirkReturnGroup,
+         {ComboRow(IDC_ZIRK_SETPOINT_LABEL, ui::kZirkSetpoint, IDC_ZIRK_SETPOINT,
+                   Rows::Unit(offsetof(R, setpoint.number))),
+          ButtonRow(IDC_ZEITPROGRAMM, ui::kTimeProgramButton, IDC_ZIRK_PROGRAM_LABEL, ""),
+          ComboRow(IDC_ZIRK_ON_LABEL, ui::kDiffOn, IDC_ZIRK_ON, Rows::Unit(offsetof(R, diffOn))),
+          ComboRow(IDC_ZIRK_OFF_LABEL, ui::kDiffOff, IDC_ZIRK_OFF, Rows::Unit(offsetof(R, diffOff)))}},
+        {IDC_ZIRK_PULSE_GROUP,
+         ui::kZirkPulseGroup,
+         {ComboRow(IDC_ZIRK_RISE_LABEL, ui::kZirkRise, IDC_ZIRK_RISE, Rows::Unit(offsetof(R, tapRise))),
+          {IDC_ZIRK_RUN_LABEL, ui::kZirkRun, IDC_ZIRK_RUN, ControlKind::Combo, nullptr, {}, IDC_TIME_UNIT},
+          {IDC_ZIRK_PAUSE_LABEL,
+           ui::kZirkPause,
+           IDC_ZIRK_PAUSE,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, pause)),
+           {},
+           IDC_ZIRK_PAUSE_UNIT}}},
+        {IDC_ZIRK_MIXING_GROUP,
+         ui::kZirkMixingGroup,
+         {ComboRow(IDC_ZIRK_STORE_MIN_LABEL, ui::kZirkStoreMin, IDC_ZIRK_STORE_MIN,
+                   Rows::Unit(offsetof(R, mixingStoreMin))),
+          ComboRow(IDC_ZIRK_MIXING_DIFF_LABEL, ui::kZirkMixingDiff, IDC_ZIRK_MIXING_DIFF,
+                   Rows::Unit(offsetof(R, mixingDiff)))}},
+    };
+    return table;
+}
 
 // The pulse start threshold in tenths of a kelvin: " 0.0" .. " 9.9", "  10".
 std::vector<CString> TenthsOfKelvin()
@@ -92,7 +97,7 @@ const TimeProgramButton kTimePrograms = HeatingTimePrograms<R>();
 
 const forms::FunctionKind CZirkulation::kKind{texts::kTypeZirkulation, ui::kTitleZirkulation, false};
 
-CZirkulation::CZirkulation() : FunctionParamForm({kKind, kLayout, Values(), &kTimePrograms})
+CZirkulation::CZirkulation() : FunctionParamForm({kKind, LayoutGroups(), Values(), &kTimePrograms})
 {}
 
 void CZirkulation::ShowSpecial()

@@ -23,26 +23,30 @@ InputRow Optional(InputRow row)
     return row;
 }
 
-const std::vector<InputRow> kInputs = {
-    {ui::kZirkReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
-     offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
-     IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    AnalogInput(ui::kZirkReturnInput, IDC_RETURN_TEMP_INPUT_HEADING, IDC_RETURN_TEMP_INPUT_SOURCE_LABEL,
-                offsetof(R, returnTemp.kind), IDC_RETURN_TEMP_INPUT_KIND, IDC_RETURN_TEMP_INPUT_NUMBER,
-                IDC_RETURN_TEMP_INPUT_VARIABLE),
-    Optional(AnalogInput(ui::kAnfwHotWaterInput, IDC_ZIRK_HOT_WATER_INPUT_HEADING,
-                         IDC_ZIRK_HOT_WATER_INPUT_SOURCE_LABEL, offsetof(R, hotWaterTemp.kind),
-                         IDC_ZIRK_HOT_WATER_INPUT_KIND, IDC_ZIRK_HOT_WATER_INPUT_NUMBER,
-                         IDC_ZIRK_HOT_WATER_INPUT_VARIABLE)),
-    AnalogInput(ui::kZirkSetpointInput, IDC_ZIRK_SETPOINT_INPUT_HEADING, IDC_ZIRK_SETPOINT_INPUT_SOURCE_LABEL,
-                offsetof(R, setpoint.kind), IDC_ZIRK_SETPOINT_INPUT_KIND, IDC_ZIRK_SETPOINT_INPUT_NUMBER,
-                IDC_ZIRK_SETPOINT_INPUT_VARIABLE),
-    Optional(AnalogInput(ui::kZirkStoreInput, IDC_ZIRK_STORE_INPUT_HEADING, IDC_ZIRK_STORE_INPUT_SOURCE_LABEL,
-                         offsetof(R, storeTemp.kind), IDC_ZIRK_STORE_INPUT_KIND, IDC_ZIRK_STORE_INPUT_NUMBER,
-                         IDC_ZIRK_STORE_INPUT_VARIABLE)),
-};
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = {
+        {ui::kZirkReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
+         offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
+         IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
+        AnalogInput(ui::kZirkReturnInput, IDC_RETURN_TEMP_INPUT_HEADING, IDC_RETURN_TEMP_INPUT_SOURCE_LABEL,
+                    offsetof(R, returnTemp.kind), IDC_RETURN_TEMP_INPUT_KIND, IDC_RETURN_TEMP_INPUT_NUMBER,
+                    IDC_RETURN_TEMP_INPUT_VARIABLE),
+        Optional(AnalogInput(ui::kAnfwHotWaterInput, IDC_ZIRK_HOT_WATER_INPUT_HEADING,
+                             IDC_ZIRK_HOT_WATER_INPUT_SOURCE_LABEL, offsetof(R, hotWaterTemp.kind),
+                             IDC_ZIRK_HOT_WATER_INPUT_KIND, IDC_ZIRK_HOT_WATER_INPUT_NUMBER,
+                             IDC_ZIRK_HOT_WATER_INPUT_VARIABLE)),
+        AnalogInput(ui::kZirkSetpointInput, IDC_ZIRK_SETPOINT_INPUT_HEADING, IDC_ZIRK_SETPOINT_INPUT_SOURCE_LABEL,
+                    offsetof(R, setpoint.kind), IDC_ZIRK_SETPOINT_INPUT_KIND, IDC_ZIRK_SETPOINT_INPUT_NUMBER,
+                    IDC_ZIRK_SETPOINT_INPUT_VARIABLE),
+        Optional(AnalogInput(ui::kZirkStoreInput, IDC_ZIRK_STORE_INPUT_HEADING, IDC_ZIRK_STORE_INPUT_SOURCE_LABEL,
+                             offsetof(R, storeTemp.kind), IDC_ZIRK_STORE_INPUT_KIND, IDC_ZIRK_STORE_INPUT_NUMBER,
+                             IDC_ZIRK_STORE_INPUT_VARIABLE)),
+    };
+    return table;
+}
 
 }  // namespace
 
-CZirkulationVarIn::CZirkulationVarIn() : FunctionVarInForm(CZirkulation::kKind, kInputs, &CZirkulation::Instance)
+CZirkulationVarIn::CZirkulationVarIn() : FunctionVarInForm(CZirkulation::kKind, InputRows(), &CZirkulation::Instance)
 {}

@@ -15,11 +15,16 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kZirkOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(ZirkulationParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kZirkOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(ZirkulationParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CZirkulationVarOut::CZirkulationVarOut() : FunctionVarOutForm(CZirkulation::kKind, kOutputs, &CZirkulation::Instance)
+CZirkulationVarOut::CZirkulationVarOut()
+    : FunctionVarOutForm(CZirkulation::kKind, OutputGroups(), &CZirkulation::Instance)
 {}

@@ -92,18 +92,26 @@ std::vector<LayoutGroup> Layout()
     return layout;
 }
 
-const std::vector<LayoutGroup> kLayout = Layout();
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = Layout();
+    return table;
+}
 
-const std::vector<ValueControl> kValueControls = {
-    ListControl(IDC_ANALOG_UNIT, Rows::List(offsetof(R, unit)), {}, true),
-    ListControl(IDC_ANALOG_FUNCTION, Rows::List(offsetof(R, function)), {}, true),
-    {IDC_ANALOG_FILTER,
-     Edits(Rows::Row(offsetof(R, filterTime))),
-     0,
-     {FilterItems()},
-     {false, Edits(Rows::Row(offsetof(R, function))), kAnalogFilter},
-     true},
-};
+const std::vector<ValueControl>& Values()
+{
+    static const std::vector<ValueControl> table = {
+        ListControl(IDC_ANALOG_UNIT, Rows::List(offsetof(R, unit)), {}, true),
+        ListControl(IDC_ANALOG_FUNCTION, Rows::List(offsetof(R, function)), {}, true),
+        {IDC_ANALOG_FILTER,
+         Edits(Rows::Row(offsetof(R, filterTime))),
+         0,
+         {FilterItems()},
+         {false, Edits(Rows::Row(offsetof(R, function))), kAnalogFilter},
+         true},
+    };
+    return table;
+}
 
 // A member of variable k (0 for variable 1), named by the same member of variable 1.
 record::FieldRef OfVariable(record::FieldRef first, int k)
@@ -128,7 +136,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CAnalogfunc::kKind{texts::kTypeAnalogfunc, ui::kTitleAnalogfunc, false};
 
-CAnalogfunc::CAnalogfunc() : FunctionParamForm({kKind, kLayout, kValueControls})
+CAnalogfunc::CAnalogfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CAnalogfunc::DoDataExchange(CDataExchange* dx)

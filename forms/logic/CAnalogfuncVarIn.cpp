@@ -94,7 +94,11 @@ std::vector<InputRow> Inputs()
     };
 }
 
-const std::vector<InputRow> kInputs = Inputs();
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = Inputs();
+    return table;
+}
 
 // Where offset k (0 the result, i data input i) is stored, and whether it counts: the source connected and, for
 // data inputs 2 to 6, in use.
@@ -123,7 +127,7 @@ ON_CBN_SELENDOK(kOffsetCombos[5], OnVariablenOffset)
 ON_CBN_SELENDOK(kOffsetCombos[6], OnVariablenOffset)
 END_MESSAGE_MAP()
 
-CAnalogfuncVarIn::CAnalogfuncVarIn() : FunctionVarInForm(CAnalogfunc::kKind, kInputs, &CAnalogfunc::Instance)
+CAnalogfuncVarIn::CAnalogfuncVarIn() : FunctionVarInForm(CAnalogfunc::kKind, InputRows(), &CAnalogfunc::Instance)
 {}
 
 // Connected (the rule) or within the number in use.

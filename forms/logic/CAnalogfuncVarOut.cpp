@@ -15,15 +15,19 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kAnalogResult,
-     SpeedOutputs(
-         {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
-         offsetof(AnalogfuncParam, outputs)),
-     ui::kWartungSpeedOutput},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kAnalogResult,
+         SpeedOutputs(
+             {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
+             offsetof(AnalogfuncParam, outputs)),
+         ui::kWartungSpeedOutput},
+    };
+    return table;
+}
 
 }  // namespace
 
-CAnalogfuncVarOut::CAnalogfuncVarOut() : FunctionVarOutForm(CAnalogfunc::kKind, kOutputs, &CAnalogfunc::Instance)
+CAnalogfuncVarOut::CAnalogfuncVarOut() : FunctionVarOutForm(CAnalogfunc::kKind, OutputGroups(), &CAnalogfunc::Instance)
 {}

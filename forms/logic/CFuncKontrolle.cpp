@@ -34,22 +34,27 @@ std::vector<CString> Minutes()
     return items;
 }
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_FUNCKTRL_GROUP,
-     ui::kFuncKontrolleGroup,
-     {{IDC_FUNCKTRL_ERROR_IF_LABEL, ui::kFuncKontrolleErrorIf},
-      {IDC_FUNCKTRL_LIMIT_LABEL, "", IDC_FUNCKTRL_LIMIT, ControlKind::Combo, nullptr, {}, IDC_FUNCKTRL_LIMIT_UNIT},
-      {IDC_FUNCKTRL_DURATION_LABEL,
-       ui::kFuncKontrolleAtLeast,
-       IDC_FUNCKTRL_DURATION,
-       ControlKind::Combo,
-       nullptr,
-       {},
-       IDC_FUNCKTRL_DURATION_UNIT}}},
-    {0,
-     nullptr,
-     {{IDC_FUNCKTRL_STORE_ERROR_LABEL, ui::kFuncKontrolleStoreError, IDC_FUNCKTRL_STORE_ERROR, ControlKind::Combo}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_FUNCKTRL_GROUP,
+         ui::kFuncKontrolleGroup,
+         {{IDC_FUNCKTRL_ERROR_IF_LABEL, ui::kFuncKontrolleErrorIf},
+          {IDC_FUNCKTRL_LIMIT_LABEL, "", IDC_FUNCKTRL_LIMIT, ControlKind::Combo, nullptr, {}, IDC_FUNCKTRL_LIMIT_UNIT},
+          {IDC_FUNCKTRL_DURATION_LABEL,
+           ui::kFuncKontrolleAtLeast,
+           IDC_FUNCKTRL_DURATION,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_FUNCKTRL_DURATION_UNIT}}},
+        {0,
+         nullptr,
+         {{IDC_FUNCKTRL_STORE_ERROR_LABEL, ui::kFuncKontrolleStoreError, IDC_FUNCKTRL_STORE_ERROR,
+           ControlKind::Combo}}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -81,7 +86,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CFuncKontrolle::kKind{texts::kTypeFuncKontrolle, ui::kTitleFuncKontrolle, false};
 
-CFuncKontrolle::CFuncKontrolle() : FunctionParamForm({kKind, kLayout, Values()})
+CFuncKontrolle::CFuncKontrolle() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CFuncKontrolle::DoDataExchange(CDataExchange* dx)

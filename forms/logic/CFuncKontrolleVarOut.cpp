@@ -29,14 +29,18 @@ constexpr UINT kDifferenceBoxes[layout::kAusgaenge - 1] = {
     IDC_FUNCKTRL_DIFFERENCE_BOX10, IDC_FUNCKTRL_DIFFERENCE_BOX11, IDC_FUNCKTRL_DIFFERENCE_BOX12,
     IDC_FUNCKTRL_DIFFERENCE_BOX13, IDC_FUNCKTRL_DIFFERENCE_BOX14, IDC_FUNCKTRL_DIFFERENCE_BOX15};
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_FUNCKTRL_VALUE_GROUP, ui::kFuncKontrolleValueError, FirstOutputs(kValueBoxes, offsetof(R, valueError))},
-    {IDC_FUNCKTRL_DIFFERENCE_GROUP, ui::kFuncKontrolleDifferenceError,
-     FirstOutputs(kDifferenceBoxes, offsetof(R, differenceError))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_FUNCKTRL_VALUE_GROUP, ui::kFuncKontrolleValueError, FirstOutputs(kValueBoxes, offsetof(R, valueError))},
+        {IDC_FUNCKTRL_DIFFERENCE_GROUP, ui::kFuncKontrolleDifferenceError,
+         FirstOutputs(kDifferenceBoxes, offsetof(R, differenceError))},
+    };
+    return table;
+}
 
 }  // namespace
 
 CFuncKontrolleVarOut::CFuncKontrolleVarOut()
-    : FunctionVarOutForm(CFuncKontrolle::kKind, kOutputs, &CFuncKontrolle::Instance)
+    : FunctionVarOutForm(CFuncKontrolle::kKind, OutputGroups(), &CFuncKontrolle::Instance)
 {}

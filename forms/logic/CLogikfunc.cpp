@@ -20,9 +20,13 @@ using Rows = FieldTable<record::kLogikfuncFields>;
 constexpr auto kFunctions =
     RadioButtons(Rows::List(offsetof(R, function)), {IDC_LOGIK_OFF, IDC_LOGIK_OR, IDC_LOGIK_AND, IDC_LOGIK_FLIPFLOP});
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_LOGIK_FUNCTION_GROUP, ui::kLogikFunctionGroup, {RadioRow(0, nullptr, kFunctions)}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_LOGIK_FUNCTION_GROUP, ui::kLogikFunctionGroup, {RadioRow(0, nullptr, kFunctions)}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -37,5 +41,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CLogikfunc::kKind{texts::kTypeLogikfunc, ui::kTitleLogikfunc, false};
 
-CLogikfunc::CLogikfunc() : FunctionParamForm({kKind, kLayout, Values()})
+CLogikfunc::CLogikfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}

@@ -16,12 +16,16 @@ namespace {
 using namespace forms;
 using R = LogikfuncParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_LOGIK_RESULT_GROUP, ui::kLogikResult, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, result))},
-    {IDC_LOGIK_INVERTED_GROUP, ui::kLogikResultInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_LOGIK_RESULT_GROUP, ui::kLogikResult, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, result))},
+        {IDC_LOGIK_INVERTED_GROUP, ui::kLogikResultInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CLogikfuncVarOut::CLogikfuncVarOut() : FunctionVarOutForm(CLogikfunc::kKind, kOutputs, &CLogikfunc::Instance)
+CLogikfuncVarOut::CLogikfuncVarOut() : FunctionVarOutForm(CLogikfunc::kKind, OutputGroups(), &CLogikfunc::Instance)
 {}

@@ -152,7 +152,11 @@ std::vector<LayoutGroup> Layout()
     return layout;
 }
 
-const std::vector<LayoutGroup> kLayout = Layout();
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = Layout();
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -182,7 +186,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CProfilfunc::kKind{texts::kTypeProfilfunc, ui::kTitleProfilfunc, false};
 
-CProfilfunc::CProfilfunc() : FunctionParamForm({kKind, kLayout, Values()})
+CProfilfunc::CProfilfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CProfilfunc::DoDataExchange(CDataExchange* dx)

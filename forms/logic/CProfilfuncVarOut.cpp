@@ -15,11 +15,16 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kProfilOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(ProfilfuncParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kProfilOutput,
+         SixteenOutputs(kSwitchingOutputBoxes, offsetof(ProfilfuncParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CProfilfuncVarOut::CProfilfuncVarOut() : FunctionVarOutForm(CProfilfunc::kKind, kOutputs, &CProfilfunc::Instance)
+CProfilfuncVarOut::CProfilfuncVarOut() : FunctionVarOutForm(CProfilfunc::kKind, OutputGroups(), &CProfilfunc::Instance)
 {}

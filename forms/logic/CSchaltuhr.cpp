@@ -31,31 +31,35 @@ std::vector<CString> TimeItems(const record::FieldInfo* row)
     return list.items;
 }
 
-const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {ButtonRow(IDC_ZEITPROGRAMM, ui::kSchaltuhrPrograms),
-      {IDC_SCHALTUHR_SETPOINT_LABEL, ui::kSchaltuhrSetpointLabel},
-      {0, nullptr, IDC_SCHALTUHR_SETPOINT, ControlKind::Combo, Rows::Unit(offsetof(R, nominalValue))}}},
-    {0,
-     nullptr,
-     {{IDC_SCHALTUHR_MIN_LABEL,
-       ui::kSchaltuhrMinBlockLabel,
-       IDC_SCHALTUHR_MIN_DAYS,
-       ControlKind::Combo,
-       Rows::Unit(offsetof(R, blockMinDays)),
-       {},
-       IDC_SCHALTUHR_MIN_DAYS_UNIT},
-      {0, nullptr, IDC_SCHALTUHR_MIN_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_MIN_TIME_UNIT},
-      {IDC_SCHALTUHR_BLOCK_LABEL,
-       ui::kSchaltuhrBlockLabel,
-       IDC_SCHALTUHR_BLOCK_DAYS,
-       ControlKind::Combo,
-       Rows::Unit(offsetof(R, blockDays)),
-       {},
-       IDC_SCHALTUHR_BLOCK_DAYS_UNIT},
-      {0, nullptr, IDC_SCHALTUHR_BLOCK_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_BLOCK_TIME_UNIT}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0,
+         nullptr,
+         {ButtonRow(IDC_ZEITPROGRAMM, ui::kSchaltuhrPrograms),
+          {IDC_SCHALTUHR_SETPOINT_LABEL, ui::kSchaltuhrSetpointLabel},
+          {0, nullptr, IDC_SCHALTUHR_SETPOINT, ControlKind::Combo, Rows::Unit(offsetof(R, nominalValue))}}},
+        {0,
+         nullptr,
+         {{IDC_SCHALTUHR_MIN_LABEL,
+           ui::kSchaltuhrMinBlockLabel,
+           IDC_SCHALTUHR_MIN_DAYS,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, blockMinDays)),
+           {},
+           IDC_SCHALTUHR_MIN_DAYS_UNIT},
+          {0, nullptr, IDC_SCHALTUHR_MIN_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_MIN_TIME_UNIT},
+          {IDC_SCHALTUHR_BLOCK_LABEL,
+           ui::kSchaltuhrBlockLabel,
+           IDC_SCHALTUHR_BLOCK_DAYS,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, blockDays)),
+           {},
+           IDC_SCHALTUHR_BLOCK_DAYS_UNIT},
+          {0, nullptr, IDC_SCHALTUHR_BLOCK_TIME, ControlKind::Combo, nullptr, {}, IDC_SCHALTUHR_BLOCK_TIME_UNIT}}},
+    };
+    return table;
+}
 
 // The durations count only with a blocking input; a pick of one stores it and shows the record again.
 // Programs 1 to 5 of the record.
@@ -99,7 +103,7 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CSchaltuhr::kKind{texts::kTypeSchaltuhr, ui::kTitleSchaltuhr, false};
 
-CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, kLayout, Values(), &kProgramButton})
+CSchaltuhr::CSchaltuhr() : FunctionParamForm({kKind, LayoutGroups(), Values(), &kProgramButton})
 {}
 
 void CSchaltuhr::ShowSpecial()

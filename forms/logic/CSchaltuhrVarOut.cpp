@@ -15,11 +15,15 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SchaltuhrParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SchaltuhrParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CSchaltuhrVarOut::CSchaltuhrVarOut() : FunctionVarOutForm(CSchaltuhr::kKind, kOutputs, &CSchaltuhr::Instance)
+CSchaltuhrVarOut::CSchaltuhrVarOut() : FunctionVarOutForm(CSchaltuhr::kKind, OutputGroups(), &CSchaltuhr::Instance)
 {}

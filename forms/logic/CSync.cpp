@@ -31,28 +31,32 @@ LayoutRow GridRow(int window, const char* caption)
     return {0, caption, 0, ControlKind::Grid, nullptr, {}, 0, {first, first + 1, first + 2, first + 3}};
 }
 
-const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {{IDC_SYNC_COUNT_LABEL, ui::kSyncCountLabel, IDC_SYNC_COUNT, ControlKind::Combo},
-      {IDC_SYNC_MODE_LABEL, ui::kSyncModeLabel, IDC_SYNC_MODE, ControlKind::Combo},
-      {0, nullptr, IDC_SYNC_REPETITION, ControlKind::Combo}}},
-    {0,
-     nullptr,
-     {{0,
-       nullptr,
-       0,
-       ControlKind::GridHeader,
-       nullptr,
-       {},
-       0,
-       {IDC_SYNC_FIRST_HEADER, IDC_SYNC_FIRST_HEADER + 1, IDC_SYNC_FIRST_HEADER + 2, IDC_SYNC_FIRST_HEADER + 3}},
-      GridRow(0, "1:"),
-      GridRow(1, "2:"),
-      GridRow(2, "3:"),
-      GridRow(3, "4:"),
-      GridRow(4, "5:")}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0,
+         nullptr,
+         {{IDC_SYNC_COUNT_LABEL, ui::kSyncCountLabel, IDC_SYNC_COUNT, ControlKind::Combo},
+          {IDC_SYNC_MODE_LABEL, ui::kSyncModeLabel, IDC_SYNC_MODE, ControlKind::Combo},
+          {0, nullptr, IDC_SYNC_REPETITION, ControlKind::Combo}}},
+        {0,
+         nullptr,
+         {{0,
+           nullptr,
+           0,
+           ControlKind::GridHeader,
+           nullptr,
+           {},
+           0,
+           {IDC_SYNC_FIRST_HEADER, IDC_SYNC_FIRST_HEADER + 1, IDC_SYNC_FIRST_HEADER + 2, IDC_SYNC_FIRST_HEADER + 3}},
+          GridRow(0, "1:"),
+          GridRow(1, "2:"),
+          GridRow(2, "3:"),
+          GridRow(3, "4:"),
+          GridRow(4, "5:")}},
+    };
+    return table;
+}
 
 // The kind and the repetition are stored by OnModus, which rebuilds the grid.
 const record::FieldRef kModeField = Edits(Rows::Row(offsetof(R, mode)));
@@ -98,7 +102,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CSync::kKind{texts::kTypeSync, ui::kTitleSync, false};
 
-CSync::CSync() : FunctionParamForm({kKind, kLayout, Values()})
+CSync::CSync() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CSync::DoDataExchange(CDataExchange* dx)

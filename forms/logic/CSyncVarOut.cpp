@@ -15,11 +15,15 @@ namespace {
 
 using namespace forms;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SyncParam, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kSyncOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(SyncParam, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CSyncVarOut::CSyncVarOut() : FunctionVarOutForm(CSync::kKind, kOutputs, &CSync::Instance)
+CSyncVarOut::CSyncVarOut() : FunctionVarOutForm(CSync::kKind, OutputGroups(), &CSync::Instance)
 {}

@@ -26,26 +26,30 @@ std::vector<CString> TimeItems(const record::FieldInfo* row)
     return resources::TimeByteList(row->low, row->high, {.wholeBlanks = 0, .halfBlanks = 0}).items;
 }
 
-const std::vector<LayoutGroup> kLayout = {
-    {0, nullptr, {{IDC_TIMER_MODE_LABEL, ui::kTimerModeLabel, IDC_TIMER_MODE, ControlKind::Combo}}},
-    {IDC_TIMER_TRIGGER_GROUP,
-     ui::kTimerTriggerGroup,
-     {{IDC_TIMER_EDGE_LABEL, ui::kTimerEdgeLabel, IDC_TIMER_EDGE, ControlKind::Combo},
-      {IDC_TIMER_RETRIGGER_LABEL, ui::kTimerRetriggerLabel, IDC_TIMER_RETRIGGER, ControlKind::Combo}}},
-    {IDC_TIMER_PULSE_GROUP,
-     ui::kTimerPulseGroup,
-     {{IDC_TIMER_PULSE_LABEL,
-       ui::kTimerPulseLabel,
-       IDC_TIMER_PULSE,
-       ControlKind::Combo,
-       nullptr,
-       {},
-       IDC_TIMER_PULSE_UNIT},
-      {IDC_TIMER_OFF_LABEL, "", IDC_TIMER_OFF, ControlKind::Combo, nullptr, {}, IDC_TIMER_OFF_UNIT}}},
-    {0,
-     nullptr,
-     {ComboRow(IDC_TIMER_DUTY_LABEL, ui::kTimerDutyLabel, IDC_TIMER_DUTY, Rows::Unit(offsetof(R, duty.number)))}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0, nullptr, {{IDC_TIMER_MODE_LABEL, ui::kTimerModeLabel, IDC_TIMER_MODE, ControlKind::Combo}}},
+        {IDC_TIMER_TRIGGER_GROUP,
+         ui::kTimerTriggerGroup,
+         {{IDC_TIMER_EDGE_LABEL, ui::kTimerEdgeLabel, IDC_TIMER_EDGE, ControlKind::Combo},
+          {IDC_TIMER_RETRIGGER_LABEL, ui::kTimerRetriggerLabel, IDC_TIMER_RETRIGGER, ControlKind::Combo}}},
+        {IDC_TIMER_PULSE_GROUP,
+         ui::kTimerPulseGroup,
+         {{IDC_TIMER_PULSE_LABEL,
+           ui::kTimerPulseLabel,
+           IDC_TIMER_PULSE,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_TIMER_PULSE_UNIT},
+          {IDC_TIMER_OFF_LABEL, "", IDC_TIMER_OFF, ControlKind::Combo, nullptr, {}, IDC_TIMER_OFF_UNIT}}},
+        {0,
+         nullptr,
+         {ComboRow(IDC_TIMER_DUTY_LABEL, ui::kTimerDutyLabel, IDC_TIMER_DUTY, Rows::Unit(offsetof(R, duty.number)))}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -72,7 +76,7 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CTimer::kKind{texts::kTypeTimer, ui::kTitleTimer, false};
 
-CTimer::CTimer() : FunctionParamForm({kKind, kLayout, Values()})
+CTimer::CTimer() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 bool CTimer::Astable(const BYTE* record)

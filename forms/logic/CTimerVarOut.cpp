@@ -16,12 +16,16 @@ namespace {
 using namespace forms;
 using R = TimerParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kTimerOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, output))},
-    {IDC_SECOND_OUTPUT_GROUP, ui::kTimerOutputInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kTimerOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, output))},
+        {IDC_SECOND_OUTPUT_GROUP, ui::kTimerOutputInverted, SixteenOutputs(kSecondOutputBoxes, offsetof(R, inverted))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CTimerVarOut::CTimerVarOut() : FunctionVarOutForm(CTimer::kKind, kOutputs, &CTimer::Instance)
+CTimerVarOut::CTimerVarOut() : FunctionVarOutForm(CTimer::kKind, OutputGroups(), &CTimer::Instance)
 {}

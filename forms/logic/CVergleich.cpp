@@ -31,32 +31,36 @@ const record::FieldRef kValueBNumber = RECORD_FIELD(R, valueB.number);
 const record::FieldRef kOnField = RECORD_FIELD(R, onDifference);
 const record::FieldRef kOffField = RECORD_FIELD(R, offDifference);
 
-const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {{IDC_VERGLEICH_UNIT_LABEL, ui::kVergleichUnitLabel, IDC_VERGLEICH_UNIT, ControlKind::Combo},
-      {IDC_VERGLEICH_VALUE_B_LABEL,
-       ui::kVergleichValueBLabel,
-       IDC_VERGLEICH_VALUE_B,
-       ControlKind::Combo,
-       nullptr,
-       {},
-       IDC_VERGLEICH_VALUE_B_UNIT},
-      {IDC_VERGLEICH_ON_LABEL,
-       ui::kVergleichOnLabel,
-       IDC_VERGLEICH_ON,
-       ControlKind::Combo,
-       nullptr,
-       {},
-       IDC_VERGLEICH_ON_UNIT},
-      {IDC_VERGLEICH_OFF_LABEL,
-       ui::kVergleichOffLabel,
-       IDC_VERGLEICH_OFF,
-       ControlKind::Combo,
-       nullptr,
-       {},
-       IDC_VERGLEICH_OFF_UNIT}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0,
+         nullptr,
+         {{IDC_VERGLEICH_UNIT_LABEL, ui::kVergleichUnitLabel, IDC_VERGLEICH_UNIT, ControlKind::Combo},
+          {IDC_VERGLEICH_VALUE_B_LABEL,
+           ui::kVergleichValueBLabel,
+           IDC_VERGLEICH_VALUE_B,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_VERGLEICH_VALUE_B_UNIT},
+          {IDC_VERGLEICH_ON_LABEL,
+           ui::kVergleichOnLabel,
+           IDC_VERGLEICH_ON,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_VERGLEICH_ON_UNIT},
+          {IDC_VERGLEICH_OFF_LABEL,
+           ui::kVergleichOffLabel,
+           IDC_VERGLEICH_OFF,
+           ControlKind::Combo,
+           nullptr,
+           {},
+           IDC_VERGLEICH_OFF_UNIT}}},
+    };
+    return table;
+}
 
 // The unit is a table value; value b and the differences are scaled by the unit and handled by the form itself.
 // Built with the first form of its kind, not at every start of the program.
@@ -143,7 +147,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CVergleich::kKind{texts::kTypeVergleich, ui::kTitleVergleich, false};
 
-CVergleich::CVergleich() : FunctionParamForm({kKind, kLayout, Values()})
+CVergleich::CVergleich() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CVergleich::DoDataExchange(CDataExchange* dx)

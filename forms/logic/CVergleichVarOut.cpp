@@ -16,12 +16,16 @@ namespace {
 using namespace forms;
 using R = VergleichParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kVergleichAbove, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, above))},
-    {IDC_SECOND_OUTPUT_GROUP, ui::kVergleichBelow, SixteenOutputs(kSecondOutputBoxes, offsetof(R, below))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kVergleichAbove, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, above))},
+        {IDC_SECOND_OUTPUT_GROUP, ui::kVergleichBelow, SixteenOutputs(kSecondOutputBoxes, offsetof(R, below))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CVergleichVarOut::CVergleichVarOut() : FunctionVarOutForm(CVergleich::kKind, kOutputs, &CVergleich::Instance)
+CVergleichVarOut::CVergleichVarOut() : FunctionVarOutForm(CVergleich::kKind, OutputGroups(), &CVergleich::Instance)
 {}

@@ -23,26 +23,30 @@ using Rows = FieldTable<record::kWartungsfuncFields>;
 constexpr UINT kParticipantTexts[5] = {IDC_WARTUNG_PARTICIPANT1, IDC_WARTUNG_PARTICIPANT2, IDC_WARTUNG_PARTICIPANT3,
                                        IDC_WARTUNG_PARTICIPANT4, IDC_WARTUNG_PARTICIPANT5};
 
-const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {{IDC_WARTUNG_RUN_TIME_LABEL,
-       ui::kWartungRunTimeLabel,
-       IDC_WARTUNG_RUN_TIME,
-       ControlKind::Combo,
-       Rows::Unit(offsetof(R, runTime)),
-       {},
-       IDC_WARTUNG_RUN_TIME_UNIT},
-      {IDC_WARTUNG_POWER_LABEL, ui::kWartungPowerLabel, IDC_WARTUNG_POWER, ControlKind::Combo,
-       Rows::Unit(offsetof(R, burnerPower))}}},
-    {IDC_WARTUNG_PARTICIPANTS_GROUP,
-     ui::kParticipatingFunctions,
-     {{kParticipantTexts[0], ""},
-      {kParticipantTexts[1], ""},
-      {kParticipantTexts[2], ""},
-      {kParticipantTexts[3], ""},
-      {kParticipantTexts[4], ""}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0,
+         nullptr,
+         {{IDC_WARTUNG_RUN_TIME_LABEL,
+           ui::kWartungRunTimeLabel,
+           IDC_WARTUNG_RUN_TIME,
+           ControlKind::Combo,
+           Rows::Unit(offsetof(R, runTime)),
+           {},
+           IDC_WARTUNG_RUN_TIME_UNIT},
+          {IDC_WARTUNG_POWER_LABEL, ui::kWartungPowerLabel, IDC_WARTUNG_POWER, ControlKind::Combo,
+           Rows::Unit(offsetof(R, burnerPower))}}},
+        {IDC_WARTUNG_PARTICIPANTS_GROUP,
+         ui::kParticipatingFunctions,
+         {{kParticipantTexts[0], ""},
+          {kParticipantTexts[1], ""},
+          {kParticipantTexts[2], ""},
+          {kParticipantTexts[3], ""},
+          {kParticipantTexts[4], ""}}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -58,7 +62,7 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CWartungsfunc::kKind{texts::kTypeWartungsfunc, ui::kTitleWartungsfunc, true};
 
-CWartungsfunc::CWartungsfunc() : FunctionParamForm({kKind, kLayout, Values()})
+CWartungsfunc::CWartungsfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CWartungsfunc::ShowSpecial()

@@ -18,12 +18,16 @@ using namespace forms;
 using R = WartungsfuncParam;
 
 // The external switch has no fixed state: open, it shows no mode.
-const std::vector<InputRow> kInputs = {
-    {ui::kWartungSwitchInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
-     offsetof(R, externalSwitch.kind), offsetof(R, externalSwitch.inverted), offsetof(R, externalSwitch.number), 1,
-     IDC_RELEASE_KIND, IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE,
-     ModeRule::Optional, true},
-};
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = {
+        {ui::kWartungSwitchInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
+         offsetof(R, externalSwitch.kind), offsetof(R, externalSwitch.inverted), offsetof(R, externalSwitch.number), 1,
+         IDC_RELEASE_KIND, IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE,
+         ModeRule::Optional, true},
+    };
+    return table;
+}
 
 // One to five heating-circuit controllers.
 const ParticipantLists kParticipants{
@@ -40,5 +44,5 @@ const ParticipantLists kParticipants{
 }  // namespace
 
 CWartungsfuncVarIn::CWartungsfuncVarIn()
-    : FunctionVarInForm(CWartungsfunc::kKind, kInputs, &CWartungsfunc::Instance, &kParticipants)
+    : FunctionVarInForm(CWartungsfunc::kKind, InputRows(), &CWartungsfunc::Instance, &kParticipants)
 {}

@@ -17,17 +17,21 @@ namespace {
 using namespace forms;
 using R = WartungsfuncParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kWartungBurnerDemand, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, burnerDemand))},
-    {IDC_WARTUNG_POWER_GROUP, ui::kWartungBurnerPower,
-     SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
-                   IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
-                  offsetof(R, powerOutputs)),
-     ui::kWartungSpeedOutput},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kWartungBurnerDemand, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, burnerDemand))},
+        {IDC_WARTUNG_POWER_GROUP, ui::kWartungBurnerPower,
+         SpeedOutputs({IDC_SPEED_OUTPUT_BOX1, IDC_SPEED_OUTPUT_BOX2, IDC_SPEED_OUTPUT_BOX6, IDC_SPEED_OUTPUT_BOX7,
+                       IDC_SPEED_OUTPUT_BOX15, IDC_SPEED_OUTPUT_BOX16},
+                      offsetof(R, powerOutputs)),
+         ui::kWartungSpeedOutput},
+    };
+    return table;
+}
 
 }  // namespace
 
 CWartungsfuncVarOut::CWartungsfuncVarOut()
-    : FunctionVarOutForm(CWartungsfunc::kKind, kOutputs, &CWartungsfunc::Instance)
+    : FunctionVarOutForm(CWartungsfunc::kKind, OutputGroups(), &CWartungsfunc::Instance)
 {}

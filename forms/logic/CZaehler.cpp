@@ -41,21 +41,25 @@ std::vector<CString> DivisorItems()
 // Button i stands for mode code i.
 constexpr auto kModes = RadioButtons(Rows::List(offsetof(R, mode)), {IDC_ZAEHLER_HOURS, IDC_ZAEHLER_PULSES}, 80);
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_ZAEHLER_MODE_GROUP,
-     ui::kZaehlerModeGroup,
-     {RadioRow(0, nullptr, kModes), {IDC_ZAEHLER_DIVISOR_LABEL, "", IDC_ZAEHLER_DIVISOR, ControlKind::Combo}}},
-    {IDC_ZAEHLER_POSITION_GROUP,
-     "",
-     {{IDC_ZAEHLER_POSITION_LABEL,
-       ui::kZaehlerPositionLabel,
-       IDC_ZAEHLER_POSITION,
-       ControlKind::Digits,
-       nullptr,
-       {},
-       IDC_ZAEHLER_POSITION_UNIT},
-      {0, nullptr, IDC_ZAEHLER_MINUTES, ControlKind::Digits, nullptr, {}, IDC_ZAEHLER_MINUTES_UNIT}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_ZAEHLER_MODE_GROUP,
+         ui::kZaehlerModeGroup,
+         {RadioRow(0, nullptr, kModes), {IDC_ZAEHLER_DIVISOR_LABEL, "", IDC_ZAEHLER_DIVISOR, ControlKind::Combo}}},
+        {IDC_ZAEHLER_POSITION_GROUP,
+         "",
+         {{IDC_ZAEHLER_POSITION_LABEL,
+           ui::kZaehlerPositionLabel,
+           IDC_ZAEHLER_POSITION,
+           ControlKind::Digits,
+           nullptr,
+           {},
+           IDC_ZAEHLER_POSITION_UNIT},
+          {0, nullptr, IDC_ZAEHLER_MINUTES, ControlKind::Digits, nullptr, {}, IDC_ZAEHLER_MINUTES_UNIT}}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -85,7 +89,7 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CZaehler::kKind{texts::kTypeZaehler, ui::kTitleZaehler, false};
 
-CZaehler::CZaehler() : FunctionParamForm({kKind, kLayout, Values()})
+CZaehler::CZaehler() : FunctionParamForm({kKind, LayoutGroups(), Values()})
 {}
 
 void CZaehler::DoDataExchange(CDataExchange* dx)

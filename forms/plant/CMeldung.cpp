@@ -96,9 +96,13 @@ CString CauseItem(BYTE group, BYTE index)
 // Everything but the type is out of use while the message is not used.
 const EnableRule kUsed{false, Edits(Rows::Row(offsetof(R, type))), kMeldungUnbenutzt, true};
 
-const std::vector<LayoutGroup> kAbove = {
-    {0, nullptr, {ComboRow(IDC_MELDUNG_TYP_LABEL, ui::kMeldungTypLabel, IDC_MELDUNG_TYP)}},
-};
+const std::vector<LayoutGroup>& GroupsAbove()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0, nullptr, {ComboRow(IDC_MELDUNG_TYP_LABEL, ui::kMeldungTypLabel, IDC_MELDUNG_TYP)}},
+    };
+    return table;
+}
 
 const DesignationHead kHead{Edits(Rows::Row(offsetof(R, group))),
                             Edits(Rows::Row(offsetof(R, index))),
@@ -112,7 +116,7 @@ const DesignationHead kHead{Edits(Rows::Row(offsetof(R, group))),
                             &CauseItem,
                             {static_cast<BYTE>(std::size(ui::kMessageCauses)), 16},
                             kUsed,
-                            kAbove};
+                            GroupsAbove()};
 
 LayoutRow WarntonRow()
 {
@@ -121,7 +125,11 @@ LayoutRow WarntonRow()
     return row;
 }
 
-const std::vector<LayoutGroup> kLayout = {{0, nullptr, {WarntonRow()}}};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {{0, nullptr, {WarntonRow()}}};
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -138,7 +146,7 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CMeldung::kKind{0, ui::kMeldungTitle, false, &kAccess};
 
-CMeldung::CMeldung() : FunctionParamForm({kKind, kLayout, Values(), nullptr, &kHead})
+CMeldung::CMeldung() : FunctionParamForm({kKind, LayoutGroups(), Values(), nullptr, &kHead})
 {}
 
 void CMeldung::SendTexts(DrawingCommands& channel, CZeichnung& drawing, const CTexte& texte, CParaDaten& /*para*/)

@@ -35,13 +35,17 @@ InputRow Input(const char* name, size_t field, const MeldungInputIds& ids)
             ModeRule::FixedState};
 }
 
-const std::vector<InputRow> kInputs = {
-    Input(ui::kMeldungRelease, offsetof(MeldungParam, release), kMeldungInputIds[0]),
-    Input(ui::kMeldungActivate, offsetof(MeldungParam, activate), kMeldungInputIds[1]),
-    Input(ui::kMeldungCancel, offsetof(MeldungParam, cancel), kMeldungInputIds[2]),
-};
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = {
+        Input(ui::kMeldungRelease, offsetof(MeldungParam, release), kMeldungInputIds[0]),
+        Input(ui::kMeldungActivate, offsetof(MeldungParam, activate), kMeldungInputIds[1]),
+        Input(ui::kMeldungCancel, offsetof(MeldungParam, cancel), kMeldungInputIds[2]),
+    };
+    return table;
+}
 
 }  // namespace
 
-CMeldungVarIn::CMeldungVarIn() : FunctionVarInForm(CMeldung::kKind, kInputs, &CMeldung::Instance)
+CMeldungVarIn::CMeldungVarIn() : FunctionVarInForm(CMeldung::kKind, InputRows(), &CMeldung::Instance)
 {}

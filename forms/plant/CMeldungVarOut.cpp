@@ -17,9 +17,13 @@ namespace {
 using namespace forms;
 using R = MeldungParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_MELDUNG_OUTPUT_GROUP, ui::kMeldungOutputs, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, normalOn))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_MELDUNG_OUTPUT_GROUP, ui::kMeldungOutputs, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, normalOn))},
+    };
+    return table;
+}
 
 // Each page's flags by their distance from the first page's.
 const OutputPages kPages{IDC_MELDUNG_PAGES,
@@ -30,5 +34,5 @@ const OutputPages kPages{IDC_MELDUNG_PAGES,
 
 }  // namespace
 
-CMeldungVarOut::CMeldungVarOut() : FunctionVarOutForm(CMeldung::kKind, kOutputs, &CMeldung::Instance, &kPages)
+CMeldungVarOut::CMeldungVarOut() : FunctionVarOutForm(CMeldung::kKind, OutputGroups(), &CMeldung::Instance, &kPages)
 {}

@@ -18,19 +18,23 @@ using namespace forms;
 using R = KuehlfuncParam;
 using Rows = FieldTable<record::kKuehlfuncFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_KUEHL_WINDOW_GROUP,
-     ui::kKuehlWindowGroup,
-     {{IDC_KUEHL_HOUR_LABEL, ui::kKuehlHour, IDC_KUEHL_WINDOW_START, ControlKind::Combo},
-      {0, nullptr, IDC_KUEHL_WINDOW_END, ControlKind::Combo}}},
-    {IDC_KUEHL_REFERENCE_GROUP,
-     ui::kKuehlReferenceGroup,
-     {{IDC_KUEHL_REFERENCE_MAX_LABEL, ui::kKuehlReferenceMax, IDC_KUEHL_REFERENCE_MAX, ControlKind::Combo,
-       Rows::Unit(offsetof(R, referenceMax.number))},
-      {IDC_KUEHL_ON_LABEL, ui::kDiffOn, IDC_KUEHL_ON, ControlKind::Combo, Rows::Unit(offsetof(R, diffOn))},
-      {IDC_KUEHL_OFF_LABEL, ui::kDiffOff, IDC_KUEHL_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
-    {0, nullptr, {{IDC_KUEHL_MAGNITUDE_LABEL, ui::kMagnitude, IDC_KUEHL_MAGNITUDE, ControlKind::Combo}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_KUEHL_WINDOW_GROUP,
+         ui::kKuehlWindowGroup,
+         {{IDC_KUEHL_HOUR_LABEL, ui::kKuehlHour, IDC_KUEHL_WINDOW_START, ControlKind::Combo},
+          {0, nullptr, IDC_KUEHL_WINDOW_END, ControlKind::Combo}}},
+        {IDC_KUEHL_REFERENCE_GROUP,
+         ui::kKuehlReferenceGroup,
+         {{IDC_KUEHL_REFERENCE_MAX_LABEL, ui::kKuehlReferenceMax, IDC_KUEHL_REFERENCE_MAX, ControlKind::Combo,
+           Rows::Unit(offsetof(R, referenceMax.number))},
+          {IDC_KUEHL_ON_LABEL, ui::kDiffOn, IDC_KUEHL_ON, ControlKind::Combo, Rows::Unit(offsetof(R, diffOn))},
+          {IDC_KUEHL_OFF_LABEL, ui::kDiffOff, IDC_KUEHL_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
+        {0, nullptr, {{IDC_KUEHL_MAGNITUDE_LABEL, ui::kMagnitude, IDC_KUEHL_MAGNITUDE, ControlKind::Combo}}},
+    };
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -54,4 +58,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CKuehlfunc::kKind {texts::kTypeKuehlfunc, ui::kTitleKuehlfunc, false};
 
-CKuehlfunc::CKuehlfunc() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CKuehlfunc::CKuehlfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}

@@ -23,16 +23,20 @@ constexpr UINT kCoolingBoxes[16] = {IDC_KUEHL_OUT1,  IDC_KUEHL_OUT2,  IDC_KUEHL_
                                     IDC_KUEHL_OUT9,  IDC_KUEHL_OUT10, IDC_KUEHL_OUT11, IDC_KUEHL_OUT12,
                                     IDC_KUEHL_OUT13, IDC_KUEHL_OUT14, IDC_KUEHL_OUT15, IDC_KUEHL_OUT16};
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kKuehlOutput, SixteenOutputs(kCoolingBoxes, offsetof(R, coolingOutputs))},
-    {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
-     SpeedOutputs({IDC_KUEHL_MAGNITUDE_OUT1, IDC_KUEHL_MAGNITUDE_OUT2, IDC_KUEHL_MAGNITUDE_OUT6,
-                   IDC_KUEHL_MAGNITUDE_OUT7, IDC_KUEHL_MAGNITUDE_OUT15, IDC_KUEHL_MAGNITUDE_OUT16},
-                  offsetof(R, controlledOutputs)),
-     ui::kOutputKindSpeed},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kKuehlOutput, SixteenOutputs(kCoolingBoxes, offsetof(R, coolingOutputs))},
+        {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
+         SpeedOutputs({IDC_KUEHL_MAGNITUDE_OUT1, IDC_KUEHL_MAGNITUDE_OUT2, IDC_KUEHL_MAGNITUDE_OUT6,
+                       IDC_KUEHL_MAGNITUDE_OUT7, IDC_KUEHL_MAGNITUDE_OUT15, IDC_KUEHL_MAGNITUDE_OUT16},
+                      offsetof(R, controlledOutputs)),
+         ui::kOutputKindSpeed},
+    };
+    return table;
+}
 
 }  // namespace
 
-CKuehlfuncVarOut::CKuehlfuncVarOut() : FunctionVarOutForm(CKuehlfunc::kKind, kOutputs, &CKuehlfunc::Instance)
+CKuehlfuncVarOut::CKuehlfuncVarOut() : FunctionVarOutForm(CKuehlfunc::kKind, OutputGroups(), &CKuehlfunc::Instance)
 {}

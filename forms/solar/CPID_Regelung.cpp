@@ -17,40 +17,44 @@ using namespace forms;
 using R = PID_RegelungParam;
 using Rows = FieldTable<record::kPidRegelungFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_PID_ABS_GROUP,
-     ui::kPidAbsoluteGroup,
-     {{IDC_PID_ABS_MODE_LABEL, ui::kPidMode, IDC_PID_ABS_MODE, ControlKind::Combo},
-      {IDC_PID_ABS_SETPOINT_LABEL, ui::kPidAbsoluteSetpoint, IDC_PID_ABS_SETPOINT, ControlKind::Combo,
-       Rows::Unit(offsetof(R, absSetpoint.number))}}},
-    {IDC_PID_DIFF_GROUP,
-     ui::kPidDifferenceGroup,
-     {{IDC_PID_DIFF_MODE_LABEL, ui::kPidMode, IDC_PID_DIFF_MODE, ControlKind::Combo},
-      {IDC_PID_DIFF_SETPOINT_LABEL, ui::kPidDifferenceSetpoint, IDC_PID_DIFF_SETPOINT, ControlKind::Combo,
-       Rows::Unit(offsetof(R, diffSetpoint))}}},
-    {IDC_PID_EVENT_GROUP,
-     ui::kPidEventGroup,
-     {{IDC_PID_EVENT_MODE_LABEL, ui::kPidMode, IDC_PID_EVENT_MODE, ControlKind::Combo},
-      {IDC_PID_EVENT_CONDITION_LABEL,
-       ui::kPidCondition,
-       IDC_PID_EVENT_ABOVE,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_PID_EVENT_ABOVE, ui::kPidAbove}, {IDC_PID_EVENT_BELOW, ui::kPidBelow}}},
-      {IDC_PID_EVENT_THRESHOLD_LABEL, ui::kPidThreshold, IDC_PID_EVENT_THRESHOLD, ControlKind::Combo,
-       Rows::Unit(offsetof(R, eventThreshold.number))},
-      {IDC_PID_EVENT_SETPOINT_LABEL, ui::kPidEventSetpoint, IDC_PID_EVENT_SETPOINT, ControlKind::Combo,
-       Rows::Unit(offsetof(R, eventSetpoint.number))}}},
-    {IDC_PID_MAGNITUDE_GROUP,
-     ui::kPidMagnitudeGroup,
-     {{IDC_PID_MAGNITUDE_MAX_LABEL, ui::kPidMaximum, IDC_PID_MAGNITUDE_MAX, ControlKind::Combo},
-      {IDC_PID_MAGNITUDE_MIN_LABEL, ui::kPidMinimum, IDC_PID_MAGNITUDE_MIN, ControlKind::Combo}}},
-    {IDC_PID_PARAM_GROUP,
-     ui::kPidParameterGroup,
-     {{IDC_PID_P_LABEL, ui::kPidP, IDC_PID_P, ControlKind::Combo},
-      {IDC_PID_I_LABEL, ui::kPidI, IDC_PID_I, ControlKind::Combo},
-      {IDC_PID_D_LABEL, ui::kPidD, IDC_PID_D, ControlKind::Combo}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_PID_ABS_GROUP,
+         ui::kPidAbsoluteGroup,
+         {{IDC_PID_ABS_MODE_LABEL, ui::kPidMode, IDC_PID_ABS_MODE, ControlKind::Combo},
+          {IDC_PID_ABS_SETPOINT_LABEL, ui::kPidAbsoluteSetpoint, IDC_PID_ABS_SETPOINT, ControlKind::Combo,
+           Rows::Unit(offsetof(R, absSetpoint.number))}}},
+        {IDC_PID_DIFF_GROUP,
+         ui::kPidDifferenceGroup,
+         {{IDC_PID_DIFF_MODE_LABEL, ui::kPidMode, IDC_PID_DIFF_MODE, ControlKind::Combo},
+          {IDC_PID_DIFF_SETPOINT_LABEL, ui::kPidDifferenceSetpoint, IDC_PID_DIFF_SETPOINT, ControlKind::Combo,
+           Rows::Unit(offsetof(R, diffSetpoint))}}},
+        {IDC_PID_EVENT_GROUP,
+         ui::kPidEventGroup,
+         {{IDC_PID_EVENT_MODE_LABEL, ui::kPidMode, IDC_PID_EVENT_MODE, ControlKind::Combo},
+          {IDC_PID_EVENT_CONDITION_LABEL,
+           ui::kPidCondition,
+           IDC_PID_EVENT_ABOVE,
+           ControlKind::Radios,
+           nullptr,
+           {{IDC_PID_EVENT_ABOVE, ui::kPidAbove}, {IDC_PID_EVENT_BELOW, ui::kPidBelow}}},
+          {IDC_PID_EVENT_THRESHOLD_LABEL, ui::kPidThreshold, IDC_PID_EVENT_THRESHOLD, ControlKind::Combo,
+           Rows::Unit(offsetof(R, eventThreshold.number))},
+          {IDC_PID_EVENT_SETPOINT_LABEL, ui::kPidEventSetpoint, IDC_PID_EVENT_SETPOINT, ControlKind::Combo,
+           Rows::Unit(offsetof(R, eventSetpoint.number))}}},
+        {IDC_PID_MAGNITUDE_GROUP,
+         ui::kPidMagnitudeGroup,
+         {{IDC_PID_MAGNITUDE_MAX_LABEL, ui::kPidMaximum, IDC_PID_MAGNITUDE_MAX, ControlKind::Combo},
+          {IDC_PID_MAGNITUDE_MIN_LABEL, ui::kPidMinimum, IDC_PID_MAGNITUDE_MIN, ControlKind::Combo}}},
+        {IDC_PID_PARAM_GROUP,
+         ui::kPidParameterGroup,
+         {{IDC_PID_P_LABEL, ui::kPidP, IDC_PID_P, ControlKind::Combo},
+          {IDC_PID_I_LABEL, ui::kPidI, IDC_PID_I, ControlKind::Combo},
+          {IDC_PID_D_LABEL, ui::kPidD, IDC_PID_D, ControlKind::Combo}}},
+    };
+    return table;
+}
 
 // A fixed setpoint or threshold counts only while no source gives it.
 ValueControl FixedValue(UINT id, const record::FieldInfo* number, const record::FieldRef& kind)
@@ -87,4 +91,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CPID_Regelung::kKind {texts::kTypePID_Regelung, ui::kTitlePID_Regelung, false};
 
-CPID_Regelung::CPID_Regelung() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CPID_Regelung::CPID_Regelung() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}

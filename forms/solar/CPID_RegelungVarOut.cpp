@@ -17,16 +17,20 @@ namespace {
 using namespace forms;
 using R = PID_RegelungParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
-     SpeedOutputs(
-         {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
-         offsetof(R, outputs)),
-     ui::kOutputKindSpeed},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_MAGNITUDE_OUTPUT_GROUP, ui::kMagnitudeOutput,
+         SpeedOutputs(
+             {IDC_OUTPUT_BOX1, IDC_OUTPUT_BOX2, IDC_OUTPUT_BOX6, IDC_OUTPUT_BOX7, IDC_OUTPUT_BOX15, IDC_OUTPUT_BOX16},
+             offsetof(R, outputs)),
+         ui::kOutputKindSpeed},
+    };
+    return table;
+}
 
 }  // namespace
 
 CPID_RegelungVarOut::CPID_RegelungVarOut()
-    : FunctionVarOutForm(CPID_Regelung::kKind, kOutputs, &CPID_Regelung::Instance)
+    : FunctionVarOutForm(CPID_Regelung::kKind, OutputGroups(), &CPID_Regelung::Instance)
 {}

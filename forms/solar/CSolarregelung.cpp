@@ -18,30 +18,34 @@ using namespace forms;
 using R = SolarregelungParam;
 using Rows = FieldTable<record::kSolarregelungFields>;
 
-const std::vector<LayoutGroup> kLayout = {
-    {IDC_SOLAR_COLLECTOR_GROUP,
-     ui::kSolarCollectorGroup,
-     {{IDC_SOLAR_COLLECTOR_MAX_LABEL, ui::kSolarCollectorMax, IDC_SOLAR_COLLECTOR_MAX, ControlKind::Combo,
-       Rows::Unit(offsetof(R, collectorMax))},
-      {IDC_SOLAR_COLLECTOR_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_COLLECTOR_HYST, ControlKind::Combo,
-       Rows::Unit(offsetof(R, collectorHyst))}}},
-    {IDC_SOLAR_REFERENCE_GROUP,
-     ui::kKuehlReferenceGroup,
-     {{IDC_SOLAR_REFERENCE_MAX_LABEL, ui::kKuehlReferenceMax, IDC_SOLAR_REFERENCE_MAX, ControlKind::Combo,
-       Rows::Unit(offsetof(R, referenceMax))},
-      {IDC_SOLAR_REFERENCE_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_REFERENCE_HYST, ControlKind::Combo,
-       Rows::Unit(offsetof(R, referenceHyst))}}},
-    {IDC_SOLAR_DIFF_GROUP,
-     ui::kSolarDiffGroup,
-     {{IDC_SOLAR_ON_LABEL, ui::kDiffOn, IDC_SOLAR_ON, ControlKind::Combo, Rows::Unit(offsetof(R, diffOn))},
-      {IDC_SOLAR_OFF_LABEL, ui::kDiffOff, IDC_SOLAR_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
-    {IDC_SOLAR_LIMIT_GROUP,
-     ui::kSolarLimitGroup,
-     {{IDC_SOLAR_LIMIT_MAX_LABEL, ui::kSolarLimitMax, IDC_SOLAR_LIMIT_MAX, ControlKind::Combo,
-       Rows::Unit(offsetof(R, limitMax))},
-      {IDC_SOLAR_LIMIT_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_LIMIT_HYST, ControlKind::Combo,
-       Rows::Unit(offsetof(R, limitHyst))}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {IDC_SOLAR_COLLECTOR_GROUP,
+         ui::kSolarCollectorGroup,
+         {{IDC_SOLAR_COLLECTOR_MAX_LABEL, ui::kSolarCollectorMax, IDC_SOLAR_COLLECTOR_MAX, ControlKind::Combo,
+           Rows::Unit(offsetof(R, collectorMax))},
+          {IDC_SOLAR_COLLECTOR_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_COLLECTOR_HYST, ControlKind::Combo,
+           Rows::Unit(offsetof(R, collectorHyst))}}},
+        {IDC_SOLAR_REFERENCE_GROUP,
+         ui::kKuehlReferenceGroup,
+         {{IDC_SOLAR_REFERENCE_MAX_LABEL, ui::kKuehlReferenceMax, IDC_SOLAR_REFERENCE_MAX, ControlKind::Combo,
+           Rows::Unit(offsetof(R, referenceMax))},
+          {IDC_SOLAR_REFERENCE_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_REFERENCE_HYST, ControlKind::Combo,
+           Rows::Unit(offsetof(R, referenceHyst))}}},
+        {IDC_SOLAR_DIFF_GROUP,
+         ui::kSolarDiffGroup,
+         {{IDC_SOLAR_ON_LABEL, ui::kDiffOn, IDC_SOLAR_ON, ControlKind::Combo, Rows::Unit(offsetof(R, diffOn))},
+          {IDC_SOLAR_OFF_LABEL, ui::kDiffOff, IDC_SOLAR_OFF, ControlKind::Combo, Rows::Unit(offsetof(R, diffOff))}}},
+        {IDC_SOLAR_LIMIT_GROUP,
+         ui::kSolarLimitGroup,
+         {{IDC_SOLAR_LIMIT_MAX_LABEL, ui::kSolarLimitMax, IDC_SOLAR_LIMIT_MAX, ControlKind::Combo,
+           Rows::Unit(offsetof(R, limitMax))},
+          {IDC_SOLAR_LIMIT_HYST_LABEL, ui::kHysteresis, IDC_SOLAR_LIMIT_HYST, ControlKind::Combo,
+           Rows::Unit(offsetof(R, limitHyst))}}},
+    };
+    return table;
+}
 
 // The limit counts only while a limit temperature is connected.
 constexpr EnableRule kWithLimit {false, RECORD_FIELD(R, limitTemp.kind), 0, true};
@@ -68,4 +72,5 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CSolarregelung::kKind {texts::kTypeSolarregelung, ui::kTitleSolarregelung, false};
 
-CSolarregelung::CSolarregelung() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CSolarregelung::CSolarregelung() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}

@@ -16,12 +16,16 @@ namespace {
 using namespace forms;
 using R = SolarregelungParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kSolarOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kSolarOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, outputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
 CSolarregelungVarOut::CSolarregelungVarOut()
-    : FunctionVarOutForm(CSolarregelung::kKind, kOutputs, &CSolarregelung::Instance)
+    : FunctionVarOutForm(CSolarregelung::kKind, OutputGroups(), &CSolarregelung::Instance)
 {}

@@ -62,7 +62,11 @@ std::vector<LayoutGroup> Layout()
     return layout;
 }
 
-const std::vector<LayoutGroup> kLayout = Layout();
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = Layout();
+    return table;
+}
 
 // Participant k's priority.
 record::FieldRef PriorityField(int k)
@@ -113,7 +117,8 @@ void FillLevels(CComboBox* list, int count, bool off)
 
 const forms::FunctionKind CSolarvorrang::kKind {texts::kTypeSolarvorrang, ui::kTitleSolarvorrang, true};
 
-CSolarvorrang::CSolarvorrang() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CSolarvorrang::CSolarvorrang() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}
 
 void CSolarvorrang::ShowSpecial()
 {

@@ -17,14 +17,18 @@ namespace {
 using namespace forms;
 using R = SolarvorrangParam;
 
-const std::vector<InputRow> kInputs = {
-    {ui::kPriorityReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
-     offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
-     IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
-    {ui::kRadiationInput, 0, IDC_RADIATION_INPUT_HEADING, IDC_RADIATION_INPUT_SOURCE_LABEL, InputKind::Analog,
-     offsetof(R, radiation.kind), 0, offsetof(R, radiation.number), 1, IDC_RADIATION_INPUT_KIND,
-     IDC_RADIATION_INPUT_NUMBER, IDC_RADIATION_INPUT_VARIABLE},
-};
+const std::vector<InputRow>& InputRows()
+{
+    static const std::vector<InputRow> table = {
+        {ui::kPriorityReleaseInput, 0, IDC_RELEASE_HEADING, IDC_RELEASE_SOURCE_LABEL, InputKind::Digital,
+         offsetof(R, release.kind), offsetof(R, release.inverted), offsetof(R, release.number), 0, IDC_RELEASE_KIND,
+         IDC_RELEASE_NUMBER, IDC_RELEASE_VARIABLE, IDC_RELEASE_MODE_LABEL, IDC_RELEASE_MODE, ModeRule::FixedState},
+        {ui::kRadiationInput, 0, IDC_RADIATION_INPUT_HEADING, IDC_RADIATION_INPUT_SOURCE_LABEL, InputKind::Analog,
+         offsetof(R, radiation.kind), 0, offsetof(R, radiation.number), 1, IDC_RADIATION_INPUT_KIND,
+         IDC_RADIATION_INPUT_NUMBER, IDC_RADIATION_INPUT_VARIABLE},
+    };
+    return table;
+}
 
 // Two to ten solar controls.
 const ParticipantLists kParticipants{
@@ -40,6 +44,6 @@ const ParticipantLists kParticipants{
 }  // namespace
 
 CSolarvorrangVarIn::CSolarvorrangVarIn()
-    : FunctionVarInForm(CSolarvorrang::kKind, kInputs, &CSolarvorrang::Instance, &kParticipants)
+    : FunctionVarInForm(CSolarvorrang::kKind, InputRows(), &CSolarvorrang::Instance, &kParticipants)
 {
 }

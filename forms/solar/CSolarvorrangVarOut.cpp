@@ -16,12 +16,16 @@ namespace {
 using namespace forms;
 using R = SolarvorrangParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
 CSolarvorrangVarOut::CSolarvorrangVarOut()
-    : FunctionVarOutForm(CSolarvorrang::kKind, kOutputs, &CSolarvorrang::Instance)
+    : FunctionVarOutForm(CSolarvorrang::kKind, OutputGroups(), &CSolarvorrang::Instance)
 {}

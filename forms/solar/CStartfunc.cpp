@@ -68,7 +68,11 @@ std::vector<LayoutGroup> Layout()
     return layout;
 }
 
-const std::vector<LayoutGroup> kLayout = Layout();
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = Layout();
+    return table;
+}
 
 // Built with the first form of its kind, not at every start of the program.
 const std::vector<ValueControl>& Values()
@@ -87,7 +91,8 @@ const std::vector<ValueControl>& Values()
 
 const forms::FunctionKind CStartfunc::kKind {texts::kTypeStartfunc, ui::kTitleStartfunc, true};
 
-CStartfunc::CStartfunc() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CStartfunc::CStartfunc() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}
 
 void CStartfunc::ShowSpecial()
 {

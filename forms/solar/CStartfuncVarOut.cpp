@@ -16,11 +16,15 @@ namespace {
 using namespace forms;
 using R = StartfuncParam;
 
-const std::vector<OutputGroup> kOutputs = {
-    {IDC_OUTPUT_GROUP, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
-};
+const std::vector<OutputGroup>& OutputGroups()
+{
+    static const std::vector<OutputGroup> table = {
+        {IDC_OUTPUT_GROUP, ui::kFlushOutput, SixteenOutputs(kSwitchingOutputBoxes, offsetof(R, flushOutputs))},
+    };
+    return table;
+}
 
 }  // namespace
 
-CStartfuncVarOut::CStartfuncVarOut() : FunctionVarOutForm(CStartfunc::kKind, kOutputs, &CStartfunc::Instance)
+CStartfuncVarOut::CStartfuncVarOut() : FunctionVarOutForm(CStartfunc::kKind, OutputGroups(), &CStartfunc::Instance)
 {}

@@ -27,32 +27,37 @@ using Rows = FieldTable<record::kWmzFields>;
 
 // Captions and units start empty: the mode and the calibration layout set them. The calibration block comes last,
 // so the factor layout, which hides it, leaves no gap.
-const std::vector<LayoutGroup> kLayout = {
-    {0,
-     nullptr,
-     {{IDC_WMZ_FACTOR_LABEL, "", IDC_WMZ_FACTOR, ControlKind::Combo, nullptr, {}, IDC_WMZ_FACTOR_UNIT},
-      {IDC_WMZ_FLOW_LABEL, "", IDC_WMZ_FLOW, ControlKind::Combo, nullptr, {}, IDC_WMZ_FLOW_UNIT}}},
-    {IDC_WMZ_QUANTITY_GROUP,
-     ui::kWmzQuantityGroup,
-     {{IDC_WMZ_READING_LABEL, ui::kWmzReading, IDC_WMZ_MWH, ControlKind::Digits, Rows::Unit(offsetof(R, readingMwh))},
-      {0, nullptr, IDC_WMZ_KWH, ControlKind::Edit, Rows::Unit(offsetof(R, readingKwh))}}},
-    {IDC_WMZ_CALIBRATION_GROUP,
-     ui::kWmzCalibrationGroup,
-     {{0, ui::kWmzCalibrationSet, 0, ControlKind::None, nullptr, {}, 0, {}, IDC_WMZ_CALIBRATION_SET},
-      {IDC_WMZ_SYSTEM_LABEL, "", 0, ControlKind::None},
-      {0,
-       nullptr,
-       IDC_WMZ_FROM_A318,
-       ControlKind::Radios,
-       nullptr,
-       {{IDC_WMZ_FROM_A318, ui::kWmzFromA318, 96}, {IDC_WMZ_BEFORE_A318, ui::kWmzBeforeA318, 96}}},
-      {IDC_WMZ_TEMP_HEADING, "", 0, ControlKind::None},
-      {IDC_WMZ_LOWER_LABEL, "", IDC_WMZ_LOWER, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_UNIT},
-      {IDC_WMZ_UPPER_LABEL, "", IDC_WMZ_UPPER, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_UNIT},
-      {IDC_WMZ_DIFF_HEADING, "", 0, ControlKind::None},
-      {IDC_WMZ_LOWER_DIFF_LABEL, "", IDC_WMZ_LOWER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_DIFF_UNIT},
-      {IDC_WMZ_UPPER_DIFF_LABEL, "", IDC_WMZ_UPPER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_DIFF_UNIT}}},
-};
+const std::vector<LayoutGroup>& LayoutGroups()
+{
+    static const std::vector<LayoutGroup> table = {
+        {0,
+         nullptr,
+         {{IDC_WMZ_FACTOR_LABEL, "", IDC_WMZ_FACTOR, ControlKind::Combo, nullptr, {}, IDC_WMZ_FACTOR_UNIT},
+          {IDC_WMZ_FLOW_LABEL, "", IDC_WMZ_FLOW, ControlKind::Combo, nullptr, {}, IDC_WMZ_FLOW_UNIT}}},
+        {IDC_WMZ_QUANTITY_GROUP,
+         ui::kWmzQuantityGroup,
+         {{IDC_WMZ_READING_LABEL, ui::kWmzReading, IDC_WMZ_MWH, ControlKind::Digits,
+           Rows::Unit(offsetof(R, readingMwh))},
+          {0, nullptr, IDC_WMZ_KWH, ControlKind::Edit, Rows::Unit(offsetof(R, readingKwh))}}},
+        {IDC_WMZ_CALIBRATION_GROUP,
+         ui::kWmzCalibrationGroup,
+         {{0, ui::kWmzCalibrationSet, 0, ControlKind::None, nullptr, {}, 0, {}, IDC_WMZ_CALIBRATION_SET},
+          {IDC_WMZ_SYSTEM_LABEL, "", 0, ControlKind::None},
+          {0,
+           nullptr,
+           IDC_WMZ_FROM_A318,
+           ControlKind::Radios,
+           nullptr,
+           {{IDC_WMZ_FROM_A318, ui::kWmzFromA318, 96}, {IDC_WMZ_BEFORE_A318, ui::kWmzBeforeA318, 96}}},
+          {IDC_WMZ_TEMP_HEADING, "", 0, ControlKind::None},
+          {IDC_WMZ_LOWER_LABEL, "", IDC_WMZ_LOWER, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_UNIT},
+          {IDC_WMZ_UPPER_LABEL, "", IDC_WMZ_UPPER, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_UNIT},
+          {IDC_WMZ_DIFF_HEADING, "", 0, ControlKind::None},
+          {IDC_WMZ_LOWER_DIFF_LABEL, "", IDC_WMZ_LOWER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_LOWER_DIFF_UNIT},
+          {IDC_WMZ_UPPER_DIFF_LABEL, "", IDC_WMZ_UPPER_DIFF, ControlKind::Edit, nullptr, {}, IDC_WMZ_UPPER_DIFF_UNIT}}},
+    };
+    return table;
+}
 
 // The fixed flow counts only while no flow input is connected; its items are 50 l/h each.
 // Built with the first form of its kind, not at every start of the program.
@@ -110,7 +115,8 @@ END_MESSAGE_MAP()
 
 const forms::FunctionKind CWMZ::kKind {texts::kTypeWMZ, ui::kTitleWMZ, false};
 
-CWMZ::CWMZ() : FunctionParamForm({kKind, kLayout, Values()}) {}
+CWMZ::CWMZ() : FunctionParamForm({kKind, LayoutGroups(), Values()})
+{}
 
 void CWMZ::DoDataExchange(CDataExchange* dx)
 {
