@@ -78,6 +78,7 @@ const std::vector<ACCEL>* ResourceRegistry::Accelerators(UINT id) const
 
 void ResourceRegistry::AddImage(UINT id, std::function<Image()> draw)
 {
+    Fill();
     LazyImage& lazy = m_images[id];
     lazy.draw = std::move(draw);
     lazy.drawn = false;
