@@ -82,6 +82,16 @@ int OpenableByAnotherUser(const std::string& folder, const std::string& lockFile
     return WEXITSTATUS(status);
 }
 
+// What this process writes into a lock file it holds: the numbers padded to their widest, so that every record, and
+// the one that says nobody holds it, has one length.
+std::string OwnHolderRecord()
+{
+    char record[64];
+    std::snprintf(record, sizeof record, "pid %10d pidns %20llu\n", static_cast<int>(getpid()),
+                  platform::OwnPidNamespace());
+    return record;
+}
+
 }  // namespace
 
 TEST_F(FolderLockTest, ALockFileIsItsOwnersAloneSoThatNoOtherUserCanHoldALockOnIt)
@@ -517,11 +527,7 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndThatNobodyHoldsItWhe
     ASSERT_TRUE(holder.Acquire(0));
     std::ifstream in(lockFile);
     std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The numbers padded to their widest, so that every record, and the one that says nobody holds it, has one length.
-    char record[64];
-    std::snprintf(record, sizeof record, "pid %10d pidns %20llu\n", static_cast<int>(getpid()),
-                  platform::OwnPidNamespace());
-    EXPECT_EQ(written, record);
+    EXPECT_EQ(written, OwnHolderRecord());
 
     platform::FolderLock second;
     ASSERT_TRUE(second.Open(lockFile.c_str()));
@@ -576,10 +582,8 @@ TEST_F(FolderLockTest, AWaitThatEndsWhileTheHolderIsBetweenItsLockAndItsRecordNa
         if (letsGo) {
             close(fd);
         } else {
-            char record[64];
-            const int length = std::snprintf(record, sizeof record, "pid %10d pidns %20llu\n",
-                                             static_cast<int>(getpid()), platform::OwnPidNamespace());
-            EXPECT_EQ(pwrite(fd, record, static_cast<size_t>(length), 0), length);
+            const std::string record = OwnHolderRecord();
+            EXPECT_EQ(pwrite(fd, record.data(), record.size(), 0), static_cast<ssize_t>(record.size()));
         }
         waiting.join();
         close(watch);
