@@ -172,6 +172,49 @@ bool WriteFileAtomically(const char* path, const std::string& bytes)
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes)
 {
+    return WriteFileAtomicallyIn(folder, path, [&bytes](FileWriter& out) { out.Append(bytes); });
+}
+
+void FileWriter::Append(const char* data, size_t size)
+{
+    if (!m_ok)
+        return;
+    if (m_used + size > sizeof m_buffer) {
+        if (!Flush())
+            return;
+        // What does not fit a buffer goes straight on.
+        if (size >= sizeof m_buffer) {
+            if (!WriteAll(m_fd, data, size)) {
+                m_ok = false;
+                m_error = errno;
+            }
+            return;
+        }
+    }
+    std::memcpy(m_buffer + m_used, data, size);
+    m_used += size;
+}
+
+bool FileWriter::Flush()
+{
+    if (m_ok && m_used > 0 && !WriteAll(m_fd, m_buffer, m_used)) {
+        m_ok = false;
+        m_error = errno;
+    }
+    m_used = 0;
+    return m_ok;
+}
+
+bool FileWriter::Finish()
+{
+    const bool ok = Flush();
+    if (!ok)
+        errno = m_error;
+    return ok;
+}
+
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce)
+{
     // A link in the target's place is neither followed nor replaced.
     struct stat existing {};
     const bool exists = fstatat(folder, path, &existing, AT_SYMLINK_NOFOLLOW) == 0;
@@ -183,7 +226,12 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& byte
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);
     if (fd < 0)
         return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    bool ok;
+    {
+        FileWriter out(fd);
+        produce(out);
+        ok = out.Finish();
+    }
     // The temporary is created 0600: give the file the target's permissions, or the usual ones for a new file.
     mode_t mode;
     if (exists) {

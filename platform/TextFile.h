@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -53,5 +55,31 @@ bool WriteFileAtomically(const char* path, const std::string& bytes);
 // The same with path a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), where
 // the temporary is made and renamed too.
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes);
+
+// Takes a file's bytes in order and writes them to a descriptor a buffer at a time, so that a large file is never
+// held whole in memory.
+class FileWriter {
+public:
+    explicit FileWriter(int fd) : m_fd(fd) {}
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    void Append(const char* data, size_t size);
+    void Append(std::string_view text) { Append(text.data(), text.size()); }
+    // Writes what is still buffered; false when any byte could not be written (errno set).
+    bool Finish();
+
+private:
+    bool Flush();
+
+    int m_fd;
+    bool m_ok = true;
+    int m_error = 0;
+    size_t m_used = 0;
+    char m_buffer[16384];
+};
+
+// WriteFileAtomicallyIn with the bytes handed to the writer by produce, in order.
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce);
 
 }  // namespace platform

@@ -99,6 +99,35 @@ bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool
     return errno == 0;
 }
 
+// Copies what is left of in to out, from both descriptors' positions. The kernel copies between the files where it
+// can, without the bytes passing through the program; where it cannot (another file system it does not copy across,
+// or a source that says nothing is there before its size is reached), the rest goes through a buffer. False with
+// errno set when reading or writing failed.
+bool CopyContent(int in, int out, off_t size)
+{
+    off_t copied = 0;
+    while (copied < size) {
+        const ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(size - copied), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        copied += n;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!platform::WriteAll(out, buffer, static_cast<size_t>(n)))
+            return false;
+    }
+}
+
 // Writes a whole copy of existingFile into a temporary beside newFile, gives it the mode of copyMode and, with sync,
 // waits until it is on the disc. The temporary's open descriptor (its lock held) and name on success; -1 with errno
 // set, and no temporary left, otherwise.
@@ -126,23 +155,7 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
         errno = err;
         return -1;
     }
-    bool ok = true;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (!platform::WriteAll(out, buffer, static_cast<size_t>(n))) {
-            ok = false;
-            break;
-        }
-    }
+    bool ok = CopyContent(in, out, source.st_size);
     int err = ok ? 0 : (errno ? errno : EIO);
     close(in);
     mode_t mode = source.st_mode & 07777;

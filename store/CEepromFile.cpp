@@ -56,32 +56,41 @@ UINT CharsPerLine(int area) { return area == 2 ? 64 : 32; }
 UINT CharsPerUnit(int area) { return area == 2 ? 1 : 2; }
 
 // The lines of an area: the hex digits of bytes (0xFF each where there are none), and in the text area free places
-// ("F" each).
-void AppendDataLines(std::string& out, int area, const BYTE* bytes)
+// ("F" each) but where text gives the characters from its first address on.
+void AppendDataLines(platform::FileWriter& out, int area, const BYTE* bytes, UINT textAddress = 0,
+                     std::string_view text = {})
 {
     const UINT lines = area == 1 ? 32 : 1024;
     const UINT label0 = area == 1 ? 0x8000 : 0;
     const UINT perLine = CharsPerLine(area);
-    char head[10];
-    for (UINT line = 0; line < lines; ++line) {
-        UINT label = label0 + line * perLine;
-        head[0] = '\r';
-        head[1] = '\n';
-        head[2] = ':';
-        head[3] = kHexDigits[(perLine >> 4) & 0xF];
-        head[4] = kHexDigits[perLine & 0xF];
+    char line[CEepromFile::kLineSize];
+    line[0] = '\r';
+    line[1] = '\n';
+    line[2] = ':';
+    line[3] = kHexDigits[(perLine >> 4) & 0xF];
+    line[4] = kHexDigits[perLine & 0xF];
+    char* data = line + CEepromFile::kLineStart;
+    for (UINT n = 0; n < lines; ++n) {
+        const UINT label = label0 + n * perLine;
         for (int i = 0; i < 4; ++i)
-            head[5 + i] = kHexDigits[(label >> (12 - 4 * i)) & 0xF];
-        out.append(head, 9);
+            line[5 + i] = kHexDigits[(label >> (12 - 4 * i)) & 0xF];
         if (area == 2) {
-            out.append(perLine, 'F');
-        } else {
+            std::memset(data, 'F', perLine);
+            // The characters of text that fall on this line.
+            const UINT first = n * perLine;
+            const UINT textEnd = textAddress + static_cast<UINT>(text.size());
+            for (UINT a = std::max(first, textAddress); a < std::min(first + perLine, textEnd); ++a)
+                data[a - first] = text[a - textAddress];
+        } else if (bytes) {
             for (UINT i = 0; i < perLine; ++i) {
-                BYTE b = bytes ? bytes[line * perLine + i] : 0xFF;
-                out += kHexDigits[b >> 4];
-                out += kHexDigits[b & 0xF];
+                const BYTE b = bytes[n * perLine + i];
+                data[2 * i] = kHexDigits[b >> 4];
+                data[2 * i + 1] = kHexDigits[b & 0xF];
             }
+        } else {
+            std::memset(data, 'F', 2 * perLine);
         }
+        out.Append(line, static_cast<size_t>(CEepromFile::kLineStart) + (area == 2 ? perLine : 2 * perLine));
     }
 }
 
@@ -209,23 +218,23 @@ bool CEepromFile::CreateImage(bool parData)
     }
     m_bHeaderValid = NewFileHeaderValid() ? 1 : 0;
 
-    std::string out;
-    out.reserve(parData ? kParaFileSize : kDataFileSize);
-    WriteHeader(out);
+    // The text written into the text area as it is made, where its range is allowed.
+    std::string_view text = m_createChars;
+    if (text.empty() || !Seek(2, m_createAddress, static_cast<UINT>(text.size())))
+        text = {};
     BYTE image[32768];
     BuildDefaultImage(image);
-    AppendDataLines(out, 0, image);
-    AppendDataLines(out, 1, nullptr);
-    if (parData) {
-        out += "\r\n\r\nPAR_DATA";
-        AppendDataLines(out, 2, nullptr);
-        const auto count = static_cast<UINT>(m_createChars.size());
-        if (count != 0 && Seek(2, m_createAddress, count)) {
-            for (UINT i = 0; i < count; ++i)
-                out[static_cast<size_t>(Position(2, m_createAddress + i))] = m_createChars[i];
+    std::string header;
+    WriteHeader(header);
+    const bool ok = platform::WriteFileAtomicallyIn(AT_FDCWD, m_path, [&](platform::FileWriter& out) {
+        out.Append(header);
+        AppendDataLines(out, 0, image);
+        AppendDataLines(out, 1, nullptr);
+        if (parData) {
+            out.Append("\r\n\r\nPAR_DATA");
+            AppendDataLines(out, 2, nullptr, m_createAddress, text);
         }
-    }
-    const bool ok = platform::WriteFileAtomically(m_path, out);
+    });
     m_state = ok ? kClosed : kFailed;
     return ok;
 }
@@ -253,10 +262,9 @@ bool CEepromFile::IsSound()
     m_knownSound = false;
     if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
-    size_t got = 0;
-    const char* image = m_file.Read(0, static_cast<size_t>(ImageSize()), got);
-    m_knownSound = image && got == static_cast<size_t>(ImageSize()) && HasSoundHeader(image) &&
-        HasSoundLines(image, ImageSize() == kParaFileSize);
+    char header[kHeaderSize];
+    m_knownSound = m_file.ReadPast(0, header, sizeof header) && HasSoundHeader(header) &&
+        HasSoundLines(ImageSize() == kParaFileSize);
     m_soundIdentity = identity;
     return m_knownSound;
 }
@@ -314,7 +322,7 @@ bool CEepromFile::HasSoundHeaderLines(const char* image, const HeaderKeys& keys)
            lines[5].find_first_not_of(' ') == std::string_view::npos && lines[6] == std::string_view("DATA");
 }
 
-bool CEepromFile::HasSoundLines(const char* image, bool parData)
+bool CEepromFile::HasSoundLines(bool parData)
 {
     // One run of lines: its first line's position, count, label of the first line and the line count.
     struct Run {
@@ -329,38 +337,49 @@ bool CEepromFile::HasSoundLines(const char* image, bool parData)
         {kArea1Start, 32, 0x8000, 32, true},
         {kArea2Start, 64, 0x0000, 1024, false},
     };
-    auto hexField = [&](long at, int digits) {
+    auto hexField = [](const char* at, int digits) {
         UINT value = 0;
         for (int i = 0; i < digits; ++i) {
-            const int d = HexValue(image[at + i]);
+            const int d = HexValue(at[i]);
             if (d < 0)
                 return -1;
             value = value * 16 + static_cast<UINT>(d);
         }
         return static_cast<int>(value);
     };
+    // Lines are read some at a time into one buffer that holds whole lines.
+    constexpr UINT kLinesRead = 224;
+    char lines[kLinesRead * kLineSize];
     for (const Run& run : runs) {
         if (!run.hexData && !parData)
             break;
-        for (UINT line = 0; line < run.lines; ++line) {
-            const long at = run.start + kLineSize * static_cast<long>(line);
-            if (image[at] != '\r' || image[at + 1] != '\n' || image[at + 2] != ':' ||
-                hexField(at + 3, 2) != static_cast<int>(run.perLine) ||
-                hexField(at + 5, 4) != static_cast<int>(run.firstLabel + line * run.perLine))
+        for (UINT first = 0; first < run.lines; first += kLinesRead) {
+            const UINT count = std::min(kLinesRead, run.lines - first);
+            if (!m_file.ReadPast(run.start + kLineSize * static_cast<long>(first), lines, count * kLineSize))
                 return false;
-            if (run.hexData) {
-                // Every byte of the line is looked at, without a branch each, and the line judged once.
-                const auto* data = reinterpret_cast<const unsigned char*>(image + at + kLineStart);
-                unsigned char notHex = 0;
-                for (long i = 0; i < 64; ++i)
-                    notHex |= NotHexDigit(data[i]);
-                if (notHex)
+            for (UINT n = 0; n < count; ++n) {
+                const char* at = lines + kLineSize * static_cast<long>(n);
+                const UINT line = first + n;
+                if (at[0] != '\r' || at[1] != '\n' || at[2] != ':' ||
+                    hexField(at + 3, 2) != static_cast<int>(run.perLine) ||
+                    hexField(at + 5, 4) != static_cast<int>(run.firstLabel + line * run.perLine))
                     return false;
+                if (run.hexData) {
+                    // Every byte of the line is looked at, without a branch each, and the line judged once.
+                    const auto* data = reinterpret_cast<const unsigned char*>(at + kLineStart);
+                    unsigned char notHex = 0;
+                    for (long i = 0; i < 64; ++i)
+                        notHex |= NotHexDigit(data[i]);
+                    if (notHex)
+                        return false;
+                }
             }
         }
     }
     // Between areas 1 and 2 of a parameter file: two line ends and the key.
-    return !parData || std::memcmp(image + kDataFileSize, "\r\n\r\nPAR_DATA", 12) == 0;
+    char key[12];
+    return !parData ||
+        (m_file.ReadPast(kDataFileSize, key, sizeof key) && std::memcmp(key, "\r\n\r\nPAR_DATA", 12) == 0);
 }
 
 size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)

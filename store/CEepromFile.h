@@ -149,9 +149,9 @@ protected:
     bool CreateImage(bool parData);
     // The length of a complete file of this kind.
     virtual long ImageSize() const = 0;
-    // The bytes after the header of a file of ImageSize(): every line in place, every byte of areas 0 and 1 two
-    // hexadecimal digits.
-    static bool HasSoundLines(const char* image, bool parData);
+    // The bytes after the header of the open file of ImageSize(): every line in place, every byte of areas 0 and 1
+    // two hexadecimal digits. Read a part at a time past the file's cache, which the check does not fill.
+    bool HasSoundLines(bool parData);
     // The header of a file of this kind: the 298 bytes at the image's start.
     virtual bool HasSoundHeader(const char* image) const = 0;
     // The seven header lines as the format writes them, each ending in CR LF but the last, which ends where the

@@ -145,6 +145,22 @@ const char* PagedFile::Read(long position, size_t length, size_t& available)
     return m_cache.get() + position;
 }
 
+bool PagedFile::ReadPast(long position, char* out, size_t length) const
+{
+    if (m_fd < 0 || position < 0)
+        return false;
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = pread(m_fd, out + done, length - done, position + static_cast<long>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool PagedFile::BeginReplacement()
 {
     if (m_size > 0 && !Load(0, m_size))

@@ -90,6 +90,33 @@ TEST_F(Win32FileTest, CopyFailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(entries, 2) << "no temporary file left behind";
 }
 
+// Every byte arrives, whatever the size, both where the kernel copies between the files (one file system) and where
+// the bytes go through the program (from a folder on another file system, when the machine has one at /dev/shm).
+TEST_F(Win32FileTest, ACopyHoldsEveryByteOfTheSourceWithinAndAcrossFileSystems)
+{
+    std::vector<fs::path> sources = {m_dir};
+    struct stat here {};
+    struct stat shm {};
+    const fs::path other = fs::path("/dev/shm") / ("morv-win32file-" + std::to_string(getpid()));
+    if (stat(m_dir.c_str(), &here) == 0 && stat("/dev/shm", &shm) == 0 && shm.st_dev != here.st_dev &&
+        fs::create_directories(other))
+        sources.push_back(other);
+    for (const fs::path& folder : sources) {
+        for (const size_t size : {0ul, 1ul, 65536ul, 65537ul, 152150ul, 300001ul}) {
+            SCOPED_TRACE(folder.string() + ", " + std::to_string(size) + " bytes");
+            std::string bytes(size, '\0');
+            for (size_t i = 0; i < size; ++i)
+                bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+            const std::string source = (folder / "source.par").string();
+            ASSERT_TRUE(platform::WriteFileAtomically(source.c_str(), bytes));
+            Write("target.par", "old");
+            ASSERT_TRUE(CopyFileA(source.c_str(), Path("target.par").c_str(), FALSE));
+            EXPECT_TRUE(Read("target.par") == bytes);
+        }
+    }
+    fs::remove_all(other);
+}
+
 TEST_F(Win32FileTest, MkdirRefusesAnExistingFolder)
 {
     EXPECT_EQ(_mkdir(Path("sub").c_str()), 0);

@@ -1,5 +1,5 @@
 // Loaded into the program under test with LD_PRELOAD: the n-th write to a regular file (n from the environment
-// variable KILL_AT_WRITE) writes the first half of its bytes and the process is killed with SIGKILL, as a crash at
+// variable KILL_AT_WRITE; a copy between files the kernel makes counts as one) writes the first half of its bytes and the process is killed with SIGKILL, as a crash at
 // the moment of the write would leave it. Only a test loads it.
 #include <csignal>
 #include <cstdlib>
@@ -62,6 +62,16 @@ ssize_t pwrite64(int fd, const void* data, size_t size, off_t offset)
         raise(SIGKILL);
     }
     return real(fd, data, size, offset);
+}
+
+ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size_t size, unsigned flags)
+{
+    static auto real = Next<ssize_t (*)(int, off_t*, int, off_t*, size_t, unsigned)>("copy_file_range");
+    if (DieHere(out)) {
+        real(in, inOffset, out, outOffset, size / 2, flags);
+        raise(SIGKILL);
+    }
+    return real(in, inOffset, out, outOffset, size, flags);
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -651,7 +652,7 @@ TEST_F(EepromFileTest, WriteFailuresAreReported)
     CParaFile full("/dev/full");
     EXPECT_FALSE(full.Create()) << "a full disc must not be reported as a created file";
 
-    NewParaFile();
+    const std::string set = NewParaFile();
     CParaFile file("para/test.par");
     ASSERT_TRUE(file.CheckHeader(nullptr));
     // Writes beyond a file-size limit fail as writes to a full disc do.
@@ -659,6 +660,16 @@ TEST_F(EepromFileTest, WriteFailuresAreReported)
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limited = saved;
+    // A new image that the disc takes only part of the way (after several buffers were written) is no new file, and
+    // the set that stood there stays, with no temporary beside it.
+    limited.rlim_cur = 50000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool created = CParaFile("para/test.par").Create();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(ReadFile("para/test.par") == set);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("para"), {}), 1);
+
     limited.rlim_cur = 1000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     BYTE bytes[40] = {};

@@ -1,5 +1,5 @@
-// A pread(2) in place of the C library's for the store tests: it reads with the system call and counts the reads of
-// the greater part of a file up to its end, by the file's path.
+// A pread(2) in place of the C library's for the store tests: it reads with the system call and counts the passes
+// over a whole file, by the file's path.
 #include "WholeFileReads.h"
 
 #include <cerrno>
@@ -31,7 +31,9 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {
     const auto n = static_cast<ssize_t>(syscall(SYS_pread64, fd, buffer, count, offset));
     struct stat st {};
-    if (n <= 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || offset + n != st.st_size || n < st.st_size / 2)
+    constexpr off_t kFirstLine = 298;
+    if (n <= 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (offset != kFirstLine && (offset + n != st.st_size || n < st.st_size / 2)))
         return n;
     const int saved = errno;
     char path[PATH_MAX];

@@ -1,7 +1,8 @@
 // What the store reads of a file from the disc, seen from outside: the store tests link a pread(2) that counts, per
-// file, the reads that take in the greater part of the file up to its end. A memory-image file's page cache reads
-// the header page first and the rest of the image with one such read when the whole image is read and checked; a
-// read of single fields never is one.
+// file, the passes over the whole file. A pass is a read that takes in the greater part of the file up to its end
+// (the page cache filling the rest of an image at once), or the first read of a memory-image file's check, which
+// reads the lines a part at a time from right after the header (byte 298) on; the page cache reads whole pages, from
+// a multiple of 4,096, so a read of single fields is never one.
 #pragma once
 
 #include <string>
