@@ -63,6 +63,7 @@ void AppendDataLines(platform::FileWriter& out, int area, const BYTE* bytes, UIN
     const UINT lines = area == 1 ? 32 : 1024;
     const UINT label0 = area == 1 ? 0x8000 : 0;
     const UINT perLine = CharsPerLine(area);
+    static_assert(CEepromFile::kLineStart + 64 == CEepromFile::kLineSize, "a line holds 64 characters of data");
     char line[CEepromFile::kLineSize];
     line[0] = '\r';
     line[1] = '\n';
@@ -90,7 +91,7 @@ void AppendDataLines(platform::FileWriter& out, int area, const BYTE* bytes, UIN
         } else {
             std::memset(data, 'F', 2 * perLine);
         }
-        out.Append(line, static_cast<size_t>(CEepromFile::kLineStart) + (area == 2 ? perLine : 2 * perLine));
+        out.Append(line, sizeof line);  // 64 characters a line in every area
     }
 }
 
@@ -262,8 +263,10 @@ bool CEepromFile::IsSound()
     m_knownSound = false;
     if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
         return false;
-    char header[kHeaderSize];
-    m_knownSound = m_file.ReadPast(0, header, sizeof header) && HasSoundHeader(header) &&
+    // The header from the page the open read it into; the lines past the cache.
+    size_t got = 0;
+    const char* header = m_file.Read(0, static_cast<size_t>(kHeaderSize), got);
+    m_knownSound = header && got == static_cast<size_t>(kHeaderSize) && HasSoundHeader(header) &&
         HasSoundLines(ImageSize() == kParaFileSize);
     m_soundIdentity = identity;
     return m_knownSound;

@@ -118,15 +118,8 @@ bool PagedFile::Load(long first, long end)
             ++runEnd;
         const long from = page * kPageSize;
         const long to = std::min(m_size, (runEnd + 1) * kPageSize);
-        long done = 0;
-        while (from + done < to) {
-            ssize_t n = pread(m_fd, m_cache.get() + from + done, static_cast<size_t>(to - from - done), from + done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += n;
-        }
+        if (!ReadPast(from, m_cache.get() + from, static_cast<size_t>(to - from)))
+            return false;
         std::fill(m_loaded.begin() + page, m_loaded.begin() + runEnd + 1, 1);
         page = runEnd + 1;
     }

@@ -45,7 +45,7 @@ public:
     // The bytes from position on, up to length or the end of the file: a pointer into the cache and their count.
     const char* Read(long position, size_t length, size_t& available);
     // Copies length bytes from position on out of the file itself, past the cache, which stays as it was; false
-    // when the file holds fewer. For a whole pass over a file that is opened for reading only.
+    // when the file holds fewer.
     bool ReadPast(long position, char* out, size_t length) const;
     // Writes all bytes at position; false when any could not be written. Never changes the file's length: a write
     // that reaches past the end, or into a file whose length changed since it was opened, writes nothing.

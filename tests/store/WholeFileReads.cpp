@@ -2,6 +2,8 @@
 // over a whole file, by the file's path.
 #include "WholeFileReads.h"
 
+#include "store/CEepromFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -31,9 +33,8 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {
     const auto n = static_cast<ssize_t>(syscall(SYS_pread64, fd, buffer, count, offset));
     struct stat st {};
-    constexpr off_t kFirstLine = 298;
     if (n <= 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        (offset != kFirstLine && (offset + n != st.st_size || n < st.st_size / 2)))
+        (offset != CEepromFile::kArea0Start && (offset + n != st.st_size || n < st.st_size / 2)))
         return n;
     const int saved = errno;
     char path[PATH_MAX];
