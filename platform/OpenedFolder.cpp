@@ -76,13 +76,24 @@ void AddParts(std::deque<std::string>& parts, const std::string& path)
     parts.insert(parts.begin(), added.begin(), added.end());
 }
 
-// The folder at path opened part by part (O_PATH), each link judged before it is read and followed.
-int WalkToFolder(const std::string& path, bool* refused)
+// Opens a path from the folder open as start (AT_FDCWD: the current folder), shown as shown, as O_PATH part by
+// part, each link judged before it is read and followed: a link is followed only when it belongs to this user, to
+// root or to the owner of the folder it stands in. A path that begins with "/" starts at the root, shown from there.
+// With folder, what the path leads to must be a folder (ENOTDIR). -1 with errno set (EACCES and refused set for a
+// link refused, whose line is on standard error).
+int Walk(int start, std::string shown, const std::string& path, bool folder, bool* refused)
 {
-    int at = open(path[0] == '/' ? "/" : ".", kFolderFlags);
+    int at = -1;
+    if (path[0] == '/') {
+        at = open("/", kFolderFlags);
+        shown.clear();
+    } else if (start == AT_FDCWD) {
+        at = open(".", kFolderFlags);
+    } else {
+        at = fcntl(start, F_DUPFD_CLOEXEC, 0);
+    }
     if (at < 0)
         return -1;
-    std::string shown = path[0] == '/' ? "" : ".";
     std::deque<std::string> parts;
     AddParts(parts, path);
     int links = 0;
@@ -112,16 +123,16 @@ int WalkToFolder(const std::string& path, bool* refused)
             }
             continue;
         }
-        struct stat folder {};
+        struct stat holder {};
         const bool trusted =
-            fstat(at, &folder) == 0 && (st.st_uid == geteuid() || st.st_uid == 0 || st.st_uid == folder.st_uid);
+            fstat(at, &holder) == 0 && (st.st_uid == geteuid() || st.st_uid == 0 || st.st_uid == holder.st_uid);
         char target[PATH_MAX];
         const ssize_t n = trusted ? readlinkat(next, "", target, sizeof target - 1) : -1;
         const int err = errno;
         close(next);
         if (!trusted || n <= 0 || ++links > kMaxLinks) {
             if (!trusted) {
-                TellRefusedLink(here, st, folder.st_uid);
+                TellRefusedLink(here, st, holder.st_uid);
                 if (refused)
                     *refused = true;
             }
@@ -140,9 +151,9 @@ int WalkToFolder(const std::string& path, bool* refused)
         }
     }
     struct stat st {};
-    const bool folder = fstat(at, &st) == 0;
-    if (!folder || !S_ISDIR(st.st_mode)) {
-        const int err = folder ? ENOTDIR : errno;
+    const bool examined = fstat(at, &st) == 0;
+    if (!examined || (folder && !S_ISDIR(st.st_mode))) {
+        const int err = examined ? ENOTDIR : errno;
         close(at);
         errno = err;
         return -1;
@@ -150,9 +161,10 @@ int WalkToFolder(const std::string& path, bool* refused)
     return at;
 }
 
-}  // namespace
-
-int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused)
+// Opens path from the folder open as start (AT_FDCWD: the current folder; shown as shown), every link on the way, the
+// last name's too, followed only as Walk follows it. flags as open takes them (O_CLOEXEC is added); with folder,
+// O_DIRECTORY is added and only a folder opens. Most ways pass no link at all: one call opens them then.
+int OpenJudgingLinks(int start, const std::string& shown, const char* path, int flags, bool folder, bool* refused)
 {
     if (refused)
         *refused = false;
@@ -160,15 +172,14 @@ int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused)
         errno = ENOENT;
         return -1;
     }
-    flags |= O_DIRECTORY | O_CLOEXEC;
-    // Most ways pass no link at all: one call opens the folder then.
+    flags |= O_CLOEXEC | (folder ? O_DIRECTORY : 0);
     struct open_how how {};
     how.flags = static_cast<unsigned long long>(flags);
     how.resolve = RESOLVE_NO_SYMLINKS;
-    const long fd = syscall(SYS_openat2, AT_FDCWD, path, &how, sizeof how);
+    const long fd = syscall(SYS_openat2, start, path, &how, sizeof how);
     if (fd >= 0 || (errno != ELOOP && errno != ENOSYS && errno != EPERM && errno != EAGAIN))
         return static_cast<int>(fd);
-    const int walked = WalkToFolder(path, refused);
+    const int walked = Walk(start, shown, path, folder, refused);
     if (walked < 0 || (flags & O_PATH))
         return walked;
     const int opened = openat(walked, ".", flags);
@@ -176,6 +187,51 @@ int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused)
     close(walked);
     errno = err;
     return opened;
+}
+
+// A folder of the names below an opened folder, and the last name in it: the folder holding that name, reached as
+// OpenJudgingLinks reaches it (held only while this lives); the opened folder itself for a name without "/".
+class Parent {
+public:
+    Parent(int folder, const std::string& shown, const std::string& name)
+    {
+        std::string path = name;
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        const size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos) {
+            m_fd = folder;
+            m_last = path;
+            return;
+        }
+        m_last = path.substr(slash + 1);
+        m_owned = OpenJudgingLinks(folder, shown, slash == 0 ? "/" : path.substr(0, slash).c_str(), kFolderFlags, true,
+                                   nullptr);
+        m_fd = m_owned;
+    }
+    ~Parent()
+    {
+        if (m_owned >= 0)
+            close(m_owned);
+    }
+    Parent(const Parent&) = delete;
+    Parent& operator=(const Parent&) = delete;
+    // The folder holding the last name (-1 with errno set when it cannot be reached).
+    int Fd() const { return m_fd; }
+    const char* Last() const { return m_last.c_str(); }
+
+private:
+    int m_fd = -1;
+    int m_owned = -1;
+    std::string m_last;
+};
+
+}  // namespace
+
+int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused)
+{
+    const bool relative = path && path[0] != '/';
+    return OpenJudgingLinks(AT_FDCWD, relative ? "." : "", path, flags, true, refused);
 }
 
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
@@ -205,7 +261,7 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
         errno = ENOENT;
         return OpenedFolder();
     }
-    const int fd = openat(m_fd->fd, relative.GetString(), kFolderFlags);
+    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, nullptr);
     return fd < 0 ? OpenedFolder() : OpenedFolder(fd, shownName);
 }
 
@@ -233,14 +289,30 @@ bool OpenedFolder::MakeSubfolder(const CString& name) const
     }
     if (!MayWrite(PathOf(name).GetString()))
         return false;
-    if (mkdirat(m_fd->fd, name.GetString(), 0777) == 0)
+    const Parent parent(m_fd->fd, m_name.str(), name.str());
+    if (parent.Fd() < 0)
+        return false;
+    if (mkdirat(parent.Fd(), parent.Last(), 0777) == 0)
         return true;
     const int err = errno;
+    // What stands there is looked at without following it: a folder is the subfolder, a link leads to one only as
+    // the links on the way lead.
     struct stat st {};
-    if (err == EEXIST && fstatat(m_fd->fd, name.GetString(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+    if (err != EEXIST || fstatat(parent.Fd(), parent.Last(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        errno = err;
+        return false;
+    }
+    if (S_ISDIR(st.st_mode))
         return true;
-    errno = err;
-    return false;
+    if (!S_ISLNK(st.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
+    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), name.GetString(), kFolderFlags, true, nullptr);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 OpenedFolder OpenedFolder::Subfolder(const CString& name) const
@@ -250,8 +322,13 @@ OpenedFolder OpenedFolder::Subfolder(const CString& name) const
 
 bool OpenedFolder::Exists(const CString& file) const
 {
-    struct stat st {};
-    return IsOpen() && !file.IsEmpty() && fstatat(m_fd->fd, file.GetString(), &st, 0) == 0;
+    if (!IsOpen() || file.IsEmpty())
+        return false;
+    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), file.GetString(), O_PATH, false, nullptr);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 bool OpenedFolder::Examine(const CString& file, struct stat& st) const
@@ -260,7 +337,8 @@ bool OpenedFolder::Examine(const CString& file, struct stat& st) const
         errno = ENOENT;
         return false;
     }
-    return fstatat(m_fd->fd, file.GetString(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    return parent.Fd() >= 0 && fstatat(parent.Fd(), parent.Last(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 int OpenedFolder::OpenOwnFile(const CString& file, int flags) const
@@ -269,7 +347,8 @@ int OpenedFolder::OpenOwnFile(const CString& file, int flags) const
         errno = ENOENT;
         return -1;
     }
-    return OpenOwnFileIn(m_fd->fd, file.GetString(), PathOf(file).GetString(), flags);
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    return parent.Fd() < 0 ? -1 : OpenOwnFileIn(parent.Fd(), parent.Last(), PathOf(file).GetString(), flags);
 }
 
 bool OpenedFolder::Remove(const CString& file) const
@@ -278,7 +357,10 @@ bool OpenedFolder::Remove(const CString& file) const
         errno = ENOENT;
         return false;
     }
-    return MayWrite(PathOf(file).GetString()) && unlinkat(m_fd->fd, file.GetString(), 0) == 0;
+    if (!MayWrite(PathOf(file).GetString()))
+        return false;
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    return parent.Fd() >= 0 && unlinkat(parent.Fd(), parent.Last(), 0) == 0;
 }
 
 bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
@@ -287,7 +369,10 @@ bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) con
         errno = ENOENT;
         return false;
     }
-    return MayWrite(PathOf(file).GetString()) && WriteFileAtomicallyIn(m_fd->fd, file.GetString(), bytes);
+    if (!MayWrite(PathOf(file).GetString()))
+        return false;
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    return parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes);
 }
 
 bool OpenedFolder::CopyInto(const char* source, const CString& file, bool keepTarget) const
@@ -298,8 +383,11 @@ bool OpenedFolder::CopyInto(const char* source, const CString& file, bool keepTa
     }
     if (!MayWrite(PathOf(file).GetString()))
         return false;
-    return keepTarget ? CopyFileKeepingTargetInto(source, m_fd->fd, file.GetString()) != FALSE
-                      : CopyFileInto(source, m_fd->fd, file.GetString(), FALSE) != FALSE;
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    if (parent.Fd() < 0)
+        return false;
+    return keepTarget ? CopyFileKeepingTargetInto(source, parent.Fd(), parent.Last()) != FALSE
+                      : CopyFileInto(source, parent.Fd(), parent.Last(), FALSE) != FALSE;
 }
 
 }  // namespace platform

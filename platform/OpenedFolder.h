@@ -34,7 +34,8 @@ public:
     static OpenedFolder Open(const CString& path, bool* refused = nullptr);
     // The current folder (the folder the run entered), shown as name.
     static OpenedFolder Entered(const CString& name);
-    // A folder below this one, relative (followed as Open follows it), shown as shownName.
+    // A folder below this one, relative, shown as shownName; every link on the way, one in the last name's place too,
+    // is followed only as OpenFolderFollowingTrustedLinks follows it (this folder's name shown for it in the line).
     OpenedFolder Below(const CString& relative, const CString& shownName) const;
 
     bool IsOpen() const { return m_fd != nullptr; }
@@ -47,15 +48,18 @@ public:
     CString PathOf(const CString& file) const;
 
     // Makes the subfolder (mode 0777 less the umask) unless something stands there already; true when a folder
-    // stands there afterwards.
+    // stands there afterwards (a link there counts when it leads to a folder, followed only as Below follows it).
     bool MakeSubfolder(const CString& name) const;
     // The subfolder name, opened (not open when there is none).
     OpenedFolder Subfolder(const CString& name) const;
 
-    // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look).
+    // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look, but only
+    // as Below follows it).
     bool Exists(const CString& file) const;
     // The file's lstat (a link in its place not followed); false with errno set when nothing stands there.
     bool Examine(const CString& file, struct stat& st) const;
+    // A file's name may lead through subfolders: every link on that way is followed only as Below follows it.
+
     // Opens a file of the program's own for writing in place, as platform::OpenOwnFile does with a path; -1 with
     // errno set.
     int OpenOwnFile(const CString& file, int flags) const;

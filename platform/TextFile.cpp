@@ -2,6 +2,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/PosixFile.h"
+#include "platform/ProcessUmask.h"
 #include "platform/Win32File.h"
 
 #include <cerrno>
@@ -237,9 +238,7 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     if (exists) {
         mode = existing.st_mode & 07777;
     } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
+        mode = NewFileMode();
     }
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;

@@ -5,6 +5,7 @@
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
 #include "platform/PosixFile.h"
+#include "platform/ProcessUmask.h"
 #include "platform/TemporaryRecord.h"
 
 #include <cerrno>
@@ -54,13 +55,6 @@ constexpr size_t kTemporaryRandom = 6;  // the characters mkstemp puts in place 
 // Whose permission bits a copy takes: the source's (the original platform's copy), those of the file it replaces, or
 // the source's with its owner and group where they can be kept (a backup of a person's file, never through a link).
 enum class CopyMode { FromSource, KeepTarget, Backup };
-
-mode_t NewFileMode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
 
 // Gives the new file model's owner and group where the system allows it (only root may give a file away; anyone may
 // keep a group they belong to) and returns model's permission bits, without those of a group or owner the new file
@@ -160,7 +154,7 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
     close(in);
     mode_t mode = source.st_mode & 07777;
     if (copyMode == CopyMode::KeepTarget)
-        mode = targetExists ? TakeOwnership(out, target) : NewFileMode();
+        mode = targetExists ? TakeOwnership(out, target) : platform::NewFileMode();
     else if (copyMode == CopyMode::Backup)
         mode = TakeOwnership(out, source);
     if (ok && fchmod(out, mode) != 0)

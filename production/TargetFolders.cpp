@@ -5,6 +5,7 @@
 #include "resources/ProductionTexts.h"
 #include "store/ImageLayout.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -81,11 +82,13 @@ CString MakeDefaultFolder(const CString& xmlPath, const char* subfolder)
     const CString base = ExportBase(xmlPath);
     const CString folder = Join(base, subfolder);
     const platform::OpenedFolder opened = OpenedFolderAt(base);
+    const int err = errno;
     if (opened.IsOpen()) {
         opened.MakeSubfolder(subfolder);
         Remember(folder, opened.Subfolder(subfolder));
-    } else {
-        // The drawing export's folder is not there yet: it is made as the command file names it.
+    } else if (err == ENOENT) {
+        // The drawing export's folder is not there yet: it is made as the command file names it. (What stands there
+        // and was refused, a link of another user's on the way, is not gone round by a path.)
         MakeFolder(folder);
     }
     return folder;

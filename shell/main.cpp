@@ -1,6 +1,7 @@
 // Entry point of morv9274: started by the drawing tool as "morv9274 -cmdfile <path>".
 #include "platform/CWinApp.h"
 #include "platform/ProcessExit.h"
+#include "platform/ProcessUmask.h"
 #include "shell/CMorv9274App.h"
 
 #include <csignal>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     // A write beyond the file-size limit fails and is reported like a full disc, instead of ending the process
     // with no word in the middle of an operation.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Kept from before any thread starts: the files made later take the mask the run started with.
+    platform::ProcessUmask();
     AfxWinMain(argc, argv);
     // Every run ends with exit code 0, through the one exit path that releases the working files.
     platform::EndProcess(0);

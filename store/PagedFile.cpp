@@ -75,16 +75,23 @@ bool PagedFile::Close()
     bool ok = true;
     if (m_fd >= 0 && !m_replacement.empty()) {
         // The temporary's lock lasts until after the rename, so no other run takes it for a stale one.
+        if (m_writeFailed)
+            errno = m_writeError;
         ok = !m_writeFailed && fsync(m_fd) == 0 && rename(m_replacement.c_str(), m_path.c_str()) == 0;
+        // The cause of a failure outlives the clean-up.
+        const int err = errno;
         if (!ok)
             unlink(m_replacement.c_str());
         close(m_fd);
+        if (!ok)
+            errno = err;
     } else if (m_fd >= 0) {
         ok = close(m_fd) == 0;
     }
     m_fd = -1;
     m_replacement.clear();
     m_writeFailed = false;
+    m_writeError = 0;
     m_size = 0;
     m_loaded.clear();
     return ok;
@@ -140,15 +147,22 @@ const char* PagedFile::Read(long position, size_t length, size_t& available)
 
 bool PagedFile::ReadPast(long position, char* out, size_t length) const
 {
-    if (m_fd < 0 || position < 0)
+    if (m_fd < 0 || position < 0) {
+        errno = m_fd < 0 ? EBADF : EINVAL;
         return false;
+    }
     size_t done = 0;
     while (done < length) {
         const ssize_t n = pread(m_fd, out + done, length - done, position + static_cast<long>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        if (n == 0) {
+            // The file ends before the bytes asked for.
+            errno = ENODATA;
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;
@@ -167,13 +181,21 @@ bool PagedFile::BeginReplacement()
         ssize_t n = pwrite(fd, m_cache.get() + done, static_cast<size_t>(m_size - done), done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             break;
+        if (n == 0) {
+            // No room taken and no error told: the disc takes nothing more.
+            errno = ENOSPC;
+            break;
+        }
         done += n;
     }
     if (done != m_size || fchmod(fd, static_cast<mode_t>(m_mode)) != 0) {
+        // The cause of the failure outlives the clean-up.
+        const int err = errno;
         unlink(name.c_str());
         close(fd);
+        errno = err;
         return false;
     }
     close(m_fd);
@@ -197,13 +219,19 @@ bool PagedFile::Write(long position, const char* data, size_t length)
         ssize_t n = pwrite(m_fd, data + done, length - done, position + static_cast<long>(done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             break;
+        if (n == 0) {
+            errno = ENOSPC;
+            break;
+        }
         done += static_cast<size_t>(n);
     }
     if (done > 0)
         std::memcpy(m_cache.get() + position, data, done);
-    if (done != length)
+    if (done != length && !m_writeFailed) {
         m_writeFailed = true;
+        m_writeError = errno;
+    }
     return done == length;
 }

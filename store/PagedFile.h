@@ -45,7 +45,7 @@ public:
     // The bytes from position on, up to length or the end of the file: a pointer into the cache and their count.
     const char* Read(long position, size_t length, size_t& available);
     // Copies length bytes from position on out of the file itself, past the cache, which stays as it was; false
-    // when the file holds fewer.
+    // with errno set when the file holds fewer (ENODATA) or cannot be read.
     bool ReadPast(long position, char* out, size_t length) const;
     // Writes all bytes at position; false when any could not be written. Never changes the file's length: a write
     // that reaches past the end, or into a file whose length changed since it was opened, writes nothing.
@@ -70,6 +70,7 @@ private:
     bool m_replaceWhole = false;
     std::string m_replacement;       // the temporary that takes the writes, once the first write came
     bool m_writeFailed = false;
+    int m_writeError = 0;            // the errno of the first write that failed
     std::unique_ptr<char[]> m_cache;  // bytes of unloaded pages are undefined
     std::vector<char> m_loaded;  // one flag per page
 };

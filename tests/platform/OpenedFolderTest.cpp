@@ -2,6 +2,7 @@
 // later; a link as a file's last name is refused; files are written whole, through a temporary and a rename.
 #include "platform/OpenedFolder.h"
 
+#include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/TemporaryRecord.h"
 #include "platform/TextFile.h"
@@ -292,6 +293,94 @@ TEST_F(OpenedFolderTest, ALinkIsFollowedOnlyWhenItsOwnerIsTrusted)
               std::string::npos)
         << told;
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+}
+
+TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTrusted)
+{
+    // A team folder: its members may rename and replace its entries. Another member has put a link of theirs to a
+    // folder of the user's where "para" stood; a link of the user's own, or root's, leads there as the user set it up.
+    constexpr uid_t kOther = 65534;
+    constexpr gid_t kTeam = 47000;
+    fs::create_directories(At("team"));
+    ASSERT_EQ(chown(At("team").c_str(), geteuid(), kTeam), 0);
+    ASSERT_EQ(chmod(At("team").c_str(), 02770), 0);
+    const platform::OpenedFolder team = platform::OpenedFolder::Open(At("team").c_str());
+    ASSERT_TRUE(team.IsOpen());
+    // Each way below the folder, told the name to reach through the link in "para"'s place; true when it got there.
+    const struct {
+        const char* name;
+        std::function<bool(const platform::OpenedFolder&)> step;
+        const char* made;  // what it made in the folder the link leads to, when followed
+    } steps[] = {
+        {"Subfolder", [](const platform::OpenedFolder& f) { return f.Subfolder("para").IsOpen(); }, ""},
+        {"Below", [](const platform::OpenedFolder& f) { return f.Below("para/sub", "shown").IsOpen(); }, ""},
+        {"MakeSubfolder of the link's name", [](const platform::OpenedFolder& f) { return f.MakeSubfolder("para"); },
+         ""},
+        {"MakeSubfolder through the link", [](const platform::OpenedFolder& f) { return f.MakeSubfolder("para/new"); },
+         "new"},
+        {"Exists", [](const platform::OpenedFolder& f) { return f.Exists("para/sub"); }, ""},
+        {"WriteWhole", [](const platform::OpenedFolder& f) { return f.WriteWhole("para/written.dat", "w"); },
+         "written.dat"},
+        {"CopyInto",
+         [this](const platform::OpenedFolder& f) {
+             return f.CopyInto(At("source.dat").c_str(), "para/copied.dat", false);
+         },
+         "copied.dat"},
+        {"OpenOwnFile",
+         [](const platform::OpenedFolder& f) {
+             const int fd = f.OpenOwnFile("para/SCCmd.tmp", O_WRONLY | O_CREAT | O_APPEND);
+             return fd >= 0 && close(fd) == 0;
+         },
+         "SCCmd.tmp"},
+        {"Examine",
+         [](const platform::OpenedFolder& f) {
+             struct stat st {};
+             return f.Examine("para/sub", st);
+         },
+         ""},
+    };
+    const struct {
+        const char* name;
+        uid_t owner;
+        bool followed;
+    } links[] = {
+        {"another member's link", kOther, false},
+        {"the user's own link", geteuid(), true},
+        {"root's link", 0, true},
+    };
+    for (const auto& l : links) {
+        for (const auto& s : steps) {
+            SCOPED_TRACE(std::string(l.name) + ", " + s.name);
+            fs::remove_all(At("elsewhere"));
+            fs::create_directories(At("elsewhere/sub"));
+            fs::remove(At("team/para"));
+            fs::create_directory_symlink(At("elsewhere"), At("team/para"));
+            ASSERT_EQ(lchown(At("team/para").c_str(), l.owner, kTeam), 0);
+            ::testing::internal::CaptureStderr();
+            errno = 0;
+            const bool reached = s.step(team);
+            const int err = errno;
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(reached, l.followed);
+            if (*s.made) {
+                EXPECT_EQ(fs::exists(At("elsewhere/") + s.made), l.followed);
+            }
+            if (l.followed)
+                continue;
+            EXPECT_EQ(Names("elsewhere"), "sub ") << "nothing is made through a link refused";
+            EXPECT_EQ(err, EACCES);
+            // The line names the link by the folder's name and its owner (once a run for each link).
+            if (std::string(s.name) == "Subfolder") {
+                EXPECT_EQ(told,
+                          std::string(program_invocation_short_name) + ": the symbolic link " + At("team/para") +
+                              " belongs to user nobody (65534), who is neither this user nor root nor the owner "
+                              "of the folder it stands in (user " +
+                              platform::UserNamed(geteuid()) +
+                              "), so it is not followed and nothing is read or written through it; a folder or "
+                              "a link of the user's own in its place lets runs use the way again\n");
+            }
+        }
+    }
 }
 
 }  // namespace opened_folder_test

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -120,6 +122,58 @@ TEST_F(TargetFoldersTest, FoldersAreReachedAsTheRunOpenedThemWhateverTheirNamesL
     for (const char* folder : {"prog", "export"})
         EXPECT_TRUE(fs::is_empty(At(folder))) << folder;
     EXPECT_EQ(std::distance(fs::directory_iterator(At("chosen")), fs::directory_iterator()), 1);
+}
+
+TEST_F(TargetFoldersTest, ATargetFolderReachedThroughAnotherUsersLinkIsRefused)
+{
+    // The drawing export's folder and the program directory are team folders: another member may rename and replace
+    // their entries, and has put a link of theirs to a folder of their own where the function data's folder stood.
+    // The user's own link there leads where the user set it up.
+    constexpr uid_t kOther = 65534;
+    constexpr gid_t kTeam = 47000;
+    for (const char* team : {"export", "prog"}) {
+        ASSERT_EQ(chown(At(team).c_str(), geteuid(), kTeam), 0);
+        ASSERT_EQ(chmod(At(team).c_str(), 02770), 0);
+    }
+    const std::string theirs = At("theirs");
+    const struct {
+        const char* name;
+        std::string xml;     // the drawing export
+        std::string folder;  // the compile's default folder, where the link stands
+    } cases[] = {
+        {"below the drawing export's folder the run opened", At("export/VORNA.xml"),
+         At("export/KRX9274_Funktionsdaten")},
+        {"below the program directory the run entered", "VORNA.xml", At("prog/KRX9274_Funktionsdaten")},
+    };
+    for (const auto& c : cases) {
+        for (const uid_t owner : {kOther, geteuid()}) {
+            const bool followed = owner != kOther;
+            SCOPED_TRACE(std::string(c.name) + (followed ? ", the user's own link" : ", another user's link"));
+            production::ForgetOpenedFolders();
+            fs::remove_all(theirs);
+            fs::create_directories(theirs);
+            ASSERT_EQ(chown(theirs.c_str(), kOther, kOther), 0);
+            ASSERT_EQ(chmod(theirs.c_str(), 0777), 0);
+            fs::remove_all(At("prog/KRX9274_Funktionsdaten"));
+            fs::remove_all(c.folder);
+            fs::create_directory_symlink(theirs, c.folder);
+            ASSERT_EQ(lchown(c.folder.c_str(), owner, kTeam), 0);
+            ::testing::internal::CaptureStderr();
+            const CString target = production::CompilerTarget("", "", At("d/house.evl").c_str(), c.xml.c_str());
+            const platform::OpenedFolder folder = production::FolderOfTarget(target);
+            const bool written = folder.WriteWhole(production::FileNameOf(target), "compiled");
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::string(target.GetString()), c.folder + "/house.dat");
+            EXPECT_EQ(folder.IsOpen(), followed);
+            EXPECT_EQ(written, followed);
+            EXPECT_EQ(fs::is_regular_file(theirs + "/house.dat"), followed);
+            if (followed)
+                continue;
+            EXPECT_TRUE(fs::is_empty(theirs)) << "nothing is made through the link";
+            EXPECT_NE(told.find("the symbolic link " + c.folder + " belongs to user nobody (65534)"), std::string::npos)
+                << told;
+        }
+    }
 }
 
 TEST(TemplateTextTest, LinesAreReadsOfUpTo22CharactersEndingAfterALineEnd)

@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <sys/file.h>
@@ -1181,6 +1182,57 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
     ASSERT_EQ(lchown((team / "program").c_str(), geteuid(), getegid()), 0);
     EXPECT_EQ(JoinLines(Run(WithXml({{"-cmd", "new"}})).boxes), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(mine / "para/para.par"));
+}
+
+TEST_F(StartupTest, TheDrawingToolsCommandFolderReplacedByAnotherMembersLinkGetsNoCommand)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play another local user";
+    // The drawing export lies in a team folder of the owner's, whose group the owner shares with another member.
+    constexpr gid_t kTeam = 47000;
+    const std::filesystem::path team = m_home.Dir() / "team";
+    const std::filesystem::path theirs = m_home.Dir() / "theirs";
+    std::filesystem::create_directories(team / "para");
+    m_home.WriteFile("team/VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    ASSERT_EQ(chown(team.c_str(), geteuid(), kTeam), 0);
+    ASSERT_EQ(chmod(team.c_str(), 02770), 0);
+    std::filesystem::create_directories(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(theirs.c_str(), 0777), 0);
+    const Keys open = {
+        {"-cmd", "open"}, {"-engpath", (team / "plant.evl").string()}, {"-xmlpath", (team / "VORNA.xml").string()}};
+    ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+    // Left alone, the run hands its commands over in the team folder's "para".
+    const ProgramResult alone = Run(open);
+    EXPECT_EQ(alone.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(team / "para/SCCmd.tmp"));
+    EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), "");
+
+    // The other member renames "para" away and puts a link to a folder of their own in its place.
+    const std::string para = (team / "para").string();
+    const std::string link = theirs.string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgroups(1, &kTeam) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(100);
+        _exit(rename(para.c_str(), (para + "-away").c_str()) == 0 && symlink(link.c_str(), para.c_str()) == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    struct stat placed {};
+    ASSERT_EQ(lstat(para.c_str(), &placed), 0);
+    ASSERT_EQ(placed.st_uid, kNobody);
+
+    const ProgramResult refused = Run(open);
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(theirs)) << "no command goes through the other member's link";
+    const std::string told = m_home.ReadFile("stderr.txt");
+    EXPECT_NE(told.find("morv9274: the symbolic link " + para +
+                        " belongs to user nobody (65534), who is neither this user nor root nor the owner of the "
+                        "folder it stands in (user root (0)), so it is not followed"),
+              std::string::npos)
+        << told;
 }
 
 namespace {
