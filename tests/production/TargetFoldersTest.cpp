@@ -126,24 +126,29 @@ TEST_F(TargetFoldersTest, FoldersAreReachedAsTheRunOpenedThemWhateverTheirNamesL
 
 TEST_F(TargetFoldersTest, ATargetFolderReachedThroughAnotherUsersLinkIsRefused)
 {
-    // The drawing export's folder and the program directory are team folders: another member may rename and replace
-    // their entries, and has put a link of theirs to a folder of their own where the function data's folder stood.
-    // The user's own link there leads where the user set it up.
+    // The drawing export's folder, the folder it stands in and the program directory are team folders: another
+    // member may rename and replace their entries, and has put a link of theirs to a folder of their own where the
+    // function data's folder, or the drawing export's, stood. The user's own link there leads where the user set it
+    // up.
     constexpr uid_t kOther = 65534;
     constexpr gid_t kTeam = 47000;
-    for (const char* team : {"export", "prog"}) {
+    fs::create_directories(At("team"));
+    for (const char* team : {"export", "prog", "team"}) {
         ASSERT_EQ(chown(At(team).c_str(), geteuid(), kTeam), 0);
         ASSERT_EQ(chmod(At(team).c_str(), 02770), 0);
     }
     const std::string theirs = At("theirs");
     const struct {
         const char* name;
-        std::string xml;     // the drawing export
-        std::string folder;  // the compile's default folder, where the link stands
+        std::string xml;   // the drawing export
+        std::string link;  // where the link stands
+        std::string file;  // the compiled file, in the folder the link leads to
     } cases[] = {
         {"below the drawing export's folder the run opened", At("export/VORNA.xml"),
-         At("export/KRX9274_Funktionsdaten")},
-        {"below the program directory the run entered", "VORNA.xml", At("prog/KRX9274_Funktionsdaten")},
+         At("export/KRX9274_Funktionsdaten"), "house.dat"},
+        {"below the program directory the run entered", "VORNA.xml", At("prog/KRX9274_Funktionsdaten"), "house.dat"},
+        {"the drawing export's folder itself", At("team/drawing/VORNA.xml"), At("team/drawing"),
+         "KRX9274_Funktionsdaten/house.dat"},
     };
     for (const auto& c : cases) {
         for (const uid_t owner : {kOther, geteuid()}) {
@@ -155,22 +160,22 @@ TEST_F(TargetFoldersTest, ATargetFolderReachedThroughAnotherUsersLinkIsRefused)
             ASSERT_EQ(chown(theirs.c_str(), kOther, kOther), 0);
             ASSERT_EQ(chmod(theirs.c_str(), 0777), 0);
             fs::remove_all(At("prog/KRX9274_Funktionsdaten"));
-            fs::remove_all(c.folder);
-            fs::create_directory_symlink(theirs, c.folder);
-            ASSERT_EQ(lchown(c.folder.c_str(), owner, kTeam), 0);
+            fs::remove_all(c.link);
+            fs::create_directory_symlink(theirs, c.link);
+            ASSERT_EQ(lchown(c.link.c_str(), owner, kTeam), 0);
             ::testing::internal::CaptureStderr();
             const CString target = production::CompilerTarget("", "", At("d/house.evl").c_str(), c.xml.c_str());
             const platform::OpenedFolder folder = production::FolderOfTarget(target);
             const bool written = folder.WriteWhole(production::FileNameOf(target), "compiled");
             const std::string told = ::testing::internal::GetCapturedStderr();
-            EXPECT_EQ(std::string(target.GetString()), c.folder + "/house.dat");
+            EXPECT_EQ(std::string(target.GetString()), c.link + "/" + c.file);
             EXPECT_EQ(folder.IsOpen(), followed);
             EXPECT_EQ(written, followed);
-            EXPECT_EQ(fs::is_regular_file(theirs + "/house.dat"), followed);
+            EXPECT_EQ(fs::is_regular_file(theirs + "/" + c.file), followed);
             if (followed)
                 continue;
             EXPECT_TRUE(fs::is_empty(theirs)) << "nothing is made through the link";
-            EXPECT_NE(told.find("the symbolic link " + c.folder + " belongs to user nobody (65534)"), std::string::npos)
+            EXPECT_NE(told.find("the symbolic link " + c.link + " belongs to user nobody (65534)"), std::string::npos)
                 << told;
         }
     }
