@@ -47,6 +47,9 @@ public:
     // The name a file of the folder is shown by: the folder's name, "/" and the file's.
     CString PathOf(const CString& file) const;
 
+    // A subfolder's or a file's name may lead through subfolders: every link on that way is followed only as Below
+    // follows it.
+
     // Makes the subfolder (mode 0777 less the umask) unless something stands there already; true when a folder
     // stands there afterwards (a link there counts when it leads to a folder, followed only as Below follows it).
     bool MakeSubfolder(const CString& name) const;
@@ -58,8 +61,6 @@ public:
     bool Exists(const CString& file) const;
     // The file's lstat (a link in its place not followed); false with errno set when nothing stands there.
     bool Examine(const CString& file, struct stat& st) const;
-    // A file's name may lead through subfolders: every link on that way is followed only as Below follows it.
-
     // Opens a file of the program's own for writing in place, as platform::OpenOwnFile does with a path; -1 with
     // errno set.
     int OpenOwnFile(const CString& file, int flags) const;
