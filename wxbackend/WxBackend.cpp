@@ -788,7 +788,8 @@ void TabIn(HWND topHwnd, UINT modifiers, bool waited)
     platform::WindowData* top = platform::FindWindowData(topHwnd);
     if (!top || !(top->style & WS_VISIBLE)) {
         if (top && !waited)
-            platform::EventLoop::Current().PostDeferred([topHwnd, modifiers]() noexcept { TabIn(topHwnd, modifiers, true); });
+            platform::EventLoop::Current().PostDeferred(
+                [topHwnd, modifiers]() noexcept { TabIn(topHwnd, modifiers, true); });
         else if (!top && focus)
             platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
         return;
