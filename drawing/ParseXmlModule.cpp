@@ -14,8 +14,9 @@ namespace {
 
 constexpr UINT kBoxFlags = MB_TASKMODAL | MB_ICONWARNING | MB_OK;
 
-using PrepareEntry = void (*)();
-using ParseEntry = int (*)(const char*);
+// The module's entries let no exception out (drawing/ParseXmlEntry.cpp).
+using PrepareEntry = void (*)() noexcept;
+using ParseEntry = int (*)(const char*) noexcept;
 
 struct Module {
     bool tried = false;

@@ -75,7 +75,7 @@ WindowBackend* EnsureWindowBackend(std::function<void()> besideStart)
     return g_backend;
 }
 
-void ToolkitLibrariesLoaded()
+void ToolkitLibrariesLoaded() noexcept
 {
     if (!g_besideStart)
         return;

@@ -65,10 +65,12 @@ public:
     }
 };
 
-// The entry point every backend module exports.
+// The entry point every backend module exports. It lets no exception out, nor does any function of the module the
+// program calls (this interface, platform::WindowObserver, platform::Prompts, the tasks it hands the event loop):
+// docs/ARCHITECTURE.md, "The module boundary".
 inline constexpr const char* kWindowBackendEntry = "platform_window_backend_start";
 extern "C" {
-using WindowBackendEntry = WindowBackend* (*)();
+using WindowBackendEntry = WindowBackend* (*)() noexcept;
 }
 
 // Loads the backend when it is wanted and possible; returns it, or null when the model stays headless. Tries once.
@@ -80,8 +82,8 @@ using WindowBackendEntry = WindowBackend* (*)();
 // starts or one had started before.
 WindowBackend* EnsureWindowBackend(std::function<void()> besideStart = {});
 // Called by the backend once the toolkit's libraries are loaded and the display is open: runs the work given to the
-// EnsureWindowBackend call in progress, once.
-void ToolkitLibrariesLoaded();
+// EnsureWindowBackend call in progress, once. Whatever that work throws ends the run here, named, never in the module.
+void ToolkitLibrariesLoaded() noexcept;
 // Whether EnsureWindowBackend would try to load a backend: the application has one, a display is there, and the run
 // was not asked to stay headless. Loads nothing.
 bool WindowBackendWanted();

@@ -59,7 +59,7 @@ int WxBackend::OnKey(GtkWidget* receiver, GdkEventKey* key, void*)
     backend.m_keysAhead.push_back(gdk_event_copy(event));
     if (!backend.m_keysAheadPosted) {
         backend.m_keysAheadPosted = true;
-        platform::EventLoop::Current().Post([] { Instance().HandOnKeysAhead(); });
+        platform::EventLoop::Current().Post([]() noexcept { Instance().HandOnKeysAhead(); });
     }
     return TRUE;
 }
@@ -131,7 +131,7 @@ void WxBackend::HandOnKeysAhead()
         if (!window && wait && ++m_keysAheadWaits <= kMostWaits) {
             // Once the program has done what it does next (a modal loop ends, its owner is enabled again).
             m_keysAheadPosted = true;
-            platform::EventLoop::Current().WhenIdle([] { Instance().HandOnKeysAhead(); });
+            platform::EventLoop::Current().WhenIdle([]() noexcept { Instance().HandOnKeysAhead(); });
             return;
         }
         m_keysAheadWaits = 0;
@@ -150,7 +150,7 @@ void WxBackend::HandOnKeysAhead()
                 // What the key brought runs before the next key is read.
                 gdk_event_free(event);
                 m_keysAheadPosted = true;
-                platform::EventLoop::Current().Post([] { Instance().HandOnKeysAhead(); });
+                platform::EventLoop::Current().Post([]() noexcept { Instance().HandOnKeysAhead(); });
                 return;
             }
         }

@@ -157,7 +157,7 @@ bool WxBackend::Open()
     platform::EventLoop& loop = platform::EventLoop::Current();
     // The loop sleeps until an event on one of the toolkit's descriptors (the X connection among them) or the
     // toolkit's own next timer, whichever comes first.
-    loop.SetBackendPump([this] { Pump(); }, [this] { return ToolkitWait(); });
+    loop.SetBackendPump([this]() noexcept { Pump(); }, [this]() noexcept { return ToolkitWait(); });
     ToolkitWait();
     FollowClicks();
     platform::AddWindowObserver(this);
@@ -455,7 +455,7 @@ private:
 
 }  // namespace
 
-void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
+void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change) noexcept
 {
     using platform::WindowChange;
     if (change == WindowChange::Created) {
@@ -507,7 +507,7 @@ void WxBackend::WindowChanged(HWND hwnd, platform::WindowChange change)
         RepaintNow();
 }
 
-void WxBackend::CursorChanged(HCURSOR cursor)
+void WxBackend::CursorChanged(HCURSOR cursor) noexcept
 {
     bool wait = platform::IsWaitCursor(cursor);
     if (wait == m_busyCursor)
@@ -521,7 +521,7 @@ void WxBackend::CursorChanged(HCURSOR cursor)
     gdk_display_flush(gdk_display_get_default());
 }
 
-void WxBackend::DragImageChanged()
+void WxBackend::DragImageChanged() noexcept
 {
     m_dragChanged = true;
 }
@@ -539,19 +539,19 @@ bool ShownRect(const wxWindow* widget, CRect& rect)
 
 }  // namespace
 
-bool WxBackend::ScreenRectOf(HWND hwnd, CRect& rect)
+bool WxBackend::ScreenRectOf(HWND hwnd, CRect& rect) noexcept
 {
     Mirror* mirror = Find(hwnd);
     return ShownRect(mirror ? mirror->Widget() : nullptr, rect);
 }
 
-bool WxBackend::ScreenRectOfPart(HWND hwnd, int part, CRect& rect)
+bool WxBackend::ScreenRectOfPart(HWND hwnd, int part, CRect& rect) noexcept
 {
     Mirror* mirror = Find(hwnd);
     return ShownRect(mirror ? mirror->PartWidget(part) : nullptr, rect);
 }
 
-bool WxBackend::KeyboardFocus(HWND top, HWND& focus)
+bool WxBackend::KeyboardFocus(HWND top, HWND& focus) noexcept
 {
     focus = nullptr;
     Mirror* topMirror = Find(top);
@@ -565,25 +565,25 @@ bool WxBackend::KeyboardFocus(HWND top, HWND& focus)
     return true;
 }
 
-bool WxBackend::ShownText(HWND hwnd, CString& text)
+bool WxBackend::ShownText(HWND hwnd, CString& text) noexcept
 {
     Mirror* mirror = Find(hwnd);
     return mirror && mirror->ShownText(text);
 }
 
-void WxBackend::Flush()
+void WxBackend::Flush() noexcept
 {
     Pump();
     gdk_display_sync(gdk_display_get_default());
     Pump();
 }
 
-void WxBackend::TakeSentInput()
+void WxBackend::TakeSentInput() noexcept
 {
     gdk_display_sync(gdk_display_get_default());
 }
 
-unsigned long WxBackend::NativeWindowId(HWND hwnd)
+unsigned long WxBackend::NativeWindowId(HWND hwnd) noexcept
 {
     Mirror* mirror = Find(hwnd);
     wxWindow* widget = mirror ? mirror->Widget() : nullptr;
@@ -666,7 +666,7 @@ std::chrono::milliseconds WxBackend::ToolkitWait()
     }
     for (const auto& [fd, events] : wanted)
         if (!m_toolkitFds.count(fd))
-            m_toolkitFds[fd] = {events, loop.WatchFd(fd, events, [this](int, short) { Pump(); })};
+            m_toolkitFds[fd] = {events, loop.WatchFd(fd, events, [this](int, short) noexcept { Pump(); })};
     return std::chrono::milliseconds(due ? 0 : timeout);
 }
 
@@ -762,7 +762,7 @@ void WxBackend::FollowClicks()
         nullptr, nullptr);
 }
 
-void WxBackend::TakeFocusOf(Mirror* mirror)
+void WxBackend::TakeFocusOf(Mirror* mirror) noexcept
 {
     platform::WindowData* data = mirror ? mirror->Data() : nullptr;
     if (!data || !data->parent || data->kind == platform::WindowKind::View || platform::FocusWindow() == mirror->Hwnd())
@@ -788,7 +788,8 @@ void TabIn(HWND topHwnd, UINT modifiers, bool waited)
     platform::WindowData* top = platform::FindWindowData(topHwnd);
     if (!top || !(top->style & WS_VISIBLE)) {
         if (top && !waited)
-            platform::EventLoop::Current().PostDeferred([topHwnd, modifiers] { TabIn(topHwnd, modifiers, true); });
+            platform::EventLoop::Current().PostDeferred(
+                [topHwnd, modifiers]() noexcept { TabIn(topHwnd, modifiers, true); });
         else if (!top && focus)
             platform::UserInput::PressKey(*focus, VK_TAB, modifiers);
         return;
@@ -823,7 +824,9 @@ void WxBackend::Later(std::function<void()> action)
 {
     ++m_actionsWaiting;
     ++m_actionsPosted;
-    platform::EventLoop::Current().Post([this, action = std::move(action)] {
+    // The action runs the program's handlers (platform::UserInput): whatever they throw ends the run here, named by
+    // std::terminate's handler, and never reaches the toolkit or the program's loop below (docs/ARCHITECTURE.md).
+    platform::EventLoop::Current().Post([this, action = std::move(action)]() noexcept {
         --m_actionsWaiting;
         action();
     });

@@ -45,22 +45,22 @@ public:
     static WxBackend* Start();
     static WxBackend& Instance();
 
-    void WindowChanged(HWND hwnd, platform::WindowChange change) override;
-    void CursorChanged(HCURSOR cursor) override;
-    void DragImageChanged() override;
+    void WindowChanged(HWND hwnd, platform::WindowChange change) noexcept override;
+    void CursorChanged(HCURSOR cursor) noexcept override;
+    void DragImageChanged() noexcept override;
 
-    bool ScreenRectOf(HWND hwnd, CRect& rect) override;
-    bool ScreenRectOfPart(HWND hwnd, int part, CRect& rect) override;
-    void Flush() override;
-    void TakeSentInput() override;
-    unsigned long NativeWindowId(HWND hwnd) override;
+    bool ScreenRectOf(HWND hwnd, CRect& rect) noexcept override;
+    bool ScreenRectOfPart(HWND hwnd, int part, CRect& rect) noexcept override;
+    void Flush() noexcept override;
+    void TakeSentInput() noexcept override;
+    unsigned long NativeWindowId(HWND hwnd) noexcept override;
     // In WxLayoutReport.cpp.
-    std::string LayoutReport(HWND top) override;
+    std::string LayoutReport(HWND top) noexcept override;
     // The same for a native box the model has no window of (a message box): the dialog, and its buttons by the
     // answers they give.
     std::string BoxLayoutReport(GtkWidget* dialog, const std::vector<std::pair<int, GtkWidget*>>& buttons);
-    bool ShownText(HWND hwnd, CString& text) override;
-    bool KeyboardFocus(HWND top, HWND& focus) override;
+    bool ShownText(HWND hwnd, CString& text) noexcept override;
+    bool KeyboardFocus(HWND top, HWND& focus) noexcept override;
 
     // Held around every native call that mirrors the model.
     class Guard {
@@ -140,7 +140,7 @@ private:
     // The model's focus follows the toolkit's after a person's click on a control (in any window).
     void FollowClicks();
     // The person's action put the toolkit's focus into the mirror's control: the model's focus goes there too.
-    void TakeFocusOf(Mirror* mirror);
+    void TakeFocusOf(Mirror* mirror) noexcept;
     void MirrorTree(HWND hwnd);
     // A window that gets no widget until it is shown.
     static bool Deferred(const platform::WindowData& data);

@@ -258,7 +258,7 @@ std::string ControlLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, const pla
 
 }  // namespace
 
-std::string WxBackend::LayoutReport(HWND topHwnd)
+std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
 {
     Mirror* topMirror = Find(topHwnd);
     platform::WindowData* topData = platform::FindWindowData(topHwnd);

@@ -68,12 +68,12 @@ private:
 
 class Prompts final : public platform::Prompts {
 public:
-    int ShowMessageBox(const platform::MessageBoxRequest& request) override;
-    platform::FileDialogAnswer ShowFileDialog(const platform::FileDialogRequest& request) override;
-    bool EndShownMessageBox(int button) override;
-    bool EndShownFileDialog(const platform::FileDialogAnswer& answer) override;
-    bool ShownFileDialogFolder(CString& folder) override;
-    bool ShownMessageBoxLayout(std::string& report) override;
+    int ShowMessageBox(const platform::MessageBoxRequest& request) noexcept override;
+    platform::FileDialogAnswer ShowFileDialog(const platform::FileDialogRequest& request) noexcept override;
+    bool EndShownMessageBox(int button) noexcept override;
+    bool EndShownFileDialog(const platform::FileDialogAnswer& answer) noexcept override;
+    bool ShownFileDialogFolder(CString& folder) noexcept override;
+    bool ShownMessageBoxLayout(std::string& report) noexcept override;
 
 private:
     struct Box {
@@ -364,7 +364,7 @@ void ClassicButtonRow(GtkWidget* dialog, const std::vector<std::pair<int, GtkWid
     }
 }
 
-int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
+int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request) noexcept
 {
     UINT type = request.flags & MB_TYPEMASK;
     const std::vector<ButtonRow>& rows = kButtons[type < 6 ? type : 0];
@@ -442,7 +442,7 @@ int Prompts::ShowMessageBox(const platform::MessageBoxRequest& request)
     return box.answer != 0 ? box.answer : IDCANCEL;
 }
 
-bool Prompts::EndShownMessageBox(int button)
+bool Prompts::EndShownMessageBox(int button) noexcept
 {
     if (!m_box)
         return false;
@@ -506,7 +506,7 @@ void AddFilters(GtkFileChooser* chooser, const CString& filter)
     }
 }
 
-platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogRequest& request)
+platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogRequest& request) noexcept
 {
     OwnerLock lock(request.owner);
     WeakOwner owner(OwnerWindow(request.owner));
@@ -583,7 +583,7 @@ platform::FileDialogAnswer Prompts::ShowFileDialog(const platform::FileDialogReq
     return box.answer;
 }
 
-bool Prompts::EndShownFileDialog(const platform::FileDialogAnswer& answer)
+bool Prompts::EndShownFileDialog(const platform::FileDialogAnswer& answer) noexcept
 {
     if (!m_file)
         return false;
@@ -592,7 +592,7 @@ bool Prompts::EndShownFileDialog(const platform::FileDialogAnswer& answer)
     return true;
 }
 
-bool Prompts::ShownFileDialogFolder(CString& folder)
+bool Prompts::ShownFileDialogFolder(CString& folder) noexcept
 {
     if (!m_file || !m_file->chooser)
         return false;
@@ -602,7 +602,7 @@ bool Prompts::ShownFileDialogFolder(CString& folder)
     return known;
 }
 
-bool Prompts::ShownMessageBoxLayout(std::string& report)
+bool Prompts::ShownMessageBoxLayout(std::string& report) noexcept
 {
     // The message box shown last, else the file dialog (its buttons, as a person reads them).
     if (m_box && m_box->dialog)

@@ -4,6 +4,8 @@
 #include "platform/Cp1252.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace wxhost {
 
@@ -148,6 +150,8 @@ BOOL HostView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam != 0) {
         std::printf("notify %u %u\n", static_cast<unsigned>(LOWORD(wParam)), static_cast<unsigned>(HIWORD(wParam)));
         std::fflush(stdout);
+        if (LOWORD(wParam) == m_throwsOn && m_throwsOn != 0)
+            throw std::runtime_error("the host form's handler of control " + std::to_string(m_throwsOn) + " failed");
         if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == m_digitsOnly && m_digitsOnly != 0)
             if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(m_digitsOnly))))
                 KeepDigits(*edit);

@@ -59,6 +59,8 @@ public:
     // The edit whose text the form filters while the person types, as forms filter numbers: on each change it keeps
     // only the digits and puts the caret back behind the characters it kept (0: none).
     UINT m_digitsOnly = 0;
+    // The control whose notifications the form's handler answers by throwing (0: none), as a handler with a defect.
+    UINT m_throwsOn = 0;
 
 private:
     void KeepDigits(CEdit& edit);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <signal.h>
 #include <sstream>
 #include <thread>
 
@@ -497,6 +498,24 @@ TEST_F(WxBackendTest, AClickOnARealButtonRunsItsHandler)
     ASSERT_EQ(WaitForLines("notify 1002" + kClicked, 1, seen), 1) << Joined(seen);
     ClickOn(wxhost::IDC_CHECK);
     ASSERT_EQ(WaitForLines("notify 1004" + kClicked, 1, seen), 1) << Joined(seen);
+}
+
+// A form's handler that throws under the module's dispatch of a person's click: the module's boundary ends the run
+// there, in the process's first throw, and std::terminate's handler names the exception. (With a second C++ runtime
+// in the program the run aborts without a word of it.)
+TEST_F(WxBackendTest, AHandlerThatThrowsUnderTheModulesDispatchEndsTheRunNamingTheException)
+{
+    StartHost();
+    ASSERT_EQ(Ask("throwing 1002", "throwing"), "throwing 1002");
+    ClickOn(wxhost::IDC_APPLY);
+    std::vector<std::string> seen;
+    ASSERT_EQ(WaitForLines("notify 1002" + kClicked, 1, seen), 1) << Joined(seen);
+    EXPECT_EQ(m_host.Wait(), 128 + SIGABRT);
+    const std::string errors = HostErrors();
+    EXPECT_NE(errors.find("terminate called after throwing an instance of 'std::runtime_error'\n"
+                          "  what():  the host form's handler of control 1002 failed\n"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(WxBackendTest, ChangesMadeByCodeSendNoNotification)
