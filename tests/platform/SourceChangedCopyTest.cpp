@@ -151,7 +151,8 @@ TEST_F(SourceChangedCopyTest, ASourceChangedWhileItIsCopiedReplacesNothing)
                              (kernelCopies ? ", the kernel copies" : ", through a buffer"));
                 Prepare();
                 const std::string source = Path("source");
-                copyrange::Set({[&](int) { change.apply(source); }, !kernelCopies});
+                bool changed = false;
+                copyrange::Set({[&](int) { changed = changed || (change.apply(source), true); }, !kernelCopies});
                 errno = 0;
                 const BOOL copied = copy.copy(source, m_folder, Path("target"), Path("target.bak"));
                 const int err = errno;
@@ -235,5 +236,51 @@ TEST_F(SourceChangedCopyTest, ACopyToldWhatItMustHoldReplacesNothingElse)
             }
             EXPECT_EQ(Temporaries(), std::vector<std::string>{});
         }
+    }
+}
+
+// Where the file system gives no second names, the replaced file is copied to its backup: a file changed while it is
+// copied there leaves the file, the backup and the new set's place as they were, and the backup is named with the
+// reason.
+TEST_F(SourceChangedCopyTest, AFileChangedWhileItIsCopiedToItsBackupIsNotReplaced)
+{
+    const std::string persons = Pattern(kSetSize, 2);
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        Prepare();
+        Write("target", persons);
+        const struct timespec times[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, Path("target").c_str(), times, 0), 0);
+        const std::string target = Path("target");
+        bool changed = false;
+        copyrange::Behaviour behaviour;
+        behaviour.noSecondNames = true;
+        // Only the copy of the replaced file: the new set's copy stays as it is.
+        behaviour.before = [&](int source) {
+            struct stat from {};
+            struct stat replaced {};
+            if (!changed && fstat(source, &from) == 0 && stat(target.c_str(), &replaced) == 0 &&
+                from.st_ino == replaced.st_ino)
+                changed = (change.apply(target), true);
+        };
+        copyrange::Set(behaviour);
+        bool toldWhy = false;
+        testing::internal::CaptureStderr();
+        errno = 0;
+        const BOOL replaced =
+            platform::ReplaceKeepingBackup(Path("source").c_str(), target.c_str(), Path("target.bak").c_str(), &toldWhy);
+        const int err = errno;
+        const std::string told = testing::internal::GetCapturedStderr();
+        copyrange::Reset();
+        EXPECT_TRUE(changed);
+        EXPECT_FALSE(replaced);
+        EXPECT_EQ(err, EAGAIN);
+        EXPECT_TRUE(toldWhy);
+        EXPECT_NE(told.find(Path("target.bak") + " could not be written (" + platform::WriteRefusalReason(EAGAIN) +
+                            "): " + target + " is not replaced"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(Read("target.bak"), "old backup\r\n");
+        EXPECT_EQ(Temporaries(), std::vector<std::string>{});
     }
 }
