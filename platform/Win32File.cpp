@@ -399,8 +399,8 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     }
     // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
     std::string temp;
-    const int out =
-        WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at, AT_FDCWD, expected);
+    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at,
+                              AT_FDCWD, expected);
     if (out < 0) {
         const int err = errno;
         if (kept >= 0)

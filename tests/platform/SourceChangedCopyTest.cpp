@@ -98,7 +98,8 @@ const CopyCase kCopies[] = {
     {"CopyScratchFile", [](auto& s, int, auto& t, auto&) { return platform::CopyScratchFile(s.c_str(), t.c_str()); }},
     {"CopyFileKeepingTarget",
      [](auto& s, int, auto& t, auto&) { return platform::CopyFileKeepingTarget(s.c_str(), t.c_str()); }},
-    {"CopyFileInto", [](auto& s, int f, auto&, auto&) { return platform::CopyFileInto(s.c_str(), f, "target", FALSE); }},
+    {"CopyFileInto",
+     [](auto& s, int f, auto&, auto&) { return platform::CopyFileInto(s.c_str(), f, "target", FALSE); }},
     {"CopyFileKeepingTargetInto",
      [](auto& s, int f, auto&, auto&) { return platform::CopyFileKeepingTargetInto(s.c_str(), f, "target"); }},
     {"BackUpFile", [](auto& s, int, auto& t, auto&) { return platform::BackUpFile(s.c_str(), t.c_str()); }},
@@ -179,8 +180,8 @@ TEST_F(SourceChangedCopyTest, TheKernelsShortAnswersStillGiveAWholeCopy)
     };
     for (const CopyCase& copy : kCopies) {
         for (const copyrange::Behaviour& answer : answers) {
-            SCOPED_TRACE(std::string(copy.name) + ", at most " + std::to_string(answer.atMost) + ", nothing from call " +
-                         std::to_string(answer.nothingFrom));
+            SCOPED_TRACE(std::string(copy.name) + ", at most " + std::to_string(answer.atMost) +
+                         ", nothing from call " + std::to_string(answer.nothingFrom));
             Prepare();
             copyrange::Set(answer);
             EXPECT_TRUE(copy.copy(Path("source"), m_folder, Path("target"), Path("target.bak")));
@@ -211,10 +212,12 @@ TEST_F(SourceChangedCopyTest, ACopyToldWhatItMustHoldReplacesNothingElse)
         {"empty", "", false},
     };
     const std::function<BOOL(int, const std::string&)> copies[] = {
-        [&](int f, const std::string& s) { return platform::CopyFileKeepingTargetInto(s.c_str(), f, "target", &expected); },
         [&](int f, const std::string& s) {
-            return platform::ReplaceKeepingBackupIn(s.c_str(), f, "target", "target.bak", "target", "target.bak", nullptr,
-                                                    &expected);
+            return platform::CopyFileKeepingTargetInto(s.c_str(), f, "target", &expected);
+        },
+        [&](int f, const std::string& s) {
+            return platform::ReplaceKeepingBackupIn(s.c_str(), f, "target", "target.bak", "target", "target.bak",
+                                                    nullptr, &expected);
         },
     };
     for (size_t c = 0; c < std::size(copies); ++c) {
@@ -267,8 +270,8 @@ TEST_F(SourceChangedCopyTest, AFileChangedWhileItIsCopiedToItsBackupIsNotReplace
         bool toldWhy = false;
         testing::internal::CaptureStderr();
         errno = 0;
-        const BOOL replaced =
-            platform::ReplaceKeepingBackup(Path("source").c_str(), target.c_str(), Path("target.bak").c_str(), &toldWhy);
+        const BOOL replaced = platform::ReplaceKeepingBackup(Path("source").c_str(), target.c_str(),
+                                                             Path("target.bak").c_str(), &toldWhy);
         const int err = errno;
         const std::string told = testing::internal::GetCapturedStderr();
         copyrange::Reset();
