@@ -3,11 +3,13 @@
 
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
+#include "platform/ContentDigest.h"
 #include "platform/LastError.h"
 #include "platform/PosixFile.h"
 #include "platform/ProcessUmask.h"
 #include "platform/TemporaryRecord.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -93,40 +95,99 @@ bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool
     return errno == 0;
 }
 
-// Copies what is left of in to out, from both descriptors' positions. The kernel copies between the files where it
-// can, without the bytes passing through the program; where it cannot (another file system it does not copy across,
-// or a source that says nothing is there before its size is reached), the rest goes through a buffer. False with
-// errno set when reading or writing failed.
+// Copies size bytes of in to out, from both descriptors' positions, and no more. The kernel copies between the files
+// where it can, without the bytes passing through the program; where it cannot (another file system it does not copy
+// across, or a source that says nothing is there before its size is reached), the rest goes through a buffer. A
+// source that ends before size, or holds more than size, was changed while it was copied: false with errno EAGAIN,
+// so that no copy of half a file or of two states of it takes anyone's place. False with errno set when reading or
+// writing failed.
 bool CopyContent(int in, int out, off_t size)
 {
     off_t copied = 0;
+    bool kernel = true;
+    char buffer[65536];
     while (copied < size) {
-        const ssize_t n = copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(size - copied), 0);
+        const size_t left = static_cast<size_t>(size - copied);
+        if (kernel) {
+            const ssize_t n = copy_file_range(in, nullptr, out, nullptr, left, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n > 0)
+                copied += n;
+            else
+                kernel = false;
+            continue;
+        }
+        const ssize_t n = read(in, buffer, std::min(left, sizeof buffer));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = EAGAIN;
+            return false;
+        }
+        if (!platform::WriteAll(out, buffer, static_cast<size_t>(n)))
+            return false;
         copied += n;
     }
+    ssize_t more = 0;
+    while ((more = read(in, buffer, 1)) < 0 && errno == EINTR) {
+    }
+    if (more < 0)
+        return false;
+    errno = more > 0 ? EAGAIN : 0;
+    return more == 0;
+}
+
+// Whether the file examined as before (fstat) is as it was: the same file, with the same size, and neither its bytes
+// nor its state changed since (a write changes the modification and change times).
+bool Unchanged(int fd, const struct stat& before)
+{
+    struct stat now {};
+    return fstat(fd, &now) == 0 && now.st_dev == before.st_dev && now.st_ino == before.st_ino &&
+        now.st_size == before.st_size && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == before.st_mtim.tv_nsec && now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+        now.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
+}
+
+// Whether the copy open as fd holds exactly the content expected, read back from its start (from the page cache the
+// copy has just filled). False with errno EAGAIN when it holds anything else, or with the read's errno.
+bool Holds(int fd, const platform::ExpectedContent& expected)
+{
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return false;
+    if (st.st_size != expected.size) {
+        errno = EAGAIN;
+        return false;
+    }
+    platform::ContentDigest digest;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(in, buffer, sizeof buffer);
+    off_t at = 0;
+    while (at < expected.size) {
+        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
-            return true;
-        if (!platform::WriteAll(out, buffer, static_cast<size_t>(n)))
-            return false;
+            break;
+        digest.Add(buffer, static_cast<size_t>(n));
+        at += n;
     }
+    errno = EAGAIN;
+    return at == expected.size && digest.Value() == expected.digest;
 }
 
 // Writes a whole copy of existingFile into a temporary beside newFile, gives it the mode of copyMode and, with sync,
-// waits until it is on the disc. The temporary's open descriptor (its lock held) and name on success; -1 with errno
-// set, and no temporary left, otherwise.
+// waits until it is on the disc. The copy holds the source as it was when it was opened; a source changed while it
+// was copied fails the copy (EAGAIN). With expected, the copy must also hold exactly that content (EAGAIN otherwise).
+// The temporary's open descriptor (its lock held) and name on success; -1 with errno set, and no temporary left,
+// otherwise.
 int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync, bool targetExists,
-              const struct stat& target, std::string& temp, int at = AT_FDCWD, int sourceAt = AT_FDCWD)
+              const struct stat& target, std::string& temp, int at = AT_FDCWD, int sourceAt = AT_FDCWD,
+              const platform::ExpectedContent* expected = nullptr)
 {
     // Never waits for a FIFO's writer; what is no regular file is refused below.
     const int noFollow = copyMode == CopyMode::Backup ? O_NOFOLLOW : 0;
@@ -150,6 +211,10 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
         return -1;
     }
     bool ok = CopyContent(in, out, source.st_size);
+    if (ok && !Unchanged(in, source))
+        ok = false, errno = EAGAIN;
+    if (ok && expected && !Holds(out, *expected))
+        ok = false;
     int err = ok ? 0 : (errno ? errno : EIO);
     close(in);
     mode_t mode = source.st_mode & 07777;
@@ -184,7 +249,7 @@ bool PutInPlace(int out, const std::string& temp, LPCSTR newFile, int at = AT_FD
 }
 
 BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true,
-               int at = AT_FDCWD, int sourceAt = AT_FDCWD)
+               int at = AT_FDCWD, int sourceAt = AT_FDCWD, const platform::ExpectedContent* expected = nullptr)
 {
     if (!existingFile || !newFile)
         return Fail(ENOENT);
@@ -193,7 +258,8 @@ BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode 
     if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists, at))
         return Fail(errno);
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at, sourceAt);
+    const int out =
+        WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at, sourceAt, expected);
     if (out < 0 || !PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
@@ -283,9 +349,9 @@ BOOL platform::CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL f
     return CopyWhole(existingFile, name, failIfExists, CopyMode::FromSource, true, folder);
 }
 
-BOOL platform::CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name)
+BOOL platform::CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name, const ExpectedContent* expected)
 {
-    return CopyWhole(existingFile, name, FALSE, CopyMode::KeepTarget, true, folder);
+    return CopyWhole(existingFile, name, FALSE, CopyMode::KeepTarget, true, folder, AT_FDCWD, expected);
 }
 
 BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
@@ -298,7 +364,7 @@ namespace {
 // ReplaceKeepingBackup with newFile and backup looked up in the folder open as at (AT_FDCWD: the current folder),
 // shown in lines as shownFile and shownBackup.
 BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
-                            LPCSTR shownBackup, bool* toldWhy)
+                            LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr)
 {
     if (!existingFile || !newFile || !backup)
         return Fail(ENOENT);
@@ -327,7 +393,8 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     }
     // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at);
+    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at,
+                              AT_FDCWD, expected);
     if (out < 0) {
         const int err = errno;
         if (kept >= 0)
@@ -364,9 +431,9 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
 }
 
 BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
-                                      LPCSTR shownBackup, bool* toldWhy)
+                                      LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected)
 {
-    return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy);
+    return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -670,6 +737,8 @@ std::string WriteRefusalReason(int error)
     switch (error) {
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
+    case EAGAIN:
+        return "the file it is copied from changed while it was copied; try again once no other program writes it";
     default: return std::strerror(error);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ContentDigest.h"
 #include "platform/Types.h"
 
 #include <fcntl.h>
@@ -18,7 +19,9 @@ using HMODULE = void*;
 // source cannot be read or is no regular file (a FIFO or device is refused without waiting on it), when failIfExists
 // is set and the target exists, when the target is read-only, or when a symbolic link stands in the target's place
 // (it is neither followed nor replaced). The copy takes the source's read-only attribute, as the original platform's
-// copy does.
+// copy does. The copy holds exactly the size the source had when it was opened: a source that ends before it, goes
+// on past it or is written to while it is copied fails the copy with errno EAGAIN (WriteRefusalReason says so), and
+// nothing is replaced. Every copy below does the same.
 BOOL CopyFileA(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists);
 
 // INVALID_FILE_ATTRIBUTES when the path does not exist; otherwise FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_READONLY
@@ -125,7 +128,9 @@ BOOL CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile);
 // CopyFileA and CopyFileKeepingTarget onto the file name in the folder open as folder (a descriptor): the target, its
 // temporary and the rename are all looked up there, so renaming that folder or any above it does not move the copy.
 BOOL CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL failIfExists);
-BOOL CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name);
+// With expected, the copy must hold exactly that content (a set as its check read it) before it replaces anything;
+// otherwise it fails with EAGAIN.
+BOOL CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name, const ExpectedContent* expected = nullptr);
 
 // Copies a person's file whole over its backup before the file is replaced. The file is read only when it is a
 // regular file and not a symbolic link; the backup takes its permission bits, and its owner and group where the
@@ -146,8 +151,10 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr);
 // The same with the target and its backup file names (name, backupName) in the folder open as folder (a descriptor):
 // the target, the backup, their temporaries and the renames are all looked up there, so renaming that folder or any
-// above it does not move them. Lines name them as shownFile and shownBackup.
+// above it does not move them. Lines name them as shownFile and shownBackup. With expected, the new file must hold
+// exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
+// target untouched.
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
-                            LPCSTR shownBackup, bool* toldWhy = nullptr);
+                            LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr);
 
 }  // namespace platform

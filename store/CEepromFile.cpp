@@ -249,7 +249,7 @@ bool CEepromFile::CreateWithChars(UINT address, UINT count, const char* chars)
     return ok;
 }
 
-bool CEepromFile::IsSound()
+bool CEepromFile::IsSound(platform::ExpectedContent* content)
 {
     if (!Open(kReadOnly))
         return false;
@@ -258,17 +258,24 @@ bool CEepromFile::IsSound()
     // while the file is the one checked. Its identity is taken before the image is read, so that a change made by
     // someone else while it is read shows at the next check.
     const PagedFile::Identity identity = m_file.CurrentIdentity();
-    if (m_knownSound && identity == m_soundIdentity)
-        return true;
-    m_knownSound = false;
-    if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
-        return false;
-    // The header from the page the open read it into; the lines past the cache.
-    size_t got = 0;
-    const char* header = m_file.Read(0, static_cast<size_t>(kHeaderSize), got);
-    m_knownSound = header && got == static_cast<size_t>(kHeaderSize) && HasSoundHeader(header) &&
-        HasSoundLines(ImageSize() == kParaFileSize);
-    m_soundIdentity = identity;
+    if (!(m_knownSound && identity == m_soundIdentity)) {
+        m_knownSound = false;
+        if (!ReadHeaderFromStart(nullptr) || m_file.Size() != ImageSize())
+            return false;
+        // The header from the page the open read it into; the lines past the cache. Every byte passes the digest
+        // once, in the file's order, so that a copy can be compared with the bytes that were checked.
+        size_t got = 0;
+        const char* header = m_file.Read(0, static_cast<size_t>(kHeaderSize), got);
+        platform::ContentDigest digest;
+        if (header && got == static_cast<size_t>(kHeaderSize))
+            digest.Add(header, got);
+        m_knownSound = header && got == static_cast<size_t>(kHeaderSize) && HasSoundHeader(header) &&
+            HasSoundLines(ImageSize() == kParaFileSize, digest);
+        m_soundIdentity = identity;
+        m_soundContent = {static_cast<off_t>(ImageSize()), digest.Value()};
+    }
+    if (m_knownSound && content)
+        *content = m_soundContent;
     return m_knownSound;
 }
 
@@ -325,7 +332,7 @@ bool CEepromFile::HasSoundHeaderLines(const char* image, const HeaderKeys& keys)
            lines[5].find_first_not_of(' ') == std::string_view::npos && lines[6] == std::string_view("DATA");
 }
 
-bool CEepromFile::HasSoundLines(bool parData)
+bool CEepromFile::HasSoundLines(bool parData, platform::ContentDigest& digest)
 {
     // One run of lines: its first line's position, count, label of the first line and the line count.
     struct Run {
@@ -356,10 +363,18 @@ bool CEepromFile::HasSoundLines(bool parData)
     for (const Run& run : runs) {
         if (!run.hexData && !parData)
             break;
+        // Between areas 1 and 2 of a parameter file: two line ends and the key.
+        if (!run.hexData) {
+            char key[12];
+            if (!m_file.ReadPast(kDataFileSize, key, sizeof key) || std::memcmp(key, "\r\n\r\nPAR_DATA", 12) != 0)
+                return false;
+            digest.Add(key, sizeof key);
+        }
         for (UINT first = 0; first < run.lines; first += kLinesRead) {
             const UINT count = std::min(kLinesRead, run.lines - first);
             if (!m_file.ReadPast(run.start + kLineSize * static_cast<long>(first), lines, count * kLineSize))
                 return false;
+            digest.Add(lines, count * kLineSize);
             for (UINT n = 0; n < count; ++n) {
                 const char* at = lines + kLineSize * static_cast<long>(n);
                 const UINT line = first + n;
@@ -379,10 +394,7 @@ bool CEepromFile::HasSoundLines(bool parData)
             }
         }
     }
-    // Between areas 1 and 2 of a parameter file: two line ends and the key.
-    char key[12];
-    return !parData ||
-        (m_file.ReadPast(kDataFileSize, key, sizeof key) && std::memcmp(key, "\r\n\r\nPAR_DATA", 12) == 0);
+    return true;
 }
 
 size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ContentDigest.h"
 #include "platform/Types.h"
 #include "store/FileHeader.h"
 #include "store/PagedFile.h"
@@ -93,8 +94,9 @@ public:
     // other sizes and versions in the header. The file is opened for reading. A second check answers from the first,
     // without reading the image again, while nothing of ours has written to the file since and it is still the file
     // that was checked, with the same length and the same times of change (closed and opened again in between or
-    // not).
-    bool IsSound();
+    // not). With content, a sound file's length and the digest of its bytes as the check read them are given there,
+    // so that a copy of the file can be held against what was checked (platform::ExpectedContent).
+    bool IsSound(platform::ExpectedContent* content = nullptr);
 
     int GetState() const { return m_state; }
 
@@ -150,8 +152,9 @@ protected:
     // The length of a complete file of this kind.
     virtual long ImageSize() const = 0;
     // The bytes after the header of the open file of ImageSize(): every line in place, every byte of areas 0 and 1
-    // two hexadecimal digits. Read a part at a time past the file's cache, which the check does not fill.
-    bool HasSoundLines(bool parData);
+    // two hexadecimal digits. Read a part at a time past the file's cache, which the check does not fill, in the
+    // order of the file, each part added to digest.
+    bool HasSoundLines(bool parData, platform::ContentDigest& digest);
     // The header of a file of this kind: the 298 bytes at the image's start.
     virtual bool HasSoundHeader(const char* image) const = 0;
     // The seven header lines as the format writes them, each ending in CR LF but the last, which ends where the
@@ -180,6 +183,8 @@ private:
     // IsSound() found the file whole when it had m_soundIdentity, and nothing of ours has written to it since.
     bool m_knownSound = false;
     PagedFile::Identity m_soundIdentity;
+    // The length and digest of the bytes IsSound() found whole.
+    platform::ExpectedContent m_soundContent;
     // The characters CreateWithChars() puts into the new image, with their address.
     UINT m_createAddress = 0;
     std::string_view m_createChars;

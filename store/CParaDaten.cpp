@@ -270,10 +270,10 @@ bool CParaDaten::CheckFileHeader(int file, FileHeader* header)
     return f && f->CheckHeader(header);
 }
 
-bool CParaDaten::IsSoundFile(int file)
+bool CParaDaten::IsSoundFile(int file, platform::ExpectedContent* content)
 {
     CEepromFile* f = GetFile(file);
-    return f && f->IsSound();
+    return f && f->IsSound(content);
 }
 
 bool CParaDaten::ConvertFile()
@@ -533,6 +533,18 @@ void TellNotStored(const char* target, int err)
     platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored);
 }
 
+// Tells that the set could not be stored at target because the working set changed after it was checked or while
+// it was copied (another program wrote it), and what the person can do.
+void TellWorkingSetChanged(const char* target)
+{
+    // The working set's path is relative to the program folder the run entered.
+    const std::string workingSet = std::string(platform::ProgramDirectory().GetString()) + "/" +
+        CParaDaten::GetFileName(CParaDaten::kParaFile).str();
+    const std::string reason = "the working set " + workingSet +
+        " changed while it was checked and copied; save again once no other program writes it";
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored);
+}
+
 }  // namespace
 
 namespace {
@@ -639,9 +651,12 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
             return false;
         }
     }
-    // Only a whole set is stored. Checked while the working file is still open, so that the check the save command
-    // made just before counts.
-    const bool sound = IsSoundFile(kParaFile);
+    // Only a whole set is stored, and only the set checked: the copy must hold exactly the bytes the check read before
+    // it replaces anything, so that another program that cuts, grows or rewrites the working set meanwhile stores
+    // nothing. Checked while the working file is still open, so that the check the save command made just before
+    // counts.
+    platform::ExpectedContent checked;
+    const bool sound = IsSoundFile(kParaFile, &checked);
     // A placeholder set that replaces a person's set, and every set stored over such a save, is marked beside the
     // file before it is stored; a save that fails puts the mark back as it was.
     unsigned long long before = 0;
@@ -664,10 +679,13 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const bool stored =
         (keepBackup
              ? platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
-                                                backup.name.c_str(), target, backup.shown.c_str(), &toldWhy)
-             : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at, place.name.c_str())) != FALSE;
+                                                backup.name.c_str(), target, backup.shown.c_str(), &toldWhy, &checked)
+             : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at, place.name.c_str(), &checked)) !=
+        FALSE;
     if (!stored) {
-        if (!toldWhy)
+        if (!toldWhy && errno == EAGAIN)
+            TellWorkingSetChanged(target);
+        else if (!toldWhy)
             TellNotStored(target, errno);
         if (remember)
             WritePlaceholderSaveMark(place, marked ? &before : nullptr);

@@ -37,6 +37,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ContentDigest.h"
 #include "platform/Types.h"
 #include "store/AntiblockierschutzParam.h"
 #include "store/AusgangParam.h"
@@ -133,8 +134,9 @@ public:
     // Opens working file n and reads its header; fills header (when given) only on success.
     bool CheckFileHeader(int file, FileHeader* header);
     // The whole structure of working file n is in place (CEepromFile::IsSound): only such a file is a set that may
-    // be stored, committed or used as the drawing's set, or function data that may be used.
-    bool IsSoundFile(int file);
+    // be stored, committed or used as the drawing's set, or function data that may be used. With content, a sound
+    // file's length and the digest of the bytes checked are given there (a copy of it is held against them).
+    bool IsSoundFile(int file, platform::ExpectedContent* content = nullptr);
     // No older structure can be converted: always false, working file 1 unchanged.
     bool ConvertFile();
     // Releases both objects and copies the source file over the target file (never leaving a half-written target).

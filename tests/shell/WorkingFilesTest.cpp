@@ -70,6 +70,22 @@ protected:
             unsetenv("ASAN_OPTIONS");
         return result;
     }
+    // The run while another program changes the file named source as the program copies it (ChangeWhileCopied.cpp).
+    ProgramResult RunWhileChanged(const char* command, const char* source, const char* change)
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        m_home.SetEnvironment("LD_PRELOAD", CHANGE_WHILE_COPIED_LIBRARY);
+        m_home.SetEnvironment("CHANGE_SOURCE", source);
+        m_home.SetEnvironment("CHANGE_WHILE_COPIED", change);
+        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
+        m_home.SetEnvironment("ASAN_OPTIONS",
+                              std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+        ProgramResult result = Run(command);
+        for (const char* name : {"LD_PRELOAD", "CHANGE_SOURCE", "CHANGE_WHILE_COPIED"})
+            m_home.SetEnvironment(name, std::nullopt);
+        m_home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+        return result;
+    }
     // The person's set beside the drawing: a saved new set with another language code, so that it differs from
     // every set "new" makes.
     std::string MakePersonsSet()
@@ -139,6 +155,42 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
         EXPECT_TRUE(Temporaries(m_home.Dir()).empty()) << "removed at the next start";
     }
     EXPECT_GE(leftBehind, 2) << "the copy to the \".bak\" and the copy of the set were killed halfway";
+}
+
+// Another program (the person's sync tool or editor, a second program that ignored the lock) cuts, empties, grows or
+// rewrites the working set while "save" copies it: the person's set and its backup keep their bytes, the save's box
+// and one line say what happened and what to do, and no temporary stays. An unchanged set that the kernel copies in
+// parts is stored whole.
+TEST_F(WorkingFilesTest, AWorkingSetChangedWhileItIsSavedIsNotStored)
+{
+    const std::string persons = MakePersonsSet();
+    const std::string working = m_home.ReadFile("para/para.par");
+    const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
+        m_home.Path("para/para.par") +
+        " changed while it was checked and copied; save again once no other program writes it): the set is not "
+        "stored beside the drawing\n";
+    for (const char* command : {"save", "saveas"}) {
+        for (const char* change : {"cut", "empty", "grow", "rewrite"}) {
+            SCOPED_TRACE(std::string(command) + ", working set changed: " + change);
+            m_home.WriteFile("para/para.par", working);
+            m_home.WriteFile("plant.pvl.bak", "an older set\r\n");
+            ProgramResult save = RunWhileChanged(command, "para.par", change);
+            EXPECT_EQ(save.exitCode, 0);
+            EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+            const std::string err = m_home.ReadFile("stderr.txt");
+            const size_t at = err.find(told);
+            EXPECT_NE(at, std::string::npos) << err;
+            EXPECT_EQ(err.find("plant.pvl", at + told.size()), std::string::npos) << "said once\n" << err;
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+            EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "an older set\r\n");
+            EXPECT_TRUE(Temporaries(m_home.Dir()).empty());
+        }
+    }
+    m_home.WriteFile("para/para.par", working);
+    ProgramResult save = RunWhileChanged("save", "para.par", "short");
+    EXPECT_EQ(JoinLines(save.boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == working);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == persons);
 }
 
 TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)

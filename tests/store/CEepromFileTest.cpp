@@ -770,3 +770,46 @@ TEST_F(EepromFileTest, ASoundSetUnchangedSinceItsCheckIsNotReadAgainButAChangedO
     EXPECT_FALSE(file.IsSound()) << "a set damaged on the disc since its check passed as whole";
     EXPECT_EQ(WholeFileReads("copy.par"), before + 3);
 }
+
+// The check tells the length and digest of the bytes it read: every byte of the file, in the file's order (what a
+// copy of the file read back gives), for a parameter file and a function-data file, also when the check answers from
+// an earlier one; a file that differs in one byte the format leaves open has another digest.
+TEST_F(EepromFileTest, ACheckTellsTheDigestOfEveryByteOfTheFileItFoundWhole)
+{
+    const std::string para = NewParaFile();
+    CDataFile created("para/test.dat");
+    ASSERT_TRUE(created.Create());
+    const std::string data = ReadFile("para/test.dat");
+    struct Kind {
+        const char* name;
+        const std::string& image;
+        std::function<std::unique_ptr<CEepromFile>()> open;
+        long openByte;  // a byte whose value the format leaves open
+    } kinds[] = {
+        {"parameter file", para, [] { return std::make_unique<CParaFile>("copy.par"); }, Pos(2, 700)},
+        {"function-data file", data, [] { return std::make_unique<CDataFile>("copy.par"); }, Pos(0, 5)},
+    };
+    auto digestOf = [](const std::string& bytes) {
+        platform::ContentDigest digest;
+        digest.Add(bytes.data(), bytes.size());
+        return digest.Value();
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::string other = kind.image;
+        other[static_cast<size_t>(kind.openByte)] = other[static_cast<size_t>(kind.openByte)] == '7' ? '8' : '7';
+        for (const std::string* image : {&kind.image, static_cast<const std::string*>(&other)}) {
+            std::remove("copy.par");
+            WriteFile("copy.par", *image);
+            const std::unique_ptr<CEepromFile> file = kind.open();
+            platform::ExpectedContent checked;
+            ASSERT_TRUE(file->IsSound(&checked));
+            EXPECT_EQ(checked.size, static_cast<off_t>(image->size()));
+            EXPECT_EQ(checked.digest, digestOf(*image));
+            platform::ExpectedContent again;
+            ASSERT_TRUE(file->IsSound(&again)) << "answered from the first check";
+            EXPECT_EQ(again.digest, checked.digest);
+        }
+        EXPECT_NE(digestOf(kind.image), digestOf(other));
+    }
+}

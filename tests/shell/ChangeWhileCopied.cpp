@@ -1,0 +1,77 @@
+// Loaded into the program under test with LD_PRELOAD: plays another program that writes a file while the program
+// copies it. At the first copy_file_range(2) whose source is the file named by CHANGE_SOURCE (its last path
+// component) and whose target is one of the program's temporaries, the source is changed as CHANGE_WHILE_COPIED says
+// before the kernel copies: "cut" (to half its size), "empty", "grow" (a page more) or "rewrite" (1,000 bytes in
+// place, its size kept). "short" changes nothing, but the kernel then copies half of what is asked and after that
+// nothing, as a file system that copies in parts. Only a test loads it.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string PathOf(int fd)
+{
+    char path[PATH_MAX];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+std::string LastComponent(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void Change(const std::string& path, const std::string& how)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return;
+    if (how == "cut" || how == "empty") {
+        (void)truncate(path.c_str(), how == "cut" ? st.st_size / 2 : 0);
+        return;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | (how == "grow" ? O_APPEND : 0));
+    if (fd < 0)
+        return;
+    const std::string bytes(how == "grow" ? 4096 : 1000, how == "grow" ? 'F' : '0');
+    if (how == "grow")
+        (void)write(fd, bytes.data(), bytes.size());
+    else if (how == "rewrite")
+        (void)pwrite(fd, bytes.data(), bytes.size(), st.st_size / 3);
+    close(fd);
+}
+
+}  // namespace
+
+extern "C" ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size_t size, unsigned flags)
+{
+    static auto real =
+        reinterpret_cast<ssize_t (*)(int, off_t*, int, off_t*, size_t, unsigned)>(dlsym(RTLD_NEXT, "copy_file_range"));
+    static int calls = 0;  // of the copy played upon: 0 until it begins
+    const char* source = std::getenv("CHANGE_SOURCE");
+    const char* how = std::getenv("CHANGE_WHILE_COPIED");
+    if (!source || !how)
+        return real(in, inOffset, out, outOffset, size, flags);
+    if (calls == 0) {
+        const std::string from = PathOf(in);
+        if (LastComponent(from) != source || LastComponent(PathOf(out)).rfind(".morv9274-", 0) != 0)
+            return real(in, inOffset, out, outOffset, size, flags);
+        calls = 1;
+        if (std::strcmp(how, "short") != 0)
+            Change(from, how);
+        else
+            return real(in, inOffset, out, outOffset, size / 2, flags);
+    } else if (calls > 0 && std::strcmp(how, "short") == 0) {
+        calls = -1;  // played once: every later copy as the kernel makes it
+        return 0;
+    }
+    return real(in, inOffset, out, outOffset, size, flags);
+}
