@@ -3,10 +3,8 @@
 
 #include "platform/CLocale.h"
 #include "platform/Cp1252.h"
-#include "platform/TextFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -122,15 +120,6 @@ bool COnlineSchemaHtml::Build(const COnlineSchema& schema)
         m_Positionen.Add(pos);
     }
     return true;
-}
-
-bool COnlineSchemaHtml::WriteFile(const char* path) const
-{
-    std::FILE* file = platform::OpenForWriting(path, "wb");
-    if (file == nullptr) return false;
-    const std::string page = Text();
-    const bool ok = std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    return std::fclose(file) == 0 && ok;
 }
 
 bool COnlineSchemaHtml::WriteInto(const platform::OpenedFolder& folder, const CString& file) const

@@ -37,8 +37,6 @@ public:
     bool Build(const COnlineSchema& schema);
     // The index of the first equal style; a new style is appended.
     int AddStyle(const OnlineStil& style);
-    // Writes the page with CR LF line ends; false when the file cannot be created or written.
-    bool WriteFile(const char* path) const;
     // Writes the page as the file in the folder the run opened, whole through a temporary there and a rename.
     bool WriteInto(const platform::OpenedFolder& folder, const CString& file) const;
     // The page, with CR LF line ends.

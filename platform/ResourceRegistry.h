@@ -2,7 +2,9 @@
 //
 // The application hands over the function that registers its tables (RegisterOnFirstUse); it runs when the registry
 // is first used, so that a run that shows no window never builds them. Tests register their own. Registering an id
-// again replaces the earlier entry.
+// again replaces the earlier entry. A registration function only adds: a lookup (or a new hand-over) from inside it
+// would see half-built tables, so it is a programming error that ends the process with a line on standard error
+// naming the call.
 //
 // Images are pixels the program draws itself: a toolbar's button images are the image of the toolbar's id, one
 // button image after the other from left to right (buttons only, separators have none), each of the toolbar's
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -71,21 +74,44 @@ public:
     CString String(UINT id) const;
 
 private:
-    // Runs the pending registration, once, before anything is looked up or added.
-    void Fill() const;
-
-    mutable void (*m_pending)() = nullptr;
-    std::map<UINT, DialogTemplate> m_dialogs;
-    std::map<UINT, ToolBarResource> m_toolBars;
-    std::map<UINT, std::vector<ACCEL>> m_accelerators;
-    std::map<UINT, std::vector<MenuItem>> m_menus;
-    std::map<UINT, CString> m_strings;
     struct LazyImage {
         std::function<Image()> draw;
         mutable bool drawn = false;
         mutable Image image;
     };
-    std::map<UINT, LazyImage> m_images;
+    struct Tables {
+        std::map<UINT, DialogTemplate> dialogs;
+        std::map<UINT, ToolBarResource> toolBars;
+        std::map<UINT, std::vector<ACCEL>> accelerators;
+        std::map<UINT, std::vector<MenuItem>> menus;
+        std::map<UINT, CString> strings;
+        std::map<UINT, LazyImage> images;
+    };
+    // What a call does with the tables: adding goes on while the registration runs (that is how it fills them);
+    // anything else then is refused.
+    enum class Use { Add, Other };
+    // The tables and the registration handed over for them. The members are the holder's own, so the registry's
+    // methods reach the tables only through Filled, which runs the pending registration first.
+    class Holder {
+    public:
+        // The tables, the pending registration run first, once. A call other than an add made while the
+        // registration runs ends the process with a line on standard error that names the call and its id.
+        Tables& Filled(Use use, const char* call, UINT id);
+        // register_ becomes the pending registration (the one pending before has run).
+        void HandOver(void (*register_)());
+
+    private:
+        // Ends the process: call (with its id) was made while the registration ran.
+        [[noreturn]] static void Refuse(const std::string& call);
+
+        void (*m_pending)() = nullptr;
+        bool m_registering = false;
+        Tables m_tables;
+    };
+
+    Tables& Filled(Use use, const char* call, UINT id) const { return m_holder.Filled(use, call, id); }
+
+    mutable Holder m_holder;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // The compile and its step table.
 #include "production/CompileSequence.h"
 
-#include "platform/Win32File.h"
 #include "production/TargetFolders.h"
 #include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
@@ -64,13 +63,8 @@ bool CompileSequence::Run(const CString& target)
         return false;
     if (!para.CommitWorkFile())
         return false;
-    // Into the target's folder as the run opened it, as ExportDatFile copies: the working file's own write check,
-    // a sound file only, released first, and the target's permission bits kept.
-    if (!platform::MayWrite(CParaDaten::GetFileName(kDat)))
-        return false;
-    const bool sound = para.IsSoundFile(kDat);
-    CParaDaten::ReleaseFile(kDat);
-    return sound && FolderOfTarget(target).CopyInto(CParaDaten::GetFileName(kDat), FileNameOf(target), true);
+    // Into the target's folder as the run opened it.
+    return para.ExportInto(kDat, FolderOfTarget(target), FileNameOf(target));
 }
 
 bool CompileSequence::RunSteps()

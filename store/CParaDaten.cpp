@@ -337,24 +337,19 @@ bool CParaDaten::ImportFile(const CString& path, int file)
     return true;
 }
 
-bool CParaDaten::ExportFile(int file, const CString& path)
+bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, const CString& name)
 {
     // The bytes stored elsewhere are the working file's: they count as written from its folder.
     if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
     const bool sound = IsSoundFile(file);
     ReleaseFile(file);
-    return sound && platform::CopyFileKeepingTarget(GetFileName(file), path) != FALSE;
+    return sound && folder.CopyInto(GetFileName(file), name, true);
 }
 
 bool CParaDaten::ImportDatFile(const CString& path)
 {
     return ImportFile(path, kDatFile);
-}
-
-bool CParaDaten::ExportDatFile(const CString& path)
-{
-    return ExportFile(kDatFile, path);
 }
 
 CString CParaDaten::ParameterFilePath(const CString& drawingPath, const char* extension)

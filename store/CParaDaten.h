@@ -87,6 +87,9 @@
 
 class CEepromFile;
 class DrawingCommands;
+namespace platform {
+class OpenedFolder;
+}
 
 class CParaDaten {
 public:
@@ -150,11 +153,11 @@ public:
     // is never changed. False, working file unchanged, when the outside file is missing, carries no read
     // permission at all (also for root) or cannot be copied.
     bool ImportFile(const CString& path, int file);
-    // Copies working file n to an outside path, whole or not at all; a file replaced there keeps its permissions,
-    // and a read-only one makes the copy fail, as does a working file that is not sound.
-    bool ExportFile(int file, const CString& path);
+    // Copies working file n as the file name in a folder the run opened (platform::OpenedFolder::CopyInto), whole
+    // or not at all; a file replaced there keeps its permissions, and a read-only one makes the copy fail, as does a
+    // working file that is not sound. The compile puts its function-data file in its target's folder this way.
+    bool ExportInto(int file, const platform::OpenedFolder& folder, const CString& name);
     bool ImportDatFile(const CString& path);
-    bool ExportDatFile(const CString& path);
     // The parameter file beside the drawing: the drawing's three-letter extension replaced by "pvl" for "evl"
     // (any case), else "par"; a drawing path without a three-letter extension gets ".par" appended. Loading tries
     // "pvl" then "par" for an "evl" drawing; when nothing can be loaded, working file 1 becomes an empty set and

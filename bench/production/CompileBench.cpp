@@ -3,6 +3,7 @@
 #include "bench/BenchFolder.h"
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
+#include "platform/OpenedFolder.h"
 #include "production/CompileSequence.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
@@ -67,9 +68,11 @@ void CopyTheTwoFiles(benchmark::State& state)
 {
     Folder();
     CParaDaten para;
+    // Opened once, as the compile opens its target's folder once a run.
+    const platform::OpenedFolder out = platform::OpenedFolder::Open("out");
     for (auto _ : state) {
         para.CommitWorkFile();
-        para.ExportDatFile("out/plant.dat");
+        para.ExportInto(CParaDaten::kDatFile, out, "plant.dat");
     }
 }
 BENCHMARK(CopyTheTwoFiles)->Unit(benchmark::kMillisecond);

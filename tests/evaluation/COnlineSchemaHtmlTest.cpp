@@ -4,6 +4,8 @@
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
 
+#include <filesystem>
+
 namespace {
 
 using drawingtest::ReadFile;
@@ -61,8 +63,9 @@ TEST_F(COnlineSchemaHtmlTest, PageHoldsPositionsAndSharedStyles)
     ASSERT_TRUE(schema.ReadFile("para/Online.tmp"));
     COnlineSchemaHtml page;
     ASSERT_TRUE(page.Build(schema));
-    ASSERT_TRUE(page.WriteFile("page.html"));
+    ASSERT_TRUE(page.WriteInto(platform::OpenedFolder::Open("."), "page.html"));
     const std::string html = ReadFile("page.html");
+    EXPECT_EQ(html, page.Text()) << "the page is written as it is built";
     for (const char* expected : {
              "#pos01 {top: 30px; left: 50px;}\r\n",
              "#pos02 {top: 30px; right: 20px;}\r\n",
@@ -109,7 +112,9 @@ TEST_F(COnlineSchemaHtmlTest, FontSizesAndFrameCount)
     ASSERT_TRUE(schema.ReadFile("para/Online.tmp"));
     COnlineSchemaHtml page;
     EXPECT_FALSE(page.Build(schema));
-    EXPECT_FALSE(page.WriteFile("missing-folder/page.html"));
+    // A folder that is not there takes no page.
+    EXPECT_FALSE(page.WriteInto(platform::OpenedFolder::Open("missing-folder"), "page.html"));
+    EXPECT_FALSE(std::filesystem::exists("missing-folder"));
 }
 
 }  // namespace

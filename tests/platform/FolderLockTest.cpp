@@ -1,5 +1,6 @@
 // The folder lock: what it takes for a lock file, and what it leaves alone.
 #include "platform/FolderLock.h"
+#include "Accounts.h"
 #include "OtherUsersLocks.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <iterator>
 #include <poll.h>
-#include <pwd.h>
 #include <sched.h>
 #include <spawn.h>
 #include <sstream>
@@ -157,9 +157,11 @@ TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
     Write("plain", "", 0644);
     fs::create_directory(Path("foreign"));
     ASSERT_EQ(chmod(Path("foreign").c_str(), 0777), 0);
+    const std::string foreign =
+        "belongs to user " + testsupport::UserText(kNobody) + ", not to this user " + testsupport::UserText(geteuid());
     const struct {
         const char* name;
-        const char* refusal;
+        std::string refusal;
         bool folder;
     } cases[] = {
         {"hard.lock", "has 2 links and holds what no run writes into a lock file", false},
@@ -169,7 +171,7 @@ TEST_F(FolderLockTest, WhatIsNoLockFileOfItsOwnIsRefusedAndLeftAsItWas)
         {"dangling.lock", "is a symbolic link", false},
         {"linked/x.lock", "is a symbolic link", true},
         {"plain/x.lock", "is no folder", true},
-        {"foreign/x.lock", "belongs to user nobody (65534), not to this user root (0)", true},
+        {"foreign/x.lock", foreign, true},
     };
     for (const auto& c : cases) {
         if (std::string(c.name) == "foreign/x.lock") {
@@ -534,7 +536,7 @@ TEST_F(FolderLockTest, AHolderWritesItselfIntoTheLockFileAndThatNobodyHoldsItWhe
     EXPECT_FALSE(second.Acquire(0));
     EXPECT_EQ(second.Pauses(), 0);
     ASSERT_EQ(second.Holders().size(), 1u);
-    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
+    const std::string user = testsupport::UserText(geteuid());
     EXPECT_EQ(second.Holders()[0].Describe(), "process " + std::to_string(getpid()) + " of user " + user);
 
     holder.Release();
@@ -557,7 +559,7 @@ TEST_F(FolderLockTest, AWaitThatEndsWhileTheHolderIsBetweenItsLockAndItsRecordNa
 {
     // The wait ran out just as one holder let go and the next took the lock without having written itself in yet:
     // the file names nobody when the waiter reads it. At that read the holder here either writes itself in or lets go.
-    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
+    const std::string user = testsupport::UserText(geteuid());
     for (const bool letsGo : {false, true}) {
         SCOPED_TRACE(letsGo ? "lets go" : "writes itself in");
         const std::string lockFile = Path(letsGo ? "go/x.lock" : "write/x.lock");
@@ -648,7 +650,7 @@ TEST_F(FolderLockTest, AHolderInAProcessNamespaceOfItsOwnIsNamedAsItIsThere)
     EXPECT_EQ(holder.pid, 1);
     EXPECT_NE(holder.pidNamespace, 0u);
     EXPECT_NE(holder.pidNamespace, platform::OwnPidNamespace());
-    const std::string user = std::string(getpwuid(geteuid())->pw_name) + " (" + std::to_string(geteuid()) + ")";
+    const std::string user = testsupport::UserText(geteuid());
     EXPECT_EQ(holder.Describe(),
               "process 1 of user " + user + " in process namespace " + std::to_string(holder.pidNamespace));
     close(stay[1]);

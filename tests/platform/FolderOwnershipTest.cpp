@@ -1,5 +1,6 @@
 // Whether a folder is its user's alone: its owner, its mode, its access control list and the members of its group.
 #include "platform/FolderOwnership.h"
+#include "Accounts.h"
 #include "OtherUsersLocks.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,8 @@ TEST(FolderOwnershipTest, TheListOnTheOpenedFolderIsJudged)
     EXPECT_EQ(status, 0) << "the list lets the other user write";
     const platform::Judgment judgment = platform::JudgeOpened(fd, 0);
     EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
-    EXPECT_EQ(judgment.Reason(), "an access control list lets user nobody (65534) write it");
+    EXPECT_EQ(judgment.Reason(),
+              "an access control list lets user " + testsupport::UserText(testsupport::kNobody) + " write it");
     EXPECT_EQ(judgment.Remedy("F"), "its access control list is removed (setfacl -b F)");
     // Narrowing the mode narrows the mask, and the entry lets nobody write any more.
     ASSERT_EQ(fchmod(fd, 0755), 0);
@@ -311,10 +313,14 @@ TEST(FolderOwnershipTest, WhatIsMadeInAFolderIsJudgedByItsDefaultAccessControlLi
     platform::Judgment judgment;
     judgment.inherited = true;
     judgment.exposure = FolderExposure::AclUser;
-    judgment.id = kOther;
-    EXPECT_EQ(judgment.Reason(), "its default access control list lets user 1001 write what is made in it");
+    // A user and a group that the databases do not name are named by their number.
+    const unsigned nameless = testsupport::NamelessId();
+    judgment.id = nameless;
+    EXPECT_EQ(judgment.Reason(),
+              "its default access control list lets user " + std::to_string(nameless) + " write what is made in it");
     judgment.exposure = FolderExposure::AclGroup;
-    EXPECT_EQ(judgment.Reason(), "its default access control list lets group 1001 write what is made in it");
+    EXPECT_EQ(judgment.Reason(),
+              "its default access control list lets group " + std::to_string(nameless) + " write what is made in it");
     judgment.exposure = FolderExposure::Others;
     EXPECT_EQ(judgment.Reason(), "its default access control list lets others write what is made in it");
 }
@@ -358,7 +364,9 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     const platform::Judgment judgment = platform::JudgeOpened(fd, 0);
     EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
     EXPECT_TRUE(judgment.inherited);
-    EXPECT_EQ(judgment.Reason(), "its default access control list lets user nobody (65534) write what is made in it");
+    EXPECT_EQ(judgment.Reason(),
+              "its default access control list lets user " + testsupport::UserText(testsupport::kNobody) +
+                  " write what is made in it");
     EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
     // A list set since it was judged alone is judged anew, though the mode stayed as it was.
     EXPECT_EQ(platform::JudgeOpenedOnce(fd, 0).exposure, FolderExposure::AclUser);

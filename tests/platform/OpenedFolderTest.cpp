@@ -1,6 +1,7 @@
 // A folder opened once: files made through it land in the folder opened, whatever is renamed or put in its place
 // later; a link as a file's last name is refused; files are written whole, through a temporary and a rename.
 #include "platform/OpenedFolder.h"
+#include "Accounts.h"
 
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
@@ -289,8 +290,9 @@ TEST_F(OpenedFolderTest, ALinkIsFollowedOnlyWhenItsOwnerIsTrusted)
     }
     // One line names the link and its owner by name and number, once a run however often the link is met.
     const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(told.find("the symbolic link " + At("shared/others") + " belongs to user nobody (65534)"),
-              std::string::npos)
+    EXPECT_NE(
+        told.find("the symbolic link " + At("shared/others") + " belongs to user " + testsupport::UserText(kOther)),
+        std::string::npos)
         << told;
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 }

@@ -1,5 +1,5 @@
-// The registry's tables handed over for later: they are in place before the first lookup, and what is added after the
-// hand-over is never replaced by them.
+// The registry's tables handed over for later: they are in place before the first lookup, what is added after the
+// hand-over is never replaced by them, and a lookup from inside the registration ends the process naming itself.
 #include "platform/ResourceRegistry.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@ using platform::ResourceRegistry;
 
 constexpr UINT kHandedOver = 61001;  // only the handed-over tables add it
 constexpr UINT kAddedLater = 61002;  // both add it: the handed-over tables first, then the test
+constexpr UINT kLookedUp = 61003;    // looked up from inside the registration
 
 // One kind of resource: how it is added with a mark, and which mark a lookup finds ("" when there is none).
 struct Kind {
@@ -66,6 +67,56 @@ TEST(ResourceRegistryTest, HandedOverTablesComeBeforeEveryLookupAndEveryLaterAdd
         kind.add(kAddedLater, 2);
         EXPECT_EQ(kind.find(kAddedLater), "2") << "replaced by the tables handed over before it was added";
     }
+}
+
+// A lookup made while the registration runs would find half-built tables; instead the process ends with a line
+// naming the call. The registration first adds something, so a lookup that went ahead would find it or not, quietly.
+std::function<void()> g_inside;
+
+void RegisterAndLookUp()
+{
+    ResourceRegistry::Instance().AddString(kHandedOver, "1");
+    g_inside();
+}
+
+TEST(ResourceRegistryDeathTest, ALookupWhileTheTablesAreRegisteredEndsTheProcessNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ResourceRegistry& registry = ResourceRegistry::Instance();
+    const struct {
+        const char* call;  // as the line names it
+        std::function<void()> inside;
+    } cases[] = {
+        {"Dialog\\(61003\\)", [&] { registry.Dialog(kLookedUp); }},
+        {"ToolBar\\(61003\\)", [&] { registry.ToolBar(kLookedUp); }},
+        {"Menu\\(61003\\)", [&] { registry.Menu(kLookedUp); }},
+        {"Accelerators\\(61003\\)", [&] { registry.Accelerators(kLookedUp); }},
+        {"GetImage\\(61003\\)", [&] { registry.GetImage(kLookedUp); }},
+        {"HasString\\(61001\\)", [&] { registry.HasString(kHandedOver); }},
+        {"String\\(61001\\)", [&] { registry.String(kHandedOver); }},
+        {"RegisterOnFirstUse was", [&] { registry.RegisterOnFirstUse(RegisterTables); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        g_inside = c.inside;
+        // The hand-over is inside the statement, so this process never runs the registration.
+        EXPECT_DEATH(
+            {
+                registry.RegisterOnFirstUse(RegisterAndLookUp);
+                registry.HasString(kAddedLater);
+            },
+            std::string("ResourceRegistry::") + c.call +
+                " .*while the resource tables were being registered; a registration only adds");
+    }
+    // Adding from inside the registration is what it is for, and the lookups work once it has ended.
+    g_inside = [&] {
+        platform::DialogTemplate t;
+        t.id = kLookedUp;
+        registry.AddDialog(t);
+    };
+    registry.RegisterOnFirstUse(RegisterAndLookUp);
+    EXPECT_EQ(registry.String(kHandedOver), "1");
+    EXPECT_NE(registry.Dialog(kLookedUp), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The per-user runtime folder: only a private folder of this user is used, and a name left behind by a crashed run
 // is taken over.
+#include "Accounts.h"
+
 #include "platform/EventLoop.h"
 #include "platform/LocalSocket.h"
 #include "platform/RemoteWindow.h"
@@ -141,7 +143,8 @@ TEST_F(RuntimeFolderTest, AFallbackThatIsNotPrivateToThisUserIsRefusedWithItsRea
     const Case cases[] = {
         {"another user's folder",
          [&] { return mkdir(path.c_str(), 0700) == 0 && chown(path.c_str(), kNobody, kNobody) == 0; },
-         "belongs to user nobody (65534), not to this user root (0)"},
+         "belongs to user " + testsupport::UserText(kNobody) + ", not to this user " +
+             testsupport::UserText(geteuid())},
         {"open to the group and others",
          [&] { return mkdir(path.c_str(), 0700) == 0 && chmod(path.c_str(), 0755) == 0; },
          "has mode 0755; it must be 0700, so that no other user can enter it"},

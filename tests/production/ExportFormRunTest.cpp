@@ -7,6 +7,7 @@
 #include "ProgramRun.h"
 #include "WndDriveSession.h"
 
+#include "platform/OpenedFolder.h"
 #include "platform/RemoteWindow.h"
 #include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
@@ -374,7 +375,8 @@ TEST_F(ExportFormRunTest, AnExternalFunctionDataFileIsDocumentedWithoutHeader)
 {
     bool made = false;
     ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& store) {
-        made = store.CreateEmptyFile(0) && store.ExportDatFile(m_home.Path("set.dat").c_str());
+        made = store.CreateEmptyFile(0) &&
+            store.ExportInto(CParaDaten::kDatFile, platform::OpenedFolder::Open(m_home.Dir().c_str()), "set.dat");
     }));
     ASSERT_TRUE(made);
     WithExportForm([&] {
@@ -408,7 +410,8 @@ TEST_F(ExportFormRunTest, ADamagedExternalFunctionDataFileIsRefusedAsTheImportRe
 {
     bool made = false;
     ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", false, [&](CParaDaten& store) {
-        made = store.CreateEmptyFile(0) && store.ExportDatFile(m_home.Path("set.dat").c_str());
+        made = store.CreateEmptyFile(0) &&
+            store.ExportInto(CParaDaten::kDatFile, platform::OpenedFolder::Open(m_home.Dir().c_str()), "set.dat");
     }));
     ASSERT_TRUE(made);
     const std::string sound = m_home.ReadFile("set.dat");

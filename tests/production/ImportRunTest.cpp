@@ -6,6 +6,7 @@
 
 #include "drawing/StoreDrawingReader.h"
 #include "platform/Cp1252.h"
+#include "platform/OpenedFolder.h"
 #include "platform/TextFile.h"
 #include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
@@ -92,7 +93,9 @@ protected:
             }
             if (edit)
                 edit(para);
-            EXPECT_TRUE(para.ExportFile(kDat, m_home.Path(name).c_str()));
+            const std::filesystem::path target = m_home.Path(name);
+            EXPECT_TRUE(para.ExportInto(kDat, platform::OpenedFolder::Open(target.parent_path().c_str()),
+                                        target.filename().c_str()));
         }
         CParaDaten::ReleaseFiles();
         EXPECT_EQ(chdir(cwd), 0);

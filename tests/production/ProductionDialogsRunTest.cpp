@@ -8,6 +8,7 @@
 
 #include "DriveLine.h"
 #include "platform/Cp1252.h"
+#include "platform/OpenedFolder.h"
 #include "platform/RemoteWindow.h"
 #include "resources/ProductionIds.h"
 #include "resources/ResourceIds.h"
@@ -666,7 +667,8 @@ TEST_F(ProductionDialogsRunTest, AnExternalSourceChoiceCancelledLeavesTheExportO
 {
     bool made = false;
     ASSERT_TRUE(testsupport::WithParameterFile(m_home, kCommitted, false, [&](CParaDaten& store) {
-        made = store.CreateEmptyFile(0) && store.ExportDatFile(m_home.Path("set.dat").c_str());
+        made = store.CreateEmptyFile(0) &&
+            store.ExportInto(CParaDaten::kDatFile, platform::OpenedFolder::Open(m_home.Dir().c_str()), "set.dat");
     }));
     ASSERT_TRUE(made);
     const auto form = [](std::vector<std::string> args) {

@@ -11,6 +11,7 @@
 #include "evaluation/COnlineSchema.h"
 #include "evaluation/COnlineSchemaHtml.h"
 #include "platform/Cp1252.h"
+#include "platform/OpenedFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(ExportHardeningTest, ABackColourOfAllOnesWritesNoBackground)
     ASSERT_TRUE(schema.ReadFile(m_home.Path("para/Online.tmp").c_str()));
     COnlineSchemaHtml page;
     ASSERT_TRUE(page.Build(schema));
-    ASSERT_TRUE(page.WriteFile(m_home.Path("schema.html").c_str()));
+    ASSERT_TRUE(page.WriteInto(platform::OpenedFolder::Open(m_home.Dir().c_str()), "schema.html"));
     const std::string html = m_home.ReadFile("schema.html");
     EXPECT_NE(html.find(".style1 {font-family: Arial; font-size: 33px; text-align: left; font-style: normal; "
                         "font-weight: normal; color: #FF0000; position: absolute;}"),

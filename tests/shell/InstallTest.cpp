@@ -1,6 +1,7 @@
 // The program as installed for several users (`cmake --install`): the program and its modules in a folder of their
 // own, each user's runs in a program folder of their own, and a module loaded only where nobody but its owner can
 // have put it.
+#include "Accounts.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,9 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
          kWindowModule, [](const fs::path&) { return std::string("it is a link"); }},
         {"an XML import of another user",
          [](const fs::path& f) { ASSERT_EQ(chown((f / kXmlModule).c_str(), 65534, 65534), 0); }, kXmlModule,
-         [](const fs::path&) { return std::string("it belongs to user nobody (65534), neither this user nor root"); },
+         [](const fs::path&) {
+             return "it belongs to user " + testsupport::UserText(65534) + ", neither this user nor root";
+         },
          true},
     };
     int installs = 0;

@@ -1,6 +1,7 @@
 // The real program and files that are not what they should be: a link planted where it writes the person's set or
 // its backup, and a FIFO, a device or a line without end where it reads a file from outside. Every run ends in
 // bounded time and memory with the message the failure has.
+#include "Accounts.h"
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 #include "StandinFixture.h"
@@ -156,7 +157,8 @@ TEST_F(OutsideFilesTest, AnotherUsersLinkInPlaceOfTheDrawingsFolderIsNotFollowed
     EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == "another project's set");
     EXPECT_FALSE(fs::exists(m_home.Path("project/plant.pvl.bak")));
     const std::string told = m_home.ReadFile("stderr.txt");
-    EXPECT_NE(told.find("the symbolic link " + m_home.Path("team/drawing") + " belongs to user nobody (65534)"),
+    EXPECT_NE(told.find("the symbolic link " + m_home.Path("team/drawing") + " belongs to user " +
+                        testsupport::UserText(kOther)),
               std::string::npos)
         << told;
     size_t lines = 0;

@@ -2,6 +2,7 @@
 #include "ProgramRun.h"
 
 #include "platform/Cp1252.h"
+#include "platform/OpenedFolder.h"
 #include "platform/RemoteWindow.h"
 #include "platform/TextFile.h"
 #include "store/CParaDaten.h"
@@ -302,8 +303,11 @@ bool WithParameterFile(const ProgramHome& home, const std::string& relative, boo
         ok = store.ImportFile(home.Path(relative).c_str(), CParaDaten::kWorkFile);
         if (ok) {
             use(store);
-            if (writeBack)
-                ok = store.ExportFile(CParaDaten::kWorkFile, home.Path(relative).c_str());
+            if (writeBack) {
+                const std::filesystem::path target = home.Path(relative);
+                ok = store.ExportInto(CParaDaten::kWorkFile, platform::OpenedFolder::Open(target.parent_path().c_str()),
+                                      target.filename().c_str());
+            }
         }
     }
     CParaDaten::ReleaseFiles();

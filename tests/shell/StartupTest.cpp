@@ -1,5 +1,6 @@
 // The real program started as the drawing tool starts it: the single instance, the command file, the file commands
 // and "open" up to the loading and testing of the parameter file. Every run must end with exit code 0.
+#include "Accounts.h"
 #include "OtherUsersLocks.h"
 #include "ProgramRun.h"
 
@@ -80,7 +81,8 @@ void AwaitFirstBox(const ProgramHome& home, pid_t pid)
 size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid = 0)
 {
     const std::string head = "morv9274: another run (process ";
-    const std::string tail = " of user root (0)) still works in the program folder " + folder +
+    const std::string tail = " of user " + testsupport::UserText(geteuid()) + ") still works in the program folder " +
+        folder +
         "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
     for (size_t at = err.find(head); at != std::string::npos; at = err.find(head, at + 1)) {
         size_t digits = at + head.size();
@@ -511,10 +513,12 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
                                 "narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + "), or "}};
     // Only root can give a folder to another user, and run the program as yet another one, who cannot even open it.
     if (me == 0) {
-        cases.push_back({"another user's", 0700, 65534, 0, "belongs to user nobody (65534), not to this user root (0)",
-                         "until user nobody (65534) or root removes it, "});
+        const std::string nobody = testsupport::UserText(65534);
+        const std::string root = testsupport::UserText(0);
+        cases.push_back({"another user's", 0700, 65534, 0, "belongs to user " + nobody + ", not to this user " + root,
+                         "until user " + nobody + " or root removes it, "});
         cases.push_back({"another user's, for a user who cannot open it", 0700, 0, 65534,
-                         "belongs to user root (0), not to this user nobody (65534)", "until root removes it, "});
+                         "belongs to user " + root + ", not to this user " + nobody, "until root removes it, "});
     }
     // A drawing with one comparison that the set does not know yet: "open" renames it through the drawing tool.
     m_home.WriteFile("VORNA.xml",
@@ -667,10 +671,10 @@ TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure
     m_home.RunAsUser(0);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
-    const std::string reason = "the working folder " + m_home.Path("para") +
-        " belongs to user root (0), not to this user nobody (65534); no "
-        "run can work in this program folder until root removes it, or MORV9274_HOME names a folder of this user's "
-        "own\n";
+    const std::string reason = "the working folder " + m_home.Path("para") + " belongs to user " +
+        testsupport::UserText(0) + ", not to this user " + testsupport::UserText(65534) +
+        "; no run can work in this program folder until root removes it, or MORV9274_HOME names a folder of this "
+        "user's own\n";
     EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -1172,10 +1176,12 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
     const ProgramResult refused = Run(WithXml({{"-cmd", "new"}}));
     EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
-              "morv9274: the symbolic link " + (team / "program").string() +
-                  " belongs to user nobody (65534), who is neither this user nor root nor the owner of the folder it "
-                  "stands in (user root (0)), so it is not followed and nothing is read or written through it; a "
-                  "folder or a link of the user's own in its place lets runs use the way again\n");
+              "morv9274: the symbolic link " + (team / "program").string() + " belongs to user " +
+                  testsupport::UserText(kNobody) +
+                  ", who is neither this user nor root nor the owner of the folder it stands in (user " +
+                  testsupport::UserText(geteuid()) +
+                  "), so it is not followed and nothing is read or written through it; a folder or a link of the "
+                  "user's own in its place lets runs use the way again\n");
     EXPECT_TRUE(std::filesystem::is_empty(mine));
 
     // The user's own link leads there as ever.
@@ -1503,8 +1509,8 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     ProgramResult second;
     bool shown = false;
     const std::string head = "morv9274: another run (process ";
-    const std::string tail = " of user root (0) in process namespace " + std::to_string(platform::OwnPidNamespace()) +
-        ") still works in the program folder " + m_home.Dir().string() +
+    const std::string tail = " of user " + testsupport::UserText(geteuid()) + " in process namespace " +
+        std::to_string(platform::OwnPidNamespace()) + ") still works in the program folder " + m_home.Dir().string() +
         "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
     ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
@@ -1565,9 +1571,8 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
     ProgramResult save = Run(WithXml({{"-cmd", "save"}, {"-engpath", m_home.Path("plant.evl")}}));
     EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
-              "morv9274: " + m_home.Path("para/para.par") +
-                  " belongs to user nobody (65534), not to this user root (0); this run neither reads nor writes it "
-                  "until that user "
-                  "or root removes it\n");
+              "morv9274: " + m_home.Path("para/para.par") + " belongs to user " + testsupport::UserText(kNobody) +
+                  ", not to this user " + testsupport::UserText(geteuid()) +
+                  "; this run neither reads nor writes it until that user or root removes it\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }

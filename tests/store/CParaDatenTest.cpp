@@ -4,6 +4,7 @@
 #include "WholeFileReads.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/OpenedFolder.h"
 #include "platform/Win32File.h"
 #include "store/CEepromFile.h"
 
@@ -181,16 +182,21 @@ TEST_F(ParaDatenFileTest, ImportLeavesTheOutsideFileAloneAndExportRespectsIt)
     EXPECT_FALSE(para.ImportFile("outside/missing.par", 1));
     EXPECT_EQ(Mark(1), 0x11);
 
-    WriteFile("outside/target.par", "keep");
-    ASSERT_TRUE(SetFileAttributesA("outside/target.par", FILE_ATTRIBUTE_READONLY));
-    EXPECT_FALSE(para.ExportFile(1, "outside/target.par"));
-    EXPECT_EQ(ReadFile("outside/target.par"), "keep");
-    ASSERT_TRUE(para.ExportFile(1, "outside/copy.par"));
-    EXPECT_TRUE(ReadFile("outside/copy.par") == MarkedSet(0x11));
+    // Exports go into the folder as it was opened, whatever its name is now.
+    const platform::OpenedFolder outside = platform::OpenedFolder::Open("outside");
+    ASSERT_TRUE(outside.IsOpen());
+    fs::rename("outside", "moved");
+    WriteFile("moved/target.par", "keep");
+    ASSERT_TRUE(SetFileAttributesA("moved/target.par", FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(para.ExportInto(1, outside, "target.par"));
+    EXPECT_EQ(ReadFile("moved/target.par"), "keep");
+    EXPECT_FALSE(para.ExportInto(1, platform::OpenedFolder(), "copy.par")) << "no folder takes no copy";
+    ASSERT_TRUE(para.ExportInto(1, outside, "copy.par"));
+    EXPECT_TRUE(ReadFile("moved/copy.par") == MarkedSet(0x11));
 
     ASSERT_TRUE(para.CreateEmptyFile(0));
-    ASSERT_TRUE(para.ExportDatFile("outside/out.dat"));
-    ASSERT_TRUE(para.ImportDatFile("outside/out.dat"));
+    ASSERT_TRUE(para.ExportInto(CParaDaten::kDatFile, outside, "out.dat"));
+    ASSERT_TRUE(para.ImportDatFile("moved/out.dat"));
     EXPECT_TRUE(ReadFile("para/datFile.dat") == golden::DataFile());
 }
 
@@ -562,7 +568,7 @@ TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)
         WriteFile("para/morv9274.par", bytes);
         EXPECT_FALSE(para.IsSoundFile(2));
         EXPECT_FALSE(para.CommitWorkFile());
-        EXPECT_FALSE(para.ExportFile(2, "outside.par"));
+        EXPECT_FALSE(para.ExportInto(2, platform::OpenedFolder::Open("."), "outside.par"));
         EXPECT_TRUE(ReadFile("para/para.par") == committed);
         EXPECT_FALSE(fs::exists("outside.par"));
     }
