@@ -193,6 +193,8 @@ protected:
     {
         if (!OnPath("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+        if (GetParam().smallScreen && (!OnPath("openbox") || !OnPath("xprop")))
+            GTEST_SKIP() << "openbox or xprop is not installed (scripts/install-deps.sh installs them)";
         // One server for the cases of the process: its start costs about as much processor time as a case's
         // checks. Each case's program has ended before the next case starts, so its windows are alone on it.
         static std::shared_ptr<XvfbDisplay> display;
@@ -201,13 +203,13 @@ protected:
         if (!display || !display->Running() || display->Width() != width || display->Height() != height) {
             display.reset();
             display = std::make_shared<XvfbDisplay>(false, width, height);
-            // On the small screen the window manager's title bars take their room, as on a person's desktop.
-            if (GetParam().smallScreen && display->Ok() && OnPath("openbox") && OnPath("xprop")) {
-                EXPECT_TRUE(display->StartWindowManager()) << "openbox did not start";
-            }
         }
         m_display = display;
         ASSERT_TRUE(m_display->Ok()) << "Xvfb did not start";
+        // On the small screen the window manager's title bars take their room, as on a person's desktop.
+        if (GetParam().smallScreen) {
+            ASSERT_TRUE(m_display->StartWindowManager()) << "openbox did not start";
+        }
         m_display->ShowWindowsHere();
         // The pointer rests off every window from before the first one opens: a window that opens under it draws
         // the control there as the one under the pointer, until the toolkit has seen the pointer leave.
