@@ -355,7 +355,10 @@ wxRect WxBackend::ControlRect(HWND control)
     platform::WindowData* frame = parent ? platform::FindWindowData(parent->parent) : nullptr;
     if (parent && frame && parent->kind == platform::WindowKind::View && frame->kind == platform::WindowKind::Frame)
         place.OffsetRect(FormShift(data->parent), 0);
-    return ToPixels(place);
+    wxRect pixels = ToPixels(place);
+    if (Mirror* mirror = Find(data->parent))
+        pixels.Offset(mirror->ChildOffset(control));
+    return pixels;
 }
 
 void WxBackend::Create(HWND hwnd)

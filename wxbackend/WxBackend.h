@@ -211,6 +211,12 @@ public:
     virtual wxWindow* ChildParent() const { return Widget(); }
     // The part of the window that shows its children (a frame's scrolled client area).
     virtual wxWindow* VisibleArea() const { return ChildParent(); }
+    // How far a child control's widget stands from the place the model gives it, in pixels of its parent widget
+    // (a dialog's buttons in a row of their own).
+    virtual wxPoint ChildOffset(HWND /*child*/) const { return {0, 0}; }
+    // The part of the window whose controls stand still while the others scroll (a tall dialog's row of the buttons
+    // that end it), or null.
+    virtual wxWindow* FixedArea() const { return nullptr; }
     // Brings the widget in line with the model; Created brings every aspect.
     virtual void Update(platform::WindowChange change);
     // A child was shown, hidden or moved (frames lay out their views).

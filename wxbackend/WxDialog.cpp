@@ -1,5 +1,7 @@
 // Modal dialogs: transient for their owner (which the model disables), sized from the template in dialog units,
-// centred on the owner. Enter and Escape go to the model, which presses the default button or cancels.
+// centred on the owner. Enter and Escape go to the model, which presses the default button or cancels. A dialog
+// taller than the screen's work area scrolls its controls in a pane and keeps the buttons that end it in a row of
+// their own below the pane, always in view.
 #include "wxbackend/WxBackend.h"
 
 #include "platform/UserInput.h"
@@ -11,6 +13,8 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace wxbackend {
 
@@ -33,16 +37,17 @@ public:
         Backend().HoldKeysAhead(m_dialog->GetHandle());
         Backend().FollowFocus(m_dialog);
         Backend().TabAmongControls(m_dialog, hwnd);
-        // A dialog taller than the screen's work area at a larger text size shows its controls in a pane of the
-        // work area's height that scrolls up and down: its frame stands on the screen, title bar and all, and the
-        // wheel or the focus brings its buttons into view. (The original platform moves such a dialog to the top of
-        // the work area, where its lower part is out of reach.) As on the frame, the controls stand on a canvas,
-        // the pane's only child.
+        // A dialog taller than the screen's work area at a larger text size shows its controls in a pane that
+        // scrolls up and down: its frame stands on the screen, title bar and all, and the wheel or the focus brings
+        // each control into view. (The original platform moves such a dialog to the top of the work area, where its
+        // lower part is out of reach.) As on the frame, the controls stand on a canvas, the pane's only child. The
+        // buttons that end the dialog stand below the pane in a row of their own, whole in view from the start.
         if (Backend().ScaleY(data->rect.Height()) > TallestClientOnScreen(Handle())) {
             m_pane =
                 new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxBORDER_NONE);
             m_pane->SetScrollRate(0, 8);
             m_canvas = new wxPanel(m_pane);
+            m_row = new wxPanel(m_dialog);
         }
     }
 
@@ -63,6 +68,20 @@ public:
 
     wxWindow* ChildParent() const override { return m_canvas ? static_cast<wxWindow*>(m_canvas) : m_dialog; }
 
+    wxWindow* FixedArea() const override { return m_row; }
+
+    wxPoint ChildOffset(HWND child) const override
+    {
+        return std::find(m_ending.begin(), m_ending.end(), child) != m_ending.end() ? m_rowOffset : wxPoint(0, 0);
+    }
+
+    // A control shown, hidden or moved by the program once the dialog is up may join or leave the row of buttons.
+    void ChildChanged() override
+    {
+        if (m_pane && m_dialog->IsShown())
+            Arrange();
+    }
+
     void Update(platform::WindowChange change) override
     {
         using platform::WindowChange;
@@ -76,6 +95,9 @@ public:
         if (change == WindowChange::Created || change == WindowChange::Visibility) {
             bool visible = (data->style & WS_VISIBLE) != 0;
             if (visible && !m_dialog->IsShown()) {
+                // Its controls are all there now: the buttons that end it go to their row.
+                if (m_pane)
+                    Arrange();
                 if (m_dialog->GetParent())
                     CentreOnOwner(static_cast<GtkWidget*>(m_dialog->GetHandle()), m_dialog->GetClientSize().x,
                                   m_dialog->GetClientSize().y);
@@ -96,22 +118,104 @@ public:
 private:
     GtkWidget* Handle() const { return static_cast<GtkWidget*>(m_dialog->GetHandle()); }
 
-    // The client area of `size`, or where it scrolls, of the work area's height and as much wider as the pane's
+    // The client area of `size`, or where it scrolls, no taller than the work area and as much wider as the pane's
     // scroll bar takes.
     void Size(const wxSize& size)
     {
+        m_size = size;
         if (!m_pane) {
             m_dialog->SetClientSize(size);
             return;
         }
+        Arrange();
+    }
+
+    static bool IsPushButton(const platform::WindowData& c)
+    {
+        const DWORD type = c.style & BS_TYPEMASK;
+        return c.kind == platform::WindowKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
+            (c.style & WS_VISIBLE);
+    }
+
+    // The buttons that end the dialog: OK, Cancel and the push buttons of their row, where that row is the
+    // dialog's last and holds nothing else (no control the program shows begins beside or below it); none
+    // otherwise. Their places in pixels.
+    std::vector<std::pair<HWND, wxRect>> EndingButtons() const
+    {
+        std::vector<std::pair<HWND, wxRect>> ending;
+        platform::WindowData* data = Data();
+        int top = 0;
+        int bottom = 0;
+        for (HWND child : data->children)
+            if (platform::WindowData* c = platform::FindWindowData(child);
+                c && IsPushButton(*c) && (c->id == IDOK || c->id == IDCANCEL)) {
+                const wxRect r = Backend().ToPixels(c->rect);
+                top = ending.empty() ? r.GetTop() : std::min(top, r.GetTop());
+                bottom = ending.empty() ? r.GetBottom() : std::max(bottom, r.GetBottom());
+                ending.emplace_back(child, r);
+            }
+        if (ending.empty())
+            return {};
+        ending.clear();
+        for (HWND child : data->children) {
+            platform::WindowData* c = platform::FindWindowData(child);
+            if (!c || !(c->style & WS_VISIBLE))
+                continue;
+            // A control is in the row where its top is: a drop-down list's place holds its open list too.
+            const wxRect r = Backend().ToPixels(c->rect);
+            if (r.GetTop() >= top && r.GetTop() <= bottom && IsPushButton(*c))
+                ending.emplace_back(child, r);
+            else if (r.GetTop() >= top)
+                return {};  // a control beside or below the buttons: they are no row of their own
+        }
+        return ending;
+    }
+
+    // The pane, the canvas with the controls that scroll, and below the pane the row of the buttons that end the
+    // dialog at the room the template leaves below them, above and below them alike; the client area as tall as
+    // both, no taller than the work area.
+    void Arrange()
+    {
+        const std::vector<std::pair<HWND, wxRect>> ending = EndingButtons();
+        int rowTop = m_size.y;
+        int rowBottom = 0;
+        for (const auto& [hwnd, r] : ending) {
+            rowTop = std::min(rowTop, r.GetTop());
+            rowBottom = std::max(rowBottom, r.GetBottom() + 1);
+        }
+        const int margin = ending.empty() ? 0 : std::max(0, m_size.y - rowBottom);
+        const int rowHeight = ending.empty() ? 0 : rowBottom - rowTop + 2 * margin;
+        // The canvas holds the rest, down to where the row began.
+        const int canvasHeight = ending.empty() ? m_size.y : std::min(m_size.y, rowTop);
         int bar = 0;
         if (GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(m_pane->GetHandle())))
             gtk_widget_get_preferred_width(upright, nullptr, &bar);
-        const wxSize shown(size.x + bar, std::min(size.y, TallestClientOnScreen(Handle())));
+        const int shownHeight = std::min(canvasHeight + rowHeight, TallestClientOnScreen(Handle()));
+        const wxSize shown(m_size.x + bar, shownHeight);
         m_dialog->SetClientSize(shown);
-        m_pane->SetSize(0, 0, shown.x, shown.y);
-        m_canvas->SetSize(0, 0, size.x, size.y);
-        m_pane->SetVirtualSize(size);
+        m_pane->SetSize(0, 0, shown.x, shownHeight - rowHeight);
+        m_canvas->SetSize(0, 0, m_size.x, canvasHeight);
+        m_pane->SetVirtualSize(m_size.x, canvasHeight);
+        m_row->SetSize(0, shownHeight - rowHeight, shown.x, rowHeight);
+        m_row->Show(rowHeight > 0);
+        // Each push button on the row or on the canvas, where it belongs now.
+        m_rowOffset = wxPoint(0, margin - rowTop);
+        std::vector<HWND> was = std::move(m_ending);
+        m_ending.clear();
+        for (const auto& [hwnd, r] : ending)
+            m_ending.push_back(hwnd);
+        for (const std::vector<HWND>* buttons : {&was, &m_ending})
+            for (HWND hwnd : *buttons) {
+                Mirror* mirror = Backend().Find(hwnd);
+                wxWindow* widget = mirror ? mirror->Widget() : nullptr;
+                if (!widget)
+                    continue;
+                const bool onRow = std::find(m_ending.begin(), m_ending.end(), hwnd) != m_ending.end();
+                wxWindow* parent = onRow ? static_cast<wxWindow*>(m_row) : m_canvas;
+                if (widget->GetParent() != parent)
+                    widget->Reparent(parent);
+                mirror->Update(platform::WindowChange::Placement);
+            }
     }
 
     void OnKey(wxKeyEvent& event)
@@ -135,6 +239,10 @@ private:
     wxDialog* m_dialog;
     wxScrolledWindow* m_pane = nullptr;  // where the dialog is taller than the work area
     wxPanel* m_canvas = nullptr;
+    wxPanel* m_row = nullptr;    // the buttons that end it, below the pane
+    std::vector<HWND> m_ending;  // the buttons on the row
+    wxPoint m_rowOffset;         // where they stand on it, from their places in the template
+    wxSize m_size;               // the client area the template asks for
     bool m_showFocusPending = false;
 };
 

@@ -10,7 +10,10 @@
 //   client X Y W H                            the area that shows the form or the dialog's controls
 //   scrollbars H V W                          the frame's scroll bars beside its form: 1 where one is shown; the
 //                                             width the vertical one takes when a form taller than the pane shows it
-//   form TEMPLATE X Y W H                     the frame's shown form (its whole extent, scrolled or not)
+//   form TEMPLATE X Y W H                     the frame's shown form (its whole extent, scrolled or not); of a
+//                                             dialog whose controls scroll, the canvas that holds them
+//   row X Y W H                               of a dialog whose controls scroll, the row below the pane where the
+//                                             buttons that end it stand still
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
 //   hidden ID CLASS X Y W H                   a control its window hides, where the model places it (a drop-down
@@ -18,6 +21,9 @@
 //   tab ID INDEX X Y W H "TEXT"               each tab of a tab row (after its control line): where its label is
 //                                             drawn, 0 0 0 0 when the row has scrolled it out of sight
 //   selected ID INDEX "TEXT"                  the line a list box shows selected (after its control line)
+//   shown ID X Y W H                          the part of the control a person sees where the windows it stands in
+//                                             cut it off (after its control line; 0 0 0 0 for none of it): a
+//                                             control scrolled out of a pane
 // NW NH is the size the widget's contents ask for, its natural width and its least height (0 0 where the widget's
 // size is not its content's: edits, lists; a drop-down list asks for the room of its longest item);
 // CX CY CW CH is where its contents stand: a text's lines by their alignment, a check box's box and label, a group
@@ -199,6 +205,23 @@ std::string TabLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, unsigned id)
     return out;
 }
 
+// The part of `box` (in the coordinates of `top`) that the windows of the widget's ancestors let through: an
+// ancestor with a window of its own (a scrolled pane) draws nothing of its children beyond its allocation.
+Box Visible(GtkWidget* widget, GtkWidget* top, Box box)
+{
+    for (GtkWidget* p = gtk_widget_get_parent(widget); p && p != top; p = gtk_widget_get_parent(p)) {
+        Box clip;
+        if (!gtk_widget_get_has_window(p) || !Placed(p, top, clip))
+            continue;
+        const int left = std::max(box.x, clip.x);
+        const int topEdge = std::max(box.y, clip.y);
+        const int right = std::min(box.x + box.w, clip.x + clip.w);
+        const int bottom = std::min(box.y + box.h, clip.y + clip.h);
+        box = right > left && bottom > topEdge ? Box{left, topEdge, right - left, bottom - topEdge} : Box{};
+    }
+    return box;
+}
+
 // The line of one shown control, at the place the toolkit gave it: its measured box, the size its content asks for,
 // where that content stands, and its text; then the lines of a tab control's tabs and of a list's selected row.
 std::string ControlLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, const platform::WindowData& data, wxWindow* shown,
@@ -244,6 +267,14 @@ std::string ControlLines(GtkWidget* widget, GtkWidget* top, HWND hwnd, const pla
     std::snprintf(line, sizeof line, "control %u %s %d %d %d %d %d %d %d %d %d %d ", data.id, cls, alloc.x,
                   alloc.y, alloc.w, alloc.h, natural.w, natural.h, content.x, content.y, content.w, content.h);
     out += line + Quoted(data.text) + "\n";
+    Box whole;
+    if (Placed(widget, top, whole)) {
+        const Box visible = Visible(widget, top, whole);
+        if (visible.x != whole.x || visible.y != whole.y || visible.w != whole.w || visible.h != whole.h) {
+            std::snprintf(line, sizeof line, "shown %u", data.id);
+            out += Format(line, visible);
+        }
+    }
     if (kind == "tab")
         out += TabLines(widget, top, hwnd, data.id);
     if (auto* list = dynamic_cast<wxListBox*>(shown); list && list->GetSelection() != wxNOT_FOUND) {
@@ -327,6 +358,18 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
         wxPoint origin = topWidget->GetClientAreaOrigin();
         out += Format("client", {origin.x, origin.y, inside.x, inside.y});
         controls = topData->children;
+        if (wxWindow* canvas = topMirror->ChildParent(); canvas != topWidget) {
+            Box box;
+            if (Placed(static_cast<GtkWidget*>(canvas->GetHandle()), top, box)) {
+                std::snprintf(head, sizeof head, "form %u", templateId);
+                out += Format(head, box);
+            }
+        }
+        if (wxWindow* row = topMirror->FixedArea()) {
+            Box box;
+            if (Placed(static_cast<GtkWidget*>(row->GetHandle()), top, box))
+                out += Format("row", box);
+        }
     }
 
     // Where the model's places of the controls lie in the window, from a shown control that is no text (a text's
@@ -349,7 +392,8 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
         Box alloc;
         if (!Placed(widget, top, alloc))
             continue;
-        if (!offsetKnown && data->kind != platform::WindowKind::Static) {
+        if (!offsetKnown && data->kind != platform::WindowKind::Static &&
+            topMirror->ChildOffset(hwnd) == wxPoint(0, 0)) {
             const wxRect place = ToPixels(data->rect);
             offsetX = alloc.x - place.x;
             offsetY = alloc.y - place.y;

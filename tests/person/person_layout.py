@@ -2,10 +2,13 @@
 """A person at the real program with a larger desktop text (GDK_DPI_SCALE 1.5) on a 1024 x 768 screen, under a window
 manager with real X input (XTest): each form of the heating controller opens at its top left corner, first shown and
 shown by a click on its toolbar button. Its dialog of switch-off conditions, taller than the screen's work area at that
-text size, stands on the screen with its whole frame, title bar included; its first group box is in view as it comes
-up; Tab brings its buttons into view, and a click on Annullare ends it.
+text size, stands on the screen with its whole frame, title bar included; its first group box and its buttons OK and
+Annullare are whole in view as it comes up; the wheel over its controls scrolls them and leaves the buttons where
+they are; Tab goes through its controls to Annullare, the buttons still in view, and a real click on OK ends it.
 
-usage: person_layout.py --build BUILD_DIR [--keep]
+usage: person_layout.py --build BUILD_DIR [--keep] [--shots FOLDER]
+
+--shots saves the screen as the dialog comes up, after the wheel and after Tab, as PNG pictures in FOLDER.
 """
 import argparse
 import os
@@ -33,6 +36,8 @@ def on(rect, area):
 
 
 class TallDialogWalk(pi.Walk):
+    shots = None  # the folder the screen is saved in, or None
+
     def wheel_to_button(self):
         """The form is larger than the frame at this text size: the person turns the wheel over it until the button
         is in view."""
@@ -97,36 +102,69 @@ class TallDialogWalk(pi.Walk):
         if not on(outer, screen):
             raise Failure("the dialog's frame at %s reaches beyond the %d x %d screen" % (outer, *SCREEN))
         self.opened.append("the dialog's frame at %s, on the %d x %d screen" % (outer, *SCREEN))
-        # It comes up at its top: the first box is in view.
+        # It comes up at its top: the first box is in view, and so are the buttons that end it.
         box = self.p.place_of(FIRST_BOX)
         if not on(box, inner):
             raise Failure("the dialog's first box at %s is out of view in %s" % (box, inner))
-        # Tab goes on to the buttons at the bottom, which come into view with the focus.
+        buttons = self.buttons_in_view(inner, "as the dialog came up")
+        self.shoot("opened")
+        self.opened.append("OK and Annullare whole in view as it came up, at %s and %s" % buttons)
+        # The wheel over its controls scrolls them; the buttons stay where they are.
+        self.p.x("xdotool", "mousemove", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
+        for _ in range(3):
+            self.p.x("xdotool", "click", "5")
+        self.p.settle()
+        time.sleep(0.3)
+        moved = self.p.place_of(FIRST_BOX)
+        if moved[1] >= box[1]:
+            raise Failure("the wheel over the dialog's controls left its first box at %s (it was at %s)" % (moved, box))
+        if self.buttons_in_view(inner, "after the wheel") != buttons:
+            raise Failure("the wheel moved the buttons from %s and %s" % buttons)
+        self.shoot("wheel")
+        self.opened.append("the wheel scrolled the first box from y %d to y %d, the buttons stayed" % (box[1], moved[1]))
+        # Tab goes through its controls in their order to OK and Annullare, which stay in view.
+        stops = []
         for _ in range(40):
-            if self.control_of(self.focus("active")) == "Button %d" % IDCANCEL:
+            stops.append(self.control_of(self.focus("active")))
+            if stops[-1] == "Button %d" % IDCANCEL:
                 break
             self.p.key("Tab")
         else:
             raise Failure("Tab never reached Annullare (the focus is on %s)" % self.focus("active"))
+        if "Button %d" % IDOK not in stops or stops.index("Button %d" % IDOK) != len(stops) - 2:
+            raise Failure("Tab reached Annullare, but not right after OK: %s" % stops)
         time.sleep(0.3)
-        for button in (IDOK, IDCANCEL):
-            rect = self.p.place_of(button)
-            if not on(rect, inner):
-                raise Failure("button %d at %s is out of view in the dialog at %s" % (button, rect, inner))
-        self.opened.append("Tab brought OK and Annullare into view at %s and %s"
-                           % (self.p.where(IDOK), self.p.where(IDCANCEL)))
-        self.p.click_at(self.p.place_of(IDCANCEL))
+        self.buttons_in_view(inner, "after Tab")
+        self.shoot("tab")
+        self.opened.append("Tab went through %d controls to OK and Annullare, still in view" % (len(stops) - 2))
+        # A real click on OK, where the program says it is.
+        self.p.click_at(self.p.place_of(IDOK))
         if not self.p.caption_becomes(None):
-            raise Failure("a click on Annullare left the dialog %r up" % self.p.active_caption())
-        self.opened.append("a click on Annullare ended it")
+            raise Failure("a click on OK left the dialog %r up" % self.p.active_caption())
+        self.opened.append("a click on OK ended it")
         self.p.stop_program()
         return self.opened
+
+    def buttons_in_view(self, inner, when):
+        """Where OK and Annullare are on the screen, each whole inside the dialog's client area."""
+        rects = tuple(self.p.place_of(button) for button in (IDOK, IDCANCEL))
+        for button, rect in zip((IDOK, IDCANCEL), rects):
+            if not on(rect, inner):
+                raise Failure("%s, button %d at %s is not whole in view in the dialog at %s" % (when, button, rect,
+                                                                                             inner))
+        return rects
+
+    def shoot(self, name):
+        if self.shots:
+            self.p.x(self.p.tool("tests/wxbackend/xtool"), "shot", "root",
+                     os.path.join(self.shots, "tall-dialog-%s.png" % name))
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--keep", action="store_true")
+    parser.add_argument("--shots")
     args = parser.parse_args()
     if not pi.tools_installed():
         return 77
@@ -140,6 +178,7 @@ def main():
     failures = []
     try:
         walk = TallDialogWalk(person, case)
+        walk.shots = os.path.abspath(args.shots) if args.shots else None
         found = pi.run_walk(walk, person, failures)
         for line in found or []:
             print("ok   %s at text scale %s: %s" % (walk.label, TEXT_SCALE, line), flush=True)

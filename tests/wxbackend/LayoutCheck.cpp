@@ -38,6 +38,9 @@ constexpr int kDialogMarginMost = 26;
 // whatever the text's size, so only at these does it hold every form beside its toolbar.
 constexpr double kClassicUnitX = 6;
 constexpr double kClassicUnitY = 13;
+// The ids of the buttons that end a dialog, OK and Cancel.
+constexpr unsigned kOk = 1;
+constexpr unsigned kCancel = 2;
 
 // Dialog units across and down in pixels: truncated, and rounded up.
 int Across(int units, double unitX)
@@ -145,6 +148,16 @@ LayoutReport ReadLayoutReport(const std::string& report)
             c.content = ReadRect(in);
             c.text = Unquoted(in);
             read.controls.push_back(c);
+        } else if (head == "row") {
+            read.row = ReadRect(in);
+            read.hasRow = true;
+        } else if (head == "shown") {
+            unsigned id = 0;
+            in >> id;
+            if (!read.controls.empty() && read.controls.back().id == id) {
+                read.controls.back().cut = true;
+                read.controls.back().shown = ReadRect(in);
+            }
         } else if (head == "tab") {
             ReportItem tab;
             in >> tab.control >> tab.index;
@@ -163,6 +176,10 @@ LayoutReport ReadLayoutReport(const std::string& report)
             read.hidden.push_back(c);
         }
     }
+    // The controls on a dialog's row stand still while its pane scrolls the others beneath it: a control the pane
+    // shows whole where the row is lies on it.
+    for (ReportControl& c : read.controls)
+        c.onRow = read.hasRow && read.row.Contains(c.alloc) && !c.cut;
     return read;
 }
 
@@ -250,8 +267,29 @@ std::vector<Finding> CheckLayout(const std::string& report)
             if (c.content.x < c.alloc.x + 2 * kBorder || c.content.Right() > c.alloc.Right() - kBorder)
                 findings.push_back({c.id, c.text, "its caption stands on the box's border", c.content, c.alloc});
         }
-        if (!area.Empty() && !area.Contains(c.alloc))
+        // A dialog whose controls scroll holds them on its canvas, which may reach beyond the client area.
+        if (!area.Empty() && !area.Contains(c.alloc) && !(read.isDialog && hasForm && form.Contains(c.alloc)))
             findings.push_back({c.id, c.text, "it reaches beyond its window's client area", c.alloc, area});
+    }
+
+    // A dialog opens with the buttons that end it whole in view, however tall it is: OK, Cancel and the push
+    // buttons of their row. A person who cannot see them does not know how to leave it.
+    if (read.isDialog && hasClient) {
+        std::vector<const ReportControl*> ending;
+        for (const ReportControl& c : controls)
+            if (c.cls == "button" && (c.id == kOk || c.id == kCancel))
+                ending.push_back(&c);
+        for (const ReportControl& c : controls) {
+            const bool inRow = std::any_of(ending.begin(), ending.end(), [&](const ReportControl* e) {
+                return c.alloc.y < e->alloc.Bottom() && e->alloc.y < c.alloc.Bottom();
+            });
+            if (c.cls != "button" || !inRow)
+                continue;
+            const Rect seen = c.cut ? c.shown : c.alloc;
+            if (!client.Contains(c.alloc) || (c.cut && (seen.w != c.alloc.w || seen.h != c.alloc.h)))
+                findings.push_back({c.id, c.text, "it ends the dialog and is not whole in view as the dialog opens",
+                                    c.alloc, seen.Empty() || !c.cut ? client : seen});
+        }
     }
 
     // Every tab of a tab row in sight: a row too narrow for its tabs scrolls them, and a person sees neither the tabs
@@ -290,7 +328,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
         const int top = box.text.empty() ? line + border : std::max(box.content.Bottom(), line + border);
         const Rect inside{box.alloc.x + border, top, box.alloc.w - 2 * border, box.alloc.Bottom() - border - top};
         for (const ReportControl& c : controls) {
-            if (&c == &box)
+            if (&c == &box || c.onRow != box.onRow)
                 continue;
             const Rect extent = c.Extent();
             // A box is inside another when it is the smaller one; a tab row stands on the frame of its page.
@@ -333,7 +371,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
             continue;
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const ReportControl& b = controls[j];
-            if (b.cls == "group")
+            if (b.cls == "group" || b.onRow != a.onRow)
                 continue;
             const Rect eb = b.Extent();
             if (eb.Empty())
@@ -362,8 +400,8 @@ std::vector<Finding> CheckLayout(const std::string& report)
         Rect eb;
         for (const ReportControl& c : controls) {
             const Rect e = c.Extent();
-            if (&c == &label || c.cls == "group" || c.cls == "tab" || e.Empty() || e.Right() > el.x ||
-                e.y >= el.Bottom() || el.y >= e.Bottom())
+            if (&c == &label || c.onRow != label.onRow || c.cls == "group" || c.cls == "tab" || e.Empty() ||
+                e.Right() > el.x || e.y >= el.Bottom() || el.y >= e.Bottom())
                 continue;
             if (!before || e.Right() > eb.Right()) {
                 before = &c;
@@ -388,8 +426,8 @@ std::vector<Finding> CheckLayout(const std::string& report)
         Rect ec;
         for (const ReportControl& c : controls) {
             const Rect e = c.Extent();
-            if (&c == &label || c.cls == "group" || c.cls == "tab" || e.Empty() || e.x < el.Right() ||
-                e.y >= el.Bottom() || el.y >= e.Bottom())
+            if (&c == &label || c.onRow != label.onRow || c.cls == "group" || c.cls == "tab" || e.Empty() ||
+                e.x < el.Right() || e.y >= el.Bottom() || el.y >= e.Bottom())
                 continue;
             if (!labelled || e.x < ec.x) {
                 labelled = &c;
@@ -412,7 +450,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
             continue;
         for (const ReportControl& box : controls) {
             const Rect& b = box.alloc;
-            if (box.cls != "group" || b.Empty() || el.y >= b.Bottom() || b.y >= el.Bottom())
+            if (box.cls != "group" || box.onRow != label.onRow || b.Empty() || el.y >= b.Bottom() || b.y >= el.Bottom())
                 continue;
             const bool after = el.x >= b.Right();
             const int gap = after ? el.x - b.Right() : b.x - el.Right();
@@ -433,7 +471,7 @@ std::vector<Finding> CheckLayout(const std::string& report)
             continue;
         for (const ReportControl& c : controls) {
             const Rect e = c.cls == "group" ? c.alloc : c.Extent();
-            if (&c == &box || c.cls == "tab" || e.Empty() || !box.alloc.Contains(e) ||
+            if (&c == &box || c.onRow != box.onRow || c.cls == "tab" || e.Empty() || !box.alloc.Contains(e) ||
                 (c.cls == "group" && e.w * e.h >= box.alloc.w * box.alloc.h))
                 continue;
             const int left = e.x - box.alloc.x, right = box.alloc.Right() - e.Right();

@@ -32,6 +32,13 @@ struct ReportControl {
     int naturalW = 0, naturalH = 0;
     Rect content;
     std::string text;
+    // What a person sees of it where the windows it stands in cut it off (a pane that scrolls): the report's
+    // "shown" line; the whole widget without one.
+    bool cut = false;
+    Rect shown;
+    // It stands on the dialog's row of buttons, which stays in view below the pane its other controls scroll in:
+    // it is measured against the row's controls only.
+    bool onRow = false;
 
     // What a person sees of it: a text's lines (the empty lines it begins with show nothing), a check box's box and
     // label, otherwise the whole widget.
@@ -56,7 +63,9 @@ struct LayoutReport {
     Rect screen;
     double unitX = 6, unitY = 13;  // the dialog base units: pixels of 4 and 8 dialog units
     bool hasClient = false, hasForm = false;
-    Rect client, form;  // a frame's client area and the form in it
+    Rect client, form;  // a frame's client area and the form in it; a dialog's, and the canvas its controls scroll on
+    bool hasRow = false;
+    Rect row;  // where the controls scroll: the row below the pane with the buttons that end the dialog
     bool sideways = false, upright = false;  // the frame shows a horizontal, a vertical scroll bar
     int barWidth = 0;                        // the width the vertical one takes where it is shown
     std::vector<ReportControl> controls;

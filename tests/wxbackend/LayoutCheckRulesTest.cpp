@@ -10,6 +10,9 @@ namespace {
 const std::string kFrame = "top Frame 0 0 0 749 603\nscreen 0 0 1280 1024\nclient 109 0 640 585\n"
                            "form 100 109 0 640 585\n";
 const std::string kDialog = "top Dialog 159 400 300 353 300\nscreen 0 0 1280 1024\nclient 0 0 353 300\n";
+// A dialog of the switch-off conditions at a larger text size on a small screen.
+const std::string kTall = "top Dialog 229 300 30 420 700\nscreen 0 0 1024 768\nclient 0 0 420 700\nunits 9 19\n"
+                          "control 1389 group 15 10 375 200 0 19 15 10 0 19 \"\"\n";
 const std::string kBox = "control 1345 group 120 160 300 100 88 13 124 160 88 13 \"TEMP.AMBIENTE:\"\n";
 
 TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
@@ -223,6 +226,30 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
                   "control 1605 static 133 220 68 19 68 19 133 220 68 19 \"Grado 11:\"\n",
          "w control 1605 \"Grado 11:\": it stands 13 pixels inside the left line of group box 1345 \"\", closer than "
          "14: 133,220 68x19 / 120,160 500x100"},
+        {"a tall dialog that scrolls its buttons partly out of view",
+         kTall + "form 229 0 0 405 760\n"
+                 "control 1 button 100 690 100 34 60 30 100 690 100 34 \"OK\"\nshown 1 100 690 100 10\n"
+                 "control 2 button 230 710 100 34 60 30 230 710 100 34 \"Annullare\"\nshown 2 0 0 0 0\n"
+                 "control 1030 button 15 700 70 34 60 30 15 700 70 34 \"Altro\"\nshown 1030 15 700 70 0\n",
+         "w control 1 \"OK\": it ends the dialog and is not whole in view as the dialog opens: 100,690 100x34 / "
+         "100,690 100x10\n"
+         "w control 2 \"Annullare\": it ends the dialog and is not whole in view as the dialog opens: 230,710 100x34 "
+         "/ 0,0 420x700\n"
+         "w control 1030 \"Altro\": it ends the dialog and is not whole in view as the dialog opens: 15,700 70x34 / "
+         "0,0 420x700"},
+        {"a tall dialog whose buttons stand on a row below its pane, its other controls scrolled beneath it",
+         kTall + "form 229 0 0 405 900\nrow 0 630 420 70\n"
+                 "control 1401 combo 100 720 290 19 100 19 100 720 290 19 \"\"\nshown 1401 0 0 0 0\n"
+                 "control 1371 static 48 674 72 19 72 19 48 674 72 19 \"MISCELA.:\"\nshown 1371 48 674 72 0\n"
+                 "control 1030 button 15 300 70 34 60 30 15 300 70 34 \"Altro\"\nshown 1030 15 300 70 10\n"
+                 "control 1 button 100 650 100 34 60 30 100 650 100 34 \"OK\"\n"
+                 "control 2 button 230 650 100 34 60 30 230 650 100 34 \"Annullare\"\n",
+         ""},
+        {"a dialog with its OK button beyond its client area",
+         kTall + "control 1 button 100 680 100 34 60 30 100 680 100 34 \"OK\"\n",
+         "w control 1 \"OK\": it reaches beyond its window's client area: 100,680 100x34 / 0,0 420x700\n"
+         "w control 1 \"OK\": it ends the dialog and is not whole in view as the dialog opens: 100,680 100x34 / "
+         "0,0 420x700"},
         {"a wide band that hides nothing", kFrame + "units 6 13\ncontrol 1160 combo 259 185 105 19 105 19 259 185 "
                                                    "105 19 \"\"\ncontrol 1162 combo 259 300 105 19 105 19 259 300 "
                                                    "105 19 \"\"\n",

@@ -2,7 +2,9 @@
 // real program under Xvfb at the frame's default size, and every dialog a push button of those forms opens; for each,
 // the window backend's layout report (wnddrive "layout") goes through the check's rules. Any finding fails the case:
 // each is printed with the form, the control and the two rectangles. The drawing is the shipped sample with every
-// object kind, so each form is filled as a person sees it.
+// object kind, so each form is filled as a person sees it. At the largest text scale the dialogs are checked once
+// more on a 1024 x 768 screen, where the tallest are taller than the work area and still open with the buttons that
+// end them whole in view.
 #include "LayoutCheck.h"
 #include "ChildProcess.h"
 #include "Isolation.h"
@@ -45,14 +47,21 @@ enum class Scene {
 };
 
 // One window command: a command, and for "param" an object kind of the sample drawing; at a text scale of the
-// desktop (GDK_DPI_SCALE: 1 the usual text size, 1.1 a tenth larger).
+// desktop (GDK_DPI_SCALE: 1 the usual text size, 1.1 a tenth larger); on a screen of 1280 x 1024, or on a small one.
 struct Case {
     std::string command;
     std::string kind;  // Windows-1252
     const FormRow* row = nullptr;
     Scene scene = Scene::Forms;
     double scale = 1;
+    bool smallScreen = false;
 };
+
+// The small screen, where the largest text scale makes the tallest dialogs taller than the work area: there only the
+// dialogs are checked (the frame keeps its size in pixels), each as it opens, framed by a window manager.
+constexpr int kSmallWidth = 1024;
+constexpr int kSmallHeight = 768;
+constexpr double kSmallScreenScale = 1.5;
 
 // The desktop's text scales the forms are checked at: with larger text every window is larger, and no text is cut.
 constexpr double kTextScales[] = {1, 1.1, 1.25, 1.5};
@@ -67,7 +76,7 @@ std::string ScaleName(double scale)
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.command << " " << platform::Cp1252ToUtf8(c.kind) << (c.scene == Scene::Forms ? "" : " dialog")
-         << (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale));
+         << (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) << (c.smallScreen ? " on 1024 x 768" : "");
 }
 
 bool Gallery();
@@ -98,6 +107,13 @@ std::vector<Case> AllCases()
                 scaled.scale = scale;
                 cases.push_back(scaled);
             }
+    for (size_t i = 0; i < usual && !Gallery(); ++i)
+        if (cases[i].scene == Scene::Forms) {
+            Case small = cases[i];
+            small.scale = kSmallScreenScale;
+            small.smallScreen = true;
+            cases.push_back(small);
+        }
     return cases;
 }
 
@@ -110,6 +126,8 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
         name += "_transfer_dialog";
     if (info.param.scale != 1)
         name += "_text_scale_" + ScaleName(info.param.scale);
+    if (info.param.smallScreen)
+        name += "_on_1024x768";
     std::string out;
     for (unsigned char c : name)
         out += std::isalnum(c) ? static_cast<char>(c) : '_';
@@ -175,13 +193,23 @@ protected:
     {
         if (!OnPath("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+        if (GetParam().smallScreen && (!OnPath("openbox") || !OnPath("xprop")))
+            GTEST_SKIP() << "openbox or xprop is not installed (scripts/install-deps.sh installs them)";
         // One server for the cases of the process: its start costs about as much processor time as a case's
         // checks. Each case's program has ended before the next case starts, so its windows are alone on it.
         static std::shared_ptr<XvfbDisplay> display;
-        if (!display || !display->Running())
-            display = std::make_shared<XvfbDisplay>();
+        const int width = GetParam().smallScreen ? kSmallWidth : 1280;
+        const int height = GetParam().smallScreen ? kSmallHeight : 1024;
+        if (!display || !display->Running() || display->Width() != width || display->Height() != height) {
+            display.reset();
+            display = std::make_shared<XvfbDisplay>(false, width, height);
+        }
         m_display = display;
         ASSERT_TRUE(m_display->Ok()) << "Xvfb did not start";
+        // On the small screen the window manager's title bars take their room, as on a person's desktop.
+        if (GetParam().smallScreen) {
+            ASSERT_TRUE(m_display->StartWindowManager()) << "openbox did not start";
+        }
         m_display->ShowWindowsHere();
         // The pointer rests off every window from before the first one opens: a window that opens under it draws
         // the control there as the one under the pointer, until the toolkit has seen the pointer leave.
@@ -833,7 +861,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         return;
     }
     const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind)) +
-        (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale));
+        (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) + (c.smallScreen ? " on 1024 x 768" : "");
     m_section = name;
     std::string extra;
     if (!c.kind.empty()) {
@@ -865,6 +893,10 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         if (shown.exitCode != 0)
             continue;
         const std::string formName = name + " " + FormName(slot);
+        if (c.smallScreen) {
+            CheckDialogsOf(formName);
+            continue;
+        }
         formReports.push_back(Check("frame", formName));
         formNames[wxtest::ReadLayoutReport(formReports.back()).templateId] = formName;
         CheckDialogsOf(formName);
@@ -879,7 +911,8 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         EndModal();
     }
 
-    ResizeFrame(name);
+    if (!c.smallScreen)
+        ResizeFrame(name);
 
     std::string all;
     for (const std::string& finding : m_findings)

@@ -3,6 +3,7 @@
 
 #include "TimeScale.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,7 +14,8 @@
 
 namespace wxtest {
 
-XvfbDisplay::XvfbDisplay(bool keyRepeat) : m_keyRepeat(keyRepeat)
+XvfbDisplay::XvfbDisplay(bool keyRepeat, int width, int height)
+    : m_keyRepeat(keyRepeat), m_width(width), m_height(height)
 {
     // Servers starting side by side can pick the same free display number; the one that loses exits at once.
     // A few fresh starts end that race.
@@ -23,13 +25,6 @@ XvfbDisplay::XvfbDisplay(bool keyRepeat) : m_keyRepeat(keyRepeat)
         Start();
     }
 }
-
-namespace {
-
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 1024;
-
-}  // namespace
 
 void XvfbDisplay::Start()
 {
@@ -48,7 +43,7 @@ void XvfbDisplay::Start()
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string fd = std::to_string(pipeFds[1]);
-        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        const std::string screen = std::to_string(m_width) + "x" + std::to_string(m_height) + "x24";
         // "-r": no auto-repeat, "r": the server's own.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                "-noreset", m_keyRepeat ? "r" : "-r", static_cast<char*>(nullptr));
@@ -93,8 +88,50 @@ void XvfbDisplay::ShowWindowsHere() const
     setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
 }
 
+bool XvfbDisplay::StartWindowManager()
+{
+    if (!Ok() || m_managerPid > 0)
+        return m_managerPid > 0;
+    const pid_t parent = getpid();
+    m_managerPid = fork();
+    if (m_managerPid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        setenv("DISPLAY", m_name.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Ready once it has claimed the screen.
+    const auto end = std::chrono::steady_clock::now() + testsupport::Scaled(std::chrono::seconds(20));
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (m_managerPid <= 0 || waitpid(m_managerPid, &status, WNOHANG) != 0)
+            break;
+        std::string root;
+        if (Run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, &root) == 0 &&
+            root.find("window id") != std::string::npos)
+            return true;
+        usleep(50000);
+    }
+    if (m_managerPid > 0) {
+        kill(m_managerPid, SIGKILL);
+        waitpid(m_managerPid, nullptr, 0);
+    }
+    m_managerPid = -1;
+    return false;
+}
+
 XvfbDisplay::~XvfbDisplay()
 {
+    if (m_managerPid > 0) {
+        kill(m_managerPid, SIGTERM);
+        waitpid(m_managerPid, nullptr, 0);
+    }
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
@@ -103,7 +140,7 @@ XvfbDisplay::~XvfbDisplay()
 
 bool XvfbDisplay::ParkPointer() const
 {
-    const std::string x = std::to_string(kScreenWidth - 1), y = std::to_string(kScreenHeight - 1);
+    const std::string x = std::to_string(m_width - 1), y = std::to_string(m_height - 1);
     // xdotool's synchronous move waits for the pointer to move, which it never does where it already stands (for
     // many seconds, at each picture): the place is asked first.
     std::string where;

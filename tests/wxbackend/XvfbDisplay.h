@@ -13,7 +13,8 @@ public:
     // that fails is tried again a few times. The keys do not repeat unless `keyRepeat`: a key's release that a busy
     // machine delivers late is then no second press of the key (a person's held key repeats through the desktop's
     // own setting, which a test server does not have).
-    explicit XvfbDisplay(bool keyRepeat = false);
+    // The screen is `width` x `height` pixels.
+    explicit XvfbDisplay(bool keyRepeat = false, int width = 1280, int height = 1024);
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -21,6 +22,8 @@ public:
     bool Ok() const { return !m_name.empty(); }
     // Whether the server still runs (it has not ended or been killed since it started).
     bool Running() const;
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     // ":N"
     const std::string& Name() const { return m_name; }
 
@@ -37,11 +40,18 @@ public:
     // False when xdotool is missing or could not move it.
     bool ParkPointer() const;
 
+    // Starts a window manager (openbox) on the server, as a person's desktop has one: it frames each window with
+    // its title bar. Ends with the server. False when it could not start.
+    bool StartWindowManager();
+
 private:
     void Start();
 
     bool m_keyRepeat = false;
+    int m_width;
+    int m_height;
     pid_t m_pid = -1;
+    pid_t m_managerPid = -1;
     std::string m_name;
 };
 
