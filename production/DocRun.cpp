@@ -83,7 +83,7 @@ bool DocRun::Write(const CString& target)
     if (!platform::WriteFileAtomically(kTempFile, bytes))
         return false;
     if (m_options.writeBack && !m_options.external)
-        CParaDaten().CommitWorkFile();
+        CParaDaten().CommitWorkFile("the repairs the documentation made are not stored in the set");
     // Into the target's folder as the run opened it.
     return production::FolderOfTarget(target).CopyInto(kTempFile, production::FileNameOf(target), false);
 }

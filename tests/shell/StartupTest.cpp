@@ -1271,14 +1271,15 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
     const std::filesystem::path folder = sticky / "program";
     const std::string name = folder.string();
-    const std::string ownFolder = "MORV9274_HOME names a folder of the user's own\n";
-    const std::string until = "); no run works in it until ";
+    const std::string ownFolder = "); no run works in it; let MORV9274_HOME name a folder of the user's own";
     const auto narrow = [&](const std::string& bits) {
-        return until + "its mode is narrowed (chmod " + bits + " " + name + ") or " + ownFolder;
+        return ownFolder + " or narrow its mode (chmod " + bits + " " + name + ")\n";
     };
-    const std::string dropList = until + "its access control list is removed (setfacl -b " + name + ") or " + ownFolder;
+    const std::string dropList = ownFolder + " or remove its access control list (setfacl -b " + name + ")\n";
     const std::string dropDefaults =
-        until + "its default access control list is removed (setfacl -k " + name + ") or " + ownFolder;
+        ownFolder + " or remove its default access control list (setfacl -k " + name + ")\n";
+    // A folder writable by all, or sticky, is one others share: it is left as it is.
+    const std::string shared = ownFolder + ", and leave " + name + " as it is: others share it\n";
     const struct {
         const char* name;
         uid_t owner;
@@ -1311,13 +1312,14 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
          "its default access control list lets group shared (47000) write what is made in it" + dropDefaults, true},
         {"a default access control list for a group that lists the owner alone", kOwner, kOwnersGroup, 0755,
          AclLettingWrite(false, kSolo), "", true},
-        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + narrow("o-w")},
-        {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + narrow("go-w")},
-        {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + narrow("go-w")},
+        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + shared},
+        {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + shared},
+        {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + shared},
+        {"sticky, open to its group", kOwner, kNoGroup, 01775, "", "its group nogroup (65534) can write it" + shared},
         // Another user made the folder first in the sticky folder, even one that others may not write.
-        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + until + ownFolder},
+        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + ownFolder + "\n"},
         {"another user's, open to all", kNobody, kNoGroup, 0777, "",
-         "it belongs to user nobody (65534)" + until + ownFolder},
+         "it belongs to user nobody (65534)" + shared},
     };
     m_home.SetEnvironment("MORV9274_HOME", name);
     for (const auto& c : cases) {
@@ -1359,6 +1361,32 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     EXPECT_EQ(JoinLines(param.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_FALSE(m_home.Exists("plant.pvl"));
+}
+
+TEST_F(StartupTest, TheSharedTmpAsProgramFolderIsLeftAsItIsAndAnotherFolderIsAskedFor)
+{
+    // /tmp as the system makes it: sticky, open to all. Narrowing it would break every other program of the machine.
+    struct stat tmp {};
+    ASSERT_EQ(stat("/tmp", &tmp), 0);
+    if ((tmp.st_mode & 01777) != 01777 || (tmp.st_uid != geteuid() && tmp.st_uid != 0))
+        GTEST_SKIP() << "/tmp is not the usual sticky folder open to all here";
+    const bool working = access("/tmp/para", F_OK) == 0;
+    m_home.SetEnvironment("MORV9274_HOME", "/tmp");
+    const ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string told = PlainLines(m_home.ReadFile("stderr.txt"));
+    const std::string why = tmp.st_uid == geteuid() ? "group and others can write it" : "it belongs to user root (0)";
+    EXPECT_EQ(told,
+              "morv9274: the program folder /tmp is not this user's alone (" + why +
+                  "); no run works in it; let MORV9274_HOME name a folder of the user's own, and leave /tmp as it "
+                  "is: others share it\n");
+    EXPECT_EQ(told.find("chmod"), std::string::npos) << told;
+    EXPECT_EQ(told.find("setfacl"), std::string::npos) << told;
+    struct stat after {};
+    ASSERT_EQ(stat("/tmp", &after), 0);
+    EXPECT_EQ(after.st_mode, tmp.st_mode);
+    EXPECT_EQ(access("/tmp/para", F_OK) == 0, working) << "no working folder made in /tmp";
 }
 
 TEST_F(StartupTest, AnotherUsersFileInTheWorkingFolderIsNeitherReadNorWritten)
