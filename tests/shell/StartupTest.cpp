@@ -80,7 +80,7 @@ size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid =
 {
     const std::string head = "morv9274: another run (process ";
     const std::string tail = " of user root (0)) still works in the program folder " + folder +
-        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
+        "; this run gave up waiting for it; close that run's dialogs and main window, then give this command again\n";
     for (size_t at = err.find(head); at != std::string::npos; at = err.find(head, at + 1)) {
         size_t digits = at + head.size();
         const size_t first = digits;
@@ -501,19 +501,19 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         uid_t owner;
         uid_t runAs;  // the user the program runs as
         std::string reason;
-        std::string step;  // what the user can do, before setting XDG_RUNTIME_DIR
+        std::string step;  // what else the user can do, after setting XDG_RUNTIME_DIR
     };
     const uid_t me = getuid();
     const std::string tmp = m_home.Path("tmp");
     std::vector<Case> cases = {{"open to others", 0755, me, me,
                                 "has mode 0755; it must be 0700, so that no other user can enter it",
-                                "narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + "), or "}};
+                                ", or narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + ")"}};
     // Only root can give a folder to another user, and run the program as yet another one, who cannot even open it.
     if (me == 0) {
         cases.push_back({"another user's", 0700, 65534, 0, "belongs to user nobody (65534), not to this user root (0)",
-                         "until user nobody (65534) or root removes it, "});
+                         ", or ask user nobody (65534) or root to remove it"});
         cases.push_back({"another user's, for a user who cannot open it", 0700, 0, 65534,
-                         "belongs to user root (0), not to this user nobody (65534)", "until root removes it, "});
+                         "belongs to user root (0), not to this user nobody (65534)", ", or ask root to remove it"});
     }
     // A drawing with one comparison that the set does not know yet: "open" renames it through the drawing tool.
     m_home.WriteFile("VORNA.xml",
@@ -534,8 +534,8 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         ProgramResult result = Run(WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}}));
         m_home.RunAsUser(0);
         EXPECT_EQ(result.exitCode, 0) << c.name;
-        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason + "; " + c.step +
-            "set XDG_RUNTIME_DIR to a private folder of this user\n";
+        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason +
+            "; set XDG_RUNTIME_DIR to a private folder of this user" + c.step + "\n";
         const std::string err = m_home.ReadFile("stderr.txt");
         ASSERT_NE(err.find(refusal), std::string::npos) << c.name << "\n" << err;
         EXPECT_EQ(err.find(refusal, err.find(refusal) + 1), std::string::npos) << c.name << ": said once";
@@ -567,10 +567,9 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
                   ", which has mode 0755; it must be 0700, so that no other user can enter it; it is passed over for " +
                   fallback +
                   ", where this run meets only the runs that pass it over too, the drawing tool's "
-                  "included: narrow it (chmod 700 " +
-                  xdg +
-                  ") or let XDG_RUNTIME_DIR name a private folder of this "
-                  "user\n");
+                  "included; let XDG_RUNTIME_DIR name a private folder of this user (mode 0700) or narrow it (chmod "
+                  "700 " +
+                  xdg + ")\n");
     EXPECT_TRUE(std::filesystem::is_directory(fallback));
 }
 
@@ -667,9 +666,8 @@ TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string reason = "the working folder " + m_home.Path("para") +
-        " belongs to user root (0), not to this user nobody (65534); no "
-        "run can work in this program folder until root removes it, or MORV9274_HOME names a folder of this user's "
-        "own\n";
+        " belongs to user root (0), not to this user nobody (65534); no run can work in this program folder; ask root "
+        "to remove it, or let MORV9274_HOME name a folder of this user's own\n";
     EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -751,7 +749,7 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
             const std::string err = m_home.ReadFile("stderr.txt");
             if (UsesProgramFolder(failure))
                 EXPECT_NE(err.find("morv9274: the program folder " + c.folder + " cannot be entered: " + c.reason +
-                                   "; no run can work without it: " + c.step + "\n"),
+                                   "; no run can work without it; " + c.step + "\n"),
                           std::string::npos)
                     << err;
             else
@@ -976,7 +974,8 @@ TEST_F(StartupTest, AWorkingFolderReplacedUnderARunLetsNoSecondRunInAndTheFirstW
     const std::string folder = m_home.Path("para");
     const std::string told = "morv9274: the working folder " + folder +
         " is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
-        "the working folder " + folder + "\n";
+        "the working folder " + folder + "; give the command again, so that a run works in the program folder as it "
+        "stands now\n";
     const std::string err = m_home.ReadFile("stderr.txt");
     ASSERT_NE(err.find(told), std::string::npos) << err;
     EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "said once\n" << err;
@@ -1075,7 +1074,8 @@ TEST_F(StartupTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedEndsTh
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string told = "morv9274: the lock file " + lock +
         " could be opened by other users, is taken, and cannot be replaced: " + std::strerror(EACCES) +
-        "; no run can work in this program folder until it can be replaced\n";
+        "; no run can work in this program folder; let this user write in the folder that holds it, or let "
+        "MORV9274_HOME name a folder of this user's own\n";
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), told);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -1099,11 +1099,21 @@ TEST_F(StartupTest, EveryRefusedSaveSaysWhy)
              m_home.WriteFile("plant.pvl.bak", "older");
              ASSERT_TRUE(SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_READONLY));
          },
-         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps},
+         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps +
+             "; let this user write it and its folder, then give the command again"},
         {"a folder at the backup's place", [&] { std::filesystem::create_directory(backup); },
-         backup + " could not be written (a folder stands there): " + keeps},
+         backup + " could not be written (a folder stands there): " + keeps +
+             "; remove or rename the folder that stands there, then give the command again"},
         {"a read-only set", [&] { ASSERT_TRUE(SetFileAttributesA(set.c_str(), FILE_ATTRIBUTE_READONLY)); },
-         set + " could not be written (it is read-only): " + notStored},
+         set + " could not be written (it is read-only): " + notStored + "; make it writable (chmod u+w " + set +
+             "), then save again"},
+        {"a link in the set's place",
+         [&] {
+             std::filesystem::rename(set, set + ".moved");
+             std::filesystem::create_symlink(set + ".moved", set);
+         },
+         set + " could not be written (a symbolic link stands there): " + notStored +
+             "; remove the symbolic link that stands there (rm " + set + "), then give the command again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1133,7 +1143,24 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_EQ(JoinLines(unmade.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: the working folder " + m_home.Path("para") + " cannot be made: " + std::strerror(EACCES) +
-                  "; no run can work in this program folder until it can be made\n");
+                  "; no run can work in this program folder; let this user write in the folder that holds it, or let "
+                  "MORV9274_HOME name a folder of this user's own\n");
+
+    // The working folder is this user's own, but the user took away its own write permission: the set cannot be
+    // made, and besides the box a line says which file, why, and what helps.
+    ASSERT_EQ(chown(m_home.Dir().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(JoinLines(Run(WithXml({{"-cmd", "new"}})).boxes), "");
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0500), 0);
+    for (const char* command : {"new", "start"}) {
+        SCOPED_TRACE(command);
+        const ProgramResult unwritable = Run(WithXml({{"-cmd", command}}));
+        EXPECT_EQ(JoinLines(unwritable.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+        EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+                  "morv9274: " + m_home.Path("para/para.par") + " could not be written (" + std::strerror(EACCES) +
+                      "): no new set is made; let this user write it and its folder, then give the command again\n");
+    }
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0700), 0);
+    ASSERT_EQ(chown(m_home.Dir().c_str(), 0, 0), 0);
 
     // A program folder of its own, and a drawing in a folder this user may not write in.
     const std::filesystem::path home = m_home.Dir() / "home-nobody";
@@ -1151,7 +1178,8 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + (drawings / "plant.pvl").string() + " could not be written (its folder " +
                   drawings.string() + " takes no new file: " + std::strerror(EACCES) +
-                  "): the set is not stored beside the drawing\n");
+                  "): the set is not stored beside the drawing; let this user write in that folder, or save the "
+                  "drawing into a folder of the user's own\n");
     EXPECT_TRUE(std::filesystem::is_empty(drawings));
 }
 
@@ -1173,8 +1201,8 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: the symbolic link " + (team / "program").string() +
                   " belongs to user nobody (65534), who is neither this user nor root nor the owner of the folder it "
-                  "stands in (user root (0)), so it is not followed and nothing is read or written through it; a "
-                  "folder or a link of the user's own in its place lets runs use the way again\n");
+                  "stands in (user root (0)), so it is not followed and nothing is read or written through it; put "
+                  "a folder or a link of the user's own in its place to let runs use the way again\n");
     EXPECT_TRUE(std::filesystem::is_empty(mine));
 
     // The user's own link leads there as ever.
@@ -1481,7 +1509,7 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     const std::string head = "morv9274: another run (process ";
     const std::string tail = " of user root (0) in process namespace " + std::to_string(platform::OwnPidNamespace()) +
         ") still works in the program folder " + m_home.Dir().string() +
-        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
+        "; this run gave up waiting for it; close that run's dialogs and main window, then give this command again\n";
     ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
         second = inside.RunCommand(WithXml({{"-cmd", "new"}}));
@@ -1542,8 +1570,7 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
     EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + m_home.Path("para/para.par") +
-                  " belongs to user nobody (65534), not to this user root (0); this run neither reads nor writes it "
-                  "until that user "
-                  "or root removes it\n");
+                  " belongs to user nobody (65534), not to this user root (0); this run neither reads nor writes it; "
+                  "ask that user or root to remove it, then give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }
