@@ -36,7 +36,7 @@ std::string Untrusted(const struct stat& attributes)
 struct Verdict {
     std::string reason;
     LineId line = LineId::ModuleNoFile;  // what the person can do about a refusal
-    std::string stepValue;              // the file or folder the step names
+    std::string stepValue;               // the file or folder the step names
     int fd = -1;
     bool refused = true;
     bool missing = false;
@@ -77,8 +77,8 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
         verdict.reason = "it was replaced while it was opened";
     else if (std::string file = Untrusted(opened); !file.empty()) {
         verdict.reason = "it " + file;
-        verdict.line = opened.st_uid != geteuid() && opened.st_uid != 0 ? LineId::ModuleOthersFile
-                                                                         : LineId::ModuleOpenFile;
+        verdict.line =
+            opened.st_uid != geteuid() && opened.st_uid != 0 ? LineId::ModuleOthersFile : LineId::ModuleOpenFile;
     } else if (fstat(folder, &folderAttributes) != 0) {
         verdict.reason = "its folder cannot be checked (" + std::string(std::strerror(errno)) + ")";
         verdict.line = LineId::ModuleFolderUnexamined;
@@ -154,7 +154,8 @@ std::string ExecutableUnreadable(int error)
 
 std::string ExecutableNotFound(int error)
 {
-    return ExecutableUnreadable(error) + "; mount it (mount -t proc proc /proc) or start the program where it is mounted";
+    return ExecutableUnreadable(error) +
+        "; mount it (mount -t proc proc /proc) or start the program where it is mounted";
 }
 
 ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence)

@@ -35,7 +35,8 @@ std::string RemovalStep(const std::string& path, const struct stat& named)
 {
     if (named.st_uid == getuid())
         return "remove it (rm -r " + path + ")";
-    return named.st_uid == 0 ? "ask root to remove it" : "ask user " + UserNamed(named.st_uid) + " or root to remove it";
+    return named.st_uid == 0 ? "ask root to remove it"
+                             : "ask user " + UserNamed(named.st_uid) + " or root to remove it";
 }
 
 // Why the folder may not be used, or an empty reason when it may: judged on the folder opened, not on its path looked
@@ -124,10 +125,9 @@ RuntimeFolderCheck CheckRuntimeFolder()
     if (!passedOver.empty()) {
         // The runs of this user that take XDG_RUNTIME_DIR as it is meant (the drawing tool's among them, when it is
         // started from another session) do not meet this run in the fallback.
-        check.passedOverValues = {passedOver.substr(0, passedOver.find(", which ")),
-                                  passedOver.substr(passedOver.find(", which ") + 8),
-                                  check.path.empty() ? "the fallback" : check.path,
-                                  passedStep.empty() ? "" : " or " + passedStep};
+        check.passedOverValues = {
+            passedOver.substr(0, passedOver.find(", which ")), passedOver.substr(passedOver.find(", which ") + 8),
+            check.path.empty() ? "the fallback" : check.path, passedStep.empty() ? "" : " or " + passedStep};
         const std::vector<std::string>& v = check.passedOverValues;
         check.passedOver = Compose(LineId::RuntimePassedOver, {v[0], v[1], v[2], v[3]});
     }

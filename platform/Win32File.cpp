@@ -702,7 +702,8 @@ void ReportOthersFile(const char* path, uid_t owner)
         return;
     // A path of the run is relative to the program folder it entered.
     const std::string named = path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
-    Tell(LineId::OthersFile, {named, UserNamed(owner), UserNamed(geteuid())});
+    // It stands in the working folder, which is this user's own: this user can remove it.
+    Tell(LineId::OthersFile, {named, UserNamed(owner), UserNamed(geteuid()), named});
 }
 
 int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, int folder, const char* name)

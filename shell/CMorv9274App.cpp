@@ -266,10 +266,10 @@ bool CMorv9274App::HoldProgramFolder()
         const std::string& path = lock.RefusedPath();
         const std::string named =
             path.empty() || path[0] == '/' ? path : std::string(GetModuleDirectory().GetString()) + "/" + path;
-        const std::string kind = !lock.FolderRefused()               ? "lock file"
-            : &lock == &ProgramFolderLock()                            ? "working folder"
-            : &lock == &g_runtimeLock                                  ? "runtime folder"
-                                                                       : "program folder";
+        const std::string kind = !lock.FolderRefused() ? "lock file"
+            : &lock == &ProgramFolderLock()            ? "working folder"
+            : &lock == &g_runtimeLock                  ? "runtime folder"
+                                                       : "program folder";
         const std::string refusal = lock.Refusal();
         switch (lock.RefusalRemedy()) {
         case platform::FolderLock::Remedy::Remove: {
@@ -279,8 +279,9 @@ bool CMorv9274App::HoldProgramFolder()
             if (lock.FolderRefused() && !path.empty() &&
                 fstatat(g_programFolder, path.c_str(), &refused, AT_SYMLINK_NOFOLLOW) == 0 &&
                 refused.st_uid != geteuid()) {
-                const std::string who =
-                    refused.st_uid == 0 ? std::string("root") : "user " + platform::UserNamed(refused.st_uid) + " or root";
+                const std::string who = refused.st_uid == 0
+                    ? std::string("root")
+                    : "user " + platform::UserNamed(refused.st_uid) + " or root";
                 platform::Tell(platform::LineId::LockOthers, {kind, named, refusal, who, home});
             } else {
                 platform::Tell(platform::LineId::LockRemove, {kind, named, refusal, named});

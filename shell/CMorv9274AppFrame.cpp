@@ -125,7 +125,8 @@ bool CMorv9274App::CreateForm(const FormEntry& entry, bool first, CCreateContext
     // No style bits: the form stays hidden until it is switched in.
     if (!form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, entry.childId, &context)) {
         delete form;
-        platform::TellProgrammingError("morv9274: form " + std::to_string(entry.childId) + " could not be created");
+        // A programming error (a form without its template), not a line for the person.
+        platform::TellProgrammingError("form " + std::to_string(entry.childId) + " could not be created");
         return false;
     }
     m_forms[static_cast<int>(entry.slot)] = form;

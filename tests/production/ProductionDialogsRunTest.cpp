@@ -674,10 +674,11 @@ TEST_F(ProductionDialogsRunTest, TargetsAndExportSettingsThatCannotBeStoredAreRe
     const std::string unwritten = "morv9274: " + lockedSet + " could not be written (" + std::strerror(EACCES) + "): ";
     const std::string step = "; let this user write it and its folder, then give the command again\n";
     const std::string lost = unwritten + "what this run changed is not stored in the set" + step;
-    EXPECT_EQ(told, lost + lost + unwritten + "the documentation " + docTargetShown +
-                                   " is written, but the export's settings and the repairs it made are not stored in "
-                                   "the set" +
-                                   step);
+    EXPECT_EQ(told,
+              lost + lost + unwritten + "the documentation " + docTargetShown +
+                  " is written, but the export's settings and the repairs it made are not stored in "
+                  "the set" +
+                  step);
 }
 
 // ---- The export form's external source (export form 251) ----

@@ -974,7 +974,9 @@ TEST_F(StartupTest, AWorkingFolderReplacedUnderARunLetsNoSecondRunInAndTheFirstW
     const std::string folder = m_home.Path("para");
     const std::string told = "morv9274: the working folder " + folder +
         " is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
-        "the working folder " + folder + "; give the command again, so that a run works in the program folder as it "
+        "the working folder " +
+        folder +
+        "; give the command again, so that a run works in the program folder as it "
         "stands now\n";
     const std::string err = m_home.ReadFile("stderr.txt");
     ASSERT_NE(err.find(told), std::string::npos) << err;
@@ -1346,8 +1348,7 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         {"sticky, open to its group", kOwner, kNoGroup, 01775, "", "its group nogroup (65534) can write it" + shared},
         // Another user made the folder first in the sticky folder, even one that others may not write.
         {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + ownFolder + "\n"},
-        {"another user's, open to all", kNobody, kNoGroup, 0777, "",
-         "it belongs to user nobody (65534)" + shared},
+        {"another user's, open to all", kNobody, kNoGroup, 0777, "", "it belongs to user nobody (65534)" + shared},
     };
     m_home.SetEnvironment("MORV9274_HOME", name);
     for (const auto& c : cases) {
@@ -1571,6 +1572,8 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + m_home.Path("para/para.par") +
                   " belongs to user nobody (65534), not to this user root (0); this run neither reads nor writes it; "
-                  "ask that user or root to remove it, then give the command again\n");
+                  "remove it (rm " +
+                  m_home.Path("para/para.par") +
+                  "): it stands in the user's own folder; then give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }
