@@ -5,6 +5,8 @@
 
 #include "store/CParaDaten.h"
 
+#include <cerrno>
+
 namespace production {
 
 // `written`: every write into the working copy succeeded. True when it did and the commit succeeded too. A commit
@@ -13,6 +15,8 @@ inline bool CommitOrDrop(CParaDaten& para, bool written, const char* lost = null
 {
     if (written && para.CommitWorkFile(lost))
         return true;
+    if (!written)
+        CParaDaten::TellWorkFileUnwritten(errno, lost);
     para.BeginWorkFile();
     return false;
 }

@@ -333,6 +333,21 @@ bool CParaDaten::CommitWorkFile(const char* lost)
     return false;
 }
 
+void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
+{
+    if (platform::RefusedByWriteCheck(err))
+        return;
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
+    if (!lost)
+        lost = "what this run changed is not stored in the set";
+    const DWORD attributes = GetFileAttributesA(GetFileName(kWorkFile));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", lost,
+                                             platform::LineId::UnwrittenReadOnly);
+    else
+        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
+}
+
 bool CParaDaten::ImportFile(const CString& path, int file)
 {
     if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))

@@ -667,18 +667,23 @@ TEST_F(ProductionDialogsRunTest, TargetsAndExportSettingsThatCannotBeStoredAreRe
     // Each box has its line: the set that could not be written, why, what is lost and what helps. The export's says
     // that the documentation is written and what of the run is not stored.
     std::string told;
-    std::istringstream err(m_home.ReadFile("stderr.txt"));
+    const std::string whole = m_home.ReadFile("stderr.txt");
+    std::istringstream err(whole);
     for (std::string line; std::getline(err, line);)
         if (line.rfind("morv9274: ", 0) == 0)
             told += line + "\n";
     const std::string unwritten = "morv9274: " + lockedSet + " could not be written (" + std::strerror(EACCES) + "): ";
     const std::string step = "; let this user write it and its folder, then give the command again\n";
-    const std::string lost = unwritten + "what this run changed is not stored in the set" + step;
-    EXPECT_EQ(told,
-              lost + lost + unwritten + "the documentation " + docTargetShown +
-                  " is written, but the export's settings and the repairs it made are not stored in "
-                  "the set" +
-                  step);
+    // After the first, the working copy is the read-only set's copy: the stores into it fail, and say so.
+    const std::string copy = m_home.Path(kWorkingCopy);
+    const std::string readOnly = "morv9274: " + copy + " could not be written (it is read-only): ";
+    const std::string again = "; make it writable (chmod u+w " + copy + "), then save again\n";
+    EXPECT_EQ(told, unwritten + "what this run changed is not stored in the set" + step + readOnly +
+                        "what this run changed is not stored in the set" + again + readOnly + "the documentation " +
+                        docTargetShown +
+                        " is written, but the export's settings and the repairs it made are not stored in the set" +
+                        again)
+        << whole;
 }
 
 // ---- The export form's external source (export form 251) ----

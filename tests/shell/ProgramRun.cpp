@@ -234,8 +234,9 @@ void ExpectCatalogueLines(const std::string& err)
     size_t start = 0;
     for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = err.substr(start, end - start);
-        if (line.rfind("morv9274: ", 0) == 0)
+        if (line.rfind("morv9274: ", 0) == 0) {
             EXPECT_TRUE(InCatalogue(line)) << "a line outside the catalogue of lines: " << line;
+        }
     }
 }
 
