@@ -5,6 +5,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/PosixFile.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 
 #include <cerrno>
@@ -127,8 +128,8 @@ bool CSCCmd::HandedOverIsWritten() const
     if (CommandFolder().Examine(kCommandFile, written) && stat(path.GetString(), &named) == 0 &&
         written.st_dev == named.st_dev && written.st_ino == named.st_ino)
         return true;
-    platform::ReportUnwrittenFileBecause(path.GetString(), "its path no longer leads to the file this run wrote",
-                                         "the drawing tool does not receive the commands of this run");
+    // The file is whole; what fails is handing its path over.
+    platform::Tell(platform::LineId::CommandsNotHandedOver, {path.GetString()});
     return false;
 }
 

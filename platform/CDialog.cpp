@@ -5,7 +5,9 @@
 #include "platform/CButton.h"
 #include "platform/Cp1252.h"
 #include "platform/EventLoop.h"
+#include "platform/HeadlessPrompts.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/UserLines.h"
 
 #include <cstdio>
 
@@ -44,7 +46,7 @@ INT_PTR CDialog::DoModal()
 {
     const platform::DialogTemplate* dialogTemplate = platform::ResourceRegistry::Instance().Dialog(m_templateId);
     if (!dialogTemplate || m_hWnd) {
-        std::fprintf(stderr, "dialog %u: no template\n", m_templateId);
+        platform::TellProgrammingError("dialog " + std::to_string(m_templateId) + ": no template");
         return -1;
     }
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;
@@ -82,8 +84,7 @@ INT_PTR CDialog::DoModal()
             } else {
                 CString caption;
                 GetWindowText(caption);
-                std::string line = platform::Cp1252ToUtf8(caption.str());
-                std::fprintf(stderr, "%s\tdialog ended: nobody can answer it\n", line.c_str());
+                platform::HeadlessPrompts::TellUnanswered(caption);
                 m_result = IDCANCEL;
             }
         }

@@ -4,6 +4,7 @@
 #include "platform/CFrameWnd.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/TabOrder.h"
+#include "platform/UserLines.h"
 #include "platform/WindowData.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ BOOL CFormView::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rec
 {
     const platform::DialogTemplate* dialogTemplate = platform::ResourceRegistry::Instance().Dialog(m_templateId);
     if (!dialogTemplate) {
-        std::fprintf(stderr, "form %u: no template\n", m_templateId);
+        platform::TellProgrammingError("form " + std::to_string(m_templateId) + ": no template");
         return FALSE;
     }
     if (!CreateModelWindow(platform::WindowKind::View, windowName, style | WS_CHILD, 0, rect, parent, id, nullptr,

@@ -5,6 +5,7 @@
 #include "platform/DataExchangeRun.h"
 #include "platform/EventLoop.h"
 #include "platform/Prompts.h"
+#include "platform/UserLines.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,7 +33,7 @@ public:
             return nullptr;
         CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
         if (!control) {
-            std::fprintf(stderr, "data exchange: no control %d\n", id);
+            platform::TellProgrammingError("data exchange: no control " + std::to_string(id));
             Fail();
             return nullptr;
         }

@@ -10,6 +10,7 @@
 #include "platform/CStatic.h"
 #include "platform/CTabCtrl.h"
 #include "platform/CTreeCtrl.h"
+#include "platform/UserLines.h"
 
 #include <cstdio>
 #include <memory>
@@ -77,7 +78,8 @@ bool CreateTemplateControls(CWnd* parent, const DialogTemplate& dialogTemplate)
     for (const ControlTemplate& c : dialogTemplate.controls) {
         std::unique_ptr<CWnd> control = CreateControl(parent, c);
         if (!control) {
-            std::fprintf(stderr, "dialog %u: control %u could not be created\n", dialogTemplate.id, c.id);
+            TellProgrammingError("dialog " + std::to_string(dialogTemplate.id) + ": control " + std::to_string(c.id) +
+                                 " could not be created");
             return false;
         }
         // The model keeps the control object; forms bind their members to the same window with DDX_Control.

@@ -34,6 +34,11 @@ std::uint16_t Little16(const unsigned char* p)
 
 }  // namespace
 
+bool SharedFolder(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) && (st.st_mode & (S_ISVTX | S_IWOTH)) != 0;
+}
+
 std::string Judgment::Reason() const
 {
     const std::string verb = opening ? "open" : "write";
@@ -74,8 +79,11 @@ std::string Judgment::Reason() const
 
 std::string Judgment::Remedy(const std::string& folder) const
 {
+    // Narrowing a folder others share (such as /tmp) would take their access away: only another folder helps then.
+    if (shared)
+        return {};
     if (inherited && exposure != FolderExposure::None && exposure != FolderExposure::AclUnreadable)
-        return "its default access control list is removed (setfacl -k " + folder + ")";
+        return "remove its default access control list (setfacl -k " + folder + ")";
     const char* bits = nullptr;
     switch (exposure) {
     case FolderExposure::GroupAndOthers: bits = "go-w"; break;
@@ -84,10 +92,10 @@ std::string Judgment::Remedy(const std::string& folder) const
     case FolderExposure::GroupWithoutMembers: bits = "g-w"; break;
     case FolderExposure::Others: bits = "o-w"; break;
     case FolderExposure::AclUser:
-    case FolderExposure::AclGroup: return "its access control list is removed (setfacl -b " + folder + ")";
+    case FolderExposure::AclGroup: return "remove its access control list (setfacl -b " + folder + ")";
     default: return {};
     }
-    return "its mode is narrowed (chmod " + std::string(bits) + " " + folder + ")";
+    return "narrow its mode (chmod " + std::string(bits) + " " + folder + ")";
 }
 
 GroupMembers MembersOf(gid_t group, uid_t user)
@@ -189,6 +197,7 @@ Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t us
 {
     Judgment judgment;
     judgment.opening = (access & 4) != 0;
+    judgment.shared = SharedFolder(st);
     if (st.st_uid != user) {
         judgment.exposure = FolderExposure::OtherOwner;
         judgment.id = st.st_uid;
@@ -261,6 +270,7 @@ Judgment JudgeMade(const struct stat& folder, const std::vector<AclEntry>& defau
     }
     Judgment judgment = Judge(made, &defaults, user, access, members);
     judgment.inherited = !judgment.Alone();
+    judgment.shared = SharedFolder(folder);
     return judgment;
 }
 

@@ -51,15 +51,21 @@ struct Judgment {
     bool opening = false;
     // Whether it is the folder's default access control list that lets others in: what is made in the folder.
     bool inherited = false;
+    // Whether it is a folder others share (SharedFolder): what takes their access away is no remedy then.
+    bool shared = false;
 
     bool Alone() const { return exposure == FolderExposure::None; }
     // What lets others in, as words after "not this user's alone (": "its group can write it", "an access control
     // list lets user 1001 write it", "its group 5000 cannot be looked up", ...
     std::string Reason() const;
-    // What takes it away, as words before " or ...", for the folder named: "its mode is narrowed (chmod g-w F)",
-    // "its access control list is removed (setfacl -b F)"; empty where only another folder helps.
+    // What takes it away, as an action for the folder named: "narrow its mode (chmod g-w F)", "remove its access
+    // control list (setfacl -b F)"; empty where only another folder helps, a folder others share among them.
     std::string Remedy(const std::string& folder) const;
 };
+
+// Whether the folder examined (st) is one that others share: sticky (such as /tmp) or writable by all. Narrowing it
+// would take their access away, so no step ever asks for that.
+bool SharedFolder(const struct stat& st);
 
 // Who belongs to a group, as far as the user is concerned.
 enum class GroupMembers {

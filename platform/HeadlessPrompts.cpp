@@ -42,6 +42,11 @@ CString FileDialogLine(const FileDialogRequest& request)
 
 }  // namespace
 
+void HeadlessPrompts::TellUnanswered(const CString& caption)
+{
+    WriteLine(caption + "\tdialog ended: nobody can answer it");
+}
+
 HeadlessPrompts& HeadlessPrompts::Instance()
 {
     static HeadlessPrompts prompts;

@@ -34,6 +34,8 @@ public:
     // The line written for a message box, without the line end.
     static CString FormatLine(const MessageBoxRequest& request);
     static int DefaultAnswer(UINT flags);
+    // Writes the line of a dialog (its caption) that ran headless and ended because nobody can answer it.
+    static void TellUnanswered(const CString& caption);
 
 private:
     std::vector<MessageBoxRequest> m_boxes;

@@ -2,6 +2,8 @@
 #include "platform/ModuleLoader.h"
 
 #include "platform/AccountNames.h"
+#include "platform/FolderOwnership.h"
+#include "platform/UserLines.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +35,8 @@ std::string Untrusted(const struct stat& attributes)
 // not, refused for its place or permissions or not there to be opened (missing when nothing stands at its path).
 struct Verdict {
     std::string reason;
+    LineId line = LineId::ModuleNoFile;  // what the person can do about a refusal
+    std::string stepValue;               // the file or folder the step names
     int fd = -1;
     bool refused = true;
     bool missing = false;
@@ -49,6 +53,7 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
         verdict.reason = std::strerror(errno);
         return verdict;
     }
+    verdict.stepValue = folderPath == "/" ? "/" + name : folderPath + "/" + name;
     if (S_ISLNK(attributes.st_mode)) {
         verdict.reason = "it is a link";
         return verdict;
@@ -70,12 +75,20 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
     if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != attributes.st_dev ||
         opened.st_ino != attributes.st_ino)
         verdict.reason = "it was replaced while it was opened";
-    else if (std::string file = Untrusted(opened); !file.empty())
+    else if (std::string file = Untrusted(opened); !file.empty()) {
         verdict.reason = "it " + file;
-    else if (fstat(folder, &folderAttributes) != 0)
+        verdict.line =
+            opened.st_uid != geteuid() && opened.st_uid != 0 ? LineId::ModuleOthersFile : LineId::ModuleOpenFile;
+    } else if (fstat(folder, &folderAttributes) != 0) {
         verdict.reason = "its folder cannot be checked (" + std::string(std::strerror(errno)) + ")";
-    else if (std::string place = Untrusted(folderAttributes); !place.empty())
+        verdict.line = LineId::ModuleFolderUnexamined;
+    } else if (std::string place = Untrusted(folderAttributes); !place.empty()) {
         verdict.reason = "its folder " + folderPath + " " + place;
+        // Another user's folder, or one others share, is left as it is: the program belongs in another.
+        const bool others = folderAttributes.st_uid != geteuid() && folderAttributes.st_uid != 0;
+        verdict.line = others || SharedFolder(folderAttributes) ? LineId::ModuleSharedFolder : LineId::ModuleOpenFolder;
+        verdict.stepValue = folderPath;
+    }
     if (verdict.reason.empty())
         verdict.fd = fd;
     else
@@ -116,11 +129,8 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
         load.missing = verdict.missing;
         load.refused = verdict.refused;
         load.failure = load.path + ": " + verdict.reason;
-        if (verdict.refused) {
-            std::fprintf(stderr, "%s: the module %s is not loaded: %s; %s\n", program_invocation_short_name,
-                         load.path.c_str(), verdict.reason.c_str(), consequence);
-            std::fflush(stderr);
-        }
+        if (verdict.refused)
+            Tell(verdict.line, {load.path, verdict.reason, consequence ? consequence : "", verdict.stepValue});
         return load;
     }
     // Loaded by its path, so that debuggers and stack traces name the module's file. What stands there is what was
@@ -136,11 +146,16 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
     return load;
 }
 
-std::string ExecutableNotFound(int error)
+std::string ExecutableUnreadable(int error)
 {
     return "/proc/self/exe cannot be read (" + std::string(std::strerror(error)) +
-        "): /proc is not mounted here or this user may not read it; mount it (mount -t proc proc /proc) or start the "
-        "program where it is mounted";
+        "): /proc is not mounted here or this user may not read it";
+}
+
+std::string ExecutableNotFound(int error)
+{
+    return ExecutableUnreadable(error) +
+        "; mount it (mount -t proc proc /proc) or start the program where it is mounted";
 }
 
 ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const char* consequence)
@@ -150,6 +165,7 @@ ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const cha
         // Without the program's own folder no module can be looked for: say why, not that a file is missing.
         ModuleLoad load;
         load.path = name;
+        load.folderError = errno;
         load.failure = "the module " + name +
             " is looked for beside the program, whose folder cannot be found: " + ExecutableNotFound(errno);
         return load;

@@ -18,6 +18,7 @@ struct ModuleLoad {
     bool refused = false;    // something stands there that is not loaded for its place or permissions (told)
     std::string path;        // where the module was looked for
     std::string failure;     // why it was not loaded: nothing there, a refusal or the loader's error
+    int folderError = 0;     // why the executable's folder, where it was looked for, cannot be found; 0: it was found
 };
 
 // Loads the module `name` from `folder` with dlopen's `flags`. A module refused for its place or permissions is
@@ -32,5 +33,7 @@ ModuleLoad LoadModuleBesideProgram(const std::string& name, int flags, const cha
 // Why the running executable's own path cannot be found, for error the failure of reading /proc/self/exe, and what to
 // do: "/proc/self/exe cannot be read (...): /proc is not mounted here ...; mount it (...) or ...".
 std::string ExecutableNotFound(int error);
+// The same without what to do: "/proc/self/exe cannot be read (...): /proc is not mounted here ...".
+std::string ExecutableUnreadable(int error);
 
 }  // namespace platform

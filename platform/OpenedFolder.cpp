@@ -1,5 +1,6 @@
 // A folder opened once, and the files made through it.
 #include "platform/OpenedFolder.h"
+#include "platform/UserLines.h"
 
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
@@ -52,13 +53,7 @@ void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t fo
     static std::set<std::string> told;
     if (!told.insert(shown).second)
         return;
-    std::fprintf(stderr,
-                 "%s: the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of "
-                 "the folder it stands in (user %s), so it is not followed and nothing is read or written through "
-                 "it; a folder or a link of the user's own in its place lets runs use the way again\n",
-                 program_invocation_short_name, shown.c_str(), UserName(link.st_uid).c_str(),
-                 UserName(folderOwner).c_str());
-    std::fflush(stderr);
+    Tell(LineId::RefusedLink, {shown, UserName(link.st_uid), UserName(folderOwner)});
 }
 
 // The parts of a path, in order ("" and "." left out).

@@ -3,6 +3,7 @@
 
 #include "platform/AccountNames.h"
 #include "platform/FolderOwnership.h"
+#include "platform/UserLines.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -20,6 +21,9 @@ namespace platform {
 
 namespace {
 
+// How the refusal of a runtime folder begins.
+constexpr char kRefusedFolder[] = "the runtime folder ";
+
 // Why a folder may not be used, and what the user can do about it.
 struct Refused {
     std::string reason;  // empty: it may be used
@@ -31,8 +35,8 @@ std::string RemovalStep(const std::string& path, const struct stat& named)
 {
     if (named.st_uid == getuid())
         return "remove it (rm -r " + path + ")";
-    return named.st_uid == 0 ? "until root removes it"
-                             : "until user " + UserNamed(named.st_uid) + " or root removes it";
+    return named.st_uid == 0 ? "ask root to remove it"
+                             : "ask user " + UserNamed(named.st_uid) + " or root to remove it";
 }
 
 // Why the folder may not be used, or an empty reason when it may: judged on the folder opened, not on its path looked
@@ -64,8 +68,9 @@ Refused Refusal(const std::string& path)
     } else if ((st.st_mode & 0777) != 0700) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        // A folder others share (such as /tmp) is left as it is: narrowing it would take their access away.
         refused = {"has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it",
-                   "narrow it (chmod 700 " + path + ")"};
+                   SharedFolder(st) ? std::string() : "narrow it (chmod 700 " + path + ")"};
     } else if (const Judgment judgment = JudgeOpenedOnce(fd, getuid()); !judgment.Alone()) {
         refused = {"is not this user's alone (" + judgment.Reason() + ")",
                    judgment.inherited ? "remove its default access control list (setfacl -k " + path + ")"
@@ -80,11 +85,11 @@ Refused Refusal(const std::string& path)
 RuntimeFolderCheck Verified(const std::string& path)
 {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return {{}, "the runtime folder " + path + " cannot be created: " + std::strerror(errno), {}, {}};
+        return {{}, kRefusedFolder + path + " cannot be created: " + std::strerror(errno), {}, {}, {}};
     Refused refused = Refusal(path);
     if (!refused.reason.empty())
-        return {{}, "the runtime folder " + path + " " + refused.reason, refused.step, {}};
-    return {path, {}, {}, {}};
+        return {{}, kRefusedFolder + path + " " + refused.reason, refused.step, {}, {}};
+    return {path, {}, {}, {}, {}};
 }
 
 // The folder used where XDG_RUNTIME_DIR names no private folder.
@@ -120,11 +125,11 @@ RuntimeFolderCheck CheckRuntimeFolder()
     if (!passedOver.empty()) {
         // The runs of this user that take XDG_RUNTIME_DIR as it is meant (the drawing tool's among them, when it is
         // started from another session) do not meet this run in the fallback.
-        check.passedOver = "XDG_RUNTIME_DIR names " + passedOver + "; it is passed over for " +
-            (check.path.empty() ? "the fallback" : check.path) +
-            ", where this run meets only the runs that pass it over too, the drawing tool's included: " +
-            (passedStep.empty() ? "let XDG_RUNTIME_DIR name a private folder of this user (mode 0700)"
-                                : passedStep + " or let XDG_RUNTIME_DIR name a private folder of this user");
+        check.passedOverValues = {
+            passedOver.substr(0, passedOver.find(", which ")), passedOver.substr(passedOver.find(", which ") + 8),
+            check.path.empty() ? "the fallback" : check.path, passedStep.empty() ? "" : " or " + passedStep};
+        const std::vector<std::string>& v = check.passedOverValues;
+        check.passedOver = Compose(LineId::RuntimePassedOver, {v[0], v[1], v[2], v[3]});
     }
     return check;
 }
@@ -202,16 +207,14 @@ std::string RuntimeFolder()
     static std::mutex lock;
     static std::set<std::string> told;
     std::lock_guard<std::mutex> guard(lock);
-    if (!check.passedOver.empty() && told.insert(check.passedOver).second)
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, check.passedOver.c_str());
+    if (!check.passedOver.empty() && told.insert(check.passedOver).second) {
+        const std::vector<std::string>& v = check.passedOverValues;
+        Tell(LineId::RuntimePassedOver, {v[0], v[1], v[2], v[3]});
+    }
     if (!check.error.empty() && told.insert(check.error).second) {
         // Another user's folder is removed only by that user or root; until then, another folder helps.
-        const std::string& step = check.step;
-        std::fprintf(stderr, "%s: %s; %s%sset XDG_RUNTIME_DIR to a private folder of this user\n",
-                     program_invocation_short_name, check.error.c_str(), step.c_str(),
-                     step.empty()                      ? ""
-                         : step.rfind("until", 0) == 0 ? ", "
-                                                       : ", or ");
+        const std::string_view refused = std::string_view(check.error).substr(std::strlen(kRefusedFolder));
+        Tell(LineId::RuntimeFolderRefused, {refused, check.step.empty() ? "" : ", or " + check.step});
     }
     return check.path;
 }

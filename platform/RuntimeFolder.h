@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,8 @@ struct RuntimeFolderCheck {
     std::string step;   // what makes the refused folder usable ("narrow it (chmod 700 F)"); empty: none but another
     // A non-private XDG_RUNTIME_DIR passed over for the fallback: which, why, and what to do; empty when none was.
     std::string passedOver;
+    // Its values in the line (platform/UserLines.h) that tells it.
+    std::vector<std::string> passedOverValues;
 };
 
 // Finds, creates when missing, and verifies the folder. Nothing is written to standard error.

@@ -1,6 +1,8 @@
 // The record of temporaries: a file of lines, appended to before each temporary is made.
 #include "platform/TemporaryRecord.h"
+#include "platform/UserLines.h"
 
+#include "platform/ApplicationNames.h"
 #include "platform/PosixFile.h"
 
 #include <algorithm>
@@ -86,7 +88,11 @@ int TemporaryRecord::Descriptor(bool create)
     struct stat st {};
     // This user's own record that grew too long for its entries to be read is started afresh.
     if (fstat(fd, &st) == 0 && static_cast<size_t>(st.st_size) > kMaxBytes && ftruncate(fd, 0) == 0)
-        Tell("held more than " + std::to_string(kMaxBytes) + " bytes and is started afresh; the files it named stay");
+        if (!m_told) {
+            m_told = true;
+            platform::Tell(LineId::RecordRestarted,
+                           {m_path, std::to_string(kMaxBytes), GetApplicationNames().temporaryPrefix});
+        }
     m_fd = fd;
     return m_fd;
 }
@@ -108,9 +114,7 @@ void TemporaryRecord::Tell(const std::string& what)
     if (m_told)
         return;
     m_told = true;
-    std::fprintf(stderr, "%s: the record of temporaries %s %s%s\n", program_invocation_short_name, m_path.c_str(),
-                 what.c_str(), m_refused ? "; what runs killed halfway leave stays until it is removed" : "");
-    std::fflush(stderr);
+    platform::Tell(LineId::RecordRefused, {m_path, what, m_path});
 }
 
 bool TemporaryRecord::Add(const std::string& fullPath)

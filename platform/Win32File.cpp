@@ -765,11 +765,8 @@ void ReportOthersFile(const char* path, uid_t owner)
         return;
     // A path of the run is relative to the program folder it entered.
     const std::string named = path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
-    std::fprintf(stderr,
-                 "%s: %s belongs to user %s, not to this user %s; this run neither reads nor writes it until that user "
-                 "or root removes it\n",
-                 program_invocation_short_name, named.c_str(), UserNamed(owner).c_str(), UserNamed(geteuid()).c_str());
-    std::fflush(stderr);
+    // It stands in the working folder, which is this user's own: this user can remove it.
+    Tell(LineId::OthersFile, {named, UserNamed(owner), UserNamed(geteuid()), named});
 }
 
 int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, int folder, const char* name)
@@ -809,14 +806,27 @@ void ReportUnwrittenFile(const char* path, int error, const char* consequence)
     // The check that refused the write has said why.
     if (RefusedByWriteCheck(error))
         return;
-    ReportUnwrittenFileBecause(path, WriteRefusalReason(error).c_str(), consequence);
+    ReportUnwrittenFileBecause(path, WriteRefusalReason(error).c_str(), consequence, UnwrittenLine(error));
 }
 
-void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence)
+LineId UnwrittenLine(int error)
 {
-    std::fprintf(stderr, "%s: %s could not be written (%s): %s\n", program_invocation_short_name, path ? path : "",
-                 reason ? reason : "", consequence ? consequence : "");
-    std::fflush(stderr);
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return LineId::UnwrittenNoRoom;
+    case EACCES:
+    case EPERM: return LineId::UnwrittenDenied;
+    case EROFS: return LineId::UnwrittenReadOnlyDisc;
+    case EISDIR: return LineId::UnwrittenFolderThere;
+    case ELOOP: return LineId::UnwrittenLinkThere;
+    default: return LineId::UnwrittenAgain;
+    }
+}
+
+void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence, LineId line)
+{
+    const char* shown = path ? path : "";
+    Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown});
 }
 
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)

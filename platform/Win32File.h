@@ -7,6 +7,7 @@
 #include "platform/CString.h"
 #include "platform/ContentDigest.h"
 #include "platform/Types.h"
+#include "platform/UserLines.h"
 
 #include <fcntl.h>
 #include <string>
@@ -104,12 +105,17 @@ void ReportOthersFile(const char* path, uid_t owner);
 int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, int folder = AT_FDCWD,
                            const char* name = nullptr);
 
-// Tells on standard error that a file of the program could not be written, with the reason (errno) and what is lost
-// by it. For the writes that have no message of their own (settings, window placement, protocol, commands for the
-// drawing tool), so that none of them fails without a word.
+// Tells on standard error that a file of the program could not be written, with the reason (errno), what is lost
+// by it and what the person can do about it (UnwrittenLine). For the writes that have no message of their own
+// (settings, window placement, protocol, commands for the drawing tool) and beside the boxes of those that have one,
+// so that none of them fails without a word.
 void ReportUnwrittenFile(const char* path, int error, const char* consequence);
-// The same with the reason in words.
-void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence);
+// The same with the reason in words and the row of the line, whose step fits the reason (one that names no cause a
+// person can remove otherwise: give the command again).
+void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence,
+                                LineId line = LineId::UnwrittenAgain);
+// The row of the line for a write that failed with errno error: free space, let this user write, ...
+LineId UnwrittenLine(int error);
 // The words for why a write failed (errno): what stands in the way where that is what failed it ("a folder stands
 // there", "a symbolic link stands there"), else the system's text.
 std::string WriteRefusalReason(int error);

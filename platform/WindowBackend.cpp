@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationNames.h"
 #include "platform/ModuleLoader.h"
+#include "platform/UserLines.h"
 #include "platform/WindowData.h"
 
 #include <cstdio>
@@ -45,14 +46,16 @@ WindowBackendEntry LoadModule()
         LoadModuleBesideProgram(GetApplicationNames().backendModule, RTLD_LAZY | RTLD_LOCAL, "running without windows");
     if (!load.handle) {
         // A build without the backend is headless, as asked for by nobody's mistake; a refused module was told.
-        if (!load.missing && !load.refused)
-            std::fprintf(stderr, "window backend not loaded, running without windows: %s\n", load.failure.c_str());
+        if (load.folderError != 0)
+            Tell(LineId::BackendBesideUnfound, {load.path, ExecutableUnreadable(load.folderError)});
+        else if (!load.missing && !load.refused)
+            Tell(LineId::BackendNotLoaded, {load.failure, GetApplicationNames().headlessVariable});
         return nullptr;
     }
     // The module stays loaded for the life of the process: its widgets and hooks live as long.
     auto entry = reinterpret_cast<WindowBackendEntry>(dlsym(load.handle, kWindowBackendEntry));
     if (!entry)
-        std::fprintf(stderr, "window backend not usable, running without windows: %s\n", load.path.c_str());
+        Tell(LineId::BackendNotUsable, {load.path});
     return entry;
 }
 

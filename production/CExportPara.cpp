@@ -277,7 +277,10 @@ void CExportPara::OnExportieren()
         UpdateData(FALSE);
     } else if (Exportieren(target)) {
         CParaDaten para;
-        if (production::CommitOrDrop(para, para.SetExportFilter(2, m_filter))) {
+        // The documentation is in place by now: what a failed commit loses is the run's settings and repairs.
+        const std::string lost = "the documentation " + std::string(target.GetString()) +
+            " is written, but the export's settings and the repairs it made are not stored in the set";
+        if (production::CommitOrDrop(para, para.SetExportFilter(2, m_filter), lost.c_str())) {
             Status(240, ui::kExportDone);
             SendFileNotUpToDate(Run());
         } else {

@@ -82,8 +82,9 @@ bool DocRun::Write(const CString& target)
     const std::string bytes = Build();
     if (!platform::WriteFileAtomically(kTempFile, bytes))
         return false;
+    // A commit that fails here is made again, and told, with the export's settings once the copy is done.
     if (m_options.writeBack && !m_options.external)
-        CParaDaten().CommitWorkFile();
+        CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile);
     // Into the target's folder as the run opened it.
     return production::FolderOfTarget(target).CopyInto(kTempFile, production::FileNameOf(target), false);
 }

@@ -5,13 +5,18 @@
 
 #include "store/CParaDaten.h"
 
+#include <cerrno>
+
 namespace production {
 
-// `written`: every write into the working copy succeeded. True when it did and the commit succeeded too.
-inline bool CommitOrDrop(CParaDaten& para, bool written)
+// `written`: every write into the working copy succeeded. True when it did and the commit succeeded too. A commit
+// that fails is told with what it loses (lost; null: what the run changed).
+inline bool CommitOrDrop(CParaDaten& para, bool written, const char* lost = nullptr)
 {
-    if (written && para.CommitWorkFile())
+    if (written && para.CommitWorkFile(lost))
         return true;
+    if (!written)
+        CParaDaten::TellWorkFileUnwritten(errno, lost);
     para.BeginWorkFile();
     return false;
 }

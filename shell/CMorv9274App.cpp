@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
@@ -111,11 +112,7 @@ bool WatchWorkingFolderWrites()
             const std::string lost = change == platform::FolderLock::Change::LockFile
                 ? "the lock file " + home + "/" + kProgramFolderLock
                 : "the working folder " + folder;
-            std::fprintf(stderr,
-                         "%s: %s is no longer the one this run locked (it was renamed, removed or replaced); this run "
-                         "writes nothing more in the working folder %s\n",
-                         program_invocation_short_name, lost.c_str(), folder.c_str());
-            std::fflush(stderr);
+            platform::Tell(platform::LineId::WorkingFolderLost, {lost, folder});
         }
         return false;
     });
@@ -134,20 +131,17 @@ bool ProgramFolderIsOwn()
     if (judgment.Alone())
         return true;
     if (judgment.exposure == platform::FolderExposure::Unexamined) {
-        std::fprintf(stderr,
-                     "%s: the program folder %s cannot be examined: %s; no run works in it until %s names a folder of "
-                     "the user's own\n",
-                     program_invocation_short_name, folder.c_str(), std::strerror(judgment.error), home.c_str());
+        platform::Tell(platform::LineId::ProgramFolderUnexamined, {folder, std::strerror(judgment.error), home});
         return false;
     }
-    std::string remedy = judgment.Remedy(folder);
-    if (!remedy.empty())
-        remedy += " or ";
-    std::fprintf(stderr,
-                 "%s: the program folder %s is not this user's alone (%s); no run works in it until %s%s names a "
-                 "folder of the user's own\n",
-                 program_invocation_short_name, folder.c_str(), judgment.Reason().c_str(), remedy.c_str(),
-                 home.c_str());
+    // A folder others share (such as /tmp) is left as it is: narrowing it would take their access away.
+    if (judgment.shared) {
+        platform::Tell(platform::LineId::ProgramFolderShared, {folder, judgment.Reason(), home, folder});
+        return false;
+    }
+    const std::string remedy = judgment.Remedy(folder);
+    platform::Tell(platform::LineId::ProgramFolderNotOwn,
+                   {folder, judgment.Reason(), home, remedy.empty() ? "" : " or " + remedy});
     return false;
 }
 
@@ -268,32 +262,43 @@ bool CMorv9274App::HoldProgramFolder()
     std::vector<platform::FolderLock*> locks;
     const std::string runtimeLock = RuntimeLockFile(g_programFolder);
     const auto refused = [](const platform::FolderLock& lock) {
-        std::string remedy = "until it is removed";
-        switch (lock.RefusalRemedy()) {
-        case platform::FolderLock::Remedy::Remove: break;
-        case platform::FolderLock::Remedy::Make: remedy = "until it can be made"; break;
-        case platform::FolderLock::Remedy::Open: remedy = "until it can be opened"; break;
-        case platform::FolderLock::Remedy::Replace: remedy = "until it can be replaced"; break;
-        case platform::FolderLock::Remedy::Narrow: remedy = "until no other user can change it"; break;
-        }
+        const std::string home = Names().homeVariable;
         const std::string& path = lock.RefusedPath();
         const std::string named =
             path.empty() || path[0] == '/' ? path : std::string(GetModuleDirectory().GetString()) + "/" + path;
-        // Only its owner or root can empty and remove another user's folder; this user can still work in a folder of
-        // its own. (A file in this user's own folder, this user can remove.)
-        struct stat refused {};
-        if (lock.RefusalRemedy() == platform::FolderLock::Remedy::Remove && lock.FolderRefused() && !path.empty() &&
-            fstatat(g_programFolder, path.c_str(), &refused, AT_SYMLINK_NOFOLLOW) == 0 && refused.st_uid != geteuid())
-            remedy = (refused.st_uid == 0 ? std::string("until root")
-                                          : "until user " + platform::UserNamed(refused.st_uid) + " or root") +
-                " removes it, or " + Names().homeVariable + " names a folder of this user's own";
-        std::fprintf(stderr, "%s: the %s %s %s; no run can work in this program folder %s\n",
-                     program_invocation_short_name,
-                     !lock.FolderRefused()               ? "lock file"
-                         : &lock == &ProgramFolderLock() ? "working folder"
-                         : &lock == &g_runtimeLock       ? "runtime folder"
-                                                         : "program folder",
-                     named.c_str(), lock.Refusal().c_str(), remedy.c_str());
+        const std::string kind = !lock.FolderRefused() ? "lock file"
+            : &lock == &ProgramFolderLock()            ? "working folder"
+            : &lock == &g_runtimeLock                  ? "runtime folder"
+                                                       : "program folder";
+        const std::string refusal = lock.Refusal();
+        switch (lock.RefusalRemedy()) {
+        case platform::FolderLock::Remedy::Remove: {
+            // Only its owner or root can empty and remove another user's folder; this user can still work in a
+            // folder of its own. (A file in this user's own folder, this user can remove.)
+            struct stat refused {};
+            if (lock.FolderRefused() && !path.empty() &&
+                fstatat(g_programFolder, path.c_str(), &refused, AT_SYMLINK_NOFOLLOW) == 0 &&
+                refused.st_uid != geteuid()) {
+                const std::string who = refused.st_uid == 0
+                    ? std::string("root")
+                    : "user " + platform::UserNamed(refused.st_uid) + " or root";
+                platform::Tell(platform::LineId::LockOthers, {kind, named, refusal, who, home});
+            } else {
+                platform::Tell(platform::LineId::LockRemove, {kind, named, refusal, named});
+            }
+            break;
+        }
+        case platform::FolderLock::Remedy::Make:
+        case platform::FolderLock::Remedy::Replace:
+            platform::Tell(platform::LineId::LockMake, {kind, named, refusal, home});
+            break;
+        case platform::FolderLock::Remedy::Open:
+            platform::Tell(platform::LineId::LockOpen, {kind, named, refusal, home});
+            break;
+        case platform::FolderLock::Remedy::Narrow:
+            platform::Tell(platform::LineId::LockNarrow, {kind, named, refusal, home});
+            break;
+        }
         return false;
     };
     if (!runtimeLock.empty()) {
@@ -362,10 +367,7 @@ bool CMorv9274App::HoldProgramFolder()
         return WatchWorkingFolderWrites();
     if (!busy->Refusal().empty())
         return refused(*busy);
-    std::fprintf(stderr,
-                 "%s: another run (%s) still works in the program folder %s; this run gave up waiting for it: close "
-                 "that run's dialogs and main window, then give this command again\n",
-                 program_invocation_short_name, holders(*busy).c_str(), GetModuleDirectory().GetString());
+    platform::Tell(platform::LineId::RunGaveUp, {holders(*busy), GetModuleDirectory().GetString()});
     return false;
 }
 
@@ -378,8 +380,7 @@ bool CMorv9274App::EnterProgramFolder()
         // Neither named nor found beside the program: the look for the program's own file says why.
         char exe[2];
         const int err = readlink("/proc/self/exe", exe, sizeof exe) < 0 ? errno : ENOENT;
-        std::fprintf(stderr, "%s: the program folder cannot be found: %s; no run can work without it\n",
-                     program_invocation_short_name, platform::ExecutableNotFound(err).c_str());
+        platform::Tell(platform::LineId::ProgramFolderUnfound, {platform::ExecutableUnreadable(err)});
         return false;
     }
     bool refused = false;
@@ -394,12 +395,11 @@ bool CMorv9274App::EnterProgramFolder()
     // A link of another user's on the way has its line already.
     if (refused)
         return false;
-    const std::string step = err == ENOENT
-        ? "make it (mkdir -m 700 " + std::string(folder.GetString()) + ") or let " + home +
-            " name the folder the drawing tool writes its export into"
-        : "let " + home + " name a folder of this user's own";
-    std::fprintf(stderr, "%s: the program folder %s cannot be entered: %s; no run can work without it: %s\n",
-                 program_invocation_short_name, folder.GetString(), std::strerror(err), step.c_str());
+    if (err == ENOENT)
+        platform::Tell(platform::LineId::ProgramFolderMissing,
+                       {folder.GetString(), std::strerror(err), folder.GetString(), home});
+    else
+        platform::Tell(platform::LineId::ProgramFolderClosed, {folder.GetString(), std::strerror(err), home});
     return false;
 }
 
@@ -491,6 +491,10 @@ BOOL CMorv9274App::InitInstance()
         // The new set is written once, with its language in place.
         const bool created = store.CreateEmptyFileInLanguage(CParaDaten::kParaFile, kLanguageIta);
         if (!created) {
+            // The box says only that no set was made; the line says which file failed, why, and what helps.
+            const int err = errno;
+            const CString shown = GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile);
+            platform::ReportUnwrittenFile(shown.GetString(), err, "no new set is made");
             messages::Show(m_hOwner, messages::kNewSetNotCreated);
             store.SetSprache(CParaDaten::kParaFile, kLanguageIta);
         }

@@ -8,6 +8,7 @@
 #include "platform/CSingleDocTemplate.h"
 #include "platform/FirstActivation.h"
 #include "platform/ProcessExit.h"
+#include "platform/UserLines.h"
 #include "resources/ResourceIds.h"
 #include "resources/ShellTexts.h"
 #include "shell/CAboutDlg.h"
@@ -124,7 +125,8 @@ bool CMorv9274App::CreateForm(const FormEntry& entry, bool first, CCreateContext
     // No style bits: the form stays hidden until it is switched in.
     if (!form->Create(nullptr, "morv9274 View", 0, CRect(0, 0, 0, 0), frame, entry.childId, &context)) {
         delete form;
-        std::fprintf(stderr, "morv9274: form %u could not be created\n", entry.childId);
+        // A programming error (a form without its template), not a line for the person.
+        platform::TellProgrammingError("form " + std::to_string(entry.childId) + " could not be created");
         return false;
     }
     m_forms[static_cast<int>(entry.slot)] = form;

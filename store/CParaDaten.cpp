@@ -293,8 +293,10 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // second commit of "open") need not read and check it again.
     const bool sound = IsSoundFile(source);
     ReleaseFile(source);
-    if (!sound)
+    if (!sound) {
+        errno = EBADMSG;
         return false;
+    }
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
     // evaluation that found the drawing unchanged changed nothing) is left as it is, without rewriting and syncing
     // the whole set.
@@ -312,9 +314,38 @@ bool CParaDaten::BeginWorkFile()
     return DuplicateFile(kParaFile, kWorkFile);
 }
 
-bool CParaDaten::CommitWorkFile()
+bool CParaDaten::CommitWorkFile(const char* lost)
 {
-    return DuplicateFile(kWorkFile, kParaFile);
+    if (DuplicateFile(kWorkFile, kParaFile))
+        return true;
+    const int err = errno;
+    if (platform::RefusedByWriteCheck(err))
+        return false;
+    // The commit has no message of its own: a box (2.010) says only that the parameters are not stored.
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
+    if (!lost)
+        lost = "what this run changed is not stored in the set";
+    if (err == EBADMSG)
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "the working copy is no whole parameter set", lost);
+    else
+        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
+    errno = err;
+    return false;
+}
+
+void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
+{
+    if (platform::RefusedByWriteCheck(err))
+        return;
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
+    if (!lost)
+        lost = "what this run changed is not stored in the set";
+    const DWORD attributes = GetFileAttributesA(GetFileName(kWorkFile));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", lost,
+                                             platform::LineId::UnwrittenReadOnly);
+    else
+        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
 }
 
 bool CParaDaten::ImportFile(const CString& path, int file)
@@ -497,20 +528,25 @@ namespace {
 
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
 
-// Why the file that stands where the set is stored is not replaced; null when it may be.
-const char* UnreplaceableSet(const struct stat& existing)
+// Why the file that stands where the set is stored is not replaced, and the line that tells it; null when it may be.
+struct Unreplaceable {
+    const char* reason;
+    platform::LineId line;
+};
+Unreplaceable UnreplaceableSet(const struct stat& existing)
 {
+    using enum platform::LineId;
     if (S_ISDIR(existing.st_mode))
-        return "a folder stands there";
+        return {"a folder stands there", UnwrittenFolderThere};
     if (S_ISLNK(existing.st_mode))
-        return "a symbolic link stands there";
+        return {"a symbolic link stands there", UnwrittenLinkThere};
     if (!S_ISREG(existing.st_mode))
-        return "something that is no regular file stands there";
+        return {"something that is no regular file stands there", UnwrittenNoFile};
     if ((existing.st_mode & kReadBits) == 0)
-        return "it is unreadable, so it cannot be kept as the backup";
+        return {"it is unreadable, so it cannot be kept as the backup", UnwrittenUnreadable};
     if ((existing.st_mode & kWriteBits) == 0)
-        return "it is read-only";
-    return nullptr;
+        return {"it is read-only", UnwrittenReadOnly};
+    return {nullptr, UnwrittenAgain};
 }
 
 // Tells why the set could not be stored at target (errno err), when that was not told already.
@@ -519,13 +555,16 @@ void TellNotStored(const char* target, int err)
     if (platform::RefusedByWriteCheck(err))
         return;
     std::string reason = platform::WriteRefusalReason(err);
+    platform::LineId line = platform::UnwrittenLine(err);
     const std::string path(target);
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     // A folder the person may not write in takes no new file, not even the one that would replace the set.
-    if ((err == EACCES || err == EPERM || err == EROFS) && access(folder.c_str(), W_OK | X_OK) != 0)
+    if ((err == EACCES || err == EPERM || err == EROFS) && access(folder.c_str(), W_OK | X_OK) != 0) {
         reason = "its folder " + folder + " takes no new file: " + std::strerror(errno);
-    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored);
+        line = errno == EROFS ? platform::LineId::UnwrittenReadOnlyDisc : platform::LineId::UnwrittenFolderClosed;
+    }
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored, line);
 }
 
 // Tells that the set could not be stored at target because the working set changed after it was checked or while
@@ -640,9 +679,9 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        const char* refusal = UnreplaceableSet(existing);
-        if (refusal) {
-            platform::ReportUnwrittenFileBecause(target, refusal, kNotStored);
+        const Unreplaceable refusal = UnreplaceableSet(existing);
+        if (refusal.reason) {
+            platform::ReportUnwrittenFileBecause(target, refusal.reason, kNotStored, refusal.line);
             return false;
         }
     }
@@ -660,7 +699,8 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     unsigned long long print = 0;
     CloseFile(kParaFile);
     if (!sound) {
-        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kNotStored);
+        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kNotStored,
+                                             platform::LineId::UnwrittenTornSet);
         return false;
     }
     if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(place, &print))) {

@@ -147,8 +147,12 @@ public:
     bool DuplicateFile(int source, int target);
     bool BeginWorkFile();   // 1 over 2
     // 2 over 1. A placeholder set stays one whatever is committed over it: the working set still descends from
-    // the empty set, not from the person's.
-    bool CommitWorkFile();
+    // the empty set, not from the person's. A commit that fails is told on standard error with what it loses (lost;
+    // null: what the run changed), unless the check of the working folder told already.
+    bool CommitWorkFile(const char* lost = nullptr);
+    // Tells on standard error that a store into the working copy failed (errno err), with what it loses (null: what
+    // the run changed): a working copy made read-only (a copy of a read-only set) is named as such.
+    static void TellWorkFileUnwritten(int err, const char* lost = nullptr);
     // Copies an outside file over working file n and removes the read-only attribute from the copy; the outside file
     // is never changed. False, working file unchanged, when the outside file is missing, carries no read
     // permission at all (also for root) or cannot be copied.

@@ -1,12 +1,14 @@
 // The backend's core: start-up, the observer that dispatches model changes to the mirrors, and the event pump.
 #include "wxbackend/WxBackend.h"
 
+#include "platform/ApplicationNames.h"
 #include "platform/CFormView.h"
 #include "platform/CWaitCursor.h"
 #include "platform/DialogTemplate.h"
 #include "platform/EventLoop.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/UserInput.h"
+#include "platform/UserLines.h"
 #include "platform/WindowBackend.h"
 #include "platform/WindowData.h"
 
@@ -90,8 +92,8 @@ bool WxBackend::Open()
     char* argvData[] = {name, nullptr};
     // The toolkit's own reports go to standard error, never into a box of their own.
     wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
-        std::fprintf(stderr, "window toolkit: %s:%d: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
-                     static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
+        platform::PassToolkitReport("window toolkit: " + std::string(file.utf8_str()) + ":" + std::to_string(line) +
+                                    ": " + std::string(cond.utf8_str()) + " " + std::string(msg.utf8_str()));
     });
     wxLog::EnableLogging(false);
     // The toolkit takes the person's locale at its start. The program keeps the C locale (numbers, the classes of
@@ -115,10 +117,11 @@ bool WxBackend::Open()
         // off until it has started. The toolkit's connection is the only one: a test connection of its own before
         // it would cost the start its set-up and round trips.
         const char* x11 = std::getenv("DISPLAY");
+        const std::string& headless = platform::GetApplicationNames().headlessVariable;
         if (x11 && *x11 && !gdk_display_get_default())
-            std::fprintf(stderr, "display %s cannot be opened, running without windows\n", x11);
+            platform::Tell(platform::LineId::DisplayUnopened, {x11, headless});
         else
-            std::fprintf(stderr, "window toolkit cannot start, running without windows\n");
+            platform::Tell(platform::LineId::ToolkitUnstarted, {headless});
         return false;
     }
     // The font library reads its configuration and caches on a thread of its own, from when the text layout's font

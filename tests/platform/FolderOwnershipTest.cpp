@@ -117,6 +117,33 @@ TEST(FolderOwnershipTest, AFolderIsTheUsersAloneWhenNoOtherUserCanWriteIt)
     }
 }
 
+TEST(FolderOwnershipTest, AFolderOthersShareIsNeverToBeNarrowed)
+{
+    // Narrowing a sticky folder or one open to all (such as /tmp) would take the others' access away: only another
+    // folder helps there. A folder open to its group alone is the user's to narrow.
+    const struct {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool shared;
+        std::string remedy;
+    } cases[] = {
+        {kUser, kSharedGroup, 0775, false, "narrow its mode (chmod g-w F)"},
+        {kUser, kOwnGroup, 0757, true, ""},
+        {kUser, kSharedGroup, 0777, true, ""},
+        {kUser, kSharedGroup, 01777, true, ""},
+        {kUser, kSharedGroup, 01775, true, ""},
+        {0, kSharedGroup, 01777, true, ""},
+        {kOther, kSharedGroup, 0755, false, ""},
+    };
+    for (const auto& c : cases) {
+        const platform::Judgment judgment =
+            platform::Judge(Examined(c.owner, c.group, c.mode), nullptr, kUser, platform::kWriting, FakeMembers);
+        EXPECT_EQ(judgment.shared, c.shared) << std::oct << c.mode;
+        EXPECT_EQ(judgment.Remedy("F"), c.remedy) << std::oct << c.mode;
+    }
+}
+
 TEST(FolderOwnershipTest, AnAccessControlListLetsInWhomItsEntriesLetWriteUnderItsMask)
 {
     const struct {
@@ -256,7 +283,7 @@ TEST(FolderOwnershipTest, TheListOnTheOpenedFolderIsJudged)
     EXPECT_EQ(judgment.exposure, FolderExposure::AclUser);
     EXPECT_EQ(judgment.Reason(),
               "an access control list lets user " + testsupport::UserText(testsupport::kNobody) + " write it");
-    EXPECT_EQ(judgment.Remedy("F"), "its access control list is removed (setfacl -b F)");
+    EXPECT_EQ(judgment.Remedy("F"), "remove its access control list (setfacl -b F)");
     // Narrowing the mode narrows the mask, and the entry lets nobody write any more.
     ASSERT_EQ(fchmod(fd, 0755), 0);
     EXPECT_TRUE(platform::JudgeOpened(fd, 0).Alone());
@@ -307,7 +334,7 @@ TEST(FolderOwnershipTest, WhatIsMadeInAFolderIsJudgedByItsDefaultAccessControlLi
             if (c.id != 0) {  // the user or group named
                 EXPECT_EQ(judgment.id, c.id);
             }
-            EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
+            EXPECT_EQ(judgment.Remedy("F"), "remove its default access control list (setfacl -k F)");
         }
     }
     platform::Judgment judgment;
@@ -367,7 +394,7 @@ TEST(FolderOwnershipTest, TheDefaultListOnTheOpenedFolderIsJudged)
     EXPECT_EQ(judgment.Reason(),
               "its default access control list lets user " + testsupport::UserText(testsupport::kNobody) +
                   " write what is made in it");
-    EXPECT_EQ(judgment.Remedy("F"), "its default access control list is removed (setfacl -k F)");
+    EXPECT_EQ(judgment.Remedy("F"), "remove its default access control list (setfacl -k F)");
     // A list set since it was judged alone is judged anew, though the mode stayed as it was.
     EXPECT_EQ(platform::JudgeOpenedOnce(fd, 0).exposure, FolderExposure::AclUser);
     // The folder made there has the list as its own access list.

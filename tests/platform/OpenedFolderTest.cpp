@@ -375,11 +375,11 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
             if (std::string(s.name) == "Subfolder") {
                 EXPECT_EQ(told,
                           std::string(program_invocation_short_name) + ": the symbolic link " + At("team/para") +
-                              " belongs to user nobody (65534), who is neither this user nor root nor the owner "
-                              "of the folder it stands in (user " +
-                              platform::UserNamed(geteuid()) +
-                              "), so it is not followed and nothing is read or written through it; a folder or "
-                              "a link of the user's own in its place lets runs use the way again\n");
+                              " belongs to user " + testsupport::UserText(kOther) +
+                              ", who is neither this user nor root nor the owner of the folder it stands in (user " +
+                              testsupport::UserText(geteuid()) +
+                              "), so it is not followed and nothing is read or written through it; put a folder or "
+                              "a link of the user's own in its place to let runs use the way again\n");
             }
         }
     }

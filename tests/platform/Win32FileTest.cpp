@@ -271,7 +271,8 @@ TEST_F(Win32FileTest, ARecordThatCannotBeUsedIsNamedOnceAndOneOnlyTooLongIsStart
         EXPECT_EQ(platform::RemoveStaleTemporaries(now), 0);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                   program + ": the record of temporaries " + Path(c.name) + " " + c.reason +
-                      "; what runs killed halfway leave stays until it is removed\n");
+                      "; what runs killed halfway leave stays until it is removed; remove it (rm -r " + Path(c.name) +
+                      "), so that the next run makes it anew\n");
         EXPECT_FALSE(fs::exists(Path("nowhere"))) << "nothing made where the link points";
     }
     EXPECT_TRUE(fs::is_fifo(Path("fifo")));
@@ -287,7 +288,9 @@ TEST_F(Win32FileTest, ARecordThatCannotBeUsedIsNamedOnceAndOneOnlyTooLongIsStart
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               program + ": the record of temporaries " + Path("long") + " held more than " +
                   std::to_string(platform::TemporaryRecord::kMaxBytes) +
-                  " bytes and is started afresh; the files it named stay\n");
+                  " bytes and is started afresh; the files it named stay; remove the program's leftover temporaries "
+                  "(names beginning with " +
+                  platform::GetApplicationNames().temporaryPrefix + ") by hand\n");
     ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 
@@ -495,9 +498,38 @@ TEST_F(Win32FileTest, AnUnwrittenFileIsToldOnStandardErrorAndAFileWrittenPieceBy
     platform::ReportUnwrittenFile("probe.ini", EACCES, "again");
     const std::string told = testing::internal::GetCapturedStderr();
     const std::string program = program_invocation_short_name;
-    const std::string again = program + ": probe.ini could not be written (" + std::strerror(EACCES) + "): again\n";
+    const std::string again = program + ": probe.ini could not be written (" + std::strerror(EACCES) +
+        "): again; let this user write it and its folder, then give the command again\n";
     const std::string once = program + ": para/probe-a.tmp could not be written (" + std::strerror(EMLINK) +
-        "): what is lost\n" + program + ": para/probe-b.tmp could not be written (" + std::strerror(EINVAL) +
-        "): more\n";
+        "): what is lost; remove the cause named, then give the command again\n" + program +
+        ": para/probe-b.tmp could not be written (" + std::strerror(EINVAL) +
+        "): more; remove the cause named, then give the command again\n";
     EXPECT_EQ(told, once + again + again);
+}
+
+TEST_F(Win32FileTest, AnUnwrittenFileIsToldWithTheStepThatFitsTheReason)
+{
+    const struct {
+        int error;
+        std::string told;
+    } cases[] = {
+        {ENOSPC, std::string(std::strerror(ENOSPC)) + "): lost; free space on the disc that holds it"},
+        {EDQUOT, std::string(std::strerror(EDQUOT)) + "): lost; free space on the disc that holds it"},
+        {EACCES, std::string(std::strerror(EACCES)) + "): lost; let this user write it and its folder"},
+        {EPERM, std::string(std::strerror(EPERM)) + "): lost; let this user write it and its folder"},
+        {EROFS, std::string(std::strerror(EROFS)) + "): lost; mount its file system for writing"},
+        {EISDIR, "a folder stands there): lost; remove or rename the folder that stands there"},
+        {ELOOP, "a symbolic link stands there): lost; remove the symbolic link that stands there (rm /d/f)"},
+        {EIO, std::string(std::strerror(EIO)) + "): lost; remove the cause named"},
+    };
+    std::string told;
+    std::string expected;
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        platform::ReportUnwrittenFile("/d/f", c.error, "lost");
+        told += testing::internal::GetCapturedStderr();
+        expected += std::string(program_invocation_short_name) + ": /d/f could not be written (" + c.told +
+            ", then give the command again\n";
+    }
+    EXPECT_EQ(told, expected);
 }

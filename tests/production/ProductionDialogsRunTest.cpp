@@ -19,9 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -631,6 +635,7 @@ TEST_F(ProductionDialogsRunTest, TargetsAndExportSettingsThatCannotBeStoredAreRe
         return args;
     };
     const std::string lockedSet = m_home.Path(kCommitted);
+    std::string docTargetShown;
     Parser([&] {
         const std::string compileTarget = Get(IdText(IDC_COMPILER_TARGET));
         Do({"--window", "frame", "command", IdText(ID_SHOW_EXPORT)});
@@ -657,8 +662,29 @@ TEST_F(ProductionDialogsRunTest, TargetsAndExportSettingsThatCannotBeStoredAreRe
         EXPECT_EQ(Drive(exportForm({"get", IdText(IDC_COMPILER_STATUS)})).out,
                   "Errore di esportazione / convertitore pronto");
         ASSERT_EQ(chmod(lockedSet.c_str(), 0644), 0);
+        docTargetShown = docTarget;
     });
     EXPECT_EQ(Notices(), 0);
+    // Each box has its line: the set that could not be written, why, what is lost and what helps. The export's says
+    // that the documentation is written and what of the run is not stored.
+    std::string told;
+    const std::string whole = m_home.ReadFile("stderr.txt");
+    std::istringstream err(whole);
+    for (std::string line; std::getline(err, line);)
+        if (line.rfind("morv9274: ", 0) == 0)
+            told += line + "\n";
+    const std::string unwritten = "morv9274: " + lockedSet + " could not be written (" + std::strerror(EACCES) + "): ";
+    const std::string step = "; let this user write it and its folder, then give the command again\n";
+    // After the first, the working copy is the read-only set's copy: the stores into it fail, and say so.
+    const std::string copy = m_home.Path(kWorkingCopy);
+    const std::string readOnly = "morv9274: " + copy + " could not be written (it is read-only): ";
+    const std::string again = "; make it writable (chmod u+w " + copy + "), then save again\n";
+    EXPECT_EQ(told, unwritten + "what this run changed is not stored in the set" + step + readOnly +
+                        "what this run changed is not stored in the set" + again + readOnly + "the documentation " +
+                        docTargetShown +
+                        " is written, but the export's settings and the repairs it made are not stored in the set" +
+                        again)
+        << whole;
 }
 
 // ---- The export form's external source (export form 251) ----

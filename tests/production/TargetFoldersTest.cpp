@@ -1,4 +1,5 @@
 // The default folders of function-data production and the reading of welcome-screen templates.
+#include "Accounts.h"
 #include "StoreTestFolder.h"
 
 #include "platform/ApplicationNames.h"
@@ -175,7 +176,8 @@ TEST_F(TargetFoldersTest, ATargetFolderReachedThroughAnotherUsersLinkIsRefused)
             if (followed)
                 continue;
             EXPECT_TRUE(fs::is_empty(theirs)) << "nothing is made through the link";
-            EXPECT_NE(told.find("the symbolic link " + c.link + " belongs to user nobody (65534)"), std::string::npos)
+            EXPECT_NE(told.find("the symbolic link " + c.link + " belongs to user " + testsupport::UserText(kOther)),
+                      std::string::npos)
                 << told;
         }
     }

@@ -214,6 +214,16 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
             std::string commands;
             EXPECT_TRUE(platform::ReadWholeFile((program / "para/SCCmd.tmp").c_str(), commands));
             EXPECT_EQ(commands, "setfilenotuptodate\r\n");
+            // The file is whole; what fails is handing its path, which leads elsewhere now, to the drawing tool.
+            const std::string err = m_home.ReadFile("stderr.txt");
+            EXPECT_NE(err.find("morv9274: the commands of this run for the drawing tool are written into " +
+                               (Program() / "para/SCCmd.tmp").string() +
+                               ", but that path no longer leads to them (a folder on the way was renamed or "
+                               "replaced), so they cannot be handed over to the drawing tool; give the folder on the "
+                               "way its name back, then give the command again\n"),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(err.find("SCCmd.tmp could not be written"), std::string::npos) << err;
         }
 
         // The owner puts the folder back for the next case.

@@ -28,6 +28,10 @@ constexpr char kXmlModule[] = "morv9274-xml.so";
 constexpr char kWindowModule[] = "morv9274-wx.so";
 // No X server listens here: a window backend that is loaded says that it cannot open it.
 constexpr char kNoDisplay[] = ":65000";
+// The line of a run whose display cannot be opened.
+const std::string kDisplayUnopened = std::string("morv9274: the display ") + kNoDisplay +
+    " cannot be opened; running without windows; let DISPLAY name a display this user may open, or set "
+    "MORV9274_HEADLESS=1 to run without windows\n";
 
 class InstallTest : public ::testing::Test {
 protected:
@@ -77,10 +81,20 @@ protected:
 };
 
 // The line by which a run refuses a module.
-std::string Refusal(const fs::path& module, const std::string& reason, const char* consequence)
+std::string Refusal(const fs::path& module, const std::string& reason, const char* consequence, const std::string& step)
 {
-    return "morv9274: the module " + module.string() + " is not loaded: " + reason + "; " + consequence + "\n";
+    return "morv9274: the module " + module.string() + " is not loaded: " + reason + "; " + consequence + "; " + step +
+        "\n";
 }
+
+// What the person can do about a module refused, for the module at its path.
+using StepFor = std::function<std::string(const fs::path& folder, const fs::path& module)>;
+const StepFor kInstallAgain = [](const fs::path&, const fs::path&) {
+    return std::string("install the program again, so that the module is a regular file");
+};
+const StepFor kNarrowModule = [](const fs::path&, const fs::path& module) {
+    return "narrow the module's mode (chmod go-w " + module.string() + ")";
+};
 
 }  // namespace
 
@@ -102,8 +116,7 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
     const ProgramResult sound = Open();
     EXPECT_EQ(sound.exitCode, 0);
     EXPECT_EQ(JoinLines(sound.boxes), "");
-    EXPECT_EQ(ToldBesideTheBoxes(),
-              std::string("display ") + kNoDisplay + " cannot be opened, running without windows\n");
+    EXPECT_EQ(ToldBesideTheBoxes(), kDisplayUnopened);
     EXPECT_TRUE(m_home.Exists("para/KS_Objects.tmp")) << "the XML import ran";
 
     // Without its XML import a run ends as its parse does when the parser cannot start.
@@ -119,23 +132,25 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
         std::function<void(const fs::path& folder)> spoil;
         const char* module;  // the module refused, or null for both
         std::function<std::string(const fs::path& folder)> reason;
+        StepFor step;
         bool asRoot = false;
     } cases[] = {
         {"a folder its group can write",
          [](const fs::path& f) { fs::permissions(f, fs::perms::group_write, fs::perm_options::add); }, nullptr,
-         [&](const fs::path& f) { return "its folder " + f.string() + " " + readOnly + "0775)"; }},
+         [&](const fs::path& f) { return "its folder " + f.string() + " " + readOnly + "0775)"; },
+         [](const fs::path& f, const fs::path&) { return "narrow its folder's mode (chmod go-w " + f.string() + ")"; }},
         {"an XML import others can write",
          [](const fs::path& f) { fs::permissions(f / kXmlModule, fs::perms::others_write, fs::perm_options::add); },
-         kXmlModule, [&](const fs::path&) { return "it " + readOnly + "0757)"; }},
+         kXmlModule, [&](const fs::path&) { return "it " + readOnly + "0757)"; }, kNarrowModule},
         {"a window backend its group can write",
          [](const fs::path& f) { fs::permissions(f / kWindowModule, fs::perms::group_write, fs::perm_options::add); },
-         kWindowModule, [&](const fs::path&) { return "it " + readOnly + "0775)"; }},
+         kWindowModule, [&](const fs::path&) { return "it " + readOnly + "0775)"; }, kNarrowModule},
         {"a FIFO in the XML import's place",
          [](const fs::path& f) {
              fs::remove(f / kXmlModule);
              ASSERT_EQ(mkfifo((f / kXmlModule).c_str(), 0755), 0);
          },
-         kXmlModule, [](const fs::path&) { return std::string("it is no regular file"); }},
+         kXmlModule, [](const fs::path&) { return std::string("it is no regular file"); }, kInstallAgain},
         {"a link to a window backend elsewhere",
          [this](const fs::path& f) {
              const fs::path elsewhere = m_home.Dir() / "elsewhere";
@@ -143,11 +158,14 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
              fs::rename(f / kWindowModule, elsewhere / kWindowModule);
              fs::create_symlink(elsewhere / kWindowModule, f / kWindowModule);
          },
-         kWindowModule, [](const fs::path&) { return std::string("it is a link"); }},
+         kWindowModule, [](const fs::path&) { return std::string("it is a link"); }, kInstallAgain},
         {"an XML import of another user",
          [](const fs::path& f) { ASSERT_EQ(chown((f / kXmlModule).c_str(), 65534, 65534), 0); }, kXmlModule,
          [](const fs::path&) {
              return "it belongs to user " + testsupport::UserText(65534) + ", neither this user nor root";
+         },
+         [](const fs::path&, const fs::path& module) {
+             return "let root own the module (chown root " + module.string() + ") or install the program again";
          },
          true},
     };
@@ -164,11 +182,13 @@ TEST_F(InstallTest, TheInstalledProgramRunsWithItsModulesAndRefusesModulesOthers
         const bool window = !c.module || std::string(c.module) == kWindowModule;
         std::string expected;
         if (window)
-            expected += Refusal(spoilt / kWindowModule, c.reason(spoilt), "running without windows");
+            expected += Refusal(spoilt / kWindowModule, c.reason(spoilt), "running without windows",
+                                c.step(spoilt, spoilt / kWindowModule));
         else
-            expected += std::string("display ") + kNoDisplay + " cannot be opened, running without windows\n";
+            expected += kDisplayUnopened;
         if (xml) {
-            expected += Refusal(spoilt / kXmlModule, c.reason(spoilt), "the drawing export cannot be read");
+            expected += Refusal(spoilt / kXmlModule, c.reason(spoilt), "the drawing export cannot be read",
+                                c.step(spoilt, spoilt / kXmlModule));
             // The run goes on as without its XML import; its first box says why the parser could not start.
             EXPECT_EQ(run.boxes.size(), without.boxes.size()) << JoinLines(run.boxes);
             if (run.boxes.size() == without.boxes.size()) {
@@ -236,8 +256,11 @@ TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)
     EXPECT_TRUE(open.boxes[0].size() > told.size() &&
                 open.boxes[0].compare(open.boxes[0].size() - told.size(), told.size(), told) == 0)
         << open.boxes[0];
-    const std::string noWindows = "window backend not loaded, running without windows: the module " +
-        std::string(kWindowModule) + lookedFor + "\n";
+    const std::string noWindows = "morv9274: the window backend " + std::string(kWindowModule) +
+        " is looked for beside the program, whose folder cannot be found: /proc/self/exe cannot be read (" +
+        std::strerror(ENOENT) +
+        "): /proc is not mounted here or this user may not read it; running without windows; mount /proc (mount -t "
+        "proc proc /proc) or start the program where it is mounted\n";
     EXPECT_EQ(ToldBesideTheBoxes(), noWindows);
 
     // Without MORV9274_HOME, the program folder is the program's own, which cannot be found either: the run works
@@ -250,6 +273,10 @@ TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)
     EXPECT_EQ(made.exitCode, 0);
     EXPECT_EQ(JoinLines(made.boxes), testsupport::BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_EQ(ToldBesideTheBoxes(),
-              "morv9274: the program folder cannot be found: " + why + "; no run can work without it\n" + noWindows);
+              "morv9274: the program folder cannot be found: /proc/self/exe cannot be read (" +
+                  std::string(std::strerror(ENOENT)) +
+                  "): /proc is not mounted here or this user may not read it; no run can work without it; mount /proc "
+                  "(mount -t proc proc /proc) or start the program where it is mounted\n" +
+                  noWindows);
     EXPECT_TRUE(fs::is_empty(started));
 }

@@ -5,19 +5,22 @@
 #include "platform/OpenedFolder.h"
 #include "platform/RemoteWindow.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <csignal>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
+#include <regex>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -198,6 +201,48 @@ void ProgramHome::SetEnvironment(const std::string& name, std::optional<std::str
     m_environment.emplace_back(name, std::move(value));
 }
 
+namespace {
+
+// Whether a line the program printed for the person ("morv9274: ...") is a row of its catalogue with values put in.
+bool InCatalogue(const std::string& line)
+{
+    static const std::vector<std::regex> rows = [] {
+        std::vector<std::regex> patterns;
+        for (const platform::UserLine& row : platform::AllUserLines()) {
+            std::string pattern = "morv9274: ";
+            for (const char* p : {row.cause, "; ", row.step})
+                for (; *p; ++p) {
+                    if (p[0] == '%' && p[1] == 's') {
+                        pattern += ".*";
+                        ++p;
+                    } else {
+                        if (std::strchr("\\^$.|?*+()[]{}", *p))
+                            pattern += '\\';
+                        pattern += *p;
+                    }
+                }
+            patterns.emplace_back(pattern);
+        }
+        return patterns;
+    }();
+    return std::any_of(rows.begin(), rows.end(), [&](const std::regex& row) { return std::regex_match(line, row); });
+}
+
+// Every line a run printed for the person is one of the catalogue's: no line, provoked by any end-to-end test, was
+// printed past it.
+void ExpectCatalogueLines(const std::string& err)
+{
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind("morv9274: ", 0) == 0) {
+            EXPECT_TRUE(InCatalogue(line)) << "a line outside the catalogue of lines: " << line;
+        }
+    }
+}
+
+}  // namespace
+
 ProgramResult ProgramHome::Finish(pid_t pid) const
 {
     ProgramResult result;
@@ -218,6 +263,7 @@ ProgramResult ProgramHome::Finish(pid_t pid) const
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.peakKilobytes = usage.ru_maxrss;
     result.boxes = BoxesSoFar();
+    ExpectCatalogueLines(ReadFile("stderr.txt"));
     return result;
 }
 

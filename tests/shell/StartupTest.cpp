@@ -83,7 +83,7 @@ size_t GaveUpLine(const std::string& err, const std::string& folder, pid_t pid =
     const std::string head = "morv9274: another run (process ";
     const std::string tail = " of user " + testsupport::UserText(geteuid()) + ") still works in the program folder " +
         folder +
-        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
+        "; this run gave up waiting for it; close that run's dialogs and main window, then give this command again\n";
     for (size_t at = err.find(head); at != std::string::npos; at = err.find(head, at + 1)) {
         size_t digits = at + head.size();
         const size_t first = digits;
@@ -504,21 +504,21 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         uid_t owner;
         uid_t runAs;  // the user the program runs as
         std::string reason;
-        std::string step;  // what the user can do, before setting XDG_RUNTIME_DIR
+        std::string step;  // what else the user can do, after setting XDG_RUNTIME_DIR
     };
     const uid_t me = getuid();
     const std::string tmp = m_home.Path("tmp");
     std::vector<Case> cases = {{"open to others", 0755, me, me,
                                 "has mode 0755; it must be 0700, so that no other user can enter it",
-                                "narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + "), or "}};
+                                ", or narrow it (chmod 700 " + tmp + "/win32-objects-" + std::to_string(me) + ")"}};
     // Only root can give a folder to another user, and run the program as yet another one, who cannot even open it.
     if (me == 0) {
         const std::string nobody = testsupport::UserText(65534);
         const std::string root = testsupport::UserText(0);
         cases.push_back({"another user's", 0700, 65534, 0, "belongs to user " + nobody + ", not to this user " + root,
-                         "until user " + nobody + " or root removes it, "});
+                         ", or ask user " + nobody + " or root to remove it"});
         cases.push_back({"another user's, for a user who cannot open it", 0700, 0, 65534,
-                         "belongs to user " + root + ", not to this user " + nobody, "until root removes it, "});
+                         "belongs to user " + root + ", not to this user " + nobody, ", or ask root to remove it"});
     }
     // A drawing with one comparison that the set does not know yet: "open" renames it through the drawing tool.
     m_home.WriteFile("VORNA.xml",
@@ -539,8 +539,8 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
         ProgramResult result = Run(WithXml({{"-cmd", "open"}, {"-engpath", m_home.Path("plant.evl")}}));
         m_home.RunAsUser(0);
         EXPECT_EQ(result.exitCode, 0) << c.name;
-        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason + "; " + c.step +
-            "set XDG_RUNTIME_DIR to a private folder of this user\n";
+        const std::string refusal = "morv9274: the runtime folder " + folder + " " + c.reason +
+            "; set XDG_RUNTIME_DIR to a private folder of this user" + c.step + "\n";
         const std::string err = m_home.ReadFile("stderr.txt");
         ASSERT_NE(err.find(refusal), std::string::npos) << c.name << "\n" << err;
         EXPECT_EQ(err.find(refusal, err.find(refusal) + 1), std::string::npos) << c.name << ": said once";
@@ -572,10 +572,9 @@ TEST_F(StartupTest, AFallbackRuntimeFolderOthersCouldUseIsRefusedWithItsReason)
                   ", which has mode 0755; it must be 0700, so that no other user can enter it; it is passed over for " +
                   fallback +
                   ", where this run meets only the runs that pass it over too, the drawing tool's "
-                  "included: narrow it (chmod 700 " +
-                  xdg +
-                  ") or let XDG_RUNTIME_DIR name a private folder of this "
-                  "user\n");
+                  "included; let XDG_RUNTIME_DIR name a private folder of this user (mode 0700) or narrow it (chmod "
+                  "700 " +
+                  xdg + ")\n");
     EXPECT_TRUE(std::filesystem::is_directory(fallback));
 }
 
@@ -673,7 +672,7 @@ TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string reason = "the working folder " + m_home.Path("para") + " belongs to user " +
         testsupport::UserText(0) + ", not to this user " + testsupport::UserText(65534) +
-        "; no run can work in this program folder until root removes it, or MORV9274_HOME names a folder of this "
+        "; no run can work in this program folder; ask root to remove it, or let MORV9274_HOME name a folder of this "
         "user's own\n";
     EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
@@ -756,7 +755,7 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
             const std::string err = m_home.ReadFile("stderr.txt");
             if (UsesProgramFolder(failure))
                 EXPECT_NE(err.find("morv9274: the program folder " + c.folder + " cannot be entered: " + c.reason +
-                                   "; no run can work without it: " + c.step + "\n"),
+                                   "; no run can work without it; " + c.step + "\n"),
                           std::string::npos)
                     << err;
             else
@@ -981,7 +980,10 @@ TEST_F(StartupTest, AWorkingFolderReplacedUnderARunLetsNoSecondRunInAndTheFirstW
     const std::string folder = m_home.Path("para");
     const std::string told = "morv9274: the working folder " + folder +
         " is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
-        "the working folder " + folder + "\n";
+        "the working folder " +
+        folder +
+        "; give the command again, so that a run works in the program folder as it "
+        "stands now\n";
     const std::string err = m_home.ReadFile("stderr.txt");
     ASSERT_NE(err.find(told), std::string::npos) << err;
     EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << "said once\n" << err;
@@ -1080,7 +1082,8 @@ TEST_F(StartupTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedEndsTh
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string told = "morv9274: the lock file " + lock +
         " could be opened by other users, is taken, and cannot be replaced: " + std::strerror(EACCES) +
-        "; no run can work in this program folder until it can be replaced\n";
+        "; no run can work in this program folder; let this user write in the folder that holds it, or let "
+        "MORV9274_HOME name a folder of this user's own\n";
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), told);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -1104,11 +1107,21 @@ TEST_F(StartupTest, EveryRefusedSaveSaysWhy)
              m_home.WriteFile("plant.pvl.bak", "older");
              ASSERT_TRUE(SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_READONLY));
          },
-         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps},
+         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps +
+             "; let this user write it and its folder, then give the command again"},
         {"a folder at the backup's place", [&] { std::filesystem::create_directory(backup); },
-         backup + " could not be written (a folder stands there): " + keeps},
+         backup + " could not be written (a folder stands there): " + keeps +
+             "; remove or rename the folder that stands there, then give the command again"},
         {"a read-only set", [&] { ASSERT_TRUE(SetFileAttributesA(set.c_str(), FILE_ATTRIBUTE_READONLY)); },
-         set + " could not be written (it is read-only): " + notStored},
+         set + " could not be written (it is read-only): " + notStored + "; make it writable (chmod u+w " + set +
+             "), then save again"},
+        {"a link in the set's place",
+         [&] {
+             std::filesystem::rename(set, set + ".moved");
+             std::filesystem::create_symlink(set + ".moved", set);
+         },
+         set + " could not be written (a symbolic link stands there): " + notStored +
+             "; remove the symbolic link that stands there (rm " + set + "), then give the command again"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1138,7 +1151,24 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_EQ(JoinLines(unmade.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: the working folder " + m_home.Path("para") + " cannot be made: " + std::strerror(EACCES) +
-                  "; no run can work in this program folder until it can be made\n");
+                  "; no run can work in this program folder; let this user write in the folder that holds it, or let "
+                  "MORV9274_HOME name a folder of this user's own\n");
+
+    // The working folder is this user's own, but the user took away its own write permission: the set cannot be
+    // made, and besides the box a line says which file, why, and what helps.
+    ASSERT_EQ(chown(m_home.Dir().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(JoinLines(Run(WithXml({{"-cmd", "new"}})).boxes), "");
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0500), 0);
+    for (const char* command : {"new", "start"}) {
+        SCOPED_TRACE(command);
+        const ProgramResult unwritable = Run(WithXml({{"-cmd", command}}));
+        EXPECT_EQ(JoinLines(unwritable.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+        EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
+                  "morv9274: " + m_home.Path("para/para.par") + " could not be written (" + std::strerror(EACCES) +
+                      "): no new set is made; let this user write it and its folder, then give the command again\n");
+    }
+    ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0700), 0);
+    ASSERT_EQ(chown(m_home.Dir().c_str(), 0, 0), 0);
 
     // A program folder of its own, and a drawing in a folder this user may not write in.
     const std::filesystem::path home = m_home.Dir() / "home-nobody";
@@ -1156,7 +1186,8 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + (drawings / "plant.pvl").string() + " could not be written (its folder " +
                   drawings.string() + " takes no new file: " + std::strerror(EACCES) +
-                  "): the set is not stored beside the drawing\n");
+                  "): the set is not stored beside the drawing; let this user write in that folder, or save the "
+                  "drawing into a folder of the user's own\n");
     EXPECT_TRUE(std::filesystem::is_empty(drawings));
 }
 
@@ -1180,8 +1211,8 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
                   testsupport::UserText(kNobody) +
                   ", who is neither this user nor root nor the owner of the folder it stands in (user " +
                   testsupport::UserText(geteuid()) +
-                  "), so it is not followed and nothing is read or written through it; a folder or a link of the "
-                  "user's own in its place lets runs use the way again\n");
+                  "), so it is not followed and nothing is read or written through it; put a folder or a link of the "
+                  "user's own in its place to let runs use the way again\n");
     EXPECT_TRUE(std::filesystem::is_empty(mine));
 
     // The user's own link leads there as ever.
@@ -1235,8 +1266,9 @@ TEST_F(StartupTest, TheDrawingToolsCommandFolderReplacedByAnotherMembersLinkGets
     EXPECT_TRUE(std::filesystem::is_empty(theirs)) << "no command goes through the other member's link";
     const std::string told = m_home.ReadFile("stderr.txt");
     EXPECT_NE(told.find("morv9274: the symbolic link " + para +
-                        " belongs to user nobody (65534), who is neither this user nor root nor the owner of the "
-                        "folder it stands in (user root (0)), so it is not followed"),
+                        " belongs to user " + testsupport::UserText(kNobody) +
+                        ", who is neither this user nor root nor the owner of the folder it stands in (user " +
+                        testsupport::UserText(geteuid()) + "), so it is not followed"),
               std::string::npos)
         << told;
 }
@@ -1329,14 +1361,15 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
     const std::filesystem::path folder = sticky / "program";
     const std::string name = folder.string();
-    const std::string ownFolder = "MORV9274_HOME names a folder of the user's own\n";
-    const std::string until = "); no run works in it until ";
+    const std::string ownFolder = "); no run works in it; let MORV9274_HOME name a folder of the user's own";
     const auto narrow = [&](const std::string& bits) {
-        return until + "its mode is narrowed (chmod " + bits + " " + name + ") or " + ownFolder;
+        return ownFolder + " or narrow its mode (chmod " + bits + " " + name + ")\n";
     };
-    const std::string dropList = until + "its access control list is removed (setfacl -b " + name + ") or " + ownFolder;
+    const std::string dropList = ownFolder + " or remove its access control list (setfacl -b " + name + ")\n";
     const std::string dropDefaults =
-        until + "its default access control list is removed (setfacl -k " + name + ") or " + ownFolder;
+        ownFolder + " or remove its default access control list (setfacl -k " + name + ")\n";
+    // A folder writable by all, or sticky, is one others share: it is left as it is.
+    const std::string shared = ownFolder + ", and leave " + name + " as it is: others share it\n";
     const struct {
         const char* name;
         uid_t owner;
@@ -1369,13 +1402,13 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
          "its default access control list lets group shared (47000) write what is made in it" + dropDefaults, true},
         {"a default access control list for a group that lists the owner alone", kOwner, kOwnersGroup, 0755,
          AclLettingWrite(false, kSolo), "", true},
-        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + narrow("o-w")},
-        {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + narrow("go-w")},
-        {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + narrow("go-w")},
+        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + shared},
+        {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + shared},
+        {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + shared},
+        {"sticky, open to its group", kOwner, kNoGroup, 01775, "", "its group nogroup (65534) can write it" + shared},
         // Another user made the folder first in the sticky folder, even one that others may not write.
-        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + until + ownFolder},
-        {"another user's, open to all", kNobody, kNoGroup, 0777, "",
-         "it belongs to user nobody (65534)" + until + ownFolder},
+        {"another user's", kNobody, kNoGroup, 0755, "", "it belongs to user nobody (65534)" + ownFolder + "\n"},
+        {"another user's, open to all", kNobody, kNoGroup, 0777, "", "it belongs to user nobody (65534)" + shared},
     };
     m_home.SetEnvironment("MORV9274_HOME", name);
     for (const auto& c : cases) {
@@ -1417,6 +1450,35 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     EXPECT_EQ(JoinLines(param.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_FALSE(m_home.Exists("plant.pvl"));
+}
+
+TEST_F(StartupTest, TheSharedTmpAsProgramFolderIsLeftAsItIsAndAnotherFolderIsAskedFor)
+{
+    // /tmp as the system makes it: sticky, open to all. Narrowing it would break every other program of the machine.
+    struct stat tmp {};
+    ASSERT_EQ(stat("/tmp", &tmp), 0);
+    if ((tmp.st_mode & 01777) != 01777 || (tmp.st_uid != geteuid() && tmp.st_uid != 0))
+        GTEST_SKIP() << "/tmp is not the usual sticky folder open to all here";
+    const bool working = access("/tmp/para", F_OK) == 0;
+    m_home.SetEnvironment("MORV9274_HOME", "/tmp");
+    const ProgramResult result = Run(WithXml({{"-cmd", "new"}}));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
+    const std::string told = PlainLines(m_home.ReadFile("stderr.txt"));
+    // Who else can write it depends on /tmp's group here; the step never does.
+    const std::string head = "morv9274: the program folder /tmp is not this user's alone (";
+    const std::string tail = "); no run works in it; let MORV9274_HOME name a folder of the user's own, and leave /tmp "
+                             "as it is: others share it\n";
+    EXPECT_TRUE(told.size() > head.size() + tail.size() && told.rfind(head, 0) == 0 &&
+                told.compare(told.size() - tail.size(), tail.size(), tail) == 0 &&
+                std::count(told.begin(), told.end(), '\n') == 1)
+        << told;
+    EXPECT_EQ(told.find("chmod"), std::string::npos) << told;
+    EXPECT_EQ(told.find("setfacl"), std::string::npos) << told;
+    struct stat after {};
+    ASSERT_EQ(stat("/tmp", &after), 0);
+    EXPECT_EQ(after.st_mode, tmp.st_mode);
+    EXPECT_EQ(access("/tmp/para", F_OK) == 0, working) << "no working folder made in /tmp";
 }
 
 TEST_F(StartupTest, AnotherUsersFileInTheWorkingFolderIsNeitherReadNorWritten)
@@ -1511,7 +1573,7 @@ TEST_F(StartupTest, ARunInAProcessNamespaceOfItsOwnWaitsOnlyForARunOfThisUserAnd
     const std::string head = "morv9274: another run (process ";
     const std::string tail = " of user " + testsupport::UserText(geteuid()) + " in process namespace " +
         std::to_string(platform::OwnPidNamespace()) + ") still works in the program folder " + m_home.Dir().string() +
-        "; this run gave up waiting for it: close that run's dialogs and main window, then give this command again\n";
+        "; this run gave up waiting for it; close that run's dialogs and main window, then give this command again\n";
     ProgramResult first = m_home.RunWindowCommand(WithXml({{"-cmd", "parser"}}), [&] {
         shown = true;
         second = inside.RunCommand(WithXml({{"-cmd", "new"}}));
@@ -1573,6 +1635,7 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: " + m_home.Path("para/para.par") + " belongs to user " + testsupport::UserText(kNobody) +
                   ", not to this user " + testsupport::UserText(geteuid()) +
-                  "; this run neither reads nor writes it until that user or root removes it\n");
+                  "; this run neither reads nor writes it; remove it (rm " + m_home.Path("para/para.par") +
+                  "): it stands in the user's own folder; then give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }

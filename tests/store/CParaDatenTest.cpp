@@ -5,10 +5,12 @@
 
 #include "platform/ApplicationNames.h"
 #include "platform/OpenedFolder.h"
+#include "platform/TextFile.h"
 #include "platform/Win32File.h"
 #include "store/CEepromFile.h"
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +130,40 @@ TEST_F(ParaDatenFileTest, CopyOntoAReadOnlyWorkingFileFailsAndLeavesIt)
     EXPECT_TRUE(ReadFile("para/para.par") == golden::ParaFile());
     EXPECT_FALSE(para.DuplicateFile(2, 3));
     EXPECT_FALSE(para.DuplicateFile(-1, 2));
+}
+
+TEST_F(ParaDatenFileTest, AFailedCommitIsToldWithWhatItLosesAndAStep)
+{
+    // The commit has no box of its own that names the file: its line does, with what the caller loses by it.
+    CParaDaten para;
+    ASSERT_TRUE(para.CreateEmptyFile(1));
+    ASSERT_TRUE(para.BeginWorkFile());
+    const BYTE b = 0x42;
+    ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &b));
+    const std::string set = std::string(platform::ProgramDirectory().GetString()) + "/para/para.par";
+    const std::string program = program_invocation_short_name;
+    ASSERT_TRUE(SetFileAttributesA("para/para.par", FILE_ATTRIBUTE_READONLY));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(para.CommitWorkFile());
+    EXPECT_FALSE(para.CommitWorkFile("the export's settings are not stored"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program + ": " + set + " could not be written (" + std::strerror(EACCES) +
+                  "): what this run changed is not stored in the set; let this user write it and its folder, then "
+                  "give the command again\n" +
+                  program + ": " + set + " could not be written (" + std::strerror(EACCES) +
+                  "): the export's settings are not stored; let this user write it and its folder, then give the "
+                  "command again\n");
+    ASSERT_TRUE(SetFileAttributesA("para/para.par", FILE_ATTRIBUTE_NORMAL));
+    // A working copy that is no whole set never reaches the set, and says so.
+    CParaDaten::CloseFile(2);
+    ASSERT_TRUE(platform::WriteFileAtomically("para/morv9274.par", "torn"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(para.CommitWorkFile());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              program + ": " + set +
+                  " could not be written (the working copy is no whole parameter set): what this run changed is not "
+                  "stored in the set; remove the cause named, then give the command again\n");
+    EXPECT_TRUE(ReadFile("para/para.par") == golden::ParaFile());
 }
 
 TEST_F(ParaDatenFileTest, ACopyOverAnAlikeWorkingFileLeavesItButMakesWhatACopyWouldMake)

@@ -1194,7 +1194,9 @@ TEST_F(WxBackendTest, AskedWithoutADisplayOrWhenItCannotBeOpenedTheModelStaysHea
     } cases[] = {
         {"asked", "1", m_display.Name().c_str(), ""},
         {"no display", nullptr, nullptr, ""},
-        {"display cannot be opened", nullptr, ":65000", "display :65000 cannot be opened, running without windows\n"},
+        {"display cannot be opened", nullptr, ":65000",
+         "wxhost: the display :65000 cannot be opened; running without windows; let DISPLAY name a display this user "
+         "may open, or set MORV9274_HEADLESS=1 to run without windows\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -1,0 +1,177 @@
+// The catalogue of the program's lines on standard error, and the one place that prints them.
+#include "platform/UserLines.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+using enum LineId;
+
+// What a file that could not be written says first.
+#define MORV_UNWRITTEN "%s could not be written (%s): %s"
+// What every refusal of the program folder's locks says first.
+#define MORV_LOCK "the %s %s %s; no run can work in this program folder"
+
+constexpr UserLine kLines[] = {
+    {ModuleNoFile, "the module %s is not loaded: %s; %s",
+     "install the program again, so that the module is a regular file"},
+    {ModuleOthersFile, "the module %s is not loaded: %s; %s",
+     "let root own the module (chown root %s) or install the program again"},
+    {ModuleOpenFile, "the module %s is not loaded: %s; %s", "narrow the module's mode (chmod go-w %s)"},
+    {ModuleOpenFolder, "the module %s is not loaded: %s; %s", "narrow its folder's mode (chmod go-w %s)"},
+    {ModuleSharedFolder, "the module %s is not loaded: %s; %s",
+     "install the program into a folder that only root or this user can write, and leave %s as it is"},
+    {ModuleFolderUnexamined, "the module %s is not loaded: %s; %s",
+     "install the program into a folder this user can examine"},
+    {BackendNotLoaded, "the window backend is not loaded (%s); running without windows",
+     "install what the loader names as missing, or set %s=1 to run without windows"},
+    {BackendBesideUnfound,
+     "the window backend %s is looked for beside the program, whose folder cannot be found: %s; running without "
+     "windows",
+     "mount /proc (mount -t proc proc /proc) or start the program where it is mounted"},
+    {BackendNotUsable,
+     "the window backend %s is no module of this program (it has no entry point); running without "
+     "windows",
+     "install the program again"},
+    {DisplayUnopened, "the display %s cannot be opened; running without windows",
+     "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
+    {ToolkitUnstarted, "the window toolkit cannot start; running without windows",
+     "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
+    {RefusedLink,
+     "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
+     "in (user %s), so it is not followed and nothing is read or written through it",
+     "put a folder or a link of the user's own in its place to let runs use the way again"},
+    {OthersFile, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
+     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
+    {RecordRefused, "the record of temporaries %s %s; what runs killed halfway leave stays until it is removed",
+     "remove it (rm -r %s), so that the next run makes it anew"},
+    {RecordRestarted,
+     "the record of temporaries %s held more than %s bytes and is started afresh; the files it named stay",
+     "remove the program's leftover temporaries (names beginning with %s) by hand"},
+    {UnwrittenNoRoom, MORV_UNWRITTEN, "free space on the disc that holds it, then give the command again"},
+    {UnwrittenDenied, MORV_UNWRITTEN, "let this user write it and its folder, then give the command again"},
+    {UnwrittenReadOnlyDisc, MORV_UNWRITTEN, "mount its file system for writing, then give the command again"},
+    {UnwrittenFolderThere, MORV_UNWRITTEN,
+     "remove or rename the folder that stands there, then give the command again"},
+    {UnwrittenLinkThere, MORV_UNWRITTEN,
+     "remove the symbolic link that stands there (rm %s), then give the command again"},
+    {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
+    {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
+    {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
+    {UnwrittenFolderClosed, MORV_UNWRITTEN,
+     "let this user write in that folder, or save the drawing into a folder of the user's own"},
+    {UnwrittenTornSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded anew, then save again"},
+    {UnwrittenAgain, MORV_UNWRITTEN, "remove the cause named, then give the command again"},
+    {CommandsNotHandedOver,
+     "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "
+     "folder on the way was renamed or replaced), so they cannot be handed over to the drawing tool",
+     "give the folder on the way its name back, then give the command again"},
+    {RuntimePassedOver,
+     "XDG_RUNTIME_DIR names %s, which %s; it is passed over for %s, where this run meets only the runs that pass it "
+     "over too, the drawing tool's included",
+     "let XDG_RUNTIME_DIR name a private folder of this user (mode 0700)%s"},
+    {RuntimeFolderRefused, "the runtime folder %s", "set XDG_RUNTIME_DIR to a private folder of this user%s"},
+    {ProgramFolderUnfound, "the program folder cannot be found: %s; no run can work without it",
+     "mount /proc (mount -t proc proc /proc) or start the program where it is mounted"},
+    {ProgramFolderMissing, "the program folder %s cannot be entered: %s; no run can work without it",
+     "make it (mkdir -m 700 %s) or let %s name the folder the drawing tool writes its export into"},
+    {ProgramFolderClosed, "the program folder %s cannot be entered: %s; no run can work without it",
+     "let %s name a folder of this user's own"},
+    {ProgramFolderUnexamined, "the program folder %s cannot be examined: %s; no run works in it",
+     "let %s name a folder of the user's own"},
+    {ProgramFolderNotOwn, "the program folder %s is not this user's alone (%s); no run works in it",
+     "let %s name a folder of the user's own%s"},
+    {ProgramFolderShared, "the program folder %s is not this user's alone (%s); no run works in it",
+     "let %s name a folder of the user's own, and leave %s as it is: others share it"},
+    {LockRemove, MORV_LOCK, "remove it (rm -r %s), then give the command again"},
+    {LockOthers, MORV_LOCK, "ask %s to remove it, or let %s name a folder of this user's own"},
+    {LockMake, MORV_LOCK,
+     "let this user write in the folder that holds it, or let %s name a folder of this user's own"},
+    {LockOpen, MORV_LOCK, "let this user read and write it, or let %s name a folder of this user's own"},
+    {LockNarrow, MORV_LOCK, "let %s name a folder of this user's own"},
+    {WorkingFolderLost,
+     "%s is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
+     "the working folder %s",
+     "give the command again, so that a run works in the program folder as it stands now"},
+    {RunGaveUp, "another run (%s) still works in the program folder %s; this run gave up waiting for it",
+     "close that run's dialogs and main window, then give this command again"},
+};
+
+#undef MORV_UNWRITTEN
+#undef MORV_LOCK
+
+constexpr bool InOrder()
+{
+    for (size_t i = 0; i < std::size(kLines); ++i)
+        if (static_cast<size_t>(kLines[i].id) != i)
+            return false;
+    return static_cast<size_t>(RunGaveUp) + 1 == std::size(kLines);
+}
+static_assert(InOrder(), "one row for each LineId, in its order");
+
+// Puts the values in for the format's "%s", from values[next] on.
+void PutValues(std::string& out, const char* format, std::initializer_list<std::string_view> values, size_t& next)
+{
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            if (next < values.size())
+                out += values.begin()[next];
+            ++next;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+}
+
+void Print(std::string_view text)
+{
+    // One write for the whole line, so that lines of two threads never mix.
+    std::string line(text);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+std::span<const UserLine> AllUserLines()
+{
+    return kLines;
+}
+
+const UserLine& LineOf(LineId id)
+{
+    return kLines[static_cast<size_t>(id)];
+}
+
+std::string Compose(LineId id, std::initializer_list<std::string_view> values)
+{
+    const UserLine& line = LineOf(id);
+    std::string out;
+    size_t next = 0;
+    PutValues(out, line.cause, values, next);
+    out += "; ";
+    PutValues(out, line.step, values, next);
+    return out;
+}
+
+void Tell(LineId id, std::initializer_list<std::string_view> values)
+{
+    Print(std::string(program_invocation_short_name) + ": " + Compose(id, values));
+}
+
+void PassToolkitReport(std::string_view text)
+{
+    Print(text);
+}
+
+void TellProgrammingError(std::string_view text)
+{
+    Print(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// The program's one-line explanations on standard error: one row each, naming what happened (the cause, with what
+// the run does without it) and what the person can do about it (the step). Every line the program prints for a
+// person goes through this catalogue:
+//
+//     platform::Tell(platform::LineId::RunGaveUp, {holders, folder});
+//
+// prints "morv9274: <cause>; <step>". Cause and step are formats whose "%s" take the values in order, the cause's
+// first. A step always tells an action ("let MORV9274_HOME name ...", "free space ...", "ask root to ..."), never only
+// what the run does; it never asks to change a folder that others share (a sticky or world-writable one such as
+// /tmp): narrowing it would take their access away.
+//
+// Outside the catalogue stand only the echo of headless message boxes and dialogs (platform/HeadlessPrompts.h), the
+// window toolkit's own reports passed through as they come (PassToolkitReport), and programming errors that no person
+// can act on (TellProgrammingError: a dialog without its template, a data exchange without its control). A source
+// scan (tests/layers/stderr_lines.py) keeps every other print to standard error out of the program.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The rows' names; the order is the catalogue's.
+enum class LineId : unsigned char {
+    // Modules (platform/ModuleLoader.h, platform/WindowBackend.h, the window backend's start).
+    ModuleNoFile,
+    ModuleOthersFile,
+    ModuleOpenFile,
+    ModuleOpenFolder,
+    ModuleSharedFolder,
+    ModuleFolderUnexamined,
+    BackendNotLoaded,
+    BackendBesideUnfound,
+    BackendNotUsable,
+    DisplayUnopened,
+    ToolkitUnstarted,
+    // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
+    RefusedLink,
+    OthersFile,
+    RecordRefused,
+    RecordRestarted,
+    // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
+    // the row follows from the reason.
+    UnwrittenNoRoom,
+    UnwrittenDenied,
+    UnwrittenReadOnlyDisc,
+    UnwrittenFolderThere,
+    UnwrittenLinkThere,
+    UnwrittenNoFile,
+    UnwrittenReadOnly,
+    UnwrittenUnreadable,
+    UnwrittenFolderClosed,
+    UnwrittenTornSet,
+    UnwrittenAgain,
+    CommandsNotHandedOver,
+    // The runtime folder (platform/RuntimeFolder.h).
+    RuntimePassedOver,
+    RuntimeFolderRefused,
+    // The program folder, its working folder and their locks (the start-up).
+    ProgramFolderUnfound,
+    ProgramFolderMissing,
+    ProgramFolderClosed,
+    ProgramFolderUnexamined,
+    ProgramFolderNotOwn,
+    ProgramFolderShared,
+    LockRemove,
+    LockOthers,
+    LockMake,
+    LockOpen,
+    LockNarrow,
+    WorkingFolderLost,
+    RunGaveUp,
+};
+
+// One row of the catalogue.
+struct UserLine {
+    LineId id;
+    const char* cause;  // what happened and what the run does without it
+    const char* step;   // what the person can do about it: an action, never empty
+};
+
+// Every row, in the order of LineId.
+std::span<const UserLine> AllUserLines();
+const UserLine& LineOf(LineId id);
+
+// The row's cause and step, "; " between them, with the values put in for its "%s" in order (a value missing is
+// left empty; one too many is left out).
+std::string Compose(LineId id, std::initializer_list<std::string_view> values);
+// Prints the composed row as one line on standard error, after the program's name and ": ".
+void Tell(LineId id, std::initializer_list<std::string_view> values);
+
+// A report of the window toolkit itself, printed as it comes (a line end is added).
+void PassToolkitReport(std::string_view text);
+// A programming error no person can act on (a dialog without its template), printed as it comes for the developer.
+void TellProgrammingError(std::string_view text);
+
+}  // namespace platform

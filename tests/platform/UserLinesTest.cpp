@@ -1,0 +1,82 @@
+// The catalogue of lines on standard error: every row names a cause and an action, and its values go in in order.
+#include "platform/UserLines.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+// The verbs a step may begin with: each asks the person to do something.
+const std::set<std::string> kActions = {"ask",   "close",  "free", "give", "install", "let", "make",
+                                        "mount", "narrow", "open", "put",  "remove",  "set"};
+
+// What is wrong with a format: a "%" that is no "%s".
+std::string BadPlaceholder(const char* format)
+{
+    for (const char* p = format; *p; ++p)
+        if (p[0] == '%' && p[1] != 's')
+            return std::string("a placeholder other than %s in \"") + format + "\"";
+    return {};
+}
+
+TEST(UserLinesTest, EveryRowNamesItsCauseAndAStepThatTellsAnAction)
+{
+    std::string faults;
+    size_t index = 0;
+    for (const platform::UserLine& row : platform::AllUserLines()) {
+        const std::string where = "row " + std::to_string(index) + " (\"" + (row.cause ? row.cause : "") + "\"): ";
+        if (static_cast<size_t>(row.id) != index)
+            faults += where + "out of the order of LineId\n";
+        ++index;
+        const std::string cause = row.cause ? row.cause : "";
+        const std::string step = row.step ? row.step : "";
+        if (cause.empty())
+            faults += where + "no cause\n";
+        if (step.empty()) {
+            faults += where + "no step\n";
+            continue;
+        }
+        const std::string verb = step.substr(0, step.find_first_of(" ,"));
+        if (!kActions.count(verb))
+            faults += where + "the step \"" + step + "\" begins with no action\n";
+        for (const char* format : {row.cause, row.step})
+            if (std::string bad = format ? BadPlaceholder(format) : ""; !bad.empty())
+                faults += where + bad + "\n";
+    }
+    EXPECT_GT(index, 0u);
+    EXPECT_EQ(faults, "");
+}
+
+TEST(UserLinesTest, ALineIsItsCauseAndItsStepWithTheValuesInOrder)
+{
+    using enum platform::LineId;
+    const struct {
+        platform::LineId id;
+        std::initializer_list<std::string_view> values;
+        std::string composed;
+    } cases[] = {
+        {RunGaveUp,
+         {"process 12", "/home/p"},
+         "another run (process 12) still works in the program folder /home/p; this run gave up waiting for it; close "
+         "that run's dialogs and main window, then give this command again"},
+        {UnwrittenReadOnly,
+         {"/d/plant.pvl", "it is read-only", "the set is not stored beside the drawing", "/d/plant.pvl"},
+         "/d/plant.pvl could not be written (it is read-only): the set is not stored beside the drawing; make it "
+         "writable (chmod u+w /d/plant.pvl), then save again"},
+        // A value missing is left empty, one too many left out.
+        {ProgramFolderUnexamined,
+         {"/p", "Permission denied"},
+         "the program folder /p cannot be examined: Permission denied; no run works in it; let  name a folder of the "
+         "user's own"},
+        {ToolkitUnstarted,
+         {"MORV9274_HEADLESS", "more"},
+         "the window toolkit cannot start; running without windows; let DISPLAY name a display this user may open, "
+         "or set MORV9274_HEADLESS=1 to run without windows"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Compose(c.id, c.values), c.composed);
+}
+
+}  // namespace
