@@ -5,20 +5,17 @@
 // through the program): what that code, the handler or the library throws beyond what the parse handles itself ends
 // the parse here, told in one line that names the exception, as a parse the parser ended with an exception.
 #include "drawing/ParseXml.h"
+#include "platform/UserLines.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include <cerrno>
-#include <cstdio>
 #include <exception>
 
 namespace {
 
 void TellParseEnded(const char* path, const char* what)
 {
-    std::fprintf(stderr, "%s: the parse of the drawing export %s ended at an exception: %s\n",
-                 program_invocation_short_name, path ? path : "", what);
-    std::fflush(stderr);
+    platform::Tell(platform::LineId::ParseEnded, {path ? path : "", what});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The resource tables by id.
 #include "platform/ResourceRegistry.h"
 
+#include "platform/UserLines.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +54,9 @@ void ResourceRegistry::Holder::Refuse(const std::string& call)
     // Half-built tables would answer "none" for what the registration has not added yet, and a window would quietly
     // go without its template, toolbar or text. That is a fault of the code, not of a run's input or files: nothing
     // to tell the person or to recover from, so the process ends at once, the call named where the fault shows.
-    std::fprintf(stderr,
-                 "%s: ResourceRegistry::%s was called while the resource tables were being registered; a registration "
-                 "only adds to the tables and looks nothing up\n",
-                 program_invocation_short_name, call.c_str());
-    std::fflush(stderr);
+    TellProgrammingError(std::string(program_invocation_short_name) + ": ResourceRegistry::" + call +
+                         " was called while the resource tables were being registered; a registration only adds to "
+                         "the tables and looks nothing up");
     std::abort();
 }
 

@@ -40,6 +40,9 @@ constexpr UserLine kLines[] = {
      "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
     {ToolkitUnstarted, "the window toolkit cannot start; running without windows",
      "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
+    {ParseEnded,
+     "the parse of the drawing export %s ended at an exception: %s; the drawing is taken as unreadable",
+     "export the drawing again from the drawing tool, then give the command again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",
@@ -64,6 +67,8 @@ constexpr UserLine kLines[] = {
     {UnwrittenFolderClosed, MORV_UNWRITTEN,
      "let this user write in that folder, or save the drawing into a folder of the user's own"},
     {UnwrittenTornSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded anew, then save again"},
+    {UnwrittenSourceChanged, MORV_UNWRITTEN,
+     "give the command again once no other program writes the file it is copied from"},
     {UnwrittenAgain, MORV_UNWRITTEN, "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "

@@ -36,6 +36,7 @@ enum class LineId : unsigned char {
     BackendNotUsable,
     DisplayUnopened,
     ToolkitUnstarted,
+    ParseEnded,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,
@@ -53,6 +54,7 @@ enum class LineId : unsigned char {
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
     UnwrittenTornSet,
+    UnwrittenSourceChanged,
     UnwrittenAgain,
     CommandsNotHandedOver,
     // The runtime folder (platform/RuntimeFolder.h).

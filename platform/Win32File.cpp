@@ -737,8 +737,7 @@ std::string WriteRefusalReason(int error)
     switch (error) {
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
-    case EAGAIN:
-        return "the file it is copied from changed while it was copied; try again once no other program writes it";
+    case EAGAIN: return "the file it is copied from changed while it was copied";
     default: return std::strerror(error);
     }
 }
@@ -819,6 +818,7 @@ LineId UnwrittenLine(int error)
     case EROFS: return LineId::UnwrittenReadOnlyDisc;
     case EISDIR: return LineId::UnwrittenFolderThere;
     case ELOOP: return LineId::UnwrittenLinkThere;
+    case EAGAIN: return LineId::UnwrittenSourceChanged;
     default: return LineId::UnwrittenAgain;
     }
 }

@@ -574,9 +574,8 @@ void TellWorkingSetChanged(const char* target)
     // The working set's path is relative to the program folder the run entered.
     const std::string workingSet = std::string(platform::ProgramDirectory().GetString()) + "/" +
         CParaDaten::GetFileName(CParaDaten::kParaFile).str();
-    const std::string reason = "the working set " + workingSet +
-        " changed while it was checked and copied; save again once no other program writes it";
-    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored);
+    const std::string reason = "the working set " + workingSet + " changed while it was checked and copied";
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored, platform::LineId::UnwrittenSourceChanged);
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST_F(XmlBoundaryTest, TheProgramsExceptionUnderTheParseIsCaughtAtTheModulesEnt
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
         << Ending(run) << "\nout: " << run.out << "\nerr: " << run.err;
     EXPECT_EQ(run.out, "parse " + std::to_string(drawing::kParseAusnahme) + "\n");
-    EXPECT_NE(run.err.find("ended at an exception: the probe's first box cannot be shown\n"), std::string::npos)
+    EXPECT_NE(run.err.find("ended at an exception: the probe's first box cannot be shown; the drawing is taken as "
+                           "unreadable; export the drawing again from the drawing tool, then give the command again\n"),
+              std::string::npos)
         << run.err;
 }
 

@@ -167,8 +167,8 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedWhileItIsSavedIsNotStored)
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
         m_home.Path("para/para.par") +
-        " changed while it was checked and copied; save again once no other program writes it): the set is not "
-        "stored beside the drawing\n";
+        " changed while it was checked and copied): the set is not stored beside the drawing; give the command "
+        "again once no other program writes the file it is copied from\n";
     for (const char* command : {"save", "saveas"}) {
         for (const char* change : {"cut", "empty", "grow", "rewrite"}) {
             SCOPED_TRACE(std::string(command) + ", working set changed: " + change);
