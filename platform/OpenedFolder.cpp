@@ -184,6 +184,16 @@ int OpenJudgingLinks(int start, const std::string& shown, const char* path, int 
     return opened;
 }
 
+// Whether path leads somewhere from start as OpenJudgingLinks leads (a link refused is told, and leads nowhere).
+bool Reaches(int start, const std::string& shown, const char* path, int flags, bool folder)
+{
+    const int fd = OpenJudgingLinks(start, shown, path, flags, folder, nullptr);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
 // A folder of the names below an opened folder, and the last name in it: the folder holding that name, reached as
 // OpenJudgingLinks reaches it (held only while this lives); the opened folder itself for a name without "/".
 class Parent {
@@ -303,11 +313,7 @@ bool OpenedFolder::MakeSubfolder(const CString& name) const
         errno = EEXIST;
         return false;
     }
-    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), name.GetString(), kFolderFlags, true, nullptr);
-    if (fd < 0)
-        return false;
-    close(fd);
-    return true;
+    return Reaches(m_fd->fd, m_name.str(), name.GetString(), kFolderFlags, true);
 }
 
 OpenedFolder OpenedFolder::Subfolder(const CString& name) const
@@ -319,11 +325,7 @@ bool OpenedFolder::Exists(const CString& file) const
 {
     if (!IsOpen() || file.IsEmpty())
         return false;
-    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), file.GetString(), O_PATH, false, nullptr);
-    if (fd < 0)
-        return false;
-    close(fd);
-    return true;
+    return Reaches(m_fd->fd, m_name.str(), file.GetString(), O_PATH, false);
 }
 
 bool OpenedFolder::Examine(const CString& file, struct stat& st) const

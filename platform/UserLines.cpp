@@ -40,8 +40,7 @@ constexpr UserLine kLines[] = {
      "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
     {ToolkitUnstarted, "the window toolkit cannot start; running without windows",
      "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
-    {ParseEnded,
-     "the parse of the drawing export %s ended at an exception: %s; the drawing is taken as unreadable",
+    {ParseEnded, "the parse of the drawing export %s ended at an exception: %s; the drawing is taken as unreadable",
      "export the drawing again from the drawing tool, then give the command again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "

@@ -164,17 +164,22 @@ TEST(EventLoopTest, ATimerWaitingForAnEventComesWithItAndKeepsItsIntervalAsBound
     });
     loop.WakeTimerWhen(waiting, [&] { return arrived; });
     const auto start = std::chrono::steady_clock::now();
+    auto boundCame = start;
+    std::string bound;
     std::uint64_t bounded = loop.AddTimer(30ms, [&] {
-        trace += 'B';
+        bound += 'B';
+        boundCame = std::chrono::steady_clock::now();
         loop.RemoveTimer(bounded);
     });
     loop.WakeTimerWhen(bounded, [] { return false; });
     loop.RunUntil([&] { return expired || trace.find('T') != std::string::npos; }, false);
     EXPECT_FALSE(expired) << "the timer waited for its interval, not for the event";
     EXPECT_EQ(trace, "wET");
-    loop.RunUntil([&] { return expired || trace.find('B') != std::string::npos; }, false);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 30ms) << "a timer whose event never comes keeps its interval";
-    EXPECT_EQ(trace, "wETB");
+    // The bound may come before the event where the process waited that long for a processor; it never comes sooner.
+    loop.RunUntil([&] { return expired || !bound.empty(); }, false);
+    EXPECT_EQ(bound, "B");
+    EXPECT_GE(boundCame - start, 30ms) << "a timer whose event never comes keeps its interval";
+    EXPECT_EQ(trace, "wET");
     loop.RemoveTimer(guard);
     loop.UnwatchFd(watch);
     close(fds[0]);

@@ -9,8 +9,8 @@
 namespace {
 
 // The verbs a step may begin with: each asks the person to do something.
-const std::set<std::string> kActions = {"ask",   "close",  "free", "give", "install", "let", "make",
-                                        "mount", "narrow", "open", "put",  "remove",  "set"};
+const std::set<std::string> kActions = {"ask",  "close", "export", "free", "give", "install", "let",
+                                        "make", "mount", "narrow", "open", "put",  "remove",  "set"};
 
 // What is wrong with a format: a "%" that is no "%s".
 std::string BadPlaceholder(const char* format)
