@@ -8,15 +8,19 @@
 
 namespace platform {
 
-// FNV-1a over 64 bits: any one changed byte changes it; meant to tell a file from another state of itself, not to
-// stand against someone who makes a file to match.
+// 64 bits over the bytes eight at a time, whatever pieces they are added in: each word goes through a bijective step
+// (xor, multiplication by an odd number, rotation), so any one changed word changes it, and the length counts too.
+// Meant to tell a file from another state of itself, not to stand against someone who makes a file to match.
 class ContentDigest {
 public:
     void Add(const void* bytes, size_t length);
-    std::uint64_t Value() const { return m_value; }
+    std::uint64_t Value() const;
 
 private:
     std::uint64_t m_value = 14695981039346656037ull;
+    std::uint64_t m_tail = 0;  // the bytes after the last whole word, the first in the lowest bits
+    unsigned m_tailBytes = 0;
+    std::uint64_t m_length = 0;
 };
 
 // What a copy must hold before it takes a file's place: exactly size bytes whose digest (ContentDigest) is digest.
