@@ -236,9 +236,14 @@ TEST_F(OutsideFilesTest, ADeviceOrALineWithoutEndInASettingsFileCostsNeitherTime
     ExpectTheFrameComesAndCloses();
 
     // A settings file whose first line is 256 MB long: read no further than a path can be long, so the run's
-    // memory does not grow with it.
+    // memory does not grow with it. The same run with a settings file of one short line is the measure: a build with
+    // the sanitizers needs far more of its own than one without.
     fs::remove(m_home.Path("morv9274.ini"));
     fs::remove(m_home.Path("WINDOW.ini"));
+    m_home.WriteFile("morv9274.ini", "p\r\n    1234\r\n");
+    const ProgramResult measure = Run("new");
+    EXPECT_EQ(JoinLines(measure.boxes), "");
+    fs::remove(m_home.Path("morv9274.ini"));
     std::FILE* f = std::fopen(m_home.Path("morv9274.ini").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     const std::string block(1 << 20, 'p');
@@ -250,7 +255,8 @@ TEST_F(OutsideFilesTest, ADeviceOrALineWithoutEndInASettingsFileCostsNeitherTime
     EXPECT_EQ(JoinLines(result.boxes), "");
     EXPECT_EQ(m_home.ReadFile("para/para.par").substr(298 + 9, 10), "03690A6102") << "the line after is not read";
     // The run's own peak: the test process has started other programs (windows included) before this one.
-    EXPECT_LT(result.peakKilobytes, 128 * 1024) << "kilobytes at the peak of the run";
+    EXPECT_LT(result.peakKilobytes, measure.peakKilobytes + 64 * 1024)
+        << "kilobytes at the peak of the run, beside " << measure.peakKilobytes << " with a short line";
 }
 
 TEST_F(OutsideFilesTest, AFifoOrASecondNameWhereARunWritesInPlaceIsRefusedAndTold)
