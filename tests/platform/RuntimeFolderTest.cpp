@@ -185,6 +185,53 @@ TEST_F(RuntimeFolderTest, AFallbackThatIsNotPrivateToThisUserIsRefusedWithItsRea
     }
 }
 
+// An XDG_RUNTIME_DIR that is not private is passed over, and the line says what to do about it: narrowing it, where
+// it is this user's own; never where others share it (sticky, such as /tmp, or writable by everybody), since that
+// would take their access away.
+TEST_F(RuntimeFolderTest, AFolderOthersShareIsPassedOverWithoutBeingToldToBeNarrowed)
+{
+    struct Case {
+        const char* what;
+        std::string path;  // made with mode unless it is /tmp
+        unsigned mode;
+        bool passedOver;
+        bool narrow;  // the line asks to narrow it (chmod 700)
+    };
+    const Case cases[] = {
+        {"/tmp", "/tmp", 0, true, false},
+        {"sticky and writable by everybody", (m_base / "sticky-all").string(), 01777, true, false},
+        {"writable by everybody, not sticky", (m_base / "all").string(), 0777, true, false},
+        {"written by others only", (m_base / "others").string(), 0703, true, false},
+        {"sticky, open to its group", (m_base / "sticky-group").string(), 01770, true, false},
+        {"writable by its group", (m_base / "group").string(), 0770, true, true},
+        {"readable by everybody", (m_base / "readable").string(), 0755, true, true},
+        {"private", (m_base / "private").string(), 0700, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.mode != 0) {
+            ASSERT_EQ(mkdir(c.path.c_str(), 0700), 0);
+            ASSERT_EQ(chmod(c.path.c_str(), c.mode), 0);
+        }
+        setenv("XDG_RUNTIME_DIR", c.path.c_str(), 1);
+        const platform::RuntimeFolderCheck check = platform::CheckRuntimeFolder();
+        EXPECT_EQ(check.error, "");
+        EXPECT_EQ(check.path, c.passedOver ? m_fallback.string() : c.path + "/win32-objects");
+        EXPECT_EQ(check.passedOver.rfind("XDG_RUNTIME_DIR names " + c.path + ", which ", 0) == 0, c.passedOver)
+            << check.passedOver;
+        EXPECT_EQ(check.passedOver.find("chmod 700") != std::string::npos, c.narrow) << check.passedOver;
+        if (c.narrow) {
+            EXPECT_NE(check.passedOver.find("(chmod 700 " + c.path + ")"), std::string::npos) << check.passedOver;
+        }
+        // The line the run prints says the same.
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(platform::RuntimeFolder(), check.path);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.find("chmod 700") != std::string::npos, c.narrow) << told;
+        EXPECT_EQ(told.find("XDG_RUNTIME_DIR names " + c.path + ", which ") != std::string::npos, c.passedOver) << told;
+    }
+}
+
 TEST_F(RuntimeFolderTest, ASocketFileLeftByACrashedRunIsTakenOverAndALiveOneIsNot)
 {
     CString title = ("Vorna - stale " + std::to_string(getpid())).c_str();
