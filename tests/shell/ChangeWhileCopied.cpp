@@ -3,9 +3,13 @@
 // component) and whose target is one of the program's temporaries, the source is changed as CHANGE_WHILE_COPIED says
 // before the kernel copies: "cut" (to half its size), "empty", "grow" (a page more) or "rewrite" (1,000 bytes in
 // place, its size kept). "short" changes nothing, but the kernel then copies half of what is asked and after that
-// nothing, as a file system that copies in parts. Only a test loads it.
+// nothing, as a file system that copies in parts. With CHANGE_WHEN=open the change comes earlier: as the program
+// opens the source to copy it (its openat(2) of that file, the way the copy opens it; the program reads and checks its
+// working files through open(2)), so that the copy finds the changed file as it opens it and sees no change while it
+// copies. Only a test loads it.
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -49,7 +53,38 @@ void Change(const std::string& path, const std::string& how)
     close(fd);
 }
 
+bool ChangeAtOpen()
+{
+    const char* when = std::getenv("CHANGE_WHEN");
+    return when && std::strcmp(when, "open") == 0;
+}
+
 }  // namespace
+
+extern "C" int openat(int folder, const char* path, int flags, ...)
+{
+    static auto real = reinterpret_cast<int (*)(int, const char*, int, ...)>(dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, unsigned));
+        va_end(args);
+    }
+    static bool changed = false;
+    const char* source = std::getenv("CHANGE_SOURCE");
+    const char* how = std::getenv("CHANGE_WHILE_COPIED");
+    if (!changed && source && how && ChangeAtOpen() && LastComponent(path) == source &&
+        (flags & O_ACCMODE) == O_RDONLY) {
+        changed = true;
+        const int fd = real(folder, path, O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            Change(PathOf(fd), how);
+            close(fd);
+        }
+    }
+    return real(folder, path, flags, mode);
+}
 
 extern "C" ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size_t size, unsigned flags)
 {
@@ -58,7 +93,7 @@ extern "C" ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outO
     static int calls = 0;  // of the copy played upon: 0 until it begins
     const char* source = std::getenv("CHANGE_SOURCE");
     const char* how = std::getenv("CHANGE_WHILE_COPIED");
-    if (!source || !how)
+    if (!source || !how || ChangeAtOpen())
         return real(in, inOffset, out, outOffset, size, flags);
     if (calls == 0) {
         const std::string from = PathOf(in);

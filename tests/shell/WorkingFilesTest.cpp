@@ -70,19 +70,29 @@ protected:
             unsetenv("ASAN_OPTIONS");
         return result;
     }
-    // The run while another program changes the file named source as the program copies it (ChangeWhileCopied.cpp).
-    ProgramResult RunWhileChanged(const char* command, const char* source, const char* change)
+    // The run while another program changes the file named source as the program copies it, or, with when
+    // "open", as the program opens it to copy it (ChangeWhileCopied.cpp).
+    ProgramResult RunWhileChanged(const char* command, const char* source, const char* change,
+                                  const char* when = nullptr)
     {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        m_home.SetEnvironment("LD_PRELOAD", CHANGE_WHILE_COPIED_LIBRARY);
         m_home.SetEnvironment("CHANGE_SOURCE", source);
         m_home.SetEnvironment("CHANGE_WHILE_COPIED", change);
+        m_home.SetEnvironment("CHANGE_WHEN", when ? std::optional<std::string>(when) : std::nullopt);
+        ProgramResult result = RunPreloaded(command, CHANGE_WHILE_COPIED_LIBRARY);
+        for (const char* name : {"CHANGE_SOURCE", "CHANGE_WHILE_COPIED", "CHANGE_WHEN"})
+            m_home.SetEnvironment(name, std::nullopt);
+        return result;
+    }
+    // The run with a library of the tests preloaded.
+    ProgramResult RunPreloaded(const char* command, const char* library)
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        m_home.SetEnvironment("LD_PRELOAD", library);
         // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
         m_home.SetEnvironment("ASAN_OPTIONS",
                               std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
         ProgramResult result = Run(command);
-        for (const char* name : {"LD_PRELOAD", "CHANGE_SOURCE", "CHANGE_WHILE_COPIED"})
-            m_home.SetEnvironment(name, std::nullopt);
+        m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
         m_home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
         return result;
     }
@@ -191,6 +201,46 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedWhileItIsSavedIsNotStored)
     EXPECT_EQ(JoinLines(save.boxes), "");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == working);
     EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == persons);
+}
+
+// Another program changes the working set after the save checked it and before the copy opens it: the copy finds
+// the file as it is then and sees no change while it copies, yet what it holds is not the set checked. The person's
+// set and its backup keep their bytes (or no set appears where there was none), and the box and the line say so.
+TEST_F(WorkingFilesTest, AWorkingSetChangedBetweenItsCheckAndItsCopyIsNotStored)
+{
+    const std::string persons = MakePersonsSet();
+    const std::string working = m_home.ReadFile("para/para.par");
+    const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
+        m_home.Path("para/para.par") + " changed while it was checked and copied)";
+    for (const char* command : {"save", "saveas"}) {
+        for (const bool replaces : {true, false}) {
+            for (const char* change : {"rewrite", "cut"}) {
+                SCOPED_TRACE(std::string(command) + (replaces ? ", over the person's set" : ", no set there") +
+                             ", working set changed: " + change);
+                m_home.WriteFile("para/para.par", working);
+                std::filesystem::remove(m_home.Path("plant.pvl"));
+                std::filesystem::remove(m_home.Path("plant.pvl.bak"));
+                if (replaces) {
+                    m_home.WriteFile("plant.pvl", persons);
+                    m_home.WriteFile("plant.pvl.bak", "an older set\r\n");
+                }
+                ProgramResult save = RunWhileChanged(command, "para.par", change, "open");
+                EXPECT_EQ(save.exitCode, 0);
+                EXPECT_FALSE(m_home.ReadFile("para/para.par") == working) << "the working set was changed";
+                EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+                const std::string err = m_home.ReadFile("stderr.txt");
+                EXPECT_NE(err.find(told), std::string::npos) << err;
+                if (replaces) {
+                    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+                    EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "an older set\r\n");
+                } else {
+                    EXPECT_FALSE(m_home.Exists("plant.pvl"));
+                    EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+                }
+                EXPECT_TRUE(Temporaries(m_home.Dir()).empty());
+            }
+        }
+    }
 }
 
 TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)
