@@ -243,6 +243,25 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedBetweenItsCheckAndItsCopyIsNotStored)
     }
 }
 
+// The umask is read without setting it (umask(2) sets it for an instant, and a file another thread makes then gets
+// the wrong mode), and a file a run makes anew still gets the mode the umask gives it.
+TEST_F(WorkingFilesTest, ARunReadsItsUmaskWithoutSettingIt)
+{
+    const std::string calls = m_home.Path("umask-calls");
+    m_home.SetEnvironment("UMASK_CALLS", calls);
+    const mode_t before = umask(027);
+    const ProgramResult created = RunPreloaded("new", UMASK_CALLS_LIBRARY);
+    const ProgramResult saved = RunPreloaded("save", UMASK_CALLS_LIBRARY);
+    umask(before);
+    m_home.SetEnvironment("UMASK_CALLS", std::nullopt);
+    EXPECT_EQ(JoinLines(created.boxes), "");
+    EXPECT_EQ(JoinLines(saved.boxes), "");
+    // Both runs had the library, and neither called umask.
+    EXPECT_EQ(m_home.ReadFile("umask-calls"), "loaded\nloaded\n");
+    // The set beside the drawing is a file the save made anew.
+    EXPECT_EQ(ModeOf(m_home.Path("plant.pvl")), 0640u);
+}
+
 TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)
 {
     const std::string persons = MakePersonsSet();
