@@ -69,6 +69,7 @@ constexpr UserLine kLines[] = {
     {UnwrittenSourceChanged, MORV_UNWRITTEN,
      "give the command again once no other program writes the file it is copied from"},
     {UnwrittenAgain, MORV_UNWRITTEN, "remove the cause named, then give the command again"},
+    {Unread, "%s could not be read (%s): %s", "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "
      "folder on the way was renamed or replaced), so they cannot be handed over to the drawing tool",

@@ -56,6 +56,9 @@ enum class LineId : unsigned char {
     UnwrittenTornSet,
     UnwrittenSourceChanged,
     UnwrittenAgain,
+    // A file whose bytes could not be read (an error of the disc, not a file that ends early): "<file> could not be
+    // read (<reason>): <what the run does without it>".
+    Unread,
     CommandsNotHandedOver,
     // The runtime folder (platform/RuntimeFolder.h).
     RuntimePassedOver,

@@ -59,7 +59,15 @@ bool CompileSequence::Run(const CString& target)
     CParaDaten para;
     if (!para.CreateEmptyFile(kDat))
         return false;
-    if (!RunSteps())
+    const bool done = RunSteps();
+    // A read of the working copy that failed, here or before, leaves records taken in part: nothing is compiled or
+    // committed from them.
+    if (CParaDaten::ReadFailure(kWork) != 0) {
+        CParaDaten::TellReadFailure(kWork, "nothing is compiled from it, and what this run changed is not stored in "
+                                           "the set");
+        return false;
+    }
+    if (!done)
         return false;
     if (!para.CommitWorkFile())
         return false;

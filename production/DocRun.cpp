@@ -80,11 +80,23 @@ bool DocRun::Write(const CString& target)
     if (!TemporaryFileOpens())
         return false;
     const std::string bytes = Build();
-    if (!platform::WriteFileAtomically(kTempFile, bytes))
+    // A read of the file documented that failed, here or before, leaves records taken in part: nothing is written
+    // or committed from them.
+    const auto unread = [this] {
+        if (CParaDaten::ReadFailure(m_options.file) == 0)
+            return false;
+        CParaDaten::TellReadFailure(m_options.file,
+                                    "the documentation is not written from it, and what this run changed is not "
+                                    "stored in the set");
+        return true;
+    };
+    if (unread() || !platform::WriteFileAtomically(kTempFile, bytes))
         return false;
-    // A commit that fails here is made again, and told, with the export's settings once the copy is done.
-    if (m_options.writeBack && !m_options.external)
-        CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile);
+    // A commit that fails here is made again, and told, with the export's settings once the copy is done; one whose
+    // check of the working copy could not read it ends the run here.
+    if (m_options.writeBack && !m_options.external &&
+        !CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile) && unread())
+        return false;
     // Into the target's folder as the run opened it.
     return production::FolderOfTarget(target).CopyInto(kTempFile, production::FileNameOf(target), false);
 }

@@ -10,6 +10,7 @@
 #include "store/QuellGruppen.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <fcntl.h>
@@ -167,6 +168,8 @@ bool CEepromFile::ReadHeaderFromStart(FileHeader* header)
     const char* bytes = m_file.Read(0, kHeaderReadSize, available);
     if (bytes)
         text.bytes.assign(bytes, available);
+    else
+        NoteReadFailure(m_file.ReadError());
     return ReadHeader(text, header);
 }
 
@@ -237,6 +240,9 @@ bool CEepromFile::CreateImage(bool parData)
         }
     });
     m_state = ok ? kClosed : kFailed;
+    // A new file holds nothing of what could not be read before.
+    if (ok)
+        m_readFailure = 0;
     return ok;
 }
 
@@ -366,14 +372,20 @@ bool CEepromFile::HasSoundLines(bool parData, platform::ContentDigest& digest)
         // Between areas 1 and 2 of a parameter file: two line ends and the key.
         if (!run.hexData) {
             char key[12];
-            if (!m_file.ReadPast(kDataFileSize, key, sizeof key) || std::memcmp(key, "\r\n\r\nPAR_DATA", 12) != 0)
+            if (!m_file.ReadPast(kDataFileSize, key, sizeof key)) {
+                NoteReadFailure(errno);
+                return false;
+            }
+            if (std::memcmp(key, "\r\n\r\nPAR_DATA", 12) != 0)
                 return false;
             digest.Add(key, sizeof key);
         }
         for (UINT first = 0; first < run.lines; first += kLinesRead) {
             const UINT count = std::min(kLinesRead, run.lines - first);
-            if (!m_file.ReadPast(run.start + kLineSize * static_cast<long>(first), lines, count * kLineSize))
+            if (!m_file.ReadPast(run.start + kLineSize * static_cast<long>(first), lines, count * kLineSize)) {
+                NoteReadFailure(errno);
                 return false;
+            }
             digest.Add(lines, count * kLineSize);
             for (UINT n = 0; n < count; ++n) {
                 const char* at = lines + kLineSize * static_cast<long>(n);
@@ -397,6 +409,13 @@ bool CEepromFile::HasSoundLines(bool parData, platform::ContentDigest& digest)
     return true;
 }
 
+void CEepromFile::NoteReadFailure(int error)
+{
+    // The end of the file met early is a short file, which the callers tell by what they got.
+    if (m_readFailure == 0 && error != 0 && error != ENODATA)
+        m_readFailure = error;
+}
+
 size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)
 {
     if (count == 0)
@@ -407,8 +426,10 @@ size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)
     const long end = Position(area, address + count - 1) + unit;
     size_t got = 0;
     const char* run = m_file.Read(first, static_cast<size_t>(end - first), got);
-    if (!run)
+    if (!run) {
+        NoteReadFailure(m_file.ReadError());
         return 0;
+    }
     // Line by line: the data of one line lie together, the next line's after its 9 bytes of line start.
     size_t done = 0;
     for (UINT i = 0; i < count;) {
@@ -440,6 +461,8 @@ bool CEepromFile::WriteData(int area, UINT address, UINT count, const char* data
     const long end = Position(area, address + count - 1) + unit;
     size_t got = 0;
     const char* run = m_file.Read(first, static_cast<size_t>(end - first), got);
+    if (!run)
+        NoteReadFailure(m_file.ReadError());
     if (run && got == static_cast<size_t>(end - first)) {
         m_scratch.assign(run, got);
         for (UINT i = 0; i < count;) {

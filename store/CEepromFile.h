@@ -99,6 +99,10 @@ public:
     bool IsSound(platform::ExpectedContent* content = nullptr);
 
     int GetState() const { return m_state; }
+    // The cause (errno) of the first read that failed on bytes the file holds (an error of the disc, never a file
+    // that ends early) since this object was made or the file was created anew. It outlives Close, so that what
+    // was read in part is never taken for the file's content later; 0 while no read failed so.
+    int ReadFailure() const { return m_readFailure; }
 
     // The image of a new parameter set (32,768 bytes); the expert code comes from the settings file.
     static void BuildDefaultImage(BYTE* image);
@@ -174,12 +178,15 @@ private:
     // Writes the data characters of count addresses, leaving every line start as it is.
     bool WriteData(int area, UINT address, UINT count, const char* data);
     bool ReadFieldChars(UINT address, UINT count, char* out, UINT& got);
+    // Keeps the cause of the first read that failed, from the page cache or (error, from a read past it) given.
+    void NoteReadFailure(int error);
 
     CString m_path;
     int m_state = kClosed;
     PagedFile m_file;
     std::string m_scratch;
     bool m_bReplacedWhole = false;
+    int m_readFailure = 0;
     // IsSound() found the file whole when it had m_soundIdentity, and nothing of ours has written to it since.
     bool m_knownSound = false;
     PagedFile::Identity m_soundIdentity;

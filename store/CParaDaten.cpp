@@ -47,6 +47,8 @@ constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 // Process-wide: the live handles and one file object per working file, owned here and never by a handle.
 int g_nParaDatenCount = 0;
 std::unique_ptr<CEepromFile> g_pParaFile[CParaDaten::kFileCount];
+// The first read that failed of each working file, kept when its object is released.
+int g_readFailure[CParaDaten::kFileCount] = {};
 
 // Whether the target already is what a copy of the source would make of it: a file of ours that may be written,
 // with the source's permissions and exactly its bytes.
@@ -234,8 +236,26 @@ CEepromFile* CParaDaten::GetFile(int file)
 
 void CParaDaten::CloseFile(int file)
 {
-    if (IsFileNumber(file))
-        g_pParaFile[file].reset();
+    if (!IsFileNumber(file))
+        return;
+    // What could not be read stays unread after the release: the file is the same until it is made whole again.
+    g_readFailure[file] = ReadFailure(file);
+    g_pParaFile[file].reset();
+}
+
+int CParaDaten::ReadFailure(int file)
+{
+    if (!IsFileNumber(file))
+        return 0;
+    if (g_readFailure[file] != 0 || !g_pParaFile[file])
+        return g_readFailure[file];
+    return g_pParaFile[file]->ReadFailure();
+}
+
+void CParaDaten::TellReadFailure(int file, const char* consequence)
+{
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
+    platform::Tell(platform::LineId::Unread, {shown.GetString(), std::strerror(ReadFailure(file)), consequence});
 }
 
 void CParaDaten::ReleaseFile(int file)
@@ -261,7 +281,10 @@ bool CParaDaten::StoredId(int id, int& stored)
 bool CParaDaten::CreateEmptyFile(int file)
 {
     CEepromFile* f = GetFile(file);
-    return f && f->Create();
+    if (!f || !f->Create())
+        return false;
+    g_readFailure[file] = 0;
+    return true;
 }
 
 bool CParaDaten::CheckFileHeader(int file, FileHeader* header)
@@ -293,6 +316,11 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // second commit of "open") need not read and check it again.
     const bool sound = IsSoundFile(source);
     ReleaseFile(source);
+    // A read that failed, in the check or before it, leaves what the run took from the file unknown.
+    if (const int unread = ReadFailure(source)) {
+        errno = unread;
+        return false;
+    }
     if (!sound) {
         errno = EBADMSG;
         return false;
@@ -300,18 +328,27 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
     // evaluation that found the drawing unchanged changed nothing) is left as it is, without rewriting and syncing
     // the whole set.
-    if (IsAlreadyACopy(GetFileName(source), GetFileName(target)))
-        return true;
+    bool copied = IsAlreadyACopy(GetFileName(source), GetFileName(target));
     // The working copy is made again from the committed set by every command before it is read, so a copy to it
     // need not wait for the disc; the committed set carries the parameters from one run to the next and does.
-    if (target == kWorkFile)
-        return platform::CopyScratchFile(GetFileName(source), GetFileName(target)) != FALSE;
-    return CopyFileA(GetFileName(source), GetFileName(target), FALSE) != FALSE;
+    if (!copied && target == kWorkFile)
+        copied = platform::CopyScratchFile(GetFileName(source), GetFileName(target)) != FALSE;
+    else if (!copied)
+        copied = CopyFileA(GetFileName(source), GetFileName(target), FALSE) != FALSE;
+    if (copied)
+        g_readFailure[target] = 0;
+    return copied;
 }
 
 bool CParaDaten::BeginWorkFile()
 {
-    return DuplicateFile(kParaFile, kWorkFile);
+    if (DuplicateFile(kParaFile, kWorkFile))
+        return true;
+    const int err = errno;
+    if (ReadFailure(kParaFile) != 0)
+        TellReadFailure(kParaFile, "no working copy is made from it");
+    errno = err;
+    return false;
 }
 
 bool CParaDaten::CommitWorkFile(const char* lost)
@@ -325,7 +362,9 @@ bool CParaDaten::CommitWorkFile(const char* lost)
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
     if (!lost)
         lost = "what this run changed is not stored in the set";
-    if (err == EBADMSG)
+    if (ReadFailure(kWorkFile) != 0)
+        TellReadFailure(kWorkFile, lost);
+    else if (err == EBADMSG)
         platform::ReportUnwrittenFileBecause(shown.GetString(), "the working copy is no whole parameter set", lost);
     else
         platform::ReportUnwrittenFile(shown.GetString(), err, lost);
@@ -340,6 +379,11 @@ void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
     if (!lost)
         lost = "what this run changed is not stored in the set";
+    // A store that could not read the records it writes over failed at the read.
+    if (ReadFailure(kWorkFile) != 0) {
+        TellReadFailure(kWorkFile, lost);
+        return;
+    }
     const DWORD attributes = GetFileAttributesA(GetFileName(kWorkFile));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         platform::ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", lost,
@@ -360,10 +404,13 @@ bool CParaDaten::ImportFile(const CString& path, int file)
     CString target = GetFileName(file);
     // A working file that already holds the outside file's bytes (the usual case: "open" of the set the last run
     // loaded or saved) is left as it is, without rewriting and syncing the whole set.
-    if (IsAlreadyACopy(path, target))
+    if (IsAlreadyACopy(path, target)) {
+        g_readFailure[file] = 0;
         return true;
+    }
     if (!CopyFileA(path, target, FALSE))
         return false;
+    g_readFailure[file] = 0;
     ClearReadOnly(target);
     return true;
 }

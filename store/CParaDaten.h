@@ -140,18 +140,30 @@ public:
     // be stored, committed or used as the drawing's set, or function data that may be used. With content, a sound
     // file's length and the digest of the bytes checked are given there (a copy of it is held against them).
     bool IsSoundFile(int file, platform::ExpectedContent* content = nullptr);
+    // The cause (errno) of the first read of working file n that failed on bytes the file holds (an error of the
+    // disc, never a file that ends early) since the file was last made whole (created, copied or imported); 0 while
+    // none did, and for any other number. A file that could not be read whole is never copied (DuplicateFile): what
+    // was read of it in part, and written back, is not the set.
+    static int ReadFailure(int file);
+    // Tells on standard error that working file n could not be read whole (ReadFailure), with what the run does
+    // without it.
+    static void TellReadFailure(int file, const char* consequence);
     // No older structure can be converted: always false, working file 1 unchanged.
     bool ConvertFile();
     // Releases both objects and copies the source file over the target file (never leaving a half-written target).
-    // False, target untouched, when the source is not sound.
+    // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole (errno the
+    // cause, ReadFailure).
     bool DuplicateFile(int source, int target);
-    bool BeginWorkFile();   // 1 over 2
+    // 1 over 2. A copy that fails because the committed set could not be read whole is told on standard error.
+    bool BeginWorkFile();
     // 2 over 1. A placeholder set stays one whatever is committed over it: the working set still descends from
     // the empty set, not from the person's. A commit that fails is told on standard error with what it loses (lost;
-    // null: what the run changed), unless the check of the working folder told already.
+    // null: what the run changed), unless the check of the working folder told already; a working copy that could
+    // not be read whole is not committed, and its cause is told.
     bool CommitWorkFile(const char* lost = nullptr);
     // Tells on standard error that a store into the working copy failed (errno err), with what it loses (null: what
-    // the run changed): a working copy made read-only (a copy of a read-only set) is named as such.
+    // the run changed): a working copy made read-only (a copy of a read-only set) is named as such, one that could
+    // not be read whole (ReadFailure) by the cause of its read.
     static void TellWorkFileUnwritten(int err, const char* lost = nullptr);
     // Copies an outside file over working file n and removes the read-only attribute from the copy; the outside file
     // is never changed. False, working file unchanged, when the outside file is missing, carries no read

@@ -92,6 +92,7 @@ bool PagedFile::Close()
     m_replacement.clear();
     m_writeFailed = false;
     m_writeError = 0;
+    m_readError = 0;
     m_size = 0;
     m_loaded.clear();
     return ok;
@@ -125,8 +126,11 @@ bool PagedFile::Load(long first, long end)
             ++runEnd;
         const long from = page * kPageSize;
         const long to = std::min(m_size, (runEnd + 1) * kPageSize);
-        if (!ReadPast(from, m_cache.get() + from, static_cast<size_t>(to - from)))
+        if (!ReadPast(from, m_cache.get() + from, static_cast<size_t>(to - from))) {
+            if (errno != ENODATA && m_readError == 0)
+                m_readError = errno;
             return false;
+        }
         std::fill(m_loaded.begin() + page, m_loaded.begin() + runEnd + 1, 1);
         page = runEnd + 1;
     }

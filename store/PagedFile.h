@@ -43,7 +43,12 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
 
     // The bytes from position on, up to length or the end of the file: a pointer into the cache and their count.
+    // Null, with none available, for a position outside the file and when the bytes could not be read; ReadError
+    // tells the two apart.
     const char* Read(long position, size_t length, size_t& available);
+    // The cause (errno) of the first read since the open that failed on bytes the file held: an error of the disc,
+    // never the end of the file met early (a file cut while open). 0 while no read failed so.
+    int ReadError() const { return m_readError; }
     // Copies length bytes from position on out of the file itself, past the cache, which stays as it was; false
     // with errno set when the file holds fewer (ENODATA) or cannot be read.
     bool ReadPast(long position, char* out, size_t length) const;
@@ -71,6 +76,7 @@ private:
     std::string m_replacement;       // the temporary that takes the writes, once the first write came
     bool m_writeFailed = false;
     int m_writeError = 0;            // the errno of the first write that failed
+    int m_readError = 0;             // the errno of the first read that failed on bytes the file held
     std::unique_ptr<char[]> m_cache;  // bytes of unloaded pages are undefined
     std::vector<char> m_loaded;  // one flag per page
 };

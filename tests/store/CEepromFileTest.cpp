@@ -374,6 +374,70 @@ TEST_F(EepromFileTest, UnreadableBytesAreFFAndTheReadFails)
     EXPECT_FALSE(file.ReadChars(0, 1, &c)) << "the character area lies beyond the end of the file";
 }
 
+TEST_F(EepromFileTest, AReadThatFailsIsToldApartFromAFileThatEndsEarly)
+{
+    // Each case reads a new parameter file (or a short one), the n-th read of it from the disc failing with EIO
+    // (0: none fails). The open reads the first page; later reads of other pages are reads of their own.
+    const struct {
+        const char* name;
+        const char* fixture;  // null: a new parameter file
+        unsigned long failing;
+        std::function<bool(CParaFile&)> read;
+        int failure;
+    } cases[] = {
+        {"bytes beyond the end of a short file", "truncated.par", 0,
+         [](CParaFile& f) {
+             BYTE b[4];
+             return f.ReadBytes(0, 46, 4, b);
+         },
+         0},
+        {"the header at the open", nullptr, 1,
+         [](CParaFile& f) {
+             BYTE b[1];
+             return f.ReadBytes(0, 0, 1, b);
+         },
+         EIO},
+        {"bytes of a later page", nullptr, 2,
+         [](CParaFile& f) {
+             BYTE b[4];
+             return f.ReadBytes(0, 5000, 4, b);
+         },
+         EIO},
+        {"characters of the text area", nullptr, 2,
+         [](CParaFile& f) {
+             char c[4];
+             return f.ReadChars(100, 4, c);
+         },
+         EIO},
+        {"a decimal field", nullptr, 2,
+         [](CParaFile& f) {
+             int value = 0;
+             return f.ReadDec(100, 3, value);
+         },
+         EIO},
+        {"lines of the soundness check", nullptr, 3, [](CParaFile& f) { return f.IsSound(); }, EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fixture)
+            WriteFile("copy.par", ReadFile(DataPath(c.fixture)));
+        else
+            NewParaFile("copy.par");
+        CParaFile file("copy.par");
+        FailRead("copy.par", c.failing, EIO);
+        EXPECT_FALSE(c.read(file));
+        FailRead("copy.par", 0, 0);
+        EXPECT_EQ(file.ReadFailure(), c.failure);
+        // Read again whole, the file still counts as not read whole until it is made anew.
+        file.Close();
+        BYTE b[1];
+        EXPECT_TRUE(file.ReadBytes(0, 0, 1, b));
+        EXPECT_EQ(file.ReadFailure(), c.failure);
+        ASSERT_TRUE(file.Create());
+        EXPECT_EQ(file.ReadFailure(), 0);
+    }
+}
+
 TEST_F(EepromFileTest, NoWriteChangesTheLengthOfAFile)
 {
     // A file cut short: a write inside it goes where it belongs, one that reaches past its end writes nothing.

@@ -166,6 +166,47 @@ TEST_F(ParaDatenFileTest, AFailedCommitIsToldWithWhatItLosesAndAStep)
     EXPECT_TRUE(ReadFile("para/para.par") == golden::ParaFile());
 }
 
+TEST_F(ParaDatenFileTest, AWorkingCopyNotReadWholeIsNeverCommittedAndSaysWhy)
+{
+    const std::string work = std::string(platform::ProgramDirectory().GetString()) + "/para/morv9274.par";
+    const std::string program = program_invocation_short_name;
+    const std::string told = program + ": " + work + " could not be read (" + std::strerror(EIO) +
+        "): what this run changed is not stored in the set; remove the cause named, then give the command again\n";
+    // The read that fails: one of a record the run goes on from, or one of the commit's own check of the copy.
+    const struct {
+        const char* name;
+        unsigned long failing;  // the n-th read of the working copy after it is made
+    } cases[] = {{"a record's read", 1}, {"the check's read", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CParaDaten para;
+        ASSERT_TRUE(para.CreateEmptyFile(1));
+        ASSERT_TRUE(para.BeginWorkFile());
+        const BYTE b = 0x42;
+        FailRead("para/morv9274.par", c.failing, EIO);
+        BYTE back[4];
+        EXPECT_EQ(para.ReadBytes(2, 0, 5000, 4, back), c.failing != 1);
+        para.WriteBytes(2, 0, 10, 1, &b);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(para.CommitWorkFile());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+        FailRead("para/morv9274.par", 0, 0);
+        EXPECT_EQ(CParaDaten::ReadFailure(2), EIO);
+        EXPECT_TRUE(ReadFile("para/para.par") == golden::ParaFile());
+        // Released and read again whole, it still is a copy that was not read whole; made anew, it is committed.
+        CParaDaten::ReleaseFiles();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(para.CommitWorkFile());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+        ASSERT_TRUE(para.BeginWorkFile());
+        EXPECT_EQ(CParaDaten::ReadFailure(2), 0);
+        ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &b));
+        EXPECT_TRUE(para.CommitWorkFile());
+        EXPECT_TRUE(ReadFile("para/para.par") == ReadFile("para/morv9274.par"));
+        CParaDaten::ReleaseFiles();
+    }
+}
+
 TEST_F(ParaDatenFileTest, ACopyOverAnAlikeWorkingFileLeavesItButMakesWhatACopyWouldMake)
 {
     auto inode = [](const char* path) {

@@ -1,0 +1,76 @@
+// Loaded into the program under test with LD_PRELOAD: the n-th pread(2) of the file named by the environment
+// variable EIO_READ_OF (its last path component, in any folder; n from EIO_AT_READ) fails with EIO, as a read of a
+// failing disc does; every other read reads as usual. When it fails that read, it makes the file named by
+// EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+long g_reads = 0;
+
+// True when this read is the one to fail.
+bool FailHere(int fd)
+{
+    static const long target = [] {
+        const char* n = std::getenv("EIO_AT_READ");
+        return n ? std::atol(n) : 0L;
+    }();
+    static const char* name = std::getenv("EIO_READ_OF");
+    if (target <= 0 || !name || !*name)
+        return false;
+    char path[PATH_MAX];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    if (length <= 0)
+        return false;
+    path[length] = '\0';
+    const char* last = std::strrchr(path, '/');
+    last = last ? last + 1 : path;
+    if (std::strcmp(last, name) != 0 || ++g_reads != target)
+        return false;
+    if (const char* injected = std::getenv("EIO_INJECTED")) {
+        const int marker = open(injected, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (marker >= 0)
+            close(marker);
+    }
+    return true;
+}
+
+template <class F>
+F Next(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t pread(int fd, void* buffer, size_t size, off_t offset)
+{
+    static auto real = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    if (FailHere(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buffer, size, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t size, off_t offset)
+{
+    static auto real = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread64");
+    if (FailHere(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buffer, size, offset);
+}
+
+}  // extern "C"

@@ -1,0 +1,214 @@
+// A read of the working set that fails, at each of its reads in turn, while the real program compiles and exports
+// through its forms (driven by wnddrive beside the drawing-tool stand-in): the run either writes what a run without
+// the failure writes, or stops with its box and a line naming the cause, and writes and commits nothing.
+#include "ProgramRun.h"
+#include "StandinFixture.h"
+
+#include "DriveLine.h"
+#include "platform/RemoteWindow.h"
+#include "platform/WindowTypes.h"
+#include "resources/ProductionIds.h"
+#include "resources/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using testsupport::IdText;
+using testsupport::ProgramResult;
+
+namespace {
+
+// A drawing of two comparisons whose values come from input 1, each with its library frame and designation text:
+// their records are read, repaired and written back by the compile and the export.
+std::string Drawing()
+{
+    auto group = [](int id, const char* type, const std::string& name, const std::string& inner) {
+        return "<groupobject><type>" + std::string(type) + "</type><id>" + std::to_string(id) + "</id><name>" + name +
+            "</name>" + inner + "</groupobject>\n";
+    };
+    auto caught = [](int line) { return "<catchobject><lineID>" + std::to_string(line) + "</lineID></catchobject>"; };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n";
+    xml += "<object><type>rectangle</type><id>700</id><name>Eingang$1</name>\n" +
+        group(701, "rectangle", "Biblio-Vers 11", "") + group(702, "text", "Bezeichnung", "<string>F</string>") +
+        group(703, "text", "Index", "<string>1</string>") +
+        group(704, "polylinie", "Eingang",
+              "<catchobject><lineID>900</lineID><lineID>901</lineID><lineID>902</lineID><lineID>903</lineID>"
+              "</catchobject>") +
+        "</object>\n";
+    for (int k = 0; k < 2; ++k) {
+        const int id = 500 + 20 * k;
+        xml += "<object><type>rectangle</type><id>" + std::to_string(id) + "</id><name>Vergleich$" + std::to_string(k) +
+            "</name>\n" + group(id + 1, "rectangle", "Biblio-Vers 11", "") +
+            group(id + 2, "polylinie", "Freigabe Funktion", "") +
+            group(id + 3, "polylinie", "Wert a", caught(900 + 2 * k)) +
+            group(id + 4, "polylinie", "Wert b", caught(901 + 2 * k)) + group(id + 5, "polylinie", "Ergebnis", "") +
+            group(id + 6, "polylinie", "Ergebnis invers", "") +
+            group(id + 7, "text", "Bezeichnung", "<string>Bezeichnung</string>") + "</object>\n";
+    }
+    for (int id = 900; id <= 903; ++id)
+        xml += "<object><type>polylinie</type><id>" + std::to_string(id) +
+            "</id><name>Linie</name><point><x>0</x><y>0</y></point></object>\n";
+    return xml + "</output>\n";
+}
+constexpr const char* kShowExport = "32900";
+constexpr const char* kExportForm = "251";
+// What stands at the target before each run: a failed run leaves it.
+const std::string kEarlier = "what an earlier run wrote";
+// More reads than any run of these makes.
+constexpr int kMostReads = 400;
+
+void Do(const std::vector<std::string>& args)
+{
+    testsupport::ExpectWndDrive(WNDDRIVE, args);
+}
+
+// A finished export tells the drawing tool that its file is not up to date: the transfer holds the frame until the
+// stand-in has answered.
+void WaitForTheFrame()
+{
+    for (int i = 0; i < 200; ++i) {
+        const std::string tree = testsupport::RunWndDrive(WNDDRIVE, {"--window", "frame", "tree"}).out;
+        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "the frame stays disabled";
+}
+
+// One way through the forms that writes a file from the working set.
+struct Production {
+    const char* name;
+    const char* target;  // relative to the program folder
+    std::function<void()> use;
+    std::vector<std::string> failureBoxes;  // each a box a stopped run may end with
+    // The box of a run whose file is written whole from a set read whole, but whose own settings, stored into the
+    // working copy afterwards, could not be committed; empty where the file is written last.
+    std::string settingsBox;
+};
+
+class WorkingSetReadTest : public testsupport::StandinFixture {
+protected:
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
+        m_home.WriteFile("VORNA.xml", Drawing());
+        // The first run evaluates the drawing into the set: its functions are made and committed.
+        ASSERT_EQ(m_home.RunWindowCommand(Command("parser")).exitCode, 0);
+    }
+
+    ProgramResult Run(const Production& production)
+    {
+        return m_home.RunWindowCommand(Command("parser"), [&] {
+            production.use();
+            EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
+        });
+    }
+
+    // Every read of the working set in turn fails, in a run of its own from the same files.
+    void FailEachRead(const Production& production)
+    {
+        m_home.WriteFile(production.target, kEarlier);
+        const std::string committed = m_home.ReadFile("para/para.par");
+        const std::string working = m_home.ReadFile("para/morv9274.par");
+        const ProgramResult clean = Run(production);
+        ASSERT_EQ(clean.exitCode, 0);
+        const std::string cleanTarget = m_home.ReadFile(production.target);
+        const std::string cleanCommitted = m_home.ReadFile("para/para.par");
+        ASSERT_NE(cleanTarget, kEarlier) << testsupport::JoinLines(clean.boxes);
+
+        const std::string injected = m_home.Path("injected");
+        m_home.SetEnvironment("LD_PRELOAD", EIO_AT_READ_LIBRARY);
+        m_home.SetEnvironment("EIO_READ_OF", "morv9274.par");
+        m_home.SetEnvironment("EIO_INJECTED", injected);
+        int stopped = 0;
+        int read = 1;
+        for (; read <= kMostReads; ++read) {
+            m_home.WriteFile("para/para.par", committed);
+            m_home.WriteFile("para/morv9274.par", working);
+            m_home.WriteFile(production.target, kEarlier);
+            std::filesystem::remove(injected);
+            m_home.SetEnvironment("EIO_AT_READ", std::to_string(read));
+            const ProgramResult result = Run(production);
+            if (!std::filesystem::exists(injected))
+                break;
+            const std::string err = m_home.ReadFile("stderr.txt");
+            const std::string target = m_home.ReadFile(production.target);
+            const std::string set = m_home.ReadFile("para/para.par");
+            SCOPED_TRACE(std::string(production.name) + ", read " + std::to_string(read) +
+                         " failed; standard error:\n" + err);
+            EXPECT_EQ(result.exitCode, 0);
+            EXPECT_EQ(err.find("could not be written"), std::string::npos) << "a read is told as a write";
+            if (target == cleanTarget && set == cleanCommitted) {
+                EXPECT_EQ(err.find("could not be read"), std::string::npos);
+                continue;
+            }
+            const bool told =
+                err.find("/para/morv9274.par could not be read (Input/output error): ") != std::string::npos;
+            const auto boxed = [&](const std::vector<std::string>& wanted) {
+                for (const std::string& box : result.boxes)
+                    if (std::find(wanted.begin(), wanted.end(), box) != wanted.end())
+                        return true;
+                return false;
+            };
+            ++stopped;
+            if (target == cleanTarget && !production.settingsBox.empty()) {
+                // Written whole before the settings' commit failed: that commit is refused and told.
+                EXPECT_TRUE(told);
+                EXPECT_TRUE(boxed({production.settingsBox})) << testsupport::JoinLines(result.boxes);
+                EXPECT_EQ(set.size(), committed.size());
+                continue;
+            }
+            EXPECT_TRUE(target == kEarlier) << "the target is written from a set read in part";
+            EXPECT_TRUE(set == committed) << "a set read in part is committed";
+            EXPECT_TRUE(told);
+            EXPECT_TRUE(boxed(production.failureBoxes)) << testsupport::JoinLines(result.boxes);
+        }
+        EXPECT_LT(read, kMostReads) << "the reads did not end";
+        EXPECT_GT(stopped, 0) << "no read that failed stopped the run";
+        std::printf("%s: %d reads of the working set, %d of them stopped the run when they failed\n", production.name,
+                    read - 1, stopped);
+    }
+};
+
+TEST_F(WorkingSetReadTest, AFailedReadStopsTheCompileWithItsCause)
+{
+    FailEachRead({"the compile",
+                  "KRX9274_Funktionsdaten/plant.dat",
+                  [] {
+                      // The evaluation's messages show the protocol first; the toolbar switches to the compiler.
+                      Do({"command", IdText(ID_SHOW_COMPILER)});
+                      Do({"answer", "YES"});
+                      Do({"click", IdText(IDC_COMPILER_CONVERT)});
+                  },
+                  {testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
+                   testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
+                  {}});
+}
+
+TEST_F(WorkingSetReadTest, AFailedReadStopsTheExportWithItsCause)
+{
+    FailEachRead({"the export",
+                  "KRX9274_Doku/plant.txt",
+                  [] {
+                      Do({"answer", "YES"});
+                      Do({"--window", "frame", "command", kShowExport});
+                      Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
+                      WaitForTheFrame();
+                  },
+                  {testsupport::BoxLine(messages::kExportFailed, "plant.txt"),
+                   testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
+                  testsupport::BoxLine(messages::kFunctionSaveFailed)});
+}
+
+}  // namespace
