@@ -44,6 +44,12 @@ Control* As(CWnd& wnd, WindowKind kind)
     return nullptr;
 }
 
+bool IsPushButton(const WindowData& data)
+{
+    const DWORD type = data.style & BS_TYPEMASK;
+    return data.kind == WindowKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
 LPARAM PointParam(CPoint p)
 {
     return MAKELPARAM(static_cast<WORD>(static_cast<short>(p.x)), static_cast<WORD>(static_cast<short>(p.y)));
@@ -206,6 +212,10 @@ bool UserInput::PressKey(CWnd& target, UINT key, UINT modifiers)
     }
 
     bool wantsReturn = data->kind == WindowKind::Edit && (data->style & ES_MULTILINE) && (data->style & ES_WANTRETURN);
+    // Enter presses the push button that has the focus, whichever button is the default: a person who moved the
+    // focus onto Cancel and presses Enter cancels.
+    if (topData && topData->kind == WindowKind::Dialog && key == VK_RETURN && IsPushButton(*data))
+        return Click(target);
     if (topData && topData->kind == WindowKind::Dialog && (key == VK_ESCAPE || (key == VK_RETURN && !wantsReturn))) {
         auto* dialog = dynamic_cast<CDialog*>(top);
         int id = key == VK_ESCAPE ? IDCANCEL : (dialog ? dialog->GetDefaultButtonId() : IDOK);

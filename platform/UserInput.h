@@ -43,7 +43,8 @@ public:
     static bool SelectText(CWnd& edit, int start, int end);
 
     // A key pressed while the window has the focus, with modifiers held. The frame's accelerators come first; in a
-    // dialog, Escape cancels and Enter presses the default button (except in a multi-line edit that wants returns);
+    // dialog, Escape cancels, Enter on a push button presses that button, and Enter anywhere else presses the default
+    // button (except in a multi-line edit that wants returns);
     // lists, trees, tabs, combo boxes and edits handle their keys; anything else becomes WM_KEYDOWN.
     static bool PressKey(CWnd& target, UINT key, UINT modifiers = 0);
     static bool IsKeyHeld(UINT virtualKey);

@@ -12,6 +12,11 @@
 // be read; true otherwise, also when "-cmdfile" is missing (the values then stay empty).
 bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values);
 
+// Whether the arguments ask for the program's help: "--help", "-h", "-?" or "/?" anywhere but as the command file's
+// path after "-cmdfile". Such a run prints kUsage on standard output and ends with 0, touching no file.
+bool AsksForHelp(const std::vector<CString>& args);
+extern const char kUsage[];
+
 // Reads one command file. False (values emptied) when it cannot be opened, or when a line is longer than any path
 // can be (PATH_MAX and two double quotes) or the file runs past 1 MiB: no command file is, and reading one that
 // never ends (a device) must end. True otherwise, whatever it contains. CR LF or LF line ends; a key on the last

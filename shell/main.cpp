@@ -3,8 +3,12 @@
 #include "platform/ProcessExit.h"
 #include "platform/ProcessUmask.h"
 #include "shell/CMorv9274App.h"
+#include "shell/CommandFile.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <vector>
 
 CMorv9274App theApp;
 
@@ -15,6 +19,12 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // Kept from before any thread starts: the files made later take the mask the run started with.
     platform::ProcessUmask();
+    // Asked for help, the program says how it is called and touches nothing: no toolkit, no program folder.
+    const std::vector<CString> args(argv + std::min(argc, 1), argv + argc);
+    if (AsksForHelp(args)) {
+        std::fputs(kUsage, stdout);
+        platform::EndProcess(0);
+    }
     AfxWinMain(argc, argv);
     // Every run ends with exit code 0, through the one exit path that releases the working files.
     platform::EndProcess(0);

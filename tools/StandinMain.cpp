@@ -1,6 +1,8 @@
 // vorna-standin: the command line of the drawing-tool stand-in.
 #include "Standin.h"
 
+#include "platform/Cp1252.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,7 @@ namespace {
 const char kUsage[] =
     "usage: vorna-standin [options]\n"
     "Plays the drawing tool in a transfer: serves DDE service \"vorna\" (topic \"set\", item \"object\"), records\n"
-    "the lines of each command file poked as \"sendtcl\\xA7<path>\" and every other text poked, then pokes \"ack\"\n"
+    "the lines of each command file poked as \"sendtcl§<path>\" and every other text poked, then pokes \"ack\"\n"
     "to \"morv9274\" and disconnects. Prints \"vorna-standin ready <service>\" once registered.\n"
     "  --service NAME        serve NAME instead of \"vorna\"\n"
     "  --reply-service NAME  acknowledge to NAME instead of \"morv9274\"\n"
@@ -25,6 +27,12 @@ const char kUsage[] =
     "  --ack-delay MS        acknowledge MS milliseconds late\n"
     "  --exit-after N        end after N transfers\n"
     "  --run-for MS          end after MS milliseconds\n";
+
+// The usage as the terminal reads it: UTF-8 (the texts are Windows-1252 inside, as the program's, "§" among them).
+void PrintUsage(FILE* stream)
+{
+    std::fputs(platform::Cp1252ToUtf8(kUsage).c_str(), stream);
+}
 
 bool ParseCount(const char* text, long& value)
 {
@@ -47,7 +55,8 @@ int main(int argc, char** argv)
                           arg == "--ready-file" || arg == "--ack-text" || arg == "--ack-delay" ||
                           arg == "--exit-after" || arg == "--run-for";
         if (takesValue && !value) {
-            std::fprintf(stderr, "vorna-standin: %s needs a value\n%s", arg.c_str(), kUsage);
+            std::fprintf(stderr, "vorna-standin: %s needs a value\n", arg.c_str());
+            PrintUsage(stderr);
             return 2;
         }
         bool numeric = arg == "--ack-delay" || arg == "--exit-after" || arg == "--run-for";
@@ -78,10 +87,11 @@ int main(int argc, char** argv)
         else if (arg == "--wrong-case")
             options.ackText = "Ack";
         else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage(stdout);
             return 0;
         } else {
-            std::fprintf(stderr, "vorna-standin: unknown option %s\n%s", arg.c_str(), kUsage);
+            std::fprintf(stderr, "vorna-standin: unknown option %s\n", arg.c_str());
+            PrintUsage(stderr);
             return 2;
         }
         if (takesValue)

@@ -1,7 +1,7 @@
 // Modal dialogs: transient for their owner (which the model disables), sized from the template in dialog units,
-// centred on the owner. Enter and Escape go to the model, which presses the default button or cancels. A dialog
-// taller than the screen's work area scrolls its controls in a pane and keeps the buttons that end it in a row of
-// their own below the pane, always in view.
+// centred on the owner. Enter and Escape go to the model, which presses the focused push button (else the default
+// button) or cancels. A dialog taller than the screen's work area scrolls its controls in a pane and keeps the
+// buttons that end it in a row of their own below the pane, always in view.
 #include "wxbackend/WxBackend.h"
 
 #include "platform/UserInput.h"

@@ -2,6 +2,7 @@
 // outer dialog's timers running, closes posted meanwhile, and runs that nobody can answer.
 #include "WindowTestTemplates.h"
 
+#include "platform/CButton.h"
 #include "platform/CDialog.h"
 #include "platform/CEdit.h"
 #include "platform/CFrameWnd.h"
@@ -269,6 +270,77 @@ TEST_F(ModalLoopTest, KeysOfADialog)
         EXPECT_EQ(dlg.DoModal(), c.result) << c.name;
         EXPECT_EQ(dlg.oks, c.oks) << c.name;
         EXPECT_EQ(dlg.text, c.result == IDOK ? "typed" : "preset") << c.name;
+    }
+}
+
+// A dialog of every control that takes its edit field and list on OK and counts the presses of its other push button.
+class EnterDialog : public CDialog {
+public:
+    EnterDialog() : CDialog(IDD_ALL_CONTROLS) {}
+    CString text = "preset";
+    int combo = 0;
+    int oks = 0;
+    int pushes = 0;
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Text(dx, IDC_EDIT, text);
+        DDX_CBIndex(dx, IDC_COMBO, combo);
+    }
+    void OnOK() override
+    {
+        ++oks;
+        CDialog::OnOK();
+    }
+    void OnPush() { ++pushes; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EnterDialog, CDialog)
+    ON_BN_CLICKED(IDC_PUSH, OnPush)
+END_MESSAGE_MAP()
+
+// Enter presses the push button that has the focus, as a person sees it pressed; with the focus on any other control
+// it presses the default button. The person changes the edit field and the list first; a dialog Enter left running
+// ends with Escape.
+TEST_F(ModalLoopTest, EnterPressesTheFocusedPushButtonElseTheDefault)
+{
+    struct EnterCase {
+        const char* name;
+        UINT focus;
+        INT_PTR result;
+        int oks;
+        int pushes;
+    };
+    const EnterCase cases[] = {
+        {"on OK", IDOK, IDOK, 1, 0},
+        {"on Cancel", IDCANCEL, IDCANCEL, 0, 0},
+        {"on another push button", IDC_PUSH, IDCANCEL, 0, 1},
+        {"in the edit field", IDC_EDIT, IDOK, 1, 0},
+        {"on a drop-down list", IDC_COMBO, IDOK, 1, 0},
+        {"on a list box", IDC_LIST, IDOK, 1, 0},
+        {"on a check box", IDC_AUTOCHECK, IDOK, 1, 0},
+        {"in a multi-line edit that wants returns", IDC_MULTILINE, IDCANCEL, 0, 0},
+    };
+    for (const EnterCase& c : cases) {
+        EnterDialog dlg;
+        int checked = -1;
+        driver.WhenDialogRuns([&](CDialog& d) {
+            EXPECT_TRUE(driver.Replace(d, IDC_EDIT, "typed")) << c.name;
+            EXPECT_TRUE(driver.Select(d, IDC_COMBO, 2)) << c.name;
+            ASSERT_TRUE(platform::UserInput::TakeFocus(*d.GetDlgItem(c.focus))) << c.name;
+            EXPECT_TRUE(driver.Key(d, c.focus, VK_RETURN)) << c.name;
+            checked = static_cast<CButton*>(d.GetDlgItem(IDC_AUTOCHECK))->GetCheck();
+            if (platform::FindWindowData(d.m_hWnd) && d.IsWindowVisible())
+                driver.Key(d, c.focus, VK_ESCAPE);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.name;
+        EXPECT_EQ(dlg.oks, c.oks) << c.name;
+        EXPECT_EQ(dlg.pushes, c.pushes) << c.name;
+        EXPECT_EQ(checked, BST_UNCHECKED) << c.name << ": Enter toggled the check box";
+        EXPECT_EQ(dlg.text, c.oks ? "typed" : "preset") << c.name;
+        EXPECT_EQ(dlg.combo, c.oks ? 2 : 0) << c.name;
     }
 }
 

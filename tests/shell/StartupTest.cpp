@@ -4,6 +4,7 @@
 #include "OtherUsersLocks.h"
 #include "ProgramRun.h"
 
+#include "platform/Cp1252.h"
 #include "platform/EventLoop.h"
 #include "platform/FolderLock.h"
 #include "platform/HeadlessPrompts.h"
@@ -194,6 +195,53 @@ TEST_F(StartupTest, InvalidCallsEndWithTheirMessageAndExitCodeZero)
         EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kInvalidCommand) + "\n") << keys.front().second;
     }
     EXPECT_FALSE(m_home.Exists("para/para.par")) << "an invalid call touches no working file";
+}
+
+// Asked for help at a terminal, the program prints how it is called and where to read more on standard output and
+// ends with 0: no box, no line on standard error, nothing made in its program folder. An argument after "-cmdfile" is
+// the command file's path, whatever it reads.
+TEST_F(StartupTest, HelpPrintsTheUsageOnStandardOutputAndTouchesNothing)
+{
+    struct HelpCase {
+        std::vector<std::string> args;
+        bool help;
+    };
+    const HelpCase cases[] = {
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"-?"}, true},
+        {{"-cmdfile", "\"command.txt\"", "--help"}, true},
+        {{"-cmdfile", "--help"}, false},
+    };
+    const auto quoted = [](const std::string& text) {
+        std::string out = "'";
+        for (char c : text)
+            out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    ProgramHome scratch;
+    for (const HelpCase& c : cases) {
+        ProgramHome home;
+        const std::string err = scratch.Path("stderr.txt");
+        std::string line = "MORV9274_HOME=" + quoted(home.Dir().string()) + " MORV9274_HEADLESS=1 " +
+                           quoted(MORV9274_BINARY);
+        for (const std::string& arg : c.args)
+            line += " " + quoted(arg);
+        const testsupport::ShellRun run = testsupport::RunShellLine(line + " 2>" + quoted(err) + " </dev/null");
+        const std::string said = c.args.back() + ": stdout:\n" + run.out;
+        EXPECT_EQ(run.exitCode, 0) << said;
+        if (!c.help) {
+            EXPECT_EQ(run.out, "") << said;
+            EXPECT_EQ(scratch.ReadFile("stderr.txt"),
+                      platform::Cp1252ToUtf8(BoxLine(messages::kCommandFileUnreadable)) + "\n")
+                << said;
+            continue;
+        }
+        EXPECT_EQ(run.out.rfind("usage: morv9274 -cmdfile \"<path>\"\n", 0), 0u) << said;
+        EXPECT_NE(run.out.find("README.md"), std::string::npos) << said;
+        EXPECT_EQ(scratch.ReadFile("stderr.txt"), "") << said;
+        EXPECT_TRUE(std::filesystem::is_empty(home.Dir())) << said;
+    }
 }
 
 TEST_F(StartupTest, NewCreatesAnEmptyItalianSetAndSaveStoresItBesideTheDrawing)

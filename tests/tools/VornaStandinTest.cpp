@@ -1,4 +1,5 @@
 // The drawing-tool stand-in as the program meets it: a transfer as the program makes it, the record, the "ack".
+#include "platform/Cp1252.h"
 #include "platform/Ddeml.h"
 #include "platform/EventLoop.h"
 #include "platform/TextFile.h"
@@ -268,4 +269,21 @@ TEST_F(VornaStandinTest, RejectsBadOptions)
         ASSERT_TRUE(bad.Start(argv));
         EXPECT_EQ(bad.Wait(), 2) << options[0];
     }
+}
+
+// The help is read at a terminal: UTF-8, the section sign of the command file's poke as its two bytes, where the
+// stand-in holds it as one byte of Windows-1252.
+TEST_F(VornaStandinTest, HelpPrintsTheUsageInUtf8)
+{
+    ChildProcess help;
+    ASSERT_TRUE(help.Start({VORNA_STANDIN, "--help"}));
+    std::string shown;
+    for (std::string line; help.ReadLine(line);)
+        shown += line + "\n";
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_EQ(shown.rfind("usage: vorna-standin [options]\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find("\"sendtcl\xC2\xA7<path>\""), std::string::npos) << shown;
+    std::string held;
+    EXPECT_TRUE(platform::Utf8ToCp1252Exact(shown, held)) << "not UTF-8:\n" << shown;
+    EXPECT_NE(held.find("\"sendtcl\xA7<path>\""), std::string::npos) << shown;
 }
