@@ -10,16 +10,20 @@ stored frame larger than the screen comes up.
             toolkit, and Tab goes on to the next stop.
   late      a dialog ended by a click on its Cancel while the program is held up (stopped for a moment, so that the
             click and a Tab typed right after it wait in its queue), while the window manager is (the frame's
-            activation comes late) and while the X server is: the button that opened the dialog has the focus again
-            and the Tab goes on to the stop after it.
+            activation comes late), while both are (the window manager's grab holds the click back for half a
+            second, and the Tab waits for it) and while the X server is: the button that opened the dialog has the
+            focus again and the Tab goes on to the stop after it.
   ahead     keys typed ahead: with the program held up, a dialog is ended (a click on its Cancel, or Escape) and a
             key typed right after: Space presses the button the focus goes back to (its dialog opens again), Down
-            and a letter change the list the focus goes back to (after the about box), as typed on an idle program.
+            and a letter change the list the focus goes back to (after the about box), as typed on an idle program:
+            a letter the list's type-ahead pause after the one before, or two letters in quick succession, which
+            select what the lists' prefix rule gives for them.
   oversize  a WINDOW.ini larger than a 1024 x 768 screen (1200 x 1000), run after run: the frame comes up at the
             stored size with its top left corner on the screen every time, and closing it changes no byte of the file.
 
-The input of a held-up program is sent through XTest over the walk's own connection, and the walk makes sure the
-X server has taken it (a round trip) before the program goes on.
+The input of a held-up program is sent through XTest over the walk's own connection (the person's hands,
+person_input.Hands), and the walk makes sure the X server has taken it (a round trip) and let the click go on
+before the program goes on.
 
 usage: person_focus.py --build BUILD_DIR [--walks switch,late,ahead,oversize] [--shard I/N] [--keep]
 """

@@ -34,6 +34,9 @@ A fifth walk, the frame walk (--walks frame), once on the first case of "param":
 of the window manager's title bar keeps WINDOW.ini as it is run after run; maximised with a double click on the title,
 it is stored maximised at its normal size and comes back maximised; restored again, it is stored as shown normally.
 Standard error must hold no warning of the toolkit.
+The person keeps a person's pace by rule, not the machine's speed (Hands): a click waits out the double-click time
+since the click before, and a key waits until the click before it is delivered. MORV_PERSON_DOUBLE_CLICK_MS sets the
+toolkit's double-click time of the walk's own desktop, for tests of the walks.
 
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists,frame]
 """
