@@ -10,26 +10,30 @@ stored frame larger than the screen comes up.
             toolkit, and Tab goes on to the next stop.
   late      a dialog ended by a click on its Cancel while the program is held up (stopped for a moment, so that the
             click and a Tab typed right after it wait in its queue), while the window manager is (the frame's
-            activation comes late) and while the X server is: the button that opened the dialog has the focus again
-            and the Tab goes on to the stop after it.
+            activation comes late), while both are (the window manager's grab holds the click back for half a
+            second, and the Tab waits for it) and while the X server is: the button that opened the dialog has the
+            focus again and the Tab goes on to the stop after it.
   ahead     keys typed ahead: with the program held up, a dialog is ended (a click on its Cancel, or Escape) and a
             key typed right after: Space presses the button the focus goes back to (its dialog opens again), Down
-            and a letter change the list the focus goes back to (after the about box), as typed on an idle program.
+            and a letter change the list the focus goes back to (after the about box), as typed on an idle program:
+            a letter the list's type-ahead pause after the one before, or two letters in quick succession, which
+            select what the lists' prefix rule gives for them.
   oversize  a WINDOW.ini larger than a 1024 x 768 screen (1200 x 1000), run after run: the frame comes up at the
             stored size with its top left corner on the screen every time, and closing it changes no byte of the file.
 
-The input of a held-up program is sent through XTest over the walk's own connection, and the walk makes sure the
-X server has taken it (a round trip) before the program goes on.
+The input of a held-up program is sent through XTest over the walk's own connection (the person's hands,
+person_input.Hands), and the walk makes sure the X server has taken it (a round trip) and let the click go on
+before the program goes on.
 
 usage: person_focus.py --build BUILD_DIR [--walks switch,late,ahead,oversize] [--shard I/N] [--keep]
 """
 import argparse
-import ctypes
-import ctypes.util
 import os
+import re
 import signal
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -37,100 +41,36 @@ import person_input as pi  # noqa: E402
 from person_input import Failure  # noqa: E402
 
 
-class Typist:
-    """Clicks and keys sent through XTest over the walk's own connection to the X server (pi.XWindows), queued with
-    click() and keys() and handed over with sync(): once it returns the X server has taken them and sent their events
-    to the windows they are for, whatever the program does meanwhile. Where the X server itself is held up, flush()
-    hands them over without waiting for it, and sync() once it goes on makes sure it took them."""
-
-    def __init__(self, windows):
-        self.x = windows.x
-        self.display = windows.display
-        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-        self.x.XStringToKeysym.restype = ctypes.c_ulong
-        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
-        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        # The first request of the extension asks the X server for it (a round trip): asked here, while the server
-        # runs, not first while it is held up.
-        self.xtest.XTestQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 4
-        found = [ctypes.c_int() for _ in range(4)]
-        if not self.xtest.XTestQueryExtension(self.display, *(ctypes.byref(v) for v in found)):
-            raise Failure("the X server has no XTest extension")
-
-    def keycode(self, name):
-        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
-        if not code:
-            raise Failure("the key %r is on no key of the X server's keyboard" % name)
-        return code
-
-    def click(self):
-        for down in (1, 0):
-            self.xtest.XTestFakeButtonEvent(self.display, 1, down, 0)
-
-    def keys(self, *combos):
-        """Each combination ("Tab", "shift+Tab", "Down", "a") pressed and let go, one after the other."""
-        for combo in combos:
-            codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(name, name))
-                     for name in combo.split("+")]
-            for code in codes:
-                self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
-            for code in reversed(codes):
-                self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
-
-    def flush(self):
-        self.x.XFlush(self.display)
-
-    def click_delivered(self, seconds=30):
-        """Waits until the click sent has reached the window under the pointer. The window manager holds a click
-        on a window back (its grab of the button, which it lets go on once it has seen the click), while keys typed
-        after it go on at once: a key sent before the click is let go would reach the window first."""
-        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
-                                        ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-        self.x.XUngrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        root = self.x.XDefaultRootWindow(self.display)
-        deadline = time.monotonic() + pi.scaled(seconds)
-        # Once the pointer can be grabbed, no grab holds the click back and its release has ended the toolkit's.
-        while self.x.XGrabPointer(self.display, root, 0, 0, 1, 1, 0, 0, 0) != 0:
-            if time.monotonic() > deadline:
-                raise Failure("the click was held back by a grab of the pointer for %d s" % seconds)
-            time.sleep(0.01)
-        self.x.XUngrabPointer(self.display, 0)
-        self.sync()
-
-    def sync(self):
-        self.x.XSync(self.display, 0)
-
-
-def typist(person):
-    if not hasattr(person, "typist"):
-        person.typist = Typist(person.windows)
-    return person.typist
-
-
-def held_up(person, process, keys, click=False, server=False):
-    """A click (at the pointer) and `keys` sent while `process` is held up (stopped); they reach the X server, and
-    the click the window under the pointer, before the process goes on. Where the X server itself is held up, it
-    takes the click once it goes on, and the keys after it."""
-    hands = typist(person)
+def held_up(person, process, keys, at=None, server=False, manager=None):
+    """A click at `at` (none where None) and `keys` sent while `process` is held up (stopped); they reach the X server,
+    and the click the window under the pointer, before the process goes on. Where the X server itself is held up, it
+    takes the click once it goes on, and the keys after it. `manager` (the window manager) is stopped too, from just
+    before the click for half a second: its grab of the button holds the click back meanwhile, and the keys wait until
+    it lets the click go (the person's hands, pi.Hands, wait for that), not for a time of the machine's."""
+    hands = person.hands
+    if at:
+        hands.delivered()
+        hands.pace()
     os.kill(process.pid, signal.SIGSTOP)
+    timer = None
     try:
-        if click:
-            hands.click()
+        if manager:
+            os.kill(manager.pid, signal.SIGSTOP)
+            timer = threading.Timer(0.5, os.kill, (manager.pid, signal.SIGCONT))
+            timer.start()
+        if at:
+            hands.click(*at, handed=not server)
         if server:
-            hands.flush()
             time.sleep(0.3)
             os.kill(process.pid, signal.SIGCONT)
-        if click:
-            hands.click_delivered()
-        hands.keys(*keys)
+        if at:
+            hands.released()
+        hands.press(*keys)
         hands.sync()
     finally:
+        if timer:
+            timer.join()
+            os.kill(manager.pid, signal.SIGCONT)
         os.kill(process.pid, signal.SIGCONT)
 
 
@@ -175,7 +115,7 @@ class SwitchWalk(pi.Walk):
             if self.control_of(now) != chosen or "keys-elsewhere" in (now or ""):
                 raise Failure("%s: the focus is on %s, not back on %s" % (what, now, chosen))
             expected = stops[(stops.index(chosen) + 1) % len(stops)]
-            self.p.x("xdotool", "key", "Tab")
+            self.p.hands.keys("Tab")
             now = self.focus_becomes("frame", expected)
             if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
                 raise Failure("%s, Tab: the focus is on %s, not on the next stop %s" % (what, now, expected))
@@ -247,7 +187,7 @@ class LateWalk(pi.Walk):
         if button not in stops:
             raise Failure("%s: %s is no Tab stop of the form" % (self.label, button))
         expected = stops[(stops.index(button) + 1) % len(stops)]
-        for held in ("program", "window manager", "X server"):
+        for held in ("program", "window manager", "program and window manager", "X server"):
             for turn in range(self.ROUNDS):
                 what = "%s: the dialog of %s cancelled, then Tab, the %s held up (%d)" % (self.label, button, held,
                                                                                           turn + 1)
@@ -255,34 +195,37 @@ class LateWalk(pi.Walk):
                 caption = self.p.active_caption()
                 if caption is None:
                     raise Failure("%s: a click on %s opened no dialog" % (self.label, button))
-                x, y, w, h = self.p.place_of(pi.IDCANCEL)
-                self.p.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-                process = {"program": self.p.program, "window manager": self.p.window_manager,
-                           "X server": self.p.xvfb}[held]
+                cancel = pi.centre(self.p.place_of(pi.IDCANCEL))
+                process = {"window manager": self.p.window_manager, "X server": self.p.xvfb}.get(held,
+                                                                                                 self.p.program)
                 if held == "window manager":
                     # The window manager takes the click (its grab holds the pointer until it lets it go on), then
                     # stops for a moment: the frame's activation after the dialog comes late. The person presses Tab
                     # once the frame is active again.
-                    self.p.x("xdotool", "click", "1")
+                    self.p.hands.click(*cancel)
+                    self.p.hands.released()
                     os.kill(process.pid, signal.SIGSTOP)
                     time.sleep(0.6)
                     os.kill(process.pid, signal.SIGCONT)
-                    typed = ["key", "Tab"]
+                    typed = ["Tab"]
                 else:
                     # The click and the Tab are sent while the process is stopped: they wait in its queue (or the
                     # server's), and the Tab reaches the dialog's window before the program has ended the dialog.
-                    held_up(self.p, process, ["Tab"], click=True, server=held == "X server")
+                    # With the window manager stopped as well as the click comes, its grab holds the click back
+                    # for a while: the Tab waits until it lets the click go.
+                    held_up(self.p, process, ["Tab"], at=cancel, server=held == "X server",
+                            manager=self.p.window_manager if "window manager" in held else None)
                     typed = []
                 if not self.p.caption_becomes(None):
                     raise Failure("%s: the dialog %r stayed" % (what, caption))
                 if typed:
-                    self.p.x("xdotool", *typed)
+                    self.p.hands.keys(*typed)
                 now = self.focus_becomes("frame", expected, 10)
                 if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
                     shown = self.p.drive("--wait", "2000", "--window", "frame", "focus")
                     raise Failure("%s: the focus is on %s, not on %s, the stop after the button (asked again: %s)"
                                   % (what, now, expected, shown))
-                self.p.x("xdotool", "key", "shift+Tab")
+                self.p.hands.keys("shift+Tab")
                 back = self.focus_becomes("frame", button, 10)
                 if self.control_of(back) != button or "keys-elsewhere" in (back or ""):
                     raise Failure("%s, Shift+Tab: the focus is on %s, not back on %s" % (what, back, button))
@@ -293,10 +236,14 @@ class LateWalk(pi.Walk):
 
 class AheadWalk(LateWalk):
     """Keys typed ahead: a dialog ended and a key typed right after it while the program is held up; the key acts on
-    the control the focus goes back to, as typed on an idle program."""
+    the control the focus goes back to, as typed on an idle program. A letter typed into a list begins a prefix of its
+    own once the list's type-ahead pause has passed since the letter before, which the person leaves; every other
+    round the person types two letters ahead in quick succession, and the list selects what the prefix rule gives
+    for them."""
 
     ROUNDS = 10
     ABOUT = "ctrl+alt+v"  # the frame's key for the about box, which leaves the form's focus where it is
+    last_letter = -float("inf")
 
     def run(self):
         self.p.use_drawing(self.drawing)
@@ -313,7 +260,7 @@ class AheadWalk(LateWalk):
             by_escape = turn % 2 == 1
             self.space_on_button(turn, by_escape)
             self.list_key(turn, by_escape, control, items, "Down")
-            self.list_key(turn, by_escape, control, items, "letter")
+            self.list_key(turn, by_escape, control, items, "letters" if turn % 4 >= 2 else "letter")
         self.p.stop_program()
         return self.opened
 
@@ -342,10 +289,8 @@ class AheadWalk(LateWalk):
             raise Failure("%s: a click on %s opened no dialog" % (self.label, button))
         if not self.p.caption_becomes(caption):
             raise Failure("%s: the dialog %r did not come up" % (what, caption))
-        if not by_escape:
-            x, y, w, h = self.p.place_of(pi.IDCANCEL)
-            self.p.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-        held_up(self.p, self.p.program, ["Escape", "space"] if by_escape else ["space"], click=not by_escape)
+        held_up(self.p, self.p.program, ["Escape", "space"] if by_escape else ["space"],
+                at=None if by_escape else pi.centre(self.p.place_of(pi.IDCANCEL)))
         # Space on the button the focus went back to presses it: its dialog opens again.
         if not self.p.caption_becomes(caption, 10):
             raise Failure("%s: the dialog did not open again (shown: %r, focus on %s)"
@@ -366,10 +311,16 @@ class AheadWalk(LateWalk):
             p.drive("--wait", "2000", "--window", "frame", "pick", str(control), "0")
             at = pi.selection_of(p, "frame", control)
         letter, index = sorted(self.letters(items, at).items())[turn % len(self.letters(items, at))]
-        key, expected = ("Down", at + 1) if kind == "Down" else (letter, index)
+        fast = prefix_typed_fast(items, at) if kind == "letters" else None
+        if kind == "Down":
+            keys, expected = ["Down"], at + 1
+        elif fast:
+            keys, expected = list(fast[0]), fast[1]
+        else:
+            keys, expected = [letter], index
         what = "%s: list %d at %r, the about box %s, %r typed ahead (%d)" % (
-            self.label, control, items[at], "ended with Escape" if by_escape else "closed with its button", key,
-            turn + 1)
+            self.label, control, items[at], "ended with Escape" if by_escape else "closed with its button",
+            "".join(keys) if kind != "Down" else "Down", turn + 1)
         # The list takes the focus with a click (and Escape, which closes it again once it is open); the about box
         # comes over it.
         pi.open_list(self, p.place_of(control, "frame"))
@@ -384,18 +335,23 @@ class AheadWalk(LateWalk):
         caption = shown[-1]
         if not p.caption_becomes(caption):
             raise Failure("%s: %s opened no about box" % (what, self.ABOUT))
+        if kind != "Down":
+            # A person's pause: the letters begin a prefix of their own.
+            left = self.last_letter + TYPE_AHEAD_PAUSE + 0.1 - time.monotonic()
+            if left > 0:
+                time.sleep(left)
         if not by_escape:
             # Its only button.
             buttons = [line.split()[1] for line in p.drive("--wait", "2000", "tree")[1].splitlines()
                        if line.strip().startswith("Button")]
-            x, y, w, h = p.place_of(int(buttons[0]))
-            p.x("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))
-            held_up(p, p.program, [key], click=True)
+            held_up(p, p.program, keys, at=pi.centre(p.place_of(int(buttons[0]))))
         else:
-            held_up(p, p.program, ["Escape", key])
+            held_up(p, p.program, ["Escape"] + keys)
         if not p.caption_becomes(None):
             raise Failure("%s: the about box %r stayed" % (what, caption))
         p.settle()
+        if kind != "Down":
+            self.last_letter = time.monotonic()
         held = pi.selection_of(p, "frame", control)
         now = self.focus_becomes("frame", name)
         if held != expected:
@@ -405,6 +361,64 @@ class AheadWalk(LateWalk):
         if self.control_of(now) != name or "keys-elsewhere" in (now or ""):
             raise Failure("%s: the focus is on %s, not back on the list" % (what, now))
         self.opened.append("%s: the list holds %r" % (what, items[expected]))
+        if fast:
+            # Back where it stood for the next rounds, as the single letters move it: a form may keep a list from its
+            # last items (Down at the boiler cascade's "80" stays there).
+            p.drive("--wait", "2000", "--window", "frame", "pick", str(control), str(at))
+            if pi.selection_of(p, "frame", control) != at:
+                raise Failure("%s: the list cannot be put back at item %d" % (what, at))
+
+
+def type_ahead_pause():
+    """The lists' type-ahead pause in seconds, as the program's lists keep it (ListItems::TypeAhead): a letter typed
+    within it of the one before goes on with the same prefix."""
+    with open(os.path.join(pi.SOURCE, "platform", "ListItems.cpp"), encoding="utf-8") as source:
+        m = re.search(r"std::chrono::(seconds|milliseconds) kPause\((\d+)\)", source.read())
+    if not m:
+        raise Failure("the lists' type-ahead pause is not in platform/ListItems.cpp")
+    return int(m.group(2)) / (1 if m.group(1) == "seconds" else 1000)
+
+
+TYPE_AHEAD_PAUSE = type_ahead_pause()
+
+
+def type_ahead(items, selection, typed):
+    """The item a list selects from item `selection` for the letters `typed` within its type-ahead pause, by the
+    lists' prefix rule: a first letter goes on to the next item that begins with it; the letters so far make one
+    prefix, looked for from the selected item on; the same letter again where no item begins with the repeated one
+    goes on to the next item that begins with it. An item's leading blanks are passed over; no item found leaves
+    the selection."""
+    def find(first, prefix):
+        for k in range(len(items)):
+            i = (first + k) % len(items)
+            if items[i].lstrip(" ").lower().startswith(prefix.lower()):
+                return i
+        return -1
+
+    for k in range(1, len(typed) + 1):
+        so_far, on = typed[:k], (selection + 1) % len(items) if selection >= 0 else 0
+        found = find(on, so_far) if k == 1 else find(max(selection, 0), so_far)
+        if found < 0 and k > 1 and so_far == so_far[0] * k:
+            found = find(on, so_far[0])
+        if found >= 0:
+            selection = found
+    return selection
+
+
+def prefix_typed_fast(items, at):
+    """Two letters that begin an item, for the list at item `at`, and the item the prefix rule selects for them typed
+    in quick succession: one the list selects otherwise typed apart (each letter a prefix of its own) where there is
+    such a pair, the first such item of the list; None where no pair selects another item."""
+    pairs = {item.lstrip(" ")[:2].lower() for item in items}
+    found = []
+    for pair in pairs:
+        if len(pair) < 2 or not (pair.isalnum() and pair.isascii()):
+            continue
+        together = type_ahead(items, at, pair)
+        apart = type_ahead(items, type_ahead(items, at, pair[0]), pair[1])
+        if together != at:
+            found.append((together == apart, together, pair))
+    return (min(found)[2], min(found)[1]) if found else None
 
 
 class OversizeWalk(pi.FrameWalk):

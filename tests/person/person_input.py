@@ -34,6 +34,9 @@ A fifth walk, the frame walk (--walks frame), once on the first case of "param":
 of the window manager's title bar keeps WINDOW.ini as it is run after run; maximised with a double click on the title,
 it is stored maximised at its normal size and comes back maximised; restored again, it is stored as shown normally.
 Standard error must hold no warning of the toolkit.
+The person keeps a person's pace by rule, not the machine's speed (Hands): a click waits out the double-click time
+since the click before, and a key waits until the click before it is delivered. MORV_PERSON_DOUBLE_CLICK_MS sets the
+toolkit's double-click time of the walk's own desktop, for tests of the walks.
 
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists,frame]
 """
@@ -61,6 +64,7 @@ PLANT_DATA = os.path.join(SOURCE, "tests", "data", "plantforms")
 IDOK, IDCANCEL = 1, 2
 NO_ID = 65535
 SCREEN = (1280, 1024)
+WINDOW_MANAGER_CONFIG = "/etc/xdg/openbox/rc.xml"
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
 # The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
 # the suite sets it from how busy the machine is, 1 on a quiet one. A shard measures the machine again at the start
@@ -235,22 +239,6 @@ class XWindows:
     def close(self):
         self.x.XCloseDisplay(self.display)
 
-    def clicks(self, x, y, count, button=1):
-        """`count` clicks of a mouse button at (x, y) of the screen, sent in one go through XTest: the server stamps
-        them one right after the other, so that the toolkit (or the window manager) counts them as one double or
-        triple click however busy the machine is, as it counts a person's quick clicks."""
-        if not hasattr(self, "xtest"):
-            self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-            self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                                        ctypes.c_ulong]
-            self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-            self.x.XFlush.argtypes = [ctypes.c_void_p]
-        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
-        for _ in range(count):
-            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
-            self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
-        self.x.XFlush(self.display)
-
     STRUCTURE_NOTIFY_MASK, UNMAP_NOTIFY, MAP_NOTIFY = 1 << 17, 18, 19
 
     def watch(self, window):
@@ -320,6 +308,204 @@ class XWindows:
         return found
 
 
+class Hands:
+    """The person's mouse and keyboard: every click, turn of the wheel, drag and key of the walks goes through them,
+    at a person's pace by rule rather than at the machine's speed:
+      - a click (or a series, a double or triple click sent in one go) starts only once the double-click time has
+        passed since the click before it was sent: the toolkit counts any click within that time on the same widget
+        (and the window manager on its title bars) as the next one of a series, and a series that stops (the pointer
+        moved too far) stops again on the next press;
+      - keys, the wheel and a drag wait until the clicks sent before them are delivered: the window manager takes a
+        click on a window in its grab of the button and lets it go on once it has seen it, while keys go on at once,
+        so a key sent right after a click would reach the window before it. Delivered: the X server has let the
+        click go (no button is down any more) and the program has handled what came (Person.settle).
+    Clicks and held-up keys go through XTest over the walk's own connection (XWindows'); words and key names through
+    xdotool once the clicks before them are delivered."""
+
+    BUTTONS_DOWN = 0x1F00  # Button1Mask .. Button5Mask
+    # A little beyond the double-click time, for the time stamps' rounding.
+    MARGIN = 0.05
+
+    def __init__(self, person):
+        self.person = person
+        self.x = person.windows.x
+        self.display = person.windows.display
+        self.root = person.windows.root
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + \
+            [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)]
+        # The first request of the extension asks the X server for it (a round trip): asked here, while the server
+        # runs, not first while it is held up.
+        self.xtest.XTestQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 4
+        found = [ctypes.c_int() for _ in range(4)]
+        if not self.xtest.XTestQueryExtension(self.display, *(ctypes.byref(v) for v in found)):
+            raise Failure("the X server has no XTest extension")
+        self.double_click = double_click_time(person) + self.MARGIN
+        self.last_click = -float("inf")
+        # A click sent and not yet seen delivered; one the X server took while it was held up (its time stamp is
+        # the moment the server went on).
+        self.pending = False
+        self.unstamped = False
+
+    # ---- the mouse ----
+
+    def pace(self):
+        """Waits out what is left of the double-click time since the last click sent."""
+        left = self.last_click + self.double_click - time.monotonic()
+        if left > 0:
+            time.sleep(left)
+
+    def click(self, x, y, count=1, button=1, handed=True):
+        """`count` clicks of the mouse button at (x, y) of the screen, sent in one go once the double-click time has
+        passed since the click before: the server stamps them one right after the other, so that the toolkit counts
+        them as one double or triple click (and a single click as a click of its own) however busy the machine is.
+        Returns once the X server has taken them (`handed`; else flushed only, for a server that is held up)."""
+        self.pace()
+        self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
+        for _ in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+            self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.handed(handed)
+
+    def handed(self, handed=True):
+        if handed:
+            self.sync()
+        else:
+            self.flush()
+        self.unstamped = not handed
+        self.last_click = time.monotonic()
+        self.pending = True
+
+    def button(self, x, y, down):
+        """The first button pressed (a drag begins: once the double-click time has passed, as a click) or let go at
+        (x, y)."""
+        if down:
+            self.delivered()
+            self.pace()
+        self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
+        self.xtest.XTestFakeButtonEvent(self.display, 1, 1 if down else 0, 0)
+        if down:
+            self.sync()
+            self.last_click = time.monotonic()
+        else:
+            self.handed()
+
+    def move(self, x, y, held=False):
+        """The pointer to (x, y), once the clicks before are delivered (or, `held`, with the button held down in a
+        drag); the X server has taken the move."""
+        if not held:
+            self.delivered()
+        self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
+        self.sync()
+
+    def drag(self, *steps):
+        """A drag with xdotool's steps (mousedown to mouseup, moves and pauses at a hand's pace between), begun once
+        the clicks before are delivered and the double-click time has passed."""
+        self.delivered()
+        self.pace()
+        self.person.x("xdotool", *steps)
+        self.last_click = time.monotonic()
+        self.pending = True
+
+    def wheel(self, x, y, button, turns=1, delay=40):
+        """Turns of the wheel (4 up, 5 down, 6 left, 7 right) with the pointer at (x, y), `delay` ms apart, once the
+        clicks before are delivered. The toolkit counts no turn into a click series: no double-click time is waited
+        out."""
+        self.delivered()
+        self.person.x("xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(turns), "--delay", str(delay),
+                      str(button))
+        self.pending = True
+
+    def buttons_down(self):
+        root, child = ctypes.c_ulong(), ctypes.c_ulong()
+        places = [ctypes.c_int() for _ in range(4)]
+        mask = ctypes.c_uint()
+        self.x.XQueryPointer(self.display, self.root, ctypes.byref(root), ctypes.byref(child),
+                             *(ctypes.byref(v) for v in places), ctypes.byref(mask))
+        return mask.value & self.BUTTONS_DOWN
+
+    def released(self, seconds=30):
+        """Waits until the X server has let the clicks sent go on to the window under the pointer. A grab that holds
+        a click back (the window manager's synchronous grab of the button) freezes the pointer: the click's release
+        waits in the server, and the button stays down, until the grab lets it go."""
+        deadline = time.monotonic() + scaled(seconds)
+        while self.buttons_down():
+            if time.monotonic() > deadline:
+                raise Failure("a click was held back for %d s (the X server has its button down)" % seconds)
+            time.sleep(0.01)
+        self.sync()
+        if self.unstamped:
+            self.unstamped = False
+            self.last_click = time.monotonic()
+
+    def delivered(self):
+        """Waits until the clicks sent are delivered: let go by the X server and handled by the program (when it
+        runs)."""
+        if not self.pending:
+            return
+        self.released()
+        self.pending = False
+        if self.person.running():
+            self.person.settle()
+
+    # ---- the keyboard ----
+
+    def keys(self, *combos):
+        """Key names or combinations ("Tab", "shift+Tab", "ctrl+alt+v") pressed and let go, once the clicks before
+        are delivered."""
+        self.delivered()
+        self.person.x("xdotool", "key", *combos)
+
+    def type(self, text, delay=30):
+        """A person typing the text, `delay` ms between the keys, once the clicks before are delivered."""
+        self.delivered()
+        self.person.x("xdotool", "type", "--delay", str(delay), "--", text)
+
+    def keycode(self, name):
+        code = self.x.XKeysymToKeycode(self.display, self.x.XStringToKeysym(name.encode()))
+        if not code:
+            raise Failure("the key %r is on no key of the X server's keyboard" % name)
+        return code
+
+    def press(self, *combos):
+        """Each combination pressed and let go through XTest, one after the other, without waiting for anything:
+        for a process that is held up (sync() hands them to the server)."""
+        for combo in combos:
+            codes = [self.keycode({"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}.get(name, name))
+                     for name in combo.split("+")]
+            for code in codes:
+                self.xtest.XTestFakeKeyEvent(self.display, code, 1, 0)
+            for code in reversed(codes):
+                self.xtest.XTestFakeKeyEvent(self.display, code, 0, 0)
+
+    def flush(self):
+        self.x.XFlush(self.display)
+
+    def sync(self):
+        self.x.XSync(self.display, 0)
+
+
+def double_click_time(person):
+    """The double-click time in seconds, as the program's toolkit reads it in the walk's environment (its settings
+    files), or the window manager's on its title bars where that is longer."""
+    out = person.x(person.tool("tests/wxbackend/xtool"), "setting", "gtk-double-click-time").strip()
+    if not out.isdigit():
+        raise Failure("the toolkit's double-click time cannot be read (xtool setting: %r)" % out)
+    rc = open(WINDOW_MANAGER_CONFIG, encoding="utf-8").read()
+    manager = re.search(r"<doubleClickTime>(\d+)</doubleClickTime>", rc)
+    return max(int(out), int(manager.group(1)) if manager else 0) / 1000
+
+
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
@@ -347,8 +533,16 @@ class Person:
         # What the toolkit keeps (the file dialog's settings, recent files) stays in the run's folder.
         for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             self.env[name] = os.path.join(self.root, name.lower())
+        # For the walks' own tests only: another double-click time for the person's toolkit (a desktop's setting),
+        # which the walks' pace follows.
+        double_click = os.environ.get("MORV_PERSON_DOUBLE_CLICK_MS")
+        if double_click:
+            os.makedirs(os.path.join(self.env["XDG_CONFIG_HOME"], "gtk-3.0"))
+            with open(os.path.join(self.env["XDG_CONFIG_HOME"], "gtk-3.0", "settings.ini"), "w") as settings:
+                settings.write("[Settings]\ngtk-double-click-time=%d\n" % int(double_click))
         self.xvfb = self.start_xvfb()
         self.windows = XWindows(self.env["DISPLAY"])
+        self.hands = None
         # The keyboard has keys for the letters of the program's German texts, as a person's keyboard here has them:
         # a text typed back holds them.
         if subprocess.run([self.tool("tests/wxbackend/xtool"), "keys", *GERMAN_KEYS], env=self.env,
@@ -356,6 +550,7 @@ class Person:
             raise Failure("the keyboard's keys for the German letters could not be set")
         self.bus = self.start_session_bus()
         self.window_manager = self.start_window_manager()
+        self.hands = Hands(self)
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
              self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -427,7 +622,7 @@ class Person:
         """A real window manager, as a person's desktop has one: it decorates the windows, places them, keeps boxes
         above their owners and says which actions (minimize, maximize, close) each window allows. The run is ready
         once it has claimed the screen."""
-        manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+        manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", WINDOW_MANAGER_CONFIG],
                                    env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    preexec_fn=ends_with_the_walk)
 
@@ -620,10 +815,10 @@ class Person:
     # ---- a person's hands ----
 
     def click_at(self, rect):
+        """A click in the middle of the rectangle, delivered and handled."""
         x, y, w, h = rect
-        # (No --sync, which polls the pointer: the server takes the move before the click anyway.)
-        self.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
-        self.settle()
+        self.hands.click(x + w // 2, y + h // 2)
+        self.hands.delivered()
 
     def close_popups(self):
         """A click that opened a combo box's list (it holds the pointer) is undone with Escape, as a person would."""
@@ -632,7 +827,8 @@ class Person:
             self.key("Escape")
 
     def key(self, name):
-        self.x("xdotool", "key", name)
+        """A key pressed once the clicks before are delivered, and handled."""
+        self.hands.keys(name)
         self.settle()
 
     # ---- the working files ----
@@ -922,7 +1118,7 @@ class Walk:
         expected = stops[(stops.index(button) + 1) % len(stops)]
         seen = Layout(self.p, "frame")
         placed = {stop: self.p.where(int(stop.split()[1]), "frame") for stop in (button, expected)}
-        self.p.x("xdotool", "key", "Tab")
+        self.p.hands.keys("Tab")
         now = self.focus_becomes("frame", expected)
         what = "%s, closed with %s, then Tab" % (what, way)
         if self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
@@ -932,7 +1128,7 @@ class Walk:
         moved = self.p.where(int(button.split()[1]), "frame")
         if seen.in_sight(placed[expected]) and moved != placed[button]:
             raise Failure("%s: the form moved: the button stood at %s, now at %s" % (what, placed[button], moved))
-        self.p.x("xdotool", "key", "shift+Tab")
+        self.p.hands.keys("shift+Tab")
         back = self.focus_becomes("frame", button)
         if self.control_of(back) != button or "keys-elsewhere" in (back or ""):
             raise Failure("%s and Shift+Tab: the focus is on %s, not back on %s" % (what, back and back.strip(), button))
@@ -956,7 +1152,7 @@ class Walk:
                 continue
             windows, boxes = self.p.shown_windows(), len(self.p.boxes())
             self.p.click_at(rect)
-            self.p.x("xdotool", "type", "--delay", "30", "7")
+            self.p.hands.type("7", 30)
             self.p.settle()
             if len(self.p.boxes()) > boxes:
                 self.answer_box("%s, typing in %s" % (what, m.group(1)), windows)
@@ -1385,7 +1581,7 @@ class KeysWalk(Walk):
         stops = [self.control_of(l) for l in
                  self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1].splitlines() if l.strip()]
         expected = stops[(stops.index(radio) + 1) % len(stops)] if radio in stops else None
-        self.p.x("xdotool", "key", "Tab")
+        self.p.hands.keys("Tab")
         now = self.focus_becomes("frame", expected)
         if expected is None or self.control_of(now) != expected or "keys-elsewhere" in (now or ""):
             raise Failure("%s: Tab after %s in the type radios: the focus is on %s, not on %s, the stop after the group "
@@ -1413,7 +1609,7 @@ class KeysWalk(Walk):
         rows = self.p.place_of(IDS["IDC_DESIGNATIONS_LIST"])
         self.p.click_at((rows[0], rows[1] + 4, rows[2], 10))
         self.p.click_at((rows[0], rows[1] + 24, rows[2], 10))
-        self.p.x("xdotool", "type", "--delay", "30", "Cantina")
+        self.p.hands.type("Cantina", 30)
         edit = str(IDS["IDC_DESIGNATIONS_EDIT"])
         deadline = time.monotonic() + scaled(3)
         while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Cantina" and time.monotonic() < deadline:
@@ -1441,11 +1637,11 @@ class KeysWalk(Walk):
                            "%d about row %.1f before)" % (ink + ink_before))
         # The field is a multi-line edit: Tab leaves it, and Shift+Tab back selects its text, as in a one-line field
         # (the dialog manager selects the text of every edit it tabs into), so "Garage" replaces "Cantina".
-        self.p.x("xdotool", "key", "Tab")
+        self.p.hands.keys("Tab")
         self.focus_becomes("active", "Button %d" % IDS["IDC_DESIGNATIONS_REPLACE"])
-        self.p.x("xdotool", "key", "shift+Tab")
+        self.p.hands.keys("shift+Tab")
         self.focus_becomes("active", "Edit " + edit)
-        self.p.x("xdotool", "type", "--delay", "30", "Garage")
+        self.p.hands.type("Garage", 30)
         deadline = time.monotonic() + scaled(3)
         while self.p.drive("--wait", "0", "get", edit)[1].strip() != "Garage" and time.monotonic() < deadline:
             time.sleep(0.05)
@@ -1470,9 +1666,9 @@ class KeysWalk(Walk):
         x, y = x + 40, y + 40
         # A quick flick: one motion from the press to where the row is let go, as a person's hand makes on a busy
         # machine, where the toolkit folds the moves together.
-        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1")
+        self.p.hands.button(x, y, True)
         x, y = x + 9, y + 54
-        self.p.x("xdotool", "mousemove", "--sync", str(x), str(y))
+        self.p.hands.move(x, y, held=True)
         colours, deadline = 0, time.monotonic() + scaled(3)
         while colours <= 2 and time.monotonic() < deadline:
             under = self.p.x(self.p.tool("tests/wxbackend/xtool"), "at", str(x + 2), str(y + 2)).split()
@@ -1481,8 +1677,8 @@ class KeysWalk(Walk):
             small = len(under) == 5 and int(under[3]) < w and int(under[4]) < 60
             colours = int(out[2]) if len(out) == 4 and small else 0
             time.sleep(0.05)
-        self.p.x("xdotool", "mouseup", "1")
-        self.p.settle()
+        self.p.hands.button(x, y, False)
+        self.p.hands.delivered()
         if colours <= 2:
             raise Failure("%s: the picture of a dragged row shows %d colours (under the pointer: %s)"
                           % (self.label, colours, under))
@@ -1496,8 +1692,8 @@ class KeysWalk(Walk):
         field = self.p.where(HEAT_METER_MWH, "frame")
         if not self.label.startswith("param W") or field is None:
             return
-        self.p.windows.clicks(field[0] + field[2] // 2, field[1] + field[3] // 2, 3)
-        self.p.x("xdotool", "type", "--delay", "30", "20000")
+        self.p.hands.click(field[0] + field[2] // 2, field[1] + field[3] // 2, 3)
+        self.p.hands.type("20000", 30)
         self.p.settle()
         seen = Layout(self.p, "frame")
         blank = seen.blank_place()
@@ -1547,7 +1743,7 @@ class KeysWalk(Walk):
                 before = at
                 at = (at + step) % len(stops) if at >= 0 or step > 0 else len(stops) - 1
                 expected = stops[at]
-                self.p.x("xdotool", "key", key)
+                self.p.hands.keys(key)
                 now = self.focus_becomes(window, expected)
                 what = "%s: %s, %s from %s" % (self.label, where, key, stops[before] if before >= 0 else "outside")
                 if now is None:
@@ -1601,13 +1797,12 @@ class KeysWalk(Walk):
             return
         # Where the form stands is read from a label, seen or not.
         label = labels[0]
-        self.p.x("xdotool", "mousemove", str(spot[0]), str(spot[1]))
-        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
-        self.p.settle()
+        self.p.hands.wheel(spot[0], spot[1], 4, 3, 60)
+        self.p.hands.delivered()
         before = self.p.where(label, "frame")
-        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "5")
+        self.p.hands.wheel(spot[0], spot[1], 5, 3, 60)
         down = self.place_after_wheel(label, lambda r: r != before)
-        self.p.x("xdotool", "click", "--repeat", "3", "--delay", "60", "4")
+        self.p.hands.wheel(spot[0], spot[1], 4, 3, 60)
         up = self.place_after_wheel(label, lambda r: r == before)
         # Down, or sideways where the form is only too wide (as the original form view turns the wheel then).
         if down is None or down[:2] == before[:2] or down[0] > before[0] or down[1] > before[1]:
@@ -1733,7 +1928,7 @@ class FrameWalk(Walk):
         steps = ["mousemove", str(x + w - 2), str(y + h - 2), "sleep", "0.2", "mousedown", "1", "sleep", "0.2"]
         for i in range(1, 6):
             steps += ["mousemove", str(x + w - 2 + dx * i // 5), str(y + h - 2 + dy * i // 5), "sleep", "0.1"]
-        self.p.x("xdotool", *steps, "mouseup", "1")
+        self.p.hands.drag(*steps, "mouseup", "1")
         self.p.wait_for(lambda: self.title_bar()[0][2:] == (w + dx, h + dy), 10,
                         "dragging the frame's corner did not resize it by %d x %d" % (dx, dy))
         self.p.settle()
@@ -1780,7 +1975,7 @@ class FrameWalk(Walk):
         """A real click on the close box at the right end of the title bar; the run ends."""
         self.p.wait_for(lambda: self.title_bar()[1] > 0, 10, "the window manager drew no title bar on the frame")
         (x, y, w, h), top = self.title_bar()
-        self.p.x("xdotool", "mousemove", str(x + w - 12), str(y + top // 2), "click", "1")
+        self.p.hands.click(x + w - 12, y + top // 2)
         try:
             self.p.program.wait(scaled(30))
         except subprocess.TimeoutExpired:
@@ -1790,7 +1985,7 @@ class FrameWalk(Walk):
     def toggle_maximised(self, maximised):
         """A double click in the middle of the title bar, as a person maximises or restores a window."""
         (x, y, w, h), top = self.title_bar()
-        self.p.windows.clicks(x + w // 2, y + top // 2, 2)
+        self.p.hands.click(x + w // 2, y + top // 2, 2)
         self.p.wait_for(lambda: self.maximised() == maximised, 10,
                         "a double click on the title bar did not %s the frame" % ("maximise" if maximised else "restore"))
         self.p.settle()
@@ -1891,9 +2086,8 @@ def shown_lists(walk, window):
 def wheel(person, at, button, turns=1):
     """Turns of the wheel (4 up, 5 down, 6 left, 7 right) with the pointer at `at`; waits until the program took
     them."""
-    person.x("xdotool", "mousemove", str(at[0]), str(at[1]), "click", "--repeat", str(turns), "--delay", "40",
-             str(button))
-    person.settle()
+    person.hands.wheel(at[0], at[1], button, turns)
+    person.hands.delivered()
 
 
 def centre(rect):
@@ -2044,8 +2238,7 @@ def pick_and_tab(walk, where, window, control, layout, blank):
     if count < 2:
         p.key("Escape")
         return
-    p.x("xdotool", "mousemove", str(x), str(row), "click", "1")
-    p.settle()
+    p.click_at((x, row, 1, 1))
     walk.clear_boxes(what)
     if p.active_caption() is not None and window == "frame":
         p.key("Escape")
@@ -2061,7 +2254,7 @@ def pick_and_tab(walk, where, window, control, layout, blank):
         walk.opened.append("%s: %r picked with the mouse, the form put the focus on %s" % (where, picked, focus))
         return
     expected = stops[(stops.index(walk.control_of(focus)) + 1) % len(stops)]
-    p.x("xdotool", "key", "Tab")
+    p.hands.keys("Tab")
     now = walk.focus_becomes(window, expected)
     if walk.control_of(now) != expected or "keys-elsewhere" in now:
         raise Failure("%s: Tab after %r picked with the mouse (the focus on %s) put the focus on %s, not on the next "
@@ -2139,7 +2332,7 @@ def type_into_list(walk, where, window, control, layout, blank, turn):
     for typed in [keys] if item is not None else list(keys):
         before = selection_of(p, window, control)
         index = item if item is not None else next_beginning_with(items, before, typed)
-        p.x("xdotool", "type", "--delay", "30", "--", typed)
+        p.hands.type(typed, 30)
         p.settle()
         walk.clear_boxes(what)
         held = value_of(p, window, control)
@@ -2270,8 +2463,7 @@ def pick_unit(walk, what, unit_list, shows, unit, layout, blank):
         raise Failure("%s: the open unit list does not show all %d units (at %s)"
                       % (what, len(shows), (mx, my, mw, mh)))
     row = my + (2 * unit + 1) * mh // (2 * len(shows))
-    p.x("xdotool", "mousemove", str(mx + mw // 2), str(row), "click", "1")
-    p.settle()
+    p.click_at((mx + mw // 2, row, 1, 1))
     walk.clear_boxes(what)
     unit_form_shows(walk, what, unit_list, shows, unit)
 
@@ -2325,7 +2517,7 @@ def value_after_switch(walk, unit_list, shows):
         raise Failure("%s: the list cannot be brought into view" % what)
     open_list(walk, rect)
     p.key("Escape")
-    p.x("xdotool", "type", "--delay", "30", "--", "27")
+    p.hands.type("27", 30)
     p.settle()
     shown = (value_of(p, "frame", value_b).strip(), selection_of(p, "frame", value_b))
     if shown != ("27", 27):
@@ -2335,7 +2527,7 @@ def value_after_switch(walk, unit_list, shows):
     save = next((r for r in (p.where(c, "frame") for c in SAVE_COMMANDS) if r), None)
     if save is None:
         raise Failure("%s: the toolbar shows no save button" % what)
-    p.x("xdotool", "mousemove", str(save[0] + save[2] // 2), str(save[1] + save[3] // 2), "click", "1")
+    p.hands.click(save[0] + save[2] // 2, save[1] + save[3] // 2)
     try:
         p.wait_for(lambda: not p.running(), 30, "")
     except Failure:
@@ -2460,7 +2652,7 @@ class TypeWalk(Walk):
             raise Failure("%s: the toolbar shows no save button" % self.label)
         boxes = len(self.p.boxes())
         x, y, w, h = save
-        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        self.p.hands.click(x + w // 2, y + h // 2)
         deadline = time.monotonic() + scaled(30)
         while self.p.running() and time.monotonic() < deadline:
             if len(self.p.boxes()) > boxes:
@@ -2527,7 +2719,7 @@ def type_over_each_field(walk, where, window):
         if not type_after_triple_click(walk, what, rect, control, window, second):
             continue
         triple_click(p, rect, 0.75)
-        p.x("xdotool", "key", "BackSpace")
+        p.hands.keys("BackSpace")
         if not text_becomes(walk, what + ", triple click, Backspace", control, window, ""):
             continue
         if not type_checked(walk, what + ", triple click, Backspace", control, window, first):
@@ -2545,7 +2737,7 @@ def triple_click(person, rect, at):
     from the click before, so that the toolkit does not count them on from it."""
     x, y, w, h = rect
     x += int(w * at) - w // 2
-    person.windows.clicks(x + w // 2, y + h // 2, 3)
+    person.hands.click(x + w // 2, y + h // 2, 3)
 
 
 def type_after_triple_click(walk, what, rect, control, window, value):
@@ -2571,12 +2763,12 @@ def reach_by_tab(walk, what, control, window):
     """A click into the field, Shift+Tab away from it and Tab back: the field has the focus and selects its text
     (more Tabs go round the form when Shift+Tab left it)."""
     x, y, w, h = walk.p.where(control, window)
-    walk.p.x("xdotool", "mousemove", str(x + w // 4), str(y + h // 2), "click", "1")
-    walk.p.x("xdotool", "key", "shift+Tab", "Tab")
+    walk.p.hands.click(x + w // 4, y + h // 2)
+    walk.p.hands.keys("shift+Tab", "Tab")
     for _ in range(KeysWalk.MOST_TABS):
         if focus_is(walk, control, window, 0.5):
             return
-        walk.p.x("xdotool", "key", "Tab")
+        walk.p.hands.keys("Tab")
     raise Failure("%s: Tab never brings the focus to it" % what)
 
 
@@ -2605,7 +2797,7 @@ def text_becomes(walk, what, control, window, expected, seconds=2.0):
 def type_checked(walk, what, control, window, value, limit=None):
     """Types the value key by key; after each key the program holds the value so far, up to `limit` characters."""
     for k, char in enumerate(value):
-        walk.p.x("xdotool", "type", "--delay", "0", "--", char)
+        walk.p.hands.type(char, 0)
         expected = value[:min(k + 1, limit or len(value))]
         if not text_becomes(walk, "%s, key %d of %r" % (what, k + 1, value), control, window, expected):
             return False

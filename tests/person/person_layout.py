@@ -48,8 +48,8 @@ class TallDialogWalk(pi.Walk):
         for _ in range(30):
             if on(self.p.where(BUTTON, "frame"), pane):
                 return
-            self.p.x("xdotool", "mousemove", str(pane[0] + cw // 2), str(pane[1] + ch // 2), "click", "5")
-            self.p.settle()
+            self.p.hands.wheel(pane[0] + cw // 2, pane[1] + ch // 2, 5)
+            self.p.hands.delivered()
         raise Failure("the wheel never brought button %d into view in the pane at %s" % (BUTTON, pane))
 
     def placed(self, window):
@@ -110,10 +110,8 @@ class TallDialogWalk(pi.Walk):
         self.shoot("opened")
         self.opened.append("OK and Annullare whole in view as it came up, at %s and %s" % buttons)
         # The wheel over its controls scrolls them; the buttons stay where they are.
-        self.p.x("xdotool", "mousemove", str(box[0] + box[2] // 2), str(box[1] + box[3] // 2))
-        for _ in range(3):
-            self.p.x("xdotool", "click", "5")
-        self.p.settle()
+        self.p.hands.wheel(box[0] + box[2] // 2, box[1] + box[3] // 2, 5, 3, 100)
+        self.p.hands.delivered()
         time.sleep(0.3)
         moved = self.p.place_of(FIRST_BOX)
         if moved[1] >= box[1]:

@@ -21,6 +21,8 @@
 //   xtool clicks COUNT       COUNT clicks of the first mouse button where the pointer is, sent in one go (XTest): the
 //                            server stamps them one right after the other, so the toolkit counts them as one double
 //                            or triple click however busy the machine is
+//   xtool setting NAME       the toolkit's integer setting NAME (gtk-double-click-time, ...) as a program of this
+//                            environment reads it (its settings files, the display's settings)
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -284,6 +286,18 @@ int Clicks(int count)
     return 0;
 }
 
+int Setting(const char* name)
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    GParamSpec* spec = settings ? g_object_class_find_property(G_OBJECT_GET_CLASS(settings), name) : nullptr;
+    if (!spec || spec->value_type != G_TYPE_INT)
+        return 2;
+    gint value = 0;
+    g_object_get(settings, name, &value, nullptr);
+    std::printf("%d\n", value);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -307,6 +321,8 @@ int main(int argc, char** argv)
         return Keys(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "clicks") == 0 && argc == 3)
         return Clicks(std::atoi(argv[2]));
+    if (std::strcmp(argv[1], "setting") == 0 && argc == 3)
+        return Setting(argv[2]);
     if (std::strcmp(argv[1], "close") == 0 && window != 0)
         return Close(window);
     return 2;
