@@ -3,6 +3,7 @@
 #include "drawing/ParseXml.h"
 #include "drawing/ParserMessageBox.h"
 #include "platform/ModuleLoader.h"
+#include "platform/UserLines.h"
 
 #include <dlfcn.h>
 #include <string>
@@ -15,13 +16,15 @@ namespace {
 constexpr UINT kBoxFlags = MB_TASKMODAL | MB_ICONWARNING | MB_OK;
 
 // The module's entries let no exception out (drawing/ParseXmlEntry.cpp).
-using PrepareEntry = void (*)() noexcept;
+using PrepareEntry = int (*)(char* why, size_t size) noexcept;
 using ParseEntry = int (*)(const char*) noexcept;
 
 struct Module {
     bool tried = false;
     ParseEntry parse = nullptr;
     std::string failure;
+    // The parser library's own cause when the module loaded but the library could not start.
+    std::string unstarted;
 };
 
 Module& TheModule()
@@ -58,7 +61,12 @@ void Load()
         module.failure = load.path + " is no XML import";
         return;
     }
-    prepare();
+    char why[256] = {};
+    if (!prepare(why, sizeof why)) {
+        module.unstarted = why;
+        module.failure = "the parser library could not start: " + module.unstarted;
+        return;
+    }
     module.parse = parse;
 }
 
@@ -76,6 +84,8 @@ int ParseXml(const char* path)
         Loading().join();
     Load();
     if (!TheModule().parse) {
+        if (!TheModule().unstarted.empty())
+            platform::Tell(platform::LineId::ParserUnstarted, {TheModule().unstarted, path});
         const std::string message = "Fehler während der Initialisierung! :\n" + TheModule().failure;
         ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
         return kParseInitFehler;

@@ -42,6 +42,11 @@ constexpr UserLine kLines[] = {
      "let DISPLAY name a display this user may open, or set %s=1 to run without windows"},
     {ParseEnded, "the parse of the drawing export %s ended at an exception: %s; the drawing is taken as unreadable",
      "export the drawing again from the drawing tool, then give the command again"},
+    {ParserUnstarted,
+     "the parser library of the XML import cannot start (%s), so the drawing export %s is not read; the drawing is "
+     "taken as unreadable",
+     "give the command again once more memory is free; should it fail again, install the parser library (libxerces-c) "
+     "and the program again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",

@@ -37,6 +37,7 @@ enum class LineId : unsigned char {
     DisplayUnopened,
     ToolkitUnstarted,
     ParseEnded,
+    ParserUnstarted,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -51,12 +53,16 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    ProbeRun Run(const char* mode)
+    // The probe with the arguments given, then the document.
+    ProbeRun Run(std::vector<std::string> args)
     {
         std::string program = XML_BOUNDARY_PROBE;
-        std::string modeArg = mode;
-        std::string document = (m_dir / "broken.xml").string();
-        std::vector<char*> argv = {program.data(), modeArg.data(), document.data(), nullptr};
+        args.insert(args.begin(), program);
+        args.push_back((m_dir / "broken.xml").string());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
         const std::string out = (m_dir / "out").string();
         const std::string err = (m_dir / "err").string();
         posix_spawn_file_actions_t actions;
@@ -91,7 +97,7 @@ std::string Ending(const ProbeRun& run)
 
 TEST_F(XmlBoundaryTest, TheProgramsExceptionUnderTheParseIsCaughtAtTheModulesEntryAndNamed)
 {
-    const ProbeRun run = Run("program");
+    const ProbeRun run = Run({"program"});
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
         << Ending(run) << "\nout: " << run.out << "\nerr: " << run.err;
     EXPECT_EQ(run.out, "parse " + std::to_string(drawing::kParseAusnahme) + "\n");
@@ -103,7 +109,7 @@ TEST_F(XmlBoundaryTest, TheProgramsExceptionUnderTheParseIsCaughtAtTheModulesEnt
 
 TEST_F(XmlBoundaryTest, TheLibrarysExceptionUnderTheProgramsCodeIsCaughtInTheLibrary)
 {
-    const ProbeRun run = Run("library");
+    const ProbeRun run = Run({"library"});
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
         << Ending(run) << "\nout: " << run.out << "\nerr: " << run.err;
     // The parser library caught its own exception and took it for an error of the document.
@@ -112,3 +118,42 @@ TEST_F(XmlBoundaryTest, TheLibrarysExceptionUnderTheProgramsCodeIsCaughtInTheLib
 }
 
 }  // namespace
+
+// The parser library starts on a thread of its own beside the program's start. An allocation that fails at any point
+// of that start (each of the first, then one in so many), in the module's code or the library's, ends neither the thread nor the run: the start is told failed
+// in one line naming it, no parse runs on a library made halfway, and the drawing is taken as unreadable; where the
+// library itself gets over the failure, the parse runs as without it.
+TEST_F(XmlBoundaryTest, AnAllocationFailingAnywhereInTheParsersStartIsToldInOneLine)
+{
+    std::filesystem::create_directory(m_dir / "children");
+    const ProbeRun probe = Run({"oom", (m_dir / "children").string()});
+    ASSERT_TRUE(WIFEXITED(probe.status) && WEXITSTATUS(probe.status) == 0) << Ending(probe) << "\n" << probe.err;
+    std::istringstream lines(probe.out);
+    std::string line;
+    int runs = 0;
+    int told = 0;
+    while (std::getline(lines, line)) {
+        long n = 0, exit = 0, parse = 0, count = 0;
+        int err = 0;
+        if (std::sscanf(line.c_str(), "run %ld exit %ld parse %ld lines %ld err %n", &n, &exit, &parse, &count, &err) !=
+            4)
+            continue;
+        ++runs;
+        const std::string errText = line.substr(static_cast<size_t>(err));
+        SCOPED_TRACE("allocation " + std::to_string(n) + " failed: " + line);
+        ASSERT_EQ(exit, 0);
+        if (parse == drawing::kParseInitFehler) {
+            ++told;
+            EXPECT_EQ(count, 1);
+            EXPECT_NE(errText.find("the parser library of the XML import cannot start ("), std::string::npos);
+            EXPECT_NE(errText.find("the drawing is taken as unreadable"), std::string::npos);
+        } else {
+            EXPECT_EQ(parse, drawing::kParseFehler);
+            EXPECT_EQ(count, 0);
+        }
+    }
+    // The last run failed no allocation: the start made fewer than its number.
+    EXPECT_NE(probe.out.find("\nallocations "), std::string::npos) << probe.out;
+    EXPECT_GT(runs, 300) << probe.out;
+    EXPECT_GT(told, 0) << "no failed allocation stopped the parser's start";
+}
