@@ -29,7 +29,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import person_input as pi  # noqa: E402
 from person_input import Failure, Person, Walk  # noqa: E402
-from person_focus import typist  # noqa: E402
 
 IDOK, IDCANCEL = 1, 2
 SERVICE = pi.IDS["IDC_KASK_SERVICE"]
@@ -49,37 +48,15 @@ EDIT = IDS["IDC_DESIGNATIONS_EDIT"]
 REPLACE = IDS["IDC_DESIGNATIONS_REPLACE"]
 DESIGNATIONS_OK = IDS["IDC_DESIGNATIONS_OK"]
 GROUP = IDS["IDC_BEZ_GRUPPE"]
-# Two clicks at least this far apart are two clicks: longer than the toolkit's double-click time (400 ms) and the
-# window manager's (openbox, 500 ms).
-CLICKS_APART = 0.6
 
 
-class Hands:
-    """The person's mouse and keyboard: a click is delivered before the keys after it, and comes no sooner after the
-    one before than a second click of a double click would."""
-
-    def __init__(self, person):
-        self.p = person
-        self.last_click = 0.0
-
-    def click(self, rect, opens_list=False):
-        """A click in the middle of the rectangle. One that opens a drop-down list has been delivered once the list
-        is on the screen (the open list holds the pointer)."""
-        wait = self.last_click + CLICKS_APART - time.monotonic()
-        if wait > 0:
-            time.sleep(wait)
-        x, y, w, h = rect
-        self.p.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2))
-        hands = typist(self.p)
-        hands.click()
-        if opens_list:
-            hands.sync()
-            self.p.wait_for(lambda: self.p.x("xdotool", "search", "--onlyvisible", "--name", "^morv9274$").split(),
-                            10, "the click on the list at %s opened no list" % (rect,))
-        else:
-            hands.click_delivered()
-        self.last_click = time.monotonic()
-        self.p.settle()
+def click(person, rect, opens_list=False):
+    """A person's click in the middle of the rectangle (at a person's pace, delivered before what follows). One that
+    opens a drop-down list is through once the list is on the screen."""
+    person.click_at(rect)
+    if opens_list:
+        person.wait_for(lambda: person.x("xdotool", "search", "--onlyvisible", "--name", "^morv9274$").split(),
+                        10, "the click on the list at %s opened no list" % (rect,))
 
 
 def values(person, window="active"):
@@ -108,7 +85,6 @@ class ReturnWalk(Walk):
 
     def __init__(self, person, case):
         super().__init__(person, case)
-        self.hands = Hands(person)
 
     def reach(self, button):
         """Shows the form that has the button, with a click on its toolbar button where the first form has none."""
@@ -116,14 +92,14 @@ class ReturnWalk(Walk):
             return
         for command in pi.FORM_COMMANDS:
             if self.p.where(command, "frame"):
-                self.hands.click(self.p.where(command, "frame"))
+                click(self.p, self.p.where(command, "frame"))
                 self.ensure_frame_answers("after the form switch %d" % command)
                 if self.p.where(button, "frame"):
                     return
         raise Failure("%s: no form shows button %d" % (self.label, button))
 
     def open_dialog(self, button, what):
-        self.hands.click(self.p.place_of(button, "frame"))
+        click(self.p, self.p.place_of(button, "frame"))
         deadline = time.monotonic() + pi.scaled(10)
         while time.monotonic() < deadline:
             caption = self.p.active_caption()
@@ -209,7 +185,7 @@ class ServiceWalk(ReturnWalk):
         save = next((rect for rect in (self.p.where(c, "frame") for c in pi.SAVE_COMMANDS) if rect), None)
         if save is None:
             raise Failure("%s: the toolbar shows no save button" % self.label)
-        self.hands.click(save)
+        click(self.p, save)
         self.p.wait_for(lambda: not self.p.running(), 30, "%s: the save did not end the run" % self.label)
         self.p.stop_program()
 
@@ -222,7 +198,7 @@ class DesignationsWalk(ReturnWalk):
         what = "the designations dialog"
         # The designations are managed for a group of them: the person picks the last group first.
         if "disabled" in values(self.p, "frame").get("Button %d" % DESIGNATIONS, ""):
-            self.hands.click(self.p.place_of(GROUP, "frame"), opens_list=True)
+            click(self.p, self.p.place_of(GROUP, "frame"), opens_list=True)
             self.p.key("End")
             self.p.key("Return")
             if "disabled" in values(self.p, "frame").get("Button %d" % DESIGNATIONS, ""):
@@ -231,10 +207,10 @@ class DesignationsWalk(ReturnWalk):
         shown = values(self.p)
         items = shown["ListBox %d" % LIST]
         # A click on the first designation: the program puts the focus into the field of the new text.
-        self.hands.click(self.p.place_of(LIST))
+        click(self.p, self.p.place_of(LIST))
         clicked = values(self.p)
         new = "Zona nord"
-        self.p.x("xdotool", "type", "--delay", "60", new)
+        self.p.hands.type(new, delay=60)
         self.p.settle()
         typed = values(self.p)
         if new not in typed["Edit %d" % EDIT]:
@@ -269,7 +245,7 @@ class FileWalk(ReturnWalk):
         self.p.use_drawing(self.drawing)
         self.start()
         # The export form, the second of the command's forms (the first, the compile's, has a target of its own).
-        self.hands.click(self.p.place_of(SHOW_EXPORT, "frame"))
+        click(self.p, self.p.place_of(SHOW_EXPORT, "frame"))
         self.ensure_frame_answers("after the switch to the export form")
         # Beside a file whose name begins as the typed one does: the name field completes the name as it is typed.
         target = os.path.join(self.p.home, "chosen", "doc-by-return.txt")
@@ -282,7 +258,7 @@ class FileWalk(ReturnWalk):
         second = os.path.join(os.path.dirname(target), "doc-by-return-2.txt")
         self.choose_by_return("doc-by-return-2.txt", second)
         target = second
-        self.hands.click(self.p.place_of(EXPORT_RUN, "frame"))
+        click(self.p, self.p.place_of(EXPORT_RUN, "frame"))
         self.p.wait_for(lambda: os.path.exists(target), 60, "the export wrote no %s" % target)
         self.opened.append("the export wrote the chosen target (%d bytes)" % os.path.getsize(target))
         self.p.stop_program()
@@ -291,7 +267,7 @@ class FileWalk(ReturnWalk):
     def choose_by_return(self, typed, expected):
         """Opens the save dialog with the form's button, types over its name field and presses Return right after
         the last letter: the dialog ends at once and the form shows the target."""
-        self.hands.click(self.p.place_of(TARGET_CHOOSE, "frame"))
+        click(self.p, self.p.place_of(TARGET_CHOOSE, "frame"))
         self.p.wait_for(self.p.file_dialog_shown, 10, "no file dialog came up")
         window = None
         deadline = time.monotonic() + pi.scaled(10)
@@ -304,9 +280,9 @@ class FileWalk(ReturnWalk):
                         "the save dialog did not take the keyboard")
         # Its name field has the focus with the name (without its extension) selected: the person selects all of it,
         # types over it and presses Return right after the last letter.
-        self.p.x("xdotool", "key", "ctrl+a")
-        self.p.x("xdotool", "type", "--delay", "20", typed)
-        self.p.x("xdotool", "key", "Return")
+        self.p.hands.keys("ctrl+a")
+        self.p.hands.type(typed, delay=20)
+        self.p.hands.keys("Return")
         self.p.settle()
         try:
             self.p.wait_for(lambda: not self.p.file_dialog_shown(), 5, "")
