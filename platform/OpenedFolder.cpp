@@ -2,6 +2,7 @@
 #include "platform/OpenedFolder.h"
 #include "platform/UserLines.h"
 
+#include "platform/AccountNames.h"
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 
@@ -11,7 +12,6 @@
 #include <deque>
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <pwd.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -36,24 +36,13 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // The most links one way may pass, as the kernel counts them.
 constexpr int kMaxLinks = 40;
 
-std::string UserName(uid_t uid)
-{
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    const std::string number = std::to_string(uid);
-    if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-        return std::string(found->pw_name) + " (" + number + ")";
-    return number + " (not in the user database)";
-}
-
 // Says once a run why the link at shown (examined as link) in a folder of owner folderOwner is not followed.
 void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t folderOwner)
 {
     static std::set<std::string> told;
     if (!told.insert(shown).second)
         return;
-    Tell(LineId::RefusedLink, {shown, UserName(link.st_uid), UserName(folderOwner)});
+    Tell(LineId::RefusedLink, {shown, UserNamed(link.st_uid), UserNamed(folderOwner)});
 }
 
 // The parts of a path, in order ("" and "." left out).

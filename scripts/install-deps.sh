@@ -12,10 +12,28 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+# The locales the tests run the program in besides C (scripts/test.sh, the person tests): made only when missing.
+locales=(de_DE.UTF-8 it_IT.UTF-8)
+wanted=()
+for l in "${locales[@]}"; do
+  # locale -a names them in its own spelling: de_DE.utf8.
+  locale -a | grep -qix "${l%%.*}.utf-\?8" || wanted+=("$l")
+done
+if [ ${#wanted[@]} -gt 0 ]; then
+  echo "Making locales: ${wanted[*]}"
+  for l in "${wanted[@]}"; do
+    if grep -qx "# *$l UTF-8" /etc/locale.gen; then
+      $SUDO sed -i "s/^# *$l UTF-8\$/$l UTF-8/" /etc/locale.gen
+    elif ! grep -qx "$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $SUDO locale-gen
 fi

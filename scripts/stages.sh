@@ -46,10 +46,13 @@ stage() {
 }
 
 packages_summary() {
-  local installing
+  local installing locales
   installing=$(stage_output | sed -n 's/^Installing: //p' | head -n1)
+  locales=$(stage_output | sed -n 's/^Making locales: //p' | head -n1)
   if [ -n "$installing" ]; then
-    echo "installed $(wc -w <<<"$installing"): $installing"
+    echo "installed $(wc -w <<<"$installing"): $installing${locales:+; made locales: $locales}"
+  elif [ -n "$locales" ]; then
+    echo "made locales: $locales"
   else
     echo "all present"
   fi

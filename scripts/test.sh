@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The whole set-up and test run on a fresh Debian machine: packages, build, every test; then the same tests once more
-# built with the address and undefined-behaviour sanitizers (SANITIZE=0 skips that pass); then every fuzz target
-# briefly from its seeds (FUZZ=0 skips that). Both g++ builds treat warnings as errors. Each stage prints one line;
-# the whole output of every stage goes to log files in one folder whose path is printed first. A failing stage
-# prints what tells its failure (the failing tests' output, the last lines of a build's log). The last line sums up
-# the test runs: "tests: N passed, N failed".
+# The whole set-up and test run on a fresh Debian machine: packages, build, every test (in a German locale); then the
+# same tests once more, in the caller's locale, built with the address and undefined-behaviour sanitizers (SANITIZE=0
+# skips that pass); then every fuzz target briefly from its seeds (FUZZ=0 skips that). Both g++ builds treat warnings as
+# errors. Each stage prints one line; the whole output of every stage goes to log files in one folder whose path is
+# printed first. A failing stage prints what tells its failure (the failing tests' output, the last lines of a build's
+# log). The last line sums up the test runs: "tests: N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/stages.sh
@@ -99,14 +99,19 @@ failed_tests_output() {
     /^[0-9]+% tests passed/ { show = 0 }
     show'
 }
-# Runs ctest in a build folder with the given number of tests at once and adds its counts to the summary. A failure
-# prints the failing tests' output and ctest's list of them, and fails the script.
+# Runs ctest in a build folder with the given number of tests at once and adds its counts to the summary; a fourth
+# argument names a locale to run every test in (LANG, with LC_ALL, LC_MESSAGES and LANGUAGE unset), else they run in
+# this script's. A failure prints the failing tests' output and ctest's list of them, and fails the script.
 run_ctest() {
-  local start=$SECONDS status=0 total bad
-  printf '== %s (%s at once) ... ' "$3" "$2"
-  printf '\n== %s: ctest in %s\n' "$3" "$1" >>"$STAGE_LOG"
+  local start=$SECONDS status=0 total bad in=() locale=""
+  if [ -n "${4:-}" ]; then
+    in=(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "LANG=$4")
+    locale=", in $4"
+  fi
+  printf '== %s (%s at once%s) ... ' "$3" "$2" "$locale"
+  printf '\n== %s: ctest in %s%s\n' "$3" "$1" "$locale" >>"$STAGE_LOG"
   STAGE_MARK=$(stat -c %s "$STAGE_LOG")
-  (cd "$1" && ctest --output-on-failure -j"$2") </dev/null >>"$STAGE_LOG" 2>&1 || status=$?
+  (cd "$1" && "${in[@]}" ctest --output-on-failure -j"$2") </dev/null >>"$STAGE_LOG" 2>&1 || status=$?
   total=$(stage_output | sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2/p' | tail -n1)
   bad=$(stage_output | sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1/p' | tail -n1)
   passed=$((passed + ${total:-0} - ${bad:-0}))
@@ -127,9 +132,11 @@ run_ctest() {
 # about half a core busy. Beyond eight the X servers and programs of the display suites crowd each other (sixteen on
 # eight cores took longer than eight, and timed out a frame's start). Under the sanitizers the programs themselves
 # take the cores: one test per core.
+# The plain tests run in a German locale (scripts/install-deps.sh makes it), the sanitizer tests in this script's: what
+# the tests compare as text holds in either, whatever the C library and the tools translate.
 cores=$(nproc)
 plain_jobs=$((2 * cores < 8 ? 2 * cores : (cores > 8 ? cores : 8)))
-run_ctest "${BUILD_DIR:-build}" "$plain_jobs" tests
+run_ctest "${BUILD_DIR:-build}" "$plain_jobs" tests de_DE.UTF-8
 if [ "${SANITIZE:-1}" != "0" ]; then
   wait_for_build sanitizer
   run_ctest "${BUILD_DIR:-build}-asan" "$(nproc)" "sanitizer tests"

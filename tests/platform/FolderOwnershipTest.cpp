@@ -211,12 +211,21 @@ TEST(FolderOwnershipTest, AGroupIsTheUsersAloneOnlyWhenItIsListedWithTheUserAsIt
     const passwd* root = getpwuid(0);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(platform::MembersOf(root->pw_gid, 0), GroupMembers::OnlyTheUser);
-    // "nogroup" is the primary group of "nobody", so another user belongs to it.
-    const passwd* nobody = getpwuid(testsupport::kNobody);
-    ASSERT_NE(nobody, nullptr);
-    EXPECT_EQ(platform::MembersOf(nobody->pw_gid, 0), GroupMembers::Others);
+    const gid_t rootsGroup = root->pw_gid;
+    // A listed group that is the primary group of another listed user: another user belongs to it.
+    gid_t othersGroup = rootsGroup;
+    setpwent();
+    while (const passwd* user = getpwent()) {
+        if (user->pw_uid != 0 && user->pw_gid != rootsGroup && getgrgid(user->pw_gid)) {
+            othersGroup = user->pw_gid;
+            break;
+        }
+    }
+    endpwent();
+    ASSERT_NE(othersGroup, rootsGroup) << "the user database lists no user but root with a listed group of its own";
+    EXPECT_EQ(platform::MembersOf(othersGroup, 0), GroupMembers::Others) << othersGroup;
     // A user the databases do not list cannot be told apart from the group's members.
-    EXPECT_EQ(platform::MembersOf(root->pw_gid, 4242), GroupMembers::Unreadable);
+    EXPECT_EQ(platform::MembersOf(rootsGroup, testsupport::NamelessId()), GroupMembers::Unreadable);
 
     // A group number nobody uses: not listed, so nothing says who else belongs to it.
     gid_t unused = 47000;

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -295,6 +296,48 @@ TEST_F(OpenedFolderTest, ALinkIsFollowedOnlyWhenItsOwnerIsTrusted)
         std::string::npos)
         << told;
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+}
+
+TEST_F(OpenedFolderTest, ARefusedLinksOwnerIsNamedByTheUserDatabaseOrByNumberAlone)
+{
+    // A user the user database lists (the first one but root and this user) and a number it does not list.
+    uid_t listed = 0;
+    std::string listedName;
+    setpwent();
+    while (const passwd* user = getpwent()) {
+        if (user->pw_uid != 0 && user->pw_uid != geteuid() && user->pw_name && *user->pw_name) {
+            listed = user->pw_uid;
+            listedName = user->pw_name;
+            break;
+        }
+    }
+    endpwent();
+    ASSERT_NE(listed, 0u) << "the user database lists no user but root and this user";
+    const uid_t nameless = testsupport::NamelessId();
+    ASSERT_EQ(getpwuid(nameless), nullptr);
+    const struct {
+        const char* name;
+        uid_t owner;
+        std::string named;
+    } cases[] = {
+        {"a listed user", listed, listedName + " (" + std::to_string(listed) + ")"},
+        {"a number the user database does not list", nameless, std::to_string(nameless)},
+    };
+    fs::create_directories(At("shared"));
+    ASSERT_EQ(chmod(At("shared").c_str(), 0777), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string link = At("shared/link-" + std::to_string(c.owner));
+        fs::create_symlink(At("elsewhere"), link);
+        ASSERT_EQ(lchown(link.c_str(), c.owner, c.owner), 0);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(platform::OpenedFolder::Open(link.c_str()).IsOpen());
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("the symbolic link " + link + " belongs to user " + c.named + ", who is neither"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("(user " + testsupport::UserText(geteuid()) + ")"), std::string::npos) << told;
+    }
 }
 
 TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTrusted)

@@ -1,8 +1,8 @@
-// Linked into every test program that ctest runs in shards: a shard given a time of its own (MORV_SHARD_SECONDS in
-// its environment, which the build sets below ctest's limit of the test) starts no further case once that time,
-// stretched by the machine's factor (TimeScale.h), has passed. It says how far it came, "ran out after N of M cases",
-// and ends failed after the case that was running has torn down, so that its X server and programs end with it
-// instead of at ctest's limit, which stays as the backstop for a case that hangs.
+// Linked into every test program that ctest runs in shards: a shard given a time of its own (MORV_SHARD_SECONDS in its
+// environment, which the build sets below ctest's limit of the test) starts no further case once that time, stretched
+// by the factor ctest's limit was stretched by (the configured one, TimeScale.h), has passed. It says how far it came,
+// "ran out after N of M cases", and ends failed after the case that was running has torn down, so that its X server and
+// programs end with it instead of at ctest's limit, which stays as the backstop for a case that hangs.
 #include "TimeScale.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 class ShardBudget : public ::testing::EmptyTestEventListener {
 public:
-    explicit ShardBudget(double seconds) : m_seconds(seconds * testsupport::TimeScale()), m_base(seconds) {}
+    explicit ShardBudget(double seconds) : m_seconds(seconds * testsupport::ConfiguredTimeScale()), m_base(seconds) {}
 
     void OnTestProgramStart(const ::testing::UnitTest& unit) override
     {
@@ -31,7 +31,7 @@ public:
             return;
         std::printf("ran out after %d of %d cases (the last, %s.%s, %s): %.0f s, the shard's time %g s times %g\n",
                     m_done, m_cases, info.test_suite_name(), info.name(), info.result()->Failed() ? "failed" : "passed",
-                    spent, m_base, testsupport::TimeScale());
+                    spent, m_base, testsupport::ConfiguredTimeScale());
         std::fflush(stdout);
         std::exit(1);
     }

@@ -1,7 +1,9 @@
-// The one factor by which every deadline the tests give an event is stretched: a window to show, a program to end,
-// an answer to come. The suite sets it (MORV_TEST_TIME_SCALE in the tests' environment) from how busy it finds the
-// machine; 1 on a quiet one. Deadlines for an event only: a test never bounds how long the code took (a test that
-// shows the code did no slow thing counts what it did, tests/support/ThreadCpuTime.h).
+// The one factor by which every deadline the tests give an event is stretched: a window to show, a program to end, an
+// answer to come. The build configures one (MORV_TEST_TIME_SCALE, which scripts/test.sh sets from how busy it finds the
+// machine; 1 on a quiet one) and ctest hands it to every test as MORV_TEST_TIME_SCALE_CONFIGURED; a factor set in the
+// environment the tests are run from (MORV_TEST_TIME_SCALE=4 ctest ...) wins over it. Deadlines for an event only: a
+// test never bounds how long the code took (a test that shows the code did no slow thing counts what it did,
+// tests/support/ThreadCpuTime.h).
 #pragma once
 
 #include <chrono>
@@ -10,14 +12,38 @@
 
 namespace testsupport {
 
-// The factor, at least 1.
+// The factor a text gives, at least 1; 0 for none (a null or empty text).
+inline double TimeScaleOf(const char* text)
+{
+    if (!text || !*text)
+        return 0.0;
+    const double value = std::strtod(text, nullptr);
+    return value > 1.0 ? value : 1.0;
+}
+
+// The factor chosen from the one set where the tests were run from and the configured one: the set one wins; 1 when
+// neither is given.
+inline double ChosenTimeScale(const char* set, const char* configured)
+{
+    const double chosen = TimeScaleOf(set);
+    if (chosen > 0.0)
+        return chosen;
+    const double built = TimeScaleOf(configured);
+    return built > 0.0 ? built : 1.0;
+}
+
+// The factor the build configured, by which ctest's own limit of each test grew; at least 1.
+inline double ConfiguredTimeScale()
+{
+    static const double scale = ChosenTimeScale(nullptr, std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
+    return scale;
+}
+
+// The factor every deadline is stretched by.
 inline double TimeScale()
 {
-    static const double scale = [] {
-        const char* text = std::getenv("MORV_TEST_TIME_SCALE");
-        const double value = text ? std::strtod(text, nullptr) : 1.0;
-        return value > 1.0 ? value : 1.0;
-    }();
+    static const double scale =
+        ChosenTimeScale(std::getenv("MORV_TEST_TIME_SCALE"), std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
     return scale;
 }
 
