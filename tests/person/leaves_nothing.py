@@ -48,7 +48,9 @@ def running(session, names):
 
 
 def until(condition, seconds):
-    deadline = time.monotonic() + seconds * max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or 1))
+    # A factor set where the tests are run from wins over the one the build configured.
+    scale = os.environ.get("MORV_TEST_TIME_SCALE") or os.environ.get("MORV_TEST_TIME_SCALE_CONFIGURED") or 1
+    deadline = time.monotonic() + seconds * max(1.0, float(scale))
     while not condition():
         if time.monotonic() > deadline:
             return False

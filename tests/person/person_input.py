@@ -69,7 +69,9 @@ TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixb
 # The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
 # the suite sets it from how busy the machine is, 1 on a quiet one. A shard measures the machine again at the start
 # of each case (CASE_SCALE), so that a load that rose during the run stretches the deadlines of the later cases.
-TIME_SCALE = max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or 1))
+# A factor set where the tests are run from (MORV_TEST_TIME_SCALE) wins over the one the build configured.
+TIME_SCALE = max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or os.environ.get("MORV_TEST_TIME_SCALE_CONFIGURED")
+                            or 1))
 CASE_SCALE = TIME_SCALE
 BEGAN = time.monotonic()
 
