@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 #include "StandinFixture.h"
+#include "TwoComparisonsDrawing.h"
 
 #include "DriveLine.h"
 #include "platform/Cp1252.h"
@@ -178,37 +179,8 @@ int TypeCode(const std::string& kind)
 
 TEST_F(CompilerRunTest, ASetWithTheFunctionsOfADrawingCompilesThemInSlotOrder)
 {
-    // Two comparisons whose values come from input 1, each with its library frame and designation text.
-    auto group = [](int id, const char* type, const std::string& name, const std::string& inner) {
-        return "<groupobject><type>" + std::string(type) + "</type><id>" + std::to_string(id) + "</id><name>" + name +
-               "</name>" + inner + "</groupobject>\n";
-    };
-    auto caught = [](int line) { return "<catchobject><lineID>" + std::to_string(line) + "</lineID></catchobject>"; };
-    auto line = [](int id) {
-        return "<object><type>polylinie</type><id>" + std::to_string(id) +
-               "</id><name>Linie</name><point><x>0</x><y>0</y></point></object>\n";
-    };
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n";
-    xml += "<object><type>rectangle</type><id>700</id><name>Eingang$1</name>\n" +
-           group(701, "rectangle", "Biblio-Vers 11", "") + group(702, "text", "Bezeichnung", "<string>F</string>") +
-           group(703, "text", "Index", "<string>1</string>") +
-           group(704, "polylinie", "Eingang",
-                 "<catchobject><lineID>900</lineID><lineID>901</lineID><lineID>902</lineID><lineID>903</lineID>"
-                 "</catchobject>") +
-           "</object>\n";
-    for (int k = 0; k < 2; ++k) {
-        const int id = 500 + 20 * k;
-        xml += "\n  <object><type>rectangle</type><id>" + std::to_string(id) + "</id><name>Vergleich$" +
-               std::to_string(k) + "</name>\n" + group(id + 1, "rectangle", "Biblio-Vers 11", "") +
-               group(id + 2, "polylinie", "Freigabe Funktion", "") +
-               group(id + 3, "polylinie", "Wert a", caught(900 + 2 * k)) +
-               group(id + 4, "polylinie", "Wert b", caught(901 + 2 * k)) + group(id + 5, "polylinie", "Ergebnis", "") +
-               group(id + 6, "polylinie", "Ergebnis invers", "") +
-               group(id + 7, "text", "Bezeichnung", "<string>Bezeichnung</string>") + "  </object>\n";
-    }
-    for (int id = 900; id <= 903; ++id)
-        xml += line(id);
-    xml += "</output>\n";
+    // Two comparisons whose values come from input 1.
+    const std::string xml = testsupport::TwoComparisonsDrawing();
     m_home.WriteFile("VORNA.xml", xml);
     // The function objects of the drawing, by the kind before "$" in the name of each top-level object.
     std::multiset<int> drawn;

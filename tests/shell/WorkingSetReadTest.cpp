@@ -3,6 +3,7 @@
 // the failure writes, or stops with its box and a line naming the cause, and writes and commits nothing.
 #include "ProgramRun.h"
 #include "StandinFixture.h"
+#include "TwoComparisonsDrawing.h"
 
 #include "DriveLine.h"
 #include "platform/RemoteWindow.h"
@@ -26,38 +27,6 @@ using testsupport::ProgramResult;
 
 namespace {
 
-// A drawing of two comparisons whose values come from input 1, each with its library frame and designation text:
-// their records are read, repaired and written back by the compile and the export.
-std::string Drawing()
-{
-    auto group = [](int id, const char* type, const std::string& name, const std::string& inner) {
-        return "<groupobject><type>" + std::string(type) + "</type><id>" + std::to_string(id) + "</id><name>" + name +
-            "</name>" + inner + "</groupobject>\n";
-    };
-    auto caught = [](int line) { return "<catchobject><lineID>" + std::to_string(line) + "</lineID></catchobject>"; };
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n";
-    xml += "<object><type>rectangle</type><id>700</id><name>Eingang$1</name>\n" +
-        group(701, "rectangle", "Biblio-Vers 11", "") + group(702, "text", "Bezeichnung", "<string>F</string>") +
-        group(703, "text", "Index", "<string>1</string>") +
-        group(704, "polylinie", "Eingang",
-              "<catchobject><lineID>900</lineID><lineID>901</lineID><lineID>902</lineID><lineID>903</lineID>"
-              "</catchobject>") +
-        "</object>\n";
-    for (int k = 0; k < 2; ++k) {
-        const int id = 500 + 20 * k;
-        xml += "<object><type>rectangle</type><id>" + std::to_string(id) + "</id><name>Vergleich$" + std::to_string(k) +
-            "</name>\n" + group(id + 1, "rectangle", "Biblio-Vers 11", "") +
-            group(id + 2, "polylinie", "Freigabe Funktion", "") +
-            group(id + 3, "polylinie", "Wert a", caught(900 + 2 * k)) +
-            group(id + 4, "polylinie", "Wert b", caught(901 + 2 * k)) + group(id + 5, "polylinie", "Ergebnis", "") +
-            group(id + 6, "polylinie", "Ergebnis invers", "") +
-            group(id + 7, "text", "Bezeichnung", "<string>Bezeichnung</string>") + "</object>\n";
-    }
-    for (int id = 900; id <= 903; ++id)
-        xml += "<object><type>polylinie</type><id>" + std::to_string(id) +
-            "</id><name>Linie</name><point><x>0</x><y>0</y></point></object>\n";
-    return xml + "</output>\n";
-}
 constexpr const char* kShowExport = "32900";
 constexpr const char* kExportForm = "251";
 // What stands at the target before each run: a failed run leaves it.
@@ -102,7 +71,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(m_home.RunCommand(Command("new")).exitCode, 0);
-        m_home.WriteFile("VORNA.xml", Drawing());
+        // A drawing of two comparisons: their records are read, repaired and written back by the compile and the export.
+        m_home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
         // The first run evaluates the drawing into the set: its functions are made and committed.
         ASSERT_EQ(m_home.RunWindowCommand(Command("parser")).exitCode, 0);
     }
