@@ -53,6 +53,8 @@ BY_DESIGN = {
     ("platform/CWndMessages.cpp", "TellProgrammingError"): "a data exchange without its control",
     ("platform/ResourceRegistry.cpp", "TellProgrammingError"): "a look-up while the tables are registered",
     ("shell/CMorv9274AppFrame.cpp", "TellProgrammingError"): "a form of the form table that cannot be made",
+    # Asked for help, the program prints how it is called on standard output, as a command-line program does.
+    ("shell/main.cpp", "stdout"): "the usage, asked for with --help",
 }
 
 
