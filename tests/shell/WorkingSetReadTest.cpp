@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -99,6 +100,10 @@ protected:
 
         const std::string injected = m_home.Path("injected");
         m_home.SetEnvironment("LD_PRELOAD", EIO_AT_READ_LIBRARY);
+        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        m_home.SetEnvironment("ASAN_OPTIONS",
+                              std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
         m_home.SetEnvironment("EIO_READ_OF", "morv9274.par");
         m_home.SetEnvironment("EIO_INJECTED", injected);
         int stopped = 0;
