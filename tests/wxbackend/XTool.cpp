@@ -289,8 +289,8 @@ int Clicks(int count)
 int Setting(const char* name)
 {
     GtkSettings* settings = gtk_settings_get_default();
-    GParamSpec* spec = settings ? g_object_class_find_property(G_OBJECT_GET_CLASS(settings), name) : nullptr;
-    if (!spec || spec->value_type != G_TYPE_INT)
+    GParamSpec* property = settings ? g_object_class_find_property(G_OBJECT_GET_CLASS(settings), name) : nullptr;
+    if (!property || property->value_type != G_TYPE_INT)
         return 2;
     gint value = 0;
     g_object_get(settings, name, &value, nullptr);
