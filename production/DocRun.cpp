@@ -1,6 +1,7 @@
 // The run of the parameter documentation: sections in file order, the temporary file and the copy.
 #include "production/DocRun.h"
 
+#include "platform/OpenedFolder.h"
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 #include "production/DocFunctions.h"
@@ -14,7 +15,6 @@
 #include "texts/CTexte.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,8 +74,8 @@ std::string DocRun::Build()
 
 bool DocRun::Write(const CString& target)
 {
-    std::error_code error;
-    std::filesystem::create_directories("para", error);
+    // Made through the folder the run entered, a link in its place followed only as platform::OpenedFolder follows it.
+    platform::OpenedFolder::Entered(".").MakeSubfolder("para");
     // The temporary file must open before any record is read: a run that cannot write it writes back nothing.
     if (!TemporaryFileOpens())
         return false;

@@ -1,17 +1,22 @@
 // Default folders of function-data production.
 #include "production/TargetFolders.h"
 
+#include "platform/FolderOwnership.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "resources/ProductionTexts.h"
+#include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 
 #include <cerrno>
-#include <filesystem>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
-#include <system_error>
+#include <unistd.h>
+#include <vector>
 
 namespace production {
 
@@ -25,10 +30,37 @@ int LastSeparator(const CString& path)
     return -1;
 }
 
+// The folder a path lies in, as a name to open: "/" for one at the root, the current folder for a bare name.
+CString FolderToOpen(const CString& path)
+{
+    const int at = LastSeparator(path);
+    return at < 0 ? CString(".") : at == 0 ? CString("/") : path.Left(at);
+}
+
+// Makes the folder at path and those above it that are missing, each through the folder above it as it was opened
+// (a link on the way followed only as platform::OpenedFolder follows it): a link put on the way meanwhile leads no
+// folder elsewhere, and one of another user's already there stops it.
 void MakeFolder(const CString& path)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(path.GetString(), ec);
+    std::vector<CString> missing;
+    CString at = path;
+    platform::OpenedFolder opened;
+    for (int depth = 0; depth < 256; ++depth) {
+        bool refused = false;
+        opened = platform::OpenedFolder::Open(at, &refused);
+        const int err = errno;
+        if (opened.IsOpen() || refused || err != ENOENT || at == "/" || at == ".")
+            break;
+        missing.push_back(FileNameOf(at));
+        at = FolderToOpen(at);
+    }
+    for (auto name = missing.rbegin(); opened.IsOpen() && name != missing.rend(); ++name) {
+        if (name->IsEmpty() || *name == ".")
+            continue;
+        if (!opened.MakeSubfolder(*name))
+            return;
+        opened = opened.Subfolder(*name);
+    }
 }
 
 CString Join(const CString& folder, const CString& name)
@@ -87,8 +119,9 @@ CString MakeDefaultFolder(const CString& xmlPath, const char* subfolder)
         opened.MakeSubfolder(subfolder);
         Remember(folder, opened.Subfolder(subfolder));
     } else if (err == ENOENT) {
-        // The drawing export's folder is not there yet: it is made as the command file names it. (What stands there
-        // and was refused, a link of another user's on the way, is not gone round by a path.)
+        // The drawing export's folder is not there yet: it is made as the command file names it, each folder through
+        // the one above it. (What stands there and was refused, a link of another user's on the way, is not gone
+        // round by a path.)
         MakeFolder(folder);
     }
     return folder;
