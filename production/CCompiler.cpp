@@ -182,7 +182,7 @@ void CCompiler::OnKonvertieren()
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     bool run = true;
     if (production::FolderOfTarget(target).Exists(name)) {
-        run = messages::Show(m_hWnd, messages::kCompileExists, name.GetString()) == IDYES;
+        run = messages::Show(m_hWnd, messages::kCompileExists, target.GetString()) == IDYES;
     }
     if (run) {
         if (Konvertieren(target)) {

@@ -270,7 +270,7 @@ void CExportPara::OnExportieren()
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     if (go && production::FolderOfTarget(target).Exists(NameOf(target))) {
-        go = messages::Show(nullptr, messages::kExportExists, NameOf(target).GetString()) == IDYES;
+        go = messages::Show(nullptr, messages::kExportExists, target.GetString()) == IDYES;
     }
     if (!go) {
         m_status = ui::kExportCancelled;

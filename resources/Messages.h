@@ -247,7 +247,7 @@ inline constexpr Message kNetzAssignRefused{
 
 // ==== Function-data production: compile, export, import, welcome screen ====
 
-// With the target's file name.
+// With the target's whole path, as the form shows it.
 inline constexpr Message kCompileExists{"1.010", kColon, kQuestion,
                                         "Il file %s è già esistente.\n\nSovrascrivere il file?"};
 // With the target's file name.
@@ -257,7 +257,7 @@ inline constexpr Message kCompilePathTooLong{
     "1.055", kColon, kWarning,
     "Il percorso\n%s\nè troppo lungo (al massimo %d caratteri). La destinazione non è stata cambiata."};
 
-// With the target's file name.
+// With the target's whole path, as the form shows it.
 inline constexpr Message kExportExists{"1.025", kColon, kWarning | MB_YESNO,
                                        "Il file \" %s \" è già esistente.\n\nSovrascrivere il file?"};
 // With the target's file name.

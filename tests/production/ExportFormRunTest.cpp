@@ -278,7 +278,7 @@ TEST_F(ExportFormRunTest, RefusedAndFailedRunsLeaveTheTargetAsItWas)
         // An existing target, answered No.
         Drive({"answer", "NO"});
         Click(IdText(IDC_EXPORT_RUN));
-        EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportExists, "doc.txt"));
+        EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportExists, target.c_str()));
         EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 

@@ -120,8 +120,8 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = {
-        testsupport::BoxLine(messages::kCompileExists, "plant.dat"),
-        testsupport::BoxLine(messages::kCompileExists, "plant.dat"),
+        testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
+        testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
     EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
@@ -238,7 +238,7 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = {
-        testsupport::BoxLine(messages::kCompileExists, "plant.dat"),
+        testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
     EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
