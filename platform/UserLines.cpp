@@ -58,6 +58,11 @@ constexpr UserLine kLines[] = {
     {RecordRestarted,
      "the record of temporaries %s held more than %s bytes and is started afresh; the files it named stay",
      "remove the program's leftover temporaries (names beginning with %s) by hand"},
+    {StoredTargetUnused,
+     "the target %s stored in the set for %s lies outside the drawing's folder and is not used, as %s: this run "
+     "takes %s instead",
+     "set the target again with the form's choice if it is meant (a target outside the drawing's folder is taken "
+     "from the set only where nobody but this user can change the set and its folder)"},
     {UnwrittenNoRoom, MORV_UNWRITTEN, "free space on the disc that holds it, then give the command again"},
     {UnwrittenDenied, MORV_UNWRITTEN, "let this user write it and its folder, then give the command again"},
     {UnwrittenReadOnlyDisc, MORV_UNWRITTEN, "mount its file system for writing, then give the command again"},

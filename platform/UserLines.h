@@ -43,6 +43,8 @@ enum class LineId : unsigned char {
     OthersFile,
     RecordRefused,
     RecordRestarted,
+    // A target stored in the set that the run does not write (production/TargetFolders.h).
+    StoredTargetUnused,
     // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
     // the row follows from the reason.
     UnwrittenNoRoom,

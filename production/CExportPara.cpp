@@ -112,14 +112,20 @@ void CExportPara::LoadForm()
 
     CParaDaten para;
     CIniSettings ini;
-    m_target = para.GetExportPfad(2);
+    const CString stored = para.GetExportPfad(2);
+    // A stored target this run may not write gives way to the default beside the drawing export, not to the settings
+    // file's folder (production::StoredTargetRefusal).
+    const std::string refused = production::StoredTargetRefusal(stored, Start().engPath, Start().xmlPath);
+    m_target = refused.empty() ? stored : CString();
     if (m_target.IsEmpty())
-        m_target = DefaultPath(Start(), ini.GetExportPfad(), "KRX9274_Doku", "txt");
+        m_target = DefaultPath(Start(), refused.empty() ? ini.GetExportPfad() : CString(), "KRX9274_Doku", "txt");
     // A target whose folder does not exist, or is no absolute path here (one stored on another system, "C:\..."),
     // moves into the default folder beside the drawing export, which is made when missing, as the compiler's does.
     const CString folder = FolderOf(m_target);
     if (folder.IsEmpty() || folder.GetString()[0] != '/' || !production::OpenedFolderAt(folder).IsOpen())
         m_target = production::InDefaultFolder(NameOf(m_target), Start().xmlPath, "KRX9274_Doku");
+    if (!refused.empty())
+        production::TellStoredTargetUnused(stored, "the documentation", refused, m_target);
     m_targetEdit.SetWindowText(m_target);
     m_targetEdit.SetSel(0, -1);
 

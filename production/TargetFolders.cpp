@@ -132,6 +132,50 @@ bool IsFolder(const CString& path)
     return !path.IsEmpty() && OpenedFolderAt(path).IsOpen();
 }
 
+// Whether the folder opened is one of the folders examined as bases, or lies below one: examined by device and inode,
+// going up by ".." from the descriptor, so that no name is looked up again.
+bool LiesIn(const platform::OpenedFolder& folder, const std::vector<struct stat>& bases)
+{
+    int at = folder.IsOpen() ? fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+    bool found = false;
+    for (int depth = 0; at >= 0 && !found && depth < 4096; ++depth) {
+        struct stat here {};
+        if (fstat(at, &here) != 0)
+            break;
+        for (const struct stat& base : bases)
+            found = found || (base.st_dev == here.st_dev && base.st_ino == here.st_ino);
+        const int up = openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat above {};
+        const bool top =
+            up < 0 || fstat(up, &above) != 0 || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
+        close(at);
+        at = up;
+        if (top)
+            break;
+    }
+    if (at >= 0)
+        close(at);
+    return found;
+}
+
+// What lets anyone but this user change the entry name (shown as shown) of the folder, or the folder itself with an
+// empty name, as words ("the set /d/plant.pvl is not this user's alone (it belongs to user bob (1001))"); empty when
+// nothing does, or when nothing stands at the name.
+std::string OpenToOthers(const platform::OpenedFolder& folder, const char* name, const std::string& shown)
+{
+    const int fd = *name ? openat(folder.Descriptor(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                         : openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return *name && errno == ENOENT ? std::string() : shown + " cannot be examined: " + std::strerror(errno);
+    struct stat st {};
+    const bool regular = !*name || (fstat(fd, &st) == 0 && S_ISREG(st.st_mode));
+    const platform::Judgment judgment = platform::JudgeOpened(fd, geteuid(), platform::kWriting);
+    close(fd);
+    if (!regular)
+        return shown + " is no regular file";
+    return judgment.Alone() ? std::string() : shown + " is not this user's alone (" + judgment.Reason() + ")";
+}
+
 }  // namespace
 
 CString FolderOf(const CString& path)
@@ -207,12 +251,56 @@ CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const c
     return Join(MakeDefaultFolder(xmlPath, subfolder), fileName);
 }
 
+std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath, const CString& xmlPath)
+{
+    if (stored.IsEmpty())
+        return {};
+    const platform::OpenedFolder target = FolderOfTarget(stored);
+    if (!target.IsOpen())
+        return {};
+    const CString drawingFolder = FolderToOpen(drawingPath);
+    const platform::OpenedFolder drawing = OpenedFolderAt(drawingFolder);
+    const platform::OpenedFolder exported = OpenedFolderAt(ExportBase(xmlPath));
+    std::vector<struct stat> bases;
+    for (const platform::OpenedFolder* base : {&drawing, &exported}) {
+        struct stat st {};
+        if (base->IsOpen() && fstat(base->Descriptor(), &st) == 0)
+            bases.push_back(st);
+    }
+    if (LiesIn(target, bases))
+        return {};
+    if (!drawing.IsOpen())
+        return "the drawing's folder " + drawingFolder.str() + " cannot be opened";
+    std::vector<CString> sets;
+    const CString saved = CParaDaten::SavedParameterFilePath(drawingPath);
+    if (!saved.IsEmpty())
+        sets.push_back(saved);
+    const CString par = CParaDaten::ParameterFilePath(drawingPath, "par");
+    if (!par.IsEmpty() && par != saved)
+        sets.push_back(par);
+    for (const CString& set : sets)
+        if (std::string open = OpenToOthers(drawing, FileNameOf(set).GetString(), "the set " + set.str());
+            !open.empty())
+            return open;
+    return OpenToOthers(drawing, "", "the drawing's folder " + drawingFolder.str());
+}
+
+void TellStoredTargetUnused(const CString& stored, const char* what, const std::string& why, const CString& instead)
+{
+    platform::Tell(platform::LineId::StoredTargetUnused, {stored.str(), what, why, instead.str()});
+}
+
 CString CompilerTarget(const CString& stored, const CString& iniFolder, const CString& drawingPath,
                        const CString& xmlPath)
 {
     // The drawing export's folder is opened first, whichever folder the target is in: the documentation's default
     // folder, asked for later in the run, lies there too.
     OpenedFolderAt(ExportBase(xmlPath));
+    if (const std::string refused = StoredTargetRefusal(stored, drawingPath, xmlPath); !refused.empty()) {
+        const CString instead = CompilerTarget(CString(), CString(), drawingPath, xmlPath);
+        TellStoredTargetUnused(stored, "the compile", refused, instead);
+        return instead;
+    }
     CString target = stored;
     if (target.IsEmpty()) {
         CString folder = iniFolder;

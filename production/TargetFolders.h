@@ -5,6 +5,8 @@
 #include "platform/CString.h"
 #include "platform/OpenedFolder.h"
 
+#include <string>
+
 namespace production {
 
 // The part of a path before its last "/" or "\" (empty without one), and the part after it.
@@ -45,10 +47,21 @@ CString ResolveFolder(const CString& configured, const CString& xmlPath, const c
 // same-named folder in the program directory): where a target goes whose own folder no longer exists.
 CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const char* subfolder);
 
+// Why this run does not write a target stored in the parameter set (empty when it does). The set comes beside the
+// drawing, where others may have written it: a stored target whose folder lies in the drawing's folder or the drawing
+// export's (or below either, judged on the folders opened) is written as stored; one elsewhere only when nobody but
+// this user can have stored it: the set beside the drawing (for an ".evl" drawing its ".pvl" and its ".par", those
+// that are there) belongs to this user and nobody else can change it, nor the drawing's folder
+// (platform::JudgeOpened). A target whose folder is not there concerns no one: it moves into the default folder.
+std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath, const CString& xmlPath);
+// Says in one line that the target stored for what ("the compile") is not used, why, and what the run takes instead.
+void TellStoredTargetUnused(const CString& stored, const char* what, const std::string& why, const CString& instead);
+
 // The compile's target path: the path stored in the parameter set, else the settings file's folder, else the folder
 // "KRX9274_Funktionsdaten" beside the drawing export; then the drawing's name (or "KRX9274") with ".dat". When the
 // folder of the result does not exist, the target moves into the default folder beside the drawing export, which is
-// created (as is the one in the program directory).
+// created (as is the one in the program directory). A stored target StoredTargetRefusal refuses gives way to the
+// default beside the drawing export (the settings file's folder is passed over too), told in one line.
 CString CompilerTarget(const CString& stored, const CString& iniFolder, const CString& drawingPath,
                        const CString& xmlPath);
 

@@ -3,9 +3,11 @@
 #include "StoreTestFolder.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/UserLines.h"
 #include "production/CBegruessungDlg.h"
 #include "production/TargetFolders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -38,6 +40,7 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
 {
     const std::string xml = At("export/VORNA.xml");
     fs::create_directories(At("chosen"));
+    fs::create_directories(At("d"));
     const struct {
         const char* name;
         std::string stored, ini, drawing, xml;
@@ -63,6 +66,66 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
     }
     EXPECT_TRUE(fs::is_directory(At("prog/KRX9274_Funktionsdaten"))) << "still made in the program directory too";
     EXPECT_FALSE(fs::exists("/KRX9274_Funktionsdaten"));
+}
+
+// The set comes beside the drawing, where others may have written it. A target it stores outside the drawing's folder
+// and the drawing export's is written only when nobody but the user can have stored it; else the compile goes to the
+// default beside the drawing export (not to the settings file's folder either), told in one line.
+TEST_F(TargetFoldersTest, AStoredTargetOutsideTheDrawingsFolderIsTakenOnlyFromASetNobodyElseCanChange)
+{
+    constexpr uid_t kOther = 65534;
+    const std::string xml = At("export/VORNA.xml");
+    const std::string drawing = At("d/house.evl");
+    const std::string set = At("d/house.pvl");
+    const std::string fallback = At("export/KRX9274_Funktionsdaten/house.dat");
+    fs::create_directories(At("private"));
+    ASSERT_EQ(chmod(At("private").c_str(), 0700), 0);
+    const std::string outside = At("private/plant.dat");
+    const struct {
+        const char* name;
+        bool setThere;  // a set beside the drawing
+        uid_t setOwner;
+        mode_t setMode, folderMode;
+        std::string stored;
+        std::string expected;
+        std::string why;  // the reason told, empty when the stored target is taken
+    } cases[] = {
+        {"the other member's set", true, kOther, 0644, 0755, outside, fallback,
+         "the set " + set + " is not this user's alone (it belongs to user " + testsupport::UserText(kOther) + ")"},
+        {"a set of the user's that others may write", true, geteuid(), 0666, 0755, outside, fallback,
+         "the set " + set + " is not this user's alone (others can write it)"},
+        {"a set of the user's in a drawing's folder others may write", true, geteuid(), 0644, 0777, outside, fallback,
+         "the drawing's folder " + At("d") + " is not this user's alone (others can write it)"},
+        {"the user's own set, nobody else may change it or its folder", true, geteuid(), 0644, 0755, outside, outside,
+         ""},
+        {"no set, a drawing's folder nobody else may change", false, 0, 0, 0755, outside, outside, ""},
+        {"the other member's set, a target below the drawing's folder", true, kOther, 0644, 0777, At("d/inner/a.dat"),
+         At("d/inner/a.dat"), ""},
+        {"the other member's set, a target in the drawing export's folder", true, kOther, 0644, 0777,
+         At("export/a.dat"), At("export/a.dat"), ""},
+    };
+    fs::create_directories(At("d/inner"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        production::ForgetOpenedFolders();
+        fs::remove(set);
+        if (c.setThere) {
+            WriteFile(set, "a set");
+            ASSERT_EQ(chown(set.c_str(), c.setOwner, c.setOwner), 0);
+            ASSERT_EQ(chmod(set.c_str(), c.setMode), 0);
+        }
+        ASSERT_EQ(chmod(At("d").c_str(), c.folderMode), 0);
+        ::testing::internal::CaptureStderr();
+        const CString target =
+            production::CompilerTarget(c.stored.c_str(), At("private").c_str(), drawing.c_str(), xml.c_str());
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(target.GetString()), c.expected);
+        const std::string line = c.why.empty() ? std::string()
+                                               : std::string(program_invocation_short_name) + ": " +
+                platform::Compose(platform::LineId::StoredTargetUnused, {c.stored, "the compile", c.why, c.expected}) +
+                "\n";
+        EXPECT_EQ(told, line);
+    }
 }
 
 TEST_F(TargetFoldersTest, ATemplateFolderThatIsGoneFallsBackBesideTheExport)
