@@ -79,6 +79,9 @@ constexpr UserLine kLines[] = {
     {UnwrittenSourceChanged, MORV_UNWRITTEN,
      "give the command again once no other program writes the file it is copied from"},
     {UnwrittenAgain, MORV_UNWRITTEN, "remove the cause named, then give the command again"},
+    {UnwrittenReplacedMeanwhile, MORV_UNWRITTEN,
+     "open the drawing again to work on what stands there, or save again to store this run's set in its place "
+     "(what stands there then becomes the backup)"},
     {Unread, "%s could not be read (%s): %s", "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "

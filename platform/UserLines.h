@@ -59,6 +59,7 @@ enum class LineId : unsigned char {
     UnwrittenTornSet,
     UnwrittenSourceChanged,
     UnwrittenAgain,
+    UnwrittenReplacedMeanwhile,
     // A file whose bytes could not be read (an error of the disc, not a file that ends early): "<file> could not be
     // read (<reason>): <what the run does without it>".
     Unread,

@@ -266,6 +266,18 @@ BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode 
     return TRUE;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether name in the folder open as at stands for the file examined as st (a link is not followed).
+bool NameIs(int at, const char* name, const struct stat& st)
+{
+    struct stat now {};
+    return fstatat(at, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(now, st);
+}
+
 // Gives the file open as kept (named file) a second name: the backup, replaced in one rename. The file's bytes are
 // on the disc already, so nothing is copied or synced. False with errno set when the backup could not be made; the
 // file system's refusal of a second name is EXDEV, EPERM, EMLINK or EOPNOTSUPP (the caller then copies).
@@ -291,7 +303,8 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, int at = AT_FDCWD, LPCST
     int err = ok ? 0 : (errno ? errno : EAGAIN);
     if (ok && renameat(at, name.c_str(), at, backup) != 0)
         ok = false, err = errno;
-    if (!ok) {
+    // A rename between two names of one file (the backup made so meanwhile) changes nothing: the temporary name goes.
+    if (!ok || NameIs(at, name.c_str(), keptStat)) {
         unlinkat(at, name.c_str(), 0);
         errno = err;
     }
@@ -361,12 +374,122 @@ BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
 
 namespace {
 
-// ReplaceKeepingBackup with newFile and backup looked up in the folder open as at (AT_FDCWD: the current folder),
-// shown in lines as shownFile and shownBackup.
-BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
-                            LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr)
+// How long a replace waits for the lock of the file it replaces: another run holds it only while it checks, keeps and
+// renames (with a synced copy as the backup where no second names can be given).
+constexpr long kReplaceLockWaitMs = 10000;
+
+// Takes the exclusive lock that every replace holds on the file it replaces while it checks the file's name and
+// changes it, so that another run's replace of the same file is over before this one looks. False with errno EBUSY
+// when another process keeps the lock for longer than any replace takes.
+bool LockForReplace(int fd)
 {
-    if (!existingFile || !newFile || !backup)
+    long waitedMs = 0;
+    long pauseMs = 1;
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || waitedMs >= kReplaceLockWaitMs) {
+            errno = errno == EWOULDBLOCK ? EBUSY : errno;
+            return false;
+        }
+        struct timespec pause {};
+        pause.tv_nsec = pauseMs * 1000000;
+        nanosleep(&pause, nullptr);
+        waitedMs += pauseMs;
+        pauseMs = std::min(pauseMs * 2, 100L);
+    }
+}
+
+// Copies the file open as kept (examined as keptStat when it was opened) over backup, from that descriptor, as
+// BackUpFile copies: whole and synced, with the file's permissions, owner and group where they can be kept. A file
+// written to since it was examined fails the copy with EAGAIN, backup untouched. False with errno set, no temporary
+// left.
+bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int at, LPCSTR shownBackup)
+{
+    std::string temp;
+    if (at != AT_FDCWD && !platform::MayWrite(shownBackup ? shownBackup : backup))
+        return false;
+    const int out =
+        at == AT_FDCWD ? platform::CreateTemporaryBeside(backup, temp) : platform::CreateTemporaryIn(at, backup, temp);
+    if (out < 0)
+        return false;
+    bool ok = lseek(kept, 0, SEEK_SET) == 0 && CopyContent(kept, out, keptStat.st_size);
+    if (ok && !Unchanged(kept, keptStat))
+        ok = false, errno = EAGAIN;
+    int err = ok ? 0 : (errno ? errno : EIO);
+    if (ok && fchmod(out, TakeOwnership(out, keptStat)) != 0)
+        ok = false, err = errno;
+    if (ok && fsync(out) != 0)
+        ok = false, err = errno;
+    if (ok && renameat(at, temp.c_str(), at, backup) != 0)
+        ok = false, err = errno;
+    if (!ok)
+        unlinkat(at, temp.c_str(), 0);
+    close(out);
+    errno = err;
+    return ok;
+}
+
+// Puts the synced temporary (open as out) in newFile's place and closes it, replacing no file but the one found:
+// with kept (the file found there, examined as keptStat, its lock held), the two names are exchanged in one step and
+// what came out must be that file, which then loses the temporary name (it stays as the backup where one was made);
+// anything else that came out, renamed there by a program that takes no lock, is put back. Without kept (nothing
+// stood there), the temporary takes the name only while it is free. False with errno kReplacedByOther when another
+// file stands or stood there, otherwise with the failure's errno; the temporary is gone either way.
+bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, const struct stat* keptStat)
+{
+    bool ok = false;
+    int err = 0;
+    if (!keptStat) {
+        ok = renameat2(at, temp.c_str(), at, newFile, RENAME_NOREPLACE) == 0;
+        bool linked = false;
+        if (!ok && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without that kind of rename still gives a second name only where none stands.
+            ok = linked = linkat(at, temp.c_str(), at, newFile, 0) == 0;
+            if (!ok && errno != EEXIST)
+                ok = renameat(at, temp.c_str(), at, newFile) == 0;
+        }
+        err = ok ? 0 : errno == EEXIST ? platform::kReplacedByOther : errno;
+        if (!ok || linked)
+            unlinkat(at, temp.c_str(), 0);
+    } else {
+        ok = renameat2(at, temp.c_str(), at, newFile, RENAME_EXCHANGE) == 0;
+        if (ok && NameIs(at, temp.c_str(), *keptStat)) {
+            unlinkat(at, temp.c_str(), 0);
+        } else if (ok) {
+            // Not the file this run found: it goes back where it stood, and this run's file goes.
+            struct stat ours {};
+            ok = false;
+            err = platform::kReplacedByOther;
+            if (fstat(out, &ours) == 0 && renameat2(at, temp.c_str(), at, newFile, RENAME_EXCHANGE) == 0 &&
+                NameIs(at, temp.c_str(), ours))
+                unlinkat(at, temp.c_str(), 0);
+        } else if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the exchange: the name was checked under the lock just before.
+            ok = renameat(at, temp.c_str(), at, newFile) == 0;
+            err = errno;
+            if (!ok)
+                unlinkat(at, temp.c_str(), 0);
+        } else {
+            err = errno == ENOENT ? platform::kReplacedByOther : errno;
+            unlinkat(at, temp.c_str(), 0);
+        }
+    }
+    close(out);  // after fsync and rename the copy stands, whatever close reports
+    errno = ok ? 0 : err;
+    return ok;
+}
+
+// ReplaceKeepingBackup with newFile and backup looked up in the folder open as at (AT_FDCWD: the current folder),
+// shown in lines as shownFile and shownBackup; without backup, the replaced file is kept nowhere. With found, the
+// target must still be what the caller found there.
+BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
+                            LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr,
+                            const platform::FoundFile* found = nullptr)
+{
+    if (!existingFile || !newFile)
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
@@ -374,19 +497,23 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     bool backupExists = false;
     if (!PlaceTakesCopy(newFile, FALSE, target, targetExists, at))
         return Fail(errno);
-    if (!PlaceTakesCopy(backup, FALSE, backupPlace, backupExists, at))
+    if (found &&
+        (found->exists != targetExists ||
+         (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
+        return Fail(platform::kReplacedByOther);
+    if (backup && !PlaceTakesCopy(backup, FALSE, backupPlace, backupExists, at))
         return BackupRefused(shownBackup, shownFile, errno, toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
-    // stays open, so that the backup is known to be the file checked.
+    // stays open, so that the backup is known to be the file checked, and only that file is replaced.
     int kept = -1;
+    struct stat keptStat {};
     if (targetExists) {
         kept = openat(at, newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
         if (kept < 0)
-            return Fail(errno);
-        struct stat keptStat {};
+            return Fail(errno == ENOENT ? platform::kReplacedByOther : errno);
         errno = 0;
-        if (fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode)) {
-            const int err = errno ? errno : EACCES;
+        if (fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode) || !SameFile(keptStat, target)) {
+            const int err = errno ? errno : S_ISREG(keptStat.st_mode) ? platform::kReplacedByOther : EACCES;
             close(kept);
             return Fail(err);
         }
@@ -401,24 +528,39 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
             close(kept);
         return Fail(err);
     }
-    // Then the backup: the replaced file itself under a second name, or a synced copy where no second name can be
-    // given. From here on the backup holds what the target holds, so a crash leaves the replaced set in both.
+    // Then, under the replaced file's lock, which every run that replaces it holds from here to the rename: the file
+    // must still stand there (another run that replaced it meanwhile has the last word, and this run stores nothing),
+    // and the backup becomes the replaced file itself under a second name, or a synced copy of it where no second
+    // name can be given. From here on the backup holds what the target holds, so a crash leaves the replaced set in
+    // both.
     bool ok = true;
+    bool backupFailed = false;
     int err = 0;
-    if (targetExists) {
-        ok = LinkAsBackup(kept, newFile, backup, at, shownBackup);
-        if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
-            ok = CopyWhole(newFile, backup, FALSE, CopyMode::Backup, true, at, at) != FALSE;
+    if (kept >= 0) {
+        ok = LockForReplace(kept);
+        if (ok && !NameIs(at, newFile, keptStat))
+            ok = false, errno = platform::kReplacedByOther;
+        if (ok && backup) {
+            ok = LinkAsBackup(kept, newFile, backup, at, shownBackup);
+            if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
+                ok = CopyKeptAsBackup(kept, keptStat, backup, at, shownBackup);
+            backupFailed = !ok;
+        }
         err = ok ? 0 : (errno ? errno : EIO);
-        close(kept);
     }
     if (!ok) {
         unlinkat(at, temp.c_str(), 0);
         close(out);
-        return BackupRefused(shownBackup, shownFile, err, toldWhy);
+        close(kept);
+        return backupFailed ? BackupRefused(shownBackup, shownFile, err, toldWhy) : Fail(err);
     }
-    if (!PutInPlace(out, temp, newFile, at))
-        return Fail(errno);
+    ok = PutInPlaceOf(out, temp, newFile, at, kept >= 0 ? &keptStat : nullptr);
+    err = errno;
+    // The lock goes only once the name has changed.
+    if (kept >= 0)
+        close(kept);
+    if (!ok)
+        return Fail(err);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -427,13 +569,17 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
 
 BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy)
 {
+    if (!backup)
+        return Fail(ENOENT);
     return ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy);
 }
 
 BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
-                                      LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected)
+                                      LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected,
+                                      const FoundFile* found)
 {
-    return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected);
+    return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected,
+                                  found);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -738,6 +884,7 @@ std::string WriteRefusalReason(int error)
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
+    case kReplacedByOther: return "another run replaced it after this run opened it";
     default: return std::strerror(error);
     }
 }
@@ -819,6 +966,7 @@ LineId UnwrittenLine(int error)
     case EISDIR: return LineId::UnwrittenFolderThere;
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
+    case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
     default: return LineId::UnwrittenAgain;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/Types.h"
 #include "platform/UserLines.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -144,6 +145,16 @@ BOOL CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name, con
 // people than the file. Fails like CopyFileA.
 BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 
+// What a caller found in a file's place before it decided to replace it: nothing, or the file (device and inode).
+struct FoundFile {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+// The errno of a replace that did not replace because the file it found and opened is no longer there: another run
+// (or another program) replaced or removed it meanwhile, or put a file where none stood.
+inline constexpr int kReplacedByOther = ENOTUNIQ;
+
 // Copies source over target as CopyFileKeepingTarget does and keeps the file it replaces as backup, in an order that
 // leaves the target whole and the backup holding the replaced file whatever moment the run or the machine stops:
 // the new file is written beside the target and synced; the replaced file, on the disc already, is then given the
@@ -153,14 +164,23 @@ BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 // place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
 // cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
 // too unless only the last rename failed.
+// Only the file opened as the target is replaced, and only it becomes the backup: every replace holds that file's
+// lock (flock) while it looks at the target's name, makes the backup and renames, and the new file takes the name
+// in one exchange that must give back the file opened. A target that another run replaced or removed after this one
+// opened it, or a file put where none stood, stays as it is, with the backup, and the replace fails with errno
+// kReplacedByOther; the new file then goes. No temporary stays on any failure. A lock that another process keeps for
+// longer than a replace takes fails it with EBUSY.
 // toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made).
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr);
 // The same with the target and its backup file names (name, backupName) in the folder open as folder (a descriptor):
 // the target, the backup, their temporaries and the renames are all looked up there, so renaming that folder or any
 // above it does not move them. Lines name them as shownFile and shownBackup. With expected, the new file must hold
 // exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
-// target untouched.
+// target untouched. Without backupName, the replaced file is kept nowhere (a file that holds nothing of the
+// person's). With found, the target must still be what the caller found there before (nothing, or that file), else
+// the replace fails with kReplacedByOther.
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
-                            LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr);
+                            LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,
+                            const FoundFile* found = nullptr);
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 // CParaDaten: the handle count, the three working files and the operations on whole files.
 #include "store/CParaDaten.h"
 
+#include "platform/AccountNames.h"
 #include "platform/OpenedFolder.h"
 #include "platform/PosixFile.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "store/CDataFile.h"
 #include "store/CParaFile.h"
@@ -625,6 +627,24 @@ void TellWorkingSetChanged(const char* target)
     platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored, platform::LineId::UnwrittenSourceChanged);
 }
 
+// Tells that the set could not be stored at place because the file there is no longer what this save found (found):
+// another run replaced or removed it, or put one where none stood. It names whose file stands there now, and says that
+// it stays and that this run's set stays in its working copy.
+void TellReplacedMeanwhile(const SetPlace& place, const platform::FoundFile& found)
+{
+    struct stat now {};
+    const bool standing = fstatat(place.at, place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+    std::string reason = !found.exists ? "another run stored a file there after this run found none"
+        : standing                     ? platform::WriteRefusalReason(platform::kReplacedByOther)
+                                       : std::string("another run removed it after this run opened it");
+    if (standing)
+        reason += "; the file there now belongs to user " + platform::UserNamed(now.st_uid);
+    platform::Tell(platform::LineId::UnwrittenReplacedMeanwhile,
+                   {place.shown, reason,
+                    "what stands there stays, and this run's set is not stored beside the drawing and stays in its "
+                    "working copy"});
+}
+
 }  // namespace
 
 namespace {
@@ -716,11 +736,14 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     }
     const SetPlace place = InDrawingFolder(folder, target);
     const SetPlace backup = InDrawingFolder(folder, BackupPath(target));
+    // The file found here first is the one this save replaces, or nothing: when another run replaces it (or puts a
+    // file where none stood) before this one is done, that run's set stays and this one stores nothing.
+    struct stat existing {};
+    const bool replaces = fstatat(place.at, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    const platform::FoundFile found{replaces, replaces ? existing.st_dev : 0, replaces ? existing.st_ino : 0};
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
     const bool placeholderSave = IsPlaceholderSaveAt(place);
-    struct stat existing {};
-    const bool replaces = fstatat(place.at, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     if (replaces) {
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
@@ -757,14 +780,13 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // file already there rather than a copy that would have to be synced again.
     const bool keepBackup = replaces && !placeholderSave;
     bool toldWhy = false;
-    const bool stored =
-        (keepBackup
-             ? platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
-                                                backup.name.c_str(), target, backup.shown.c_str(), &toldWhy, &checked)
-             : platform::CopyFileKeepingTargetInto(GetFileName(kParaFile), place.at, place.name.c_str(), &checked)) !=
-        FALSE;
+    const bool stored = platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
+                                                         keepBackup ? backup.name.c_str() : nullptr, target,
+                                                         backup.shown.c_str(), &toldWhy, &checked, &found) != FALSE;
     if (!stored) {
-        if (!toldWhy && errno == EAGAIN)
+        if (!toldWhy && errno == platform::kReplacedByOther)
+            TellReplacedMeanwhile(place, found);
+        else if (!toldWhy && errno == EAGAIN)
             TellWorkingSetChanged(target);
         else if (!toldWhy)
             TellNotStored(target, errno);

@@ -287,3 +287,63 @@ TEST_F(SourceChangedCopyTest, AFileChangedWhileItIsCopiedToItsBackupIsNotReplace
         EXPECT_EQ(Temporaries(), std::vector<std::string>{});
     }
 }
+
+// Another program that takes no lock renames its file over the one a replace opened, after the replace looked at it
+// (a file system without second names, where the backup is a copy): before the backup is made, the replace fails
+// with kReplacedByOther and leaves the backup as it was, rather than copying what the name holds then; while the file
+// opened is copied to its backup, the copy sees the file opened lose its name and fails as a changed source does.
+// Either way the other program's file stays where it was put, and no temporary stays.
+TEST_F(SourceChangedCopyTest, AFileRenamedOverTheOneOpenedStaysAndTheBackupHoldsTheOneOpened)
+{
+    const std::string persons = Pattern(kSetSize, 2);
+    const std::string others = "another program's file\r\n";
+    EXPECT_EQ(platform::WriteRefusalReason(platform::kReplacedByOther),
+              "another run replaced it after this run opened it");
+    const struct {
+        const char* name;
+        bool duringBackup;  // else at the copy of the new file
+        int err;
+    } moments[] = {
+        {"before the backup", false, platform::kReplacedByOther},
+        {"while the file opened is copied to the backup", true, EAGAIN},
+    };
+    for (const bool inFolder : {false, true}) {
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(std::string(moment.name) + (inFolder ? ", through the folder" : ", by path"));
+            Prepare();
+            Write("target", persons);
+            Write("others", others);
+            const std::string target = Path("target");
+            bool renamed = false;
+            copyrange::Behaviour behaviour;
+            behaviour.noSecondNames = true;
+            behaviour.before = [&](int source) {
+                struct stat from {};
+                struct stat replaced {};
+                const bool backupCopy =
+                    fstat(source, &from) == 0 && stat(target.c_str(), &replaced) == 0 && from.st_ino == replaced.st_ino;
+                if (!renamed && backupCopy == moment.duringBackup)
+                    renamed = rename(Path("others").c_str(), target.c_str()) == 0;
+            };
+            copyrange::Set(behaviour);
+            bool toldWhy = false;
+            testing::internal::CaptureStderr();
+            errno = 0;
+            const BOOL replaced = inFolder
+                ? platform::ReplaceKeepingBackupIn(Path("source").c_str(), m_folder, "target", "target.bak",
+                                                   target.c_str(), Path("target.bak").c_str(), &toldWhy)
+                : platform::ReplaceKeepingBackup(Path("source").c_str(), target.c_str(), Path("target.bak").c_str(),
+                                                 &toldWhy);
+            const int err = errno;
+            testing::internal::GetCapturedStderr();
+            copyrange::Reset();
+            EXPECT_TRUE(renamed);
+            EXPECT_FALSE(replaced);
+            EXPECT_EQ(err, moment.err);
+            EXPECT_EQ(toldWhy, moment.err == EAGAIN) << "a backup that could not be made is told";
+            EXPECT_EQ(Read("target"), others);
+            EXPECT_EQ(Read("target.bak"), "old backup\r\n");
+            EXPECT_EQ(Temporaries(), std::vector<std::string>{});
+        }
+    }
+}

@@ -6,16 +6,22 @@
 // nothing, as a file system that copies in parts. With CHANGE_WHEN=open the change comes earlier: as the program
 // opens the source to copy it (its openat(2) of that file, the way the copy opens it; the program reads and checks its
 // working files through open(2)), so that the copy finds the changed file as it opens it and sees no change while it
-// copies. Only a test loads it.
+// copies. "replace" plays another run that stores its set beside the drawing at that moment instead: the file named by
+// CHANGE_WITH is renamed over the one named by CHANGE_TARGET (full paths), the source left as it is. "meet" lets two
+// runs meet there: each puts a file named by its process number into the folder CHANGE_MEET and goes on once two
+// are there (or after 5 s), so that both have opened what they replace before either copies. Only a test loads it.
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +41,35 @@ std::string LastComponent(const std::string& path)
 
 void Change(const std::string& path, const std::string& how)
 {
+    if (how == "meet") {
+        const char* folder = std::getenv("CHANGE_MEET");
+        if (!folder)
+            return;
+        const std::string mine = std::string(folder) + "/" + std::to_string(getpid());
+        const int fd = open(mine.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            close(fd);
+        for (int waited = 0; waited < 5000; ++waited) {
+            int count = 0;
+            if (DIR* dir = opendir(folder)) {
+                while (const dirent* entry = readdir(dir))
+                    count += entry->d_name[0] != '.' ? 1 : 0;
+                closedir(dir);
+            }
+            if (count >= 2)
+                return;
+            const struct timespec pause = {0, 1000000};
+            nanosleep(&pause, nullptr);
+        }
+        return;
+    }
+    if (how == "replace") {
+        const char* with = std::getenv("CHANGE_WITH");
+        const char* target = std::getenv("CHANGE_TARGET");
+        if (with && target)
+            (void)rename(with, target);
+        return;
+    }
     struct stat st {};
     if (stat(path.c_str(), &st) != 0)
         return;

@@ -1,6 +1,7 @@
 // The real program and the person's files: working files written whole when a run is killed at the moment of a
 // write, a person's set beside the drawing that is never lost, the command file's bounds and the temporaries of
 // killed runs.
+#include "Accounts.h"
 #include "ProgramRun.h"
 #include "ThreadCpuTime.h"
 
@@ -241,6 +242,54 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedBetweenItsCheckAndItsCopyIsNotStored)
             }
         }
     }
+}
+
+// Another run stores its set beside the drawing after this save found what stood there (the person's set, or nothing)
+// and before this one replaces it: the other run's set stays, and so does the backup; this run's set stays in its
+// working copy, the box and one line say so, and no temporary stays.
+TEST_F(WorkingFilesTest, ASetAnotherRunStoresWhileThisOneSavesStaysAndTheSaveSaysSo)
+{
+    const std::string persons = MakePersonsSet();
+    const std::string working = m_home.ReadFile("para/para.par");
+    const std::string others = "the set another run stored\r\n";
+    const std::string step = "; open the drawing again to work on what stands there, or save again to store this "
+                             "run's set in its place (what stands there then becomes the backup)\n";
+    m_home.SetEnvironment("CHANGE_WITH", m_home.Path("others.pvl"));
+    m_home.SetEnvironment("CHANGE_TARGET", m_home.Path("plant.pvl"));
+    for (const char* command : {"save", "saveas"}) {
+        for (const bool replaces : {true, false}) {
+            SCOPED_TRACE(std::string(command) + (replaces ? ", over the person's set" : ", no set there"));
+            std::filesystem::remove(m_home.Path("plant.pvl"));
+            std::filesystem::remove(m_home.Path("plant.pvl.bak"));
+            if (replaces) {
+                m_home.WriteFile("plant.pvl", persons);
+                m_home.WriteFile("plant.pvl.bak", "an older set\r\n");
+            }
+            m_home.WriteFile("others.pvl", others);
+            ProgramResult save = RunWhileChanged(command, "para.par", "replace");
+            EXPECT_FALSE(m_home.Exists("others.pvl")) << "the other run stored its set";
+            EXPECT_EQ(save.exitCode, 0);
+            EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+            const std::string reason = replaces ? "another run replaced it after this run opened it"
+                                                : "another run stored a file there after this run found none";
+            const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (" + reason +
+                "; the file there now belongs to user " + testsupport::UserText(geteuid()) +
+                "): what stands there stays, and this run's set is not stored beside the drawing and stays in its "
+                "working copy" +
+                step;
+            const std::string err = m_home.ReadFile("stderr.txt");
+            EXPECT_NE(err.find(told), std::string::npos) << err;
+            EXPECT_EQ(m_home.ReadFile("plant.pvl"), others);
+            if (replaces)
+                EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "an older set\r\n");
+            else
+                EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+            EXPECT_TRUE(m_home.ReadFile("para/para.par") == working) << "this run's set stays in its working copy";
+            EXPECT_TRUE(Temporaries(m_home.Dir()).empty());
+        }
+    }
+    m_home.SetEnvironment("CHANGE_WITH", std::nullopt);
+    m_home.SetEnvironment("CHANGE_TARGET", std::nullopt);
 }
 
 // The umask is read without setting it (umask(2) sets it for an instant, and a file another thread makes then gets
