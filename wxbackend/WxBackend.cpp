@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -42,6 +43,12 @@ public:
     // The templates lay every form out from the left. The toolkit would find that out for each window anew from the
     // interface locale, building its table of every language it knows on the first window.
     wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
+
+    // An exception that a handler the toolkit called (a paint, a list's or tree's event, a size) let reach the
+    // toolkit's dispatch, which catches it. The toolkit would keep it for a main loop of its own that never runs
+    // here, and the run would go on as if nothing had failed: it ends here instead, in the catch that holds it, and
+    // std::terminate's handler names it, as at the module's other boundaries (docs/ARCHITECTURE.md).
+    bool OnExceptionInMainLoop() override { std::terminate(); }
 };
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
