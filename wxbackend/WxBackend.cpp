@@ -51,6 +51,18 @@ public:
     bool OnExceptionInMainLoop() override { std::terminate(); }
 };
 
+// The toolkit's log. What it reports as an error or a warning (a file or picture of its own it could not read, a
+// display request that failed) is a line of the catalogue, with the step the person can take; its messages and its
+// debugging and information texts are for its developers and stay off the terminal.
+class CatalogueLog final : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            platform::Tell(platform::LineId::ToolkitReported, {std::string(text.utf8_str())});
+    }
+};
+
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
 // units of the templates, so every text fits the room its template gives it (a wider face, DejaVu Sans, measures 7
 // and cuts the longer captions). scripts/install-deps.sh installs it (fonts-dejavu-extra).
@@ -140,7 +152,7 @@ bool WxBackend::Open()
     // the loader. Started before, it would hold up the toolkit's own loading; started after, the first window would
     // wait for it (its show starts threads, which take that lock).
     platform::ToolkitLibrariesLoaded();
-    wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new CatalogueLog);
     wxLog::EnableLogging(true);
     m_loop = new wxGUIEventLoop;
     wxEventLoopBase::SetActive(m_loop);
