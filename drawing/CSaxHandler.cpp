@@ -367,19 +367,21 @@ void CSaxHandler::OpenFiles()
 
 void CSaxHandler::CloseFiles(bool schreiben)
 {
+    // Each file is written whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as
+    // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile).
+    const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (schreiben && !m_failed && folder < 0) {
+        m_failed = true;
+        m_failedFile = "para";
+    }
     for (int i = 0; i < 13; ++i) {
         if (m_files[i] < 0) continue;
         if (schreiben && !m_failed) {
-            // The new contents over the old, then cut to their length: one write per file.
-            const std::string& bytes = m_inhalt[i];
-            size_t done = 0;
-            while (done < bytes.size()) {
-                ssize_t n = ::pwrite(m_files[i], bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-                if (n <= 0) break;
-                done += static_cast<size_t>(n);
-            }
-            const bool whole = done == bytes.size() && WriteMergeRecords(i, done);
-            if (!whole || ::ftruncate(m_files[i], static_cast<off_t>(done)) != 0) {
+            const bool whole = platform::WriteFileAtomicallyIn(folder, kDateien[i], [&](platform::FileWriter& out) {
+                out.Append(m_inhalt[i]);
+                AppendMergeRecords(i, out);
+            });
+            if (!whole) {
                 m_failed = true;
                 m_failedFile = "para/"s + kDateien[i];
             }
@@ -388,6 +390,7 @@ void CSaxHandler::CloseFiles(bool schreiben)
         m_files[i] = -1;
         m_inhalt[i].clear();
     }
+    if (folder >= 0) ::close(folder);
     for (std::vector<MergeGroup>& merged : m_merged) merged.clear();
     m_outputOpen = false;
 }

@@ -12,6 +12,7 @@
 
 #include "drawing/ObjektDaten.h"
 #include "drawing/XmlText.h"
+#include "platform/TextFile.h"
 
 #include <xercesc/sax/HandlerBase.hpp>
 
@@ -133,7 +134,7 @@ private:
     void WriteConnect2SigOver();
     struct Sammlung;
     void WriteGroups(int file, const std::vector<Sammlung>& records, const std::vector<std::string>& keys);
-    bool WriteMergeRecords(int file, size_t& offset);
+    void AppendMergeRecords(int file, platform::FileWriter& out) const;
     void WriteScratchFiles();
     void Write(int file, const std::string& bytes);
 

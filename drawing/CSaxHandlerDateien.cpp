@@ -351,25 +351,10 @@ void CSaxHandler::WriteGroups(int file, const std::vector<Sammlung>& records, co
 // Writes the merge records of the file from offset on, a piece at a time: every line of a group of m lines gets a
 // record of the line, the key field, m - 1 and the other lines, starting after it and wrapping round. Each line's
 // field is formatted once; a record's other lines are one copy out of the group's fields written twice in a row.
-bool CSaxHandler::WriteMergeRecords(int file, size_t& offset)
+void CSaxHandler::AppendMergeRecords(int file, platform::FileWriter& out) const
 {
-    if (file != kConnect2Node && file != kConnect2SigOver) return true;
-    constexpr size_t kPiece = 1 << 20;
+    if (file != kConnect2Node && file != kConnect2SigOver) return;
     constexpr size_t kInt = CFeldDatei::kIntBytes;
-    std::string out;
-    auto flush = [&](size_t atLeast) {
-        if (out.size() < atLeast) return true;
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::pwrite(m_files[file], out.data() + done, out.size() - done,
-                                       static_cast<off_t>(offset + done));
-            if (n <= 0) return false;
-            done += static_cast<size_t>(n);
-        }
-        offset += done;
-        out.clear();
-        return true;
-    };
     for (const MergeGroup& group : m_merged[file - kConnect2Node]) {
         const size_t m = group.lines.size();
         std::string fields;
@@ -379,14 +364,12 @@ bool CSaxHandler::WriteMergeRecords(int file, size_t& offset)
         std::string count;
         PutNumber(count, static_cast<int>(m - 1));
         for (size_t p = 0; p < m; ++p) {
-            out.append(fields, p * kInt, kInt);
-            out += group.key;
-            out += count;
-            out.append(fields, (p + 1) * kInt, (m - 1) * kInt);
-            if (!flush(kPiece)) return false;
+            out.Append(fields.data() + p * kInt, kInt);
+            out.Append(group.key);
+            out.Append(count);
+            out.Append(fields.data() + (p + 1) * kInt, (m - 1) * kInt);
         }
     }
-    return flush(1);
 }
 
 void CSaxHandler::WriteScratchFiles()

@@ -47,6 +47,9 @@ constexpr UserLine kLines[] = {
      "taken as unreadable",
      "give the command again once more memory is free; should it fail again, install the parser library (libxerces-c) "
      "and the program again"},
+    {ToolkitReported, "the window toolkit reports: %s; the run goes on",
+     "give the command again should a window not have worked as it should; should it fail again, install the window "
+     "toolkit (wxWidgets for GTK 3) and the program again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",

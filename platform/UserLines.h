@@ -38,6 +38,7 @@ enum class LineId : unsigned char {
     ToolkitUnstarted,
     ParseEnded,
     ParserUnstarted,
+    ToolkitReported,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,

@@ -270,13 +270,13 @@ void CExportPara::OnExportieren()
         DocRun::Message message;
         go = DocRun::LoadExternal(m_externPath, message);
         if (message.row)
-            messages::ShowText(nullptr, *message.row, message.text);
+            messages::ShowText(m_hWnd, *message.row, message.text);
     }
     CString target;
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     if (go && production::FolderOfTarget(target).Exists(NameOf(target))) {
-        go = messages::Show(nullptr, messages::kExportExists, target.GetString()) == IDYES;
+        go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
     }
     if (!go) {
         m_status = ui::kExportCancelled;
@@ -298,7 +298,7 @@ void CExportPara::OnExportieren()
         }
     } else {
         Status(240, ui::kExportError);
-        messages::Show(nullptr, messages::kExportFailed, NameOf(target).GetString());
+        messages::Show(m_hWnd, messages::kExportFailed, NameOf(target).GetString());
         Status(0, ui::kExportErrorReady);
     }
     m_run.EnableWindow(TRUE);

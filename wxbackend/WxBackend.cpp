@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -42,6 +43,24 @@ public:
     // The templates lay every form out from the left. The toolkit would find that out for each window anew from the
     // interface locale, building its table of every language it knows on the first window.
     wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
+
+    // An exception that a handler the toolkit called (a paint, a list's or tree's event, a size) let reach the
+    // toolkit's dispatch, which catches it. The toolkit would keep it for a main loop of its own that never runs
+    // here, and the run would go on as if nothing had failed: it ends here instead, in the catch that holds it, and
+    // std::terminate's handler names it, as at the module's other boundaries (docs/ARCHITECTURE.md).
+    bool OnExceptionInMainLoop() override { std::terminate(); }
+};
+
+// The toolkit's log. What it reports as an error or a warning (a file or picture of its own it could not read, a
+// display request that failed) is a line of the catalogue, with the step the person can take; its messages and its
+// debugging and information texts are for its developers and stay off the terminal.
+class CatalogueLog final : public wxLog {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            platform::Tell(platform::LineId::ToolkitReported, {std::string(text.utf8_str())});
+    }
 };
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
@@ -133,7 +152,7 @@ bool WxBackend::Open()
     // the loader. Started before, it would hold up the toolkit's own loading; started after, the first window would
     // wait for it (its show starts threads, which take that lock).
     platform::ToolkitLibrariesLoaded();
-    wxLog::SetActiveTarget(new wxLogStderr);
+    delete wxLog::SetActiveTarget(new CatalogueLog);
     wxLog::EnableLogging(true);
     m_loop = new wxGUIEventLoop;
     wxEventLoopBase::SetActive(m_loop);

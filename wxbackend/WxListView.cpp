@@ -30,7 +30,10 @@ public:
     {
     }
 
-    wxString OnGetItemText(long row, long column) const override
+    // The toolkit asks these while it paints the list, and would keep what they throw: they read the model, whose
+    // custom draw runs the form's handler, so an exception ends the run here, named, as at every callback into the
+    // program (docs/ARCHITECTURE.md).
+    wxString OnGetItemText(long row, long column) const noexcept override
     {
         auto* list = ControlOf<CListCtrl>(m_hwnd);
         return list ? ToWx(list->GetItemText(static_cast<int>(row), ModelColumn(column))) : wxString();
@@ -58,7 +61,7 @@ public:
         return true;
     }
 
-    wxItemAttr* OnGetItemColumnAttr(long row, long column) const override
+    wxItemAttr* OnGetItemColumnAttr(long row, long column) const noexcept override
     {
         auto* list = ControlOf<CListCtrl>(m_hwnd);
         if (!list)
@@ -80,17 +83,17 @@ public:
     }
 
     // GTK's list asks per row only: the colours of the row's first cell.
-    wxItemAttr* OnGetItemAttr(long row) const override { return OnGetItemColumnAttr(row, 0); }
+    wxItemAttr* OnGetItemAttr(long row) const noexcept override { return OnGetItemColumnAttr(row, 0); }
 
     // The row's picture, in the cell of the model's first column wherever the column order puts it.
-    int OnGetItemColumnImage(long row, long column) const override
+    int OnGetItemColumnImage(long row, long column) const noexcept override
     {
         return ModelColumn(column) == 0 ? RowImage(row) : -1;
     }
-    int OnGetItemImage(long row) const override { return OnGetItemColumnImage(row, 0); }
+    int OnGetItemImage(long row) const noexcept override { return OnGetItemColumnImage(row, 0); }
 
     // The row's picture; none when the image list lacks it.
-    int RowImage(long row) const
+    int RowImage(long row) const noexcept
     {
         auto* list = ControlOf<CListCtrl>(m_hwnd);
         const int image = list ? list->GetItemImage(static_cast<int>(row)) : -1;

@@ -6,6 +6,11 @@
 
 #include <filesystem>
 
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 using namespace drawingtest;
 
 namespace {
@@ -410,6 +415,49 @@ TEST_F(CSaxHandlerTest, MissingFileFails)
     boxes = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(result, 0);
     EXPECT_NE(boxes.find("XML-Parsing"), std::string::npos) << boxes;
+}
+
+// A run killed while it writes the exchange files (here by the file size limit, at the byte it allows) leaves each
+// file as it was or as the parse made it, never a part of the new bytes over the old.
+TEST_F(CSaxHandlerTest, AKillWhileTheExchangeFilesAreWrittenLeavesEachAsItWasOrNew)
+{
+    std::string objects;
+    for (int n = 0; n < 30; ++n)
+        objects += Obj("rectangle", 1000 + 10 * n, "Heizkreisregler$" + std::to_string(n),
+                       Text(1001 + 10 * n, "Bezeichnung", "HK " + std::to_string(n)));
+    const std::string doc = Doc(objects);
+    ASSERT_EQ(Parse(doc), 0);
+    const char* const names[] = {
+        "KS_Objects.tmp",   "FuncIDs.tmp",      "MeldungIDs.tmp",         "Translate.tmp",       "Online.tmp",
+        "Connect2Fang.tmp", "Connect2Line.tmp", "Connect2Node.tmp",       "Connect2SigOver.tmp", "Nodes.tmp",
+        "SignalOver.tmp",   "CatchedLines.tmp", "CatchedLinesSigOver.tmp"};
+    std::map<std::string, std::string> made;
+    for (const char* name : names)
+        made[name] = ReadFile(std::string("para/") + name);
+    ASSERT_GT(made["KS_Objects.tmp"].size(), 40000u);
+    // Where the kill comes: at the first byte, inside the first record, past a page, deep into the largest file.
+    for (rlim_t limit : {rlim_t{1}, rlim_t{700}, rlim_t{4097}, rlim_t{30000}}) {
+        for (const char* name : names)
+            WriteFile(std::string("para/") + name, std::string("as it was: ") + name);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit size{limit, limit};
+            std::signal(SIGXFSZ, SIG_DFL);
+            setrlimit(RLIMIT_FSIZE, &size);
+            drawing::ParseXml("VORNA.xml");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+            << "limit " << limit << ": the parse was not killed while it wrote (status " << status << ")";
+        for (const char* name : names) {
+            const std::string now = ReadFile(std::string("para/") + name);
+            EXPECT_TRUE(now == std::string("as it was: ") + name || now == made[name])
+                << "limit " << limit << ": " << name << " holds " << now.size() << " bytes, neither as it was nor new";
+        }
+    }
 }
 
 }  // namespace

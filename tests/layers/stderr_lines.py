@@ -33,10 +33,12 @@ DESCRIPTORS = re.compile(r"\b(?:v?dprintf|write|writev|pwrite|pwritev)\s*\(\s*[1
 # The C library's writers to the terminal (case matters: Printf, Error and Warn are other functions).
 C_LIBRARY = re.compile(r"\b(?:perror|psignal|psiginfo|herror|v?printf|puts|putchar(?:_unlocked)?|putwchar)\s*\(|"
                        r"(?<![\w.>:])(?:v?warnx?|v?errx?)\s*\(|(?<![\w.>:])error(?:_at_line)?\s*\([^,;)]*,")
-# The window toolkit's writers: GLib's messages and prints, wxWidgets' log calls, log targets and message output.
+# The window toolkit's writers: GLib's messages and prints, wxWidgets' log calls, log targets and message output (the
+# log's level and record types write nothing).
 TOOLKIT = re.compile(r"\bg_(?:printerr|print|warning(?:_once)?|message|critical|error|debug|info|"
                      r"log(?:_structured\w*|_default_handler|_writer_\w+)?)\s*\(|"
-                     r"\bwxV?Log(?!Null\b)[a-z]\w*|\bwxMessageOutput\w*|\bwx(?:Puts|Printf|Fprintf|SafeShowMessage)\b",
+                     r"\bwxV?Log(?!(?:Null|Level|RecordInfo)\b)[a-z]\w*|\bwxMessageOutput\w*|"
+                     r"\bwx(?:Puts|Printf|Fprintf|SafeShowMessage)\b",
                      re.IGNORECASE)
 # The ways around the catalogue's rows.
 AROUND = re.compile(r"\bTellProgrammingError\b|\bPassToolkitReport\b")
@@ -44,7 +46,6 @@ AROUND = re.compile(r"\bTellProgrammingError\b|\bPassToolkitReport\b")
 # The places that reach the terminal outside the writers by design, what in their code does, and why.
 BY_DESIGN = {
     ("wxbackend/WxBackend.cpp", "PassToolkitReport"): "the toolkit's failed assertions, passed through as they come",
-    ("wxbackend/WxBackend.cpp", "wxLogStderr"): "the toolkit's own log, passed through as it comes",
     # A dialog or form without its template, a control the model cannot make, a data exchange without its control,
     # a registration that looks up what it is still registering: faults of the code.
     ("platform/CDialog.cpp", "TellProgrammingError"): "a dialog without its template",
@@ -110,6 +111,7 @@ MUST_LEAVE = [
     'std::fprintf(file, "%8d\\r\\n", value);',
     'ok = std::fputs("\\r\\n", file) != EOF && ok;',
     "wxLogNull quiet;",
+    "void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override",
     "wxLog::EnableLogging(false);",
     "const int errorCode = err;",
     "platform::Tell(platform::LineId::RunGaveUp, {holders, folder});",

@@ -8,12 +8,15 @@
 #include "platform/CToolBar.h"
 #include "platform/FirstActivation.h"
 #include "platform/ProcessExit.h"
+#include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/TabOrder.h"
 #include "platform/TextFile.h"
 #include "platform/UserInput.h"
 #include "platform/WindowData.h"
 #include "platform/WindowObserver.h"
+#include "production/CExportPara.h"
+#include "resources/Messages.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "resources/ToolBarImages.h"
@@ -617,6 +620,32 @@ TEST_F(MainFrameTest, TheAboutBoxShowsTheVersions)
     // Ctrl+V alone is no accelerator.
     m_driver.WhenDialogRuns([&](CDialog&) { ADD_FAILURE() << "about box opened by Ctrl+V"; });
     m_driver.PressKey(frame, 'V', platform::UserInput::kControl);
+}
+
+// The documentation export asks over its frame whether an existing target is overwritten: the box belongs to the
+// frame, which it disables while it waits, as every box the form shows.
+TEST_F(MainFrameTest, TheExportsOverwriteBoxBelongsToTheFrame)
+{
+    CMainFrame& frame = Start("parser", "");
+    ASSERT_TRUE(m_driver.PressToolbarButton(frame, ID_SHOW_EXPORT));
+    CView* form = Shown(frame);
+    ASSERT_NE(dynamic_cast<CExportPara*>(form), nullptr);
+    // The form's target, made to exist.
+    const std::string target = m_driver.Text(*form, IDC_TARGET_PATH).GetString();
+    ASSERT_FALSE(target.empty());
+    ASSERT_TRUE(platform::WriteFileAtomically(target.c_str(), "before"));
+    const size_t before = platform::ShownMessageBoxes().size();
+    platform::AnswerMessageBox(IDNO);
+    ASSERT_TRUE(m_driver.Click(*form, IDC_EXPORT_RUN));
+    const std::vector<platform::MessageBoxRequest>& boxes = platform::ShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), before + 1);
+    EXPECT_EQ(boxes.back().text, messages::Text(messages::kExportExists, target.c_str()));
+    CWnd* owner = CWnd::FromHandle(boxes.back().owner);
+    ASSERT_NE(owner, nullptr) << "the box is shown over no window";
+    EXPECT_EQ(owner->GetTopLevelParent(), &frame);
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(target.c_str(), kept));
+    EXPECT_EQ(kept, "before");
 }
 
 TEST_F(MainFrameTest, TerminateAndAltF4EndAtOnceWithoutWritingThePlacement)

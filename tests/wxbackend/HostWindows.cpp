@@ -184,6 +184,12 @@ void HostView::KeepDigits(CEdit& edit)
 BOOL HostView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header && header->code == NM_CUSTOMDRAW && header->idFrom == m_throwsOnDraw && m_throwsOnDraw != 0) {
+        std::printf("drawing %u\n", m_throwsOnDraw);
+        std::fflush(stdout);
+        throw std::runtime_error("the host form's custom draw of control " + std::to_string(m_throwsOnDraw) +
+                                 " failed");
+    }
     // Custom draw is painting asking for colours, not a notification of a change.
     if (header && header->code != NM_CUSTOMDRAW) {
         std::printf("notify %u N%d\n", static_cast<unsigned>(wParam), static_cast<int>(header->code));

@@ -61,6 +61,8 @@ public:
     UINT m_digitsOnly = 0;
     // The control whose notifications the form's handler answers by throwing (0: none), as a handler with a defect.
     UINT m_throwsOn = 0;
+    // The list view whose custom draw the form answers by throwing (0: none), as painting with a defect.
+    UINT m_throwsOnDraw = 0;
 
 private:
     void KeepDigits(CEdit& edit);

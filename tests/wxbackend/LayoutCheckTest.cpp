@@ -904,6 +904,9 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     }
     for (const wxtest::Finding& finding : wxtest::CheckFormMargins(formReports))
         m_findings.push_back(wxtest::Describe(formNames[finding.control], finding));
+    // What the last form's walk left open is ended too: a push button the walk of its states tried (the export's
+    // run, whose target exists by then) asks over its form, which the box disables with the frame while it waits.
+    EndModal();
     // The about box, which every frame opens.
     if (Drive({"--window", "frame", "command", std::to_string(ID_APP_ABOUT)}).exitCode == 0 &&
         !ActiveDialog().empty()) {

@@ -518,6 +518,23 @@ TEST_F(WxBackendTest, AHandlerThatThrowsUnderTheModulesDispatchEndsTheRunNamingT
         << errors;
 }
 
+// The toolkit paints a list view from the model, whose custom draw runs the form's handler: an exception there ends
+// the run named, as under the module's dispatch. (The toolkit's paint would catch it and the run go on.)
+TEST_F(WxBackendTest, AnExceptionWhileTheToolkitPaintsAListEndsTheRunNamingIt)
+{
+    StartHost();
+    ASSERT_EQ(Ask("drawthrows " + std::to_string(wxhost::IDC_ROWS), "drawthrows"),
+              "drawthrows " + std::to_string(wxhost::IDC_ROWS));
+    EXPECT_EQ(m_host.WaitFor("drawing"), "drawing " + std::to_string(wxhost::IDC_ROWS));
+    EXPECT_EQ(m_host.Wait(), 128 + SIGABRT);
+    const std::string errors = HostErrors();
+    EXPECT_NE(errors.find("terminate called after throwing an instance of 'std::runtime_error'\n"
+                          "  what():  the host form's custom draw of control " +
+                          std::to_string(wxhost::IDC_ROWS) + " failed\n"),
+              std::string::npos)
+        << errors;
+}
+
 TEST_F(WxBackendTest, ChangesMadeByCodeSendNoNotification)
 {
     StartHost();

@@ -8,6 +8,8 @@
 //   limit ID N  limits what the person can type into the edit to N characters
 //   digits ID   the form keeps only the digits of what the person types into the edit (0: no edit)
 //   throwing ID the form's handler throws at the control's next notification (after printing it), then "throwing ID"
+//   drawthrows ID the form's custom draw of the list view throws from its next paint on (after printing "drawing ID"),
+//               then "drawthrows ID"; the list is painted again
 //   number ID N gives the edit ES_NUMBER (N 1), which refuses typed characters other than digits, or takes it (N 0)
 //   readonly ID N makes the edit read-only (N 1) or editable (N 0) by code
 //   enable ID N enables (N 1) or disables (N 0) the control by code; ID 0 is the frame
@@ -193,6 +195,13 @@ void Run(const std::string& line)
         if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
             view->m_throwsOn = static_cast<UINT>(std::atoi(argument.c_str()));
         Say("throwing " + argument);
+    } else if (verb == "drawthrows") {
+        const int id = std::atoi(argument.c_str());
+        if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
+            view->m_throwsOnDraw = static_cast<UINT>(id);
+        Say("drawthrows " + argument);
+        if (CWnd* list = Control(id))
+            list->Invalidate();
     } else if (verb == "settle") {
         LetToolkitRun();
         Say("settled");
