@@ -217,6 +217,8 @@ public:
     // The part of the window whose controls stand still while the others scroll (a tall dialog's row of the buttons
     // that end it), or null.
     virtual wxWindow* FixedArea() const { return nullptr; }
+    // The line that parts the fixed area from the part that scrolls, or null.
+    virtual wxWindow* Separator() const { return nullptr; }
     // Brings the widget in line with the model; Created brings every aspect.
     virtual void Update(platform::WindowChange change);
     // A child was shown, hidden or moved (frames lay out their views).

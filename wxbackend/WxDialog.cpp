@@ -1,7 +1,7 @@
 // Modal dialogs: transient for their owner (which the model disables), sized from the template in dialog units,
 // centred on the owner. Enter and Escape go to the model, which presses the focused push button (else the default
-// button) or cancels. A dialog taller than the screen's work area scrolls its controls in a pane and keeps the
-// buttons that end it in a row of their own below the pane, always in view.
+// button) or cancels. A dialog taller or wider than the screen's work area scrolls its controls in a pane and keeps
+// the buttons that end it in a row of their own below the pane, always in view.
 #include "wxbackend/WxBackend.h"
 
 #include "platform/UserInput.h"
@@ -9,6 +9,7 @@
 #include "wxbackend/WxText.h"
 
 #include <wx/scrolwin.h>
+#include <wx/statline.h>
 
 #include <gtk/gtk.h>
 
@@ -37,17 +38,20 @@ public:
         Backend().HoldKeysAhead(m_dialog->GetHandle());
         Backend().FollowFocus(m_dialog);
         Backend().TabAmongControls(m_dialog, hwnd);
-        // A dialog taller than the screen's work area at a larger text size shows its controls in a pane that
-        // scrolls up and down: its frame stands on the screen, title bar and all, and the wheel or the focus brings
-        // each control into view. (The original platform moves such a dialog to the top of the work area, where its
+        // A dialog taller (or wider) than the screen's work area at a larger text size shows its controls in a pane
+        // that scrolls: its frame stands on the screen, title bar and all, and the wheel or the focus brings each
+        // control into view. (The original platform moves such a dialog to the top of the work area, where its
         // lower part is out of reach.) As on the frame, the controls stand on a canvas, the pane's only child. The
-        // buttons that end the dialog stand below the pane in a row of their own, whole in view from the start.
-        if (Backend().ScaleY(data->rect.Height()) > TallestClientOnScreen(Handle())) {
-            m_pane =
-                new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxBORDER_NONE);
+        // buttons that end the dialog stand below the pane in a row of their own, whole in view from the start,
+        // under a line that parts them from the controls the pane cuts at its edge.
+        if (Backend().ScaleY(data->rect.Height()) > TallestClientOnScreen(Handle()) ||
+            Backend().ScaleX(data->rect.Width()) > WidestClientOnScreen(Handle())) {
+            m_pane = new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                          wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
             m_pane->SetScrollRate(0, 8);
             m_canvas = new wxPanel(m_pane);
             m_row = new wxPanel(m_dialog);
+            m_line = new wxStaticLine(m_row, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
         }
     }
 
@@ -69,6 +73,8 @@ public:
     wxWindow* ChildParent() const override { return m_canvas ? static_cast<wxWindow*>(m_canvas) : m_dialog; }
 
     wxWindow* FixedArea() const override { return m_row; }
+
+    wxWindow* Separator() const override { return m_line; }
 
     wxPoint ChildOffset(HWND child) const override
     {
@@ -118,8 +124,8 @@ public:
 private:
     GtkWidget* Handle() const { return static_cast<GtkWidget*>(m_dialog->GetHandle()); }
 
-    // The client area of `size`, or where it scrolls, no taller than the work area and as much wider as the pane's
-    // scroll bar takes.
+    // The client area of `size`, or where it scrolls, no taller and no wider than the work area and as much wider
+    // as the pane's scroll bar takes.
     void Size(const wxSize& size)
     {
         m_size = size;
@@ -172,34 +178,70 @@ private:
     }
 
     // The pane, the canvas with the controls that scroll, and below the pane the row of the buttons that end the
-    // dialog at the room the template leaves below them, above and below them alike; the client area as tall as
-    // both, no taller than the work area.
+    // dialog, with the room the template leaves above them (from the lowest control on the canvas) and below them:
+    // the canvas ends at its lowest control. The client area as large as both, no larger than the work area; where
+    // the template is wider than that, the pane scrolls sideways too, and the buttons move left as far as it takes
+    // to stand whole in the row.
     void Arrange()
     {
+        platform::WindowData* data = Data();
         const std::vector<std::pair<HWND, wxRect>> ending = EndingButtons();
         int rowTop = m_size.y;
         int rowBottom = 0;
+        int rowLeft = m_size.x;
+        int rowRight = 0;
         for (const auto& [hwnd, r] : ending) {
             rowTop = std::min(rowTop, r.GetTop());
             rowBottom = std::max(rowBottom, r.GetBottom() + 1);
+            rowLeft = std::min(rowLeft, r.GetLeft());
+            rowRight = std::max(rowRight, r.GetRight() + 1);
         }
-        const int margin = ending.empty() ? 0 : std::max(0, m_size.y - rowBottom);
-        const int rowHeight = ending.empty() ? 0 : rowBottom - rowTop + 2 * margin;
-        // The canvas holds the rest, down to where the row began.
-        const int canvasHeight = ending.empty() ? m_size.y : std::min(m_size.y, rowTop);
+        // The lowest edge of the controls the canvas keeps: a drop-down list's place holds its open list, its widget
+        // only the closed one.
+        int lowest = 0;
+        for (HWND child : data->children) {
+            platform::WindowData* c = platform::FindWindowData(child);
+            if (!c || !(c->style & WS_VISIBLE) ||
+                std::any_of(ending.begin(), ending.end(), [child](const auto& e) { return e.first == child; }))
+                continue;
+            const wxRect r = Backend().ToPixels(c->rect);
+            int bottom = r.GetBottom() + 1;
+            if (Mirror* mirror = Backend().Find(child);
+                mirror && mirror->Widget() && c->kind == platform::WindowKind::ComboBox)
+                bottom = std::min(bottom, r.GetTop() + mirror->Widget()->GetSize().y);
+            lowest = std::max(lowest, bottom);
+        }
+        const int above = ending.empty() ? 0 : std::max(0, rowTop - lowest);
+        const int below = ending.empty() ? 0 : std::max(0, m_size.y - rowBottom);
+        const int rowHeight = ending.empty() ? 0 : above + rowBottom - rowTop + below;
+        // The canvas holds the rest, down to its lowest control.
+        const int canvasHeight = ending.empty() ? m_size.y : std::min(m_size.y, std::max(lowest, 1));
+        auto* scrolled = GTK_SCROLLED_WINDOW(m_pane->GetHandle());
         int bar = 0;
-        if (GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(m_pane->GetHandle())))
+        if (GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(scrolled))
             gtk_widget_get_preferred_width(upright, nullptr, &bar);
-        const int shownHeight = std::min(canvasHeight + rowHeight, TallestClientOnScreen(Handle()));
-        const wxSize shown(m_size.x + bar, shownHeight);
+        const int widest = WidestClientOnScreen(Handle());
+        const bool sideways = m_size.x + bar > widest;
+        int sidewaysBar = 0;
+        if (GtkWidget* across = gtk_scrolled_window_get_hscrollbar(scrolled); across && sideways)
+            gtk_widget_get_preferred_height(across, nullptr, &sidewaysBar);
+        m_pane->SetScrollRate(sideways ? 8 : 0, 8);
+        const int shownHeight = std::min(canvasHeight + sidewaysBar + rowHeight, TallestClientOnScreen(Handle()));
+        const wxSize shown(std::min(m_size.x + bar, widest), shownHeight);
         m_dialog->SetClientSize(shown);
         m_pane->SetSize(0, 0, shown.x, shownHeight - rowHeight);
         m_canvas->SetSize(0, 0, m_size.x, canvasHeight);
         m_pane->SetVirtualSize(m_size.x, canvasHeight);
         m_row->SetSize(0, shownHeight - rowHeight, shown.x, rowHeight);
         m_row->Show(rowHeight > 0);
+        m_line->SetSize(0, 0, shown.x, m_line->GetBestSize().y);
+        // The buttons keep their places across, where the row is as wide as the template; in a narrower row they
+        // keep the room the template leaves after them, or stand from its left edge where even that is too little.
+        const int after = std::max(0, m_size.x - rowRight);
+        const int across =
+            rowRight + after <= shown.x ? 0 : std::max(shown.x - after - rowRight, std::min(0, after - rowLeft));
         // Each push button on the row or on the canvas, where it belongs now.
-        m_rowOffset = wxPoint(0, margin - rowTop);
+        m_rowOffset = wxPoint(across, above - rowTop);
         std::vector<HWND> was = std::move(m_ending);
         m_ending.clear();
         for (const auto& [hwnd, r] : ending)
@@ -240,6 +282,7 @@ private:
     wxScrolledWindow* m_pane = nullptr;  // where the dialog is taller than the work area
     wxPanel* m_canvas = nullptr;
     wxPanel* m_row = nullptr;    // the buttons that end it, below the pane
+    wxStaticLine* m_line = nullptr;  // atop the row, between it and the pane
     std::vector<HWND> m_ending;  // the buttons on the row
     wxPoint m_rowOffset;         // where they stand on it, from their places in the template
     wxSize m_size;               // the client area the template asks for

@@ -14,6 +14,7 @@
 //                                             dialog whose controls scroll, the canvas that holds them
 //   row X Y W H                               of a dialog whose controls scroll, the row below the pane where the
 //                                             buttons that end it stand still
+//   line X Y W H                              the line atop that row, between it and the pane
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
 //   hidden ID CLASS X Y W H                   a control its window hides, where the model places it (a drop-down
@@ -369,6 +370,11 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
             Box box;
             if (Placed(static_cast<GtkWidget*>(row->GetHandle()), top, box))
                 out += Format("row", box);
+        }
+        if (wxWindow* line = topMirror->Separator(); line && line->IsShownOnScreen()) {
+            Box box;
+            if (Placed(static_cast<GtkWidget*>(line->GetHandle()), top, box))
+                out += Format("line", box);
         }
     }
 

@@ -668,6 +668,13 @@ int TallestClientOnScreen(GtkWidget* window)
         std::max(0, decoration.bottom);
 }
 
+int WidestClientOnScreen(GtkWidget* window)
+{
+    const Decoration decoration = ExpectedDecoration(ShownOwnerOf(window));
+    return static_cast<int>(platform::ScreenRect().Width()) - std::max(0, decoration.left) -
+        std::max(0, decoration.right);
+}
+
 platform::Prompts& GtkPrompts()
 {
     static Prompts prompts;

@@ -26,5 +26,7 @@ void CentreOnOwner(GtkWidget* window, int width, int height);
 // The tallest client area a window about to be shown over its owner may have for its frame (title bar and border
 // included) to fit the height of the screen's work area.
 int TallestClientOnScreen(GtkWidget* window);
+// The widest one, for its frame to fit the width of the screen's work area.
+int WidestClientOnScreen(GtkWidget* window);
 
 }  // namespace wxbackend

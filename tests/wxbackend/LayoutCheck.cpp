@@ -151,6 +151,9 @@ LayoutReport ReadLayoutReport(const std::string& report)
         } else if (head == "row") {
             read.row = ReadRect(in);
             read.hasRow = true;
+        } else if (head == "line") {
+            read.line = ReadRect(in);
+            read.hasLine = true;
         } else if (head == "shown") {
             unsigned id = 0;
             in >> id;
@@ -232,21 +235,25 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                 {client.x, client.y, beside, client.h}});
     }
 
-    // A dialog's controls keep about the classic margin from its left and right edges.
+    // A dialog's controls keep about the classic margin from its left and right edges: from those of the canvas
+    // where they scroll sideways on it.
     if (read.isDialog && hasClient && !controls.empty()) {
+        const Rect edges = hasForm && form.w > client.w ? form : client;
         int left = controls.front().alloc.x, right = controls.front().alloc.Right();
         for (const ReportControl& c : controls) {
             left = std::min(left, c.alloc.x);
             right = std::max(right, c.alloc.Right());
         }
         const int least = Across(kDialogMarginLeast, unitX) - rounding, most = AcrossUp(kDialogMarginMost, unitX);
-        for (const auto& [side, margin] : {std::pair<const char*, int>{"left", left - client.x},
-                                           std::pair<const char*, int>{"right", client.Right() - right}})
+        for (const auto& [side, margin] : {std::pair<const char*, int>{"left", left - edges.x},
+                                           std::pair<const char*, int>{"right", edges.Right() - right}})
             if (margin < least || margin > most)
-                findings.push_back({0, "",
+                findings.push_back({0,
+                                    "",
                                     "its controls stand " + std::to_string(margin) + " pixels from its " + side +
                                         " edge, not " + std::to_string(least) + " to " + std::to_string(most),
-                                    {left, client.y, right - left, client.h}, client});
+                                    {left, client.y, right - left, client.h},
+                                    edges});
     }
 
     for (const ReportControl& c : controls) {
@@ -290,6 +297,31 @@ std::vector<Finding> CheckLayout(const std::string& report)
                 findings.push_back({c.id, c.text, "it ends the dialog and is not whole in view as the dialog opens",
                                     c.alloc, seen.Empty() || !c.cut ? client : seen});
         }
+    }
+
+    // Where its controls scroll in a pane above the row of its buttons: a control the pane cuts at its lower edge
+    // stands right above the buttons, so a line parts the row from the pane; the canvas ends at its lowest control,
+    // so that the room above the buttons (the row's) does not come twice once the pane is scrolled to its end.
+    if (read.isDialog && read.hasRow && hasForm) {
+        for (const ReportControl& c : controls)
+            if (!c.onRow && c.cut && !c.shown.Empty() && c.shown.Bottom() == read.row.y &&
+                c.shown.Bottom() < c.alloc.Bottom() &&
+                !(read.hasLine && read.line.y >= c.shown.Bottom() && read.line.Bottom() <= read.row.Bottom()))
+                findings.push_back({c.id, c.text,
+                                    "the pane cuts it at its lower edge, right above the row of buttons with no line "
+                                    "between them",
+                                    c.shown, read.row});
+        int lowest = form.y;
+        for (const ReportControl& c : controls)
+            if (!c.onRow)
+                lowest = std::max(lowest, c.alloc.Bottom());
+        if (form.Bottom() - lowest > rounding)
+            findings.push_back({0,
+                                "",
+                                "its canvas reaches " + std::to_string(form.Bottom() - lowest) +
+                                    " pixels below its lowest control, room the row of buttons leaves again",
+                                {form.x, lowest, form.w, form.Bottom() - lowest},
+                                form});
     }
 
     // Every tab of a tab row in sight: a row too narrow for its tabs scrolls them, and a person sees neither the tabs

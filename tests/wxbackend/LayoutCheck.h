@@ -66,6 +66,8 @@ struct LayoutReport {
     Rect client, form;  // a frame's client area and the form in it; a dialog's, and the canvas its controls scroll on
     bool hasRow = false;
     Rect row;  // where the controls scroll: the row below the pane with the buttons that end the dialog
+    bool hasLine = false;
+    Rect line;  // the line atop that row, between it and the pane
     bool sideways = false, upright = false;  // the frame shows a horizontal, a vertical scroll bar
     int barWidth = 0;                        // the width the vertical one takes where it is shown
     std::vector<ReportControl> controls;

@@ -238,12 +238,35 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          "w control 1030 \"Altro\": it ends the dialog and is not whole in view as the dialog opens: 15,700 70x34 / "
          "0,0 420x700"},
         {"a tall dialog whose buttons stand on a row below its pane, its other controls scrolled beneath it",
-         kTall + "form 229 0 0 405 900\nrow 0 630 420 70\n"
+         kTall + "form 229 0 0 405 739\nrow 0 630 420 70\n"
                  "control 1401 combo 100 720 290 19 100 19 100 720 290 19 \"\"\nshown 1401 0 0 0 0\n"
                  "control 1371 static 48 674 72 19 72 19 48 674 72 19 \"MISCELA.:\"\nshown 1371 48 674 72 0\n"
                  "control 1030 button 15 300 70 34 60 30 15 300 70 34 \"Altro\"\nshown 1030 15 300 70 10\n"
                  "control 1 button 100 650 100 34 60 30 100 650 100 34 \"OK\"\n"
                  "control 2 button 230 650 100 34 60 30 230 650 100 34 \"Annullare\"\n",
+         ""},
+        {"a tall dialog whose pane cuts a list right above its row of buttons, and a canvas that reaches below its "
+         "lowest control",
+         kTall + "form 229 0 -100 405 790\nrow 0 630 420 70\n"
+                 "control 1401 combo 100 614 290 25 100 25 100 614 290 25 \"\"\nshown 1401 100 614 290 16\n"
+                 "control 1 button 100 650 100 34 60 30 100 650 100 34 \"OK\"\n"
+                 "control 2 button 230 650 100 34 60 30 230 650 100 34 \"Annullare\"\n",
+         "w control 1401 \"\": the pane cuts it at its lower edge, right above the row of buttons with no line between "
+         "them: 100,614 290x16 / 0,630 420x70\n"
+         "w control 0 \"\": its canvas reaches 51 pixels below its lowest control, room the row of buttons leaves "
+         "again: 0,639 405x51 / 0,-100 405x790"},
+        {"the same list above a line atop the row, the canvas ending at the list",
+         kTall + "form 229 0 -100 405 739\nrow 0 630 420 70\nline 0 630 420 2\n"
+                 "control 1401 combo 100 614 290 25 100 25 100 614 290 25 \"\"\nshown 1401 100 614 290 16\n"
+                 "control 1 button 100 650 100 34 60 30 100 650 100 34 \"OK\"\n"
+                 "control 2 button 230 650 100 34 60 30 230 650 100 34 \"Annullare\"\n",
+         ""},
+        {"a dialog wider than the screen, its controls scrolling sideways on a canvas as wide as it",
+         "top Dialog 229 0 30 800 500\nscreen 0 0 800 600\nclient 0 0 800 500\nunits 12 26\n"
+         "form 229 0 0 900 430\nrow 0 430 800 70\nline 0 430 800 2\n"
+         "control 1389 group 21 10 858 420 0 26 21 10 0 26 \"\"\n"
+         "control 1 button 500 450 100 34 60 30 500 450 100 34 \"OK\"\n"
+         "control 2 button 650 450 100 34 60 30 650 450 100 34 \"Annullare\"\n",
          ""},
         {"a dialog with its OK button beyond its client area",
          kTall + "control 1 button 100 680 100 34 60 30 100 680 100 34 \"OK\"\n",

@@ -47,7 +47,8 @@ enum class Scene {
 };
 
 // One window command: a command, and for "param" an object kind of the sample drawing; at a text scale of the
-// desktop (GDK_DPI_SCALE: 1 the usual text size, 1.1 a tenth larger); on a screen of 1280 x 1024, or on a small one.
+// desktop (GDK_DPI_SCALE: 1 the usual text size, 1.1 a tenth larger); on a screen of 1280 x 1024, or on a small one
+// (its width and height).
 struct Case {
     std::string command;
     std::string kind;  // Windows-1252
@@ -55,6 +56,7 @@ struct Case {
     Scene scene = Scene::Forms;
     double scale = 1;
     bool smallScreen = false;
+    int width = 1280, height = 1024;
 };
 
 // The small screen, where the largest text scale makes the tallest dialogs taller than the work area: there only the
@@ -62,6 +64,14 @@ struct Case {
 constexpr int kSmallWidth = 1024;
 constexpr int kSmallHeight = 768;
 constexpr double kSmallScreenScale = 1.5;
+// A smaller screen still, at a text twice the usual size: there the heating controller's dialogs are taller than the
+// work area, and its time programs' wider too.
+constexpr int kSmallestWidth = 800;
+constexpr int kSmallestHeight = 600;
+constexpr double kSmallestScreenScale = 2;
+constexpr const char* kSmallestScreenKind = "Heizkreisregler";
+
+std::string ScreenName(const Case& c);
 
 // The desktop's text scales the forms are checked at: with larger text every window is larger, and no text is cut.
 constexpr double kTextScales[] = {1, 1.1, 1.25, 1.5};
@@ -76,7 +86,7 @@ std::string ScaleName(double scale)
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.command << " " << platform::Cp1252ToUtf8(c.kind) << (c.scene == Scene::Forms ? "" : " dialog")
-         << (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) << (c.smallScreen ? " on 1024 x 768" : "");
+         << (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) << ScreenName(c);
 }
 
 bool Gallery();
@@ -112,7 +122,18 @@ std::vector<Case> AllCases()
             Case small = cases[i];
             small.scale = kSmallScreenScale;
             small.smallScreen = true;
+            small.width = kSmallWidth;
+            small.height = kSmallHeight;
             cases.push_back(small);
+        }
+    for (size_t i = 0; i < usual && !Gallery(); ++i)
+        if (cases[i].scene == Scene::Forms && cases[i].kind == kSmallestScreenKind) {
+            Case smallest = cases[i];
+            smallest.scale = kSmallestScreenScale;
+            smallest.smallScreen = true;
+            smallest.width = kSmallestWidth;
+            smallest.height = kSmallestHeight;
+            cases.push_back(smallest);
         }
     return cases;
 }
@@ -127,11 +148,16 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
     if (info.param.scale != 1)
         name += "_text_scale_" + ScaleName(info.param.scale);
     if (info.param.smallScreen)
-        name += "_on_1024x768";
+        name += "_on_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     std::string out;
     for (unsigned char c : name)
         out += std::isalnum(c) ? static_cast<char>(c) : '_';
     return std::to_string(info.index) + "_" + out;
+}
+
+std::string ScreenName(const Case& c)
+{
+    return c.smallScreen ? " on " + std::to_string(c.width) + " x " + std::to_string(c.height) : "";
 }
 
 bool OnPath(const std::string& program)
@@ -198,8 +224,8 @@ protected:
         // One server for the cases of the process: its start costs about as much processor time as a case's
         // checks. Each case's program has ended before the next case starts, so its windows are alone on it.
         static std::shared_ptr<XvfbDisplay> display;
-        const int width = GetParam().smallScreen ? kSmallWidth : 1280;
-        const int height = GetParam().smallScreen ? kSmallHeight : 1024;
+        const int width = GetParam().width;
+        const int height = GetParam().height;
         if (!display || !display->Running() || display->Width() != width || display->Height() != height) {
             display.reset();
             display = std::make_shared<XvfbDisplay>(false, width, height);
@@ -861,7 +887,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
         return;
     }
     const std::string name = c.command + (c.kind.empty() ? "" : " " + platform::Cp1252ToUtf8(c.kind)) +
-        (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) + (c.smallScreen ? " on 1024 x 768" : "");
+        (c.scale == 1 ? "" : " at text scale " + ScaleName(c.scale)) + ScreenName(c);
     m_section = name;
     std::string extra;
     if (!c.kind.empty()) {
