@@ -58,6 +58,10 @@ constexpr UserLine kLines[] = {
     {RecordRestarted,
      "the record of temporaries %s held more than %s bytes and is started afresh; the files it named stay",
      "remove the program's leftover temporaries (names beginning with %s) by hand"},
+    {RefusedFileLink,
+     "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
+     "in (user %s), so it is not followed and nothing is read or written through it",
+     "put a file or a link of the user's own in its place to let runs use it again"},
     {UnwrittenNoRoom, MORV_UNWRITTEN, "free space on the disc that holds it, then give the command again"},
     {UnwrittenDenied, MORV_UNWRITTEN, "let this user write it and its folder, then give the command again"},
     {UnwrittenReadOnlyDisc, MORV_UNWRITTEN, "mount its file system for writing, then give the command again"},

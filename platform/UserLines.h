@@ -43,6 +43,7 @@ enum class LineId : unsigned char {
     OthersFile,
     RecordRefused,
     RecordRestarted,
+    RefusedFileLink,
     // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
     // the row follows from the reason.
     UnwrittenNoRoom,

@@ -82,14 +82,14 @@ const struct Maker {
     {"written whole",
      [](const platform::OpenedFolder& f, const char*, const CString& file) { return f.WriteWhole(file, "new bytes"); },
      "new bytes"},
-    {"copied as CopyFileA copies",
+    {"copied taking the source's mode",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto(source, file, false);
+         return f.CopyInto({-1, AT_FDCWD, source}, file);
      },
      "source bytes"},
     {"copied keeping the target's bits",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto(source, file, true);
+         return f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::TargetMode});
      },
      "source bytes"},
 };
@@ -158,7 +158,7 @@ TEST_F(OpenedFolderTest, AFileIsReplacedWholeThroughARenameKeepingItsBits)
         EXPECT_EQ(Read("old-name.dat"), "old bytes");
         struct stat st {};
         ASSERT_EQ(stat(At("folder/plant.dat").c_str(), &st), 0);
-        const bool fromSource = std::string(m.name) == "copied as CopyFileA copies";
+        const bool fromSource = std::string(m.name) == "copied taking the source's mode";
         EXPECT_EQ(st.st_mode & 0777, fromSource ? 0604u : 0640u);
         EXPECT_EQ(Names("folder"), "plant.dat ");
         fs::remove(At("old-name.dat"));
@@ -199,7 +199,7 @@ TEST_F(OpenedFolderTest, AFolderItsUserMayWriteButNotListTakesFiles)
         const platform::OpenedFolder folder = platform::OpenedFolder::Open(path.c_str());
         if (!folder.IsOpen())
             _exit(1);
-        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto(source.c_str(), "copied.dat", false) ? 0 : 2);
+        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto({-1, AT_FDCWD, source.c_str()}, "copied.dat") ? 0 : 2);
     }
     int status = -1;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -230,7 +230,7 @@ TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
         if (!c.opens) {
             EXPECT_EQ(folder.Descriptor(), -1);
             EXPECT_FALSE(folder.WriteWhole("x.dat", "x"));
-            EXPECT_FALSE(folder.CopyInto(At("source.dat").c_str(), "x.dat", false));
+            EXPECT_FALSE(folder.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "x.dat"));
             EXPECT_FALSE(folder.Exists("x.dat"));
         }
     }
@@ -368,7 +368,7 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
          "written.dat"},
         {"CopyInto",
          [this](const platform::OpenedFolder& f) {
-             return f.CopyInto(At("source.dat").c_str(), "para/copied.dat", false);
+             return f.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "para/copied.dat");
          },
          "copied.dat"},
         {"OpenOwnFile",
