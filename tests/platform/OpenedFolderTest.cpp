@@ -428,4 +428,78 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
     }
 }
 
+
+// A file is read only through links its reader may trust: one of another user's in the file's own place, or on the
+// way to it, is refused with a line that names it and its owner, whether the file is read through an opened folder
+// or by its path; the user's own link and root's are followed, and what is no regular file is not read.
+TEST_F(OpenedFolderTest, AFileIsReadOnlyThroughLinksItsOwnerTrusts)
+{
+    constexpr uid_t kOther = 65534;
+    // A team folder of this user's that the other member may change, and a private set of this user's.
+    fs::create_directories(At("team/sub"));
+    ASSERT_EQ(chmod(At("team").c_str(), 0777), 0);
+    Write("elsewhere/private.pvl", "private set");
+    Write("team/plant.pvl", "team set");
+    ASSERT_EQ(mkfifo(At("team/fifo").c_str(), 0666), 0);
+    const auto link = [this](const std::string& to, const std::string& name, uid_t owner) {
+        fs::create_symlink(At(to), At(name));
+        ASSERT_EQ(lchown(At(name).c_str(), owner, owner), 0);
+    };
+    link("elsewhere/private.pvl", "team/others.pvl", kOther);
+    link("elsewhere/private.pvl", "team/own.pvl", geteuid());
+    link("elsewhere/private.pvl", "team/roots.pvl", 0);
+    link("elsewhere", "team/others-folder", kOther);
+    const struct {
+        const char* name;
+        const char* file;   // in the team folder
+        const char* bytes;  // read; null: refused
+        int error;
+        const char* link;  // the link refused and named, in the team folder
+    } cases[] = {
+        {"the file itself", "plant.pvl", "team set", 0, nullptr},
+        {"this user's link in its place", "own.pvl", "private set", 0, nullptr},
+        {"root's link in its place", "roots.pvl", "private set", 0, nullptr},
+        {"another user's link in its place", "others.pvl", nullptr, EACCES, "others.pvl"},
+        {"another user's link on the way", "others-folder/private.pvl", nullptr, EACCES, "others-folder"},
+        {"a FIFO", "fifo", nullptr, EINVAL, nullptr},
+        {"nothing", "missing.pvl", nullptr, ENOENT, nullptr},
+    };
+    const platform::OpenedFolder team = platform::OpenedFolder::Open(At("team").c_str());
+    ASSERT_TRUE(team.IsOpen());
+    alarm(20);  // a FIFO waited on would end the test here
+    for (const auto& c : cases) {
+        for (const bool byPath : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byPath ? ", by its path" : ", through the opened folder"));
+            bool refused = false;
+            ::testing::internal::CaptureStderr();
+            errno = 0;
+            const int fd = byPath
+                ? platform::OpenFileFollowingTrustedLinks(At(std::string("team/") + c.file).c_str(), &refused)
+                : team.OpenForReading(c.file, &refused);
+            const int err = errno;
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(fd >= 0, c.bytes != nullptr);
+            EXPECT_EQ(refused, c.link != nullptr);
+            if (fd >= 0) {
+                char bytes[64] = {};
+                EXPECT_GT(read(fd, bytes, sizeof bytes - 1), 0);
+                EXPECT_STREQ(bytes, c.bytes);
+                close(fd);
+                continue;
+            }
+            EXPECT_EQ(err, c.error);
+            // Told once a run for each link: the first of the two ways tells it.
+            if (c.link && !byPath) {
+                const std::string link = At(std::string("team/") + c.link);
+                EXPECT_NE(told.find("the symbolic link " + link + " belongs to user " +
+                                    testsupport::UserText(kOther) + ", who is neither"),
+                          std::string::npos)
+                    << told;
+                EXPECT_NE(told.find("nothing is read or written through it"), std::string::npos) << told;
+            }
+        }
+    }
+    alarm(0);
+}
+
 }  // namespace opened_folder_test
