@@ -269,6 +269,39 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
     ASSERT_TRUE(platform::RecordTemporariesIn(""));
 }
 
+// The folder a recorded temporary stood in is replaced by another user's link to a folder of this user's, where a
+// file of the same name stands: the removal goes through the folder only as the rule for links lets it, so that file
+// stays, and the link is named with its owner. The user's own link is followed.
+TEST_F(Win32FileTest, AStaleTemporaryIsRemovedOnlyThroughAFolderItsUserTrusts)
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    for (const uid_t owner : {static_cast<uid_t>(65534), geteuid()}) {
+        SCOPED_TRACE(owner);
+        fs::remove_all(Path("team"));
+        fs::remove_all(Path("private"));
+        fs::create_directory(Path("team"));
+        fs::create_directory(Path("private"));
+        ASSERT_TRUE(platform::RecordTemporariesIn(Path("record").c_str()));
+        const std::string left = KilledRunsTemporary(Path("team/x"), now);
+        const std::string name = fs::path(left).filename().string();
+        fs::rename(left, Path("private") + "/" + name);
+        fs::remove(Path("team"));
+        fs::create_directory_symlink(Path("private"), Path("team"));
+        ASSERT_EQ(lchown(Path("team").c_str(), owner, owner), 0);
+        testing::internal::CaptureStderr();
+        const int removed = platform::RemoveStaleTemporaries(now);
+        const std::string told = testing::internal::GetCapturedStderr();
+        const bool trusted = owner == geteuid();
+        EXPECT_EQ(removed, trusted ? 1 : 0);
+        EXPECT_EQ(fs::exists(Path("private") + "/" + name), !trusted);
+        EXPECT_EQ(told.find("the symbolic link " + Path("team") + " belongs to user ") != std::string::npos, !trusted)
+            << told;
+        ASSERT_TRUE(platform::RecordTemporariesIn(""));
+        fs::remove(Path("record"));
+    }
+}
+
 TEST_F(Win32FileTest, ARecordThatCannotBeUsedIsNamedOnceAndOneOnlyTooLongIsStartedAfresh)
 {
     struct timespec now {};
