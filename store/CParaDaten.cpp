@@ -516,8 +516,7 @@ bool CParaDaten::LoadBesideDrawing(const CString& drawingPath)
         return ImportOpened(folder.OpenForReading(name), folder.PathOf(name).GetString(), kParaFile);
     };
     if (folder.IsOpen()) {
-        if ((IsEvlDrawing(drawingPath) && importBeside(ParameterFilePath(drawingPath, "pvl"))) ||
-            importBeside(par)) {
+        if ((IsEvlDrawing(drawingPath) && importBeside(ParameterFilePath(drawingPath, "pvl"))) || importBeside(par)) {
             MarkPlaceholderSet(false);
             return true;
         }

@@ -199,7 +199,9 @@ TEST_F(OpenedFolderTest, AFolderItsUserMayWriteButNotListTakesFiles)
         const platform::OpenedFolder folder = platform::OpenedFolder::Open(path.c_str());
         if (!folder.IsOpen())
             _exit(1);
-        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto({-1, AT_FDCWD, source.c_str()}, "copied.dat") ? 0 : 2);
+        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto({-1, AT_FDCWD, source.c_str()}, "copied.dat")
+                  ? 0
+                  : 2);
     }
     int status = -1;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -428,7 +430,6 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
     }
 }
 
-
 // A file is read only through links its reader may trust: one of another user's in the file's own place, or on the
 // way to it, is refused with a line that names it and its owner, whether the file is read through an opened folder
 // or by its path; the user's own link and root's are followed, and what is no regular file is not read.
@@ -491,8 +492,8 @@ TEST_F(OpenedFolderTest, AFileIsReadOnlyThroughLinksItsOwnerTrusts)
             // Told once a run for each link: the first of the two ways tells it.
             if (c.link && !byPath) {
                 const std::string link = At(std::string("team/") + c.link);
-                EXPECT_NE(told.find("the symbolic link " + link + " belongs to user " +
-                                    testsupport::UserText(kOther) + ", who is neither"),
+                EXPECT_NE(told.find("the symbolic link " + link + " belongs to user " + testsupport::UserText(kOther) +
+                                    ", who is neither"),
                           std::string::npos)
                     << told;
                 EXPECT_NE(told.find("nothing is read or written through it"), std::string::npos) << told;

@@ -113,15 +113,23 @@ struct CopyCase {
 };
 
 const CopyCase kCopies[] = {
-    {"CopyFileA", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str()); }},
-    {"CopyScratchFile", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false, false)); }},
-    {"CopyFileKeepingTarget",
-     [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::TargetMode)); }},
+    {"CopyWholeFile", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str()); }},
+    {"CopyScratchFile",
+     [](auto& s, int, auto& t, auto&) {
+         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false, false));
+     }},
+    {"CopyWholeFile keeping the target's mode",
+     [](auto& s, int, auto& t, auto&) {
+         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::TargetMode));
+     }},
     {"CopyWholeFile into a folder",
-     [](auto& s, int f, auto&, auto&) { return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target"); }},
+     [](auto& s, int f, auto&, auto&) {
+         return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target");
+     }},
     {"CopyWholeFile into a folder keeping the target's mode",
      [](auto& s, int f, auto&, auto&) {
-         return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target", Keeping(platform::CopyKeeps::TargetMode));
+         return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target",
+                                        Keeping(platform::CopyKeeps::TargetMode));
      }},
     {"CopyWholeFile from a descriptor",
      [](auto& s, int f, auto&, auto&) {

@@ -396,9 +396,11 @@ TEST_F(Win32FileTest, EveryWriterRefusesALinkInItsTargetsPlaceAndLeavesLinkAndFi
         const char* name;
         std::function<bool(const std::string&)> write;
     } writers[] = {
-        {"CopyFileA", [&](const std::string& to) { return CopyPath(Path("src").c_str(), to.c_str()) != 0; }},
-        {"CopyFileKeepingTarget",
-         [&](const std::string& to) { return CopyPath(Path("src").c_str(), to.c_str(), Keeping(platform::CopyKeeps::TargetMode)) != 0; }},
+        {"CopyWholeFile", [&](const std::string& to) { return CopyPath(Path("src").c_str(), to.c_str()) != 0; }},
+        {"CopyWholeFile keeping the target's mode",
+         [&](const std::string& to) {
+             return CopyPath(Path("src").c_str(), to.c_str(), Keeping(platform::CopyKeeps::TargetMode)) != 0;
+         }},
         {"BackUpFile",
          [&](const std::string& to) { return platform::BackUpFile(Path("src").c_str(), to.c_str()) != 0; }},
         {"WriteFileAtomically", [](const std::string& to) { return platform::WriteFileAtomically(to.c_str(), "x"); }},

@@ -1,8 +1,8 @@
 // CParaDaten's working files: handles, whole-file copies, import and export, the parameter file beside the drawing.
+#include "../platform/Accounts.h"
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
 #include "WholeFileReads.h"
-#include "../platform/Accounts.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/OpenedFolder.h"
