@@ -114,7 +114,7 @@ struct CopyCase {
 
 const CopyCase kCopies[] = {
     {"CopyWholeFile", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str()); }},
-    {"CopyScratchFile",
+    {"CopyWholeFile without a sync",
      [](auto& s, int, auto& t, auto&) {
          return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false, false));
      }},
