@@ -133,11 +133,11 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
             Tell(verdict.line, {load.path, verdict.reason, consequence ? consequence : "", verdict.stepValue});
         return load;
     }
-    // Loaded by its path, so that debuggers and stack traces name the module's file. What stands there is what was
-    // checked: neither the file nor its folder can be changed by anyone but their owner, this user or root. The
-    // descriptor stays open until the load, so the checked file cannot go away meanwhile.
+    // Loaded from the descriptor that was checked, not by its name again: what was checked is what is loaded,
+    // whatever stands at the name by then. The descriptor stays open until the load.
     const int fd = verdict.fd;
-    load.handle = dlopen(load.path.c_str(), flags);
+    const std::string checked = "/proc/self/fd/" + std::to_string(fd);
+    load.handle = dlopen(checked.c_str(), flags);
     if (!load.handle) {
         const char* error = dlerror();
         load.failure = load.path + ": " + (error ? error : "cannot be loaded");

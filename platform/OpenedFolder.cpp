@@ -36,13 +36,14 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // The most links one way may pass, as the kernel counts them.
 constexpr int kMaxLinks = 40;
 
-// Says once a run why the link at shown (examined as link) in a folder of owner folderOwner is not followed.
-void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t folderOwner)
+// Says once a run why the link at shown (examined as link) in a folder of owner folderOwner is not followed; file:
+// it stands where a file is read or written, not on the way to one.
+void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t folderOwner, bool file)
 {
     static std::set<std::string> told;
     if (!told.insert(shown).second)
         return;
-    Tell(LineId::RefusedLink, {shown, UserNamed(link.st_uid), UserNamed(folderOwner)});
+    Tell(file ? LineId::RefusedFileLink : LineId::RefusedLink, {shown, UserNamed(link.st_uid), UserNamed(folderOwner)});
 }
 
 // The parts of a path, in order ("" and "." left out).
@@ -116,7 +117,7 @@ int Walk(int start, std::string shown, const std::string& path, bool folder, boo
         close(next);
         if (!trusted || n <= 0 || ++links > kMaxLinks) {
             if (!trusted) {
-                TellRefusedLink(here, st, holder.st_uid);
+                TellRefusedLink(here, st, holder.st_uid, !folder && parts.empty());
                 if (refused)
                     *refused = true;
             }
@@ -166,7 +167,9 @@ int OpenJudgingLinks(int start, const std::string& shown, const char* path, int 
     const int walked = Walk(start, shown, path, folder, refused);
     if (walked < 0 || (flags & O_PATH))
         return walked;
-    const int opened = openat(walked, ".", flags);
+    // The file or folder the walk reached is opened again as itself, not by a name someone could change meanwhile.
+    const std::string reached = "/proc/self/fd/" + std::to_string(walked);
+    const int opened = folder ? openat(walked, ".", flags) : open(reached.c_str(), flags);
     const int err = errno;
     close(walked);
     errno = err;
@@ -226,6 +229,37 @@ int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused)
 {
     const bool relative = path && path[0] != '/';
     return OpenJudgingLinks(AT_FDCWD, relative ? "." : "", path, flags, true, refused);
+}
+
+namespace {
+
+// A regular file opened for reading from the folder open as start (shown as shown), every link on the way and in its
+// own place followed only as Walk follows it, without waiting on it; what is no regular file is refused (EINVAL),
+// and so is another user's file in the program's own folder (EACCES, told).
+int OpenRegularJudgingLinks(int start, const std::string& shown, const char* path, const char* named, bool* refused)
+{
+    const int fd = OpenJudgingLinks(start, shown, path, O_RDONLY | O_NONBLOCK, false, refused);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    errno = 0;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || OthersFileInOwnFolder(named, st)) {
+        const int err = errno ? errno : EINVAL;
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    // A regular file never blocks; reads go on as usual.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
+{
+    const bool relative = path && path[0] != '/';
+    return OpenRegularJudgingLinks(AT_FDCWD, relative ? "." : "", path, path, refused);
 }
 
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
@@ -317,6 +351,17 @@ bool OpenedFolder::Exists(const CString& file) const
     return Reaches(m_fd->fd, m_name.str(), file.GetString(), O_PATH, false);
 }
 
+int OpenedFolder::OpenForReading(const CString& file, bool* refused) const
+{
+    if (refused)
+        *refused = false;
+    if (!IsOpen() || file.IsEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    return OpenRegularJudgingLinks(m_fd->fd, m_name.str(), file.GetString(), PathOf(file).GetString(), refused);
+}
+
 bool OpenedFolder::Examine(const CString& file, struct stat& st) const
 {
     if (!IsOpen() || file.IsEmpty()) {
@@ -361,19 +406,16 @@ bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) con
     return parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes);
 }
 
-bool OpenedFolder::CopyInto(const char* source, const CString& file, bool keepTarget) const
+bool OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
 {
-    if (!IsOpen() || file.IsEmpty() || !source) {
+    if (!IsOpen() || file.IsEmpty() || (source.fd < 0 && !source.name)) {
         errno = ENOENT;
         return false;
     }
     if (!MayWrite(PathOf(file).GetString()))
         return false;
     const Parent parent(m_fd->fd, m_name.str(), file.str());
-    if (parent.Fd() < 0)
-        return false;
-    return keepTarget ? CopyFileKeepingTargetInto(source, parent.Fd(), parent.Last()) != FALSE
-                      : CopyFileInto(source, parent.Fd(), parent.Last(), FALSE) != FALSE;
+    return parent.Fd() >= 0 && CopyWholeFile(source, parent.Fd(), parent.Last(), options) != FALSE;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/Win32File.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ namespace platform {
 // -1 with errno EACCES, refused set, and one line on standard error names the link and its owner (once a run for
 // each link). -1 with errno set when no folder is there.
 int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused = nullptr);
+// Opens the regular file at path for reading, every link on the way and one in the file's own place followed only
+// as OpenFolderFollowingTrustedLinks follows it (a refused one is told and gives EACCES, refused set), without
+// waiting on it: what is no regular file gives EINVAL. -1 with errno set.
+int OpenFileFollowingTrustedLinks(const char* path, bool* refused = nullptr);
 
 class OpenedFolder {
 public:
@@ -59,6 +64,10 @@ public:
     // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look, but only
     // as Below follows it).
     bool Exists(const CString& file) const;
+    // Opens the file for reading as OpenFileFollowingTrustedLinks opens a path (this folder's name shown for it in a
+    // line): only a regular file, a link on the way or in its place followed only as Below follows it. -1 with errno
+    // set; refused tells whether a link of another user's was refused.
+    int OpenForReading(const CString& file, bool* refused = nullptr) const;
     // The file's lstat (a link in its place not followed); false with errno set when nothing stands there.
     bool Examine(const CString& file, struct stat& st) const;
     // Opens a file of the program's own for writing in place, as platform::OpenOwnFile does with a path; -1 with
@@ -68,9 +77,9 @@ public:
     bool Remove(const CString& file) const;
     // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP). False with errno set.
     bool WriteWhole(const CString& file, const std::string& bytes) const;
-    // Copies source (a path) as the file, as CopyFileA does (keepTarget: as CopyFileKeepingTarget does), through a
-    // temporary in this folder and a rename there. False with errno set.
-    bool CopyInto(const char* source, const CString& file, bool keepTarget) const;
+    // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
+    // a rename there. False with errno set.
+    bool CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;
 
 private:
     struct Handle;

@@ -151,9 +151,18 @@ bool WriteLine(std::FILE* file, const char* text)
 
 bool ReadWholeFile(const char* path, std::string& bytes, size_t maxBytes)
 {
-    std::FILE* f = OpenRegularForReading(path);
-    if (!f)
+    return ReadWholeOpenedFile(OpenRegularFile(path), bytes, maxBytes);
+}
+
+bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes)
+{
+    if (fd < 0)
         return false;
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return false;
+    }
     bytes.clear();
     char buffer[65536];
     size_t n;

@@ -47,6 +47,9 @@ bool WriteLine(std::FILE* file, const char* text);
 // Reads a whole regular file (opened as OpenRegularFile does) into bytes. Returns false when it cannot be opened or
 // read, or when it holds more than maxBytes bytes (then at most maxBytes + 1 bytes were read).
 bool ReadWholeFile(const char* path, std::string& bytes, size_t maxBytes = static_cast<size_t>(-1));
+// The same with the file already open as fd (a regular file opened for reading; -1: it could not be opened), which
+// is closed.
+bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes = static_cast<size_t>(-1));
 
 // Writes a file so that it is never left half-written: the bytes go to a temporary file in the target's folder,
 // which then replaces the target in one rename. Returns false (and leaves the target untouched) on any failure, and

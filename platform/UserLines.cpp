@@ -66,6 +66,10 @@ constexpr UserLine kLines[] = {
      "takes %s instead",
      "set the target again with the form's choice if it is meant (a target outside the drawing's folder is taken "
      "from the set only where nobody but this user can change the set and its folder)"},
+    {RefusedFileLink,
+     "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
+     "in (user %s), so it is not followed and nothing is read or written through it",
+     "put a file or a link of the user's own in its place to let runs use it again"},
     {UnwrittenNoRoom, MORV_UNWRITTEN, "free space on the disc that holds it, then give the command again"},
     {UnwrittenDenied, MORV_UNWRITTEN, "let this user write it and its folder, then give the command again"},
     {UnwrittenReadOnlyDisc, MORV_UNWRITTEN, "mount its file system for writing, then give the command again"},

@@ -46,6 +46,7 @@ enum class LineId : unsigned char {
     RecordRestarted,
     // A target stored in the set that the run does not write (production/TargetFolders.h).
     StoredTargetUnused,
+    RefusedFileLink,
     // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
     // the row follows from the reason.
     UnwrittenNoRoom,

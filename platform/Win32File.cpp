@@ -5,6 +5,7 @@
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
 #include "platform/LastError.h"
+#include "platform/OpenedFolder.h"
 #include "platform/PosixFile.h"
 #include "platform/ProcessUmask.h"
 #include "platform/TemporaryRecord.h"
@@ -54,9 +55,9 @@ namespace {
 
 constexpr size_t kTemporaryRandom = 6;  // the characters mkstemp puts in place of "XXXXXX"
 
-// Whose permission bits a copy takes: the source's (the original platform's copy), those of the file it replaces, or
-// the source's with its owner and group where they can be kept (a backup of a person's file, never through a link).
-enum class CopyMode { FromSource, KeepTarget, Backup };
+using platform::CopyKeeps;
+using platform::CopyOptions;
+using platform::CopySource;
 
 // Gives the new file model's owner and group where the system allows it (only root may give a file away; anyone may
 // keep a group they belong to) and returns model's permission bits, without those of a group or owner the new file
@@ -180,25 +181,44 @@ bool Holds(int fd, const platform::ExpectedContent& expected)
     return at == expected.size && digest.Value() == expected.digest;
 }
 
-// Writes a whole copy of existingFile into a temporary beside newFile, gives it the mode of copyMode and, with sync,
-// waits until it is on the disc. The copy holds the source as it was when it was opened; a source changed while it
+// The source of a copy, open for reading from its start: the descriptor given (owned false), else the file opened by
+// its name (a link in its place is not followed for a backup); -1 with errno set.
+int OpenSource(const CopySource& from, CopyKeeps keeps, bool& owned)
+{
+    owned = from.fd < 0;
+    if (!owned)
+        return lseek(from.fd, 0, SEEK_SET) == 0 ? from.fd : -1;
+    if (!from.name) {
+        errno = ENOENT;
+        return -1;
+    }
+    // Never waits for a FIFO's writer; what is no regular file is refused by the copy.
+    const int noFollow = keeps == CopyKeeps::SourceOwnership ? O_NOFOLLOW : 0;
+    return openat(from.at, from.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+}
+
+// Writes a whole copy of the source into a temporary beside newFile, gives it the mode options keep and, with sync,
+// waits until it is on the disc. The copy holds the source as it was when the copy began; a source changed while it
 // was copied fails the copy (EAGAIN). With expected, the copy must also hold exactly that content (EAGAIN otherwise).
 // The temporary's open descriptor (its lock held) and name on success; -1 with errno set, and no temporary left,
 // otherwise.
-int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync, bool targetExists,
-              const struct stat& target, std::string& temp, int at = AT_FDCWD, int sourceAt = AT_FDCWD,
-              const platform::ExpectedContent* expected = nullptr)
+int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options, bool targetExists,
+              const struct stat& target, std::string& temp, int at = AT_FDCWD)
 {
-    // Never waits for a FIFO's writer; what is no regular file is refused below.
-    const int noFollow = copyMode == CopyMode::Backup ? O_NOFOLLOW : 0;
-    int in = openat(sourceAt, existingFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    bool owned = true;
+    const int in = OpenSource(from, options.keeps, owned);
     if (in < 0)
         return -1;
+    const auto release = [&] {
+        if (owned)
+            close(in);
+    };
+    const char* shown = from.shown ? from.shown : from.name;
     struct stat source {};
     errno = 0;
-    if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode) || platform::OthersFileInOwnFolder(existingFile, source)) {
+    if (fstat(in, &source) != 0 || !S_ISREG(source.st_mode) || platform::OthersFileInOwnFolder(shown, source)) {
         int err = errno ? errno : EACCES;
-        close(in);
+        release();
         errno = err;
         return -1;
     }
@@ -206,25 +226,25 @@ int WriteCopy(LPCSTR existingFile, LPCSTR newFile, CopyMode copyMode, bool sync,
                              : platform::CreateTemporaryIn(at, newFile, temp);
     if (out < 0) {
         int err = errno;
-        close(in);
+        release();
         errno = err;
         return -1;
     }
     bool ok = CopyContent(in, out, source.st_size);
     if (ok && !Unchanged(in, source))
         ok = false, errno = EAGAIN;
-    if (ok && expected && !Holds(out, *expected))
+    if (ok && options.expected && !Holds(out, *options.expected))
         ok = false;
     int err = ok ? 0 : (errno ? errno : EIO);
-    close(in);
+    release();
     mode_t mode = source.st_mode & 07777;
-    if (copyMode == CopyMode::KeepTarget)
+    if (options.keeps == CopyKeeps::TargetMode)
         mode = targetExists ? TakeOwnership(out, target) : platform::NewFileMode();
-    else if (copyMode == CopyMode::Backup)
+    else if (options.keeps == CopyKeeps::SourceOwnership)
         mode = TakeOwnership(out, source);
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
-    if (ok && sync && fsync(out) != 0)
+    if (ok && options.sync && fsync(out) != 0)
         ok = false, err = errno;
     if (!ok) {
         unlinkat(at, temp.c_str(), 0);
@@ -248,18 +268,16 @@ bool PutInPlace(int out, const std::string& temp, LPCSTR newFile, int at = AT_FD
     return ok;
 }
 
-BOOL CopyWhole(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists, CopyMode copyMode, bool sync = true,
-               int at = AT_FDCWD, int sourceAt = AT_FDCWD, const platform::ExpectedContent* expected = nullptr)
+BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& options, int at = AT_FDCWD)
 {
-    if (!existingFile || !newFile)
+    if ((from.fd < 0 && !from.name) || !newFile)
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!PlaceTakesCopy(newFile, failIfExists, target, targetExists, at))
+    if (!PlaceTakesCopy(newFile, options.failIfExists, target, targetExists, at))
         return Fail(errno);
     std::string temp;
-    const int out =
-        WriteCopy(existingFile, newFile, copyMode, sync, targetExists, target, temp, at, sourceAt, expected);
+    const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
     if (out < 0 || !PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
@@ -342,34 +360,19 @@ bool Before(const struct timespec& a, const struct timespec& b)
 
 }  // namespace
 
-BOOL CopyFileA(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists)
+BOOL platform::CopyWholeFile(const CopySource& source, int folder, LPCSTR name, const CopyOptions& options)
 {
-    return CopyWhole(existingFile, newFile, failIfExists, CopyMode::FromSource);
+    return CopyWhole(source, name, options, folder);
 }
 
-BOOL platform::CopyScratchFile(LPCSTR existingFile, LPCSTR newFile)
+bool platform::FileHolds(int fd, const ExpectedContent& expected)
 {
-    return CopyWhole(existingFile, newFile, FALSE, CopyMode::FromSource, false);
-}
-
-BOOL platform::CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile)
-{
-    return CopyWhole(existingFile, newFile, FALSE, CopyMode::KeepTarget);
-}
-
-BOOL platform::CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL failIfExists)
-{
-    return CopyWhole(existingFile, name, failIfExists, CopyMode::FromSource, true, folder);
-}
-
-BOOL platform::CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name, const ExpectedContent* expected)
-{
-    return CopyWhole(existingFile, name, FALSE, CopyMode::KeepTarget, true, folder, AT_FDCWD, expected);
+    return Holds(fd, expected);
 }
 
 BOOL platform::BackUpFile(LPCSTR file, LPCSTR backup)
 {
-    return CopyWhole(file, backup, FALSE, CopyMode::Backup);
+    return CopyWhole({-1, AT_FDCWD, file}, backup, {CopyKeeps::SourceOwnership});
 }
 
 namespace {
@@ -520,8 +523,10 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     }
     // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
     std::string temp;
-    const int out = WriteCopy(existingFile, newFile, CopyMode::KeepTarget, true, targetExists, target, temp, at,
-                              AT_FDCWD, expected);
+    CopyOptions options;
+    options.keeps = CopyKeeps::TargetMode;
+    options.expected = expected;
+    const int out = WriteCopy({-1, AT_FDCWD, existingFile}, newFile, options, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
         if (kept >= 0)
@@ -829,12 +834,19 @@ int RemoveStaleTemporaries(const struct timespec& before)
         const size_t slash = path.find_last_of('/');
         if (path.empty() || path[0] != '/' || !IsOwnTemporaryName(path.c_str() + slash + 1))
             continue;
-        int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // The file is looked at and removed through its folder, opened once: the entry removed is the one checked,
+        // wherever someone moves the folder or puts another in its place meanwhile.
+        const std::string folderPath = slash == 0 ? "/" : path.substr(0, slash);
+        const std::string name = path.substr(slash + 1);
+        const int folder = OpenFolderFollowingTrustedLinks(folderPath.c_str(), O_PATH);
+        const int fd = folder < 0 ? -1 : openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             // Gone (renamed over its target, or removed): nothing left to do. A file that cannot be reached now is
             // looked at again by the next run.
             if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
                 kept.push_back(path);
+            if (folder >= 0)
+                close(folder);
             continue;
         }
         struct stat opened {};
@@ -844,12 +856,14 @@ int RemoveStaleTemporaries(const struct timespec& before)
         // whose rename never came) takes no byte with it.
         const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid();
         const bool stale = ours && Before(opened.st_mtim, before) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino && named.st_dev == opened.st_dev;
-        if (stale && unlink(path.c_str()) == 0)
+            fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev;
+        if (stale && unlinkat(folder, name.c_str(), 0) == 0)
             ++removed;
         else if (ours)
             kept.push_back(path);
         close(fd);
+        close(folder);
     }
     record.Replace(kept);
     return removed;

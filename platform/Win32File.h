@@ -17,15 +17,6 @@
 
 using HMODULE = void*;
 
-// Copies through a temporary file in the target's folder and a rename. Fails (false, GetLastError set) when the
-// source cannot be read or is no regular file (a FIFO or device is refused without waiting on it), when failIfExists
-// is set and the target exists, when the target is read-only, or when a symbolic link stands in the target's place
-// (it is neither followed nor replaced). The copy takes the source's read-only attribute, as the original platform's
-// copy does. The copy holds exactly the size the source had when it was opened: a source that ends before it, goes
-// on past it or is written to while it is copied fails the copy with errno EAGAIN (WriteRefusalReason says so), and
-// nothing is replaced. Every copy below does the same.
-BOOL CopyFileA(LPCSTR existingFile, LPCSTR newFile, BOOL failIfExists);
-
 // INVALID_FILE_ATTRIBUTES when the path does not exist; otherwise FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_READONLY
 // (no write permission bit is set) or FILE_ATTRIBUTE_NORMAL.
 DWORD GetFileAttributesA(LPCSTR path);
@@ -123,26 +114,50 @@ std::string WriteRefusalReason(int error);
 // The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
 
-// Copies source over target as CopyFileA does, whole or not at all, but without waiting until the copy is on the
-// disc: for a scratch file that is always made again from another before anyone reads it after a restart.
-BOOL CopyScratchFile(LPCSTR existingFile, LPCSTR newFile);
+// Whose permission bits a copy takes: the source's (as the original platform's copy), those of the file it replaces
+// (a new target: those of a newly created file), or the source's with its owner and group where they can be kept.
+enum class CopyKeeps { SourceMode, TargetMode, SourceOwnership };
 
-// Copies source over target, whole or not at all (a temporary beside the target and a rename). The new target keeps
-// the permission bits (and, where the system allows it, the owner and group) of the file it replaces; a new target
-// gets those of a newly created file. Fails like CopyFileA: a missing or unreadable source, a read-only target.
-BOOL CopyFileKeepingTarget(LPCSTR existingFile, LPCSTR newFile);
+// How a copy is made. By default it takes the source's read-only attribute, as the original platform's copy does,
+// replaces what stands there and waits until the copy is on the disc.
+struct CopyOptions {
+    CopyKeeps keeps = CopyKeeps::SourceMode;
+    // A target that exists is not replaced (EEXIST).
+    bool failIfExists = false;
+    // False for a scratch file that is always made again from another before anyone reads it after a restart.
+    bool sync = true;
+    // The copy must hold exactly this content (a file as its check read it) before it replaces anything; otherwise
+    // it fails with EAGAIN.
+    const ExpectedContent* expected = nullptr;
+};
 
-// CopyFileA and CopyFileKeepingTarget onto the file name in the folder open as folder (a descriptor): the target, its
-// temporary and the rename are all looked up there, so renaming that folder or any above it does not move the copy.
-BOOL CopyFileInto(LPCSTR existingFile, int folder, LPCSTR name, BOOL failIfExists);
-// With expected, the copy must hold exactly that content (a set as its check read it) before it replaces anything;
-// otherwise it fails with EAGAIN.
-BOOL CopyFileKeepingTargetInto(LPCSTR existingFile, int folder, LPCSTR name, const ExpectedContent* expected = nullptr);
+// The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
+// the folder open as at (AT_FDCWD: the current folder), opened without waiting on it. shown names it to the checks
+// and in lines (name when null).
+struct CopySource {
+    int fd = -1;
+    int at = AT_FDCWD;
+    const char* name = nullptr;
+    const char* shown = nullptr;
+};
+
+// Copies source as the file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), whole or
+// not at all: through a temporary there and a rename there, so renaming that folder or any above it does not move
+// the copy. Fails (false, GetLastError set) when the source cannot be read or is no regular file (a FIFO or device is
+// refused without waiting on it), when failIfExists is set and the target exists, when the target is read-only, or
+// when a symbolic link stands in the target's place (it is neither followed nor replaced). The copy holds exactly the
+// size the source had when the copy began: a source that ends before it, goes on past it or is written to while it
+// is copied fails the copy with errno EAGAIN (WriteRefusalReason says so), and nothing is replaced. Every copy below
+// does the same.
+BOOL CopyWholeFile(const CopySource& source, int folder, LPCSTR name, const CopyOptions& options = {});
+// Whether the file open as fd holds exactly the content expected, read from its start; false with errno EAGAIN when
+// it holds anything else, or with the read's errno.
+bool FileHolds(int fd, const ExpectedContent& expected);
 
 // Copies a person's file whole over its backup before the file is replaced. The file is read only when it is a
 // regular file and not a symbolic link; the backup takes its permission bits, and its owner and group where the
 // system allows it, and otherwise loses the bits of the group it could not keep, so a backup is never open to more
-// people than the file. Fails like CopyFileA.
+// people than the file. Fails like CopyWholeFile.
 BOOL BackUpFile(LPCSTR file, LPCSTR backup);
 
 // What a caller found in a file's place before it decided to replace it: nothing, or the file (device and inode).
@@ -155,12 +170,13 @@ struct FoundFile {
 // (or another program) replaced or removed it meanwhile, or put a file where none stood.
 inline constexpr int kReplacedByOther = ENOTUNIQ;
 
-// Copies source over target as CopyFileKeepingTarget does and keeps the file it replaces as backup, in an order that
-// leaves the target whole and the backup holding the replaced file whatever moment the run or the machine stops:
+// Copies source over target as CopyWholeFile does with the target's mode, and keeps the file it replaces as backup,
+// in an order that leaves the target whole and the backup holding the replaced file whatever moment the run or the
+// machine stops:
 // the new file is written beside the target and synced; the replaced file, on the disc already, is then given the
 // backup's name as a second name (nothing copied or synced again), replacing the older backup in one rename; last
 // the new file takes the target's place. Where the file system gives no second names, the replaced file is copied
-// as BackUpFile does. Without a target, no backup is made. Fails like CopyFileKeepingTarget, and when the backup's
+// as BackUpFile does. Without a target, no backup is made. Fails like that copy, and when the backup's
 // place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
 // cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
 // too unless only the last rename failed.

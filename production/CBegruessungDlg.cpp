@@ -4,6 +4,7 @@
 #include "forms/dialogs/SaveRefusal.h"
 #include "platform/CDataExchange.h"
 #include "platform/CFileDialog.h"
+#include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "production/TargetFolders.h"
@@ -163,8 +164,9 @@ bool CBegruessungDlg::ReadTemplate(const CString& path, CString lines[4])
 {
     // A template holds at most its four lines of 22 characters. What is no regular file (a folder, a FIFO, a device
     // named like a template) or holds more is no template: it is refused without waiting on it or reading it all.
+    // A link on the way to it, or in its place, is followed only when another user could not have put it there.
     std::string text;
-    if (!platform::ReadWholeFile(path.GetString(), text, kTemplateSize))
+    if (!platform::ReadWholeOpenedFile(platform::OpenFileFollowingTrustedLinks(path.GetString()), text, kTemplateSize))
         return false;
     ParseTemplate(text, lines);
     return true;

@@ -98,7 +98,7 @@ bool DocRun::Write(const CString& target)
         !CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile) && unread())
         return false;
     // Into the target's folder as the run opened it.
-    return production::FolderOfTarget(target).CopyInto(kTempFile, production::FileNameOf(target), false);
+    return production::FolderOfTarget(target).CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target));
 }
 
 bool DocRun::LoadExternal(const CString& path, Message& message)

@@ -10,6 +10,7 @@
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "link/CSCCmd.h"
 #include "platform/CFileDialog.h"
+#include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "platform/Win32Window.h"
@@ -23,6 +24,7 @@
 #include "translate/CTranslate.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -57,8 +59,9 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     CSCCmd channel(m_run);
     channel.Reset();
 
-    if (std::FILE* xml = platform::OpenRegularForReading("VORNA.xml")) {
-        std::fclose(xml);
+    // The drawing export is read only when no link of another user's leads to it (told with its owner otherwise).
+    if (const int xml = platform::OpenFileFollowingTrustedLinks("VORNA.xml"); xml >= 0) {
+        close(xml);
     } else {
         messages::Show(m_hOwner, messages::kCannotEvaluate);
         EndRun();

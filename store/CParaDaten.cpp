@@ -52,23 +52,22 @@ std::unique_ptr<CEepromFile> g_pParaFile[CParaDaten::kFileCount];
 // The first read that failed of each working file, kept when its object is released.
 int g_readFailure[CParaDaten::kFileCount] = {};
 
-// Whether the target already is what a copy of the source would make of it: a file of ours that may be written,
-// with the source's permissions and exactly its bytes.
-bool IsAlreadyACopy(const char* source, const char* target)
+// Whether the target already is what a copy of the source (open as in, shown as source; read from its start) would
+// make of it: a file of ours that may be written, with the source's permissions and exactly its bytes.
+bool IsAlreadyACopy(int in, const char* source, const char* target)
 {
     struct stat from {};
     struct stat to {};
     // The target itself, not what a link there leads to: a copy would replace the link.
-    if (stat(source, &from) != 0 || lstat(target, &to) != 0 || !S_ISREG(from.st_mode) || !S_ISREG(to.st_mode) ||
+    if (fstat(in, &from) != 0 || lstat(target, &to) != 0 || !S_ISREG(from.st_mode) || !S_ISREG(to.st_mode) ||
         from.st_size != to.st_size || (from.st_mode & 07777) != (to.st_mode & 07777) ||
         (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || to.st_nlink != 1 ||
-        platform::OthersFileInOwnFolder(source, from))
+        platform::OthersFileInOwnFolder(source, from) || lseek(in, 0, SEEK_SET) != 0)
         return false;
     // A target with a second name is replaced, so that no later write in place reaches the file under that name;
-    // neither file is waited on should a FIFO take its place meanwhile.
-    const int in = open(source, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const int out = in < 0 ? -1 : open(target, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    bool same = in >= 0 && out >= 0;
+    // it is not waited on should a FIFO take its place meanwhile.
+    const int out = open(target, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool same = out >= 0;
     std::vector<char> a(65536);
     std::vector<char> b(65536);
     while (same) {
@@ -86,8 +85,6 @@ bool IsAlreadyACopy(const char* source, const char* target)
         }
         same = got == n && std::memcmp(a.data(), b.data(), static_cast<size_t>(n)) == 0;
     }
-    if (in >= 0)
-        close(in);
     if (out >= 0)
         close(out);
     return same;
@@ -316,7 +313,8 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // A damaged working copy (cut, grown, a line doubled while a form had it open) never reaches the set. The source
     // is only released for the copy: it stays the file it was checked as, so that a second copy of it unchanged (the
     // second commit of "open") need not read and check it again.
-    const bool sound = IsSoundFile(source);
+    platform::ExpectedContent checked;
+    const bool sound = IsSoundFile(source, &checked);
     ReleaseFile(source);
     // A read that failed, in the check or before it, leaves what the run took from the file unknown.
     if (const int unread = ReadFailure(source)) {
@@ -327,16 +325,25 @@ bool CParaDaten::DuplicateFile(int source, int target)
         errno = EBADMSG;
         return false;
     }
+    // The source is opened once: what is compared and copied is that file, and it must still hold the bytes checked.
+    const int in = openat(AT_FDCWD, GetFileName(source), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return false;
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
     // evaluation that found the drawing unchanged changed nothing) is left as it is, without rewriting and syncing
     // the whole set.
-    bool copied = IsAlreadyACopy(GetFileName(source), GetFileName(target));
+    bool copied = IsAlreadyACopy(in, GetFileName(source), GetFileName(target)) && platform::FileHolds(in, checked);
     // The working copy is made again from the committed set by every command before it is read, so a copy to it
     // need not wait for the disc; the committed set carries the parameters from one run to the next and does.
-    if (!copied && target == kWorkFile)
-        copied = platform::CopyScratchFile(GetFileName(source), GetFileName(target)) != FALSE;
-    else if (!copied)
-        copied = CopyFileA(GetFileName(source), GetFileName(target), FALSE) != FALSE;
+    platform::CopyOptions options;
+    options.sync = target != kWorkFile;
+    options.expected = &checked;
+    if (!copied)
+        copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, GetFileName(source)}, AT_FDCWD, GetFileName(target),
+                                         options) != FALSE;
+    const int err = errno;
+    close(in);
+    errno = err;
     if (copied)
         g_readFailure[target] = 0;
     return copied;
@@ -394,27 +401,48 @@ void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
         platform::ReportUnwrittenFile(shown.GetString(), err, lost);
 }
 
+namespace {
+
+// Copies the outside file open as in (shown as path; the descriptor is closed) over working file n, as ImportFile
+// does.
+bool ImportOpened(int in, const char* path, int file)
+{
+    if (in < 0)
+        return false;
+    // A file the person made unreadable stays so and is not read, whoever runs the program.
+    struct stat outside {};
+    if (fstat(in, &outside) != 0 || (outside.st_mode & kReadBits) == 0) {
+        close(in);
+        return false;
+    }
+    CParaDaten::CloseFile(file);
+    const CString target = CParaDaten::GetFileName(file);
+    // A working file that already holds the outside file's bytes (the usual case: "open" of the set the last run
+    // loaded or saved) is left as it is, without rewriting and syncing the whole set.
+    bool copied = IsAlreadyACopy(in, path, target);
+    const bool alike = copied;
+    if (!copied)
+        copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, path}, AT_FDCWD, target) != FALSE;
+    const int err = errno;
+    close(in);
+    errno = err;
+    if (!copied)
+        return false;
+    g_readFailure[file] = 0;
+    if (!alike)
+        ClearReadOnly(target);
+    return true;
+}
+
+}  // namespace
+
 bool CParaDaten::ImportFile(const CString& path, int file)
 {
     if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
-    // A file the person made unreadable stays so and is not read, whoever runs the program.
-    struct stat outside {};
-    if (stat(path, &outside) == 0 && (outside.st_mode & kReadBits) == 0)
-        return false;
-    CloseFile(file);
-    CString target = GetFileName(file);
-    // A working file that already holds the outside file's bytes (the usual case: "open" of the set the last run
-    // loaded or saved) is left as it is, without rewriting and syncing the whole set.
-    if (IsAlreadyACopy(path, target)) {
-        g_readFailure[file] = 0;
-        return true;
-    }
-    if (!CopyFileA(path, target, FALSE))
-        return false;
-    g_readFailure[file] = 0;
-    ClearReadOnly(target);
-    return true;
+    // Every link on the way to it, and one in its place, is followed only when another user could not have put it
+    // there to have this user's program read a file of the user's own into the set.
+    return ImportOpened(platform::OpenFileFollowingTrustedLinks(path), path, file);
 }
 
 bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, const CString& name)
@@ -422,9 +450,14 @@ bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, cons
     // The bytes stored elsewhere are the working file's: they count as written from its folder.
     if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
-    const bool sound = IsSoundFile(file);
+    platform::ExpectedContent checked;
+    const bool sound = IsSoundFile(file, &checked);
     ReleaseFile(file);
-    return sound && folder.CopyInto(GetFileName(file), name, true);
+    // The copy must hold the bytes the check read: a working file changed in between is not exported.
+    platform::CopyOptions options;
+    options.keeps = platform::CopyKeeps::TargetMode;
+    options.expected = &checked;
+    return sound && folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options);
 }
 
 bool CParaDaten::ImportDatFile(const CString& path)
@@ -453,6 +486,17 @@ namespace {
 
 platform::OpenedFolder DrawingFolder(const CString& drawingPath);
 
+// The file name of a path (after its last separator).
+CString FileNameOf(const CString& path)
+{
+    const std::string& text = path.str();
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (IsSeparator(text[i]))
+            start = i + 1;
+    return CString(text.substr(start));
+}
+
 bool IsEvlDrawing(const CString& drawingPath)
 {
     return drawingPath.GetLength() >= 4 && drawingPath[drawingPath.GetLength() - 4] == '.' &&
@@ -464,10 +508,17 @@ bool IsEvlDrawing(const CString& drawingPath)
 bool CParaDaten::LoadBesideDrawing(const CString& drawingPath)
 {
     CString par = ParameterFilePath(drawingPath, "par");
-    // Nothing is read through a way another user decides (OpenFolderFollowingTrustedLinks).
-    if (!par.IsEmpty() && DrawingFolder(drawingPath).IsOpen()) {
-        if ((IsEvlDrawing(drawingPath) && ImportFile(ParameterFilePath(drawingPath, "pvl"), kParaFile)) ||
-            ImportFile(par, kParaFile)) {
+    // Nothing is read through a way another user decides (OpenFolderFollowingTrustedLinks): the set is read through
+    // the drawing's folder as the run opened it, a link in its place followed only as the folder's own links are.
+    const platform::OpenedFolder folder = par.IsEmpty() ? platform::OpenedFolder() : DrawingFolder(drawingPath);
+    const auto importBeside = [&](const CString& path) {
+        if (!platform::MayWrite(GetFileName(kParaFile)))
+            return false;
+        const CString name = FileNameOf(path);
+        return ImportOpened(folder.OpenForReading(name), folder.PathOf(name).GetString(), kParaFile);
+    };
+    if (folder.IsOpen()) {
+        if ((IsEvlDrawing(drawingPath) && importBeside(ParameterFilePath(drawingPath, "pvl"))) || importBeside(par)) {
             MarkPlaceholderSet(false);
             return true;
         }

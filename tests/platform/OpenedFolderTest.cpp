@@ -82,14 +82,14 @@ const struct Maker {
     {"written whole",
      [](const platform::OpenedFolder& f, const char*, const CString& file) { return f.WriteWhole(file, "new bytes"); },
      "new bytes"},
-    {"copied as CopyFileA copies",
+    {"copied taking the source's mode",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto(source, file, false);
+         return f.CopyInto({-1, AT_FDCWD, source}, file);
      },
      "source bytes"},
     {"copied keeping the target's bits",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto(source, file, true);
+         return f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::TargetMode});
      },
      "source bytes"},
 };
@@ -158,7 +158,7 @@ TEST_F(OpenedFolderTest, AFileIsReplacedWholeThroughARenameKeepingItsBits)
         EXPECT_EQ(Read("old-name.dat"), "old bytes");
         struct stat st {};
         ASSERT_EQ(stat(At("folder/plant.dat").c_str(), &st), 0);
-        const bool fromSource = std::string(m.name) == "copied as CopyFileA copies";
+        const bool fromSource = std::string(m.name) == "copied taking the source's mode";
         EXPECT_EQ(st.st_mode & 0777, fromSource ? 0604u : 0640u);
         EXPECT_EQ(Names("folder"), "plant.dat ");
         fs::remove(At("old-name.dat"));
@@ -199,7 +199,9 @@ TEST_F(OpenedFolderTest, AFolderItsUserMayWriteButNotListTakesFiles)
         const platform::OpenedFolder folder = platform::OpenedFolder::Open(path.c_str());
         if (!folder.IsOpen())
             _exit(1);
-        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto(source.c_str(), "copied.dat", false) ? 0 : 2);
+        _exit(folder.WriteWhole("written.dat", "w") && folder.CopyInto({-1, AT_FDCWD, source.c_str()}, "copied.dat")
+                  ? 0
+                  : 2);
     }
     int status = -1;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -230,7 +232,7 @@ TEST_F(OpenedFolderTest, WhatIsNoFolderIsNotOpenedAndTakesNothing)
         if (!c.opens) {
             EXPECT_EQ(folder.Descriptor(), -1);
             EXPECT_FALSE(folder.WriteWhole("x.dat", "x"));
-            EXPECT_FALSE(folder.CopyInto(At("source.dat").c_str(), "x.dat", false));
+            EXPECT_FALSE(folder.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "x.dat"));
             EXPECT_FALSE(folder.Exists("x.dat"));
         }
     }
@@ -368,7 +370,7 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
          "written.dat"},
         {"CopyInto",
          [this](const platform::OpenedFolder& f) {
-             return f.CopyInto(At("source.dat").c_str(), "para/copied.dat", false);
+             return f.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "para/copied.dat");
          },
          "copied.dat"},
         {"OpenOwnFile",
@@ -426,6 +428,79 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
             }
         }
     }
+}
+
+// A file is read only through links its reader may trust: one of another user's in the file's own place, or on the
+// way to it, is refused with a line that names it and its owner, whether the file is read through an opened folder
+// or by its path; the user's own link and root's are followed, and what is no regular file is not read.
+TEST_F(OpenedFolderTest, AFileIsReadOnlyThroughLinksItsOwnerTrusts)
+{
+    constexpr uid_t kOther = 65534;
+    // A team folder of this user's that the other member may change, and a private set of this user's.
+    fs::create_directories(At("team/sub"));
+    ASSERT_EQ(chmod(At("team").c_str(), 0777), 0);
+    Write("elsewhere/private.pvl", "private set");
+    Write("team/plant.pvl", "team set");
+    ASSERT_EQ(mkfifo(At("team/fifo").c_str(), 0666), 0);
+    const auto link = [this](const std::string& to, const std::string& name, uid_t owner) {
+        fs::create_symlink(At(to), At(name));
+        ASSERT_EQ(lchown(At(name).c_str(), owner, owner), 0);
+    };
+    link("elsewhere/private.pvl", "team/others.pvl", kOther);
+    link("elsewhere/private.pvl", "team/own.pvl", geteuid());
+    link("elsewhere/private.pvl", "team/roots.pvl", 0);
+    link("elsewhere", "team/others-folder", kOther);
+    const struct {
+        const char* name;
+        const char* file;   // in the team folder
+        const char* bytes;  // read; null: refused
+        int error;
+        const char* link;  // the link refused and named, in the team folder
+    } cases[] = {
+        {"the file itself", "plant.pvl", "team set", 0, nullptr},
+        {"this user's link in its place", "own.pvl", "private set", 0, nullptr},
+        {"root's link in its place", "roots.pvl", "private set", 0, nullptr},
+        {"another user's link in its place", "others.pvl", nullptr, EACCES, "others.pvl"},
+        {"another user's link on the way", "others-folder/private.pvl", nullptr, EACCES, "others-folder"},
+        {"a FIFO", "fifo", nullptr, EINVAL, nullptr},
+        {"nothing", "missing.pvl", nullptr, ENOENT, nullptr},
+    };
+    const platform::OpenedFolder team = platform::OpenedFolder::Open(At("team").c_str());
+    ASSERT_TRUE(team.IsOpen());
+    alarm(20);  // a FIFO waited on would end the test here
+    for (const auto& c : cases) {
+        for (const bool byPath : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byPath ? ", by its path" : ", through the opened folder"));
+            bool refused = false;
+            ::testing::internal::CaptureStderr();
+            errno = 0;
+            const int fd = byPath
+                ? platform::OpenFileFollowingTrustedLinks(At(std::string("team/") + c.file).c_str(), &refused)
+                : team.OpenForReading(c.file, &refused);
+            const int err = errno;
+            const std::string told = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(fd >= 0, c.bytes != nullptr);
+            EXPECT_EQ(refused, c.link != nullptr);
+            if (fd >= 0) {
+                char bytes[64] = {};
+                EXPECT_GT(read(fd, bytes, sizeof bytes - 1), 0);
+                EXPECT_STREQ(bytes, c.bytes);
+                close(fd);
+                continue;
+            }
+            EXPECT_EQ(err, c.error);
+            // Told once a run for each link: the first of the two ways tells it.
+            if (c.link && !byPath) {
+                const std::string link = At(std::string("team/") + c.link);
+                EXPECT_NE(told.find("the symbolic link " + link + " belongs to user " + testsupport::UserText(kOther) +
+                                    ", who is neither"),
+                          std::string::npos)
+                    << told;
+                EXPECT_NE(told.find("nothing is read or written through it"), std::string::npos) << told;
+            }
+        }
+    }
+    alarm(0);
 }
 
 }  // namespace opened_folder_test

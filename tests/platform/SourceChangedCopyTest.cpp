@@ -23,6 +23,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A copy between two paths, through the program's one copy function.
+BOOL CopyPath(const char* from, const char* to, platform::CopyOptions options = {})
+{
+    return platform::CopyWholeFile({-1, AT_FDCWD, from}, AT_FDCWD, to, options);
+}
+
+platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool failIfExists = false, bool sync = true)
+{
+    platform::CopyOptions options;
+    options.keeps = keeps;
+    options.failIfExists = failIfExists;
+    options.sync = sync;
+    return options;
+}
+
+}  // namespace
+
+namespace {
+
 constexpr size_t kSetSize = 152150;
 
 std::string Pattern(size_t size, int seed)
@@ -94,14 +113,31 @@ struct CopyCase {
 };
 
 const CopyCase kCopies[] = {
-    {"CopyFileA", [](auto& s, int, auto& t, auto&) { return CopyFileA(s.c_str(), t.c_str(), FALSE); }},
-    {"CopyScratchFile", [](auto& s, int, auto& t, auto&) { return platform::CopyScratchFile(s.c_str(), t.c_str()); }},
-    {"CopyFileKeepingTarget",
-     [](auto& s, int, auto& t, auto&) { return platform::CopyFileKeepingTarget(s.c_str(), t.c_str()); }},
-    {"CopyFileInto",
-     [](auto& s, int f, auto&, auto&) { return platform::CopyFileInto(s.c_str(), f, "target", FALSE); }},
-    {"CopyFileKeepingTargetInto",
-     [](auto& s, int f, auto&, auto&) { return platform::CopyFileKeepingTargetInto(s.c_str(), f, "target"); }},
+    {"CopyWholeFile", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str()); }},
+    {"CopyWholeFile without a sync",
+     [](auto& s, int, auto& t, auto&) {
+         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false, false));
+     }},
+    {"CopyWholeFile keeping the target's mode",
+     [](auto& s, int, auto& t, auto&) {
+         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::TargetMode));
+     }},
+    {"CopyWholeFile into a folder",
+     [](auto& s, int f, auto&, auto&) {
+         return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target");
+     }},
+    {"CopyWholeFile into a folder keeping the target's mode",
+     [](auto& s, int f, auto&, auto&) {
+         return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target",
+                                        Keeping(platform::CopyKeeps::TargetMode));
+     }},
+    {"CopyWholeFile from a descriptor",
+     [](auto& s, int f, auto&, auto&) {
+         const int in = open(s.c_str(), O_RDONLY | O_CLOEXEC);
+         const BOOL copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, s.c_str()}, f, "target");
+         close(in);
+         return copied;
+     }},
     {"BackUpFile", [](auto& s, int, auto& t, auto&) { return platform::BackUpFile(s.c_str(), t.c_str()); }},
     {"ReplaceKeepingBackup",
      [](auto& s, int, auto& t, auto& b) { return platform::ReplaceKeepingBackup(s.c_str(), t.c_str(), b.c_str()); }},
@@ -213,7 +249,9 @@ TEST_F(SourceChangedCopyTest, ACopyToldWhatItMustHoldReplacesNothingElse)
     };
     const std::function<BOOL(int, const std::string&)> copies[] = {
         [&](int f, const std::string& s) {
-            return platform::CopyFileKeepingTargetInto(s.c_str(), f, "target", &expected);
+            platform::CopyOptions options = Keeping(platform::CopyKeeps::TargetMode);
+            options.expected = &expected;
+            return platform::CopyWholeFile({-1, AT_FDCWD, s.c_str()}, f, "target", options);
         },
         [&](int f, const std::string& s) {
             return platform::ReplaceKeepingBackupIn(s.c_str(), f, "target", "target.bak", "target", "target.bak",

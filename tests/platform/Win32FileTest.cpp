@@ -24,6 +24,25 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A copy between two paths, through the program's one copy function.
+BOOL CopyPath(const char* from, const char* to, platform::CopyOptions options = {})
+{
+    return platform::CopyWholeFile({-1, AT_FDCWD, from}, AT_FDCWD, to, options);
+}
+
+platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool failIfExists = false, bool sync = true)
+{
+    platform::CopyOptions options;
+    options.keeps = keeps;
+    options.failIfExists = failIfExists;
+    options.sync = sync;
+    return options;
+}
+
+}  // namespace
+
 class Win32FileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -59,11 +78,11 @@ TEST_F(Win32FileTest, CopyReplacesTargetWholeAndTakesReadOnlyAttribute)
 {
     Write("a.par", "source\r\n");
     Write("b.par", "old target, longer than the source\r\n");
-    ASSERT_TRUE(CopyFileA(Path("a.par").c_str(), Path("b.par").c_str(), FALSE));
+    ASSERT_TRUE(CopyPath(Path("a.par").c_str(), Path("b.par").c_str()));
     EXPECT_EQ(Read("b.par"), "source\r\n");
 
     ASSERT_TRUE(SetFileAttributesA(Path("a.par").c_str(), FILE_ATTRIBUTE_READONLY));
-    ASSERT_TRUE(CopyFileA(Path("a.par").c_str(), Path("c.par").c_str(), FALSE));
+    ASSERT_TRUE(CopyPath(Path("a.par").c_str(), Path("c.par").c_str()));
     EXPECT_EQ(GetFileAttributesA(Path("c.par").c_str()), FILE_ATTRIBUTE_READONLY);
     ASSERT_TRUE(SetFileAttributesA(Path("c.par").c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesA(Path("c.par").c_str()), FILE_ATTRIBUTE_NORMAL);
@@ -75,16 +94,16 @@ TEST_F(Win32FileTest, CopyFailuresLeaveTheTargetAsItWas)
     Write("ro", "kept");
     ASSERT_TRUE(SetFileAttributesA(Path("ro").c_str(), FILE_ATTRIBUTE_READONLY));
     // Tests run as root in CI, where permission bits do not stop a write: the attribute itself must refuse.
-    EXPECT_FALSE(CopyFileA(Path("src").c_str(), Path("ro").c_str(), FALSE));
+    EXPECT_FALSE(CopyPath(Path("src").c_str(), Path("ro").c_str()));
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_EQ(Read("ro"), "kept");
 
-    EXPECT_FALSE(CopyFileA(Path("src").c_str(), Path("ro").c_str(), TRUE));
+    EXPECT_FALSE(CopyPath(Path("src").c_str(), Path("ro").c_str(), Keeping(platform::CopyKeeps::SourceMode, true)));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
-    EXPECT_FALSE(CopyFileA(Path("missing").c_str(), Path("x").c_str(), FALSE));
+    EXPECT_FALSE(CopyPath(Path("missing").c_str(), Path("x").c_str()));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(GetFileAttributesA(Path("x").c_str()), INVALID_FILE_ATTRIBUTES);
-    EXPECT_FALSE(CopyFileA(Path("src").c_str(), (m_dir / "no" / "x").string().c_str(), FALSE));
+    EXPECT_FALSE(CopyPath(Path("src").c_str(), (m_dir / "no" / "x").string().c_str()));
 
     int entries = static_cast<int>(std::distance(fs::directory_iterator(m_dir), {}));
     EXPECT_EQ(entries, 2) << "no temporary file left behind";
@@ -110,7 +129,7 @@ TEST_F(Win32FileTest, ACopyHoldsEveryByteOfTheSourceWithinAndAcrossFileSystems)
             const std::string source = (folder / "source.par").string();
             ASSERT_TRUE(platform::WriteFileAtomically(source.c_str(), bytes));
             Write("target.par", "old");
-            ASSERT_TRUE(CopyFileA(source.c_str(), Path("target.par").c_str(), FALSE));
+            ASSERT_TRUE(CopyPath(source.c_str(), Path("target.par").c_str()));
             EXPECT_TRUE(Read("target.par") == bytes);
         }
     }
@@ -149,13 +168,13 @@ TEST_F(Win32FileTest, CopyKeepingTheTargetKeepsItsPermissions)
     Write("src", "new");
     Write("shared", "old");
     ASSERT_EQ(chmod(Path("shared").c_str(), 0640), 0);
-    ASSERT_TRUE(platform::CopyFileKeepingTarget(Path("src").c_str(), Path("shared").c_str()));
+    ASSERT_TRUE(CopyPath(Path("src").c_str(), Path("shared").c_str(), Keeping(platform::CopyKeeps::TargetMode)));
     EXPECT_EQ(Read("shared"), "new");
     struct stat st {};
     ASSERT_EQ(stat(Path("shared").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     ASSERT_EQ(chmod(Path("src").c_str(), 0600), 0);
-    ASSERT_TRUE(platform::CopyFileKeepingTarget(Path("src").c_str(), Path("fresh").c_str()));
+    ASSERT_TRUE(CopyPath(Path("src").c_str(), Path("fresh").c_str(), Keeping(platform::CopyKeeps::TargetMode)));
     ASSERT_EQ(stat(Path("fresh").c_str(), &st), 0);
     EXPECT_NE(st.st_mode & 07777, 0600u) << "a new target gets a new file's permissions, not the source's";
     EXPECT_TRUE(fs::directory_iterator(m_dir) != fs::directory_iterator());
@@ -248,6 +267,39 @@ TEST_F(Win32FileTest, StaleTemporariesAreRemovedOnlyWhereTheRecordNamesThem)
     EXPECT_EQ(platform::RemoveStaleTemporaries(now), static_cast<int>(added));
     EXPECT_EQ(Read("record"), young + "\n");
     ASSERT_TRUE(platform::RecordTemporariesIn(""));
+}
+
+// The folder a recorded temporary stood in is replaced by another user's link to a folder of this user's, where a
+// file of the same name stands: the removal goes through the folder only as the rule for links lets it, so that file
+// stays, and the link is named with its owner. The user's own link is followed.
+TEST_F(Win32FileTest, AStaleTemporaryIsRemovedOnlyThroughAFolderItsUserTrusts)
+{
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    for (const uid_t owner : {static_cast<uid_t>(65534), geteuid()}) {
+        SCOPED_TRACE(owner);
+        fs::remove_all(Path("team"));
+        fs::remove_all(Path("private"));
+        fs::create_directory(Path("team"));
+        fs::create_directory(Path("private"));
+        ASSERT_TRUE(platform::RecordTemporariesIn(Path("record").c_str()));
+        const std::string left = KilledRunsTemporary(Path("team/x"), now);
+        const std::string name = fs::path(left).filename().string();
+        fs::rename(left, Path("private") + "/" + name);
+        fs::remove(Path("team"));
+        fs::create_directory_symlink(Path("private"), Path("team"));
+        ASSERT_EQ(lchown(Path("team").c_str(), owner, owner), 0);
+        testing::internal::CaptureStderr();
+        const int removed = platform::RemoveStaleTemporaries(now);
+        const std::string told = testing::internal::GetCapturedStderr();
+        const bool trusted = owner == geteuid();
+        EXPECT_EQ(removed, trusted ? 1 : 0);
+        EXPECT_EQ(fs::exists(Path("private") + "/" + name), !trusted);
+        EXPECT_EQ(told.find("the symbolic link " + Path("team") + " belongs to user ") != std::string::npos, !trusted)
+            << told;
+        ASSERT_TRUE(platform::RecordTemporariesIn(""));
+        fs::remove(Path("record"));
+    }
 }
 
 TEST_F(Win32FileTest, ARecordThatCannotBeUsedIsNamedOnceAndOneOnlyTooLongIsStartedAfresh)
@@ -344,9 +396,11 @@ TEST_F(Win32FileTest, EveryWriterRefusesALinkInItsTargetsPlaceAndLeavesLinkAndFi
         const char* name;
         std::function<bool(const std::string&)> write;
     } writers[] = {
-        {"CopyFileA", [&](const std::string& to) { return CopyFileA(Path("src").c_str(), to.c_str(), FALSE) != 0; }},
-        {"CopyFileKeepingTarget",
-         [&](const std::string& to) { return platform::CopyFileKeepingTarget(Path("src").c_str(), to.c_str()) != 0; }},
+        {"CopyWholeFile", [&](const std::string& to) { return CopyPath(Path("src").c_str(), to.c_str()) != 0; }},
+        {"CopyWholeFile keeping the target's mode",
+         [&](const std::string& to) {
+             return CopyPath(Path("src").c_str(), to.c_str(), Keeping(platform::CopyKeeps::TargetMode)) != 0;
+         }},
         {"BackUpFile",
          [&](const std::string& to) { return platform::BackUpFile(Path("src").c_str(), to.c_str()) != 0; }},
         {"WriteFileAtomically", [](const std::string& to) { return platform::WriteFileAtomically(to.c_str(), "x"); }},
@@ -418,7 +472,7 @@ TEST_F(Win32FileTest, ReadersRefuseWhatIsNoRegularFileWithoutWaitingOnIt)
         EXPECT_EQ(platform::OpenRegularForReading(path.c_str()), nullptr);
         std::string bytes;
         EXPECT_FALSE(platform::ReadWholeFile(path.c_str(), bytes));
-        EXPECT_FALSE(CopyFileA(path.c_str(), Path("copy").c_str(), FALSE));
+        EXPECT_FALSE(CopyPath(path.c_str(), Path("copy").c_str()));
         EXPECT_FALSE(platform::BackUpFile(path.c_str(), Path("copy").c_str()));
         EXPECT_FALSE(fs::exists(Path("copy")));
     }

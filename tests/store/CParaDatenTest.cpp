@@ -1,4 +1,5 @@
 // CParaDaten's working files: handles, whole-file copies, import and export, the parameter file beside the drawing.
+#include "../platform/Accounts.h"
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
 #include "WholeFileReads.h"
@@ -331,6 +332,59 @@ TEST_F(ParaDatenFileTest, LoadBesideDrawing)
         CParaDaten para;
         EXPECT_EQ(para.LoadBesideDrawing(c.drawing), c.loaded);
         EXPECT_EQ(Mark(1), c.mark);
+    }
+}
+
+// In a team folder another member may change, that member replaces the set beside the drawing, or puts the import's
+// source, with a link to a set the user keeps in a private folder: neither is read, and a line names the link and
+// its owner. The user's own link is read as before.
+TEST_F(ParaDatenFileTest, ASetOrImportSourceThatIsAnotherUsersLinkIsNotRead)
+{
+    constexpr uid_t kOther = 65534;
+    const struct {
+        const char* name;
+        const char* link;  // in the team folder
+        bool import;       // the import's source, else the set beside the drawing "team/plant.evl"
+        uid_t owner;
+        bool read;
+    } cases[] = {
+        {"the set as the other member's link", "plant.pvl", false, kOther, false},
+        {"the set as the user's own link", "plant.pvl", false, geteuid(), true},
+        {"the import's source as the other member's link", "import/src.par", true, kOther, false},
+        {"the import's source as the user's own link", "import/src.par", true, geteuid(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("team");
+        fs::remove_all("private");
+        fs::remove_all("para");
+        fs::create_directories("team/import");
+        fs::create_directories("private");
+        fs::create_directories("para");
+        ASSERT_EQ(chmod("team", 0777), 0);
+        ASSERT_EQ(chmod("team/import", 0777), 0);
+        WriteFile("private/set.par", MarkedSet(0x44));
+        ASSERT_EQ(chmod("private", 0700), 0);
+        WriteFile("para/para.par", MarkedSet(0x99));
+        WriteFile("para/datFile.dat", MarkedSet(0x99));
+        const std::string link = std::string("team/") + c.link;
+        fs::create_symlink(fs::absolute("private/set.par"), link);
+        ASSERT_EQ(lchown(link.c_str(), c.owner, c.owner), 0);
+        CParaDaten para;
+        ::testing::internal::CaptureStderr();
+        const bool read = c.import ? para.ImportDatFile(link.c_str()) : para.LoadBesideDrawing("team/plant.evl");
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, c.read);
+        const std::string kept = ReadFile(c.import ? "para/datFile.dat" : "para/para.par");
+        EXPECT_EQ(kept == MarkedSet(0x44), c.read) << "the private set is read only through the user's own link";
+        if (c.read) {
+            EXPECT_EQ(told, "");
+            continue;
+        }
+        EXPECT_EQ(c.import ? kept == MarkedSet(0x99) : Mark(1) == 0xFF, true) << "the working file as it was";
+        EXPECT_NE(told.find(link + " belongs to user " + testsupport::UserText(kOther) + ", who is neither"),
+                  std::string::npos)
+            << told;
     }
 }
 
