@@ -1431,10 +1431,9 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         {"open to read", kOwner, kNoGroup, 0755, "", ""},
         {"umask 002 under a group of its own", kOwner, kOwnersGroup, 0775, "", ""},
         {"umask 002 under a group that lists the owner alone", kOwner, kSolo, 0775, "", ""},
-        {"a group shared with others", kOwner, kNoGroup, 0770, "",
-         "its group nogroup (65534) can write it" + narrow("g-w")},
-        {"umask 002 under a shared group", kOwner, kShared, 0775, "",
-         "its group shared (47000) can write it" + narrow("g-w")},
+        // A team's folder: narrowing it would take the other members' write away.
+        {"a group shared with others", kOwner, kNoGroup, 0770, "", "its group nogroup (65534) can write it" + shared},
+        {"umask 002 under a shared group", kOwner, kShared, 0775, "", "its group shared (47000) can write it" + shared},
         {"umask 002 under a group the databases do not list", kOwner, kUnlisted, 0775, "",
          "its group 47001 can write it and cannot be looked up" + narrow("g-w")},
         {"umask 002 under a group without members", kOwner, kEmpty, 0775, "",
