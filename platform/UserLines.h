@@ -38,11 +38,14 @@ enum class LineId : unsigned char {
     ToolkitUnstarted,
     ParseEnded,
     ParserUnstarted,
+    BackendMissing,
+    XmlModuleNotLoaded,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,
     RecordRefused,
     RecordRestarted,
+    RefusedLinkAsk,
     // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
     // the row follows from the reason.
     UnwrittenNoRoom,
@@ -57,10 +60,14 @@ enum class LineId : unsigned char {
     UnwrittenTornSet,
     UnwrittenSourceChanged,
     UnwrittenAgain,
+    UnwrittenNoFolder,
+    UnwrittenNoSet,
     // A file whose bytes could not be read (an error of the disc, not a file that ends early): "<file> could not be
     // read (<reason>): <what the run does without it>".
     Unread,
     CommandsNotHandedOver,
+    UnreadDenied,
+    SetNotWhole,
     // The runtime folder (platform/RuntimeFolder.h).
     RuntimePassedOver,
     RuntimeFolderRefused,
@@ -76,6 +83,7 @@ enum class LineId : unsigned char {
     LockMake,
     LockOpen,
     LockNarrow,
+    LockReadOnlyDisc,
     WorkingFolderLost,
     RunGaveUp,
 };

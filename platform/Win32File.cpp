@@ -819,6 +819,7 @@ LineId UnwrittenLine(int error)
     case EISDIR: return LineId::UnwrittenFolderThere;
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
+    case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;
     }
 }

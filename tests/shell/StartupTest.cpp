@@ -1259,8 +1259,9 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
                   testsupport::UserText(kNobody) +
                   ", who is neither this user nor root nor the owner of the folder it stands in (user " +
                   testsupport::UserText(geteuid()) +
-                  "), so it is not followed and nothing is read or written through it; put a folder or a link of the "
-                  "user's own in its place to let runs use the way again\n");
+                  "), so it is not followed and nothing is read or written through it; remove it (rm " +
+                  (team / "program").string() +
+                  ") and put a folder or a link of the user's own in its place, then give the command again\n");
     EXPECT_TRUE(std::filesystem::is_empty(mine));
 
     // The user's own link leads there as ever.
