@@ -94,7 +94,7 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
         // Another user's folder, or one others share, is left as it is: the program belongs in another.
         const bool others = folderAttributes.st_uid != geteuid() && folderAttributes.st_uid != 0;
         verdict.line = others || SharedWithOthers(folderAttributes, geteuid()) ? LineId::ModuleSharedFolder
-                                                                                : LineId::ModuleOpenFolder;
+                                                                               : LineId::ModuleOpenFolder;
         verdict.stepValue = folderPath;
     }
     if (verdict.reason.empty())

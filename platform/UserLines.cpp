@@ -93,7 +93,8 @@ constexpr UserLine kLines[] = {
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "
      "folder on the way was renamed or replaced), so they cannot be handed over to the drawing tool",
      "give the folder on the way its name back, then give the command again"},
-    {UnreadDenied, "%s could not be read (%s): %s", "let this user read it (chmod u+r %s), then give the command again"},
+    {UnreadDenied, "%s could not be read (%s): %s",
+     "let this user read it (chmod u+r %s), then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
     {RuntimePassedOver,

@@ -50,11 +50,12 @@ WindowBackendEntry LoadModule()
             Tell(LineId::BackendBesideUnfound, {load.path, ExecutableUnreadable(load.folderError)});
         else if (!load.missing && !load.refused)
             Tell(LineId::BackendNotLoaded, {load.failure, GetApplicationNames().headlessVariable});
-        else if (load.missing)
+        else if (load.missing) {
             // Windows are wanted (a display is named) and the run goes on without them: it says so, since a
             // window command would otherwise wait invisibly for a close.
-            Tell(LineId::BackendMissing, {load.path, load.failure.substr(load.failure.rfind(": ") + 2),
-                                          GetApplicationNames().headlessVariable});
+            const std::string why = load.failure.substr(load.failure.rfind(": ") + 2);
+            Tell(LineId::BackendMissing, {load.path, why, GetApplicationNames().headlessVariable});
+        }
         return nullptr;
     }
     // The module stays loaded for the life of the process: its widgets and hooks live as long.

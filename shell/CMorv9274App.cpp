@@ -185,8 +185,8 @@ bool MakePlaceholderSet(CParaDaten& store)
     }
     if (!store.CreateEmptyFile(CParaDaten::kParaFile)) {
         const int err = errno;
-        platform::ReportUnwrittenFile(
-            (home + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile).str()).c_str(), err, kLost);
+        platform::ReportUnwrittenFile((home + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile).str()).c_str(), err,
+                                      kLost);
         return false;
     }
     return true;
