@@ -57,7 +57,8 @@ constexpr UserLine kLines[] = {
      "in (user %s), so it is not followed and nothing is read or written through it",
      "remove it (rm %s) and put a folder or a link of the user's own in its place, then give the command again"},
     {OthersFile, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
-     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
+     "remove it (rm %s): it stands in the user's own folder; then open the drawing again, so that its set is loaded "
+     "anew, and give the command again"},
     {RecordRefused, "the record of temporaries %s %s; what runs killed halfway leave stays until it is removed",
      "remove it (rm -r %s), so that the next run makes it anew"},
     {RecordRestarted,

@@ -419,6 +419,49 @@ std::vector<Case> Cases()
          1,
          NeedsRoot,
          "export/VORNA.xml"},
+        {"a program folder that is not there",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.home.Path("missing")); },
+         "new",
+         "make it (mkdir -m 700 ",
+         [](Home& h) {
+             fs::create_directories(h.home.Path("missing"));
+             ASSERT_EQ(chmod(h.home.Path("missing").c_str(), 0700), 0);
+         },
+         {"1.049"}},
+        {"a save over a set made read-only",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0444), 0);
+         },
+         "save",
+         "make it writable (chmod u+w ",
+         [](Home& h) { ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0644), 0); },
+         {"1.027"}},
+        {"a folder in place of the working folder's lock file",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             fs::remove(h.home.Path("para/morv9274.lock"));
+             fs::create_directories(h.home.Path("para/morv9274.lock/inside"));
+         },
+         "new",
+         "remove it (rm -r ",
+         [](Home& h) { fs::remove_all(h.home.Path("para/morv9274.lock")); },
+         {"1.049"}},
+        {"another user's working set",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chown(h.home.Path("para/para.par").c_str(), kNobody, kNoGroup), 0);
+         },
+         "save",
+         "then open the drawing again, so that its set is loaded anew",
+         [](Home& h) {
+             fs::remove(h.home.Path("para/para.par"));
+             h.Run("open");
+         },
+         {"1.027"},
+         "plant.evl",
+         1,
+         NeedsRoot},
     };
 }
 
