@@ -25,6 +25,9 @@ struct Module {
     std::string failure;
     // The parser library's own cause when the module loaded but the library could not start.
     std::string unstarted;
+    // Whether the module was refused for its owner or place, which its loader has told, or could not be looked for
+    // (no /proc), which its failure says with what helps.
+    bool toldElsewhere = false;
 };
 
 Module& TheModule()
@@ -51,6 +54,7 @@ void Load()
         platform::LoadModuleBesideProgram(MORV_XML_MODULE, RTLD_LAZY | RTLD_LOCAL, "the drawing export cannot be read");
     if (!load.handle) {
         module.failure = load.failure;
+        module.toldElsewhere = load.refused || load.folderError != 0;
         return;
     }
     void* handle = load.handle;
@@ -86,6 +90,8 @@ int ParseXml(const char* path)
     if (!TheModule().parse) {
         if (!TheModule().unstarted.empty())
             platform::Tell(platform::LineId::ParserUnstarted, {TheModule().unstarted, path});
+        else if (!TheModule().toldElsewhere)
+            platform::Tell(platform::LineId::XmlModuleNotLoaded, {TheModule().failure, path, MORV_XML_MODULE});
         const std::string message = "Fehler während der Initialisierung! :\n" + TheModule().failure;
         ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
         return kParseInitFehler;

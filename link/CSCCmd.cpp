@@ -54,13 +54,18 @@ const platform::OpenedFolder& CSCCmd::CommandFolder() const
     const CString name = folder.IsEmpty() ? platform::ProgramDirectory() : folder;
     // A folder removed since is looked up again: the drawing tool may have made it anew.
     if (!m_run.exportFolder.IsOpen() || m_run.exportFolder.Name() != name || m_run.exportFolder.Removed()) {
+        bool refused = false;
         m_run.exportFolder =
-            folder.IsEmpty() ? platform::OpenedFolder::Entered(name) : platform::OpenedFolder::Open(folder);
+            folder.IsEmpty() ? platform::OpenedFolder::Entered(name) : platform::OpenedFolder::Open(folder, &refused);
         m_run.commandFolder = platform::OpenedFolder();
+        m_bLinkRefused = refused;
     }
     // The folder is the drawing tool's: it may come into being after the run began, and is looked for until then.
-    if (!m_run.commandFolder.IsOpen() || m_run.commandFolder.Removed())
-        m_run.commandFolder = m_run.exportFolder.Subfolder(kCommandFolder);
+    if (!m_run.commandFolder.IsOpen() || m_run.commandFolder.Removed()) {
+        bool refused = false;
+        m_run.commandFolder = m_run.exportFolder.Subfolder(kCommandFolder, &refused);
+        m_bLinkRefused = m_bLinkRefused || refused;
+    }
     return m_run.commandFolder;
 }
 
@@ -135,6 +140,9 @@ bool CSCCmd::HandedOverIsWritten() const
 
 void CSCCmd::Unwritten() const
 {
+    // A link refused on the way has said why; no permission of this user's is missing.
+    if (m_bLinkRefused && !CommandFolder().IsOpen())
+        return;
     // The channel has no message of its own: the drawing tool is not told, and standard error says so.
     platform::ReportUnwrittenFileOnce(GetFileName().GetString(), errno,
                                       "the drawing tool does not receive the commands of this run");

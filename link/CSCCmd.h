@@ -63,4 +63,6 @@ private:
 
     bool m_bEmpty = true;
     bool m_bResetOk = false;
+    // Whether the way to the command folder passed a link of another user's, refused with its own line.
+    mutable bool m_bLinkRefused = false;
 };

@@ -164,7 +164,8 @@ bool FolderLock::OpenFolder()
     m_folderFd = -1;
     // A folder made here is private whatever the umask; one that stands there (a link too) is left to the checks.
     if (m_use == FolderUse::MakePrivate && mkdir(m_folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        Refuse(true, std::string("cannot be made: ") + std::strerror(errno), Remedy::Make);
+        Refuse(true, std::string("cannot be made: ") + std::strerror(errno),
+               errno == EROFS ? Remedy::Mount : Remedy::Make);
         return false;
     }
     const int fd = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -225,10 +226,20 @@ bool FolderLock::OpenLockFile()
     }
     if (fd < 0) {
         struct stat named {};
-        if (fstatat(m_folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
-            Refuse(false, std::string("cannot be made: ") + std::strerror(err), Remedy::Make);
-        else
-            Refuse(false, OpenRefusal(m_folderFd, m_name, err), Remedy::Remove);
+        const bool there = fstatat(m_folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there && errno == ENOENT) {
+            Refuse(false, std::string("cannot be made: ") + std::strerror(err),
+                   err == EROFS ? Remedy::Mount : Remedy::Make);
+            return false;
+        }
+        // What the system refuses is not helped by removing the file: a disc mounted read-only keeps it, and a file
+        // of this user's own that it may not open wants its permissions back.
+        Remedy remedy = Remedy::Remove;
+        if (err == EROFS)
+            remedy = Remedy::Mount;
+        else if ((err == EACCES || err == EPERM) && there && S_ISREG(named.st_mode) && named.st_uid == geteuid())
+            remedy = Remedy::Open;
+        Refuse(false, OpenRefusal(m_folderFd, m_name, err), remedy);
         return false;
     }
     struct stat st {};

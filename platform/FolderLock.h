@@ -53,6 +53,7 @@ public:
         Open,     // it is there but cannot be opened or examined
         Replace,  // others could open it, it is taken, and it cannot be replaced
         Narrow,   // the folder is not this user's alone
+        Mount,    // its file system takes no writes
     };
     // What the lock may do with its folder.
     enum class FolderUse {

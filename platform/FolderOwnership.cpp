@@ -39,6 +39,12 @@ bool SharedFolder(const struct stat& st)
     return S_ISDIR(st.st_mode) && (st.st_mode & (S_ISVTX | S_IWOTH)) != 0;
 }
 
+bool SharedWithOthers(const struct stat& st, uid_t user)
+{
+    return SharedFolder(st) ||
+        (S_ISDIR(st.st_mode) && (st.st_mode & S_IRWXG) != 0 && MembersOf(st.st_gid, user) == GroupMembers::Others);
+}
+
 std::string Judgment::Reason() const
 {
     const std::string verb = opening ? "open" : "write";
@@ -219,6 +225,9 @@ Judgment Judge(const struct stat& st, const std::vector<AclEntry>* acl, uid_t us
     if ((groupBits & access) != 0)
         owningGroup = members(st.st_gid, user);
     const bool group = owningGroup != GroupMembers::OnlyTheUser;
+    // A team's folder: narrowing it would take the other members' access away as it takes that of others.
+    if (S_ISDIR(st.st_mode) && owningGroup == GroupMembers::Others)
+        judgment.shared = true;
     judgment.id = st.st_gid;
     if (group && others)
         judgment.exposure = FolderExposure::GroupAndOthers;

@@ -51,7 +51,8 @@ struct Judgment {
     bool opening = false;
     // Whether it is the folder's default access control list that lets others in: what is made in the folder.
     bool inherited = false;
-    // Whether it is a folder others share (SharedFolder): what takes their access away is no remedy then.
+    // Whether it is a folder others share (SharedFolder, or one its group with other members may change): what takes
+    // their access away is no remedy then.
     bool shared = false;
 
     bool Alone() const { return exposure == FolderExposure::None; }
@@ -66,6 +67,8 @@ struct Judgment {
 // Whether the folder examined (st) is one that others share: sticky (such as /tmp) or writable by all. Narrowing it
 // would take their access away, so no step ever asks for that.
 bool SharedFolder(const struct stat& st);
+// SharedFolder, or a folder whose group, with members other than the user, has any access to it (a team's folder).
+bool SharedWithOthers(const struct stat& st, uid_t user);
 
 // Who belongs to a group, as far as the user is concerned.
 enum class GroupMembers {

@@ -79,6 +79,13 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
         verdict.reason = "it " + file;
         verdict.line =
             opened.st_uid != geteuid() && opened.st_uid != 0 ? LineId::ModuleOthersFile : LineId::ModuleOpenFile;
+        // In a folder that is refused too (another user's installation), the module's owner or mode is not all:
+        // only an installation in another folder helps.
+        if (fstat(folder, &folderAttributes) == 0 && !Untrusted(folderAttributes).empty()) {
+            verdict.reason += ", in the folder " + folderPath + ", which " + Untrusted(folderAttributes);
+            verdict.line = LineId::ModuleSharedFolder;
+            verdict.stepValue = folderPath;
+        }
     } else if (fstat(folder, &folderAttributes) != 0) {
         verdict.reason = "its folder cannot be checked (" + std::string(std::strerror(errno)) + ")";
         verdict.line = LineId::ModuleFolderUnexamined;
@@ -86,7 +93,8 @@ Verdict Check(int folder, const std::string& folderPath, const std::string& name
         verdict.reason = "its folder " + folderPath + " " + place;
         // Another user's folder, or one others share, is left as it is: the program belongs in another.
         const bool others = folderAttributes.st_uid != geteuid() && folderAttributes.st_uid != 0;
-        verdict.line = others || SharedFolder(folderAttributes) ? LineId::ModuleSharedFolder : LineId::ModuleOpenFolder;
+        verdict.line = others || SharedWithOthers(folderAttributes, geteuid()) ? LineId::ModuleSharedFolder
+                                                                               : LineId::ModuleOpenFolder;
         verdict.stepValue = folderPath;
     }
     if (verdict.reason.empty())

@@ -36,14 +36,33 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // The most links one way may pass, as the kernel counts them.
 constexpr int kMaxLinks = 40;
 
-// Says once a run why the link at shown (examined as link) in a folder of owner folderOwner is not followed; file:
-// it stands where a file is read or written, not on the way to one.
-void TellRefusedLink(const std::string& shown, const struct stat& link, uid_t folderOwner, bool file)
+// Says once a run why the link at shown (examined as link) in the folder open at holderFd (examined as holder) is not
+// followed, and who can remove it: this user where it may change the folder, else whoever the kernel lets (in a
+// sticky folder the link's owner too, and always the folder's owner and root); file: it stands where a file is read or
+// written, not on the way to one.
+void TellRefusedLink(const std::string& shown, const struct stat& link, int holderFd, const struct stat& holder,
+                     bool file)
 {
     static std::set<std::string> told;
     if (!told.insert(shown).second)
         return;
-    Tell(file ? LineId::RefusedFileLink : LineId::RefusedLink, {shown, UserNamed(link.st_uid), UserNamed(folderOwner)});
+    const char* kind = file ? "file" : "folder";
+    const uid_t me = geteuid();
+    const std::string folder = "/proc/self/fd/" + std::to_string(holderFd);
+    const bool sticky = (holder.st_mode & S_ISVTX) != 0;
+    const bool removable = me == 0 || me == holder.st_uid ||
+        (!sticky && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0);
+    if (removable) {
+        Tell(LineId::RefusedLink, {shown, UserNamed(link.st_uid), UserNamed(holder.st_uid), shown, kind});
+        return;
+    }
+    std::string who;
+    if (sticky && link.st_uid != 0)
+        who = "its owner, user " + UserNamed(link.st_uid) + (holder.st_uid != 0 ? ", " : " or ");
+    if (holder.st_uid != 0)
+        who += "the folder's owner, user " + UserNamed(holder.st_uid) + " or ";
+    who += "root";
+    Tell(LineId::RefusedLinkAsk, {shown, UserNamed(link.st_uid), UserNamed(holder.st_uid), who, shown, kind});
 }
 
 // The parts of a path, in order ("" and "." left out).
@@ -117,7 +136,7 @@ int Walk(int start, std::string shown, const std::string& path, bool folder, boo
         close(next);
         if (!trusted || n <= 0 || ++links > kMaxLinks) {
             if (!trusted) {
-                TellRefusedLink(here, st, holder.st_uid, !folder && parts.empty());
+                TellRefusedLink(here, st, at, holder, !folder && parts.empty());
                 if (refused)
                     *refused = true;
             }
@@ -283,13 +302,15 @@ OpenedFolder OpenedFolder::Entered(const CString& name)
     return fd < 0 ? OpenedFolder() : OpenedFolder(fd, name);
 }
 
-OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownName) const
+OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownName, bool* refused) const
 {
+    if (refused)
+        *refused = false;
     if (!IsOpen() || relative.IsEmpty()) {
         errno = ENOENT;
         return OpenedFolder();
     }
-    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, nullptr);
+    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, refused);
     return fd < 0 ? OpenedFolder() : OpenedFolder(fd, shownName);
 }
 
@@ -339,9 +360,9 @@ bool OpenedFolder::MakeSubfolder(const CString& name) const
     return Reaches(m_fd->fd, m_name.str(), name.GetString(), kFolderFlags, true);
 }
 
-OpenedFolder OpenedFolder::Subfolder(const CString& name) const
+OpenedFolder OpenedFolder::Subfolder(const CString& name, bool* refused) const
 {
-    return Below(name, PathOf(name));
+    return Below(name, PathOf(name), refused);
 }
 
 bool OpenedFolder::Exists(const CString& file) const

@@ -41,7 +41,8 @@ public:
     static OpenedFolder Entered(const CString& name);
     // A folder below this one, relative, shown as shownName; every link on the way, one in the last name's place too,
     // is followed only as OpenFolderFollowingTrustedLinks follows it (this folder's name shown for it in the line).
-    OpenedFolder Below(const CString& relative, const CString& shownName) const;
+    // refused, when given, tells whether a link of another user's was refused (its line is on standard error).
+    OpenedFolder Below(const CString& relative, const CString& shownName, bool* refused = nullptr) const;
 
     bool IsOpen() const { return m_fd != nullptr; }
     // Whether the folder opened has been removed since (it takes no file any more).
@@ -59,7 +60,7 @@ public:
     // stands there afterwards (a link there counts when it leads to a folder, followed only as Below follows it).
     bool MakeSubfolder(const CString& name) const;
     // The subfolder name, opened (not open when there is none).
-    OpenedFolder Subfolder(const CString& name) const;
+    OpenedFolder Subfolder(const CString& name, bool* refused = nullptr) const;
 
     // Whether anything stands at the file's name (a link followed, as the path-based attribute calls look, but only
     // as Below follows it).

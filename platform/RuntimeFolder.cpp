@@ -68,9 +68,10 @@ Refused Refusal(const std::string& path)
     } else if ((st.st_mode & 0777) != 0700) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        // A folder others share (such as /tmp) is left as it is: narrowing it would take their access away.
+        // A folder others share (such as /tmp, or a team's) is left as it is: narrowing it would take their access
+        // away.
         refused = {"has mode " + std::string(mode) + "; it must be 0700, so that no other user can enter it",
-                   SharedFolder(st) ? std::string() : "narrow it (chmod 700 " + path + ")"};
+                   SharedWithOthers(st, getuid()) ? std::string() : "narrow it (chmod 700 " + path + ")"};
     } else if (const Judgment judgment = JudgeOpenedOnce(fd, getuid()); !judgment.Alone()) {
         refused = {"is not this user's alone (" + judgment.Reason() + ")",
                    judgment.inherited ? "remove its default access control list (setfacl -k " + path + ")"

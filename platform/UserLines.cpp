@@ -50,12 +50,18 @@ constexpr UserLine kLines[] = {
     {ToolkitReported, "the window toolkit reports: %s; the run goes on",
      "give the command again should a window not have worked as it should; should it fail again, install the window "
      "toolkit (wxWidgets for GTK 3) and the program again"},
+    {BackendMissing, "the window backend %s is missing (%s); running without windows",
+     "install the program again with its window backend, or set %s=1 to run without windows"},
+    {XmlModuleNotLoaded,
+     "the XML import is not loaded (%s), so the drawing export %s is not read; the drawing is taken as unreadable",
+     "install the program again, so that its XML import %s stands beside it, then give the command again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",
-     "put a folder or a link of the user's own in its place to let runs use the way again"},
+     "remove it (rm %s) and put a %s or a link of the user's own in its place, then give the command again"},
     {OthersFile, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
-     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
+     "remove it (rm %s): it stands in the user's own folder; then open the drawing again, so that its set is loaded "
+     "anew, and give the command again"},
     {RecordRefused, "the record of temporaries %s %s; what runs killed halfway leave stays until it is removed",
      "remove it (rm -r %s), so that the next run makes it anew"},
     {RecordRestarted,
@@ -66,10 +72,12 @@ constexpr UserLine kLines[] = {
      "takes %s instead",
      "set the target again with the form's choice if it is meant (a target outside the drawing's folder is taken "
      "from the set only where nobody but this user can change the set and its folder)"},
-    {RefusedFileLink,
+    // A link this user cannot remove (in a sticky folder, or one this user may not write in): only its owner, the
+    // folder's owner or root can.
+    {RefusedLinkAsk,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",
-     "put a file or a link of the user's own in its place to let runs use it again"},
+     "ask %s to remove it (rm %s), then put a %s or a link of the user's own in its place"},
     {UnwrittenNoRoom, MORV_UNWRITTEN, "free space on the disc that holds it, then give the command again"},
     {UnwrittenDenied, MORV_UNWRITTEN, "let this user write it and its folder, then give the command again"},
     {UnwrittenReadOnlyDisc, MORV_UNWRITTEN, "mount its file system for writing, then give the command again"},
@@ -89,11 +97,18 @@ constexpr UserLine kLines[] = {
     {UnwrittenReplacedMeanwhile, MORV_UNWRITTEN,
      "open the drawing again to work on what stands there, or save again to store this run's set in its place "
      "(what stands there then becomes the backup)"},
+    {UnwrittenNoFolder, MORV_UNWRITTEN,
+     "make the folder that is to hold it, or name a folder that exists, then give the command again"},
+    {UnwrittenNoSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded, then give the command again"},
     {Unread, "%s could not be read (%s): %s", "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "
      "folder on the way was renamed or replaced), so they cannot be handed over to the drawing tool",
      "give the folder on the way its name back, then give the command again"},
+    {UnreadDenied, "%s could not be read (%s): %s",
+     "let this user read it (chmod u+r %s), then give the command again"},
+    {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
+     "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
     {RuntimePassedOver,
      "XDG_RUNTIME_DIR names %s, which %s; it is passed over for %s, where this run meets only the runs that pass it "
      "over too, the drawing tool's included",
@@ -117,6 +132,8 @@ constexpr UserLine kLines[] = {
      "let this user write in the folder that holds it, or let %s name a folder of this user's own"},
     {LockOpen, MORV_LOCK, "let this user read and write it, or let %s name a folder of this user's own"},
     {LockNarrow, MORV_LOCK, "let %s name a folder of this user's own"},
+    {LockReadOnlyDisc, MORV_LOCK,
+     "mount its file system for writing, or let %s name a folder of this user's own on a disc that can be written"},
     {WorkingFolderLost,
      "%s is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
      "the working folder %s",

@@ -39,6 +39,8 @@ enum class LineId : unsigned char {
     ParseEnded,
     ParserUnstarted,
     ToolkitReported,
+    BackendMissing,
+    XmlModuleNotLoaded,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,
@@ -46,7 +48,7 @@ enum class LineId : unsigned char {
     RecordRestarted,
     // A target stored in the set that the run does not write (production/TargetFolders.h).
     StoredTargetUnused,
-    RefusedFileLink,
+    RefusedLinkAsk,
     // A file that could not be written: the cause is always "<file> could not be written (<reason>): <what is lost>";
     // the row follows from the reason.
     UnwrittenNoRoom,
@@ -62,10 +64,14 @@ enum class LineId : unsigned char {
     UnwrittenSourceChanged,
     UnwrittenAgain,
     UnwrittenReplacedMeanwhile,
+    UnwrittenNoFolder,
+    UnwrittenNoSet,
     // A file whose bytes could not be read (an error of the disc, not a file that ends early): "<file> could not be
     // read (<reason>): <what the run does without it>".
     Unread,
     CommandsNotHandedOver,
+    UnreadDenied,
+    SetNotWhole,
     // The runtime folder (platform/RuntimeFolder.h).
     RuntimePassedOver,
     RuntimeFolderRefused,
@@ -81,6 +87,7 @@ enum class LineId : unsigned char {
     LockMake,
     LockOpen,
     LockNarrow,
+    LockReadOnlyDisc,
     WorkingFolderLost,
     RunGaveUp,
 };

@@ -981,6 +981,7 @@ LineId UnwrittenLine(int error)
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
     case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
+    case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;
     }
 }

@@ -45,11 +45,17 @@ WindowBackendEntry LoadModule()
     const ModuleLoad load =
         LoadModuleBesideProgram(GetApplicationNames().backendModule, RTLD_LAZY | RTLD_LOCAL, "running without windows");
     if (!load.handle) {
-        // A build without the backend is headless, as asked for by nobody's mistake; a refused module was told.
+        // A refused module was told.
         if (load.folderError != 0)
             Tell(LineId::BackendBesideUnfound, {load.path, ExecutableUnreadable(load.folderError)});
         else if (!load.missing && !load.refused)
             Tell(LineId::BackendNotLoaded, {load.failure, GetApplicationNames().headlessVariable});
+        else if (load.missing) {
+            // Windows are wanted (a display is named) and the run goes on without them: it says so, since a
+            // window command would otherwise wait invisibly for a close.
+            const std::string why = load.failure.substr(load.failure.rfind(": ") + 2);
+            Tell(LineId::BackendMissing, {load.path, why, GetApplicationNames().headlessVariable});
+        }
         return nullptr;
     }
     // The module stays loaded for the life of the process: its widgets and hooks live as long.

@@ -145,6 +145,83 @@ bool ProgramFolderIsOwn()
     return false;
 }
 
+// Says why a save finds no whole working set to store at target: the set there stays, and what helps is a set loaded
+// anew by "open", or read permission back on a working set this user made unreadable.
+void TellUnsoundWorkingSet(const CString& target, int openError)
+{
+    const CString name = CParaDaten::GetFileName(CParaDaten::kParaFile);
+    const std::string workingSet = std::string(CMorv9274App::GetModuleDirectory().GetString()) + "/" + name.str();
+    constexpr char kNotStored[] = "the set is not stored beside the drawing";
+    struct stat st {};
+    std::string reason;
+    if (const int unread = CParaDaten::ReadFailure(CParaDaten::kParaFile); unread != 0) {
+        reason = "the working set " + workingSet + " cannot be read (" + std::strerror(unread) + ")";
+    } else if (fstatat(AT_FDCWD, name.GetString(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        reason = "the working set " + workingSet + " is missing";
+    } else if (st.st_uid != geteuid()) {
+        // Another user's file in the working folder has its line, with who removes it.
+        return;
+    } else if (S_ISREG(st.st_mode) && (openError == EACCES || openError == EPERM)) {
+        reason = "the working set " + workingSet + " cannot be opened (" + std::strerror(openError) + ")";
+        platform::Tell(platform::LineId::UnwrittenUnreadable, {target.GetString(), reason, kNotStored, workingSet});
+        return;
+    } else {
+        reason = "the working set " + workingSet + " is no whole parameter set";
+    }
+    platform::ReportUnwrittenFileBecause(target.GetString(), reason.c_str(), kNotStored,
+                                         platform::LineId::UnwrittenTornSet);
+}
+
+// What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
+// after a line that names the file that could not be written and why.
+bool MakePlaceholderSet(CParaDaten& store)
+{
+    constexpr char kLost[] = "no empty set is made in place of the drawing's, so the command has no set to work on";
+    const std::string home = CMorv9274App::GetModuleDirectory().GetString();
+    if (!CParaDaten::MarkPlaceholderSet(true)) {
+        const int err = errno;
+        platform::ReportUnwrittenFile((home + "/" + CParaDaten::PlaceholderMarkName().str()).c_str(), err, kLost);
+        return false;
+    }
+    if (!store.CreateEmptyFile(CParaDaten::kParaFile)) {
+        const int err = errno;
+        platform::ReportUnwrittenFile((home + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile).str()).c_str(), err,
+                                      kLost);
+        return false;
+    }
+    return true;
+}
+
+// What an "open" whose set stands beside the drawing but cannot be loaded says: the file, why, and what helps. A
+// drawing without a set of its own yet has nothing to say.
+constexpr char kEmptySetInstead[] = "an empty set is opened in its place";
+
+void TellSetNotLoaded(const CString& drawingPath)
+{
+    const CString path = CParaDaten::SavedParameterFilePath(drawingPath);
+    struct stat st {};
+    if (path.IsEmpty() || stat(path.GetString(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    // A file without read permission is not read, whoever runs the program.
+    if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0 || access(path.GetString(), R_OK) != 0) {
+        platform::Tell(platform::LineId::UnreadDenied,
+                       {path.GetString(), std::strerror(EACCES), kEmptySetInstead, path.GetString()});
+        return;
+    }
+    const int fd = open(path.GetString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int err = fd < 0 ? errno : 0;
+    char buffer[65536];
+    ssize_t n = 0;
+    while (fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0) {
+    }
+    if (fd >= 0 && n < 0)
+        err = errno;
+    if (fd >= 0)
+        close(fd);
+    if (err != 0)
+        platform::Tell(platform::LineId::Unread, {path.GetString(), std::strerror(err), kEmptySetInstead});
+}
+
 // The lock file in the runtime folder for the program folder open at fd: named after its device and file number, so
 // that every path to the folder leads to the same lock. Empty where no runtime folder can be had: its line says why,
 // and the runs then meet at the program folder's and the working folder's locks alone.
@@ -297,6 +374,9 @@ bool CMorv9274App::HoldProgramFolder()
             break;
         case platform::FolderLock::Remedy::Narrow:
             platform::Tell(platform::LineId::LockNarrow, {kind, named, refusal, home});
+            break;
+        case platform::FolderLock::Remedy::Mount:
+            platform::Tell(platform::LineId::LockReadOnlyDisc, {kind, named, refusal, home});
             break;
         }
         return false;
@@ -524,6 +604,8 @@ void CMorv9274App::RunSaveCommand()
     CParaDaten store;
     // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one.
     if (!store.IsSoundFile(CParaDaten::kParaFile)) {
+        const int err = errno;
+        TellUnsoundWorkingSet(CParaDaten::SavedParameterFilePath(m_run.start.engPath), err);
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
@@ -551,18 +633,24 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     CParaDaten store;
     translate = false;
     if (!store.LoadBesideDrawing(m_run.start.engPath)) {
+        TellSetNotLoaded(m_run.start.engPath);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
         // An empty set is made only under the placeholder mark; without room for the mark there is no working set.
-        if (!CParaDaten::MarkPlaceholderSet(true) || !store.CreateEmptyFile(CParaDaten::kParaFile))
+        if (!MakePlaceholderSet(store))
             messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
         translate = true;
     } else {
         FileHeader header;
         // A file whose image is not whole (cut, grown, a line doubled or inserted) is no parameter set either.
-        if (!store.CheckFileHeader(CParaDaten::kParaFile, &header) || header.magic != kParaMagic ||
-            !store.IsSoundFile(CParaDaten::kParaFile)) {
+        const bool headed = store.CheckFileHeader(CParaDaten::kParaFile, &header) && header.magic == kParaMagic;
+        if (!headed || !store.IsSoundFile(CParaDaten::kParaFile)) {
+            const CString path = CParaDaten::SavedParameterFilePath(m_run.start.engPath);
+            platform::Tell(platform::LineId::SetNotWhole,
+                           {path.GetString(),
+                            headed ? "it is cut short, grown or changed inside" : "it does not begin as one",
+                            kEmptySetInstead, path.GetString()});
             messages::Show(m_hOwner, messages::kOpenWrongFile);
-            if (!CParaDaten::MarkPlaceholderSet(true) || !store.CreateEmptyFile(CParaDaten::kParaFile))
+            if (!MakePlaceholderSet(store))
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
         } else if (header.formatVersion < 1.0f) {
             messages::Show(m_hOwner, messages::kOpenOlderFormat);

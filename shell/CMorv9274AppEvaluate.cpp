@@ -89,9 +89,12 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
         EndRun();
     }
     // What the evaluation changed follows the drawing; it is no edit of the person's.
-    store.CommitWorkFile();
+    const bool committed = store.CommitWorkFile();
 
-    if (m_run.start.cmd == "open") {
+    if (m_run.start.cmd == "open" && !committed) {
+        // The set opened is not the committed set: the open failed, once, with the commit's line.
+        messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
+    } else if (m_run.start.cmd == "open") {
         // A parameter set of another language (or none) has its drawing texts rewritten, also for a fatal drawing.
         // Only when this run could not read the drawing export are the texts left alone: the translation file is
         // then not this drawing's. The set is marked as ours only once the texts have been queued, so that a
@@ -101,7 +104,8 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
             if (translation.Run(channel))
                 store.SetSprache(CParaDaten::kWorkFile, kLanguageIta);
         }
-        store.CommitWorkFile();
+        if (!store.CommitWorkFile())
+            messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
     } else if (m_run.start.cmd == "onlineschema") {
         CreateOnlineSchema();
     }

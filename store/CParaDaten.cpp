@@ -354,8 +354,20 @@ bool CParaDaten::BeginWorkFile()
     if (DuplicateFile(kParaFile, kWorkFile))
         return true;
     const int err = errno;
-    if (ReadFailure(kParaFile) != 0)
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
+    constexpr char kNoWorkingCopy[] = "no working copy is made, and the command ends";
+    if (ReadFailure(kParaFile) != 0) {
         TellReadFailure(kParaFile, "no working copy is made from it");
+    } else if (err == EBADMSG) {
+        // No whole set to copy: a set loaded anew helps.
+        const CString set = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
+        const std::string reason = "the set " + set.str() +
+            (access(GetFileName(kParaFile), F_OK) == 0 ? " is no whole parameter set" : " is missing");
+        platform::ReportUnwrittenFileBecause(shown.GetString(), reason.c_str(), kNoWorkingCopy,
+                                             platform::LineId::UnwrittenNoSet);
+    } else {
+        platform::ReportUnwrittenFile(shown.GetString(), err, kNoWorkingCopy);
+    }
     errno = err;
     return false;
 }
@@ -674,8 +686,15 @@ void TellWorkingSetChanged(const char* target)
     // The working set's path is relative to the program folder the run entered.
     const std::string workingSet = std::string(platform::ProgramDirectory().GetString()) + "/" +
         CParaDaten::GetFileName(CParaDaten::kParaFile).str();
-    const std::string reason = "the working set " + workingSet + " changed while it was checked and copied";
-    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored, platform::LineId::UnwrittenSourceChanged);
+    // Giving the command again helps only while the set is whole; one torn by the change is loaded anew first.
+    CEepromFile* set = CParaDaten::GetFile(CParaDaten::kParaFile);
+    const bool whole = set && set->IsSound();
+    CParaDaten::CloseFile(CParaDaten::kParaFile);
+    const std::string reason = "the working set " + workingSet + " changed while it was checked and copied" +
+        (whole ? "" : " and is no whole parameter set now");
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored,
+                                         whole ? platform::LineId::UnwrittenSourceChanged
+                                               : platform::LineId::UnwrittenTornSet);
 }
 
 // Tells that the set could not be stored at place because the file there is no longer what this save found (found):
@@ -876,9 +895,16 @@ bool CParaDaten::MarkPlaceholderSet(bool placeholder)
         close(fd);
         return true;
     }
+    const int err = errno;
     CloseFile(kParaFile);
     unlink(GetFileName(kParaFile));
+    errno = err;
     return false;
+}
+
+CString CParaDaten::PlaceholderMarkName()
+{
+    return kPlaceholderMark;
 }
 
 bool CParaDaten::ReadBytes(int file, int area, UINT address, UINT count, BYTE* buffer)

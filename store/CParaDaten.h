@@ -154,7 +154,8 @@ public:
     // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole (errno the
     // cause, ReadFailure).
     bool DuplicateFile(int source, int target);
-    // 1 over 2. A copy that fails because the committed set could not be read whole is told on standard error.
+    // 1 over 2. A copy that fails is told on standard error: the committed set that could not be read whole, is
+    // missing or is no whole set, or the working copy that could not be written.
     bool BeginWorkFile();
     // 2 over 1. A placeholder set stays one whatever is committed over it: the working set still descends from
     // the empty set, not from the person's. A commit that fails is told on standard error with what it loses (lost;
@@ -207,6 +208,8 @@ public:
     // disc), working file 1 is removed instead and marking reports false.
     static bool IsPlaceholderSet();
     static bool MarkPlaceholderSet(bool placeholder);
+    // The mark's file name, relative to the program folder.
+    static CString PlaceholderMarkName();
     // The parameter file holds what a save of a placeholder set stored over a person's set (or what a later save
     // stored over that), unchanged since: its ".bak" holds the person's set, and no save copies this file over it.
     // A mark beside the file ("<file>.placeholder", the set's fingerprint) remembers such saves, wherever the file

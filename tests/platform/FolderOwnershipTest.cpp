@@ -119,8 +119,9 @@ TEST(FolderOwnershipTest, AFolderIsTheUsersAloneWhenNoOtherUserCanWriteIt)
 
 TEST(FolderOwnershipTest, AFolderOthersShareIsNeverToBeNarrowed)
 {
-    // Narrowing a sticky folder or one open to all (such as /tmp) would take the others' access away: only another
-    // folder helps there. A folder open to its group alone is the user's to narrow.
+    // Narrowing a sticky folder, one open to all (such as /tmp) or a team's (its group has other members) would take
+    // the others' access away: only another folder helps there. A folder open to a group of no one else is the user's
+    // to narrow.
     const struct {
         uid_t owner;
         gid_t group;
@@ -128,7 +129,9 @@ TEST(FolderOwnershipTest, AFolderOthersShareIsNeverToBeNarrowed)
         bool shared;
         std::string remedy;
     } cases[] = {
-        {kUser, kSharedGroup, 0775, false, "narrow its mode (chmod g-w F)"},
+        {kUser, kSharedGroup, 0775, true, ""},
+        {kUser, kEmptyGroup, 0775, false, "narrow its mode (chmod g-w F)"},
+        {kUser, kUnlistedGroup, 0775, false, "narrow its mode (chmod g-w F)"},
         {kUser, kOwnGroup, 0757, true, ""},
         {kUser, kSharedGroup, 0777, true, ""},
         {kUser, kSharedGroup, 01777, true, ""},

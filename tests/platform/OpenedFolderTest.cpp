@@ -423,8 +423,10 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
                               " belongs to user " + testsupport::UserText(kOther) +
                               ", who is neither this user nor root nor the owner of the folder it stands in (user " +
                               testsupport::UserText(geteuid()) +
-                              "), so it is not followed and nothing is read or written through it; put a folder or "
-                              "a link of the user's own in its place to let runs use the way again\n");
+                              "), so it is not followed and nothing is read or written through it; remove it (rm " +
+                              At("team/para") +
+                              ") and put a folder or a link of the user's own in its place, then give the command "
+                              "again\n");
             }
         }
     }

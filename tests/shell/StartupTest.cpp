@@ -1259,8 +1259,9 @@ TEST_F(StartupTest, AProgramFolderReachedThroughAnotherUsersLinkIsNotEntered)
                   testsupport::UserText(kNobody) +
                   ", who is neither this user nor root nor the owner of the folder it stands in (user " +
                   testsupport::UserText(geteuid()) +
-                  "), so it is not followed and nothing is read or written through it; put a folder or a link of the "
-                  "user's own in its place to let runs use the way again\n");
+                  "), so it is not followed and nothing is read or written through it; remove it (rm " +
+                  (team / "program").string() +
+                  ") and put a folder or a link of the user's own in its place, then give the command again\n");
     EXPECT_TRUE(std::filesystem::is_empty(mine));
 
     // The user's own link leads there as ever.
@@ -1431,10 +1432,9 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         {"open to read", kOwner, kNoGroup, 0755, "", ""},
         {"umask 002 under a group of its own", kOwner, kOwnersGroup, 0775, "", ""},
         {"umask 002 under a group that lists the owner alone", kOwner, kSolo, 0775, "", ""},
-        {"a group shared with others", kOwner, kNoGroup, 0770, "",
-         "its group nogroup (65534) can write it" + narrow("g-w")},
-        {"umask 002 under a shared group", kOwner, kShared, 0775, "",
-         "its group shared (47000) can write it" + narrow("g-w")},
+        // A team's folder: narrowing it would take the other members' write away.
+        {"a group shared with others", kOwner, kNoGroup, 0770, "", "its group nogroup (65534) can write it" + shared},
+        {"umask 002 under a shared group", kOwner, kShared, 0775, "", "its group shared (47000) can write it" + shared},
         {"umask 002 under a group the databases do not list", kOwner, kUnlisted, 0775, "",
          "its group 47001 can write it and cannot be looked up" + narrow("g-w")},
         {"umask 002 under a group without members", kOwner, kEmpty, 0775, "",
@@ -1684,6 +1684,7 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
               "morv9274: " + m_home.Path("para/para.par") + " belongs to user " + testsupport::UserText(kNobody) +
                   ", not to this user " + testsupport::UserText(geteuid()) +
                   "; this run neither reads nor writes it; remove it (rm " + m_home.Path("para/para.par") +
-                  "): it stands in the user's own folder; then give the command again\n");
+                  "): it stands in the user's own folder; then open the drawing again, so that its set is loaded anew, "
+                  "and give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }

@@ -178,8 +178,8 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedWhileItIsSavedIsNotStored)
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
         m_home.Path("para/para.par") +
-        " changed while it was checked and copied): the set is not stored beside the drawing; give the command "
-        "again once no other program writes the file it is copied from\n";
+        " changed while it was checked and copied and is no whole parameter set now): the set is not stored beside "
+        "the drawing; open the drawing again, so that its set is loaded anew, then save again\n";
     for (const char* command : {"save", "saveas"}) {
         for (const char* change : {"cut", "empty", "grow", "rewrite"}) {
             SCOPED_TRACE(std::string(command) + ", working set changed: " + change);
@@ -212,7 +212,7 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedBetweenItsCheckAndItsCopyIsNotStored)
     const std::string persons = MakePersonsSet();
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
-        m_home.Path("para/para.par") + " changed while it was checked and copied)";
+        m_home.Path("para/para.par") + " changed while it was checked and copied";
     for (const char* command : {"save", "saveas"}) {
         for (const bool replaces : {true, false}) {
             for (const char* change : {"rewrite", "cut"}) {

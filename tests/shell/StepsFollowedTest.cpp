@@ -1,0 +1,514 @@
+// Every line a failed command prints says what the person can do. Here each step is followed as a person follows it
+// (rm, chmod, a folder of the user's own, the program installed again, the other program stopped), and then the command
+// is given again: it must work, and the line must not come again.
+#include "Accounts.h"
+#include "ProgramRun.h"
+
+#include "platform/FolderOwnership.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::JoinLines;
+using testsupport::ProgramHome;
+using testsupport::ProgramResult;
+using Keys = std::vector<std::pair<std::string, std::string>>;
+
+namespace {
+
+constexpr char kEmptyDrawing[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+// A user of its own for the runs that are not root's: neither root nor nobody.
+constexpr uid_t kUser = 65533;
+
+// The lines of a standard error that are no message box, each with its line end.
+std::vector<std::string> PlainLines(const std::string& err)
+{
+    std::vector<std::string> plain;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (std::count(line.begin(), line.end(), '\t') < 2)
+            plain.push_back(line);
+    return plain;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+bool ShowsBox(const ProgramResult& result, const std::string& number)
+{
+    return std::any_of(result.boxes.begin(), result.boxes.end(), [&](const std::string& box) {
+        return box.rfind("morv9274 - Message: " + number + "\t", 0) == 0;
+    });
+}
+
+bool Sh(const std::string& line)
+{
+    return std::system(line.c_str()) == 0;
+}
+
+// One home a case works in: the program folder, the drawing "plant.evl" beside it and its export.
+struct Home {
+    ProgramHome home;
+    Keys Command(const std::string& command, const std::string& drawing = "plant.evl",
+                 const std::string& xml = "VORNA.xml") const
+    {
+        return {{"-cmd", command}, {"-engpath", home.Path(drawing)}, {"-xmlpath", home.Path(xml)}};
+    }
+    ProgramResult Run(const std::string& command) { return home.RunCommand(Command(command)); }
+    // A new set, saved beside the drawing twice, so that its backup stands there too.
+    void SavedSet()
+    {
+        ASSERT_EQ(JoinLines(Run("new").boxes), "");
+        ASSERT_EQ(JoinLines(Run("save").boxes), "");
+        ASSERT_EQ(JoinLines(Run("save").boxes), "");
+        ASSERT_TRUE(home.Exists("plant.pvl.bak"));
+    }
+    void Preload(const char* library, std::vector<std::pair<std::string, std::string>> settings)
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        home.SetEnvironment("LD_PRELOAD", library);
+        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
+        home.SetEnvironment("ASAN_OPTIONS",
+                            std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+        for (const auto& [name, value] : settings)
+            home.SetEnvironment(name, value);
+    }
+    // Stops the other program (the preloaded library) that played a failure.
+    void NoPreload()
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        home.SetEnvironment("LD_PRELOAD", std::nullopt);
+        home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+    }
+    // The build installed into a prefix of the home's (as `cmake --install` installs it); its modules' folder.
+    fs::path Install(const std::string& name)
+    {
+        const fs::path prefix = home.Dir() / name;
+        const std::string line = std::string("umask 022 && '") + CMAKE_PROGRAM + "' --install '" + MORV_BUILD_DIR +
+            "' --prefix '" + prefix.string() + "' >/dev/null 2>&1";
+        EXPECT_TRUE(Sh(line)) << line;
+        home.UseProgram((prefix / "bin" / "morv9274").string());
+        return prefix / "lib" / "morv9274";
+    }
+    // A folder of the team: root's, written by the group nogroup, whose other member is nobody.
+    fs::path TeamFolder(const std::string& name, mode_t mode)
+    {
+        const fs::path team = home.Dir() / name;
+        fs::create_directories(team);
+        EXPECT_EQ(chown(team.c_str(), 0, kNoGroup), 0);
+        EXPECT_EQ(chmod(team.c_str(), mode), 0);
+        return team;
+    }
+    // A private folder of the user's own.
+    fs::path OwnFolder(const std::string& name, uid_t user = 0)
+    {
+        const fs::path own = home.Dir() / name;
+        fs::create_directories(own);
+        EXPECT_EQ(chown(own.c_str(), user, user), 0);
+        EXPECT_EQ(chmod(own.c_str(), 0700), 0);
+        return own;
+    }
+};
+
+struct Case {
+    const char* name;
+    // Brings the home into the state the line is about; the command, and the drawing it names.
+    std::function<void(Home&)> provoke;
+    std::string command;
+    // The step the line must give (a part of it).
+    std::string step;
+    // The step, done as a person does it.
+    std::function<void(Home&)> follow;
+    // The boxes of the failure: none of them may show once the step is followed.
+    std::vector<std::string> failed;
+    std::string drawing = "plant.evl";
+    // How many lines the failure prints: each says what happened, once.
+    size_t lines = 1;
+    // Why the case cannot run here; empty: it can.
+    std::function<std::string()> unavailable = nullptr;
+    // The drawing export, relative to the home.
+    std::string xml = "VORNA.xml";
+};
+
+std::string NeedsRoot()
+{
+    return geteuid() == 0 ? std::string() : "needs root to play other users and to give files to them";
+}
+
+std::string NeedsTeamGroup()
+{
+    if (!NeedsRoot().empty())
+        return NeedsRoot();
+    return platform::MembersOf(kNoGroup, geteuid()) == platform::GroupMembers::Others
+        ? std::string()
+        : "the group nogroup has no member but this user here";
+}
+
+std::string NeedsMountNamespace()
+{
+    if (!NeedsRoot().empty())
+        return NeedsRoot();
+    return Sh("unshare -m --propagation private true 2>/dev/null") ? std::string()
+                                                                   : "the system makes no mount namespace here";
+}
+
+void Truncate(const Home& h, const std::string& relative)
+{
+    const std::string bytes = h.home.ReadFile(relative);
+    ASSERT_GT(bytes.size(), 2u);
+    h.home.WriteFile(relative, bytes.substr(0, bytes.size() / 2));
+}
+
+std::vector<Case> Cases()
+{
+    const auto open = [](Home& h) { h.Run("open"); };
+    const auto changedWhileCopied = [](const char* how) {
+        return [how](Home& h) {
+            h.SavedSet();
+            h.Preload(CHANGE_WHILE_COPIED_LIBRARY, {{"CHANGE_SOURCE", "para.par"}, {"CHANGE_WHILE_COPIED", how}});
+        };
+    };
+    const auto installAgain = [](Home& h) { h.Install("installed-again"); };
+    return {
+        {"a save of a working set cut short",
+         [](Home& h) {
+             h.SavedSet();
+             Truncate(h, "para/para.par");
+         },
+         "save",
+         "open the drawing again, so that its set is loaded anew",
+         open,
+         {"1.027"}},
+        {"a save of a working set removed",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.home.Path("para/para.par"));
+         },
+         "save",
+         "open the drawing again, so that its set is loaded anew",
+         open,
+         {"1.027"}},
+        {"a save of a working set another program cuts while it is copied",
+         changedWhileCopied("cut"),
+         "save",
+         "open the drawing again, so that its set is loaded anew",
+         [](Home& h) {
+             h.NoPreload();
+             h.Run("open");
+         },
+         {"1.027"}},
+        {"an open of a set without read permission",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0), 0);
+         },
+         "open",
+         "let this user read it (chmod u+r ",
+         [](Home& h) { ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0600), 0); },
+         {"1.043"}},
+        {"an open of a damaged set",
+         [](Home& h) {
+             h.SavedSet();
+             Truncate(h, "plant.pvl");
+         },
+         "open",
+         "put a whole set in its place (such as its backup, ",
+         [](Home& h) {
+             fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl"),
+                           fs::copy_options::overwrite_existing);
+         },
+         {"1.004"}},
+        {"an open that finds no room for its empty set",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
+         },
+         "open",
+         "free space on the disc that holds it",
+         [](Home& h) { h.NoPreload(); },
+         {"1.050", "1.052"},
+         "plant.evl",
+         2},
+        {"a save into a folder that is not there",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.Run("new").boxes), ""); },
+         "save",
+         "make the folder that is to hold it",
+         [](Home& h) { fs::create_directories(h.home.Path("gone")); },
+         {"1.027"},
+         "gone/plant.evl"},
+        {"a lock file on a disc mounted read-only",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             h.home.WriteFile(
+                 "readonly/run",
+                 "#!/bin/sh\nexec unshare -m --propagation private /bin/sh -c 'mount --bind \"$1\" \"$1\" && "
+                 "mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"' sh '" +
+                     h.home.Dir().string() + "' '" MORV9274_BINARY "' \"$@\"\n");
+             ASSERT_EQ(chmod(h.home.Path("readonly/run").c_str(), 0755), 0);
+             h.home.UseProgram(h.home.Path("readonly/run"));
+         },
+         "new",
+         "mount its file system for writing",
+         [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsMountNamespace},
+        {"a lock file of the user's own it may not open",
+         [](Home& h) {
+             const fs::path own = h.OwnFolder("own", kUser);
+             h.OwnFolder("runtime", kUser);
+             h.home.SetEnvironment("MORV9274_HOME", own.string());
+             h.home.SetEnvironment("XDG_RUNTIME_DIR", h.home.Path("runtime"));
+             h.home.RunAsUser(kUser);
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             ASSERT_EQ(chmod((own / "para/morv9274.lock").c_str(), 0), 0);
+         },
+         "new",
+         "let this user read and write it",
+         [](Home& h) { ASSERT_EQ(chmod(h.home.Path("own/para/morv9274.lock").c_str(), 0600), 0); },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsRoot},
+        {"a team's folder as program folder",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.TeamFolder("team", 0770).string()); },
+         "new",
+         "let MORV9274_HOME name a folder of the user's own, and leave ",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.OwnFolder("own").string()); },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsTeamGroup},
+        {"a team's folder as runtime folder",
+         [](Home& h) { h.home.SetEnvironment("XDG_RUNTIME_DIR", h.TeamFolder("team", 0770).string()); },
+         "new",
+         "let XDG_RUNTIME_DIR name a private folder of this user (mode 0700)",
+         [](Home& h) { h.home.SetEnvironment("XDG_RUNTIME_DIR", h.OwnFolder("runtime").string()); },
+         {},
+         "plant.evl",
+         1,
+         NeedsTeamGroup},
+        {"the modules in a team's folder",
+         [](Home& h) {
+             h.SavedSet();
+             const fs::path modules = h.Install("installed");
+             ASSERT_EQ(chown(modules.c_str(), 0, kNoGroup), 0);
+             ASSERT_EQ(chmod(modules.c_str(), 0775), 0);
+         },
+         "open",
+         "install the program into a folder that only root or this user can write",
+         installAgain,
+         {},
+         "plant.evl",
+         1,
+         NeedsTeamGroup},
+        {"the modules of another user's installation",
+         [](Home& h) {
+             h.SavedSet();
+             const fs::path modules = h.Install("installed");
+             ASSERT_TRUE(Sh("chown -R 65534:65534 '" + modules.string() + "'"));
+         },
+         "open",
+         "install the program into a folder that only root or this user can write",
+         installAgain,
+         {},
+         "plant.evl",
+         1,
+         NeedsRoot},
+        {"an installation without its XML import",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.Install("installed") / "morv9274-xml.so");
+         },
+         "open",
+         "install the program again, so that its XML import morv9274-xml.so stands beside it",
+         [](Home& h) { h.Install("installed"); },
+         {}},
+        {"an installation without its window backend, with a display named",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.Install("installed") / "morv9274-wx.so");
+             h.home.SetEnvironment("DISPLAY", ":65000");
+             h.home.SetEnvironment("WAYLAND_DISPLAY", std::nullopt);
+             h.home.SetEnvironment("MORV9274_HEADLESS", std::nullopt);
+         },
+         "open",
+         "or set MORV9274_HEADLESS=1 to run without windows",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HEADLESS", "1"); },
+         {}},
+        {"another user's link in place of the program folder, in a folder of root's",
+         [](Home& h) {
+             const fs::path mine = h.OwnFolder("mine");
+             const fs::path sticky = h.home.Dir() / "sticky";
+             fs::create_directories(sticky);
+             ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+             fs::create_symlink(mine, sticky / "program");
+             ASSERT_EQ(lchown((sticky / "program").c_str(), kNobody, kNoGroup), 0);
+             h.home.SetEnvironment("MORV9274_HOME", (sticky / "program").string());
+         },
+         "new",
+         "remove it (rm ",
+         [](Home& h) {
+             fs::remove(h.home.Path("sticky/program"));
+             fs::create_symlink(h.home.Path("mine"), h.home.Path("sticky/program"));
+         },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsRoot},
+        {"another user's link in place of the program folder, in a sticky folder",
+         [](Home& h) {
+             const fs::path mine = h.OwnFolder("mine", kUser);
+             h.OwnFolder("runtime", kUser);
+             const fs::path sticky = h.home.Dir() / "sticky";
+             fs::create_directories(sticky);
+             ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
+             fs::create_symlink(mine, sticky / "program");
+             ASSERT_EQ(lchown((sticky / "program").c_str(), kNobody, kNoGroup), 0);
+             h.home.SetEnvironment("MORV9274_HOME", (sticky / "program").string());
+             h.home.SetEnvironment("XDG_RUNTIME_DIR", h.home.Path("runtime"));
+             h.home.RunAsUser(kUser);
+         },
+         "new",
+         "ask its owner, user " + testsupport::UserText(kNobody) + " or root to remove it (rm ",
+         [](Home& h) {
+             // Root, asked, removes it; the user puts a link of its own in its place.
+             fs::remove(h.home.Path("sticky/program"));
+             ASSERT_TRUE(Sh("setpriv --reuid=65533 --regid=65533 --clear-groups ln -s '" + h.home.Path("mine") + "' '" +
+                            h.home.Path("sticky/program") + "'"));
+         },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsRoot},
+        {"another user's link in place of the drawing tool's command folder",
+         [](Home& h) {
+             h.SavedSet();
+             fs::create_directories(h.home.Path("elsewhere"));
+             fs::create_symlink(h.home.Path("elsewhere"), h.home.Path("para-link"));
+             ASSERT_EQ(lchown(h.home.Path("para-link").c_str(), kNobody, kNoGroup), 0);
+             fs::create_directories(h.home.Path("export"));
+             fs::rename(h.home.Path("para-link"), h.home.Path("export/para"));
+             h.home.WriteFile("export/VORNA.xml", kEmptyDrawing);
+         },
+         "open",
+         "remove it (rm ",
+         [](Home& h) {
+             fs::remove(h.home.Path("export/para"));
+             fs::create_directories(h.home.Path("export/para"));
+         },
+         {},
+         "plant.evl",
+         1,
+         NeedsRoot,
+         "export/VORNA.xml"},
+        {"a program folder that is not there",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.home.Path("missing")); },
+         "new",
+         "make it (mkdir -m 700 ",
+         [](Home& h) {
+             fs::create_directories(h.home.Path("missing"));
+             ASSERT_EQ(chmod(h.home.Path("missing").c_str(), 0700), 0);
+         },
+         {"1.049"}},
+        {"a save over a set made read-only",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0444), 0);
+         },
+         "save",
+         "make it writable (chmod u+w ",
+         [](Home& h) { ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0644), 0); },
+         {"1.027"}},
+        {"a folder in place of the working folder's lock file",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             fs::remove(h.home.Path("para/morv9274.lock"));
+             fs::create_directories(h.home.Path("para/morv9274.lock/inside"));
+         },
+         "new",
+         "remove it (rm -r ",
+         [](Home& h) { fs::remove_all(h.home.Path("para/morv9274.lock")); },
+         {"1.049"}},
+        {"another user's working set",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chown(h.home.Path("para/para.par").c_str(), kNobody, kNoGroup), 0);
+         },
+         "save",
+         "then open the drawing again, so that its set is loaded anew",
+         [](Home& h) {
+             fs::remove(h.home.Path("para/para.par"));
+             h.Run("open");
+         },
+         {"1.027"},
+         "plant.evl",
+         1,
+         NeedsRoot},
+    };
+}
+
+class StepsFollowedTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
+{
+    const Case c = Cases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    if (c.unavailable && !c.unavailable().empty())
+        GTEST_SKIP() << c.unavailable();
+    Home h;
+    h.home.WriteFile("VORNA.xml", kEmptyDrawing);
+    h.home.SetEnvironment("MORV9274_HEADLESS", "1");
+    ASSERT_NO_FATAL_FAILURE(c.provoke(h));
+    const Keys keys = h.Command(c.command, c.drawing, c.xml);
+    const ProgramResult first = h.home.RunCommand(keys);
+    EXPECT_EQ(first.exitCode, 0);
+    const std::vector<std::string> told = PlainLines(h.home.ReadFile("stderr.txt"));
+    EXPECT_EQ(told.size(), c.lines) << Joined(told) << JoinLines(first.boxes);
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [&](const std::string& line) { return line.find(c.step) != std::string::npos; }))
+        << "the step \"" << c.step << "\" is given\n"
+        << Joined(told);
+    // No step narrows a folder that others share: none of these takes anyone's access away from one.
+    for (const std::string& line : told)
+        for (const char* narrowing : {"chmod g-", "chmod go-", "chmod o-", "chmod 700", "setfacl"})
+            EXPECT_EQ(line.find(narrowing), std::string::npos) << line;
+    for (const std::string& number : c.failed)
+        EXPECT_TRUE(ShowsBox(first, number)) << number << "\n" << JoinLines(first.boxes);
+
+    ASSERT_NO_FATAL_FAILURE(c.follow(h));
+    const ProgramResult next = h.home.RunCommand(keys);
+    EXPECT_EQ(next.exitCode, 0);
+    const std::vector<std::string> after = PlainLines(h.home.ReadFile("stderr.txt"));
+    EXPECT_EQ(Joined(after), "") << "the command works once the step is followed";
+    for (const std::string& number : c.failed)
+        EXPECT_FALSE(ShowsBox(next, number)) << number << "\n" << JoinLines(next.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLine, StepsFollowedTest, ::testing::Range<size_t>(0, Cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (const char* p = Cases()[info.param].name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+}  // namespace
