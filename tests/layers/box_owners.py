@@ -10,12 +10,10 @@ dialog's own window, the owner it was given, or, at the start-up before any wind
 check fails naming each call in the program's sources whose owner is null (nullptr, NULL, 0, an empty handle) or
 that has no owner at all (AfxMessageBox).
 """
-import os
 import re
 import sys
 
-from cpp_scan import scan
-from stderr_lines import program_folders
+from cpp_scan import program_sources, scan
 
 # The calls that show a box with their owner first.
 OWNED = re.compile(r"(?<![\w:])(?:messages::Show|messages::ShowText|::MessageBox|MessageBoxA)\s*\(")
@@ -98,12 +96,8 @@ def main(root):
     if wrong:
         return 1
     faults = []
-    for folder in program_folders(root):
-        for base, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if name.endswith((".cpp", ".h")):
-                    path = os.path.join(base, name)
-                    faults += faults_in(path, os.path.relpath(path, root))
+    for path, relative in program_sources(root, (".cpp", ".h")):
+        faults += faults_in(path, relative)
     for line in faults:
         print(line)
     if faults:

@@ -1,4 +1,5 @@
 """A C++ source line by line as the layer checks read it: the code without its comments, and its string literals."""
+import os
 import re
 
 CHARACTER = re.compile(r"'(\\.|[^'\\])*'")
@@ -46,3 +47,23 @@ def scan(path):
                     i += 1
             lines.append((number, "".join(out), strings))
     return lines
+
+
+# Folders that are not the program: its tests and their peers, benchmarks, fuzz targets, samples and builds.
+NOT_THE_PROGRAM = {"tests", "tools", "fuzz", "bench", "samples", "scripts", "docs", "Testing"}
+
+
+def program_sources(root, endings):
+    """(path, path relative to root) of each file of the program's own folders (those with a CMakeLists.txt, not
+    NOT_THE_PROGRAM) whose name ends with one of endings, in a fixed order."""
+    for folder in sorted(os.listdir(root)):
+        top = os.path.join(root, folder)
+        if (not os.path.isdir(top) or folder in NOT_THE_PROGRAM or folder.startswith((".", "build"))
+                or not os.path.exists(os.path.join(top, "CMakeLists.txt"))):
+            continue
+        for base, folders, files in os.walk(top):
+            folders.sort()
+            for name in sorted(files):
+                if name.endswith(endings):
+                    path = os.path.join(base, name)
+                    yield path, os.path.relpath(path, root)

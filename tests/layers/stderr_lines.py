@@ -14,17 +14,14 @@ terminal: the streams by any name or spelling, their descriptors, the C library'
 writers (GLib's g_printerr, g_warning, ..., wxWidgets' wxLogError, wxLogStderr, ...), and the two ways around the
 catalogue's rows. It first checks itself on a table of lines it must name and lines it must leave alone.
 """
-import os
 import re
 import sys
 
-from cpp_scan import scan
+from cpp_scan import program_sources, scan
 
 # The places that write to the terminal themselves: the catalogue's writer (and its header, which declares the ways
 # around its rows) and the echo of headless prompts.
 WRITERS = {"platform/UserLines.cpp", "platform/UserLines.h", "platform/HeadlessPrompts.cpp"}
-# Folders that are not the program: its tests and their peers, benchmarks, fuzz targets, samples and builds.
-NOT_THE_PROGRAM = {"tests", "tools", "fuzz", "bench", "samples", "scripts", "docs", "Testing"}
 
 # The streams by any spelling (stderr, STDERR_FILENO, wxLogStderr, std::cerr, stdout, ...) and their descriptors.
 STREAMS = re.compile(r"\w*std_?(?:err|out)\w*|\bstd::c(?:err|out|log)\b|\bw?c(?:err|out|log)\s*<<",
@@ -131,14 +128,6 @@ def check_itself():
     return wrong
 
 
-def program_folders(root):
-    for name in sorted(os.listdir(root)):
-        path = os.path.join(root, name)
-        if (os.path.isdir(path) and name not in NOT_THE_PROGRAM and not name.startswith((".", "build"))
-                and os.path.exists(os.path.join(path, "CMakeLists.txt"))):
-            yield name
-
-
 def main(root):
     wrong = check_itself()
     for line in wrong:
@@ -146,19 +135,13 @@ def main(root):
     if wrong:
         return 1
     faults = []
-    for folder in program_folders(root):
-        for base, _, files in os.walk(os.path.join(root, folder)):
-            for name in sorted(files):
-                if not name.endswith((".cpp", ".h", ".c")):
-                    continue
-                path = os.path.join(base, name)
-                relative = os.path.relpath(path, root)
-                if relative in WRITERS:
-                    continue
-                for number, code, _ in scan(path):
-                    found = findings(relative, code)
-                    if found:
-                        faults.append(f"{relative}:{number}: {code.strip()}  [{', '.join(found)}]")
+    for path, relative in program_sources(root, (".cpp", ".h", ".c")):
+        if relative in WRITERS:
+            continue
+        for number, code, _ in scan(path):
+            found = findings(relative, code)
+            if found:
+                faults.append(f"{relative}:{number}: {code.strip()}  [{', '.join(found)}]")
     for line in faults:
         print(line)
     if faults:

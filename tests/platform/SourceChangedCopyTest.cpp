@@ -2,6 +2,7 @@
 // the source as it was opened, or fails and replaces nothing. The kernel's copy is played by the tests' own
 // copy_file_range (CopyFileRange.h).
 #include "CopyFileRange.h"
+#include "CopyPaths.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
@@ -21,24 +22,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A copy between two paths, through the program's one copy function.
-BOOL CopyPath(const char* from, const char* to, platform::CopyOptions options = {})
-{
-    return platform::CopyWholeFile({-1, AT_FDCWD, from}, AT_FDCWD, to, options);
-}
-
-platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool failIfExists = false, bool sync = true)
-{
-    platform::CopyOptions options;
-    options.keeps = keeps;
-    options.failIfExists = failIfExists;
-    options.sync = sync;
-    return options;
-}
-
-}  // namespace
+using copypaths::CopyPath;
+using copypaths::Keeping;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The Win32 file calls on POSIX: copies, attributes, folder search, program directory.
 #include "platform/Win32File.h"
+#include "CopyPaths.h"
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
 #include "platform/TemporaryRecord.h"
@@ -24,24 +25,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A copy between two paths, through the program's one copy function.
-BOOL CopyPath(const char* from, const char* to, platform::CopyOptions options = {})
-{
-    return platform::CopyWholeFile({-1, AT_FDCWD, from}, AT_FDCWD, to, options);
-}
-
-platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool failIfExists = false, bool sync = true)
-{
-    platform::CopyOptions options;
-    options.keeps = keeps;
-    options.failIfExists = failIfExists;
-    options.sync = sync;
-    return options;
-}
-
-}  // namespace
+using copypaths::CopyPath;
+using copypaths::Keeping;
 
 class Win32FileTest : public ::testing::Test {
 protected:
