@@ -5,7 +5,6 @@
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
 #include "platform/LastError.h"
-#include "platform/OpenedFolder.h"
 #include "platform/PosixFile.h"
 #include "platform/ProcessUmask.h"
 #include "platform/TemporaryRecord.h"
@@ -337,25 +336,6 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
     if (toldWhy)
         *toldWhy = true;
     return Fail(err);
-}
-
-bool IsOwnTemporaryName(const char* name)
-{
-    const std::string& temporaryPrefix = platform::GetApplicationNames().temporaryPrefix;
-    const size_t prefix = temporaryPrefix.size();
-    if (std::strncmp(name, temporaryPrefix.c_str(), prefix) != 0 || std::strlen(name) != prefix + kTemporaryRandom)
-        return false;
-    for (size_t i = prefix; i < prefix + kTemporaryRandom; ++i) {
-        const char c = name[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-            return false;
-    }
-    return true;
-}
-
-bool Before(const struct timespec& a, const struct timespec& b)
-{
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 }  // namespace
@@ -807,6 +787,20 @@ int CreateTemporaryIn(int folder, const char* name, std::string& temp)
     return fd;
 }
 
+bool IsOwnTemporaryName(const char* name)
+{
+    const std::string& temporaryPrefix = platform::GetApplicationNames().temporaryPrefix;
+    const size_t prefix = temporaryPrefix.size();
+    if (std::strncmp(name, temporaryPrefix.c_str(), prefix) != 0 || std::strlen(name) != prefix + kTemporaryRandom)
+        return false;
+    for (size_t i = prefix; i < prefix + kTemporaryRandom; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
 bool LinkTemporaryBeside(const char* file, const char* path, std::string& name)
 {
     if (!MayWrite(path))
@@ -821,52 +815,6 @@ bool LinkTemporaryIn(int folder, const char* file, const char* name, const char*
     return MakeTemporaryBeside(
         name, temp,
         [folder, file](const std::string& free) { return linkat(folder, file, folder, free.c_str(), 0) == 0; }, folder);
-}
-
-int RemoveStaleTemporaries(const struct timespec& before)
-{
-    TemporaryRecord& record = TemporaryRecord::OfProcess();
-    if (!record.IsUsed())
-        return 0;
-    int removed = 0;
-    std::vector<std::string> kept;
-    for (const std::string& path : record.Entries()) {
-        const size_t slash = path.find_last_of('/');
-        if (path.empty() || path[0] != '/' || !IsOwnTemporaryName(path.c_str() + slash + 1))
-            continue;
-        // The file is looked at and removed through its folder, opened once: the entry removed is the one checked,
-        // wherever someone moves the folder or puts another in its place meanwhile.
-        const std::string folderPath = slash == 0 ? "/" : path.substr(0, slash);
-        const std::string name = path.substr(slash + 1);
-        const int folder = OpenFolderFollowingTrustedLinks(folderPath.c_str(), O_PATH);
-        const int fd = folder < 0 ? -1 : openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            // Gone (renamed over its target, or removed): nothing left to do. A file that cannot be reached now is
-            // looked at again by the next run.
-            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
-                kept.push_back(path);
-            if (folder >= 0)
-                close(folder);
-            continue;
-        }
-        struct stat opened {};
-        struct stat named {};
-        // Only what this user's run made and left: a regular file of this user, last changed before this run began,
-        // and no longer locked by the run that writes it. A name of a file with other names (a backup's second name
-        // whose rename never came) takes no byte with it.
-        const bool ours = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid();
-        const bool stale = ours && Before(opened.st_mtim, before) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
-            named.st_dev == opened.st_dev;
-        if (stale && unlinkat(folder, name.c_str(), 0) == 0)
-            ++removed;
-        else if (ours)
-            kept.push_back(path);
-        close(fd);
-        close(folder);
-    }
-    record.Replace(kept);
-    return removed;
 }
 
 namespace {
@@ -924,7 +872,8 @@ void ReportOthersFile(const char* path, uid_t owner)
     if (!path || !reported.insert(path).second)
         return;
     // A path of the run is relative to the program folder it entered.
-    const std::string named = path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
+    const std::string named =
+        path[0] == '/' ? std::string(path) : std::string(ProgramDirectory().GetString()) + "/" + path;
     // It stands in the working folder, which is this user's own: this user can remove it.
     Tell(LineId::OthersFile, {named, UserNamed(owner), UserNamed(geteuid()), named});
 }

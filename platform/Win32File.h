@@ -63,13 +63,8 @@ bool LinkTemporaryBeside(const char* file, const char* path, std::string& name);
 // write check; temp receives the temporary's name there.
 bool LinkTemporaryIn(int folder, const char* file, const char* name, const char* shown, std::string& temp);
 
-// Removes the temporaries that the record names and a run killed halfway left behind, wherever they are: only files
-// of the program's own naming that are regular files of this user, last changed before the time given (this run's
-// start) and locked by no live process. A name of a file that has others too (what a backup's second name leaves,
-// killed before its rename) goes as well: the file stays under its other names. What the record does not name is
-// never removed, so a file someone else gave such a name stays. Entries of files that are gone or not the record's
-// own are dropped. Returns how many were removed.
-int RemoveStaleTemporaries(const struct timespec& before);
+// Whether a file name is one the program gives its temporaries: the temporary prefix and six letters or digits.
+bool IsOwnTemporaryName(const char* name);
 
 // A check that every write of a file of the program's own passes first (making, changing, replacing or removing it,
 // or storing its bytes elsewhere), told the file's path; null: none. A write the check refuses fails with errno

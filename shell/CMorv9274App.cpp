@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "platform/Win32Window.h"
@@ -200,7 +201,8 @@ void TellSetNotLoaded(const CString& drawingPath)
 {
     const CString path = CParaDaten::SavedParameterFilePath(drawingPath);
     struct stat st {};
-    if (path.IsEmpty() || stat(path.GetString(), &st) != 0 || !S_ISREG(st.st_mode))
+    // A link in its place was not followed, and the load has said so; nothing is read through it here either.
+    if (path.IsEmpty() || lstat(path.GetString(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
     // A file without read permission is not read, whoever runs the program.
     if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0 || access(path.GetString(), R_OK) != 0) {
@@ -208,7 +210,7 @@ void TellSetNotLoaded(const CString& drawingPath)
                        {path.GetString(), std::strerror(EACCES), kEmptySetInstead, path.GetString()});
         return;
     }
-    const int fd = open(path.GetString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(path.GetString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     int err = fd < 0 ? errno : 0;
     char buffer[65536];
     ssize_t n = 0;

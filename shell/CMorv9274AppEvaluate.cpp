@@ -53,6 +53,7 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
 {
     CParaDaten store;
     if (!store.BeginWorkFile()) {
+        CParaDaten::TellWorkFileNotBegun(errno);
         messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
         EndRun();
     }

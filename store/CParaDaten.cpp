@@ -354,11 +354,20 @@ bool CParaDaten::BeginWorkFile()
     if (DuplicateFile(kParaFile, kWorkFile))
         return true;
     const int err = errno;
+    if (ReadFailure(kParaFile) != 0)
+        TellReadFailure(kParaFile, "no working copy is made from it");
+    errno = err;
+    return false;
+}
+
+void CParaDaten::TellWorkFileNotBegun(int err)
+{
+    // A committed set that could not be read has been told by BeginWorkFile.
+    if (ReadFailure(kParaFile) != 0)
+        return;
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
     constexpr char kNoWorkingCopy[] = "no working copy is made, and the command ends";
-    if (ReadFailure(kParaFile) != 0) {
-        TellReadFailure(kParaFile, "no working copy is made from it");
-    } else if (err == EBADMSG) {
+    if (err == EBADMSG) {
         // No whole set to copy: a set loaded anew helps.
         const CString set = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
         const std::string reason = "the set " + set.str() +
@@ -368,8 +377,6 @@ bool CParaDaten::BeginWorkFile()
     } else {
         platform::ReportUnwrittenFile(shown.GetString(), err, kNoWorkingCopy);
     }
-    errno = err;
-    return false;
 }
 
 bool CParaDaten::CommitWorkFile(const char* lost)

@@ -154,9 +154,12 @@ public:
     // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole (errno the
     // cause, ReadFailure).
     bool DuplicateFile(int source, int target);
-    // 1 over 2. A copy that fails is told on standard error: the committed set that could not be read whole, is
-    // missing or is no whole set, or the working copy that could not be written.
+    // 1 over 2. A committed set that could not be read whole is told on standard error; the working copy stays as
+    // it is where the copy fails (errno set).
     bool BeginWorkFile();
+    // Says on standard error why BeginWorkFile failed with err where that ends the command: the committed set is
+    // missing or no whole set, or the working copy could not be written.
+    static void TellWorkFileNotBegun(int err);
     // 2 over 1. A placeholder set stays one whatever is committed over it: the working set still descends from
     // the empty set, not from the person's. A commit that fails is told on standard error with what it loses (lost;
     // null: what the run changed), unless the check of the working folder told already; a working copy that could

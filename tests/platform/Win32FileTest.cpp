@@ -3,6 +3,7 @@
 #include "CopyPaths.h"
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/TemporaryRecord.h"
 #include "platform/TextFile.h"
 

@@ -6,6 +6,7 @@
 #include "StoreTestFolder.h"
 
 #include "platform/ApplicationNames.h"
+#include "platform/StaleTemporaries.h"
 #include "platform/Win32File.h"
 
 #include <algorithm>
