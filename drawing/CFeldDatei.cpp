@@ -47,23 +47,18 @@ void CFeldDatei::Free()
 bool CFeldDatei::WriteBack()
 {
     if (!m_loaded) return false;
-    // Written in place, never through a link put where the file was, nor into a FIFO or a file of other names.
+    // Read as it stands now, never through a link put where the file was, nor from a FIFO or a file of other names;
+    // only the changed fields are put into those bytes, so two readers of the file never undo each other's changes.
     const int fd = platform::OpenOwnFile(m_path.c_str(), O_RDWR);
-    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "rb+");
-    if (!file) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    bool ok = std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) == m_length;
-    for (const auto& [offset, count] : m_changed) {
-        if (!ok) break;
-        ok = std::fseek(file, offset, SEEK_SET) == 0 &&
-             std::fwrite(m_buffer.data() + offset, 1, static_cast<size_t>(count), file) == static_cast<size_t>(count);
-    }
-    if (std::fclose(file) != 0) ok = false;
-    if (ok) m_changed.clear();
-    return ok;
+    std::string bytes;
+    if (!platform::ReadWholeOpenedFile(fd, bytes) || bytes.size() != static_cast<size_t>(m_length)) return false;
+    for (const auto& [offset, count] : m_changed)
+        bytes.replace(static_cast<size_t>(offset), static_cast<size_t>(count), m_buffer, static_cast<size_t>(offset),
+                      static_cast<size_t>(count));
+    // Whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as it was or new.
+    if (!platform::WriteFileAtomically(m_path.c_str(), bytes)) return false;
+    m_changed.clear();
+    return true;
 }
 
 int CFeldDatei::Seek(int offset, int origin)

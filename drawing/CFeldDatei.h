@@ -31,9 +31,10 @@ public:
     void Free();
     bool IsLoaded() const { return m_loaded; }
 
-    // Writes the fields changed since loading (or since the last write-back) into the file at their places. False
-    // when nothing is loaded, the file cannot be opened for update, its length is no longer the loaded length, or
-    // a byte could not be written. The file keeps its length.
+    // Writes the fields changed since loading (or since the last write-back) into the file at their places: the
+    // file as it stands now with those fields put in is written whole beside it and renamed over it. False when
+    // nothing is loaded, the file cannot be opened for update, its length is no longer the loaded length, or it could
+    // not be written whole (then it stays as it was). The file keeps its length.
     bool WriteBack();
 
     // Origin 0 from the start, 1 from the current position, 2 from the end; any other origin counts as 0.

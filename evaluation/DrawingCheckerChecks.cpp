@@ -4,6 +4,7 @@
 #include "drawing/CZeichnung.h"
 #include "drawing/StoreDrawingReader.h"
 #include "platform/TextFile.h"
+#include "platform/Win32File.h"
 #include "requirements/CSystemRequirements.h"
 #include "store/CParaCheck.h"
 #include "store/CParaDaten.h"
@@ -11,8 +12,14 @@
 #include "texts/CTexte.h"
 #include "texttables/CFortschritt.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,11 +28,28 @@ constexpr const char* kConnectionsFile = "para/Connections.tmp";
 using C = drawing::Command;
 using drawing::ObjektArt;
 
+// Whether "Connections.tmp" may be written: nothing but a regular file of the run's own with one name stands there
+// (as platform::OpenOwnFile judges it; another user's file gives way to one of the run's own), or nothing at all.
+bool ConnectionsPlaceUsable()
+{
+    struct stat st {};
+    if (lstat(kConnectionsFile, &st) != 0) return errno == ENOENT && platform::MayWrite(kConnectionsFile);
+    const int fd = platform::OpenOwnFile(kConnectionsFile, O_WRONLY | O_CREAT);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 BYTE DrawingChecker::StepVariablen()
 {
-    std::FILE* file = platform::OpenForWriting(kConnectionsFile, "wb");
+    // The connections are collected in memory and written whole at the step's end (beside the file, renamed over
+    // it), so a run killed meanwhile leaves the file as it was or new. Its place is judged now as a file written in
+    // place would be: a link, a FIFO, a folder or a file of other names fails the step before anything is checked.
+    char* collected = nullptr;
+    size_t collectedSize = 0;
+    std::FILE* file = ConnectionsPlaceUsable() ? open_memstream(&collected, &collectedSize) : nullptr;
     const auto& r = m_request;
     const bool alleObjekte = Runs(kConnections);
     const bool brauchtQuellen =
@@ -116,7 +140,15 @@ BYTE DrawingChecker::StepVariablen()
         pruefeFunktionen(true);
         SetProgress(100);
     }
-    std::fclose(file);
+    bool whole = std::fclose(file) == 0;
+    whole = whole && platform::WriteFileAtomically(kConnectionsFile, std::string(collected, collectedSize));
+    std::free(collected);
+    // An old file would answer every later lookup of a source: as when the file could not be opened.
+    if (!whole && brauchtQuellen && !(verdict & kFatal)) {
+        Protokoll(protocol::kConnectionsFailed);
+        Protokoll(protocol::kAborted);
+        verdict |= kFatal;
+    }
     return verdict;
 }
 

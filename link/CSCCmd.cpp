@@ -71,49 +71,45 @@ const platform::OpenedFolder& CSCCmd::CommandFolder() const
 
 CSCCmd::~CSCCmd()
 {
-    CloseFile();
-}
-
-void CSCCmd::CloseFile()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    // Lines never handed over still reach the file.
+    if (m_bResetOk && !m_bStored && !Store())
+        Unwritten();
 }
 
 void CSCCmd::Reset()
 {
-    CloseFile();
-    // Emptied and closed at once: a file cut to nothing and then written through the same descriptor would have its
-    // lines pushed to the disc when that descriptor closes (the file system's guard for files replaced by
-    // truncation), which costs more than the one open of the first line saves.
-    const int fd = OpenCommandFile(O_WRONLY | O_CREAT | O_TRUNC);
-    m_bResetOk = fd >= 0 && ::close(fd) == 0;
+    m_lines.clear();
     m_bEmpty = true;
+    m_bStored = false;
+    m_bResetOk = Store();
     if (!m_bResetOk)
         Unwritten();
 }
 
 bool CSCCmd::Append(const CString& line)
 {
-    if (m_fd < 0) {
-        m_fd = OpenCommandFile(O_WRONLY | O_CREAT | O_APPEND);
-        if (m_fd < 0) {
-            Unwritten();
-            return false;
-        }
-    }
-    // The whole line in one write: in append mode it lands whole at the file's end, whoever cut the file before.
-    const CString bytes = line + "\r\n";
-    if (!platform::WriteAll(m_fd, bytes.GetString(), static_cast<size_t>(bytes.GetLength()))) {
-        const int error = errno;
-        CloseFile();
-        errno = error;
-        Unwritten();
+    // Nothing is kept for a file that could not be made: the channel stays empty, as Reset has said.
+    if (!m_bResetOk)
         return false;
-    }
+    m_lines.append(line.GetString(), static_cast<size_t>(line.GetLength()));
+    m_lines += "\r\n";
+    m_bStored = false;
     m_bEmpty = false;
     return true;
+}
+
+bool CSCCmd::Store()
+{
+    if (m_bStored)
+        return true;
+    // Judged first as a file written in place would be: a FIFO, a folder, a file of other names or another user's
+    // file (outside the run's own folder) is refused, with the line of its own where there is one.
+    const int fd = OpenCommandFile(O_WRONLY | O_CREAT);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    m_bStored = CommandFolder().WriteWhole(kCommandFile, m_lines);
+    return m_bStored;
 }
 
 int CSCCmd::OpenCommandFile(int flags) const
@@ -170,9 +166,14 @@ void CSCCmd::SetFileNotUpToDate()
 void CSCCmd::Execute()
 {
     CWaitCursor wait;
-    // The drawing tool reads the file once it has it: nothing of this channel holds it open by then.
-    CloseFile();
-    if (m_bEmpty || !m_bResetOk || !HandedOverIsWritten())
+    if (m_bEmpty || !m_bResetOk)
+        return;
+    // The file is written whole before its path is handed over, and the drawing tool meets it complete.
+    if (!Store()) {
+        Unwritten();
+        return;
+    }
+    if (!HandedOverIsWritten())
         return;
     CDatentransferDlg dialog(m_run.dde, nullptr);
     dialog.SendTcl(Absolute(GetFileName()));

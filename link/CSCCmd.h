@@ -6,16 +6,18 @@
 // "para" below the folder of the drawing export (or in the program directory's "para" when the export has no
 // folder); that folder is the drawing tool's and is never created here.
 //
-// The lines of one operation go through one descriptor, opened by the first append in append mode: each line
-// reaches the file with its own write, as it did when the file was opened for every line, and a second channel's
-// Reset in between still leaves this channel's later lines after its own. The descriptor is closed before the file
-// is handed over, so the drawing tool never meets it open.
+// The file is only ever written whole: into a temporary beside it, synced and renamed over it (Reset writes it empty,
+// Execute with the lines of the operation before it hands the file over, and a channel that ends holding lines
+// never written writes them then). The lines are kept by the channel until then. So a run killed at any moment
+// leaves the file as it was or with all of a channel's lines, and the drawing tool never meets it half-written.
 #pragma once
 
 #include "link/StartContext.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
 #include "store/DrawingCommands.h"
+
+#include <string>
 
 class CSCCmd : public DrawingCommands {
 public:
@@ -32,15 +34,20 @@ public:
 
     // Creates or empties the command file; the channel then holds nothing.
     void Reset();
-    // Append one line each. A line that could not be written leaves the channel as it was.
+    // Append one line each to the channel's lines. After a Reset that failed, a line is not kept and the channel
+    // stays as it was.
     void SetText(UINT textId, const CString& text) override;
     void SetObj(UINT objectId, const CString& text) override;
     void SetFileNotUpToDate() override;
     // True when nothing has been appended since Reset (also when Reset failed).
     bool IsEmpty() const { return m_bEmpty; }
 
+    // Writes the channel's lines as the command file, whole; true when the file holds them (also when it did
+    // already). False, with errno set and the file as it was, when it could not be written.
+    bool Store();
     // Hands the command file to the drawing tool and waits for its acknowledgement, when something was appended
-    // since a successful Reset. Leaves file and flag unchanged, so a second Execute hands the same file over again.
+    // since a successful Reset: the lines are written first (Store), and a file that could not be written is not
+    // handed over. Leaves file and flag unchanged, so a second Execute hands the same file over again.
     void Execute();
     // Sends one "settext" command directly, without the command file.
     static void SetTextDirekt(DdeState& dde, UINT textId, const CString& text);
@@ -54,12 +61,13 @@ private:
     bool HandedOverIsWritten() const;
     bool Append(const CString& line);
     void Unwritten() const;
-    void CloseFile();
 
     RunContext& m_run;
 
-    // The command file as opened for this channel's lines; -1 while none is open.
-    int m_fd = -1;
+    // The lines appended since Reset, each with its CR LF, as the file is to hold them.
+    std::string m_lines;
+    // Whether the file holds m_lines.
+    bool m_bStored = false;
 
     bool m_bEmpty = true;
     bool m_bResetOk = false;

@@ -87,6 +87,9 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     // forms on the object's slot: the command file is inconsistent, and the run ends before anything is written.
     if (m_run.start.cmd == "param" && imported && !DrawingGivesKind(m_run.start.id, m_run.start.name)) {
         messages::Show(m_hOwner, messages::kCannotParameterise);
+        // Not handed over; the file still holds what the evaluation queued, as a channel that ends writes it.
+        if (!channel.IsEmpty())
+            channel.Store();
         EndRun();
     }
     // What the evaluation changed follows the drawing; it is no edit of the person's.

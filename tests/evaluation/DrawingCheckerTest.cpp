@@ -4,6 +4,7 @@
 #include "ProtocolEntries.h"
 
 #include "drawing/DrawingServices.h"
+#include "drawing/CFeldDatei.h"
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "evaluation/DrawingChecker.h"
 #include "evaluation/SlotChanges.h"
@@ -19,7 +20,12 @@
 #include "support/TestDriver.h"
 #include "texts/DrawingTextServices.h"
 
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +108,7 @@ protected:
         m_reporter.statuses.clear();
         DrawingChecker checker(m_request, &channel, &m_reporter);
         const BYTE verdict = checker.Run();
+        EXPECT_TRUE(channel.Store());
         m_commands = ReadFile(std::string(channel.GetFileName().GetString()));
         return verdict;
     }
@@ -364,3 +371,107 @@ TEST_F(DrawingCheckerTest, EachCommandRunsItsSteps)
 }
 
 }  // namespace
+
+namespace {
+
+// Calls step once the connection step of the evaluation has checked everything, before it writes its file.
+struct ConnectionsWrittenNext : EvaluationReporter {
+    explicit ConnectionsWrittenNext(std::function<void()> then) : step(std::move(then)) {}
+    void SetStatus(const char* text) override { inConnections = std::string(text) == protocol::kVariablesTitle.text; }
+    void SetProgress(int position) override
+    {
+        if (inConnections && position == 100) step();
+    }
+    std::function<void()> step;
+    bool inConnections = false;
+};
+
+// Runs write in a child process whose files may grow only to limit bytes (from the call of the function it is given
+// on); whether the child was killed by that limit.
+bool KilledWhileWriting(rlim_t limit, const std::function<void(const std::function<void()>&)>& write)
+{
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        write([limit] {
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+}  // namespace
+
+// A run killed while it writes the connections, the command file or fields back into an exchange file (here by the
+// file size limit, at the byte it allows) leaves each file as it was or as the run made it, never a part of the new
+// bytes over the old.
+TEST_F(DrawingCheckerTest, AKillWhileAFileIsWrittenLeavesItAsItWasOrNew)
+{
+    std::string fields;
+    for (int i = 0; i < 600; ++i) fields += drawingtest::Int(i);
+    struct Case {
+        const char* file;
+        std::function<void()> prepare;
+        std::function<void(const std::function<void()>& limit)> write;
+    };
+    const Case cases[] = {
+        {"para/Connections.tmp",
+         [&] {
+             ASSERT_TRUE(CParaDaten().CreateEmptyFile(CParaDaten::kWorkFile));
+             drawingtest::WriteFile("VORNA.xml",
+                                    Doc(drawingtest::Obj("rectangle", 500, "Vergleich$0",
+                                                         drawingtest::Group("rectangle", 501, "Biblio-Vers 11") +
+                                                             drawingtest::Connector(502, "Freigabe Funktion", {}) +
+                                                             drawingtest::Connector(503, "Wert a", {}) +
+                                                             drawingtest::Connector(504, "Wert b", {}) +
+                                                             drawingtest::Connector(505, "Ergebnis", {}) +
+                                                             drawingtest::Connector(506, "Ergebnis invers", {}))));
+             drawingtest::WriteFile("para/Connections.tmp", "as it was");
+         },
+         [&](const std::function<void()>& limit) {
+             m_request.command = drawing::CommandFromName("funcview");
+             CSCCmd channel(m_run);
+             channel.Reset();
+             ConnectionsWrittenNext reporter(limit);
+             DrawingChecker(m_request, &channel, &reporter).Run();
+         }},
+        {"para/SCCmd.tmp", [] { drawingtest::WriteFile("para/SCCmd.tmp", ""); },
+         [&](const std::function<void()>& limit) {
+             CSCCmd channel(m_run);
+             channel.Reset();
+             limit();
+             for (UINT id = 0; id < 200; ++id) channel.SetText(id, CString("Kessel ") + std::to_string(id).c_str());
+         }},
+        {"para/KS_Objects.tmp", [&] { drawingtest::WriteFile("para/KS_Objects.tmp", fields); },
+         [](const std::function<void()>& limit) {
+             CFeldDatei file("para/KS_Objects.tmp");
+             file.Seek(0, 0);
+             file.WriteInt(4711);
+             file.Seek(5000, 0);
+             file.WriteInt(4712);
+             limit();
+             file.WriteBack();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        c.prepare();
+        const std::string before = ReadFile(c.file);
+        KilledWhileWriting(RLIM_INFINITY, c.write);
+        const std::string made = ReadFile(c.file);
+        ASSERT_NE(made, before);
+        ASSERT_GT(made.size(), 20u);
+        // Where the kill comes: at the first byte, inside, one byte short of the end.
+        for (rlim_t limit : {rlim_t{1}, rlim_t{made.size() / 3}, rlim_t{made.size() - 1}}) {
+            c.prepare();
+            EXPECT_TRUE(KilledWhileWriting(limit, c.write)) << "limit " << limit << ": not killed while it wrote";
+            const std::string now = ReadFile(c.file);
+            EXPECT_TRUE(now == before || now == made)
+                << "limit " << limit << ": holds " << now.size() << " bytes, neither as it was nor new";
+        }
+    }
+}

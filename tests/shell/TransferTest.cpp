@@ -82,6 +82,7 @@ protected:
         CSCCmd channel(Run());
         channel.Reset();
         channel.SetFileNotUpToDate();
+        EXPECT_TRUE(channel.Store());
         CDatentransferDlg dialog(Run().dde, nullptr, timing);
         return dialog.SendTcl((m_dir / "para" / "SCCmd.tmp").string().c_str());
     }
@@ -185,32 +186,37 @@ int OpenDescriptorsOn(const fs::path& file)
 
 }  // namespace
 
-// A channel writes its lines through one descriptor, not one opening of the file per line, and none is open when
-// the drawing tool gets the file. Each line still lands at the end of the file as it is then: a second channel's
-// Reset in between leaves only what follows it.
-TEST_F(TransferTest, AChannelWritesItsLinesThroughOneDescriptorClosedBeforeTheHandOver)
+// A channel's lines reach the file whole, written beside it and renamed over it when they are handed over: the file
+// holds what the channel's Reset left until then, no descriptor is open on it, and another channel's Reset and lines
+// in between do not mix into them. A channel that ends with lines never handed over writes them then.
+TEST_F(TransferTest, AChannelWritesItsLinesWholeWhenItHandsThemOver)
 {
     StartStandin();
     const fs::path file = m_dir / "para" / "SCCmd.tmp";
+    auto held = [&file] {
+        std::string bytes;
+        EXPECT_TRUE(platform::ReadWholeFile(file.string().c_str(), bytes));
+        return bytes;
+    };
     {
         CSCCmd channel(Run());
         channel.Reset();
         channel.SetObj(7, "Heizkreisregler$3");
-        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "the first line";
         channel.SetText(12, "Kessel");
-        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "the second line";
+        EXPECT_EQ(OpenDescriptorsOn(file), 0);
+        EXPECT_EQ(held(), "") << "the lines before the hand-over";
         CSCCmd other(Run());
         other.Reset();
         other.SetObj(8, "Meldung$0");
         channel.SetFileNotUpToDate();
-        other.SetFileNotUpToDate();
         channel.Execute();
-        EXPECT_EQ(OpenDescriptorsOn(file), 1) << "only the other channel's";
-        EXPECT_EQ(Recorded(), "setobj\xA7" "8\xA7" "Meldung$0\n"
-                              "setfilenotuptodate\n"
+        EXPECT_EQ(OpenDescriptorsOn(file), 0);
+        EXPECT_EQ(Recorded(), "setobj\xA7" "7\xA7" "Heizkreisregler$3\n"
+                              "settext\xA7" "12\xA7" "Kessel\n"
                               "setfilenotuptodate\n");
     }
-    EXPECT_EQ(OpenDescriptorsOn(file), 0) << "a channel that ends closes its descriptor";
+    EXPECT_EQ(held(), "setobj\xA7" "8\xA7" "Meldung$0\r\n")
+        << "the other channel's line, written as it ended";
     EXPECT_EQ(Boxes(), "");
 }
 

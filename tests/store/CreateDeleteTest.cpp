@@ -65,9 +65,10 @@ protected:
         EXPECT_TRUE(para.GetFuncEntry(file, slot, entry));
         return std::to_string(id) + " " + std::to_string(entry.type) + " " + std::to_string(entry.number);
     }
-    // The lines queued for the drawing tool, with "|" for the field separator.
-    static std::string Commands()
+    // The lines queued for the drawing tool as the channel writes them, with "|" for the field separator.
+    std::string Commands()
     {
+        EXPECT_TRUE(m_channel.Store());
         std::string bytes = ReadFile("para/SCCmd.tmp");
         for (char& c : bytes) {
             if (c == '\xA7')

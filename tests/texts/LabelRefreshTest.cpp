@@ -177,8 +177,10 @@ protected:
         ASSERT_TRUE(para.SetMeldung(kFile, slot, record));
     }
 
-    static Lines CommandLines()
+    // The channel's lines as it writes them into the command file.
+    static Lines CommandLines(CSCCmd& channel)
     {
+        EXPECT_TRUE(channel.Store());
         const std::string bytes = ReadFile(CSCCmd::GetFileName(CString()).GetString());  // no export folder
         Lines lines;
         size_t start = 0;
@@ -199,7 +201,7 @@ protected:
         channel.Reset();
         const bool queued = m_texte.UpdateZeichnung(channel, groups, skipId);
         if (result) *result = queued;
-        return CommandLines();
+        return CommandLines(channel);
     }
 
     // The refresh of one function object alone.
@@ -214,7 +216,7 @@ protected:
         EXPECT_TRUE(drawing.GetObjekt(drawing.FindObjekt(id), object)) << id;
         const bool queued = m_texte.UpdateFunktion(channel, para, check, drawing, object);
         if (result) *result = queued;
-        return CommandLines();
+        return CommandLines(channel);
     }
 
     CTexte m_texte;
@@ -680,7 +682,7 @@ TEST_F(LabelRefreshTest, PinLabelMarks)
         const bool queued = m_texte.SetPinLabel(channel, QuellArt{c.kind}, c.noFixed, c.inverted, c.fixed, "Vergleich",
                                                 "Freigabe Funktion", c.labelId);
         const Lines expected = c.expected ? Lines{Settext(c.labelId, c.expected)} : Lines{};
-        EXPECT_EQ(CommandLines(), expected) << c.labelId;
+        EXPECT_EQ(CommandLines(channel), expected) << c.labelId;
         EXPECT_EQ(queued, c.expected != nullptr) << c.labelId;
     }
 }

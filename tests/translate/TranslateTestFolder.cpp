@@ -74,6 +74,7 @@ std::vector<std::string> TranslateTestFolder::RunTranslation(bool* result)
     CTranslate translate;
     const bool ok = translate.Run(channel);
     if (result) *result = ok;
+    EXPECT_TRUE(channel.Store());
     EXPECT_EQ(channel.IsEmpty(), ReadFile(channel.GetFileName().GetString()).empty());
 
     std::vector<std::string> lines;
