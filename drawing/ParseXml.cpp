@@ -6,16 +6,22 @@
 #include "drawing/ParserMessageBox.h"
 #include "drawing/XmlText.h"
 
+#include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/parsers/SAXParser.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLExceptMsgs.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace drawing {
 
@@ -58,6 +64,64 @@ std::string BeyondText(CSaxHandler::Grenze grenze)
     }
 }
 
+// The bytes of a file the caller opened, read from its start through its descriptor (which stays the caller's): what
+// the file's name leads to meanwhile is never read.
+class OpenedFileStream final : public xercesc::BinInputStream {
+public:
+    OpenedFileStream(int fd, xercesc::MemoryManager* manager) : m_fd(fd), m_manager(manager) {}
+
+    XMLFilePos curPos() const override { return m_position; }
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override
+    {
+        for (;;) {
+            const ssize_t n = pread(m_fd, toFill, maxToRead, static_cast<off_t>(m_position));
+            if (n >= 0) {
+                m_position += static_cast<XMLFilePos>(n);
+                return static_cast<XMLSize_t>(n);
+            }
+            // A read that failed ends the parse as the library's own file stream ends it.
+            if (errno != EINTR)
+                ThrowXMLwithMemMgr(xercesc::XMLPlatformUtilsException, xercesc::XMLExcepts::File_CouldNotReadFromFile,
+                                   m_manager);
+        }
+    }
+    const XMLCh* getContentType() const override { return nullptr; }
+
+private:
+    int m_fd;
+    xercesc::MemoryManager* m_manager;
+    XMLFilePos m_position = 0;
+};
+
+// A local file opened before the parse: named as the library names the file at its path (a relative path completed
+// from the current folder), so that every box of the parse names it as a parse of the path does, and read through
+// its descriptor.
+class OpenedFileSource final : public xercesc::LocalFileInputSource {
+public:
+    OpenedFileSource(int fd, const XMLCh* path) : LocalFileInputSource(path), m_fd(fd) {}
+
+    xercesc::BinInputStream* makeStream() const override
+    {
+        return new (getMemoryManager()) OpenedFileStream(m_fd, getMemoryManager());
+    }
+
+private:
+    int m_fd;
+};
+
+// A text of the library's for the time of a parse.
+class LibraryText {
+public:
+    explicit LibraryText(const char* text) : m_text(xercesc::XMLString::transcode(text)) {}
+    ~LibraryText() { xercesc::XMLString::release(&m_text); }
+    LibraryText(const LibraryText&) = delete;
+    LibraryText& operator=(const LibraryText&) = delete;
+    const XMLCh* get() const { return m_text; }
+
+private:
+    XMLCh* m_text;
+};
+
 // The initialisation PrepareParser started; a failed one is met again, and reported, by the parse's own.
 std::thread& Preparation()
 {
@@ -79,7 +143,10 @@ void PrepareParser()
     });
 }
 
-int ParseXml(const char* path)
+namespace {
+
+// The parse of the file at path; with fd (not -1), of the file opened there, named by path.
+int Parse(const char* path, int fd)
 {
     if (Preparation().joinable())
         Preparation().join();
@@ -119,7 +186,13 @@ int ParseXml(const char* path)
             // Parsed piece by piece, so that the handler can end the parse of a document beyond its bounds at the
             // element that goes beyond them.
             xercesc::XMLPScanToken token;
-            if (parser->parseFirst(path, token)) {
+            std::unique_ptr<LibraryText> name;
+            std::unique_ptr<OpenedFileSource> opened;
+            if (fd >= 0) {
+                name = std::make_unique<LibraryText>(path);
+                opened = std::make_unique<OpenedFileSource>(fd, name->get());
+            }
+            if (opened ? parser->parseFirst(*opened, token) : parser->parseFirst(path, token)) {
                 while (handler->Ueberschritten() == CSaxHandler::kInnerhalb && parser->parseNext(token)) {
                 }
             }
@@ -163,6 +236,18 @@ int ParseXml(const char* path)
     }
     xercesc::XMLPlatformUtils::Terminate();
     return result;
+}
+
+}  // namespace
+
+int ParseXml(const char* path)
+{
+    return Parse(path, -1);
+}
+
+int ParseXmlOpened(int fd, const char* path)
+{
+    return Parse(path, fd);
 }
 
 }  // namespace drawing

@@ -15,7 +15,13 @@ enum ParseErgebnis {
 // document with another root, one that does not end its root, one nested deeper than any drawing, or exchange files
 // that cannot be created or written give 4 (with a box of their own when the parser itself reported nothing).
 // Nothing outside the document is read: an external DTD or entity is refused (-1 or 4), a schema is not loaded.
+// Only drawing_xml has it (for its tests, benchmarks and fuzz targets): the program, through its module, parses only a
+// file it opened (ParseXmlOpened).
 int ParseXml(const char* path);
+// Parses, as ParseXml parses the file at path, the file the caller opened there for reading (and checked), read from
+// its start through fd, which stays open: whatever the path names meanwhile is not read. path, taken as a local file's
+// name, is what the parser's boxes name the file by, as a parse of the path names it.
+int ParseXmlOpened(int fd, const char* path);
 
 // Initialises the parser library on a thread of its own, for a run that has other work to do before its parse (the
 // parse waits for it). The library then stays initialised until the process ends.

@@ -97,12 +97,13 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_prepare(char*
     return 0;
 }
 
-extern "C" __attribute__((visibility("default"))) int morv9274_xml_parse(const char* path) noexcept
+// Parses the drawing export the program opened at path and checked, read through fd (which stays the program's).
+extern "C" __attribute__((visibility("default"))) int morv9274_xml_parse_opened(int fd, const char* path) noexcept
 {
     if (!g_started)
         return drawing::kParseInitFehler;
     try {
-        return drawing::ParseXml(path);
+        return drawing::ParseXmlOpened(fd, path);
     } catch (const std::exception& e) {
         TellParseEnded(path, e.what());
     } catch (...) {

@@ -17,7 +17,7 @@ constexpr UINT kBoxFlags = MB_TASKMODAL | MB_ICONWARNING | MB_OK;
 
 // The module's entries let no exception out (drawing/ParseXmlEntry.cpp).
 using PrepareEntry = int (*)(char* why, size_t size) noexcept;
-using ParseEntry = int (*)(const char*) noexcept;
+using ParseEntry = int (*)(int fd, const char* path) noexcept;
 
 struct Module {
     bool tried = false;
@@ -60,7 +60,7 @@ void Load()
     void* handle = load.handle;
     // The module stays loaded for the life of the process, as the parser library stays initialised.
     auto prepare = reinterpret_cast<PrepareEntry>(dlsym(handle, "morv9274_xml_prepare"));
-    auto parse = reinterpret_cast<ParseEntry>(dlsym(handle, "morv9274_xml_parse"));
+    auto parse = reinterpret_cast<ParseEntry>(dlsym(handle, "morv9274_xml_parse_opened"));
     if (!prepare || !parse) {
         module.failure = load.path + " is no XML import";
         return;
@@ -82,7 +82,7 @@ void PrepareParser()
         Loading() = std::thread(Load);
 }
 
-int ParseXml(const char* path)
+int ParseXmlOpened(int fd, const char* path)
 {
     if (Loading().joinable())
         Loading().join();
@@ -96,7 +96,7 @@ int ParseXml(const char* path)
         ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
         return kParseInitFehler;
     }
-    return TheModule().parse(path);
+    return TheModule().parse(fd, path);
 }
 
 }  // namespace drawing

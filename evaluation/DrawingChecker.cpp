@@ -3,12 +3,18 @@
 
 #include "drawing/CZeichnung.h"
 #include "drawing/ParseXml.h"
+#include "platform/OpenedFolder.h"
 #include "resources/EvaluationTexts.h"
 #include "texts/CTexte.h"
+
+#include <unistd.h>
 
 namespace {
 
 using C = drawing::Command;
+
+// The drawing export, as the drawing tool leaves it in the program's folder.
+constexpr char kDrawingExport[] = "VORNA.xml";
 
 }  // namespace
 
@@ -79,7 +85,7 @@ void DrawingChecker::WriteEntry(protocol::Code code, const CString& text)
     CTexte().WriteProtokoll(protocol::Number(code), text);
 }
 
-int DrawingChecker::ParseXml(const char* fileName) { return drawing::ParseXml(fileName); }
+int DrawingChecker::ParseXml(int fd, const char* fileName) { return drawing::ParseXmlOpened(fd, fileName); }
 
 BYTE DrawingChecker::Run()
 {
@@ -107,7 +113,13 @@ BYTE DrawingChecker::StepParse()
     // The parse writes the exchange files anew: a reader of the earlier ones is done with.
     m_zeichnung.reset();
     BYTE result = 0;
-    m_bImportiert = ParseXml("VORNA.xml") == 0;
+    // What is parsed is the file the run checked, whatever stands at its name by now; a checker given none opens it
+    // for this parse, under the same rule.
+    const bool given = m_request.drawingExport >= 0;
+    const int fd = given ? m_request.drawingExport : platform::OpenFileFollowingTrustedLinks(kDrawingExport);
+    m_bImportiert = fd >= 0 && ParseXml(fd, kDrawingExport) == 0;
+    if (!given && fd >= 0)
+        close(fd);
     if (!m_bImportiert) {
         Protokoll(protocol::kParseError);
         Protokoll(protocol::kAborted);

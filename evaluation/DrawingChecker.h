@@ -66,8 +66,8 @@ public:
     bool HasImported() const { return m_bImportiert; }
 
 protected:
-    // 0 when the drawing export was read into the exchange files without error.
-    virtual int ParseXml(const char* fileName);
+    // 0 when the drawing export, opened as fd and named fileName, was read into the exchange files without error.
+    virtual int ParseXml(int fd, const char* fileName);
 
 private:
     // The steps; a step whose bit a request does not have returns 0 at once. The connection step always writes

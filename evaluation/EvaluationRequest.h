@@ -36,6 +36,9 @@ struct EvaluationRequest {
     Command command = Command::Unknown;
     ObjektArt kind = ObjektArt::Unbekannt;  // object kind of the object a "param" is about (ObjektArtOf its name)
     int objectId = 0;                       // its drawing object id, 0 when none
+    // The drawing export as the run checked it, opened for reading (the caller's, open while the checks run); -1:
+    // the parse opens "VORNA.xml" of the current folder itself, under the same rule of links.
+    int drawingExport = -1;
 
     // "param" on an object of one of the kinds.
     bool IsParamOn(std::initializer_list<ObjektArt> kinds) const

@@ -60,10 +60,10 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     CSCCmd channel(m_run);
     channel.Reset();
 
-    // The drawing export is read only when no link of another user's leads to it (told with its owner otherwise).
-    if (const int xml = platform::OpenFileFollowingTrustedLinks("VORNA.xml"); xml >= 0) {
-        close(xml);
-    } else {
+    // The drawing export is read only when no link of another user's leads to it (told with its owner otherwise),
+    // and the evaluation parses the file opened here, whatever stands at its name meanwhile.
+    const int xml = platform::OpenFileFollowingTrustedLinks("VORNA.xml");
+    if (xml < 0) {
         messages::Show(m_hOwner, messages::kCannotEvaluate);
         EndRun();
     }
@@ -77,12 +77,13 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     // Until the evaluation has run, the drawing counts as unusable.
     m_drawingVerdict = CZeichnungAuswertenDlg::kFatal;
     const drawing::EvaluationRequest request{drawing::CommandFromName(m_run.start.cmd),
-                                             drawing::ObjektArtOf(m_run.start.name.str()), m_run.start.id};
+                                             drawing::ObjektArtOf(m_run.start.name.str()), m_run.start.id, xml};
     auto* evaluation = new CZeichnungAuswertenDlg(request, &channel, nullptr);
     evaluation->DoModal();
     m_drawingVerdict = evaluation->Verdict();
     const bool imported = evaluation->HasImported();
     delete evaluation;
+    close(xml);
     // A "param" whose object id the drawing gives another kind than the command file names would open that kind's
     // forms on the object's slot: the command file is inconsistent, and the run ends before anything is written.
     if (m_run.start.cmd == "param" && imported && !DrawingGivesKind(m_run.start.id, m_run.start.name)) {

@@ -7,9 +7,12 @@
 #include <filesystem>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace drawingtest;
 
@@ -415,6 +418,71 @@ TEST_F(CSaxHandlerTest, MissingFileFails)
     boxes = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(result, 0);
     EXPECT_NE(boxes.find("XML-Parsing"), std::string::npos) << boxes;
+}
+
+// A file the caller opened is parsed as a parse of its path parses it, its boxes naming it alike, from its start
+// whatever the descriptor's offset, and it is that file that is read: another one renamed over its name meanwhile is
+// not. The descriptor stays the caller's.
+TEST_F(CSaxHandlerTest, AnOpenedFileIsParsedAsItsPathIsAndNothingElseIs)
+{
+    struct Case {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"a sound export", Doc(Obj("rectangle", 10, "Heizkreisregler$7", ""))},
+        {"a malformed document", "<?xml version=\"1.0\"?>\n<output>\n<object><type>x</type></objekt>\n</output>\n"},
+        {"a document of another root", "<drawing>" + Obj("rectangle", 1, "Eingang$1", "") + "</drawing>"},
+        {"an empty file", ""},
+    };
+    const std::string other = Doc(Obj("rectangle", 20, "Heizkreisregler$8", ""));
+    auto& prompts = platform::HeadlessPrompts::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove("para/FuncIDs.tmp");
+        std::string byPath;
+        const int pathResult = Parse(c.document, &byPath);
+        const std::string parsed = ReadFile("para/FuncIDs.tmp");
+
+        std::filesystem::remove("para/FuncIDs.tmp");
+        const int fd = open("VORNA.xml", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(lseek(fd, 0, SEEK_END), static_cast<off_t>(c.document.size()));
+        WriteFile("other.xml", other);
+        ASSERT_EQ(std::rename("other.xml", "VORNA.xml"), 0);
+        prompts.Clear();
+        ::testing::internal::CaptureStderr();
+        const int openedResult = drawing::ParseXmlOpened(fd, "VORNA.xml");
+        ::testing::internal::GetCapturedStderr();
+        std::string byOpened;
+        for (const auto& box : prompts.MessageBoxes())
+            byOpened += box.caption.str() + "\t" + std::to_string(box.flags) + "\t" + box.text.str() + "\n";
+        EXPECT_EQ(openedResult, pathResult);
+        EXPECT_EQ(byOpened, byPath);
+        EXPECT_EQ(ReadFile("para/FuncIDs.tmp"), parsed);
+        EXPECT_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC) << "the descriptor is still open";
+        close(fd);
+    }
+    // A descriptor that cannot be read (a folder's) ends the parse as a file the library cannot read does.
+    std::filesystem::create_directory("folder.xml");
+    std::string byPath;
+    prompts.Clear();
+    ::testing::internal::CaptureStderr();
+    const int pathResult = drawing::ParseXml("folder.xml");
+    ::testing::internal::GetCapturedStderr();
+    for (const auto& box : prompts.MessageBoxes())
+        byPath += box.text.str() + "\n";
+    const int fd = open("folder.xml", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    prompts.Clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(drawing::ParseXmlOpened(fd, "folder.xml"), pathResult);
+    ::testing::internal::GetCapturedStderr();
+    close(fd);
+    std::string byOpened;
+    for (const auto& box : prompts.MessageBoxes())
+        byOpened += box.text.str() + "\n";
+    EXPECT_EQ(byOpened, byPath);
+    EXPECT_NE(pathResult, drawing::kParseOk);
 }
 
 // A run killed while it writes the exchange files (here by the file size limit, at the byte it allows) leaves each

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,6 +128,19 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
+// The parse as the program makes it: of the document opened first, read through its descriptor.
+int ParseOpened(const char* document)
+{
+    const int fd = open(document, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "xml-boundary-probe: %s: %s\n", document, std::strerror(errno));
+        return 99;
+    }
+    const int result = drawing::ParseXmlOpened(fd, document);
+    close(fd);
+    return result;
+}
+
 std::string Read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -147,7 +161,7 @@ std::string Read(const std::string& path)
     g_failAt = n;
     g_counting = true;
     drawing::PrepareParser();
-    const int result = drawing::ParseXml(document);
+    const int result = ParseOpened(document);
     g_counting = false;
     std::printf("parse %d\nallocations %ld\n", result, g_counted.load());
     std::fflush(stdout);
@@ -213,7 +227,7 @@ int main(int argc, char** argv)
     platform::SetPrompts(&prompts);
     if (oom)
         return FailEachAllocation(argv[2], argv[3]);
-    const int result = drawing::ParseXml(argv[2]);
+    const int result = ParseOpened(argv[2]);
     std::printf("parse %d\n", result);
     std::fflush(stdout);
     platform::SetPrompts(nullptr);

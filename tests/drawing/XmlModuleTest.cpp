@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 TEST(XmlModuleTest, WithoutItsModuleAParseFailsAsAnUninitialisedParser)
 {
     auto& prompts = platform::HeadlessPrompts::Instance();
     prompts.Clear();
     drawing::PrepareParser();
-    EXPECT_EQ(drawing::ParseXml("VORNA.xml"), drawing::kParseInitFehler);
-    EXPECT_EQ(drawing::ParseXml("VORNA.xml"), drawing::kParseInitFehler);
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(drawing::ParseXmlOpened(fd, "VORNA.xml"), drawing::kParseInitFehler);
+    EXPECT_EQ(drawing::ParseXmlOpened(fd, "VORNA.xml"), drawing::kParseInitFehler);
+    close(fd);
     ASSERT_EQ(prompts.MessageBoxes().size(), 2u);
     const auto& box = prompts.MessageBoxes().front();
     EXPECT_EQ(box.caption.str(), "XML-Parsing Error");
