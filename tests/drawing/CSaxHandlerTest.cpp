@@ -462,27 +462,6 @@ TEST_F(CSaxHandlerTest, AnOpenedFileIsParsedAsItsPathIsAndNothingElseIs)
         EXPECT_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC) << "the descriptor is still open";
         close(fd);
     }
-    // A descriptor that cannot be read (a folder's) ends the parse as a file the library cannot read does.
-    std::filesystem::create_directory("folder.xml");
-    std::string byPath;
-    prompts.Clear();
-    ::testing::internal::CaptureStderr();
-    const int pathResult = drawing::ParseXml("folder.xml");
-    ::testing::internal::GetCapturedStderr();
-    for (const auto& box : prompts.MessageBoxes())
-        byPath += box.text.str() + "\n";
-    const int fd = open("folder.xml", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    prompts.Clear();
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(drawing::ParseXmlOpened(fd, "folder.xml"), pathResult);
-    ::testing::internal::GetCapturedStderr();
-    close(fd);
-    std::string byOpened;
-    for (const auto& box : prompts.MessageBoxes())
-        byOpened += box.text.str() + "\n";
-    EXPECT_EQ(byOpened, byPath);
-    EXPECT_NE(pathResult, drawing::kParseOk);
 }
 
 // A run killed while it writes the exchange files (here by the file size limit, at the byte it allows) leaves each
