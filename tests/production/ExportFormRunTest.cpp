@@ -128,19 +128,7 @@ protected:
     static void Click(const std::string& id)
     {
         Drive({"--window", kForm, "click", id});
-        WaitForTheFrame();
-    }
-    // A choice of the target and a finished run tell the drawing tool that its file is not up to date: the transfer
-    // dialog holds the frame until the stand-in has answered.
-    static void WaitForTheFrame()
-    {
-        for (int i = 0; i < 200; ++i) {
-            const std::string tree = Drive({"--window", "frame", "tree"});
-            if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ADD_FAILURE() << "the frame stays disabled";
+        testsupport::WaitForTheFrame(WNDDRIVE);
     }
     static std::string Get(const std::string& id)
     {

@@ -89,24 +89,11 @@ std::string Field(const std::string& line, int index)
     return line.substr(start, line.find('\t', start) - start);
 }
 
-// A confirmed dialog and a chosen target tell the drawing tool that its file is not up to date: the transfer holds
-// the frame until the stand-in has answered.
-void WaitForTheFrame()
-{
-    for (int i = 0; i < 200; ++i) {
-        const std::string tree = Drive({"--window", "frame", "tree"}).out;
-        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
-            return;
-        usleep(50000);
-    }
-    ADD_FAILURE() << "the frame stays disabled";
-}
-
 // Confirms the running dialog.
 void Confirm()
 {
     Do({"click", "1"});
-    WaitForTheFrame();
+    testsupport::WaitForTheFrame(WNDDRIVE);
 }
 
 ino_t Inode(const std::string& path)
@@ -707,9 +694,9 @@ TEST_F(ProductionDialogsRunTest, AnExternalSourceChoiceCancelledLeavesTheExportO
         const std::string name = "doc" + std::to_string(++runs);
         Do({"file", m_home.Path(name)});
         Do(form({"click", IdText(IDC_TARGET_CHOOSE)}));
-        WaitForTheFrame();
+        testsupport::WaitForTheFrame(WNDDRIVE);
         Do(form({"click", IdText(IDC_EXPORT_RUN)}));
-        WaitForTheFrame();
+        testsupport::WaitForTheFrame(WNDDRIVE);
         EXPECT_EQ(Drive(form({"get", IdText(IDC_STATUS_TEXT)})).out.rfind("Esportaz. terminata correttamente", 0), 0u)
             << Drive({"boxes"}).out;
         return m_home.ReadFile(name + ".txt").find("VORNA - Versione") != std::string::npos;

@@ -91,19 +91,6 @@ std::string Get(const std::string& id)
     return testsupport::WndDriveText(WNDDRIVE, id);
 }
 
-// A finished export tells the drawing tool that its file is not up to date: the transfer holds the frame until the
-// stand-in has answered.
-void WaitForTheFrame()
-{
-    for (int i = 0; i < 200; ++i) {
-        const std::string tree = Drive({"--window", "frame", "tree"}).out;
-        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the frame stays disabled";
-}
-
 class AncestorRenameTest : public testsupport::StandinFixture {
 protected:
     void SetUp() override
@@ -188,7 +175,7 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
             EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
             Do({"--window", "frame", "command", kShowExport});
             Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
-            WaitForTheFrame();
+            testsupport::WaitForTheFrame(WNDDRIVE);
             EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
         });
         EXPECT_EQ(result.exitCode, 0);

@@ -1,5 +1,6 @@
 // Running the program binary in a temporary program directory.
 #include "ProgramRun.h"
+#include "TimeScale.h"
 
 #include "platform/Cp1252.h"
 #include "platform/OpenedFolder.h"
@@ -408,6 +409,18 @@ void ExpectWndDrive(const char* wnddrive, const std::vector<std::string>& args)
 std::string WndDriveText(const char* wnddrive, const std::string& id)
 {
     return platform::Utf8ToCp1252(RunWndDrive(wnddrive, {"get", id}).out);
+}
+
+void WaitForTheFrame(const char* wnddrive)
+{
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::milliseconds(10000));
+    do {
+        const std::string tree = RunWndDrive(wnddrive, {"--window", "frame", "tree"}).out;
+        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (std::chrono::steady_clock::now() < deadline);
+    ADD_FAILURE() << "the frame stays disabled";
 }
 
 }  // namespace testsupport

@@ -132,4 +132,9 @@ void ExpectWndDrive(const char* wnddrive, const std::vector<std::string>& args);
 // The text of the control with the id, read by wnddrive, back in Windows-1252 as the program holds it.
 std::string WndDriveText(const char* wnddrive, const std::string& id);
 
+// Waits until the frame takes input again: a finished export (or a chosen target) tells the drawing tool that its file
+// is not up to date, and the transfer holds the frame until the stand-in has answered. Fails the calling test when the
+// frame stays disabled.
+void WaitForTheFrame(const char* wnddrive);
+
 }  // namespace testsupport

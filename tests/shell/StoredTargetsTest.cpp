@@ -52,19 +52,6 @@ std::string Get(const std::vector<std::string>& window, const std::string& id)
     return platform::Utf8ToCp1252(testsupport::RunWndDrive(WNDDRIVE, args).out);
 }
 
-// A finished export tells the drawing tool that its file is not up to date: the transfer holds the frame until the
-// stand-in has answered.
-void WaitForTheFrame()
-{
-    for (int i = 0; i < 200; ++i) {
-        const std::string tree = testsupport::RunWndDrive(WNDDRIVE, {"--window", "frame", "tree"}).out;
-        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the frame stays disabled";
-}
-
 // The lines of the program's own among what the run wrote on standard error (the echo of its boxes left out).
 std::string ProgramLines(const std::string& err)
 {
@@ -158,7 +145,7 @@ TEST_F(StoredTargetsTest, AStoredTargetOutsideTheDrawingsFolderIsWrittenOnlyFrom
             EXPECT_EQ(Get({"--window", kExportForm}, IdText(IDC_TARGET_PATH)), documented);
             Do({"answer", "YES"});
             Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
-            WaitForTheFrame();
+            testsupport::WaitForTheFrame(WNDDRIVE);
             EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
         });
         EXPECT_EQ(result.exitCode, 0);

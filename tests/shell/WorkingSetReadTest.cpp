@@ -40,19 +40,6 @@ void Do(const std::vector<std::string>& args)
     testsupport::ExpectWndDrive(WNDDRIVE, args);
 }
 
-// A finished export tells the drawing tool that its file is not up to date: the transfer holds the frame until the
-// stand-in has answered.
-void WaitForTheFrame()
-{
-    for (int i = 0; i < 200; ++i) {
-        const std::string tree = testsupport::RunWndDrive(WNDDRIVE, {"--window", "frame", "tree"}).out;
-        if (tree.substr(0, tree.find('\n')).find(" disabled") == std::string::npos)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ADD_FAILURE() << "the frame stays disabled";
-}
-
 // One way through the forms that writes a file from the working set.
 struct Production {
     const char* name;
@@ -179,7 +166,7 @@ TEST_F(WorkingSetReadTest, AFailedReadStopsTheExportWithItsCause)
                       Do({"answer", "YES"});
                       Do({"--window", "frame", "command", kShowExport});
                       Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
-                      WaitForTheFrame();
+                      testsupport::WaitForTheFrame(WNDDRIVE);
                   },
                   {testsupport::BoxLine(messages::kExportFailed, "plant.txt"),
                    testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
