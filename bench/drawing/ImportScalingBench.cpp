@@ -1,8 +1,11 @@
 // How the drawing import's cost grows: with the size of a flat export (lines of one point each, 10,000 to 80,000,
 // fitted to a linear cost), and with the depth at which the same number of elements stands (side by side, then
-// nested 8, 32, 128 and 255 levels deep). The tests check the same growth by processor time
-// (tests/drawing/XmlImportHardeningTest.cpp); here are the figures, in processor time as well.
+// nested 8, 32, 128 and 255 levels deep), the whole parse and the handler alone. Measured: seven times the processor
+// time for eight times the lines (a handler that looked each object up among those before it took eighty times); the
+// handler alone 0.9 to 1.0 times the processor time nested as side by side (one that looked for an open object through
+// the open levels at each element took 1.7 to 2.2 times, one that built each element's path through them fifty-five).
 #include "bench/BenchFolder.h"
+#include "drawing/CSaxHandler.h"
 #include "drawing/ParseXml.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +77,28 @@ BENCHMARK(BM_ImportNestedElements)
     ->Arg(32)
     ->Arg(128)
     ->Arg(255)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The handler alone over the elements of Nested(levels), from the start of "output" to its end: the parser's own
+// lookups through the open levels cost it more nested, within the nesting bound, and hide the handler's share.
+void BM_HandlerNestedElements(benchmark::State& state)
+{
+    const long levels = state.range(0);
+    const std::u16string output = u"output", g = u"g";
+    for (auto _ : state) {
+        CSaxHandler handler;
+        handler.OnXmlEvent(CSaxHandler::kStart, output.data(), output.size());
+        for (long b = 0; b < 400'000 / levels; ++b) {
+            for (long i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kStart, g.data(), g.size());
+            for (long i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kEnde, g.data(), g.size());
+        }
+        handler.OnXmlEvent(CSaxHandler::kEnde, output.data(), output.size());
+    }
+}
+BENCHMARK(BM_HandlerNestedElements)
+    ->Arg(1)
+    ->Arg(CSaxHandler::kMaxTiefe - 1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

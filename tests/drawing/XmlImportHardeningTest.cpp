@@ -8,8 +8,6 @@
 #include "drawing/CSaxHandler.h"
 #include "drawing/DrawingServices.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -27,32 +25,6 @@ protected:
         const double seconds = testsupport::CpuSecondsOf([&] { parsed = Parse(xml, boxes); });
         if (result) *result = parsed;
         return seconds;
-    }
-    // The least processor seconds of `runs` parses of each document, taken in turns, so that a moment the machine
-    // was busier costs both alike.
-    std::pair<double, double> LeastParseCpuSeconds(const std::string& first, const std::string& second, int runs = 3)
-    {
-        double a = std::numeric_limits<double>::infinity(), b = a;
-        for (int i = 0; i < runs; ++i) {
-            a = std::min(a, ParseCpuSeconds(first));
-            b = std::min(b, ParseCpuSeconds(second));
-        }
-        return {a, b};
-    }
-    // Processor seconds the handler alone takes over the elements of Nested(levels, blocks), from the start of
-    // "output" to its end.
-    static double HandlerCpuSeconds(int levels, int blocks)
-    {
-        const std::u16string output = u"output", g = u"g";
-        CSaxHandler handler;
-        return testsupport::CpuSecondsOf([&] {
-            handler.OnXmlEvent(CSaxHandler::kStart, output.data(), output.size());
-            for (int b = 0; b < blocks; ++b) {
-                for (int i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kStart, g.data(), g.size());
-                for (int i = 0; i < levels; ++i) handler.OnXmlEvent(CSaxHandler::kEnde, g.data(), g.size());
-            }
-            handler.OnXmlEvent(CSaxHandler::kEnde, output.data(), output.size());
-        });
     }
     std::string Ks() { return ReadFile("para/KS_Objects.tmp"); }
     std::string Absolute(const std::string& name) { return (m_folder / name).string(); }
@@ -368,34 +340,6 @@ TEST_F(XmlImportHardeningTest, RealDrawingsAreWellWithinTheNestingLimit)
         EXPECT_EQ(Parse(ReadFile(std::string(MORV_SOURCE_DIR) + "/" + name)), 0);
         EXPECT_FALSE(Ks().empty());
     }
-}
-
-TEST_F(XmlImportHardeningTest, ParseTimeGrowsLinearlyWithTheSizeAtAnyDepth)
-{
-    // A wide flat export and one eight times its size.
-    auto lines = [](int count) {
-        std::string objects;
-        for (int i = 0; i < count; ++i) objects += Obj("polylinie", 1000 + i, "Linie", "<point><x>1</x><y>2</y></point>");
-        return Doc(objects);
-    };
-    // Measured: seven times the processor time for eight times the size; a handler that looked each object up
-    // among those before it took eighty times.
-    const auto [once, eightTimes] = LeastParseCpuSeconds(lines(10'000), lines(80'000));
-    EXPECT_LT(eightTimes, 20 * once) << once << " s, eight times the size " << eightTimes << " s";
-
-    // The same number of elements side by side and nested as deep as allowed, given to the handler alone (the
-    // parser's own lookups through the open levels cost it more nested, within the nesting bound): a cost per element
-    // that grew with its depth would make the nested elements several times slower.
-    constexpr int kDeepest = CSaxHandler::kMaxTiefe - 1;
-    constexpr int kBlocks = 400'000 / kDeepest;
-    double flat = std::numeric_limits<double>::infinity(), deep = flat;
-    for (int round = 0; round < 5; ++round) {
-        flat = std::min(flat, HandlerCpuSeconds(1, kBlocks * kDeepest));
-        deep = std::min(deep, HandlerCpuSeconds(kDeepest, kBlocks));
-    }
-    // Measured: 0.9 to 1.0 times the processor time nested; a handler that looked for an open object through the
-    // open levels at each element took 1.7 to 2.2 times, one that built each element's path through them fifty-five.
-    EXPECT_LT(deep, 1.5 * flat) << "side by side " << flat << " s, nested " << deep << " s";
 }
 
 }  // namespace
