@@ -24,7 +24,6 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <utility>
 #include <vector>
 
