@@ -142,15 +142,18 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
         return load;
     }
     // Loaded from the descriptor that was checked, not by its name again: what was checked is what is loaded,
-    // whatever stands at the name by then. The descriptor stays open until the load.
+    // whatever stands at the name by then.
     const int fd = verdict.fd;
     const std::string checked = "/proc/self/fd/" + std::to_string(fd);
     load.handle = dlopen(checked.c_str(), flags);
     if (!load.handle) {
         const char* error = dlerror();
         load.failure = load.path + ": " + (error ? error : "cannot be loaded");
+        close(fd);
     }
-    close(fd);
+    // The loader knows a module by the name it was loaded by and hands out the module already loaded for a name it
+    // meets again. A loaded module is never unloaded, so its descriptor stays open with it: closed, its number would
+    // come back for the next module, whose load would then be answered with this one.
     return load;
 }
 

@@ -23,7 +23,8 @@ struct ModuleLoad {
 
 // Loads the module `name` from `folder` with dlopen's `flags`. A module refused for its place or permissions is
 // told on standard error in one line naming the file, the reason and `consequence` (what the run does without it);
-// a missing module and a loader error are only returned, for the caller to report as it must.
+// a missing module and a loader error are only returned, for the caller to report as it must. A module loaded stays
+// loaded for the life of the process, and with it the descriptor it was loaded through (closed on exec).
 ModuleLoad LoadModule(const std::string& folder, const std::string& name, int flags, const char* consequence);
 
 // The same from the folder of the running executable. Where that folder cannot be found (no /proc), nothing is

@@ -1,0 +1,5 @@
+// A module that says which of the test's modules it is; built twice, with PROBE_MODULE_NAME set apart.
+extern "C" __attribute__((visibility("default"))) const char* probe_module_name()
+{
+    return PROBE_MODULE_NAME;
+}
