@@ -369,7 +369,7 @@ void CSaxHandler::CloseFiles(bool schreiben)
 {
     // Each file is written whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as
     // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile).
-    const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
     if (schreiben && !m_failed && folder < 0) {
         m_failed = true;
         m_failedFile = "para";
