@@ -509,6 +509,23 @@ std::vector<Case> Cases()
          "free space on the disc that holds it",
          roomMade,
          {"1.052"}},
+        {"an XML import looked for where /proc is not mounted",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile(
+                 "noproc/run",
+                 "#!/bin/sh\nexec unshare -m --propagation private /bin/sh -c 'mount -t tmpfs none /proc && "
+                 "exec \"$@\"' sh '" MORV9274_BINARY "' \"$@\"\n");
+             ASSERT_EQ(chmod(h.home.Path("noproc/run").c_str(), 0755), 0);
+             h.home.UseProgram(h.home.Path("noproc/run"));
+         },
+         "open",
+         "mount /proc (mount -t proc proc /proc)",
+         [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
+         {},
+         "plant.evl",
+         1,
+         NeedsMountNamespace},
     };
     // Every command that works on the working copy begins it from the working set first; a "param" names the kind and
     // the id of the object it is given for.
