@@ -1,6 +1,6 @@
 // Every line a failed command prints says what the person can do. Here each step is followed as a person follows it
-// (rm, chmod, a folder of the user's own, the program installed again, the other program stopped), and then the command
-// is given again: it must work, and the line must not come again.
+// (rm, chmod, a folder of the user's own, the program installed again, the other program stopped, room made on the
+// disc, /proc mounted), and then the command is given again: it must work, and the line must not come again.
 #include "Accounts.h"
 #include "ProgramRun.h"
 #include "TwoComparisonsDrawing.h"
