@@ -4,6 +4,7 @@
 #include "drawing/ParserMessageBox.h"
 #include "platform/ModuleLoader.h"
 #include "platform/UserLines.h"
+#include "platform/WindowBackend.h"
 
 #include <dlfcn.h>
 #include <string>
@@ -26,8 +27,10 @@ struct Module {
     // The parser library's own cause when the module loaded but the library could not start.
     std::string unstarted;
     // Whether the module was refused for its owner or place, which its loader has told, or could not be looked for
-    // (no /proc), which its failure says with what helps.
+    // (no /proc) where windows are wanted: the window backend, looked for first, has told that cause and its step.
     bool toldElsewhere = false;
+    // Why the program's folder, where the module is looked for, cannot be found (no /proc); 0: it was found.
+    int folderError = 0;
 };
 
 Module& TheModule()
@@ -54,7 +57,8 @@ void Load()
         platform::LoadModuleBesideProgram(MORV_XML_MODULE, RTLD_LAZY | RTLD_LOCAL, "the drawing export cannot be read");
     if (!load.handle) {
         module.failure = load.failure;
-        module.toldElsewhere = load.refused || load.folderError != 0;
+        module.toldElsewhere = load.refused || (load.folderError != 0 && platform::WindowBackendWanted());
+        module.folderError = load.folderError;
         return;
     }
     void* handle = load.handle;
@@ -90,6 +94,9 @@ int ParseXmlOpened(int fd, const char* path)
     if (!TheModule().parse) {
         if (!TheModule().unstarted.empty())
             platform::Tell(platform::LineId::ParserUnstarted, {TheModule().unstarted, path});
+        else if (TheModule().folderError != 0 && !TheModule().toldElsewhere)
+            platform::Tell(platform::LineId::XmlModuleBesideUnfound,
+                           {MORV_XML_MODULE, platform::ExecutableUnreadable(TheModule().folderError), path});
         else if (!TheModule().toldElsewhere)
             platform::Tell(platform::LineId::XmlModuleNotLoaded, {TheModule().failure, path, MORV_XML_MODULE});
         const std::string message = "Fehler während der Initialisierung! :\n" + TheModule().failure;

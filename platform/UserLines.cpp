@@ -55,6 +55,10 @@ constexpr UserLine kLines[] = {
     {XmlModuleNotLoaded,
      "the XML import is not loaded (%s), so the drawing export %s is not read; the drawing is taken as unreadable",
      "install the program again, so that its XML import %s stands beside it, then give the command again"},
+    {XmlModuleBesideUnfound,
+     "the XML import %s is looked for beside the program, whose folder cannot be found: %s; the drawing export %s is "
+     "not read, and the drawing is taken as unreadable",
+     "mount /proc (mount -t proc proc /proc) or start the program where it is mounted, then give the command again"},
     {RefusedLink,
      "the symbolic link %s belongs to user %s, who is neither this user nor root nor the owner of the folder it stands "
      "in (user %s), so it is not followed and nothing is read or written through it",

@@ -41,6 +41,7 @@ enum class LineId : unsigned char {
     ToolkitReported,
     BackendMissing,
     XmlModuleNotLoaded,
+    XmlModuleBesideUnfound,
     // Files and links met on the way (platform/OpenedFolder.h, platform/Win32File.h, platform/TemporaryRecord.h).
     RefusedLink,
     OthersFile,

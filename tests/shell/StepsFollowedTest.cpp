@@ -1,10 +1,13 @@
 // Every line a failed command prints says what the person can do. Here each step is followed as a person follows it
-// (rm, chmod, a folder of the user's own, the program installed again, the other program stopped), and then the command
-// is given again: it must work, and the line must not come again.
+// (rm, chmod, a folder of the user's own, the program installed again, the other program stopped, room made on the
+// disc, /proc mounted), and then the command is given again: it must work, and the line must not come again.
 #include "Accounts.h"
 #include "ProgramRun.h"
+#include "TwoComparisonsDrawing.h"
 
 #include "platform/FolderOwnership.h"
+#include "platform/RemoteWindow.h"
+#include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +130,7 @@ struct Home {
 };
 
 struct Case {
-    const char* name;
+    std::string name;
     // Brings the home into the state the line is about; the command, and the drawing it names.
     std::function<void(Home&)> provoke;
     std::string command;
@@ -144,7 +147,16 @@ struct Case {
     std::function<std::string()> unavailable = nullptr;
     // The drawing export, relative to the home.
     std::string xml = "VORNA.xml";
+    // More lines of the command file (the object a "param" is given for).
+    Keys more = {};
 };
+
+// Whether the command goes on to the main frame once the drawing is evaluated: its run ends when the frame is closed.
+bool ShowsMainFrame(const std::string& command)
+{
+    return command != "open" && command != "onlineschema" && command != "new" && command != "start" &&
+        command != "save" && command != "saveas";
+}
 
 std::string NeedsRoot()
 {
@@ -175,6 +187,20 @@ void Truncate(const Home& h, const std::string& relative)
     h.home.WriteFile(relative, bytes.substr(0, bytes.size() / 2));
 }
 
+// A set saved beside the drawing whose functions are those of the two comparisons' drawing, in another language than
+// the program's: "open" finds the functions there and only translates the drawing's texts.
+void SavedSetOfAnotherLanguage(Home& h)
+{
+    h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
+    ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+    h.Run("open");
+    ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+    ASSERT_TRUE(testsupport::WithParameterFile(
+        h.home, "plant.pvl", true, [](CParaDaten& store) { EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1)); }));
+    // The working set is the one saved, so that "open" loads it without writing it.
+    h.home.WriteFile("para/para.par", h.home.ReadFile("plant.pvl"));
+}
+
 std::vector<Case> Cases()
 {
     const auto open = [](Home& h) { h.Run("open"); };
@@ -185,7 +211,8 @@ std::vector<Case> Cases()
         };
     };
     const auto installAgain = [](Home& h) { h.Install("installed-again"); };
-    return {
+    const auto roomMade = [](Home& h) { h.NoPreload(); };
+    std::vector<Case> cases = {
         {"a save of a working set cut short",
          [](Home& h) {
              h.SavedSet();
@@ -462,7 +489,75 @@ std::vector<Case> Cases()
          "plant.evl",
          1,
          NeedsRoot},
+        {"an open whose commit of the evaluated set finds no room",
+         [](Home& h) {
+             h.SavedSet();
+             // The drawing's functions are not in the set yet: the evaluation adds them, and the commit writes them.
+             h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
+             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+         },
+         "open",
+         "free space on the disc that holds it",
+         roomMade,
+         {"1.052"}},
+        {"an open whose commit of the translated set finds no room",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(SavedSetOfAnotherLanguage(h));
+             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+         },
+         "open",
+         "free space on the disc that holds it",
+         roomMade,
+         {"1.052"}},
+        {"an XML import looked for where /proc is not mounted",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile(
+                 "noproc/run",
+                 "#!/bin/sh\nexec unshare -m --propagation private /bin/sh -c 'mount -t tmpfs none /proc && "
+                 "exec \"$@\"' sh '" MORV9274_BINARY "' \"$@\"\n");
+             ASSERT_EQ(chmod(h.home.Path("noproc/run").c_str(), 0755), 0);
+             h.home.UseProgram(h.home.Path("noproc/run"));
+         },
+         "open",
+         "mount /proc (mount -t proc proc /proc)",
+         [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
+         {},
+         "plant.evl",
+         1,
+         NeedsMountNamespace},
     };
+    // Every command that works on the working copy begins it from the working set first; a "param" names the kind and
+    // the id of the object it is given for.
+    for (const char* command :
+         {"open", "param", "parser", "paraimport", "funcview", "funcorder", "msgorder", "canlogging", "onlineschema"}) {
+        Case c{std::string("a working copy for ") + command + " without room",
+               [](Home& h) {
+                   h.SavedSet();
+                   h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
+               },
+               command,
+               "free space on the disc that holds it",
+               roomMade,
+               {"1.052"}};
+        if (c.command == "param")
+            c.more = {{"-name", "Mischerregelfunktion$0"}, {"-id", "200"}};
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// Runs the command as the drawing tool gives it; a command that goes on to the main frame has the frame closed from
+// outside once it shows, and framed says whether it did.
+ProgramResult RunGiven(const Home& h, const Case& c, const Keys& keys, bool& framed)
+{
+    framed = false;
+    if (!ShowsMainFrame(c.command))
+        return h.home.RunCommand(keys);
+    return h.home.RunWindowCommand(keys, [&framed] {
+        framed = true;
+        EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0));
+    });
 }
 
 class StepsFollowedTest : public ::testing::TestWithParam<size_t> {};
@@ -477,9 +572,12 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     h.home.WriteFile("VORNA.xml", kEmptyDrawing);
     h.home.SetEnvironment("MORV9274_HEADLESS", "1");
     ASSERT_NO_FATAL_FAILURE(c.provoke(h));
-    const Keys keys = h.Command(c.command, c.drawing, c.xml);
-    const ProgramResult first = h.home.RunCommand(keys);
+    Keys keys = h.Command(c.command, c.drawing, c.xml);
+    keys.insert(keys.end(), c.more.begin(), c.more.end());
+    bool framed = false;
+    const ProgramResult first = RunGiven(h, c, keys, framed);
     EXPECT_EQ(first.exitCode, 0);
+    EXPECT_FALSE(framed) << "the failure ends the command";
     const std::vector<std::string> told = PlainLines(h.home.ReadFile("stderr.txt"));
     EXPECT_EQ(told.size(), c.lines) << Joined(told) << JoinLines(first.boxes);
     EXPECT_TRUE(std::any_of(told.begin(), told.end(),
@@ -494,8 +592,9 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
         EXPECT_TRUE(ShowsBox(first, number)) << number << "\n" << JoinLines(first.boxes);
 
     ASSERT_NO_FATAL_FAILURE(c.follow(h));
-    const ProgramResult next = h.home.RunCommand(keys);
+    const ProgramResult next = RunGiven(h, c, keys, framed);
     EXPECT_EQ(next.exitCode, 0);
+    EXPECT_EQ(framed, ShowsMainFrame(c.command)) << "a window command reaches its main frame";
     const std::vector<std::string> after = PlainLines(h.home.ReadFile("stderr.txt"));
     EXPECT_EQ(Joined(after), "") << "the command works once the step is followed";
     for (const std::string& number : c.failed)
@@ -505,9 +604,10 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
 INSTANTIATE_TEST_SUITE_P(EveryLine, StepsFollowedTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              std::string name;
-                             for (const char* p = Cases()[info.param].name; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
+                             const std::vector<Case> cases = Cases();
+                             for (const char c : cases[info.param].name)
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
                              return name;
                          });
 
