@@ -326,9 +326,13 @@ bool CParaDaten::DuplicateFile(int source, int target)
         return false;
     }
     // The source is opened once: what is compared and copied is that file, and it must still hold the bytes checked.
+    // A source that cannot be opened or read here is one that could not be read whole (ReadFailure), never a target
+    // that could not be written.
     const int in = openat(AT_FDCWD, GetFileName(source), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
+    if (in < 0) {
+        g_readFailure[source] = errno;
         return false;
+    }
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
     // evaluation that found the drawing unchanged changed nothing) is left as it is, without rewriting and syncing
     // the whole set.
@@ -338,11 +342,15 @@ bool CParaDaten::DuplicateFile(int source, int target)
     platform::CopyOptions options;
     options.sync = target != kWorkFile;
     options.expected = &checked;
+    int unread = 0;
+    options.sourceUnread = &unread;
     if (!copied)
         copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, GetFileName(source)}, AT_FDCWD, GetFileName(target),
                                          options) != FALSE;
-    const int err = errno;
+    const int err = unread != 0 ? unread : errno;
     close(in);
+    if (unread != 0)
+        g_readFailure[source] = unread;
     errno = err;
     if (copied)
         g_readFailure[target] = 0;

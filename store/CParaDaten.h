@@ -151,8 +151,8 @@ public:
     // No older structure can be converted: always false, working file 1 unchanged.
     bool ConvertFile();
     // Releases both objects and copies the source file over the target file (never leaving a half-written target).
-    // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole (errno the
-    // cause, ReadFailure).
+    // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole, in its check
+    // or in the copy (errno the cause, ReadFailure).
     bool DuplicateFile(int source, int target);
     // 1 over 2. A committed set that could not be read whole is told on standard error; the working copy stays as
     // it is where the copy fails (errno set).
