@@ -113,6 +113,9 @@ constexpr UserLine kLines[] = {
      "let this user read it (chmod u+r %s), then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
+    {CompileStopped,
+     "the compile stopped: %s; nothing is compiled into %s, and what this run changed is not stored in the set",
+     "export the drawing again from the drawing tool, so that the program evaluates it anew, then compile again"},
     {RuntimePassedOver,
      "XDG_RUNTIME_DIR names %s, which %s; it is passed over for %s, where this run meets only the runs that pass it "
      "over too, the drawing tool's included",

@@ -73,6 +73,8 @@ enum class LineId : unsigned char {
     CommandsNotHandedOver,
     UnreadDenied,
     SetNotWhole,
+    // The compile stopped at what the working copy holds (production/CompileSequence.h).
+    CompileStopped,
     // The runtime folder (platform/RuntimeFolder.h).
     RuntimePassedOver,
     RuntimeFolderRefused,

@@ -100,9 +100,14 @@ bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool
 // across, or a source that says nothing is there before its size is reached), the rest goes through a buffer. A
 // source that ends before size, or holds more than size, was changed while it was copied: false with errno EAGAIN,
 // so that no copy of half a file or of two states of it takes anyone's place. False with errno set when reading or
-// writing failed.
-bool CopyContent(int in, int out, off_t size)
+// writing failed; readFailed, when given, is set when it was a read of in that failed.
+bool CopyContent(int in, int out, off_t size, bool* readFailed = nullptr)
 {
+    const auto unread = [readFailed] {
+        if (readFailed)
+            *readFailed = true;
+        return false;
+    };
     off_t copied = 0;
     bool kernel = true;
     char buffer[65536];
@@ -122,7 +127,7 @@ bool CopyContent(int in, int out, off_t size)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return false;
+            return unread();
         if (n == 0) {
             errno = EAGAIN;
             return false;
@@ -135,7 +140,7 @@ bool CopyContent(int in, int out, off_t size)
     while ((more = read(in, buffer, 1)) < 0 && errno == EINTR) {
     }
     if (more < 0)
-        return false;
+        return unread();
     errno = more > 0 ? EAGAIN : 0;
     return more == 0;
 }
@@ -204,10 +209,15 @@ int OpenSource(const CopySource& from, CopyKeeps keeps, bool& owned)
 int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options, bool targetExists,
               const struct stat& target, std::string& temp, int at = AT_FDCWD)
 {
+    if (options.sourceUnread)
+        *options.sourceUnread = 0;
     bool owned = true;
     const int in = OpenSource(from, options.keeps, owned);
-    if (in < 0)
+    if (in < 0) {
+        if (options.sourceUnread)
+            *options.sourceUnread = errno;
         return -1;
+    }
     const auto release = [&] {
         if (owned)
             close(in);
@@ -229,7 +239,10 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
         errno = err;
         return -1;
     }
-    bool ok = CopyContent(in, out, source.st_size);
+    bool readFailed = false;
+    bool ok = CopyContent(in, out, source.st_size, &readFailed);
+    if (readFailed && options.sourceUnread)
+        *options.sourceUnread = errno ? errno : EIO;
     if (ok && !Unchanged(in, source))
         ok = false, errno = EAGAIN;
     if (ok && options.expected && !Holds(out, *options.expected))

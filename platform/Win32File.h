@@ -124,6 +124,9 @@ struct CopyOptions {
     // The copy must hold exactly this content (a file as its check read it) before it replaces anything; otherwise
     // it fails with EAGAIN.
     const ExpectedContent* expected = nullptr;
+    // When given, set to the errno of the source's open or read that failed the copy, 0 when the copy did not fail
+    // at its source: a source that cannot be read is told as such, never as a target that could not be written.
+    int* sourceUnread = nullptr;
 };
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in

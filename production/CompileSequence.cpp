@@ -1,14 +1,18 @@
 // The compile and its step table.
 #include "production/CompileSequence.h"
 
+#include "platform/UserLines.h"
+#include "platform/Win32File.h"
 #include "production/TargetFolders.h"
 #include "resources/ProductionTexts.h"
 #include "store/CParaDaten.h"
 #include "store/FunctionTypes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace production {
@@ -56,9 +60,12 @@ std::span<const CompileStep> CompileSequence::Steps()
 
 bool CompileSequence::Run(const CString& target)
 {
+    constexpr char kNothingCompiled[] = "nothing is compiled, and what this run changed is not stored in the set";
     CParaDaten para;
-    if (!para.CreateEmptyFile(kDat))
+    if (!para.CreateEmptyFile(kDat)) {
+        CParaDaten::TellNotMade(kDat, errno, kNothingCompiled);
         return false;
+    }
     const bool done = RunSteps();
     // A read of the working copy that failed, here or before, leaves records taken in part: nothing is compiled or
     // committed from them.
@@ -67,17 +74,53 @@ bool CompileSequence::Run(const CString& target)
                                            "the set");
         return false;
     }
-    if (!done)
+    if (!done) {
+        TellStepFailed(target, kNothingCompiled);
         return false;
+    }
+    // A commit that fails tells why itself.
     if (!para.CommitWorkFile())
         return false;
-    // Into the target's folder as the run opened it.
-    return para.ExportInto(kDat, FolderOfTarget(target), FileNameOf(target));
+    // Into the target's folder as the run opened it; a copy that fails tells why itself.
+    return para.ExportInto(kDat, FolderOfTarget(target), FileNameOf(target), "the compiled function data");
+}
+
+// A step fails at what the working copy holds, at a read of either file (told by its cause), or at a write into the
+// function-data file.
+void CompileSequence::TellStepFailed(const CString& target, const char* lost)
+{
+    if (!m_stopped.empty()) {
+        platform::Tell(platform::LineId::CompileStopped, {m_stopped, target.str()});
+        return;
+    }
+    if (CParaDaten::ReadFailure(kDat) != 0) {
+        CParaDaten::TellReadFailure(kDat, lost);
+        return;
+    }
+    CParaDaten para;
+    if (!para.IsSoundFile(kWork)) {
+        if (CParaDaten::ReadFailure(kWork) != 0) {
+            CParaDaten::TellReadFailure(kWork, lost);
+        } else {
+            const std::string why = "the working copy " + platform::ProgramDirectory().str() + "/" +
+                CParaDaten::GetFileName(kWork).str() + " is no whole parameter set";
+            platform::Tell(platform::LineId::CompileStopped, {why, target.str()});
+        }
+        return;
+    }
+    const std::string shown = platform::ProgramDirectory().str() + "/" + CParaDaten::GetFileName(kDat).str();
+    // A write that failed without a cause of the system's found the file changed in length by someone else.
+    if (m_stepError != 0)
+        platform::ReportUnwrittenFile(shown.c_str(), m_stepError, lost);
+    else
+        platform::ReportUnwrittenFileBecause(shown.c_str(), "it changed while the compile wrote it", lost);
 }
 
 bool CompileSequence::RunSteps()
 {
     m_bTableEnded = false;
+    m_stopped.clear();
+    m_stepError = 0;
     for (const CompileStep& step : kSteps) {
         const bool perItem = step.status && std::strstr(step.status, "%d");
         if (step.status && !perItem)
@@ -95,8 +138,11 @@ bool CompileSequence::RunSteps()
                 }
                 if (step.families == 0)
                     break;
-                if (!Copy(family, item))
+                errno = 0;
+                if (!Copy(family, item)) {
+                    m_stepError = errno;
                     return false;
+                }
             }
         }
     }
@@ -145,8 +191,13 @@ bool CompileSequence::EndFunctionTable(int n)
     MORV_PARA;
     const BYTE slot = static_cast<BYTE>(n);
     int id = -1;
-    if (!para.GetFuncId(kWork, slot, id) || id != -1)
+    if (!para.GetFuncId(kWork, slot, id))
         return false;
+    if (id != -1) {
+        m_stopped = "function slot " + std::to_string(n) + " holds the drawing's object " + std::to_string(id) +
+            " after the end of the function table, so its function would be left out";
+        return false;
+    }
     FuncEntry empty;
     empty.type = 0;
     empty.designation = 0;

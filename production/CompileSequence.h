@@ -14,6 +14,7 @@
 #include "store/RecordFamilies.h"
 
 #include <span>
+#include <string>
 
 class CParaDaten;
 class DrawingReader;
@@ -48,7 +49,9 @@ public:
     // drawing completes the records' sources; one reader serves every record of the run.
     CompileSequence(CompileReporter& reporter, DrawingReader& drawing);
 
-    // The whole compile onto the target path; true when the function-data file was written there.
+    // The whole compile onto the target path; true when the function-data file was written there. A compile that
+    // fails tells why in one line on standard error (the file that could not be read or written, or what the
+    // working copy holds that stopped it).
     bool Run(const CString& target);
     // Only the steps of the table (working file 0 must exist); true when all succeeded.
     bool RunSteps();
@@ -62,10 +65,15 @@ public:
 private:
     bool Copy(const records::FamilyRow& family, int n);
     bool EndFunctionTable(int slot);
+    void TellStepFailed(const CString& target, const char* lost);
 
     CompileReporter& m_reporter;
     DrawingReader& m_drawing;
     bool m_bTableEnded = false;
+    // Why the steps stopped at what the working copy holds; empty when they did not.
+    std::string m_stopped;
+    // The errno the step that failed left (0: none), the cause of a write into working file 0 that failed.
+    int m_stepError = 0;
 };
 
 }  // namespace production

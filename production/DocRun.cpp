@@ -3,6 +3,7 @@
 
 #include "platform/OpenedFolder.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "production/DocFunctions.h"
 #include "production/DocTexts.h"
@@ -14,7 +15,9 @@
 #include "store/ImageLayout.h"
 #include "texts/CTexte.h"
 
+#include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,18 +26,31 @@ namespace {
 using layout::kParameterBytes;
 using layout::kVariableBytes;
 
+constexpr char kNotWritten[] = "the documentation is not written";
+
+// The temporary file as lines name it: its path in the program folder.
+std::string TemporaryShown()
+{
+    return platform::ProgramDirectory().str() + "/" + DocRun::kTempFile;
+}
+
 // Whether "para/txtFile.txt" can be opened for writing: a regular file or none, in a folder that takes a new file.
-// Nothing is truncated; a file made here is replaced by the run's text.
+// Nothing is truncated; a file made here is replaced by the run's text. One that cannot is told on standard error.
 bool TemporaryFileOpens()
 {
     if (!platform::MayWrite(DocRun::kTempFile))
         return false;
     const int fd = open(DocRun::kTempFile, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        platform::ReportUnwrittenFile(TemporaryShown().c_str(), errno, kNotWritten);
         return false;
+    }
     struct stat info {};
     const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     close(fd);
+    if (!regular)
+        platform::ReportUnwrittenFileBecause(TemporaryShown().c_str(), "something that is no regular file stands there",
+                                             kNotWritten, platform::LineId::UnwrittenNoFile);
     return regular;
 }
 
@@ -90,15 +106,31 @@ bool DocRun::Write(const CString& target)
                                     "stored in the set");
         return true;
     };
-    if (unread() || !platform::WriteFileAtomically(kTempFile, bytes))
+    if (unread())
         return false;
+    if (!platform::WriteFileAtomically(kTempFile, bytes)) {
+        platform::ReportUnwrittenFile(TemporaryShown().c_str(), errno, kNotWritten);
+        return false;
+    }
     // A commit that fails here is made again, and told, with the export's settings once the copy is done; one whose
     // check of the working copy could not read it ends the run here.
     if (m_options.writeBack && !m_options.external &&
         !CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile) && unread())
         return false;
-    // Into the target's folder as the run opened it.
-    return production::FolderOfTarget(target).CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target));
+    // Into the target's folder as the run opened it. The text that cannot be read back is told as such, never as a
+    // target that could not be written.
+    platform::CopyOptions options;
+    int textUnread = 0;
+    options.sourceUnread = &textUnread;
+    if (production::FolderOfTarget(target).CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options))
+        return true;
+    if (textUnread != 0)
+        platform::Tell(
+            platform::LineId::Unread,
+            {TemporaryShown(), std::strerror(textUnread), "the documentation is not copied to " + target.str()});
+    else
+        platform::ReportUnwrittenFile(target.GetString(), errno, kNotWritten);
+    return false;
 }
 
 bool DocRun::LoadExternal(const CString& path, Message& message)

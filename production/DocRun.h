@@ -39,6 +39,7 @@ public:
     // The temporary file opened, Build, the temporary file written, the commit of working file 2 (write-back runs on
     // the drawing's set) and the copy over the target. False when the temporary file or the copy fails (nothing
     // copied then); a temporary file that cannot be opened ends the run before any record is read or written back.
+    // A run that fails tells why in one line on standard error: the file that could not be read or written.
     bool Write(const CString& target);
 
     // How the sections walk the record families: from the run's working file, an external file's records as

@@ -286,6 +286,30 @@ bool CParaDaten::CreateEmptyFile(int file)
     return true;
 }
 
+void CParaDaten::TellNotMade(int file, int err, const char* lost)
+{
+    if (!IsFileNumber(file) || platform::RefusedByWriteCheck(err))
+        return;
+    using enum platform::LineId;
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
+    // A new file is not put in the place of a folder, of what is no regular file or of a read-only file.
+    struct stat st {};
+    if (lstat(GetFileName(file), &st) != 0)
+        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
+    else if (S_ISDIR(st.st_mode))
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "a folder stands there", lost, UnwrittenFolderThere);
+    else if (S_ISLNK(st.st_mode))
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "a symbolic link stands there", lost,
+                                             UnwrittenLinkThere);
+    else if (!S_ISREG(st.st_mode))
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "something that is no regular file stands there", lost,
+                                             UnwrittenNoFile);
+    else if ((st.st_mode & kWriteBits) == 0)
+        platform::ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", lost, UnwrittenDenied);
+    else
+        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
+}
+
 bool CParaDaten::CheckFileHeader(int file, FileHeader* header)
 {
     CEepromFile* f = GetFile(file);
@@ -326,9 +350,13 @@ bool CParaDaten::DuplicateFile(int source, int target)
         return false;
     }
     // The source is opened once: what is compared and copied is that file, and it must still hold the bytes checked.
+    // A source that cannot be opened or read here is one that could not be read whole (ReadFailure), never a target
+    // that could not be written.
     const int in = openat(AT_FDCWD, GetFileName(source), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0)
+    if (in < 0) {
+        g_readFailure[source] = errno;
         return false;
+    }
     // A working file that already holds the other's set (the usual case: the last run left both alike, and an
     // evaluation that found the drawing unchanged changed nothing) is left as it is, without rewriting and syncing
     // the whole set.
@@ -338,11 +366,15 @@ bool CParaDaten::DuplicateFile(int source, int target)
     platform::CopyOptions options;
     options.sync = target != kWorkFile;
     options.expected = &checked;
+    int unread = 0;
+    options.sourceUnread = &unread;
     if (!copied)
         copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, GetFileName(source)}, AT_FDCWD, GetFileName(target),
                                          options) != FALSE;
-    const int err = errno;
+    const int err = unread != 0 ? unread : errno;
     close(in);
+    if (unread != 0)
+        g_readFailure[source] = unread;
     errno = err;
     if (copied)
         g_readFailure[target] = 0;
@@ -464,19 +496,46 @@ bool CParaDaten::ImportFile(const CString& path, int file)
     return ImportOpened(platform::OpenFileFollowingTrustedLinks(path), path, file);
 }
 
-bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, const CString& name)
+bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, const CString& name, const char* content)
 {
     // The bytes stored elsewhere are the working file's: they count as written from its folder.
     if (!IsFileNumber(file) || !platform::MayWrite(GetFileName(file)))
         return false;
+    const std::string target = folder.PathOf(name).str();
+    if (!content)
+        content = "the working file's bytes";
+    const std::string notStored = std::string(content) + " are not stored there";
+    const std::string notCopied = std::string(content) + " are not copied to " + target;
     platform::ExpectedContent checked;
     const bool sound = IsSoundFile(file, &checked);
     ReleaseFile(file);
+    if (!sound) {
+        if (ReadFailure(file) != 0) {
+            TellReadFailure(file, notCopied.c_str());
+        } else {
+            const std::string reason = "the working file " + platform::ProgramDirectory().str() + "/" +
+                GetFileName(file).str() + " is not whole";
+            platform::ReportUnwrittenFileBecause(target.c_str(), reason.c_str(), notStored.c_str());
+        }
+        return false;
+    }
     // The copy must hold the bytes the check read: a working file changed in between is not exported.
     platform::CopyOptions options;
     options.keeps = platform::CopyKeeps::TargetMode;
     options.expected = &checked;
-    return sound && folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options);
+    int unread = 0;
+    options.sourceUnread = &unread;
+    if (folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options))
+        return true;
+    const int err = errno;
+    if (unread != 0) {
+        g_readFailure[file] = unread;
+        TellReadFailure(file, notCopied.c_str());
+    } else {
+        platform::ReportUnwrittenFile(target.c_str(), err, notStored.c_str());
+    }
+    errno = err;
+    return false;
 }
 
 bool CParaDaten::ImportDatFile(const CString& path)

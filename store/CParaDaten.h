@@ -132,6 +132,10 @@ public:
 
     // Working file n becomes a new parameter set or function-data file with the default image.
     bool CreateEmptyFile(int file);
+    // Tells on standard error that working file n could not be made anew (CreateEmptyFile failed with errno err),
+    // with what is lost by it: what stands in its place when that refused it, else the reason; nothing when the check
+    // of the working folder told already.
+    static void TellNotMade(int file, int err, const char* lost);
     // CreateEmptyFile() followed by SetSprache(), with the file written once.
     bool CreateEmptyFileInLanguage(int file, int code);
     // Opens working file n and reads its header; fills header (when given) only on success.
@@ -151,8 +155,8 @@ public:
     // No older structure can be converted: always false, working file 1 unchanged.
     bool ConvertFile();
     // Releases both objects and copies the source file over the target file (never leaving a half-written target).
-    // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole (errno the
-    // cause, ReadFailure).
+    // False, target untouched, when the source is not sound (errno EBADMSG) or could not be read whole, in its check
+    // or in the copy (errno the cause, ReadFailure).
     bool DuplicateFile(int source, int target);
     // 1 over 2. A committed set that could not be read whole is told on standard error; the working copy stays as
     // it is where the copy fails (errno set).
@@ -176,7 +180,10 @@ public:
     // Copies working file n as the file name in a folder the run opened (platform::OpenedFolder::CopyInto), whole
     // or not at all; a file replaced there keeps its permissions, and a read-only one makes the copy fail, as does a
     // working file that is not sound. The compile puts its function-data file in its target's folder this way.
-    bool ExportInto(int file, const platform::OpenedFolder& folder, const CString& name);
+    // A failure is told in one line on standard error, naming content (what the working file holds, plural: "the
+    // compiled function data") as not stored: the working file that could not be read (ReadFailure) or the target
+    // that could not be written, unless the check of the working folder told already.
+    bool ExportInto(int file, const platform::OpenedFolder& folder, const CString& name, const char* content = nullptr);
     bool ImportDatFile(const CString& path);
     // The parameter file beside the drawing: the drawing's three-letter extension replaced by "pvl" for "evl"
     // (any case), else "par"; a drawing path without a three-letter extension gets ".par" appended. Loading tries

@@ -2,10 +2,12 @@
 // positions, the end of the function table, and the failures that must commit nothing.
 #include "StoreTestFolder.h"
 
+#include "platform/Win32File.h"
 #include "production/CompileSequence.h"
 #include "store/CParaDaten.h"
 #include "store/DrawingReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -183,15 +185,19 @@ TEST_F(CompileSequenceTest, ADefaultWelcomeScreenStaysTheDefaultMark)
 
 TEST_F(CompileSequenceTest, AFailedStepCommitsNothingAndLeavesTheTargetAlone)
 {
+    const std::string damaged = "the compile stopped: the working copy " + platform::ProgramDirectory().str() +
+        "/para/morv9274.par is no whole parameter set; nothing is compiled into out/plant.dat, and what this run "
+        "changed is not stored in the set; export the drawing again";
     const struct {
         const char* name;
         void (*spoil)();
         int lastPosition;
+        std::string line;  // what the one line on standard error says after the program's name
     } cases[] = {
         // A damaged working copy: the read of input 7 fails, so no record of repaired defaults is compiled.
-        {"damaged input 7", [] { Damage(16 * 7 + 6896); }, 12},
+        {"damaged input 7", [] { Damage(16 * 7 + 6896); }, 12, damaged},
         // Likewise a damaged user designation 3 (position 5 is the designations' one line).
-        {"damaged designation 3", [] { Damage(13 * 3 + 6387); }, 5},
+        {"damaged designation 3", [] { Damage(13 * 3 + 6387); }, 5, damaged},
         // Slot 2 ends the table with a type no function has; slot 3 still names a drawing object.
         {"function after the end of the table",
          [] {
@@ -202,7 +208,9 @@ TEST_F(CompileSequenceTest, AFailedStepCommitsNothingAndLeavesTheTargetAlone)
              ASSERT_TRUE(para.SetFuncId(2, 2, 0));
              ASSERT_TRUE(para.SetFuncEntry(2, 2, FuncEntry {24, 0, 1}));
          },
-         46},
+         46,
+         "the compile stopped: function slot 3 holds the drawing's object 103 after the end of the function table, so "
+         "its function would be left out; nothing is compiled into out/plant.dat"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +224,11 @@ TEST_F(CompileSequenceTest, AFailedStepCommitsNothingAndLeavesTheTargetAlone)
         const std::string committed = ReadFile("para/para.par");
         WriteFile("out/plant.dat", "older");
         m_reporter.lines.clear();
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Compile());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find(c.line), err.find(": ") + 2) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(ReadFile("para/para.par"), committed);
         EXPECT_EQ(ReadFile("out/plant.dat"), "older");
         ASSERT_FALSE(m_reporter.lines.empty());
@@ -235,12 +247,38 @@ TEST_F(CompileSequenceTest, AnUnknownTypeWithoutObjectEndsTheTableAndLaterSlotsS
     EXPECT_EQ(ImageBytes(dat, 7432, 8), "00000000FFFFFFFF");
 }
 
+TEST_F(CompileSequenceTest, AFunctionDataFileThatCannotBeMadeEndsTheCompileWithItsLine)
+{
+    CParaDaten::ReleaseFiles();
+    std::filesystem::remove("para/datFile.dat");
+    std::filesystem::create_directory("para/datFile.dat");
+    const std::string committed = ReadFile("para/para.par");
+    WriteFile("out/plant.dat", "older");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Compile());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile("para/para.par"), committed);
+    EXPECT_EQ(ReadFile("out/plant.dat"), "older");
+    const std::string line = platform::ProgramDirectory().str() +
+        "/para/datFile.dat could not be written (a folder stands there): nothing is compiled, and what this run "
+        "changed is not stored in the set; remove or rename the folder";
+    EXPECT_EQ(err.find(line), err.find(": ") + 2) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 TEST_F(CompileSequenceTest, AReadOnlyTargetFailsAfterTheCommit)
 {
     WriteFile("out/plant.dat", "older");
     std::filesystem::permissions("out/plant.dat", std::filesystem::perms::owner_read);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Compile());
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadFile("out/plant.dat"), "older");
+    // One line names the target and why, never the function-data file it is copied from.
+    const std::string line = "out/plant.dat could not be written (Permission denied): the compiled function data are "
+                             "not stored there; ";
+    EXPECT_EQ(err.find(line), err.find(": ") + 2) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 }  // namespace

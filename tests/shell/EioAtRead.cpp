@@ -1,6 +1,6 @@
-// Loaded into the program under test with LD_PRELOAD: the n-th pread(2) of the file named by the environment
-// variable EIO_READ_OF (its last path component, in any folder; n from EIO_AT_READ) fails with EIO, as a read of a
-// failing disc does; every other read reads as usual. When it fails that read, it makes the file named by
+// Loaded into the program under test with LD_PRELOAD: the n-th read of the file named by the environment variable
+// EIO_READ_OF (its last path component, in any folder; n from EIO_AT_READ), counting pread(2), read(2) and readv(2)
+// alike, fails with EIO, as a read of a failing disc does; every other read reads as usual. When it fails that read, it makes the file named by
 // EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
 #include <cerrno>
 #include <climits>
@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +72,26 @@ ssize_t pread64(int fd, void* buffer, size_t size, off_t offset)
         return -1;
     }
     return real(fd, buffer, size, offset);
+}
+
+ssize_t read(int fd, void* buffer, size_t size)
+{
+    static auto real = Next<ssize_t (*)(int, void*, size_t)>("read");
+    if (FailHere(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buffer, size);
+}
+
+ssize_t readv(int fd, const struct iovec* parts, int count)
+{
+    static auto real = Next<ssize_t (*)(int, const struct iovec*, int)>("readv");
+    if (FailHere(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, parts, count);
 }
 
 }  // extern "C"

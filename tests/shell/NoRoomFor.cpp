@@ -1,6 +1,9 @@
 // Loaded into the program under test with LD_PRELOAD, as on a disc without room for one more file; every other file
 // opens and moves as usual. Only a test loads it.
-//  - NO_ROOM_FOR: creating the file of that name (its last path component, in any folder) fails with ENOSPC.
+//  - NO_ROOM_FOR: creating the file of that name (its last path component, in any folder; by open(2)) fails with
+//    ENOSPC.
+//  - NO_ROOM_IN: creating any file in a folder of that name (its last path component; by open(2) or openat(2)) fails
+//    with ENOSPC.
 //  - NO_ROOM_AT: a file of that path's end (such as "para/para.par", matched at a folder boundary) gets no new
 //    version: the program writes each new version beside it under a name of its own and then puts it in the file's
 //    place, and that rename or link onto the file fails with ENOSPC, as the writing of the new version's bytes fails
@@ -18,25 +21,48 @@
 
 namespace {
 
-bool NoRoomFor(const char* path, int flags)
+std::string LastName(const std::string& path)
 {
-    static const char* name = std::getenv("NO_ROOM_FOR");
-    if (!name || !*name || !path || !(flags & O_CREAT))
-        return false;
-    const char* last = std::strrchr(path, '/');
-    last = last ? last + 1 : path;
-    struct stat st {};
-    return std::strcmp(last, name) == 0 && stat(path, &st) != 0;
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The folder open as fd (AT_FDCWD: the current one) as a path; empty when the system does not tell it.
-std::string FolderOf(int fd)
+// The path of the folder open as at (AT_FDCWD: the current folder); empty when it cannot be had.
+std::string FolderPath(int at)
 {
+    if (at == AT_FDCWD) {
+        char here[PATH_MAX];
+        return getcwd(here, sizeof here) ? std::string(here) : std::string();
+    }
     char path[PATH_MAX];
-    if (fd == AT_FDCWD)
-        return getcwd(path, sizeof path) ? std::string(path) : std::string();
-    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(at)).c_str(), path, sizeof path - 1);
     return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+bool NoRoomFor(int at, const char* path, int flags, bool byName)
+{
+    static const char* name = std::getenv("NO_ROOM_FOR");
+    static const char* folder = std::getenv("NO_ROOM_IN");
+    if (!path || !(flags & O_CREAT))
+        return false;
+    struct stat st {};
+    if (fstatat(at, path, &st, 0) == 0)
+        return false;
+    const std::string file(path);
+    if (byName && name && *name && LastName(file) == name)
+        return true;
+    if (!folder || !*folder)
+        return false;
+    const size_t slash = file.find_last_of('/');
+    const std::string parent = slash == std::string::npos ? FolderPath(at)
+        : file[0] == '/'                                  ? file.substr(0, slash)
+                                                          : FolderPath(at) + "/" + file.substr(0, slash);
+    return LastName(parent) == folder;
+}
+
+mode_t ModeOf(int flags, va_list args)
+{
+    return (flags & O_CREAT) ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
 
 // Whether path, looked up in the folder open as at, is the file NO_ROOM_AT names.
@@ -45,7 +71,7 @@ bool NoRoomAt(int at, const char* path)
     static const char* end = std::getenv("NO_ROOM_AT");
     if (!end || !*end || !path)
         return false;
-    const std::string full = path[0] == '/' ? std::string(path) : FolderOf(at) + "/" + path;
+    const std::string full = path[0] == '/' ? std::string(path) : FolderPath(at) + "/" + path;
     const std::string tail = std::string("/") + end;
     return full.size() >= tail.size() && full.compare(full.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -69,16 +95,25 @@ extern "C" {
 int open(const char* path, int flags, ...)
 {
     static auto real = Next<int (*)(const char*, int, ...)>("open");
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    if (NoRoomFor(path, flags))
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    if (NoRoomFor(AT_FDCWD, path, flags, true))
         return NoRoom();
     return real(path, flags, mode);
+}
+
+int openat(int at, const char* path, int flags, ...)
+{
+    static auto real = Next<int (*)(int, const char*, int, ...)>("openat");
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    if (NoRoomFor(at, path, flags, false))
+        return NoRoom();
+    return real(at, path, flags, mode);
 }
 
 int rename(const char* from, const char* to) noexcept

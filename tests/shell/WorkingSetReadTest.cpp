@@ -1,6 +1,7 @@
-// A read of the working set that fails, at each of its reads in turn, while the real program compiles and exports
-// through its forms (driven by wnddrive beside the drawing-tool stand-in): the run either writes what a run without
-// the failure writes, or stops with its box and a line naming the cause, and writes and commits nothing.
+// A read of the working set, or of the compiled data, that fails at each of its reads in turn while the real program
+// compiles and exports through its forms (driven by wnddrive beside the drawing-tool stand-in): the run either writes
+// what a run without the failure writes, or stops with its box and a line naming the cause, and writes and commits
+// nothing. A target that cannot be written ends the run with its box and a line too.
 #include "ProgramRun.h"
 #include "StandinFixture.h"
 #include "TwoComparisonsDrawing.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,43 @@ struct Production {
     // The box of a run whose file is written whole from a set read whole, but whose own settings, stored into the
     // working copy afterwards, could not be committed; empty where the file is written last.
     std::string settingsBox;
+    // The file in "para" whose reads fail.
+    const char* unread = "morv9274.par";
+    // A run stopped by that file may have committed the set as a clean run does: the file is read after the commit.
+    bool readAfterCommit = false;
 };
+
+Production Compile(const char* unread = "morv9274.par")
+{
+    return {"the compile",
+            "KRX9274_Funktionsdaten/plant.dat",
+            [] {
+                // The evaluation's messages show the protocol first; the toolbar switches to the compiler.
+                Do({"command", IdText(ID_SHOW_COMPILER)});
+                Do({"answer", "YES"});
+                Do({"click", IdText(IDC_COMPILER_CONVERT)});
+            },
+            {testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
+             testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
+            {},
+            unread,
+            std::string(unread) == "datFile.dat"};
+}
+
+Production Export()
+{
+    return {"the export",
+            "KRX9274_Doku/plant.txt",
+            [] {
+                Do({"answer", "YES"});
+                Do({"--window", "frame", "command", kShowExport});
+                Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
+                testsupport::WaitForTheFrame(WNDDRIVE);
+            },
+            {testsupport::BoxLine(messages::kExportFailed, "plant.txt"),
+             testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
+            testsupport::BoxLine(messages::kFunctionSaveFailed)};
+}
 
 class WorkingSetReadTest : public testsupport::StandinFixture {
 protected:
@@ -89,7 +127,7 @@ protected:
         const char* asan = std::getenv("ASAN_OPTIONS");
         m_home.SetEnvironment("ASAN_OPTIONS",
                               std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
-        m_home.SetEnvironment("EIO_READ_OF", "morv9274.par");
+        m_home.SetEnvironment("EIO_READ_OF", production.unread);
         m_home.SetEnvironment("EIO_INJECTED", injected);
         int stopped = 0;
         int read = 1;
@@ -105,7 +143,7 @@ protected:
             const std::string err = m_home.ReadFile("stderr.txt");
             const std::string target = m_home.ReadFile(production.target);
             const std::string set = m_home.ReadFile("para/para.par");
-            SCOPED_TRACE(std::string(production.name) + ", read " + std::to_string(read) +
+            SCOPED_TRACE(std::string(production.name) + ", read " + std::to_string(read) + " of " + production.unread +
                          " failed; standard error:\n" + err);
             EXPECT_EQ(result.exitCode, 0);
             EXPECT_EQ(err.find("could not be written"), std::string::npos) << "a read is told as a write";
@@ -113,8 +151,8 @@ protected:
                 EXPECT_EQ(err.find("could not be read"), std::string::npos);
                 continue;
             }
-            const bool told =
-                err.find("/para/morv9274.par could not be read (Input/output error): ") != std::string::npos;
+            const bool told = err.find("/para/" + std::string(production.unread) +
+                                       " could not be read (Input/output error): ") != std::string::npos;
             const auto boxed = [&](const std::vector<std::string>& wanted) {
                 for (const std::string& box : result.boxes)
                     if (std::find(wanted.begin(), wanted.end(), box) != wanted.end())
@@ -130,45 +168,67 @@ protected:
                 continue;
             }
             EXPECT_TRUE(target == kEarlier) << "the target is written from a set read in part";
-            EXPECT_TRUE(set == committed) << "a set read in part is committed";
+            EXPECT_TRUE(set == committed || (production.readAfterCommit && set == cleanCommitted))
+                << "a set read in part is committed";
             EXPECT_TRUE(told);
             EXPECT_TRUE(boxed(production.failureBoxes)) << testsupport::JoinLines(result.boxes);
         }
         EXPECT_LT(read, kMostReads) << "the reads did not end";
         EXPECT_GT(stopped, 0) << "no read that failed stopped the run";
-        std::printf("%s: %d reads of the working set, %d of them stopped the run when they failed\n", production.name,
-                    read - 1, stopped);
+        std::printf("%s: %d reads of %s, %d of them stopped the run when they failed\n", production.name, read - 1,
+                    production.unread, stopped);
     }
 };
 
 TEST_F(WorkingSetReadTest, AFailedReadStopsTheCompileWithItsCause)
 {
-    FailEachRead({"the compile",
-                  "KRX9274_Funktionsdaten/plant.dat",
-                  [] {
-                      // The evaluation's messages show the protocol first; the toolbar switches to the compiler.
-                      Do({"command", IdText(ID_SHOW_COMPILER)});
-                      Do({"answer", "YES"});
-                      Do({"click", IdText(IDC_COMPILER_CONVERT)});
-                  },
-                  {testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
-                   testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
-                  {}});
+    FailEachRead(Compile());
+}
+
+TEST_F(WorkingSetReadTest, AFailedReadOfTheCompiledDataStopsTheCompileWithItsCause)
+{
+    FailEachRead(Compile("datFile.dat"));
 }
 
 TEST_F(WorkingSetReadTest, AFailedReadStopsTheExportWithItsCause)
 {
-    FailEachRead({"the export",
-                  "KRX9274_Doku/plant.txt",
-                  [] {
-                      Do({"answer", "YES"});
-                      Do({"--window", "frame", "command", kShowExport});
-                      Do({"--window", kExportForm, "click", IdText(IDC_EXPORT_RUN)});
-                      testsupport::WaitForTheFrame(WNDDRIVE);
-                  },
-                  {testsupport::BoxLine(messages::kExportFailed, "plant.txt"),
-                   testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
-                  testsupport::BoxLine(messages::kFunctionSaveFailed)});
+    FailEachRead(Export());
+}
+
+// A disc without room for a new file in the target's folder: the run ends with its box and one line that names the
+// target and the cause, and the target stays as it was.
+TEST_F(WorkingSetReadTest, ATargetThatCannotBeWrittenEndsTheRunWithItsLine)
+{
+    for (const Production& production : {Compile(), Export()}) {
+        SCOPED_TRACE(production.name);
+        const std::string folder = std::filesystem::path(production.target).parent_path();
+        m_home.WriteFile(production.target, kEarlier);
+        m_home.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        m_home.SetEnvironment("ASAN_OPTIONS",
+                              std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+        m_home.SetEnvironment("NO_ROOM_IN", folder);
+        const ProgramResult result = Run(production);
+        m_home.SetEnvironment("NO_ROOM_IN", std::nullopt);
+        m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
+        m_home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+        const std::string err = m_home.ReadFile("stderr.txt");
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(m_home.ReadFile(production.target), kEarlier);
+        ASSERT_FALSE(result.boxes.empty());
+        EXPECT_EQ(result.boxes.back(), production.failureBoxes.front()) << testsupport::JoinLines(result.boxes);
+        // Standard error holds the boxes' echo too; the program's own lines begin with its name.
+        std::vector<std::string> lines;
+        for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
+            end = std::min(err.find('\n', start), err.size());
+            if (err.compare(start, 10, "morv9274: ") == 0)
+                lines.push_back(err.substr(start, end - start));
+        }
+        ASSERT_EQ(lines.size(), 1u) << err;
+        const std::string cause =
+            "morv9274: " + m_home.Path(production.target) + " could not be written (No space left on device): ";
+        EXPECT_EQ(lines[0].substr(0, cause.size()), cause) << err;
+    }
 }
 
 }  // namespace
