@@ -254,7 +254,7 @@ namespace {
 
 // A regular file opened for reading from the folder open as start (shown as shown), every link on the way and in its
 // own place followed only as Walk follows it, without waiting on it; what is no regular file is refused (EINVAL),
-// and so is another user's file in the program's own folder (EACCES, told).
+// and so is another user's file in the program's own folder (EACCES, told, refused set).
 int OpenRegularJudgingLinks(int start, const std::string& shown, const char* path, const char* named, bool* refused)
 {
     const int fd = OpenJudgingLinks(start, shown, path, O_RDONLY | O_NONBLOCK, false, refused);
@@ -262,9 +262,14 @@ int OpenRegularJudgingLinks(int start, const std::string& shown, const char* pat
         return -1;
     struct stat st {};
     errno = 0;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || OthersFileInOwnFolder(named, st)) {
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool othersFile = regular && OthersFileInOwnFolder(named, st);
+    if (!regular || othersFile) {
         const int err = errno ? errno : EINVAL;
         close(fd);
+        // Another user's file in the program's own folder has been told, as a refused link is.
+        if (othersFile && refused)
+            *refused = true;
         errno = err;
         return -1;
     }

@@ -23,8 +23,9 @@ namespace platform {
 // each link). -1 with errno set when no folder is there.
 int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused = nullptr);
 // Opens the regular file at path for reading, every link on the way and one in the file's own place followed only
-// as OpenFolderFollowingTrustedLinks follows it (a refused one is told and gives EACCES, refused set), without
-// waiting on it: what is no regular file gives EINVAL. -1 with errno set.
+// as OpenFolderFollowingTrustedLinks follows it (a refused one is told and gives EACCES, refused set, as does another
+// user's file in the program's own folder), without waiting on it: what is no regular file gives EINVAL. -1 with
+// errno set.
 int OpenFileFollowingTrustedLinks(const char* path, bool* refused = nullptr);
 
 class OpenedFolder {

@@ -111,6 +111,8 @@ constexpr UserLine kLines[] = {
      "give the folder on the way its name back, then give the command again"},
     {UnreadDenied, "%s could not be read (%s): %s",
      "let this user read it (chmod u+r %s), then give the command again"},
+    {UnreadNoFile, "%s could not be read (%s): %s",
+     "give the path of a regular file that stands there, then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
     {CompileStopped,

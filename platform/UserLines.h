@@ -72,6 +72,7 @@ enum class LineId : unsigned char {
     Unread,
     CommandsNotHandedOver,
     UnreadDenied,
+    UnreadNoFile,
     SetNotWhole,
     // The compile stopped at what the working copy holds (production/CompileSequence.h).
     CompileStopped,

@@ -352,7 +352,7 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // The source is opened once: what is compared and copied is that file, and it must still hold the bytes checked.
     // A source that cannot be opened or read here is one that could not be read whole (ReadFailure), never a target
     // that could not be written.
-    const int in = openat(AT_FDCWD, GetFileName(source), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int in = openat(AT_FDCWD, GetFileName(source), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) {
         g_readFailure[source] = errno;
         return false;
@@ -455,15 +455,21 @@ void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
 namespace {
 
 // Copies the outside file open as in (shown as path; the descriptor is closed) over working file n, as ImportFile
-// does.
-bool ImportOpened(int in, const char* path, int file)
+// does. unread, when given, is set to the cause when the outside file could not be opened or read, else to 0.
+bool ImportOpened(int in, const char* path, int file, int* unread = nullptr)
 {
+    if (unread)
+        *unread = in < 0 ? errno : 0;
     if (in < 0)
         return false;
     // A file the person made unreadable stays so and is not read, whoever runs the program.
     struct stat outside {};
     if (fstat(in, &outside) != 0 || (outside.st_mode & kReadBits) == 0) {
+        const int err = (outside.st_mode & kReadBits) == 0 ? EACCES : errno;
         close(in);
+        if (unread)
+            *unread = err;
+        errno = err;
         return false;
     }
     CParaDaten::CloseFile(file);
@@ -472,8 +478,10 @@ bool ImportOpened(int in, const char* path, int file)
     // loaded or saved) is left as it is, without rewriting and syncing the whole set.
     bool copied = IsAlreadyACopy(in, path, target);
     const bool alike = copied;
+    platform::CopyOptions options;
+    options.sourceUnread = unread;
     if (!copied)
-        copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, path}, AT_FDCWD, target) != FALSE;
+        copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, path}, AT_FDCWD, target, options) != FALSE;
     const int err = errno;
     close(in);
     errno = err;
@@ -493,7 +501,29 @@ bool CParaDaten::ImportFile(const CString& path, int file)
         return false;
     // Every link on the way to it, and one in its place, is followed only when another user could not have put it
     // there to have this user's program read a file of the user's own into the set.
-    return ImportOpened(platform::OpenFileFollowingTrustedLinks(path), path, file);
+    bool refused = false;
+    const int in = platform::OpenFileFollowingTrustedLinks(path, &refused);
+    int unread = 0;
+    if (ImportOpened(in, path, file, &unread))
+        return true;
+    const int err = errno;
+    // A link refused on the way, or another user's file in the program folder, has been told with its owner.
+    constexpr char kNotImported[] = "it is not imported";
+    using enum platform::LineId;
+    if (refused) {
+    } else if (unread == EACCES || unread == EPERM) {
+        platform::Tell(UnreadDenied, {path.str(), std::strerror(unread), kNotImported, path.str()});
+    } else if (unread == ENOENT || unread == ENOTDIR || unread == EINVAL) {
+        platform::Tell(UnreadNoFile,
+                       {path.str(), unread == EINVAL ? "it is no regular file" : std::strerror(unread), kNotImported});
+    } else if (unread != 0) {
+        platform::Tell(Unread, {path.str(), std::strerror(unread), kNotImported});
+    } else {
+        const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
+        platform::ReportUnwrittenFile(shown.GetString(), err, "the file is not imported");
+    }
+    errno = err;
+    return false;
 }
 
 bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, const CString& name, const char* content)

@@ -10,6 +10,7 @@
 #include "platform/Win32File.h"
 #include "store/CEepromFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -278,6 +279,37 @@ TEST_F(ParaDatenFileTest, ImportLeavesTheOutsideFileAloneAndExportRespectsIt)
     EXPECT_TRUE(ReadFile("para/datFile.dat") == golden::DataFile());
 }
 
+
+// An import whose source cannot be read ends with one line that names the source and why, with a step that fits the
+// cause, and leaves the working file as it was.
+TEST_F(ParaDatenFileTest, AnImportWhoseSourceCannotBeReadSaysWhyInOneLine)
+{
+    WriteFile("outside/locked.dat", MarkedSet(0x22));
+    ASSERT_EQ(chmod("outside/locked.dat", 0), 0);
+    fs::create_directories("outside/folder.dat");
+    fs::create_directories("para");
+    WriteFile("para/datFile.dat", MarkedSet(0x99));
+    const struct {
+        const char* source;
+        const char* cause;
+        const char* step;
+    } cases[] = {
+        {"outside/missing.dat", "(No such file or directory): it is not imported", "give the path of a regular file that stands there"},
+        {"outside/folder.dat", "(it is no regular file): it is not imported", "give the path of a regular file that stands there"},
+        {"outside/locked.dat", "(Permission denied): it is not imported", "let this user read it (chmod u+r "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        CParaDaten para;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(para.ImportDatFile(c.source));
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_NE(told.find(std::string(c.source) + " could not be read " + c.cause), std::string::npos) << told;
+        EXPECT_NE(told.find(c.step), std::string::npos) << told;
+        EXPECT_TRUE(ReadFile("para/datFile.dat") == MarkedSet(0x99)) << "the working file as it was";
+    }
+}
 TEST_F(ParaDatenFileTest, ParameterFilePathBesideTheDrawing)
 {
     struct Case {
