@@ -289,6 +289,13 @@ int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
 {}
 
+OpenedFolder OpenedFolder::NotOpened(bool refused)
+{
+    OpenedFolder none;
+    none.m_refused = refused;
+    return none;
+}
+
 OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
 {
     if (refused)
@@ -297,8 +304,11 @@ OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
         errno = ENOENT;
         return OpenedFolder();
     }
-    const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, refused);
-    return fd < 0 ? OpenedFolder() : OpenedFolder(fd, path);
+    bool told = false;
+    const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, &told);
+    if (refused)
+        *refused = told;
+    return fd < 0 ? NotOpened(told) : OpenedFolder(fd, path);
 }
 
 OpenedFolder OpenedFolder::Entered(const CString& name)
@@ -315,8 +325,11 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
         errno = ENOENT;
         return OpenedFolder();
     }
-    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, refused);
-    return fd < 0 ? OpenedFolder() : OpenedFolder(fd, shownName);
+    bool told = false;
+    const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, &told);
+    if (refused)
+        *refused = told;
+    return fd < 0 ? NotOpened(told) : OpenedFolder(fd, shownName);
 }
 
 bool OpenedFolder::Removed() const

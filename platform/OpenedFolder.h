@@ -46,6 +46,9 @@ public:
     OpenedFolder Below(const CString& relative, const CString& shownName, bool* refused = nullptr) const;
 
     bool IsOpen() const { return m_fd != nullptr; }
+    // Whether it is not open because a link of another user's on the way was refused: that line is on standard
+    // error, and what fails for it needs none of its own.
+    bool Refused() const { return m_refused; }
     // Whether the folder opened has been removed since (it takes no file any more).
     bool Removed() const;
     // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
@@ -86,9 +89,12 @@ public:
 private:
     struct Handle;
     OpenedFolder(int fd, const CString& name);
+    // No folder, errno kept; refused as Refused() tells it.
+    static OpenedFolder NotOpened(bool refused);
 
     std::shared_ptr<const Handle> m_fd;
     CString m_name;
+    bool m_refused = false;
 };
 
 }  // namespace platform

@@ -122,13 +122,15 @@ bool DocRun::Write(const CString& target)
     platform::CopyOptions options;
     int textUnread = 0;
     options.sourceUnread = &textUnread;
-    if (production::FolderOfTarget(target).CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options))
+    const platform::OpenedFolder folder = production::FolderOfTarget(target);
+    if (folder.CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options))
         return true;
+    // A folder refused for another user's link on its way has been told with the link's owner.
     if (textUnread != 0)
         platform::Tell(
             platform::LineId::Unread,
             {TemporaryShown(), std::strerror(textUnread), "the documentation is not copied to " + target.str()});
-    else
+    else if (!folder.Refused())
         platform::ReportUnwrittenFile(target.GetString(), errno, kNotWritten);
     return false;
 }

@@ -310,6 +310,32 @@ TEST_F(ParaDatenFileTest, AnImportWhoseSourceCannotBeReadSaysWhyInOneLine)
         EXPECT_TRUE(ReadFile("para/datFile.dat") == MarkedSet(0x99)) << "the working file as it was";
     }
 }
+// A copy into a folder refused for another user's link on its way says so once: the link's line, and no second line
+// of a target not written. The private folder the link leads to takes nothing.
+TEST_F(ParaDatenFileTest, ACopyIntoAFolderRefusedForItsLinkIsToldOnce)
+{
+    constexpr uid_t kOther = 65534;
+    fs::create_directories("team");
+    fs::create_directories("private");
+    ASSERT_EQ(chmod("team", 0777), 0);
+    ASSERT_EQ(chmod("private", 0700), 0);
+    fs::create_symlink(fs::absolute("private"), "team/out");
+    ASSERT_EQ(lchown("team/out", kOther, kOther), 0);
+    fs::create_directories("para");
+    CParaDaten para;
+    ASSERT_TRUE(para.CreateEmptyFile(0));
+    ::testing::internal::CaptureStderr();
+    const platform::OpenedFolder folder = platform::OpenedFolder::Open("team/out");
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_TRUE(folder.Refused());
+    EXPECT_FALSE(para.ExportInto(CParaDaten::kDatFile, folder, "plant.dat"));
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_NE(told.find("belongs to user " + testsupport::UserText(kOther) + ", who is neither"), std::string::npos)
+        << told;
+    EXPECT_FALSE(fs::exists("private/plant.dat"));
+}
+
 TEST_F(ParaDatenFileTest, ParameterFilePathBesideTheDrawing)
 {
     struct Case {
