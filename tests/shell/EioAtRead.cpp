@@ -1,7 +1,7 @@
 // Loaded into the program under test with LD_PRELOAD: the n-th read of the file named by the environment variable
 // EIO_READ_OF (its last path component, in any folder; n from EIO_AT_READ), counting pread(2), read(2) and readv(2)
-// alike, fails with EIO, as a read of a failing disc does; every other read reads as usual. When it fails that read, it makes the file named by
-// EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
+// alike, fails with EIO, as a read of a failing disc does; every other read reads as usual. When it fails that read,
+// it makes the file named by EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>

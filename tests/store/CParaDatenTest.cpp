@@ -279,7 +279,6 @@ TEST_F(ParaDatenFileTest, ImportLeavesTheOutsideFileAloneAndExportRespectsIt)
     EXPECT_TRUE(ReadFile("para/datFile.dat") == golden::DataFile());
 }
 
-
 // An import whose source cannot be read ends with one line that names the source and why, with a step that fits the
 // cause, and leaves the working file as it was.
 TEST_F(ParaDatenFileTest, AnImportWhoseSourceCannotBeReadSaysWhyInOneLine)
@@ -294,8 +293,10 @@ TEST_F(ParaDatenFileTest, AnImportWhoseSourceCannotBeReadSaysWhyInOneLine)
         const char* cause;
         const char* step;
     } cases[] = {
-        {"outside/missing.dat", "(No such file or directory): it is not imported", "give the path of a regular file that stands there"},
-        {"outside/folder.dat", "(it is no regular file): it is not imported", "give the path of a regular file that stands there"},
+        {"outside/missing.dat", "(No such file or directory): it is not imported",
+         "give the path of a regular file that stands there"},
+        {"outside/folder.dat", "(it is no regular file): it is not imported",
+         "give the path of a regular file that stands there"},
         {"outside/locked.dat", "(Permission denied): it is not imported", "let this user read it (chmod u+r "},
     };
     for (const auto& c : cases) {
