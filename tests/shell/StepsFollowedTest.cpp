@@ -180,6 +180,17 @@ std::string NeedsMountNamespace()
                                                                    : "the system makes no mount namespace here";
 }
 
+// Hiding /proc from the program takes a mount namespace, and a program whose runtime needs no /proc of its own.
+std::string NeedsProcHidden()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own runtime reads /proc and says so on standard error, among the program's lines.
+    return "the address sanitizer's runtime needs /proc itself";
+#else
+    return NeedsMountNamespace();
+#endif
+}
+
 void Truncate(const Home& h, const std::string& relative)
 {
     const std::string bytes = h.home.ReadFile(relative);
@@ -525,7 +536,7 @@ std::vector<Case> Cases()
          {},
          "plant.evl",
          1,
-         NeedsMountNamespace},
+         NeedsProcHidden},
     };
     // Every command that works on the working copy begins it from the working set first; a "param" names the kind and
     // the id of the object it is given for.
