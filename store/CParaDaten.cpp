@@ -195,6 +195,25 @@ bool ClearReadOnly(const char* path)
     return SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
 }
 
+// Why a file written in a place does not replace what stands there, and the line that tells it; null when it may be.
+struct Unreplaceable {
+    const char* reason;
+    platform::LineId line;
+};
+
+// What is no file to replace: a folder, a symbolic link or something that is no regular file; null for a regular file.
+Unreplaceable NoFileThere(const struct stat& existing)
+{
+    using enum platform::LineId;
+    if (S_ISDIR(existing.st_mode))
+        return {"a folder stands there", UnwrittenFolderThere};
+    if (S_ISLNK(existing.st_mode))
+        return {"a symbolic link stands there", UnwrittenLinkThere};
+    if (!S_ISREG(existing.st_mode))
+        return {"something that is no regular file stands there", UnwrittenNoFile};
+    return {nullptr, UnwrittenAgain};
+}
+
 }  // namespace
 
 CParaDaten::CParaDaten()
@@ -294,17 +313,10 @@ void CParaDaten::TellNotMade(int file, int err, const char* lost)
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
     // A new file is not put in the place of a folder, of what is no regular file or of a read-only file.
     struct stat st {};
-    if (lstat(GetFileName(file), &st) != 0)
-        platform::ReportUnwrittenFile(shown.GetString(), err, lost);
-    else if (S_ISDIR(st.st_mode))
-        platform::ReportUnwrittenFileBecause(shown.GetString(), "a folder stands there", lost, UnwrittenFolderThere);
-    else if (S_ISLNK(st.st_mode))
-        platform::ReportUnwrittenFileBecause(shown.GetString(), "a symbolic link stands there", lost,
-                                             UnwrittenLinkThere);
-    else if (!S_ISREG(st.st_mode))
-        platform::ReportUnwrittenFileBecause(shown.GetString(), "something that is no regular file stands there", lost,
-                                             UnwrittenNoFile);
-    else if ((st.st_mode & kWriteBits) == 0)
+    const bool there = lstat(GetFileName(file), &st) == 0;
+    if (const Unreplaceable refusal = NoFileThere(st); there && refusal.reason)
+        platform::ReportUnwrittenFileBecause(shown.GetString(), refusal.reason, lost, refusal.line);
+    else if (there && (st.st_mode & kWriteBits) == 0)
         platform::ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", lost, UnwrittenDenied);
     else
         platform::ReportUnwrittenFile(shown.GetString(), err, lost);
@@ -738,19 +750,11 @@ namespace {
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
 
 // Why the file that stands where the set is stored is not replaced, and the line that tells it; null when it may be.
-struct Unreplaceable {
-    const char* reason;
-    platform::LineId line;
-};
 Unreplaceable UnreplaceableSet(const struct stat& existing)
 {
     using enum platform::LineId;
-    if (S_ISDIR(existing.st_mode))
-        return {"a folder stands there", UnwrittenFolderThere};
-    if (S_ISLNK(existing.st_mode))
-        return {"a symbolic link stands there", UnwrittenLinkThere};
-    if (!S_ISREG(existing.st_mode))
-        return {"something that is no regular file stands there", UnwrittenNoFile};
+    if (const Unreplaceable refusal = NoFileThere(existing); refusal.reason)
+        return refusal;
     if ((existing.st_mode & kReadBits) == 0)
         return {"it is unreadable, so it cannot be kept as the backup", UnwrittenUnreadable};
     if ((existing.st_mode & kWriteBits) == 0)
