@@ -149,6 +149,14 @@ constexpr UserLine kLines[] = {
      "give the command again, so that a run works in the program folder as it stands now"},
     {RunGaveUp, "another run (%s) still works in the program folder %s; this run gave up waiting for it",
      "close that run's dialogs and main window, then give this command again"},
+    {SaveUnread, "%s could not be read (%s): %s", "remove the cause named, then save again"},
+    {SetUnread, "%s could not be read (%s): %s",
+     "remove the cause named, then open the drawing again, so that its set is loaded"},
+    {SetNoFileThere, "%s is not read (%s): %s", "remove what stands there (rm %s), then open the drawing again"},
+    {SetFolderThere, "%s is not read (%s): %s",
+     "remove or rename the folder that stands there, then open the drawing again"},
+    {SetNotWholeNoBackup, "%s is no whole parameter set of this program (%s): %s",
+     "put a whole set in its place (a copy of it kept elsewhere), then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -159,7 +167,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(RunGaveUp) + 1 == std::size(kLines);
+    return static_cast<size_t>(SetNotWholeNoBackup) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -94,6 +94,12 @@ enum class LineId : unsigned char {
     LockReadOnlyDisc,
     WorkingFolderLost,
     RunGaveUp,
+    // The set beside the drawing and the working set, read by "open" and "save" (store/CParaDaten.h).
+    SaveUnread,
+    SetUnread,
+    SetNoFileThere,
+    SetFolderThere,
+    SetNotWholeNoBackup,
 };
 
 // One row of the catalogue.

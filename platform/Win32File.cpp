@@ -483,8 +483,10 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
 // target must still be what the caller found there.
 BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr,
-                            const platform::FoundFile* found = nullptr)
+                            const platform::FoundFile* found = nullptr, int* sourceUnread = nullptr)
 {
+    if (sourceUnread)
+        *sourceUnread = 0;
     if (!existingFile || !newFile)
         return Fail(ENOENT);
     struct stat target {};
@@ -519,6 +521,7 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     CopyOptions options;
     options.keeps = CopyKeeps::TargetMode;
     options.expected = expected;
+    options.sourceUnread = sourceUnread;
     const int out = WriteCopy({-1, AT_FDCWD, existingFile}, newFile, options, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
@@ -574,10 +577,10 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
 
 BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                                       LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected,
-                                      const FoundFile* found)
+                                      const FoundFile* found, int* sourceUnread)
 {
     return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected,
-                                  found);
+                                  found, sourceUnread);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)

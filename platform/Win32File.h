@@ -192,9 +192,9 @@ BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bo
 // exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
 // target untouched. Without backupName, the replaced file is kept nowhere (a file that holds nothing of the
 // person's). With found, the target must still be what the caller found there before (nothing, or that file), else
-// the replace fails with kReplacedByOther.
+// the replace fails with kReplacedByOther. sourceUnread, when given, is set as CopyOptions::sourceUnread is.
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,
-                            const FoundFile* found = nullptr);
+                            const FoundFile* found = nullptr, int* sourceUnread = nullptr);
 
 }  // namespace platform

@@ -146,17 +146,23 @@ bool ProgramFolderIsOwn()
     return false;
 }
 
-// Says why a save finds no whole working set to store at target: the set there stays, and what helps is a set loaded
-// anew by "open", or read permission back on a working set this user made unreadable.
+// Says why a save finds no whole working set to store at target: the set there stays. A working set that could not
+// be read is still on the disc with every change, and the next save stores it once the cause is gone; one that is
+// missing or torn is lost with the changes since the last save, and a set loaded anew by "open" helps; read permission
+// back helps a working set this user made unreadable.
 void TellUnsoundWorkingSet(const CString& target, int openError)
 {
     const CString name = CParaDaten::GetFileName(CParaDaten::kParaFile);
     const std::string workingSet = std::string(CMorv9274App::GetModuleDirectory().GetString()) + "/" + name.str();
     constexpr char kNotStored[] = "the set is not stored beside the drawing";
+    constexpr char kLost[] =
+        "the set is not stored beside the drawing, and what was changed since the last save is lost with the working "
+        "set";
     struct stat st {};
     std::string reason;
-    if (const int unread = CParaDaten::ReadFailure(CParaDaten::kParaFile); unread != 0) {
-        reason = "the working set " + workingSet + " cannot be read (" + std::strerror(unread) + ")";
+    if (CParaDaten::ReadFailure(CParaDaten::kParaFile) != 0) {
+        CParaDaten::TellSaveUnread();
+        return;
     } else if (fstatat(AT_FDCWD, name.GetString(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         reason = "the working set " + workingSet + " is missing";
     } else if (st.st_uid != geteuid()) {
@@ -169,8 +175,7 @@ void TellUnsoundWorkingSet(const CString& target, int openError)
     } else {
         reason = "the working set " + workingSet + " is no whole parameter set";
     }
-    platform::ReportUnwrittenFileBecause(target.GetString(), reason.c_str(), kNotStored,
-                                         platform::LineId::UnwrittenTornSet);
+    platform::ReportUnwrittenFileBecause(target.GetString(), reason.c_str(), kLost, platform::LineId::UnwrittenTornSet);
 }
 
 // What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
@@ -193,35 +198,39 @@ bool MakePlaceholderSet(CParaDaten& store)
     return true;
 }
 
-// What an "open" whose set stands beside the drawing but cannot be loaded says: the file, why, and what helps. A
-// drawing without a set of its own yet has nothing to say.
+// What an "open" whose set stands beside the drawing but cannot be loaded says: the file, why, and what helps. It
+// tells what the load found (CParaDaten::SetLoad) and reads, examines and follows nothing itself: a link refused
+// on the way has been told by the load, and nothing is looked at through it. A drawing without a set of its own yet
+// has nothing to say, and neither has a load that could not write the working set: making the empty set tells that.
 constexpr char kEmptySetInstead[] = "an empty set is opened in its place";
+constexpr char kEmptySetUnasked[] = "an empty set is opened in its place, and no save replaces the file unasked";
 
-void TellSetNotLoaded(const CString& drawingPath)
+void TellSetNotLoaded(const CParaDaten::SetLoad& why)
 {
-    const CString path = CParaDaten::SavedParameterFilePath(drawingPath);
-    struct stat st {};
-    // A link in its place was not followed, and the load has said so; nothing is read through it here either.
-    if (path.IsEmpty() || lstat(path.GetString(), &st) != 0 || !S_ISREG(st.st_mode))
+    using enum platform::LineId;
+    if (why.told || why.path.IsEmpty())
         return;
-    // A file without read permission is not read, whoever runs the program.
-    if ((st.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0 || access(path.GetString(), R_OK) != 0) {
-        platform::Tell(platform::LineId::UnreadDenied,
-                       {path.GetString(), std::strerror(EACCES), kEmptySetInstead, path.GetString()});
-        return;
+    const std::string path = why.path.str();
+    const mode_t standing = why.standing;
+    if (why.unread == EINVAL || (why.unread == ENOENT && S_ISLNK(standing))) {
+        // No regular file, or a link of the user's own to none: nothing there is a set, and nothing is lost by
+        // taking it away.
+        const char* reason = S_ISDIR(standing) ? "a folder stands there"
+            : S_ISFIFO(standing)               ? "a FIFO stands there"
+            : S_ISLNK(standing)                ? "a symbolic link to no regular file stands there"
+                                               : "something that is no regular file stands there";
+        if (S_ISDIR(standing))
+            platform::Tell(SetFolderThere, {path, reason, kEmptySetInstead});
+        else
+            platform::Tell(SetNoFileThere, {path, reason, kEmptySetInstead, path});
+    } else if (why.unread == EACCES || why.unread == EPERM) {
+        // A file without read permission is not read, whoever runs the program.
+        platform::Tell(UnreadDenied, {path, std::strerror(why.unread), kEmptySetUnasked, path});
+    } else if (why.unread == EAGAIN) {
+        platform::Tell(SetUnread, {path, "it changed while it was read", kEmptySetUnasked});
+    } else if (why.unread != 0) {
+        platform::Tell(SetUnread, {path, std::strerror(why.unread), kEmptySetUnasked});
     }
-    const int fd = open(path.GetString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    int err = fd < 0 ? errno : 0;
-    char buffer[65536];
-    ssize_t n = 0;
-    while (fd >= 0 && (n = read(fd, buffer, sizeof buffer)) > 0) {
-    }
-    if (fd >= 0 && n < 0)
-        err = errno;
-    if (fd >= 0)
-        close(fd);
-    if (err != 0)
-        platform::Tell(platform::LineId::Unread, {path.GetString(), std::strerror(err), kEmptySetInstead});
 }
 
 // The lock file in the runtime folder for the program folder open at fd: named after its device and file number, so
@@ -613,8 +622,9 @@ void CMorv9274App::RunSaveCommand()
     }
     // A placeholder set replaces the person's file beside the drawing only when the person says so; a file that
     // cannot be replaced anyway (read-only) needs no question.
-    const DWORD target = GetFileAttributesA(CParaDaten::SavedParameterFilePath(m_run.start.engPath));
-    if (CParaDaten::IsPlaceholderSet() && target != INVALID_FILE_ATTRIBUTES && !(target & FILE_ATTRIBUTE_READONLY)) {
+    // The file asked about is the one the save would replace: reached through the drawing's folder as the run
+    // opened it, never through a link the save would refuse.
+    if (CParaDaten::IsPlaceholderSet() && CParaDaten::SaveReplacesSet(m_run.start.engPath)) {
         if (messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
             return;
     }
@@ -634,8 +644,9 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     platform::EnsureWindowBackend(drawing::PrepareParser);
     CParaDaten store;
     translate = false;
-    if (!store.LoadBesideDrawing(m_run.start.engPath)) {
-        TellSetNotLoaded(m_run.start.engPath);
+    CParaDaten::SetLoad load;
+    if (!store.LoadBesideDrawing(m_run.start.engPath, &load)) {
+        TellSetNotLoaded(load);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
         // An empty set is made only under the placeholder mark; without room for the mark there is no working set.
         if (!MakePlaceholderSet(store))
@@ -646,8 +657,11 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         // A file whose image is not whole (cut, grown, a line doubled or inserted) is no parameter set either.
         const bool headed = store.CheckFileHeader(CParaDaten::kParaFile, &header) && header.magic == kParaMagic;
         if (!headed || !store.IsSoundFile(CParaDaten::kParaFile)) {
-            const CString path = CParaDaten::SavedParameterFilePath(m_run.start.engPath);
-            platform::Tell(platform::LineId::SetNotWhole,
+            const CString path =
+                load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(m_run.start.engPath) : load.path;
+            // Its backup is named only where one stands beside it (a first save leaves none).
+            const bool backup = CParaDaten::StandsBesideDrawing(m_run.start.engPath, CParaDaten::BackupPath(path));
+            platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
                            {path.GetString(),
                             headed ? "it is cut short, grown or changed inside" : "it does not begin as one",
                             kEmptySetInstead, path.GetString()});

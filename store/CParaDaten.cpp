@@ -414,9 +414,13 @@ void CParaDaten::TellWorkFileNotBegun(int err)
     if (err == EBADMSG) {
         // No whole set to copy: a set loaded anew helps.
         const CString set = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
-        const std::string reason = "the set " + set.str() +
-            (access(GetFileName(kParaFile), F_OK) == 0 ? " is no whole parameter set" : " is missing");
-        platform::ReportUnwrittenFileBecause(shown.GetString(), reason.c_str(), kNoWorkingCopy,
+        const bool torn = access(GetFileName(kParaFile), F_OK) == 0;
+        const std::string reason = "the set " + set.str() + (torn ? " is no whole parameter set" : " is missing");
+        // A torn set is lost, and what was changed since the last save with it: "open" loads the one saved.
+        platform::ReportUnwrittenFileBecause(shown.GetString(), reason.c_str(),
+                                             torn ? "no working copy is made, the command ends, and what was changed "
+                                                    "since the last save is lost with the set"
+                                                  : kNoWorkingCopy,
                                              platform::LineId::UnwrittenNoSet);
     } else {
         platform::ReportUnwrittenFile(shown.GetString(), err, kNoWorkingCopy);
@@ -626,24 +630,52 @@ bool IsEvlDrawing(const CString& drawingPath)
 
 }  // namespace
 
-bool CParaDaten::LoadBesideDrawing(const CString& drawingPath)
+bool CParaDaten::LoadBesideDrawing(const CString& drawingPath, SetLoad* load)
 {
+    SetLoad stopped;
     CString par = ParameterFilePath(drawingPath, "par");
     // Nothing is read through a way another user decides (OpenFolderFollowingTrustedLinks): the set is read through
     // the drawing's folder as the run opened it, a link in its place followed only as the folder's own links are.
     const platform::OpenedFolder folder = par.IsEmpty() ? platform::OpenedFolder() : DrawingFolder(drawingPath);
-    const auto importBeside = [&](const CString& path) {
-        if (!platform::MayWrite(GetFileName(kParaFile)))
-            return false;
-        const CString name = FileNameOf(path);
-        return ImportOpened(folder.OpenForReading(name), folder.PathOf(name).GetString(), kParaFile);
-    };
-    if (folder.IsOpen()) {
-        if ((IsEvlDrawing(drawingPath) && importBeside(ParameterFilePath(drawingPath, "pvl"))) || importBeside(par)) {
-            MarkPlaceholderSet(false);
-            return true;
+    stopped.told = folder.Refused();
+    // A working folder no longer the run's has been told by the write check.
+    if (folder.IsOpen() && !platform::MayWrite(GetFileName(kParaFile))) {
+        stopped.told = true;
+    } else if (folder.IsOpen()) {
+        std::vector<CString> sets;
+        if (IsEvlDrawing(drawingPath))
+            sets.push_back(ParameterFilePath(drawingPath, "pvl"));
+        sets.push_back(par);
+        for (const CString& path : sets) {
+            const CString name = FileNameOf(path);
+            bool refused = false;
+            const int in = folder.OpenForReading(name, &refused);
+            const int openError = in < 0 ? errno : 0;
+            struct stat standing {};
+            const bool there = folder.Examine(name, standing);
+            // Only where nothing stands at the name is the next file looked for.
+            if (in < 0 && !refused && openError == ENOENT && !there)
+                continue;
+            int unread = 0;
+            errno = openError;
+            if (ImportOpened(in, folder.PathOf(name).GetString(), kParaFile, &unread)) {
+                MarkPlaceholderSet(false);
+                if (load)
+                    *load = {folder.PathOf(name), 0, there ? standing.st_mode : 0, false};
+                return true;
+            }
+            // A copy that found the file changed while it read it did not read the set whole either.
+            if (unread == 0 && errno == EAGAIN)
+                unread = EAGAIN;
+            stopped.path = folder.PathOf(name);
+            stopped.unread = unread;
+            stopped.standing = there ? standing.st_mode : 0;
+            stopped.told = refused;
+            break;
         }
     }
+    if (load)
+        *load = stopped;
     // Without the mark, working file 1 is gone instead; an empty set made in its place would carry no mark and
     // could be saved over the person's file unasked.
     if (MarkPlaceholderSet(true))
@@ -748,6 +780,9 @@ bool WritePlaceholderSaveLines(const std::vector<std::string>& lines)
 namespace {
 
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
+// What a save of a working set that is no whole set any more says is lost.
+constexpr const char* kLostWithTornSet =
+    "the set is not stored beside the drawing, and what was changed since the last save is lost with the working set";
 
 // Why the file that stands where the set is stored is not replaced, and the line that tells it; null when it may be.
 Unreplaceable UnreplaceableSet(const struct stat& existing)
@@ -793,7 +828,7 @@ void TellWorkingSetChanged(const char* target)
     CParaDaten::CloseFile(CParaDaten::kParaFile);
     const std::string reason = "the working set " + workingSet + " changed while it was checked and copied" +
         (whole ? "" : " and is no whole parameter set now");
-    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored,
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), whole ? kNotStored : kLostWithTornSet,
                                          whole ? platform::LineId::UnwrittenSourceChanged
                                                : platform::LineId::UnwrittenTornSet);
 }
@@ -938,12 +973,21 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const bool remember = placeholderSave || (replaces && IsPlaceholderSet());
     unsigned long long print = 0;
     CloseFile(kParaFile);
+    // A working set that could not be read is still whole on the disc, with every change: only what was torn is lost.
+    if (!sound && ReadFailure(kParaFile) != 0) {
+        TellSaveUnread();
+        return false;
+    }
     if (!sound) {
-        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kNotStored,
+        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kLostWithTornSet,
                                              platform::LineId::UnwrittenTornSet);
         return false;
     }
-    if (remember && (!Fingerprint(GetFileName(kParaFile), print) || !WritePlaceholderSaveMark(place, &print))) {
+    if (remember && !Fingerprint(GetFileName(kParaFile), print)) {
+        TellSaveUnread(errno);
+        return false;
+    }
+    if (remember && !WritePlaceholderSaveMark(place, &print)) {
         TellNotStored(place.Mark().shown.c_str(), errno);
         return false;
     }
@@ -951,11 +995,16 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // file already there rather than a copy that would have to be synced again.
     const bool keepBackup = replaces && !placeholderSave;
     bool toldWhy = false;
-    const bool stored = platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
-                                                         keepBackup ? backup.name.c_str() : nullptr, target,
-                                                         backup.shown.c_str(), &toldWhy, &checked, &found) != FALSE;
+    int unread = 0;
+    const bool stored =
+        platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
+                                         keepBackup ? backup.name.c_str() : nullptr, target, backup.shown.c_str(),
+                                         &toldWhy, &checked, &found, &unread) != FALSE;
     if (!stored) {
-        if (!toldWhy && errno == platform::kReplacedByOther)
+        // A read of the working set that failed is no write of the set beside the drawing that failed.
+        if (unread != 0)
+            TellSaveUnread(unread);
+        else if (!toldWhy && errno == platform::kReplacedByOther)
             TellReplacedMeanwhile(place, found);
         else if (!toldWhy && errno == EAGAIN)
             TellWorkingSetChanged(target);
@@ -970,6 +1019,35 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         WritePlaceholderSaveMark(place, nullptr);
     RememberPlaceholderSave(target, 0, false);
     return true;
+}
+
+void CParaDaten::TellSaveUnread(int err)
+{
+    if (err == 0)
+        err = ReadFailure(kParaFile);
+    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
+    platform::Tell(platform::LineId::SaveUnread,
+                   {shown.str(), std::strerror(err),
+                    "the set is not stored beside the drawing, and the working set keeps every change"});
+}
+
+bool CParaDaten::SaveReplacesSet(const CString& drawingPath)
+{
+    const CString target = SavedParameterFilePath(drawingPath);
+    if (target.IsEmpty())
+        return false;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    struct stat existing {};
+    return folder.IsOpen() && folder.Examine(FileNameOf(target), existing) && !UnreplaceableSet(existing).reason;
+}
+
+bool CParaDaten::StandsBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    if (path.IsEmpty() || SavedParameterFilePath(drawingPath).IsEmpty())
+        return false;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    struct stat st {};
+    return folder.IsOpen() && folder.Examine(FileNameOf(path), st) && S_ISREG(st.st_mode);
 }
 
 bool CParaDaten::IsPlaceholderSave(const CString& parameterFile)

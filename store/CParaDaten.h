@@ -191,7 +191,23 @@ public:
     // the result is false. A path with no file name fails.
     // A load that fails marks working file 1 as a placeholder set (before the empty set is made), one that succeeds
     // clears the mark.
-    bool LoadBesideDrawing(const CString& drawingPath);
+    // The "par" file stands in for the "pvl" file only where nothing stands at the "pvl" file's name: a "pvl" file
+    // that is there but cannot be read (an error of the disc, no regular file, a link of another user's, a file that
+    // changed while it was read) stops the load, so that no older set is taken for the drawing's and saved over it.
+    // The file read, or what stopped the load, is given in load (when given).
+    struct SetLoad {
+        // The parameter file the load read or stopped at, as lines show it; empty when the drawing has no set
+        // beside it, or when nothing beside it was reached (a folder that is not there, or one refused and told).
+        CString path;
+        // The errno of its open or read (EINVAL: no regular file stands there); 0 when it was read whole, but
+        // working file 1 could not be written.
+        int unread = 0;
+        // What stands at its name (lstat's st_mode, a link not followed); 0 when nothing does.
+        unsigned standing = 0;
+        // A link of another user's on the way or in its place was refused, and said so: nothing was read through it.
+        bool told = false;
+    };
+    bool LoadBesideDrawing(const CString& drawingPath, SetLoad* load = nullptr);
     // Opens the drawing's folder for the run (LoadBesideDrawing and SaveBesideDrawing open it at their first call
     // otherwise): the set beside the drawing, its ".bak" and its mark are made through it, whatever is renamed or put
     // in its place later. A link on the way is followed only as platform::OpenFolderFollowingTrustedLinks follows
@@ -204,12 +220,23 @@ public:
     // placeholder save left there (IsPlaceholderSave) is replaced without a backup, so its ".bak" keeps the
     // person's set.
     bool SaveBesideDrawing(const CString& drawingPath);
+    // Tells on standard error that a save could not read working file 1 (err, or else its ReadFailure): the set is
+    // not stored beside the drawing, and the working set, which still holds every change, is stored by a save once
+    // the cause is gone.
+    static void TellSaveUnread(int err = 0);
     // The parameter-file path for a drawing and an extension ("pvl" or "par"); empty when the path names no file.
     static CString ParameterFilePath(const CString& drawingPath, const char* extension);
     // The parameter file that saving beside this drawing writes ("pvl" for an "evl" drawing, else "par").
     static CString SavedParameterFilePath(const CString& drawingPath);
     // The file a save keeps the replaced parameter file in.
     static CString BackupPath(const CString& parameterFile);
+    // Whether a save beside this drawing would replace a file of the person's: a regular file that may be read and
+    // written stands where the save stores the set. Looked at through the drawing's folder as the run opened it (a
+    // link in the file's place not followed), as the save reaches it; false when that folder was refused.
+    static bool SaveReplacesSet(const CString& drawingPath);
+    // Whether the file at the path beside the drawing (a parameter file or its backup) stands there as a regular
+    // file, looked at through the drawing's folder as the run opened it.
+    static bool StandsBesideDrawing(const CString& drawingPath, const CString& path);
 
     // A placeholder set: working file 1 was made a new empty set because the drawing's own set could not be
     // loaded (or was not a parameter set). It must not replace the person's file beside the drawing unless the

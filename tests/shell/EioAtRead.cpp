@@ -1,6 +1,7 @@
 // Loaded into the program under test with LD_PRELOAD: the n-th read of the file named by the environment variable
 // EIO_READ_OF (its last path component, in any folder; n from EIO_AT_READ), counting pread(2), read(2) and readv(2)
-// alike, fails with EIO, as a read of a failing disc does; every other read reads as usual. When it fails that read,
+// alike, fails with EIO, as a read of a failing disc does; every other read reads as usual ("n+": the n-th and every
+// read after it fail, as on a disc whose place under the file has gone bad). When it fails that read,
 // it makes the file named by EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
 #include <cerrno>
 #include <climits>
@@ -24,6 +25,10 @@ bool FailHere(int fd)
         const char* n = std::getenv("EIO_AT_READ");
         return n ? std::atol(n) : 0L;
     }();
+    static const bool onwards = [] {
+        const char* n = std::getenv("EIO_AT_READ");
+        return n && *n && n[std::strlen(n) - 1] == '+';
+    }();
     static const char* name = std::getenv("EIO_READ_OF");
     if (target <= 0 || !name || !*name)
         return false;
@@ -34,7 +39,10 @@ bool FailHere(int fd)
     path[length] = '\0';
     const char* last = std::strrchr(path, '/');
     last = last ? last + 1 : path;
-    if (std::strcmp(last, name) != 0 || ++g_reads != target)
+    if (std::strcmp(last, name) != 0)
+        return false;
+    ++g_reads;
+    if (g_reads != target && !(onwards && g_reads > target))
         return false;
     if (const char* injected = std::getenv("EIO_INJECTED")) {
         const int marker = open(injected, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);

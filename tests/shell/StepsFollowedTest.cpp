@@ -82,6 +82,13 @@ struct Home {
         ASSERT_EQ(JoinLines(Run("save").boxes), "");
         ASSERT_TRUE(home.Exists("plant.pvl.bak"));
     }
+    // The set saved beside the drawing moved to "plant.par", as an older set of the drawing stands there.
+    void OlderSetBeside()
+    {
+        SavedSet();
+        fs::rename(home.Path("plant.pvl"), home.Path("plant.par"));
+        fs::remove(home.Path("plant.pvl.bak"));
+    }
     void Preload(const char* library, std::vector<std::pair<std::string, std::string>> settings)
     {
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -260,6 +267,56 @@ std::vector<Case> Cases()
          "let this user read it (chmod u+r ",
          [](Home& h) { ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0600), 0); },
          {"1.043"}},
+        {"an open of a FIFO in place of the set",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
+             ASSERT_EQ(mkfifo(h.home.Path("plant.pvl").c_str(), 0600), 0);
+         },
+         "open",
+         "remove what stands there (rm ",
+         [](Home& h) { ASSERT_TRUE(Sh("rm '" + h.home.Path("plant.pvl") + "'")); },
+         {"1.043"}},
+        {"an open of the user's own link to a device in place of the set",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
+             fs::create_symlink("/dev/null", h.home.Path("plant.pvl"));
+         },
+         "open",
+         "remove what stands there (rm ",
+         [](Home& h) { ASSERT_TRUE(Sh("rm '" + h.home.Path("plant.pvl") + "'")); },
+         {"1.043"}},
+        {"an open of a folder in place of the set",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
+             fs::create_directories(h.home.Path("plant.pvl/inside"));
+         },
+         "open",
+         "remove or rename the folder that stands there",
+         [](Home& h) { fs::rename(h.home.Path("plant.pvl"), h.home.Path("plant.pvl.folder")); },
+         {"1.043"}},
+        {"an open of a set the disc cannot read",
+         [](Home& h) {
+             h.SavedSet();
+             h.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
+         },
+         "open",
+         "remove the cause named, then open the drawing again",
+         [](Home& h) { h.NoPreload(); },
+         {"1.043"}},
+        {"an open of a damaged set saved once",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+             h.home.WriteFile("kept/plant.pvl", h.home.ReadFile("plant.pvl"));
+             Truncate(h, "plant.pvl");
+         },
+         "open",
+         "put a whole set in its place (a copy of it kept elsewhere)",
+         [](Home& h) {
+             fs::copy_file(h.home.Path("kept/plant.pvl"), h.home.Path("plant.pvl"),
+                           fs::copy_options::overwrite_existing);
+         },
+         {"1.004"}},
         {"an open of a damaged set",
          [](Home& h) {
              h.SavedSet();

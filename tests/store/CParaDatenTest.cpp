@@ -394,6 +394,69 @@ TEST_F(ParaDatenFileTest, LoadBesideDrawing)
     }
 }
 
+// The "par" set stands in for the "pvl" set only where nothing stands at the "pvl" set's name: whatever stands there
+// and cannot be read as a set stops the load, which says what it found, and the older "par" set is not loaded.
+TEST_F(ParaDatenFileTest, AnOlderSetIsLoadedOnlyWhereNoSetStandsInItsPlace)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        int unread;       // 0: loaded
+        mode_t standing;  // what the load says stands there
+        bool told;
+    } cases[] = {
+        {"nothing", [] {}, 0, 0, false},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("plant/Heating.pvl", 0600), 0); }, EINVAL, S_IFIFO, false},
+        {"a folder", [] { fs::create_directories("plant/Heating.pvl"); }, EINVAL, S_IFDIR, false},
+        {"the user's own link to a device", [] { fs::create_symlink("/dev/zero", "plant/Heating.pvl"); }, EINVAL,
+         S_IFLNK, false},
+        {"the user's own link that leads nowhere", [] { fs::create_symlink("gone.pvl", "plant/Heating.pvl"); }, ENOENT,
+         S_IFLNK, false},
+        {"a set without read permission",
+         [] {
+             WriteFile("plant/Heating.pvl", MarkedSet(0x22));
+             ASSERT_EQ(chmod("plant/Heating.pvl", 0), 0);
+         },
+         EACCES, S_IFREG, false},
+        {"another user's link to a set",
+         [] {
+             WriteFile("plant/elsewhere.pvl", MarkedSet(0x22));
+             fs::create_symlink(fs::absolute("plant/elsewhere.pvl"), "plant/Heating.pvl");
+             ASSERT_EQ(lchown("plant/Heating.pvl", 65534, 65534), 0);
+         },
+         EACCES, S_IFLNK, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.told && geteuid() != 0)
+            continue;
+        fs::remove_all("plant");
+        fs::remove_all("para");
+        fs::create_directories("plant");
+        fs::create_directories("para");
+        ASSERT_EQ(chmod("plant", 0755), 0);
+        WriteFile("para/para.par", MarkedSet(0x99));
+        WriteFile("plant/Heating.par", MarkedSet(0x33));
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        CParaDaten para;
+        CParaDaten::SetLoad load;
+        ::testing::internal::CaptureStderr();
+        const bool loaded = para.LoadBesideDrawing("plant/Heating.evl", &load);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded, c.unread == 0);
+        EXPECT_EQ(Mark(1), c.unread == 0 ? 0x33 : 0xFF) << "the older set is loaded only where no set stands";
+        EXPECT_EQ(CParaDaten::IsPlaceholderSet(), c.unread != 0);
+        if (c.unread == 0)
+            continue;
+        EXPECT_EQ(load.path, "plant/Heating.pvl");
+        EXPECT_EQ(load.unread, c.unread);
+        EXPECT_EQ(load.standing & S_IFMT, c.standing);
+        EXPECT_EQ(load.told, c.told);
+        EXPECT_EQ(told.empty(), !c.told) << told;
+    }
+    fs::remove_all("plant");
+}
+
 // In a team folder another member may change, that member replaces the set beside the drawing, or puts the import's
 // source, with a link to a set the user keeps in a private folder: neither is read, and a line names the link and
 // its owner. The user's own link is read as before.

@@ -1,0 +1,369 @@
+// The set beside the drawing and the working set when they cannot be read, in the real program. "open" reads an
+// older "par" set only where no "pvl" set stands: one that cannot be read stops the load with its box and one line,
+// and no save replaces it unasked. A save whose read of the working set fails keeps every change there, and saving
+// again once the cause is gone stores it. A link of another user's is told once, and nothing is read, examined or
+// advised through it afterwards.
+#include "Accounts.h"
+#include "DriveLine.h"
+#include "FormRunFixture.h"
+#include "ProgramRun.h"
+
+#include "store/VergleichParam.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testsupport::BoxLine;
+using testsupport::DriveLine;
+using testsupport::JoinLines;
+using testsupport::ProgramHome;
+using testsupport::ProgramResult;
+
+namespace {
+
+constexpr uid_t kOther = 65534;
+constexpr size_t kMostReads = 400;
+
+// The lines of the program's own on a standard error (the boxes' echo left out).
+std::vector<std::string> OwnLines(const std::string& err)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
+        end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 10, "morv9274: ") == 0)
+            lines.push_back(err.substr(start, end - start));
+    }
+    return lines;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Loads the read-failing preload into the home's runs (reads of the file named fail from the read given on), or
+// stops it with an empty file name.
+void FailReads(ProgramHome& home, const std::string& file, const std::string& at, const std::string& injected = {})
+{
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const auto value = [&](const std::string& text) {
+        return file.empty() ? std::nullopt : std::optional<std::string>(text);
+    };
+    home.SetEnvironment("LD_PRELOAD", value(EIO_AT_READ_LIBRARY));
+    // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
+    home.SetEnvironment("ASAN_OPTIONS",
+                        file.empty() ? (asan ? std::optional<std::string>(asan) : std::nullopt)
+                                     : std::optional<std::string>(std::string(asan ? asan : "") + (asan ? ":" : "") +
+                                                                  "verify_asan_link_order=0"));
+    home.SetEnvironment("EIO_READ_OF", value(file));
+    home.SetEnvironment("EIO_AT_READ", value(at));
+    home.SetEnvironment("EIO_INJECTED", injected.empty() ? std::nullopt : value(injected));
+}
+
+class SetReadFailureTest : public ::testing::Test {
+protected:
+    using Keys = std::vector<std::pair<std::string, std::string>>;
+    Keys Command(const char* command, const std::string& drawing = "plant.evl") const
+    {
+        return {{"-cmd", command}, {"-engpath", m_home.Path(drawing)}, {"-xmlpath", m_home.Path("VORNA.xml")}};
+    }
+    ProgramResult Run(const char* command, const std::string& drawing = "plant.evl") const
+    {
+        return m_home.RunCommand(Command(command, drawing));
+    }
+    // The person's set saved beside the drawing, and an older set of the drawing as "plant.par" beside it (another
+    // language byte), each different from the empty set.
+    void SetsBesideTheDrawing()
+    {
+        ASSERT_EQ(JoinLines(Run("new").boxes), "");
+        ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+            EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+        }));
+        ASSERT_EQ(JoinLines(Run("save").boxes), "");
+        m_persons = m_home.ReadFile("plant.pvl");
+        ASSERT_TRUE(testsupport::WithParameterFile(m_home, "para/para.par", true, [](CParaDaten& store) {
+            EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 2));
+        }));
+        m_older = m_home.ReadFile("para/para.par");
+        m_home.WriteFile("plant.par", m_older);
+        ASSERT_NE(m_older, m_persons);
+    }
+    // After an "open" that could not read plant.pvl: it stopped with box 1.043 and one line that names plant.pvl
+    // (with its part given), nothing of plant.par is loaded, and the working set is a placeholder; a save then
+    // replaces neither file (the question it asks is answered no, as nobody can answer it).
+    void ExpectStoppedAndNothingReplaced(const ProgramResult& open, const std::string& told)
+    {
+        ASSERT_FALSE(open.boxes.empty());
+        EXPECT_EQ(open.boxes[0], BoxLine(messages::kOpenNotLoaded)) << JoinLines(open.boxes);
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        EXPECT_TRUE(Contains(lines[0], m_home.Path("plant.pvl"))) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], told)) << lines[0];
+        EXPECT_FALSE(Contains(lines[0], "plant.par")) << lines[0];
+        EXPECT_TRUE(m_home.ReadFile("para/para.par") != m_older)
+            << "the older set is loaded in the drawing's set's place";
+        EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+        const ProgramResult save = Run("save");
+        EXPECT_FALSE(save.boxes.empty()) << "the save stores nothing and says so";
+        EXPECT_TRUE(m_home.ReadFile("plant.par") == m_older);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(m_home.Path("plant.pvl.bak"))))
+            << "the save replaced what stands at plant.pvl";
+    }
+
+    ProgramHome m_home;
+    std::string m_persons;
+    std::string m_older;
+};
+
+// What stands at plant.pvl is no set to read: each stops "open" with the line that names it; the older plant.par
+// beside it is not loaded and no save replaces anything.
+TEST_F(SetReadFailureTest, WhatCannotBeReadAsTheSetStopsTheOpenAndNoOlderSetTakesItsPlace)
+{
+    const struct {
+        const char* name;
+        std::function<void(const ProgramHome&)> make;
+        std::string told;
+        bool needsRoot;
+    } cases[] = {
+        {"a FIFO", [](const ProgramHome& h) { ASSERT_EQ(mkfifo(h.Path("plant.pvl").c_str(), 0600), 0); },
+         "(a FIFO stands there)", false},
+        {"a folder", [](const ProgramHome& h) { fs::create_directories(h.Path("plant.pvl/inside")); },
+         "(a folder stands there)", false},
+        {"the user's own link to a device",
+         [](const ProgramHome& h) { fs::create_symlink("/dev/zero", h.Path("plant.pvl")); },
+         "(a symbolic link to no regular file stands there)", false},
+        {"another user's link to the person's set",
+         [](const ProgramHome& h) {
+             fs::create_symlink(h.Path("kept.pvl"), h.Path("plant.pvl"));
+             ASSERT_EQ(lchown(h.Path("plant.pvl").c_str(), kOther, kOther), 0);
+         },
+         "the symbolic link " + m_home.Path("plant.pvl") + " belongs to user " + testsupport::UserText(kOther), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && geteuid() != 0)
+            continue;
+        fs::remove_all(m_home.Path("plant.pvl"));
+        fs::remove(m_home.Path("plant.pvl.bak"));
+        ASSERT_NO_FATAL_FAILURE(SetsBesideTheDrawing());
+        fs::rename(m_home.Path("plant.pvl"), m_home.Path("kept.pvl"));
+        ASSERT_NO_FATAL_FAILURE(c.make(m_home));
+        const ProgramResult open = Run("open");
+        ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, c.told));
+        EXPECT_TRUE(m_home.ReadFile("kept.pvl") == m_persons);
+    }
+}
+
+// A disc that cannot read plant.pvl, at each of its reads in turn and at every read from the first on: the run either
+// loads the person's set as a run without the failure does, or stops with its box and the line that names the cause;
+// the older plant.par is never loaded, and the person's set stays as it is, loaded once the disc reads it again.
+TEST_F(SetReadFailureTest, AReadErrorOfTheSetStopsTheOpenAndTheSetLoadsOnceTheDiscReadsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(SetsBesideTheDrawing());
+    const std::string injected = m_home.Path("injected");
+    int stopped = 0;
+    size_t read = 1;
+    for (; read <= kMostReads; ++read) {
+        for (const bool onwards : {false, true}) {
+            SCOPED_TRACE("read " + std::to_string(read) + (onwards ? " and every later read" : " alone") +
+                         " of plant.pvl failed");
+            m_home.WriteFile("para/para.par", m_older);
+            fs::remove(m_home.Path("para/para.placeholder"));
+            fs::remove(injected);
+            FailReads(m_home, "plant.pvl", std::to_string(read) + (onwards ? "+" : ""), injected);
+            const ProgramResult open = Run("open");
+            FailReads(m_home, "", "");
+            if (!fs::exists(injected))
+                break;
+            if (m_home.ReadFile("para/para.par") == m_persons) {
+                EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u) << m_home.ReadFile("stderr.txt");
+                continue;
+            }
+            ++stopped;
+            ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, "could not be read (Input/output error)"));
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_persons);
+            EXPECT_TRUE(Contains(m_home.ReadFile("stderr.txt"), "remove the cause named, then open the drawing again"));
+            // The step: once the disc reads it again, "open" loads the person's set.
+            const ProgramResult again = Run("open");
+            EXPECT_TRUE(m_home.ReadFile("para/para.par") == m_persons);
+            EXPECT_FALSE(m_home.Exists("para/para.placeholder"));
+            EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u) << m_home.ReadFile("stderr.txt");
+        }
+        if (!fs::exists(injected))
+            break;
+    }
+    EXPECT_LT(read, kMostReads) << "the reads did not end";
+    EXPECT_GT(stopped, 0) << "no read that failed stopped the open";
+}
+
+// The drawing's folder reached through another user's link: the link is told once, and nothing beside the drawing is
+// read, examined or advised through it; the save asks no question about a file it will never reach.
+TEST_F(SetReadFailureTest, NothingIsReadOrAdvisedThroughARefusedLinkAndTheSaveAsksNothingAboutIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another user";
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    fs::create_directories(m_home.Path("project"));
+    ASSERT_EQ(JoinLines(Run("save", "project/plant.evl").boxes), "");
+    fs::create_directories(m_home.Path("team"));
+    ASSERT_EQ(chmod(m_home.Path("team").c_str(), 0777), 0);
+    fs::create_symlink(m_home.Path("project"), m_home.Path("team/drawing"));
+    ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), kOther, kOther), 0);
+    const std::string persons = m_home.ReadFile("project/plant.pvl");
+    const std::string link =
+        "the symbolic link " + m_home.Path("team/drawing") + " belongs to user " + testsupport::UserText(kOther);
+
+    for (const unsigned mode : {0644u, 0u}) {
+        SCOPED_TRACE("the set's mode " + std::to_string(mode));
+        ASSERT_EQ(chmod(m_home.Path("project/plant.pvl").c_str(), mode), 0);
+        const std::string injected = m_home.Path("injected");
+        fs::remove(injected);
+        // Any read of the set, through whatever way, is noticed.
+        FailReads(m_home, "plant.pvl", "1+", injected);
+        const ProgramResult open = Run("open", "team/drawing/plant.evl");
+        FailReads(m_home, "", "");
+        ASSERT_FALSE(open.boxes.empty());
+        EXPECT_EQ(open.boxes[0], BoxLine(messages::kOpenNotLoaded));
+        EXPECT_FALSE(fs::exists(injected)) << "the set is read through the refused link";
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        EXPECT_TRUE(Contains(lines[0], link)) << lines[0];
+        EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+
+        // The placeholder's save would replace nothing through the link: no question, its box and the link's line.
+        const ProgramResult save = Run("save", "team/drawing/plant.evl");
+        EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        const std::vector<std::string> saved = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(saved.size(), 1u) << JoinLines(saved);
+        EXPECT_TRUE(Contains(saved[0], link)) << saved[0];
+        ASSERT_EQ(chmod(m_home.Path("project/plant.pvl").c_str(), 0644), 0);
+        EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == persons);
+    }
+
+    // The user's own link in the set's place leads to a set, but the save replaces no link: it asks nothing either.
+    fs::rename(m_home.Path("project/plant.pvl"), m_home.Path("project/kept.pvl"));
+    fs::create_symlink(m_home.Path("project/kept.pvl"), m_home.Path("project/plant.pvl"));
+    ASSERT_TRUE(m_home.Exists("para/para.placeholder"));
+    const ProgramResult save = Run("save", "project/plant.evl");
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    EXPECT_TRUE(fs::is_symlink(m_home.Path("project/plant.pvl")));
+    EXPECT_TRUE(m_home.ReadFile("project/kept.pvl") == persons);
+}
+
+// ---- The save's steps, followed after a change made in a form ----
+
+class SaveStepsTest : public testsupport::FormRunFixture {
+protected:
+    SaveStepsTest() : FormRunFixture(FORMS_DATA "/logic_time.xml") {}
+
+    void SetUp() override
+    {
+        FormRunFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The set saved beside the drawing, then a change made in the comparison's form and saved there.
+        ASSERT_EQ(JoinLines(m_home.RunCommand(Command("save")).boxes), "");
+        m_saved = m_home.ReadFile("plant.pvl");
+        m_before = StoredOn("plant.pvl");
+        ASSERT_NE(m_before, kChanged);
+        Param("Vergleich$0", "1000", {{DriveLine("pick", IDC_VERGLEICH_ON, "148")}, {testsupport::kSave}});
+        ASSERT_EQ(StoredOn("para/para.par"), kChanged);
+    }
+    // The comparison's "DIFF.ON" as the set at the path holds it.
+    int StoredOn(const std::string& file) const
+    {
+        int on = -1;
+        EXPECT_TRUE(Read(
+            [&](CParaDaten& para) {
+                const BYTE slot = para.FindFuncSlot(CParaDaten::kWorkFile, 1000);
+                VergleichParam record;
+                if (slot != 0 && para.GetVergleich(CParaDaten::kWorkFile, slot, record, false))
+                    on = record.onDifference;
+            },
+            file));
+        return on;
+    }
+    ProgramResult Save() const { return m_home.RunCommand(Command("save")); }
+
+    // The value the set holds after the change (code 148: 2.0 K), and before it.
+    static constexpr int kChanged = 20;
+    int m_before = -1;
+    std::string m_saved;
+};
+
+// A save whose read of the working set fails, at each read in turn: its box, one line that names the working set as
+// unread (no "could not be written" for the set beside the drawing) and the step "save again", with the set beside
+// the drawing as it was; the step followed stores the change.
+TEST_F(SaveStepsTest, ASaveThatCouldNotReadTheWorkingSetKeepsTheChangeForTheNextSave)
+{
+    const std::string injected = m_home.Path("injected");
+    const std::string changed = m_home.ReadFile("para/para.par");
+    int stopped = 0;
+    size_t read = 1;
+    for (; read <= kMostReads; ++read) {
+        SCOPED_TRACE("read " + std::to_string(read) + " of para.par failed");
+        m_home.WriteFile("plant.pvl", m_saved);
+        fs::remove(m_home.Path("plant.pvl.bak"));
+        fs::remove(injected);
+        FailReads(m_home, "para.par", std::to_string(read), injected);
+        const ProgramResult failed = Save();
+        FailReads(m_home, "", "");
+        if (!fs::exists(injected))
+            break;
+        ASSERT_TRUE(m_home.ReadFile("para/para.par") == changed) << "the working set is never written by a save";
+        if (m_home.ReadFile("plant.pvl") == changed) {
+            EXPECT_EQ(JoinLines(failed.boxes), "");
+            continue;
+        }
+        ++stopped;
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_saved);
+        EXPECT_EQ(JoinLines(failed.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        EXPECT_TRUE(Contains(lines[0], m_home.Path("para/para.par") + " could not be read (Input/output error): "))
+            << lines[0];
+        EXPECT_FALSE(Contains(lines[0], "could not be written")) << lines[0];
+        EXPECT_FALSE(Contains(lines[0], "open the drawing again")) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], "; remove the cause named, then save again")) << lines[0];
+
+        // The step, followed: the disc reads again, and "save" is given again.
+        const ProgramResult next = Save();
+        EXPECT_EQ(JoinLines(next.boxes), "");
+        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+        EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
+    }
+    EXPECT_LT(read, kMostReads) << "the reads did not end";
+    EXPECT_GT(stopped, 0) << "no read that failed stopped the save";
+}
+
+// A working set cut short is lost: the line says that the changes since the last save are gone with it, and its
+// step, followed, stores the drawing's set as it was last saved.
+TEST_F(SaveStepsTest, ASaveOfATornWorkingSetSaysTheChangesAreGoneAndItsStepWorks)
+{
+    const std::string changed = m_home.ReadFile("para/para.par");
+    m_home.WriteFile("para/para.par", changed.substr(0, changed.size() / 2));
+    const ProgramResult failed = Save();
+    EXPECT_EQ(JoinLines(failed.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+    ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+    EXPECT_TRUE(Contains(lines[0], "what was changed since the last save is lost with the working set")) << lines[0];
+    EXPECT_TRUE(Contains(lines[0], "open the drawing again, so that its set is loaded anew, then save again"))
+        << lines[0];
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_saved);
+
+    ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
+    EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+    const ProgramResult next = Save();
+    EXPECT_EQ(JoinLines(next.boxes), "");
+    EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+    EXPECT_EQ(StoredOn("plant.pvl"), m_before) << "the set as it was last saved, as the line said";
+}
+
+}  // namespace
