@@ -187,9 +187,9 @@ TEST_F(SetReadFailureTest, AReadErrorOfTheSetStopsTheOpenAndTheSetLoadsOnceTheDi
                 continue;
             }
             ++stopped;
+            EXPECT_TRUE(Contains(m_home.ReadFile("stderr.txt"), "remove the cause named, then open the drawing again"));
             ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, "could not be read (Input/output error)"));
             EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_persons);
-            EXPECT_TRUE(Contains(m_home.ReadFile("stderr.txt"), "remove the cause named, then open the drawing again"));
             // The step: once the disc reads it again, "open" loads the person's set.
             const ProgramResult again = Run("open");
             EXPECT_TRUE(m_home.ReadFile("para/para.par") == m_persons);
