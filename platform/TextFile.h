@@ -52,8 +52,10 @@ bool ReadWholeFile(const char* path, std::string& bytes, size_t maxBytes = stati
 bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes = static_cast<size_t>(-1));
 
 // Writes a file so that it is never left half-written: the bytes go to a temporary file in the target's folder,
-// which then replaces the target in one rename. Returns false (and leaves the target untouched) on any failure, and
-// when a symbolic link stands where the target goes (the link is neither followed nor replaced).
+// which then replaces the target in one rename. The file keeps the permission bits, owner and group of the file it
+// replaces, as a copy keeps the target's (platform::TakeOwnershipOf); a new file gets those of a newly created one.
+// Returns false (and leaves the target untouched) on any failure, and when a symbolic link stands where the target
+// goes (the link is neither followed nor replaced).
 bool WriteFileAtomically(const char* path, const std::string& bytes);
 // The same with path a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), where
 // the temporary is made and renamed too.

@@ -61,6 +61,7 @@ enum class LineId : unsigned char {
     UnwrittenReadOnly,
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
+    UnwrittenKeptBySticky,
     UnwrittenTornSet,
     UnwrittenSourceChanged,
     UnwrittenAgain,

@@ -58,36 +58,18 @@ using platform::CopyKeeps;
 using platform::CopyOptions;
 using platform::CopySource;
 
-// Gives the new file model's owner and group where the system allows it (only root may give a file away; anyone may
-// keep a group they belong to) and returns model's permission bits, without those of a group or owner the new file
-// could not take: a copy never opens to others what the model keeps from them.
-mode_t TakeOwnership(int fd, const struct stat& model)
-{
-    // Otherwise the copy stays ours, in our group.
-    const bool owned =
-        fchown(fd, model.st_uid, model.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
-    (void)owned;
-    mode_t mode = model.st_mode & 07777;
-    struct stat made {};
-    if (fstat(fd, &made) != 0)
-        return mode & S_IRWXU;
-    if (made.st_gid != model.st_gid)
-        mode &= ~(S_IRWXG | S_ISGID);
-    if (made.st_uid != model.st_uid)
-        mode &= ~S_ISUID;
-    return mode;
-}
+using platform::TakeOwnershipOf;
 
 // The checks of a copy's place: a link there is neither followed nor replaced (ELOOP), a folder (EISDIR) or a
 // read-only file (EACCES) is not replaced. False with errno set; exists tells whether something stands there (target
 // then holds its lstat). newFile is looked up in the folder open as at (AT_FDCWD: the current folder), as in the
 // steps below.
-bool PlaceTakesCopy(LPCSTR newFile, BOOL failIfExists, struct stat& target, bool& exists, int at = AT_FDCWD)
+bool PlaceTakesCopy(LPCSTR newFile, struct stat& target, bool& exists, int at = AT_FDCWD)
 {
     exists = fstatat(at, newFile, &target, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists)
         return true;
-    errno = failIfExists ? EEXIST : S_ISLNK(target.st_mode) ? ELOOP : 0;
+    errno = S_ISLNK(target.st_mode) ? ELOOP : 0;
     if (errno == 0 && S_ISDIR(target.st_mode))
         errno = EISDIR;
     else if (errno == 0 && (target.st_mode & kWriteBits) == 0)
@@ -186,8 +168,8 @@ bool Holds(int fd, const platform::ExpectedContent& expected)
 }
 
 // The source of a copy, open for reading from its start: the descriptor given (owned false), else the file opened by
-// its name (a link in its place is not followed for a backup); -1 with errno set.
-int OpenSource(const CopySource& from, CopyKeeps keeps, bool& owned)
+// its name, never through a link in its place; -1 with errno set.
+int OpenSource(const CopySource& from, bool& owned)
 {
     owned = from.fd < 0;
     if (!owned)
@@ -197,8 +179,7 @@ int OpenSource(const CopySource& from, CopyKeeps keeps, bool& owned)
         return -1;
     }
     // Never waits for a FIFO's writer; what is no regular file is refused by the copy.
-    const int noFollow = keeps == CopyKeeps::SourceOwnership ? O_NOFOLLOW : 0;
-    return openat(from.at, from.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
+    return openat(from.at, from.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
 }
 
 // Writes a whole copy of the source into a temporary beside newFile, gives it the mode options keep and, with sync,
@@ -212,7 +193,7 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     if (options.sourceUnread)
         *options.sourceUnread = 0;
     bool owned = true;
-    const int in = OpenSource(from, options.keeps, owned);
+    const int in = OpenSource(from, owned);
     if (in < 0) {
         if (options.sourceUnread)
             *options.sourceUnread = errno;
@@ -251,9 +232,9 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     release();
     mode_t mode = source.st_mode & 07777;
     if (options.keeps == CopyKeeps::TargetMode)
-        mode = targetExists ? TakeOwnership(out, target) : platform::NewFileMode();
+        mode = targetExists ? TakeOwnershipOf(out, target) : platform::NewFileMode();
     else if (options.keeps == CopyKeeps::SourceOwnership)
-        mode = TakeOwnership(out, source);
+        mode = TakeOwnershipOf(out, source);
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -286,7 +267,7 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!PlaceTakesCopy(newFile, options.failIfExists, target, targetExists, at))
+    if (!PlaceTakesCopy(newFile, target, targetExists, at))
         return Fail(errno);
     std::string temp;
     const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
@@ -309,10 +290,13 @@ bool NameIs(int at, const char* name, const struct stat& st)
 }
 
 // Gives the file open as kept (named file) a second name: the backup, replaced in one rename. The file's bytes are
-// on the disc already, so nothing is copied or synced. False with errno set when the backup could not be made; the
-// file system's refusal of a second name is EXDEV, EPERM, EMLINK or EOPNOTSUPP (the caller then copies).
-bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, int at = AT_FDCWD, LPCSTR shownBackup = nullptr)
+// on the disc already, so nothing is copied or synced. False with errno set when the backup could not be made;
+// noSecondName is then set when the second name itself was refused (EXDEV, EPERM, EMLINK or EOPNOTSUPP: the caller
+// copies instead), not when the name was made and the rename failed, which a copy would meet again.
+bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, bool& noSecondName, int at = AT_FDCWD,
+                  LPCSTR shownBackup = nullptr)
 {
+    noSecondName = false;
     struct stat keptStat {};
     if (fstat(kept, &keptStat) != 0)
         return false;
@@ -324,8 +308,10 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, int at = AT_FDCWD, LPCST
         return true;
     std::string name;
     if (!(at == AT_FDCWD ? platform::LinkTemporaryBeside(file, backup, name)
-                         : platform::LinkTemporaryIn(at, file, backup, shownBackup ? shownBackup : backup, name)))
+                         : platform::LinkTemporaryIn(at, file, backup, shownBackup ? shownBackup : backup, name))) {
+        noSecondName = errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP;
         return false;
+    }
     // The name must stand for the very file that was checked and kept open, not one put in its place since.
     struct stat linked {};
     bool ok = fstatat(at, name.c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0 && linked.st_ino == keptStat.st_ino &&
@@ -341,6 +327,39 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, int at = AT_FDCWD, LPCST
     return ok;
 }
 
+// Whether the folder of name (looked up in the folder open as at) keeps this user from renaming, replacing or removing
+// the file examined as st: the folder has the sticky bit, and neither the file nor the folder is this user's, who is
+// not root. folderOwner then receives the folder's owner. A folder that cannot be examined keeps nothing: the rename
+// then fails with the system's own reason.
+bool StickyFolderKeeps(int at, LPCSTR name, const struct stat& st, uid_t& folderOwner)
+{
+    const uid_t user = geteuid();
+    if (user == 0 || st.st_uid == user)
+        return false;
+    const std::string path(name);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat dir {};
+    if (fstatat(at, folder.c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) || dir.st_uid == user)
+        return false;
+    folderOwner = dir.st_uid;
+    return true;
+}
+
+// Tells that the file at shown (examined as st) is not replaced, since the sticky bit of its folder (owned by
+// folderOwner) keeps it for its owner: with what follows from it and the step this user can take. Fails with EPERM.
+BOOL KeptBySticky(LPCSTR shown, const struct stat& st, uid_t folderOwner, const std::string& consequence, bool* toldWhy)
+{
+    const std::string owner = platform::UserNamed(st.st_uid);
+    const std::string reason = "it belongs to user " + owner +
+        ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it there";
+    platform::Tell(platform::LineId::UnwrittenKeptBySticky,
+                   {shown, reason, consequence, owner, platform::UserNamed(folderOwner), shown, shown});
+    if (toldWhy)
+        *toldWhy = true;
+    return Fail(EPERM);
+}
+
 // A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
 BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 {
@@ -352,6 +371,23 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 }
 
 }  // namespace
+
+mode_t platform::TakeOwnershipOf(int fd, const struct stat& model)
+{
+    // Otherwise the file stays ours, in our group.
+    const bool owned =
+        fchown(fd, model.st_uid, model.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
+    (void)owned;
+    mode_t mode = model.st_mode & 07777;
+    struct stat made {};
+    if (fstat(fd, &made) != 0)
+        return mode & S_IRWXU;
+    if (made.st_gid != model.st_gid)
+        mode &= ~(S_IRWXG | S_ISGID);
+    if (made.st_uid != model.st_uid)
+        mode &= ~S_ISUID;
+    return mode;
+}
 
 BOOL platform::CopyWholeFile(const CopySource& source, int folder, LPCSTR name, const CopyOptions& options)
 {
@@ -415,7 +451,7 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
     if (ok && !Unchanged(kept, keptStat))
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
-    if (ok && fchmod(out, TakeOwnership(out, keptStat)) != 0)
+    if (ok && fchmod(out, TakeOwnershipOf(out, keptStat)) != 0)
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;
@@ -493,14 +529,24 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     bool targetExists = false;
     struct stat backupPlace {};
     bool backupExists = false;
-    if (!PlaceTakesCopy(newFile, FALSE, target, targetExists, at))
+    if (!PlaceTakesCopy(newFile, target, targetExists, at))
         return Fail(errno);
     if (found &&
         (found->exists != targetExists ||
          (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
         return Fail(platform::kReplacedByOther);
-    if (backup && !PlaceTakesCopy(backup, FALSE, backupPlace, backupExists, at))
+    if (backup && !PlaceTakesCopy(backup, backupPlace, backupExists, at))
         return BackupRefused(shownBackup, shownFile, errno, toldWhy);
+    // A file this user may not replace or remove in a folder with the sticky bit (another user's, in a team folder or
+    // one such as /tmp) is neither linked nor replaced, and nothing is made beside it: a second name of it could be
+    // neither renamed nor removed again.
+    uid_t folderOwner = 0;
+    if (targetExists && StickyFolderKeeps(at, newFile, target, folderOwner))
+        return KeptBySticky(shownFile, target, folderOwner, "it stays as it is, and nothing is stored in its place",
+                            toldWhy);
+    if (backupExists && StickyFolderKeeps(at, backup, backupPlace, folderOwner))
+        return KeptBySticky(shownBackup, backupPlace, folderOwner,
+                            std::string(shownFile) + " is not replaced, so that it keeps a backup", toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
     int kept = -1;
@@ -542,8 +588,9 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
         if (ok && !NameIs(at, newFile, keptStat))
             ok = false, errno = platform::kReplacedByOther;
         if (ok && backup) {
-            ok = LinkAsBackup(kept, newFile, backup, at, shownBackup);
-            if (!ok && (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == EOPNOTSUPP))
+            bool noSecondName = false;
+            ok = LinkAsBackup(kept, newFile, backup, noSecondName, at, shownBackup);
+            if (!ok && noSecondName)
                 ok = CopyKeptAsBackup(kept, keptStat, backup, at, shownBackup);
             backupFailed = !ok;
         }

@@ -109,16 +109,16 @@ std::string WriteRefusalReason(int error);
 // The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
 
-// Whose permission bits a copy takes: the source's (as the original platform's copy), those of the file it replaces
-// (a new target: those of a newly created file), or the source's with its owner and group where they can be kept.
-enum class CopyKeeps { SourceMode, TargetMode, SourceOwnership };
+// Whose permission bits a copy takes: those of the file it replaces, with its owner and group where they can be kept
+// (a new target: those of a newly created file); the source's bits alone (as the original platform's copy); or the
+// source's bits with its owner and group where they can be kept. Where an owner or group cannot be kept, the bits
+// of the owner or group the copy could not take go, so a copy is never open to more people than its model.
+enum class CopyKeeps { TargetMode, SourceMode, SourceOwnership };
 
-// How a copy is made. By default it takes the source's read-only attribute, as the original platform's copy does,
-// replaces what stands there and waits until the copy is on the disc.
+// How a copy is made. By default it keeps the permission bits, owner and group of the file it replaces, replaces
+// what stands there and waits until the copy is on the disc.
 struct CopyOptions {
-    CopyKeeps keeps = CopyKeeps::SourceMode;
-    // A target that exists is not replaced (EEXIST).
-    bool failIfExists = false;
+    CopyKeeps keeps = CopyKeeps::TargetMode;
     // False for a scratch file that is always made again from another before anyone reads it after a restart.
     bool sync = true;
     // The copy must hold exactly this content (a file as its check read it) before it replaces anything; otherwise
@@ -129,8 +129,14 @@ struct CopyOptions {
     int* sourceUnread = nullptr;
 };
 
+// Gives the file open as fd, made by this user, model's owner and group where the system allows it (only root may
+// give a file away; anyone may keep a group they belong to), and returns model's permission bits less those of an
+// owner or group the file could not take: what model keeps from others, the file keeps too.
+mode_t TakeOwnershipOf(int fd, const struct stat& model);
+
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
-// the folder open as at (AT_FDCWD: the current folder), opened without waiting on it. shown names it to the checks
+// the folder open as at (AT_FDCWD: the current folder), opened without waiting on it and never through a symbolic
+// link in its own place (ELOOP). shown names it to the checks
 // and in lines (name when null).
 struct CopySource {
     int fd = -1;
@@ -142,8 +148,8 @@ struct CopySource {
 // Copies source as the file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), whole or
 // not at all: through a temporary there and a rename there, so renaming that folder or any above it does not move
 // the copy. Fails (false, GetLastError set) when the source cannot be read or is no regular file (a FIFO or device is
-// refused without waiting on it), when failIfExists is set and the target exists, when the target is read-only, or
-// when a symbolic link stands in the target's place (it is neither followed nor replaced). The copy holds exactly the
+// refused without waiting on it), when the target is read-only, or when a symbolic link stands in the target's place
+// (it is neither followed nor replaced). The copy holds exactly the
 // size the source had when the copy began: a source that ends before it, goes on past it or is written to while it
 // is copied fails the copy with errno EAGAIN (WriteRefusalReason says so), and nothing is replaced. Every copy below
 // does the same.
@@ -176,8 +182,10 @@ inline constexpr int kReplacedByOther = ENOTUNIQ;
 // the new file takes the target's place. Where the file system gives no second names, the replaced file is copied
 // as BackUpFile does. Without a target, no backup is made. Fails like that copy, and when the backup's
 // place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
-// cannot be made is named on standard error with the reason. A failure leaves the target as it was, and the backup
-// too unless only the last rename failed.
+// cannot be made is named on standard error with the reason. A target or backup of another user's in a folder whose
+// sticky bit keeps this user from replacing it (a team folder, or one such as /tmp) fails the replace with EPERM
+// before anything is made there, named on standard error with its owner and what this user can do. A failure
+// leaves the target as it was, and the backup too unless only the last rename failed.
 // Only the file opened as the target is replaced, and only it becomes the backup: every replace holds that file's
 // lock (flock) while it looks at the target's name, makes the backup and renames, and the new file takes the name
 // in one exchange that must give back the file opened. A target that another run replaced or removed after this one

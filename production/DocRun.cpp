@@ -117,8 +117,9 @@ bool DocRun::Write(const CString& target)
     if (m_options.writeBack && !m_options.external &&
         !CParaDaten().DuplicateFile(CParaDaten::kWorkFile, CParaDaten::kParaFile) && unread())
         return false;
-    // Into the target's folder as the run opened it. The text that cannot be read back is told as such, never as a
-    // target that could not be written.
+    // Into the target's folder as the run opened it, with the permission bits, owner and group of the documentation
+    // it replaces (the copy's default), never the scratch file's. The text that cannot be read back is told as such,
+    // never as a target that could not be written.
     platform::CopyOptions options;
     int textUnread = 0;
     options.sourceUnread = &textUnread;

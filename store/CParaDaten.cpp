@@ -376,6 +376,9 @@ bool CParaDaten::DuplicateFile(int source, int target)
     // The working copy is made again from the committed set by every command before it is read, so a copy to it
     // need not wait for the disc; the committed set carries the parameters from one run to the next and does.
     platform::CopyOptions options;
+    // The copy takes the source's permission bits, as the original platform's copy does, so that a later copy finds
+    // the two alike (IsAlreadyACopy).
+    options.keeps = platform::CopyKeeps::SourceMode;
     options.sync = target != kWorkFile;
     options.expected = &checked;
     int unread = 0;
@@ -495,6 +498,8 @@ bool ImportOpened(int in, const char* path, int file, int* unread = nullptr)
     bool copied = IsAlreadyACopy(in, path, target);
     const bool alike = copied;
     platform::CopyOptions options;
+    // The working file takes the outside file's permission bits, its read-only attribute cleared below.
+    options.keeps = platform::CopyKeeps::SourceMode;
     options.sourceUnread = unread;
     if (!copied)
         copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, path}, AT_FDCWD, target, options) != FALSE;

@@ -12,11 +12,10 @@ inline BOOL CopyPath(const char* from, const char* to, platform::CopyOptions opt
     return platform::CopyWholeFile({-1, AT_FDCWD, from}, AT_FDCWD, to, options);
 }
 
-inline platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool failIfExists = false, bool sync = true)
+inline platform::CopyOptions Keeping(platform::CopyKeeps keeps, bool sync = true)
 {
     platform::CopyOptions options;
     options.keeps = keeps;
-    options.failIfExists = failIfExists;
     options.sync = sync;
     return options;
 }

@@ -84,12 +84,12 @@ const struct Maker {
      "new bytes"},
     {"copied taking the source's mode",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto({-1, AT_FDCWD, source}, file);
+         return f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::SourceMode});
      },
      "source bytes"},
-    {"copied keeping the target's bits",
+    {"copied keeping the target's bits (the default)",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::TargetMode});
+         return f.CopyInto({-1, AT_FDCWD, source}, file);
      },
      "source bytes"},
 };

@@ -101,7 +101,7 @@ const CopyCase kCopies[] = {
     {"CopyWholeFile", [](auto& s, int, auto& t, auto&) { return CopyPath(s.c_str(), t.c_str()); }},
     {"CopyWholeFile without a sync",
      [](auto& s, int, auto& t, auto&) {
-         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false, false));
+         return CopyPath(s.c_str(), t.c_str(), Keeping(platform::CopyKeeps::SourceMode, false));
      }},
     {"CopyWholeFile keeping the target's mode",
      [](auto& s, int, auto& t, auto&) {

@@ -60,7 +60,7 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(Win32FileTest, CopyReplacesTargetWholeAndTakesReadOnlyAttribute)
+TEST_F(Win32FileTest, CopyReplacesTargetWholeAndKeepingTheSourceTakesItsReadOnlyAttribute)
 {
     Write("a.par", "source\r\n");
     Write("b.par", "old target, longer than the source\r\n");
@@ -68,7 +68,7 @@ TEST_F(Win32FileTest, CopyReplacesTargetWholeAndTakesReadOnlyAttribute)
     EXPECT_EQ(Read("b.par"), "source\r\n");
 
     ASSERT_TRUE(SetFileAttributesA(Path("a.par").c_str(), FILE_ATTRIBUTE_READONLY));
-    ASSERT_TRUE(CopyPath(Path("a.par").c_str(), Path("c.par").c_str()));
+    ASSERT_TRUE(CopyPath(Path("a.par").c_str(), Path("c.par").c_str(), Keeping(platform::CopyKeeps::SourceMode)));
     EXPECT_EQ(GetFileAttributesA(Path("c.par").c_str()), FILE_ATTRIBUTE_READONLY);
     ASSERT_TRUE(SetFileAttributesA(Path("c.par").c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributesA(Path("c.par").c_str()), FILE_ATTRIBUTE_NORMAL);
@@ -84,8 +84,6 @@ TEST_F(Win32FileTest, CopyFailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
     EXPECT_EQ(Read("ro"), "kept");
 
-    EXPECT_FALSE(CopyPath(Path("src").c_str(), Path("ro").c_str(), Keeping(platform::CopyKeeps::SourceMode, true)));
-    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
     EXPECT_FALSE(CopyPath(Path("missing").c_str(), Path("x").c_str()));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(GetFileAttributesA(Path("x").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -166,6 +164,68 @@ TEST_F(Win32FileTest, CopyKeepingTheTargetKeepsItsPermissions)
     EXPECT_TRUE(fs::directory_iterator(m_dir) != fs::directory_iterator());
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_NE(entry.path().filename().string().rfind(".probe-", 0), 0u) << "no temporary left";
+}
+
+// Every write over a file, whatever writes it, leaves the file with the permission bits, owner and group it had: a
+// file kept at 0600 or 0640 is no more open afterwards (as root, which may give files away, another user's file stays
+// that user's).
+TEST_F(Win32FileTest, EveryWriteOverAFileKeepsItsModeAndOwner)
+{
+    Write("src", "new\r\n");
+    ASSERT_EQ(chmod(Path("src").c_str(), 0644), 0);
+    const int folder = open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    struct Way {
+        const char* name;
+        std::function<bool()> write;
+    };
+    const std::vector<Way> ways = {
+        {"a copy with the default options", [&] { return CopyPath(Path("src").c_str(), Path("file").c_str()) != 0; }},
+        {"a copy into a folder",
+         [&] {
+             return platform::CopyWholeFile({-1, AT_FDCWD, Path("src").c_str()}, folder, "file") != 0;
+         }},
+        {"a whole write", [&] { return platform::WriteFileAtomically(Path("file").c_str(), "new\r\n"); }},
+        {"a whole write into a folder", [&] { return platform::WriteFileAtomicallyIn(folder, "file", "new\r\n"); }},
+        {"a replace that keeps a backup",
+         [&] {
+             return platform::ReplaceKeepingBackup(Path("src").c_str(), Path("file").c_str(), Path("bak").c_str());
+         }},
+    };
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 65534 : geteuid();
+    const gid_t group = root ? 65534 : getegid();
+    for (const Way& way : ways) {
+        for (const mode_t mode : {0600u, 0640u}) {
+            SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(mode));
+            Write("file", "old\r\n");
+            ASSERT_EQ(chown(Path("file").c_str(), owner, group), 0);
+            ASSERT_EQ(chmod(Path("file").c_str(), mode), 0);
+            ASSERT_TRUE(way.write());
+            EXPECT_EQ(Read("file"), "new\r\n");
+            struct stat st {};
+            ASSERT_EQ(stat(Path("file").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(st.st_uid, owner);
+            EXPECT_EQ(st.st_gid, group);
+        }
+    }
+    close(folder);
+}
+
+// A copy reads the file named, never what a link in its place leads to, whose permission bits it keeps.
+TEST_F(Win32FileTest, ACopyNeverReadsThroughALinkInItsSourcesPlace)
+{
+    Write("private", "someone's\r\n");
+    fs::create_symlink(Path("private"), Path("link"));
+    for (const platform::CopyKeeps keeps :
+         {platform::CopyKeeps::TargetMode, platform::CopyKeeps::SourceMode, platform::CopyKeeps::SourceOwnership}) {
+        SCOPED_TRACE(static_cast<int>(keeps));
+        errno = 0;
+        EXPECT_FALSE(CopyPath(Path("link").c_str(), Path("copy").c_str(), Keeping(keeps)));
+        EXPECT_EQ(errno, ELOOP);
+        EXPECT_FALSE(fs::exists(Path("copy")));
+    }
 }
 
 namespace {

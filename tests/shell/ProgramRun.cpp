@@ -96,7 +96,8 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
     std::vector<std::string> argv;
     if (m_user != 0) {
         const std::string id = std::to_string(m_user);
-        argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
+        const std::string group = m_group != 0 ? std::to_string(m_group) : id;
+        argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + group, "--clear-groups"};
     }
     argv.push_back(m_program.empty() ? MORV9274_BINARY : m_program);
     argv.insert(argv.end(), args.begin(), args.end());

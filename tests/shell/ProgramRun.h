@@ -59,8 +59,13 @@ public:
     // Plays a run of this program folder killed in the middle of a copy: its temporary (a path relative to this
     // folder), written halfway an hour ago and named in the record of this user's temporaries, as the run left it.
     void LeaveKilledRunsTemporary(const std::string& relative) const;
-    // Makes the program run as another user (root only; setpriv), or as this one again with 0.
-    void RunAsUser(uid_t uid) { m_user = uid; }
+    // Makes the program run as another user (root only; setpriv), or as this one again with 0; in the group group
+    // (0: the group of the user's own number), as the only one.
+    void RunAsUser(uid_t uid, gid_t group = 0)
+    {
+        m_user = uid;
+        m_group = group;
+    }
     // Starts the program in this folder as its current folder (empty: in the test's own).
     void StartIn(const std::filesystem::path& folder) { m_startFolder = folder; }
     // Runs the program at this path (an installed one) in place of the one built beside the tests.
@@ -75,6 +80,7 @@ private:
     std::filesystem::path m_dir;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_environment;
     uid_t m_user = 0;
+    gid_t m_group = 0;
     std::filesystem::path m_startFolder;
     std::string m_program;  // empty: the built one
 };

@@ -1,0 +1,256 @@
+// Members of a team folder with the sticky bit (mode 3770 as the README recommends, or 1777 as /tmp) save the
+// drawing there, each from the user's own program folder, as two real users where the tests run as root. A save the
+// folder's sticky bit refuses leaves nothing behind (no backup, no second name, no temporary), and what another
+// member or root left beside the drawing never fails its owner's save with an untrue cause: the save is refused with
+// its true cause and a step, and once the step is followed the save stores the set.
+#include "Accounts.h"
+#include "OtherUsersLocks.h"
+#include "ProgramRun.h"
+
+#include "platform/TextFile.h"
+#include "platform/UserLines.h"
+#include "store/CParaDaten.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testsupport::BoxLine;
+using testsupport::JoinLines;
+using testsupport::ProgramHome;
+using testsupport::ProgramResult;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kOwner = 0;   // the member whose drawing it is
+constexpr size_t kMember = 1;  // another member of the team
+
+// A number that no user and no group has and that is not taken already.
+unsigned FreeId(unsigned after)
+{
+    unsigned id = after + 1;
+    while (getpwuid(static_cast<uid_t>(id)) || getgrgid(static_cast<gid_t>(id)))
+        ++id;
+    return id;
+}
+
+// The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
+std::string ProgramLines(const std::string& err)
+{
+    std::string lines;
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1)
+        if (err.compare(start, 10, "morv9274: ") == 0)
+            lines += err.substr(start, end + 1 - start);
+    return lines;
+}
+
+class StickyTeamFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "two users and a team group need root";
+        m_users = {testsupport::kNobody, testsupport::NamelessId()};
+        m_group = FreeId(std::max<unsigned>(m_users[kMember], 47100));
+        m_team = fs::temp_directory_path() / ("morv-sticky-" + std::to_string(getpid()));
+        fs::remove_all(m_team);
+        fs::create_directories(m_team);
+        for (size_t i = 0; i < m_homes.size(); ++i) {
+            ProgramHome& home = m_homes[i];
+            // The user's own program folder and runtime folder.
+            const fs::path runtime = home.Dir() / "runtime";
+            fs::create_directories(runtime);
+            ASSERT_EQ(chown(home.Dir().c_str(), m_users[i], m_users[i]), 0);
+            ASSERT_EQ(chown(runtime.c_str(), m_users[i], m_users[i]), 0);
+            ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+            home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+            // Both members belong to the team's group.
+            home.RunAsUser(m_users[i], m_group);
+            ASSERT_EQ(JoinLines(home.RunCommand(Command("new")).boxes), "");
+        }
+    }
+    void TearDown() override { fs::remove_all(m_team); }
+
+    std::vector<std::pair<std::string, std::string>> Command(const char* command) const
+    {
+        return {{"-cmd", command},
+                {"-engpath", (m_team / "plant.evl").string()},
+                {"-xmlpath", (m_team / "VORNA.xml").string()}};
+    }
+    // The team folder as a fresh one of the mode, root's, in the team's group.
+    void MakeTeamFolder(mode_t mode)
+    {
+        fs::remove_all(m_team);
+        fs::create_directories(m_team);
+        ASSERT_EQ(chown(m_team.c_str(), 0, m_group), 0);
+        ASSERT_EQ(chmod(m_team.c_str(), mode), 0);
+    }
+    // Member i's working set, told apart from every other by a byte.
+    void GiveWorkingSet(size_t i, BYTE mark)
+    {
+        const BYTE marks[1] = {mark};
+        ASSERT_TRUE(testsupport::WithParameterFile(m_homes[i], "para/para.par", true, [&](CParaDaten& store) {
+            EXPECT_TRUE(store.WriteBytes(CParaDaten::kWorkFile, 0, 10, 1, marks));
+        }));
+        ASSERT_EQ(chown(m_homes[i].Path("para/para.par").c_str(), m_users[i], m_users[i]), 0);
+        ASSERT_EQ(chmod(m_homes[i].Path("para/para.par").c_str(), 0600), 0);
+    }
+    std::string WorkingSet(size_t i) const { return m_homes[i].ReadFile("para/para.par"); }
+    ProgramResult Save(size_t i) const { return m_homes[i].RunCommand(Command("save")); }
+    std::string Team(const char* name) const
+    {
+        std::string bytes;
+        platform::ReadWholeFile((m_team / name).c_str(), bytes);
+        return bytes;
+    }
+    std::string TeamPath(const char* name) const { return (m_team / name).string(); }
+    // What stands in the team folder, by name and owner.
+    std::vector<std::string> TeamFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_team)) {
+            struct stat st {};
+            lstat(entry.path().c_str(), &st);
+            names.push_back(entry.path().filename().string() + " of " + std::to_string(st.st_uid));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // A file put into the team folder as user owner, with the bytes.
+    void Put(const char* name, const std::string& bytes, uid_t owner, mode_t mode)
+    {
+        ASSERT_TRUE(platform::WriteFileAtomically(TeamPath(name).c_str(), bytes));
+        ASSERT_EQ(chown(TeamPath(name).c_str(), owner, m_group), 0);
+        ASSERT_EQ(chmod(TeamPath(name).c_str(), mode), 0);
+    }
+    // Runs a shell line as the user (root: 0), in the team's group; its exit status.
+    int As(uid_t user, const std::string& line) const
+    {
+        const std::string command = user == 0 ? line
+                                              : "setpriv --reuid=" + std::to_string(user) +
+                " --regid=" + std::to_string(m_group) + " --clear-groups sh -c '" + line + "'";
+        return std::system(command.c_str());
+    }
+    // The line a save refused for a file of owner's in the sticky folder prints, as its catalogue row composes it.
+    std::string KeptLine(const char* name, uid_t owner, const std::string& consequence) const
+    {
+        const std::string who = testsupport::UserText(owner);
+        const std::string reason = "it belongs to user " + who +
+            ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it "
+            "there";
+        return "morv9274: " +
+            platform::Compose(platform::LineId::UnwrittenKeptBySticky,
+                              {TeamPath(name), reason, consequence, who, testsupport::UserText(0), TeamPath(name),
+                               TeamPath(name)}) +
+            "\n";
+    }
+
+    std::array<ProgramHome, 2> m_homes;
+    std::array<uid_t, 2> m_users{};
+    gid_t m_group = 0;
+    fs::path m_team;
+};
+
+}  // namespace
+
+TEST_F(StickyTeamFolderTest, ARefusedSaveLeavesNothingAndWhatOthersLeftNeverBlocksTheOwnersSave)
+{
+    const std::string setKept = "it stays as it is, and nothing is stored in its place";
+    const std::string backupKept = TeamPath("plant.pvl") + " is not replaced, so that it keeps a backup";
+    const std::string theirs = "the set of another";
+    struct Case {
+        const char* name;
+        mode_t folder;
+        // What stands beside the drawing before the save.
+        std::function<void()> before;
+        size_t saver;
+        // The refused file, its owner and what the line says follows.
+        const char* refused;
+        uid_t owner;
+        std::string consequence;
+        // The step of the line, followed by the user it names (the file moved out of the way).
+        uid_t stepBy;
+    };
+    const std::vector<Case> cases = {
+        {"another member's save of the owner's drawing in a 3770 team folder", 03770,
+         [&] { Put("plant.pvl", theirs, m_users[kOwner], 0660); }, kMember, "plant.pvl", m_users[kOwner], setKept,
+         m_users[kOwner]},
+        {"the same in a 1777 folder", 01777, [&] { Put("plant.pvl", theirs, m_users[kOwner], 0666); }, kMember,
+         "plant.pvl", m_users[kOwner], setKept, m_users[kOwner]},
+        {"a backup another member left beside the owner's set", 03770,
+         [&] {
+             Put("plant.pvl", "the owner's last set", m_users[kOwner], 0660);
+             Put("plant.pvl.bak", "the member's copy", m_users[kMember], 0660);
+         },
+         kOwner, "plant.pvl.bak", m_users[kMember], backupKept, m_users[kMember]},
+        {"a set of root's beside the drawing", 01777, [&] { Put("plant.pvl", theirs, 0, 0666); }, kOwner, "plant.pvl",
+         0, setKept, 0},
+    };
+    BYTE mark = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(c.folder));
+        c.before();
+        const std::vector<std::string> standing = TeamFiles();
+        const std::string refusedBytes = Team(c.refused);
+        ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(c.saver, mark++));
+        const std::string set = WorkingSet(c.saver);
+
+        const ProgramResult refused = Save(c.saver);
+        EXPECT_EQ(refused.exitCode, 0);
+        EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        EXPECT_EQ(ProgramLines(m_homes[c.saver].ReadFile("stderr.txt")), KeptLine(c.refused, c.owner, c.consequence))
+            << "the true cause and a step the user can take";
+        EXPECT_EQ(TeamFiles(), standing) << "nothing left behind: no backup, no second name, no temporary";
+        EXPECT_TRUE(Team(c.refused) == refusedBytes);
+        EXPECT_TRUE(WorkingSet(c.saver) == set) << "the set stays in the working copy";
+
+        // The step: whom the line names moves the file out of the way, and the save stores the set; the moved file
+        // keeps what it held.
+        const std::string moved = std::string(c.refused) + ".old";
+        ASSERT_EQ(As(c.stepBy, "mv " + TeamPath(c.refused) + " " + TeamPath(moved.c_str())), 0);
+        const ProgramResult again = Save(c.saver);
+        EXPECT_EQ(JoinLines(again.boxes), "");
+        EXPECT_EQ(ProgramLines(m_homes[c.saver].ReadFile("stderr.txt")), "");
+        EXPECT_TRUE(Team("plant.pvl") == set) << "the save stored the set";
+        EXPECT_TRUE(Team(moved.c_str()) == refusedBytes);
+        for (const std::string& file : TeamFiles())
+            EXPECT_NE(file.rfind(".morv9274-", 0), 0u) << "no temporary stays: " << file;
+    }
+}
+
+// The owner's own saves in a sticky team folder go on as ever, the replaced set kept as the backup, whatever another
+// member's refused save tried in between.
+TEST_F(StickyTeamFolderTest, TheOwnersSavesGoOnAfterAnotherMembersRefusedSave)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(03770));
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kOwner, 1));
+    ASSERT_EQ(JoinLines(Save(kOwner).boxes), "");
+    ASSERT_EQ(chmod(TeamPath("plant.pvl").c_str(), 0660), 0);
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kMember, 2));
+    EXPECT_EQ(JoinLines(Save(kMember).boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    for (BYTE round = 3; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const std::string before = Team("plant.pvl");
+        ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kOwner, round));
+        const ProgramResult saved = Save(kOwner);
+        EXPECT_EQ(JoinLines(saved.boxes), "");
+        EXPECT_EQ(ProgramLines(m_homes[kOwner].ReadFile("stderr.txt")), "");
+        EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kOwner));
+        EXPECT_TRUE(Team("plant.pvl.bak") == before) << "the replaced set is the backup";
+        EXPECT_EQ(TeamFiles(),
+                  (std::vector<std::string>{"plant.pvl of " + std::to_string(m_users[kOwner]),
+                                            "plant.pvl.bak of " + std::to_string(m_users[kOwner])}));
+    }
+}
