@@ -15,6 +15,7 @@
 #include "platform/RemoteWindow.h"
 #include "platform/UserLines.h"
 #include "platform/WindowTypes.h"
+#include "production/TargetFolders.h"
 #include "resources/Messages.h"
 #include "resources/ProductionIds.h"
 #include "resources/ResourceIds.h"
@@ -265,40 +266,66 @@ TEST_F(StoredTargetsTest, AStoredTargetOutsideTheDrawingsFolderIsWrittenOnlyFrom
 // In a team folder without the sticky bit, the other member renames the person's drawing folder away and puts a folder
 // of their own, with their set, in its place for the person's "open", then puts the person's folder back. What stands
 // beside the drawing at the compile is the person's alone; the set the run works on is the other member's all the
-// same, and its targets are not used.
+// same, and its targets are not used. Nor when the opening could not record that (a full disc), after an earlier
+// opening of the person's own set.
 TEST_F(StoredTargetsTest, AnotherMembersFolderSwappedInForTheOpenSteersNoTarget)
 {
     if (!CanPlayAnotherUser())
         GTEST_SKIP() << "needs root and setpriv to play the other member";
     const std::string compiled = m_home.Path("exp/KRX9274_Funktionsdaten/plant.dat");
     const std::string documented = m_home.Path("exp/KRX9274_Doku/plant.txt");
-    for (const bool filesThere : {true, false}) {
-        SCOPED_TRACE(filesThere ? "the person's files where the targets name" : "nothing where the targets name");
+    const std::string set = m_home.Path("team/proj/plant.pvl");
+    const struct {
+        const char* name;
+        bool filesThere;  // the person's files where the other member's targets name
+        bool unrecorded;  // the opening of the other member's set cannot write its record
+        std::string why;
+    } cases[] = {
+        {"the person's files there", true, false,
+         "the set " + set + " was not this user's alone when the drawing was opened (it belongs to user " +
+             testsupport::UserText(kOther) + ")"},
+        {"nothing there", false, false,
+         "the set " + set + " was not this user's alone when the drawing was opened (it belongs to user " +
+             testsupport::UserText(kOther) + ")"},
+        {"the opening's record not written", true, true,
+         "nothing records that the set was this user's alone when the drawing was opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MakeExportFolder("exp");
         fs::remove_all(m_home.Path("team"));
         // The team folder every member may write; in it the person's drawing folder, with the person's own set.
         fs::create_directories(m_home.Path("team/proj"));
         ASSERT_EQ(chmod(m_home.Path("team").c_str(), 0777), 0);
         m_home.WriteFile("team/proj/plant.pvl", m_plain);
-        ASSERT_EQ(chmod(m_home.Path("team/proj/plant.pvl").c_str(), 0644), 0);
+        ASSERT_EQ(chmod(set.c_str(), 0644), 0);
         // The other member's folder, with their set whose targets name the person's files.
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mkdir -m 755 forged"));
         m_home.WriteFile("sets/forged.pvl", m_set);
         ASSERT_EQ(chmod(m_home.Path("sets/forged.pvl").c_str(), 0644), 0);
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "cp " + m_home.Path("sets/forged.pvl") + " forged/plant.pvl"));
-        PutPersonsFiles(StoredCompile(), StoredExport(), filesThere);
+        PutPersonsFiles(StoredCompile(), StoredExport(), c.filesThere);
+        // The person's own set, opened as it is.
+        ASSERT_EQ(JoinLines(m_home.RunCommand(On("open", "team/proj", "exp")).boxes), "");
 
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj proj.away && mv forged proj"));
+        if (c.unrecorded) {
+            m_home.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
+            m_home.SetEnvironment("NO_ROOM_AT", production::LoadedSetRecordName());
+        }
         ASSERT_EQ(JoinLines(m_home.RunCommand(On("open", "team/proj", "exp")).boxes), "");
+        m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
+        m_home.SetEnvironment("NO_ROOM_AT", std::nullopt);
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj forged && mv proj.away proj"));
 
         const ProgramResult result = CompileAndExport(On("parser", "team/proj", "exp"), compiled, documented);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(JoinLines(result.boxes), "");
-        EXPECT_EQ(m_home.ReadFile("exp/KRX9274_Funktionsdaten/plant.dat"), m_home.ReadFile("para/datFile.dat"));
+        EXPECT_TRUE(m_home.ReadFile("exp/KRX9274_Funktionsdaten/plant.dat") == m_home.ReadFile("para/datFile.dat"))
+            << "the compiled function data beside the drawing export";
         EXPECT_TRUE(fs::is_regular_file(documented));
         // Nothing of the person's replaced, nothing made where the other member's set points.
-        if (filesThere) {
+        if (c.filesThere) {
             EXPECT_EQ(m_home.ReadFile("projB/KRX9274_Funktionsdaten/plant.dat"), kPersons);
             EXPECT_EQ(m_home.ReadFile("projB/notes.txt"), kPersons);
         } else {
@@ -306,11 +333,8 @@ TEST_F(StoredTargetsTest, AnotherMembersFolderSwappedInForTheOpenSteersNoTarget)
             EXPECT_FALSE(fs::exists(StoredExport()));
         }
         EXPECT_EQ(m_home.ReadFile("team/proj/plant.pvl"), m_plain);
-        const std::string why = "the set " + m_home.Path("team/proj/plant.pvl") +
-            " was not this user's alone when the drawing was opened (it belongs to user " +
-            testsupport::UserText(kOther) + ")";
         EXPECT_EQ(ProgramLines(m_home.ReadFile("stderr.txt")),
-                  Unused(why, StoredCompile(), compiled, StoredExport(), documented));
+                  Unused(c.why, StoredCompile(), compiled, StoredExport(), documented));
     }
 }
 
@@ -368,12 +392,15 @@ TEST_F(StoredTargetsTest, AChosenTargetIsUsedInLaterRunsOnlyFromASetOfThePersons
 {
     const struct {
         const char* name;
+        const char* start;  // the command the work on the drawing starts with
         const char* folder;
         mode_t mode;
         const char* why;  // after the folder's path; empty when later runs use the chosen target
     } cases[] = {
-        {"a folder of the person's own", "mine", 0755, ""},
-        {"a team's folder", "team", 0777, " is not this user's alone (others can write it)"},
+        {"a folder of the person's own", "open", "mine", 0755, ""},
+        {"a team's folder", "open", "team", 0777, " is not this user's alone (others can write it)"},
+        // After the team's drawing: a new set is the person's own.
+        {"a new drawing in a folder of the person's own", "new", "mine", 0755, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +413,7 @@ TEST_F(StoredTargetsTest, AChosenTargetIsUsedInLaterRunsOnlyFromASetOfThePersons
         ASSERT_EQ(chmod(m_home.Path(folder).c_str(), c.mode), 0);
         m_home.WriteFile(folder + "/plant.pvl", m_plain);
         ASSERT_EQ(chmod(m_home.Path(folder + "/plant.pvl").c_str(), 0644), 0);
-        ASSERT_EQ(JoinLines(m_home.RunCommand(On("open", folder, "exp")).boxes), "");
+        ASSERT_EQ(JoinLines(m_home.RunCommand(On(c.start, folder, "exp")).boxes), "");
         const std::string chosen = m_home.Path(folder + "/out/plant.dat");
         const std::string fallback = m_home.Path("exp/KRX9274_Funktionsdaten/plant.dat");
 
@@ -405,7 +432,8 @@ TEST_F(StoredTargetsTest, AChosenTargetIsUsedInLaterRunsOnlyFromASetOfThePersons
         EXPECT_EQ(JoinLines(result.boxes),
                   "file dialog\tsave\tDati di funzione KRX9274 (*.dat)|*.dat||\t" +
                       m_home.Path("exp/KRX9274_Funktionsdaten") + "\tplant.dat\n");
-        EXPECT_EQ(m_home.ReadFile(folder + "/out/plant.dat"), m_home.ReadFile("para/datFile.dat"));
+        EXPECT_TRUE(m_home.ReadFile(folder + "/out/plant.dat") == m_home.ReadFile("para/datFile.dat"))
+            << "the compiled function data in the chosen target";
         EXPECT_EQ(ProgramLines(m_home.ReadFile("stderr.txt")), "");
 
         // Two later runs: the target each shows and compiles into.
