@@ -71,11 +71,10 @@ constexpr UserLine kLines[] = {
     {RecordRestarted,
      "the record of temporaries %s held more than %s bytes and is started afresh; the files it named stay",
      "remove the program's leftover temporaries (names beginning with %s) by hand"},
-    {StoredTargetUnused,
-     "the target %s stored in the set for %s lies outside the drawing's folder and is not used, as %s: this run "
-     "takes %s instead",
-     "set the target again with the form's choice if it is meant (a target outside the drawing's folder is taken "
-     "from the set only where nobody but this user can change the set and its folder)"},
+    {StoredTargetUnused, "the target %s stored in the set for %s is not used, as %s: this run takes %s instead",
+     "set the target again with the form's choice if it is meant; it is used in this run (a later run takes a target "
+     "from the set only where nobody but this user could change the set and the drawing's folder when the drawing "
+     "was opened, nor can now)"},
     // A link this user cannot remove (in a sticky folder, or one this user may not write in): only its owner, the
     // folder's owner or root can.
     {RefusedLinkAsk,

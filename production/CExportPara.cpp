@@ -115,7 +115,7 @@ void CExportPara::LoadForm()
     const CString stored = para.GetExportPfad(2);
     // A stored target this run may not write gives way to the default beside the drawing export, not to the settings
     // file's folder (production::StoredTargetRefusal).
-    const std::string refused = production::StoredTargetRefusal(stored, Start().engPath, Start().xmlPath);
+    const std::string refused = production::StoredTargetRefusal(stored, Start().engPath);
     m_target = refused.empty() ? stored : CString();
     if (m_target.IsEmpty())
         m_target = DefaultPath(Start(), refused.empty() ? ini.GetExportPfad() : CString(), "KRX9274_Doku", "txt");

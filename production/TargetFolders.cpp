@@ -2,9 +2,12 @@
 #include "production/TargetFolders.h"
 
 #include "platform/FolderOwnership.h"
+#include "platform/PosixFile.h"
+#include "platform/TextFile.h"
 #include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "resources/ProductionTexts.h"
+#include "store/CEepromFile.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
 
@@ -132,48 +135,121 @@ bool IsFolder(const CString& path)
     return !path.IsEmpty() && OpenedFolderAt(path).IsOpen();
 }
 
-// Whether the folder opened is one of the folders examined as bases, or lies below one: examined by device and inode,
-// going up by ".." from the descriptor, so that no name is looked up again.
-bool LiesIn(const platform::OpenedFolder& folder, const std::vector<struct stat>& bases)
-{
-    int at = folder.IsOpen() ? fcntl(folder.Descriptor(), F_DUPFD_CLOEXEC, 0) : -1;
-    bool found = false;
-    for (int depth = 0; at >= 0 && !found && depth < 4096; ++depth) {
-        struct stat here {};
-        if (fstat(at, &here) != 0)
-            break;
-        for (const struct stat& base : bases)
-            found = found || (base.st_dev == here.st_dev && base.st_ino == here.st_ino);
-        const int up = openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        struct stat above {};
-        const bool top =
-            up < 0 || fstat(up, &above) != 0 || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
-        close(at);
-        at = up;
-        if (top)
-            break;
-    }
-    if (at >= 0)
-        close(at);
-    return found;
-}
+// When a judgment was made: at the write (the present) or when "open" read the set.
+enum class Judged { Now, AtOpen };
 
-// What lets anyone but this user change the entry name (shown as shown) of the folder, or the folder itself with an
-// empty name, as words ("the set /d/plant.pvl is not this user's alone (it belongs to user bob (1001))"); empty when
-// nothing does, or when nothing stands at the name.
-std::string OpenToOthers(const platform::OpenedFolder& folder, const char* name, const std::string& shown)
+// What stands at the entry name of the folder (the folder itself with an empty name), and what lets anyone but this
+// user change it.
+struct Examined {
+    bool there = false;  // something stands at the name (a folder is always there)
+    // What lets others in, as words about what was shown ("the set /d/plant.pvl is not this user's alone (it
+    // belongs to user bob (1001))"); empty when nothing does, or when nothing stands at the name.
+    std::string refusal;
+    std::string bytes;  // a file's bytes, when asked for and it is this user's alone
+};
+
+// Examines the entry name of the folder (shown as shown), on the descriptor opened once; with read, a file that is
+// this user's alone is read (up to a parameter file's size and one byte more) from that same descriptor.
+Examined Examine(const platform::OpenedFolder& folder, const char* name, const std::string& shown, Judged judged,
+                 bool read = false)
 {
+    const bool now = judged == Judged::Now;
+    const std::string is = now ? " is" : " was";
+    const std::string when = now ? "" : " when the drawing was opened";
+    Examined examined;
     const int fd = *name ? openat(folder.Descriptor(), name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
                          : openat(folder.Descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return *name && errno == ENOENT ? std::string() : shown + " cannot be examined: " + std::strerror(errno);
+    if (fd < 0) {
+        examined.there = !*name || errno != ENOENT;
+        if (examined.there)
+            examined.refusal =
+                shown + (now ? " cannot" : " could not") + " be examined" + when + ": " + std::strerror(errno);
+        return examined;
+    }
+    examined.there = true;
     struct stat st {};
     const bool regular = !*name || (fstat(fd, &st) == 0 && S_ISREG(st.st_mode));
     const platform::Judgment judgment = platform::JudgeOpened(fd, geteuid(), platform::kWriting);
-    close(fd);
-    if (!regular)
-        return shown + " is no regular file";
-    return judgment.Alone() ? std::string() : shown + " is not this user's alone (" + judgment.Reason() + ")";
+    bool closed = false;
+    if (!regular) {
+        examined.refusal = shown + is + " no regular file" + when;
+    } else if (!judgment.Alone()) {
+        examined.refusal = shown + is + " not this user's alone" + when + " (" + judgment.Reason() + ")";
+    } else if (read && *name) {
+        closed = true;
+        errno = 0;
+        if (!platform::ReadWholeOpenedFile(fd, examined.bytes, CEepromFile::kParaFileSize))
+            examined.refusal = shown + (now ? " cannot" : " could not") + " be read" + when + ": " +
+                (errno ? std::strerror(errno) : "it is longer than a parameter set");
+    }
+    if (!closed)
+        close(fd);
+    return examined;
+}
+
+// The sets beside a drawing that a load reads: for an ".evl" drawing its ".pvl" and its ".par", else its ".par".
+std::vector<CString> SetsBeside(const CString& drawingPath)
+{
+    std::vector<CString> sets;
+    const CString saved = CParaDaten::SavedParameterFilePath(drawingPath);
+    if (!saved.IsEmpty())
+        sets.push_back(saved);
+    const CString par = CParaDaten::ParameterFilePath(drawingPath, "par");
+    if (!par.IsEmpty() && par != saved)
+        sets.push_back(par);
+    return sets;
+}
+
+// Beside the working files: whether the set "open" read into working file 1 was this user's alone. Its first line is
+// "alone" or "not alone"; after "not alone", the second line says why.
+constexpr const char* kLoadedSetRecord = "para/para.origin";
+constexpr const char* kAlone = "alone";
+constexpr const char* kNotAlone = "not alone";
+
+// Writes the record whole (through a temporary and a rename): alone when why is empty.
+void WriteLoadedSetRecord(const std::string& why)
+{
+    if (!platform::MayWrite(kLoadedSetRecord))
+        return;
+    // The reason is one line, whatever the paths in it hold.
+    std::string reason = why;
+    for (char& c : reason)
+        if (c == '\r' || c == '\n')
+            c = '?';
+    const std::string text =
+        why.empty() ? std::string(kAlone) + "\r\n" : std::string(kNotAlone) + "\r\n" + reason + "\r\n";
+    _mkdir("para");
+    platform::WriteFileAtomically(kLoadedSetRecord, text);
+}
+
+// Why the set just loaded into working file 1 was not this user's alone as it was read; empty when it was.
+std::string JudgeLoadedSet(const CString& drawingPath)
+{
+    if (CParaDaten::IsPlaceholderSet())
+        return "no set of the drawing's was loaded when the drawing was opened";
+    const CString drawingFolder = FolderToOpen(drawingPath);
+    const platform::OpenedFolder drawing = OpenedFolderAt(drawingFolder);
+    if (!drawing.IsOpen())
+        return "the drawing's folder " + drawingFolder.str() + " could not be opened when the drawing was opened";
+    std::string loaded;
+    const CString working = CParaDaten::GetFileName(CParaDaten::kParaFile);
+    if (!platform::ReadWholeFile(working.GetString(), loaded, CEepromFile::kParaFileSize))
+        return "the working set " + working.str() + " could not be read back when the drawing was opened";
+    bool same = false;
+    for (const CString& set : SetsBeside(drawingPath)) {
+        const Examined examined =
+            Examine(drawing, FileNameOf(set).GetString(), "the set " + set.str(), Judged::AtOpen, true);
+        if (!examined.refusal.empty())
+            return examined.refusal;
+        same = same || (examined.there && examined.bytes == loaded);
+    }
+    if (const Examined folder = Examine(drawing, "", "the drawing's folder " + drawingFolder.str(), Judged::AtOpen);
+        !folder.refusal.empty())
+        return folder.refusal;
+    // Nothing beside the drawing holds what was loaded: another set stood there while it was read.
+    if (!same)
+        return "the set loaded was not the one beside the drawing when the drawing was opened";
+    return {};
 }
 
 }  // namespace
@@ -251,7 +327,57 @@ CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const c
     return Join(MakeDefaultFolder(xmlPath, subfolder), fileName);
 }
 
-std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath, const CString& xmlPath)
+void RecordLoadedSet(const CString& drawingPath)
+{
+    WriteLoadedSetRecord(JudgeLoadedSet(drawingPath));
+}
+
+void ForgetLoadedSet()
+{
+    if (platform::MayWrite(kLoadedSetRecord))
+        unlink(kLoadedSetRecord);
+}
+
+void RecordOwnSet()
+{
+    WriteLoadedSetRecord({});
+}
+
+std::string LoadedSetRefusal()
+{
+    const std::string record =
+        "the record " + (platform::ProgramDirectory() + "/" + kLoadedSetRecord).str() + " of the drawing's opening";
+    const int fd = open(kLoadedSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? "nothing records that the set was this user's alone when the drawing was opened"
+                               : record + " cannot be read (" + std::strerror(errno) + ")";
+    // Only a record of this user's own, as the run wrote it, is read.
+    struct stat st {};
+    const std::string refusal = fstat(fd, &st) != 0 ? std::string("cannot be examined") : platform::OwnFileRefusal(st);
+    if (!refusal.empty()) {
+        close(fd);
+        return record + " " + refusal;
+    }
+    std::string text;
+    errno = 0;
+    if (!platform::ReadWholeOpenedFile(fd, text, 4096))
+        return record + " cannot be read (" + (errno ? std::strerror(errno) : "it is longer than a record") + ")";
+    const size_t end = text.find("\r\n");
+    const std::string first = text.substr(0, end);
+    if (first == kAlone && end + 2 == text.size())
+        return {};
+    const size_t why = end == std::string::npos ? end : text.find("\r\n", end + 2);
+    if (first == kNotAlone && why != std::string::npos && why > end + 2 && why + 2 == text.size())
+        return text.substr(end + 2, why - end - 2);
+    return record + " is not whole";
+}
+
+const char* LoadedSetRecordName()
+{
+    return kLoadedSetRecord;
+}
+
+std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath)
 {
     if (stored.IsEmpty())
         return {};
@@ -260,29 +386,16 @@ std::string StoredTargetRefusal(const CString& stored, const CString& drawingPat
         return {};
     const CString drawingFolder = FolderToOpen(drawingPath);
     const platform::OpenedFolder drawing = OpenedFolderAt(drawingFolder);
-    const platform::OpenedFolder exported = OpenedFolderAt(ExportBase(xmlPath));
-    std::vector<struct stat> bases;
-    for (const platform::OpenedFolder* base : {&drawing, &exported}) {
-        struct stat st {};
-        if (base->IsOpen() && fstat(base->Descriptor(), &st) == 0)
-            bases.push_back(st);
-    }
-    if (LiesIn(target, bases))
-        return {};
     if (!drawing.IsOpen())
         return "the drawing's folder " + drawingFolder.str() + " cannot be opened";
-    std::vector<CString> sets;
-    const CString saved = CParaDaten::SavedParameterFilePath(drawingPath);
-    if (!saved.IsEmpty())
-        sets.push_back(saved);
-    const CString par = CParaDaten::ParameterFilePath(drawingPath, "par");
-    if (!par.IsEmpty() && par != saved)
-        sets.push_back(par);
-    for (const CString& set : sets)
-        if (std::string open = OpenToOthers(drawing, FileNameOf(set).GetString(), "the set " + set.str());
-            !open.empty())
-            return open;
-    return OpenToOthers(drawing, "", "the drawing's folder " + drawingFolder.str());
+    for (const CString& set : SetsBeside(drawingPath))
+        if (Examined examined = Examine(drawing, FileNameOf(set).GetString(), "the set " + set.str(), Judged::Now);
+            !examined.refusal.empty())
+            return examined.refusal;
+    if (Examined folder = Examine(drawing, "", "the drawing's folder " + drawingFolder.str(), Judged::Now);
+        !folder.refusal.empty())
+        return folder.refusal;
+    return LoadedSetRefusal();
 }
 
 void TellStoredTargetUnused(const CString& stored, const char* what, const std::string& why, const CString& instead)
@@ -296,7 +409,7 @@ CString CompilerTarget(const CString& stored, const CString& iniFolder, const CS
     // The drawing export's folder is opened first, whichever folder the target is in: the documentation's default
     // folder, asked for later in the run, lies there too.
     OpenedFolderAt(ExportBase(xmlPath));
-    if (const std::string refused = StoredTargetRefusal(stored, drawingPath, xmlPath); !refused.empty()) {
+    if (const std::string refused = StoredTargetRefusal(stored, drawingPath); !refused.empty()) {
         const CString instead = CompilerTarget(CString(), CString(), drawingPath, xmlPath);
         TellStoredTargetUnused(stored, "the compile", refused, instead);
         return instead;

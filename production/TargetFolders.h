@@ -47,13 +47,33 @@ CString ResolveFolder(const CString& configured, const CString& xmlPath, const c
 // same-named folder in the program directory): where a target goes whose own folder no longer exists.
 CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const char* subfolder);
 
-// Why this run does not write a target stored in the parameter set (empty when it does). The set comes beside the
-// drawing, where others may have written it: a stored target whose folder lies in the drawing's folder or the drawing
-// export's (or below either, judged on the folders opened) is written as stored; one elsewhere only when nobody but
-// this user can have stored it: the set beside the drawing (for an ".evl" drawing its ".pvl" and its ".par", those
-// that are there) belongs to this user and nobody else can change it, nor the drawing's folder
-// (platform::JudgeOpened). A target whose folder is not there concerns no one: it moves into the default folder.
-std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath, const CString& xmlPath);
+// A target stored in the parameter set (the compile's, the documentation's) is the set's word on where this user's
+// files go; the set comes beside the drawing, where others may have written it. So it is written only when nobody but
+// this user can have stored it, judged twice: on the set as "open" read it (recorded with the working set) and on the
+// drawing's folder as it stands when the target is written. Wherever the target lies (the drawing's folder and the
+// drawing export's too) it is refused otherwise, and the run takes the default beside the drawing export.
+//
+// Judges the set "open" has just loaded into working file 1 and records the judgment whole beside the working files:
+// whether the bytes loaded are those of the set beside the drawing (its ".pvl" for an ".evl" drawing, its ".par",
+// those that are there) and whether those sets and the drawing's folder were this user's alone
+// (platform::JudgeOpened). A placeholder set (nothing loaded) is recorded as not this user's alone.
+void RecordLoadedSet(const CString& drawingPath);
+// Forgets the record: "open" calls it before it loads a set, so that a run ended during the load leaves no record
+// of an earlier set behind (no record counts as a set not this user's alone).
+void ForgetLoadedSet();
+// Records that working file 1 holds a set this run made ("new"): this user's alone.
+void RecordOwnSet();
+// Why the working set was not this user's alone when it was read, from the record (empty when it was): what the record
+// says, or that there is no record or none this run can read.
+std::string LoadedSetRefusal();
+// The record's file name, relative to the program folder.
+const char* LoadedSetRecordName();
+
+// Why this run does not write a target stored in the parameter set (empty when it does): the target's folder is there
+// and the set beside the drawing or the drawing's folder is not this user's alone now (the set is another user's or
+// others can change it, the folder too), or the working set was not when "open" read it (LoadedSetRefusal). A target
+// whose folder is not there concerns no one: it moves into the default folder.
+std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath);
 // Says in one line that the target stored for what ("the compile") is not used, why, and what the run takes instead.
 void TellStoredTargetUnused(const CString& stored, const char* what, const std::string& why, const CString& instead);
 

@@ -591,8 +591,10 @@ BOOL CMorv9274App::InitInstance()
         }
         // The set asked for is the person's own; it is on the disc (released) before it stops being a placeholder.
         CParaDaten::CloseFile(CParaDaten::kParaFile);
-        if (created)
+        if (created) {
             CParaDaten::MarkPlaceholderSet(false);
+            production::RecordOwnSet();
+        }
         EndRun();
     }
     if (start.cmd == "save" || start.cmd == "saveas") {
@@ -638,6 +640,9 @@ void CMorv9274App::RunSaveCommand()
 
 void CMorv9274App::RunOpenCommand(bool& translate)
 {
+    // Whether the set this "open" reads is this user's alone is recorded anew once it is read; until then no record of
+    // an earlier set stands for it (production::RecordLoadedSet).
+    production::ForgetLoadedSet();
     // The window toolkit starts, and the XML import with its parser library loads on a thread of its own from the
     // point of that start where the toolkit has loaded its own libraries, while the set is loaded, checked and copied
     // for the work, rather than after it; the evaluation's dialog and parse find them ready or wait for them.
@@ -678,4 +683,5 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     }
     if (store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)
         translate = true;
+    production::RecordLoadedSet(m_run.start.engPath);
 }

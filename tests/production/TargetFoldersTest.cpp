@@ -41,6 +41,8 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
     const std::string xml = At("export/VORNA.xml");
     fs::create_directories(At("chosen"));
     fs::create_directories(At("d"));
+    // The working set is one of the user's own ("new" made it), its targets the user's.
+    production::RecordOwnSet();
     const struct {
         const char* name;
         std::string stored, ini, drawing, xml;
@@ -68,53 +70,115 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
     EXPECT_FALSE(fs::exists("/KRX9274_Funktionsdaten"));
 }
 
-// The set comes beside the drawing, where others may have written it. A target it stores outside the drawing's folder
-// and the drawing export's is written only when nobody but the user can have stored it; else the compile goes to the
-// default beside the drawing export (not to the settings file's folder either), told in one line.
-TEST_F(TargetFoldersTest, AStoredTargetOutsideTheDrawingsFolderIsTakenOnlyFromASetNobodyElseCanChange)
+// The set comes beside the drawing, where others may have written it. A target it stores is written only when nobody
+// but the user could have stored it: the set "open" loaded and the drawing's folder were the user's alone then (the
+// record the opening left), and the set and the folder are now. Else, wherever the target lies, the compile goes to
+// the default beside the drawing export (not to the settings file's folder either), told in one line.
+TEST_F(TargetFoldersTest, AStoredTargetIsTakenOnlyFromASetNobodyElseCouldChangeAtItsOpeningNorCanNow)
 {
     constexpr uid_t kOther = 65534;
     const std::string xml = At("export/VORNA.xml");
     const std::string drawing = At("d/house.evl");
     const std::string set = At("d/house.pvl");
     const std::string fallback = At("export/KRX9274_Funktionsdaten/house.dat");
+    const std::string record = At("prog/para/para.origin");
     fs::create_directories(At("private"));
+    fs::create_directories(At("d/inner"));
+    fs::create_directories(At("prog/para"));
     ASSERT_EQ(chmod(At("private").c_str(), 0700), 0);
     const std::string outside = At("private/plant.dat");
-    const struct {
-        const char* name;
-        bool setThere;  // a set beside the drawing
+    // The set beside the drawing and its folder, as they stand.
+    struct Place {
         uid_t setOwner;
         mode_t setMode, folderMode;
+    };
+    const Place own = {geteuid(), 0644, 0755};
+    const Place others = {kOther, 0644, 0755};
+    const Place writable = {geteuid(), 0666, 0755};
+    const Place team = {geteuid(), 0644, 0777};
+    // What the opening left beside the working set.
+    enum class Opening {
+        Judged,        // the opening judged the set it loaded
+        Loaded,        // the opening loaded other bytes than the set that stands beside the drawing
+        Placeholder,   // the opening loaded nothing and made an empty set in its place
+        None,          // no record (a run ended in the load, a program folder of an earlier version)
+        OthersRecord,  // a record that says "alone", of another user's
+        Torn,          // a record cut short
+    };
+    const std::string noRecord = "nothing records that the set was this user's alone when the drawing was opened";
+    const std::string otherUser = "it belongs to user " + testsupport::UserText(kOther) + ")";
+    const struct {
+        const char* name;
+        Place atOpening;
+        Opening opening;
+        Place now;
         std::string stored;
         std::string expected;
         std::string why;  // the reason told, empty when the stored target is taken
     } cases[] = {
-        {"the other member's set", true, kOther, 0644, 0755, outside, fallback,
-         "the set " + set + " is not this user's alone (it belongs to user " + testsupport::UserText(kOther) + ")"},
-        {"a set of the user's that others may write", true, geteuid(), 0666, 0755, outside, fallback,
-         "the set " + set + " is not this user's alone (others can write it)"},
-        {"a set of the user's in a drawing's folder others may write", true, geteuid(), 0644, 0777, outside, fallback,
-         "the drawing's folder " + At("d") + " is not this user's alone (others can write it)"},
-        {"the user's own set, nobody else may change it or its folder", true, geteuid(), 0644, 0755, outside, outside,
+        {"the user's own set, nobody else may change it or its folder", own, Opening::Judged, own, outside, outside,
          ""},
-        {"no set, a drawing's folder nobody else may change", false, 0, 0, 0755, outside, outside, ""},
-        {"the other member's set, a target below the drawing's folder", true, kOther, 0644, 0777, At("d/inner/a.dat"),
-         At("d/inner/a.dat"), ""},
-        {"the other member's set, a target in the drawing export's folder", true, kOther, 0644, 0777,
-         At("export/a.dat"), At("export/a.dat"), ""},
+        {"the user's own set, a target in the drawing export's folder", own, Opening::Judged, own, At("export/a.dat"),
+         At("export/a.dat"), ""},
+        {"the other member's set", others, Opening::Judged, others, outside, fallback,
+         "the set " + set + " is not this user's alone (" + otherUser},
+        {"a set of the user's that others may write", writable, Opening::Judged, writable, outside, fallback,
+         "the set " + set + " is not this user's alone (others can write it)"},
+        {"a set of the user's in a drawing's folder others may write", team, Opening::Judged, team, outside, fallback,
+         "the drawing's folder " + At("d") + " is not this user's alone (others can write it)"},
+        // Neither the drawing's folder nor the drawing export's is a place the other member may name.
+        {"the other member's set, a target below the drawing's folder", others, Opening::Judged, others,
+         At("d/inner/a.dat"), fallback, "the set " + set + " is not this user's alone (" + otherUser},
+        {"the other member's set, a target in the drawing export's folder", others, Opening::Judged, others,
+         At("export/a.dat"), fallback, "the set " + set + " is not this user's alone (" + otherUser},
+        // What stands at the compile is the user's alone, but the set the opening read was not.
+        {"the other member's set at the opening, the user's own now", others, Opening::Judged, own, outside, fallback,
+         "the set " + set + " was not this user's alone when the drawing was opened (" + otherUser},
+        {"a drawing's folder others could write at the opening", team, Opening::Judged, own, outside, fallback,
+         "the drawing's folder " + At("d") +
+             " was not this user's alone when the drawing was opened (others can write "
+             "it)"},
+        {"other bytes loaded than the set beside the drawing", own, Opening::Loaded, own, outside, fallback,
+         "the set loaded was not the one beside the drawing when the drawing was opened"},
+        {"an empty set in place of one that could not be loaded", own, Opening::Placeholder, own, outside, fallback,
+         "no set of the drawing's was loaded when the drawing was opened"},
+        {"no record of the opening", own, Opening::None, own, outside, fallback, noRecord},
+        {"a record of another user's", own, Opening::OthersRecord, own, outside, fallback,
+         "the record " + record + " of the drawing's opening belongs to user " + testsupport::UserText(kOther)},
+        {"a record cut short", own, Opening::Torn, own, outside, fallback,
+         "the record " + record + " of the drawing's opening is not whole"},
     };
-    fs::create_directories(At("d/inner"));
+    const auto place = [&](const Place& p, const std::string& bytes) {
+        fs::remove(set);
+        WriteFile(set, bytes);
+        ASSERT_EQ(chown(set.c_str(), p.setOwner, p.setOwner), 0);
+        ASSERT_EQ(chmod(set.c_str(), p.setMode), 0);
+        ASSERT_EQ(chmod(At("d").c_str(), p.folderMode), 0);
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // "open": the set beside the drawing, loaded into working file 1, judged and recorded.
         production::ForgetOpenedFolders();
-        fs::remove(set);
-        if (c.setThere) {
-            WriteFile(set, "a set");
-            ASSERT_EQ(chown(set.c_str(), c.setOwner, c.setOwner), 0);
-            ASSERT_EQ(chmod(set.c_str(), c.setMode), 0);
+        fs::remove(At("prog/para/para.placeholder"));
+        place(c.atOpening, "the set at the opening");
+        WriteFile(At("prog/para/para.par"), c.opening == Opening::Loaded ? "another set" : "the set at the opening");
+        if (c.opening == Opening::Placeholder)
+            WriteFile(At("prog/para/para.placeholder"), "");
+        production::ForgetLoadedSet();
+        EXPECT_FALSE(fs::exists(record));
+        if (c.opening == Opening::Judged || c.opening == Opening::Loaded || c.opening == Opening::Placeholder)
+            production::RecordLoadedSet(drawing.c_str());
+        if (c.opening == Opening::OthersRecord || c.opening == Opening::Torn) {
+            WriteFile(record, c.opening == Opening::Torn ? "alo" : "alone\r\n");
+            if (c.opening == Opening::OthersRecord) {
+                ASSERT_EQ(chown(record.c_str(), kOther, kOther), 0);
+            }
         }
-        ASSERT_EQ(chmod(At("d").c_str(), c.folderMode), 0);
+        // A later run's compile, with what stands beside the drawing now.
+        production::ForgetOpenedFolders();
+        if (c.now.setOwner != c.atOpening.setOwner || c.now.setMode != c.atOpening.setMode ||
+            c.now.folderMode != c.atOpening.folderMode)
+            place(c.now, "the set now");
         ::testing::internal::CaptureStderr();
         const CString target =
             production::CompilerTarget(c.stored.c_str(), At("private").c_str(), drawing.c_str(), xml.c_str());
@@ -126,6 +190,7 @@ TEST_F(TargetFoldersTest, AStoredTargetOutsideTheDrawingsFolderIsTakenOnlyFromAS
                 "\n";
         EXPECT_EQ(told, line);
     }
+    fs::remove(record);
 }
 
 TEST_F(TargetFoldersTest, ATemplateFolderThatIsGoneFallsBackBesideTheExport)
