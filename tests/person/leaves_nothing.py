@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+import time_scale
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -48,9 +50,7 @@ def running(session, names):
 
 
 def until(condition, seconds):
-    # A factor set where the tests are run from wins over the one the build configured.
-    scale = os.environ.get("MORV_TEST_TIME_SCALE") or os.environ.get("MORV_TEST_TIME_SCALE_CONFIGURED") or 1
-    deadline = time.monotonic() + seconds * max(1.0, float(scale))
+    deadline = time.monotonic() + seconds * time_scale.factor()
     while not condition():
         if time.monotonic() > deadline:
             return False
