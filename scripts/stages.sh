@@ -79,6 +79,21 @@ stage_build() {
   STAGE_SUMMARY=build_summary stage "$what" scripts/build.sh --build "$@"
 }
 
+# Stops the script with one line when the factor of the tests' deadlines set in the environment (MORV_TEST_TIME_SCALE)
+# is not a number of at least 1.
+check_time_scale() {
+  local factor=${MORV_TEST_TIME_SCALE:-}
+  if [ -n "$factor" ] && { ! [[ $factor =~ ^[0-9]+(\.[0-9]+)?$ ]] || [[ $factor =~ ^0+(\.[0-9]+)?$ ]]; }; then
+    echo "MORV_TEST_TIME_SCALE=$factor is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5"
+    exit 2
+  fi
+}
+
+# The load average of the last minute per processor, to a tenth.
+load_per_core() {
+  awk -v cores="$(nproc)" '{ printf "%.1f\n", $1 / cores }' /proc/loadavg
+}
+
 # The factor by which the tests stretch every deadline they give an event (MORV_TEST_TIME_SCALE): how much longer
 # than on an idle machine the work of one thread takes here now, from two seconds of a busy loop (the wall-clock time
 # it took over the processor time it got) and from the load average per processor, whichever is higher; at least 1,

@@ -9,6 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/stages.sh
 . scripts/stages.sh
+# A factor of the deadlines that is not a number stops the script before anything is done.
+check_time_scale
 passed=0
 failed=0
 # The last line of a run that failed: a failure counts even where no test did.
@@ -61,10 +63,12 @@ echo "== full output of every stage in $logs/ (test.log; sanitizer.log and fuzz.
 STAGE_ON_FAILURE=build_failed
 stage_packages
 # Every deadline the tests give an event grows with the load found here (tests/CMakeLists.txt): a busy machine
-# stretches them, not the checks of what the code did.
+# stretches them, not the checks of what the code did. The tests look at the machine again while they run, so that a
+# load that rises later stretches them further (tests/support/ShardBudget.cpp, tests/person/time_scale.py).
 MORV_TEST_TIME_SCALE=$(time_scale)
 export MORV_TEST_TIME_SCALE
-echo "== deadlines of the tests times $MORV_TEST_TIME_SCALE (the machine's load)"
+start_load=$(load_per_core)
+echo "== deadlines of the tests times $MORV_TEST_TIME_SCALE (the machine's load per processor $start_load)"
 stage_configure "${build_options[@]}" "-DMORV_TEST_TIME_SCALE=$MORV_TEST_TIME_SCALE"
 stage_build build
 # In a session of its own, so that a failed run ends the whole build with it.
@@ -153,4 +157,5 @@ if [ "${FUZZ:-1}" != "0" ]; then
   STAGE_SUMMARY=fuzz_summary STAGE_ON_FAILURE=fuzz_failed stage "fuzz targets (${FUZZ_SECONDS:-10} s each)" \
     env FUZZ_BUILD=0 scripts/fuzz.sh
 fi
+echo "== $SECONDS s in all; load per processor $start_load at the start, $(load_per_core) at the end; deadlines times $MORV_TEST_TIME_SCALE and the load as the tests ran"
 echo "tests: $passed passed, $failed failed"

@@ -24,12 +24,29 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kNotFound = 2;
+constexpr int kNoAnswer = 3;
 constexpr int kUsageError = 64;
-// How long an answer may take beyond --wait: an action may run long work before the queue runs empty.
-constexpr std::chrono::seconds kAnswerTime {120};
+// How long an answer may take once a request is sent (beyond --wait): an action may run long work before the queue
+// runs empty. Stretched by the factor of the tests' deadlines that drive the program (AnswerTime).
+constexpr long kAnswerMs = 120000;
+
+// The factor of the tests' deadlines in the environment (MORV_TEST_TIME_SCALE, else MORV_TEST_TIME_SCALE_CONFIGURED,
+// as the tests that run wnddrive choose it), at least 1; 1 without one or for one that is not a number.
+double TimeScale()
+{
+    for (const char* name : {"MORV_TEST_TIME_SCALE", "MORV_TEST_TIME_SCALE_CONFIGURED"}) {
+        const char* text = std::getenv(name);
+        if (!text || !*text)
+            continue;
+        char* end = nullptr;
+        const double value = std::strtod(text, &end);
+        return *end == '\0' && value > 1.0 ? value : 1.0;
+    }
+    return 1.0;
+}
 
 const char kUsage[] =
-    "usage: wnddrive [--wait MS] [--window WHICH] VERB [ARGS]\n"
+    "usage: wnddrive [--wait MS] [--answer MS] [--window WHICH] VERB [ARGS]\n"
     "       wnddrive --session   calls one after the other: each a frame of standard input holding a call's\n"
     "                    arguments, answered by a frame holding its exit status, standard output and error\n"
     "                    (frames as on the window channel); ends with standard input\n"
@@ -71,8 +88,10 @@ const char kUsage[] =
     "  shown ID          the text the edit field's widget shows on the display (exit 1 without one), to compare\n"
     "                    with what the program holds (get)\n"
     "  layout            where the shown widgets of WHICH's window lie on the display, for a layout check\n"
+    "--answer MS: how long the program may take to answer a request it took (default 120000 ms times the factor of\n"
+    "the tests' deadlines, MORV_TEST_TIME_SCALE or MORV_TEST_TIME_SCALE_CONFIGURED).\n"
     "Exit status: 0 done, 1 a person could not have done it, 2 no program or window found within --wait\n"
-    "(default 5000 ms), 64 a wrong call.\n";
+    "(default 5000 ms), 3 the program took the request and gave no answer within --answer, 64 a wrong call.\n";
 
 int Usage(const std::string& problem, std::string& err)
 {
@@ -88,19 +107,20 @@ bool ParseMs(const char* text, long& value)
     return end != text && *end == '\0' && errno == 0 && value >= 0;
 }
 
-enum class Outcome { Answered, NoProgram, Ended };
+enum class Outcome { Answered, NoProgram, Ended, NoAnswer };
 
-// One request on one connection. NoProgram: nobody listens (yet); Ended: the program went away without answering.
-Outcome Ask(const std::vector<std::string>& request, std::vector<std::string>& answer)
+// One request on one connection. NoProgram: nobody listens (yet); Ended: the program went away without answering;
+// NoAnswer: it took the request and gave no answer within answerMs.
+Outcome Ask(const std::vector<std::string>& request, long answerMs, std::vector<std::string>& answer)
 {
     platform::LocalSocket sock = platform::LocalSocket::Connect(platform::WindowChannel::Address());
     if (!sock.IsValid())
         return Outcome::NoProgram;
     std::string bytes = platform::WindowChannelWire::Encode(request);
-    if (!sock.SendAll(bytes.data(), bytes.size(), std::chrono::milliseconds(5000)))
-        return Outcome::Ended;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(answerMs);
+    if (!sock.SendAll(bytes.data(), bytes.size(), std::chrono::milliseconds(answerMs)))
+        return Clock::now() >= deadline ? Outcome::NoAnswer : Outcome::Ended;
     std::string buffer;
-    Clock::time_point deadline = Clock::now() + kAnswerTime;
     for (;;) {
         bool open = sock.ReadAvailable(buffer);
         switch (platform::WindowChannelWire::TakeFrom(buffer, answer)) {
@@ -109,22 +129,24 @@ Outcome Ask(const std::vector<std::string>& request, std::vector<std::string>& a
         case platform::WindowChannelWire::Take::NeedMore: break;
         }
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (!open || left <= 0)
+        if (!open)
             return Outcome::Ended;
+        if (left <= 0)
+            return Outcome::NoAnswer;
         pollfd pfd {sock.Fd(), POLLIN, 0};
         ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, 1000)));
     }
 }
 
-// Asks until the program answers or the deadline passes; the answer's status (0, 1 or 2) and text, or kNotFound with
-// why nothing answered (`answered` tells whether the program answered at all).
-int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline, std::string& text,
+// Asks until the program answers or the deadline passes; the answer's status (0, 1 or 2) and text, or kNotFound or
+// kNoAnswer with why nothing answered (`answered` tells whether the program answered at all).
+int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline, long answerMs, std::string& text,
              bool* answered = nullptr)
 {
     text = "no program answers on " + platform::WindowChannel::Address();
     for (;;) {
         std::vector<std::string> answer;
-        Outcome outcome = Ask(request, answer);
+        Outcome outcome = Ask(request, answerMs, answer);
         if (outcome == Outcome::Answered) {
             int status = std::atoi(answer[0].c_str());
             text = answer[1];
@@ -136,6 +158,12 @@ int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline
             // Never asked again: the request may have been carried out.
             text = "the program ended before it answered";
             return kNotFound;
+        } else if (outcome == Outcome::NoAnswer) {
+            // Never asked again either: the program may still carry the request out.
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(answerMs) / 1000);
+            text = std::string("the program took the request and did not answer within ") + seconds + " s";
+            return kNoAnswer;
         }
         if (Clock::now() >= deadline)
             return kNotFound;
@@ -144,16 +172,16 @@ int AskUntil(const std::vector<std::string>& request, Clock::time_point deadline
 }
 
 // "where" for several controls in one run: a line each, empty for a control that is not shown or not there.
-int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clock::time_point deadline,
+int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clock::time_point deadline, long answerMs,
               std::string& out, std::string& err)
 {
     for (const std::string& id : ids) {
         std::string text;
         bool answered = false;
-        const int status = AskUntil({which, "where", id}, deadline, text, &answered);
+        const int status = AskUntil({which, "where", id}, deadline, answerMs, text, &answered);
         if (!answered) {
             err += "wnddrive: " + text + "\n";
-            return kNotFound;
+            return status == kNoAnswer ? kNoAnswer : kNotFound;
         }
         out += (status == kDone ? text.substr(0, text.find('\n')) : std::string()) + "\n";
     }
@@ -165,6 +193,7 @@ int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clo
 int Drive(const std::vector<std::string>& argv, std::string& out, std::string& err)
 {
     long waitMs = 5000;
+    long answerMs = static_cast<long>(static_cast<double>(kAnswerMs) * TimeScale());
     std::string which = "active";
     size_t i = 0;
     for (; i < argv.size() && argv[i].rfind("--", 0) == 0; ++i) {
@@ -176,6 +205,9 @@ int Drive(const std::vector<std::string>& argv, std::string& out, std::string& e
         if (option == "--wait") {
             if (!ParseMs(argv[++i].c_str(), waitMs))
                 return Usage("--wait needs a number of milliseconds", err);
+        } else if (option == "--answer") {
+            if (!ParseMs(argv[++i].c_str(), answerMs))
+                return Usage("--answer needs a number of milliseconds", err);
         } else if (option == "--window") {
             which = argv[++i];
         } else {
@@ -190,7 +222,7 @@ int Drive(const std::vector<std::string>& argv, std::string& out, std::string& e
     if (!v)
         return Usage("unknown verb " + verb, err);
     if (verb == "where" && args.size() > 1)
-        return WhereEach(which, args, Clock::now() + std::chrono::milliseconds(waitMs), out, err);
+        return WhereEach(which, args, Clock::now() + std::chrono::milliseconds(waitMs), answerMs, out, err);
     if (args.size() < v->args || args.size() > v->args + v->optional)
         return Usage(verb + " takes " + std::to_string(v->args) +
                          (v->optional ? " or " + std::to_string(v->args + v->optional) : std::string()) +
@@ -203,7 +235,7 @@ int Drive(const std::vector<std::string>& argv, std::string& out, std::string& e
     std::vector<std::string> request = {which, verb};
     request.insert(request.end(), args.begin(), args.end());
     std::string text;
-    const int status = AskUntil(request, Clock::now() + std::chrono::milliseconds(waitMs), text);
+    const int status = AskUntil(request, Clock::now() + std::chrono::milliseconds(waitMs), answerMs, text);
     if (status != kDone) {
         err += "wnddrive: " + text + "\n";
         return status;

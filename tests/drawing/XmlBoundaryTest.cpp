@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -93,6 +94,21 @@ std::string Ending(const ProbeRun& run)
     if (WIFSIGNALED(run.status))
         return "killed by signal " + std::to_string(WTERMSIG(run.status));
     return "exit " + std::to_string(WEXITSTATUS(run.status));
+}
+
+// The probe loads the module from its own folder: that file is the module the build made last (a second name for
+// it, or its copy), not one left from an earlier build, else every run below tests an old module.
+TEST(XmlBoundaryModuleTest, TheModuleBesideTheProbeIsTheModuleBuilt)
+{
+    const std::filesystem::path beside =
+        std::filesystem::path(XML_BOUNDARY_PROBE).parent_path() / std::filesystem::path(XML_MODULE).filename();
+    struct stat built {};
+    struct stat used {};
+    ASSERT_EQ(stat(XML_MODULE, &built), 0) << XML_MODULE;
+    ASSERT_EQ(stat(beside.c_str(), &used), 0) << beside;
+    if (built.st_dev == used.st_dev && built.st_ino == used.st_ino)
+        return;
+    EXPECT_TRUE(Read(XML_MODULE) == Read(beside)) << beside << " differs from " << XML_MODULE;
 }
 
 TEST_F(XmlBoundaryTest, TheProgramsExceptionUnderTheParseIsCaughtAtTheModulesEntryAndNamed)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""A walk's shard that fails in its set-up, or is killed in it as ctest kills a shard at its time limit, leaves no
-process behind: its X server, session bus, window manager and stand-in end with it.
+"""A walk's shard that fails in its set-up, or is killed in it as ctest kills a shard at its time limit, or a walk
+that ends itself held up beyond its time, leaves no process behind: its X server, session bus, window manager and
+stand-in end with it.
 
 The shard runs in a session of its own with a window manager in place of openbox that either ends at once (the
 set-up fails: "the window manager ended at its start") or never claims the screen (the set-up waits, and the shard is
 killed with SIGKILL once its X server and bus run), or, with openbox itself, gives its one case less time than it
-takes (the case is stopped as hung and ends the shard). Afterwards no process of that session may be left.
+takes (the case is stopped as hung and ends the shard); another walk, held up in its set-up, uses up its own time
+(MORV_WALK_SECONDS) and ends itself. Afterwards no process of that session may be left.
 
 usage: leaves_nothing.py --build BUILD_DIR
 """
@@ -17,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import time_scale
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -48,9 +52,7 @@ def running(session, names):
 
 
 def until(condition, seconds):
-    # A factor set where the tests are run from wins over the one the build configured.
-    scale = os.environ.get("MORV_TEST_TIME_SCALE") or os.environ.get("MORV_TEST_TIME_SCALE_CONFIGURED") or 1
-    deadline = time.monotonic() + seconds * max(1.0, float(scale))
+    deadline = time.monotonic() + seconds * time_scale.factor()
     while not condition():
         if time.monotonic() > deadline:
             return False
@@ -68,38 +70,41 @@ def main():
             return 77
     folder = tempfile.mkdtemp(prefix="morv9274-leaves-nothing-")
     failures = []
+    shard = [os.path.join(HERE, "person_input.py"), "--build", args.build, "--walks", "frame"]
     cases = [
-        # what, the window manager in openbox's place, killed once these run (None: the shard ends by itself), the
-        # shard's further arguments and what it says
-        ("a window manager that ends at its start", "exit 1", None, [],
+        # what, the window manager in openbox's place, killed once these run (None: the walk ends by itself), the
+        # walk's command and environment, and what it says
+        ("a window manager that ends at its start", "exit 1", None, shard, {},
          "FAIL the set-up: the window manager ended at its start"),
-        ("killed while it waits for the window manager", "exec sleep 600", ("Xvfb", "dbus-daemon", "sleep 600"), [],
-         None),
+        ("killed while it waits for the window manager", "exec sleep 600", ("Xvfb", "dbus-daemon", "sleep 600"),
+         shard, {}, None),
         ("a case that takes longer than its time", 'exec "%s" "$@"' % shutil.which("openbox"), None,
-         ["--budget", "0.5"], "no end after"),
+         shard + ["--budget", "0.5"], {}, "no end after"),
+        ("a walk held up beyond its time", "exec sleep 600", None,
+         [os.path.join(HERE, "person_boxes.py"), "--build", args.build], {"MORV_WALK_SECONDS": "2"},
+         "FAIL the walk has not ended after"),
     ]
     try:
-        for what, manager, kill_when, more, said in cases:
+        for what, manager, kill_when, command, settings, said in cases:
             fake = os.path.join(folder, "bin")
             os.makedirs(fake, exist_ok=True)
             with open(os.path.join(fake, "openbox"), "w") as f:
                 f.write("#!/bin/sh\n%s\n" % manager)
             os.chmod(os.path.join(fake, "openbox"), 0o755)
-            env = dict(os.environ, PATH=fake + os.pathsep + os.environ.get("PATH", ""))
-            shard = subprocess.Popen([sys.executable, os.path.join(HERE, "person_input.py"), "--build", args.build,
-                                      "--walks", "frame"] + more, env=env, start_new_session=True,
-                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-            session = shard.pid
+            env = dict(os.environ, PATH=fake + os.pathsep + os.environ.get("PATH", ""), **settings)
+            walk = subprocess.Popen([sys.executable] + command, env=env, start_new_session=True,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            session = walk.pid
             if kill_when:
                 if not until(lambda: running(session, kill_when), 60):
                     failures.append("%s: the set-up never ran %s: %s" % (what, kill_when, session_processes(session)))
-                os.kill(shard.pid, signal.SIGKILL)
-            output = shard.communicate(timeout=120)[0].decode(errors="replace")
-            if shard.returncode == 77:
+                os.kill(walk.pid, signal.SIGKILL)
+            output = walk.communicate(timeout=120)[0].decode(errors="replace")
+            if walk.returncode == 77:
                 print(output.strip())
                 return 77
             if said and said not in output:
-                failures.append("%s: the shard said %r" % (what, output[-300:]))
+                failures.append("%s: the walk said %r" % (what, output[-300:]))
             # The kernel ends the children as the shard's process ends; that takes a moment after its exit.
             if not until(lambda: not session_processes(session), 10):
                 left = session_processes(session)

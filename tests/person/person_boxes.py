@@ -102,6 +102,8 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    # A walk that is held up ends itself, saying so, before ctest's limit.
+    pi.watch_the_run()
     if not pi.tools_installed():
         return 77
     parser_case = next(c for c in pi.drawing_cases() if c[0] == "parser")

@@ -337,9 +337,7 @@ class AheadWalk(LateWalk):
             raise Failure("%s: %s opened no about box" % (what, self.ABOUT))
         if kind != "Down":
             # A person's pause: the letters begin a prefix of their own.
-            left = self.last_letter + TYPE_AHEAD_PAUSE + 0.1 - time.monotonic()
-            if left > 0:
-                time.sleep(left)
+            pause_after_letter(self.last_letter)
         if not by_escape:
             # Its only button.
             buttons = [line.split()[1] for line in p.drive("--wait", "2000", "tree")[1].splitlines()
@@ -380,6 +378,14 @@ def type_ahead_pause():
 
 
 TYPE_AHEAD_PAUSE = type_ahead_pause()
+
+
+def pause_after_letter(last_letter):
+    """A person's pause before a letter that begins a prefix of its own: until the lists' type-ahead pause has passed
+    since the letter before (`last_letter`, a time of time.monotonic() once it was handled)."""
+    left = last_letter + TYPE_AHEAD_PAUSE + 0.1 - time.monotonic()
+    if left > 0:
+        time.sleep(left)
 
 
 def type_ahead(items, selection, typed):
@@ -472,6 +478,8 @@ def main():
     parser.add_argument("--walks", default="switch,late")
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    # A walk that is held up ends itself, saying so, before ctest's limit.
+    pi.watch_the_run()
     if not pi.tools_installed():
         return 77
     index, count = (int(v) for v in args.shard.split("/"))

@@ -56,6 +56,8 @@ import tempfile
 import threading
 import time
 
+import time_scale
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
 FORMS_DATA = os.path.join(SOURCE, "tests", "data", "forms")
@@ -66,12 +68,9 @@ NO_ID = 65535
 SCREEN = (1280, 1024)
 WINDOW_MANAGER_CONFIG = "/etc/xdg/openbox/rc.xml"
 TOOLKIT_WARNING = re.compile(r"(Gtk|Gdk|GLib|GLib-GObject|GLib-GIO|Pango|GdkPixbuf|dconf)-(CRITICAL|WARNING)")
-# The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
-# the suite sets it from how busy the machine is, 1 on a quiet one. A shard measures the machine again at the start
-# of each case (CASE_SCALE), so that a load that rose during the run stretches the deadlines of the later cases.
-# A factor set where the tests are run from (MORV_TEST_TIME_SCALE) wins over the one the build configured.
-TIME_SCALE = max(1.0, float(os.environ.get("MORV_TEST_TIME_SCALE") or os.environ.get("MORV_TEST_TIME_SCALE_CONFIGURED")
-                            or 1))
+# The factor of every deadline the walks give an event (time_scale.py). A shard measures the machine again at the
+# start of each case (CASE_SCALE), so that a load that rose during the run stretches the deadlines of the later cases.
+TIME_SCALE = time_scale.factor()
 CASE_SCALE = TIME_SCALE
 BEGAN = time.monotonic()
 
@@ -82,14 +81,48 @@ def scaled(seconds):
 
 
 def machine_factor():
-    """How much longer than on an idle machine one thread's work takes here now, as scripts/stages.sh measures it
-    (a short busy loop's wall-clock time over the processor time it got, and the load average per processor,
-    whichever is higher), never below the suite's own factor."""
-    start, cpu = time.monotonic(), time.thread_time()
-    while time.monotonic() - start < 0.25:
-        pass
-    share = (time.monotonic() - start) / max(time.thread_time() - cpu, 1e-3)
-    return max(TIME_SCALE, share, os.getloadavg()[0] / (os.cpu_count() or 1))
+    """How much longer than on an idle machine one thread's work takes here now, never below the suite's factor."""
+    return time_scale.machine_factor(TIME_SCALE)
+
+
+def ctest_limit(given=0):
+    """ctest's limit of this test in seconds (MORV_TEST_LIMIT, which ctest's reading of the tests sets from the factor
+    of its run), else `given`; 0 for none."""
+    text = os.environ.get("MORV_TEST_LIMIT") or ""
+    return float(text) if time_scale.NUMBER.fullmatch(text) else given
+
+
+def watch_the_run():
+    """Ends a walk that is taken for hung, before ctest's limit, with a line of its own: one that has used up its time
+    (MORV_WALK_SECONDS, seconds of a quiet machine, counted at the machine's pace, which is looked at every second: a
+    load that rises during the run stretches the rest of it), or that comes near ctest's limit. What the walk started
+    ends with it (ends_with_the_walk)."""
+    text = os.environ.get("MORV_WALK_SECONDS") or ""
+    seconds = float(text) if time_scale.NUMBER.fullmatch(text) else 0
+    limit = ctest_limit()
+    if not seconds and not limit:
+        return
+
+    def watch():
+        used, last, ticks = 0.0, time.monotonic(), 0
+        while True:
+            time.sleep(1)
+            factor = time_scale.machine_factor(TIME_SCALE, 0.02 if ticks % 10 == 0 else 0)
+            ticks += 1
+            now = time.monotonic()
+            used += (now - last) / factor
+            last = now
+            if seconds and used > seconds:
+                why = "more than its time, %g s, taken for hung" % seconds
+            elif limit and now - BEGAN > limit - min(30 * TIME_SCALE, limit / 10):
+                why = "ended before ctest's limit of %g s" % limit
+            else:
+                continue
+            print("FAIL the walk has not ended after %.0f s, %.0f s at the machine's pace (the factor now %.1f): %s"
+                  % (now - BEGAN, used, factor, why), flush=True)
+            os._exit(1)
+
+    threading.Thread(target=watch, daemon=True).start()
 
 
 PR_SET_PDEATHSIG = 1
@@ -369,8 +402,9 @@ class Hands:
 
     def click(self, x, y, count=1, button=1, handed=True):
         """`count` clicks of the mouse button at (x, y) of the screen, sent in one go once the double-click time has
-        passed since the click before: the server stamps them one right after the other, so that the toolkit counts
-        them as one double or triple click (and a single click as a click of its own) however busy the machine is.
+        passed since the click before: the server stamps them one right after the other. The toolkit counts a series
+        with a timer of the program's own, though, not by the stamps: a program held up between two presses takes the
+        next for a click of its own, so a walk sees what a series did (triple_click).
         Returns once the X server has taken them (`handed`; else flushed only, for a server that is held up)."""
         self.pace()
         self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
@@ -1694,7 +1728,7 @@ class KeysWalk(Walk):
         field = self.p.where(HEAT_METER_MWH, "frame")
         if not self.label.startswith("param W") or field is None:
             return
-        self.p.hands.click(field[0] + field[2] // 2, field[1] + field[3] // 2, 3)
+        triple_click(self, self.label + ", the heat meter's counter", field, 0.5, HEAT_METER_MWH, "frame")
         self.p.hands.type("20000", 30)
         self.p.settle()
         seen = Layout(self.p, "frame")
@@ -2720,7 +2754,7 @@ def type_over_each_field(walk, where, window):
             continue
         if not type_after_triple_click(walk, what, rect, control, window, second):
             continue
-        triple_click(p, rect, 0.75)
+        triple_click(walk, what + ", triple click, Backspace", rect, 0.75, control, window)
         p.hands.keys("BackSpace")
         if not text_becomes(walk, what + ", triple click, Backspace", control, window, ""):
             continue
@@ -2734,17 +2768,55 @@ def type_over_each_field(walk, where, window):
     return finals
 
 
-def triple_click(person, rect, at):
-    """Three clicks at `at` (a fraction of the field's width), one triple click however busy the machine is: apart
-    from the click before, so that the toolkit does not count them on from it."""
+def triple_click(walk, what, rect, at, control, window):
+    """Selects the field's whole text with a triple click at `at` (a fraction of the field's width), as a person does,
+    and sees that it did: the toolkit counts the clicks of a series with a timer of the program's own, not by their
+    time stamps, so a program held up between two presses takes the third for a click of its own and selects
+    nothing. The selection is read back (the display's primary selection, which the field takes with it) and the
+    triple click sent again until it holds the field's text; after three tries the text is selected with the keys
+    instead (Home, Shift+End). What was selected counts for every key typed after it (text_becomes)."""
+    p = walk.p
     x, y, w, h = rect
     x += int(w * at) - w // 2
-    person.hands.click(x + w // 2, y + h // 2, 3)
+    status, shown = p.drive("--wait", "2000", "--window", window, "shown", str(control))
+    shown = shown.rstrip("\n") if status == 0 else value_of(p, window, control)
+    for _ in range(3):
+        p.hands.click(x + w // 2, y + h // 2, 3)
+        if selects(p, shown):
+            return
+        TRIPLE_CLICKS_AGAIN[0] += 1
+    p.hands.keys("Home", "shift+End")
+    if not selects(p, shown):
+        raise Failure("%s: neither a triple click nor Home, Shift+End selects the field's text %r (selected: %r)"
+                      % (what, shown, primary_selection(p)))
+
+
+# Triple clicks sent again since the one before selected less than the field's text.
+TRIPLE_CLICKS_AGAIN = [0]
+
+
+def primary_selection(person):
+    """The text of the display's primary selection: what the last selection of a person in any program holds."""
+    return person.x(person.tool("tests/wxbackend/xtool"), "selection", "PRIMARY")
+
+
+def selects(person, text, seconds=1.0):
+    """Whether the text is what is selected once the clicks before are handled (waited for a moment: the field may
+    take the selection while it handles them). An empty text is selected whatever is."""
+    person.hands.delivered()
+    if not text:
+        return True
+    deadline = time.monotonic() + scaled(seconds)
+    while primary_selection(person).rstrip("\n") != text:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
 
 
 def type_after_triple_click(walk, what, rect, control, window, value):
     """A triple click and the value typed over the selection."""
-    triple_click(walk.p, rect, 0.5)
+    triple_click(walk, what + ", triple click", rect, 0.5, control, window)
     return type_checked(walk, what + ", triple click", control, window, value)
 
 
@@ -2902,7 +2974,8 @@ def main():
     parser.add_argument("--verbose", action="store_true")
     parser.add_argument("--budget", type=float, default=0,
                         help="seconds of a quiet machine after which no further case starts (at the load's pace)")
-    parser.add_argument("--limit", type=float, default=0, help="ctest's time limit of the shard, in seconds")
+    parser.add_argument("--limit", type=float, default=0,
+                        help="ctest's time limit of the shard, in seconds, where ctest gives none (MORV_TEST_LIMIT)")
     parser.add_argument("--walks", default="buttons",
                         help="buttons: every push button; buttons,keys: also Tab and the wheel in a small frame; "
                              "type: typing over the selected text of every edit field (dialogs: with buttons); "
@@ -2937,7 +3010,8 @@ def main():
     # shard ends itself before ctest's limit (--limit), which stays for a process that cannot end itself.
     global CASE_SCALE
     began, used = time.monotonic(), 0.0
-    until = BEGAN + args.limit - CaseWatch.GRACE * 2 if args.limit else float("inf")
+    limit = ctest_limit(args.limit)
+    until = BEGAN + limit - CaseWatch.GRACE * 2 if limit else float("inf")
     try:
         for done, (case, kind) in enumerate(runs):
             if args.budget and used > args.budget:
@@ -2970,7 +3044,8 @@ def main():
         person.close()
     print("%d cases, %d windows opened and answered, %d failures" % (len(cases), opened, len(failures)))
     print("message boxes answered with Escape and the close box: %s" % (", ".join(person.opened_kinds) or "none"))
-    print("fields typed over their selection: %d, in %.1f s" % tuple(TYPING))
+    print("fields typed over their selection: %d, in %.1f s; triple clicks sent again: %d"
+          % (*TYPING, TRIPLE_CLICKS_AGAIN[0]))
     return 1 if failures else 0
 
 

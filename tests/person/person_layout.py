@@ -164,6 +164,8 @@ def main():
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--shots")
     args = parser.parse_args()
+    # A walk that is held up ends itself, saying so, before ctest's limit.
+    pi.watch_the_run()
     if not pi.tools_installed():
         return 77
     case = next(c for c in pi.drawing_cases() if c[2] and c[2].split("$")[0] == KIND)

@@ -300,6 +300,8 @@ def main():
     parser.add_argument("--walks", default="service,designations,file")
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
+    # A walk that is held up ends itself, saying so, before ctest's limit.
+    pi.watch_the_run()
     if not pi.tools_installed():
         return 77
     cases = pi.drawing_cases()

@@ -1,6 +1,8 @@
 // Helper processes for tests, on fork and exec with pipes.
 #include "ChildProcess.h"
 
+#include "TimeScale.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -77,7 +79,11 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
 
 bool ChildProcess::ReadLine(std::string& line, std::chrono::milliseconds timeout)
 {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    return ReadLineUntil(line, std::chrono::steady_clock::now() + Scaled(timeout));
+}
+
+bool ChildProcess::ReadLineUntil(std::string& line, std::chrono::steady_clock::time_point deadline)
+{
     for (;;) {
         size_t end = m_buffer.find('\n');
         if (end != std::string::npos) {
@@ -105,11 +111,10 @@ bool ChildProcess::ReadLine(std::string& line, std::chrono::milliseconds timeout
 std::string ChildProcess::WaitFor(const std::string& prefix, std::chrono::milliseconds timeout,
                                   std::vector<std::string>* skipped)
 {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(timeout);
     std::string line;
     for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !ReadLine(line, left))
+        if (!ReadLineUntil(line, deadline))
             return std::string();
         if (line.compare(0, prefix.size(), prefix) == 0)
             return line;
@@ -138,7 +143,7 @@ int ChildProcess::Wait(std::chrono::milliseconds timeout)
 {
     if (m_pid <= 0)
         return -1;
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto deadline = std::chrono::steady_clock::now() + Scaled(timeout);
     std::chrono::milliseconds pause(1);
     for (;;) {
         int status = 0;

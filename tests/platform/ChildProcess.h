@@ -1,6 +1,7 @@
 // A helper process for tests: started with pipes on its standard input and output, read line by line with time-outs.
 //
-// Time-outs only bound failures; a test waits for the line it expects, never for a fixed time.
+// Time-outs only bound failures; a test waits for the line it expects, never for a fixed time. Each is stretched by the
+// factor of the tests' deadlines (tests/support/TimeScale.h).
 #pragma once
 
 #include <chrono>
@@ -39,6 +40,8 @@ public:
     pid_t Pid() const { return m_pid; }
 
 private:
+    bool ReadLineUntil(std::string& line, std::chrono::steady_clock::time_point deadline);
+
     pid_t m_pid = -1;
     int m_in = -1;
     int m_out = -1;

@@ -46,7 +46,8 @@ EOF
 chmod +x "$work/scripts/"*.sh
 
 failures=0
-# name | environment | expected status | the last line | lines the output must hold (separated by ';')
+# name | environment | expected status | the last line | lines the output must hold (separated by ';'), or "alone"
+# for a run that prints its last line only, before any stage
 cases=(
   "all pass||0|tests: 42 passed, 0 failed|== packages ... all present;== build ... 600 steps;== tests (;== fuzz targets (10 s each) ... 3 targets passed"
   "packages installed|STUB_MISSING=xvfb+openbox|0|tests: 42 passed, 0 failed|== packages ... installed 2: xvfb openbox"
@@ -57,17 +58,32 @@ cases=(
   "fuzz build fails|STUB_FAIL_FUZZ_BUILD=1|1|tests: 42 passed, 1 failed|error: broken fuzz build;the fuzz build failed"
   "a fuzz target fails|STUB_FAIL_FUZZ=1|1|tests: 42 passed, 1 failed|heap-use-after-free;fuzz target fuzz_two failed"
   "plain pass only|SANITIZE=0 FUZZ=0|0|tests: 21 passed, 0 failed|== tests ("
+  "a factor of letters|MORV_TEST_TIME_SCALE=abc|2|MORV_TEST_TIME_SCALE=abc is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5|alone"
+  "a factor with a comma|MORV_TEST_TIME_SCALE=3,5|2|MORV_TEST_TIME_SCALE=3,5 is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5|alone"
+  "a factor set|MORV_TEST_TIME_SCALE=3.5 SANITIZE=0 FUZZ=0|0|tests: 21 passed, 0 failed|== deadlines of the tests times 3.5 ("
 )
 for row in "${cases[@]}"; do
   IFS='|' read -r name environment status last holds <<<"$row"
   read -ra assignments <<<"$environment"
   output=$(cd "$work" && rm -rf build build-asan &&
-    env -u BUILD_DIR -u SANITIZE -u FUZZ -u FUZZ_SECONDS -u STAGE_TAIL PATH="$ctest_dir:$PATH" "${assignments[@]}" \
+    env -u BUILD_DIR -u SANITIZE -u FUZZ -u FUZZ_SECONDS -u STAGE_TAIL -u MORV_TEST_TIME_SCALE PATH="$ctest_dir:$PATH" \
+      "${assignments[@]}" \
       bash scripts/test.sh 2>&1)
   got=$?
   problems=()
   [ "$got" = "$status" ] || problems+=("status $got, expected $status")
   [ "$(tail -n1 <<<"$output")" = "$last" ] || problems+=("last line \"$(tail -n1 <<<"$output")\", expected \"$last\"")
+  if [ "$holds" = alone ]; then
+    [ "$output" = "$last" ] || problems+=("more than the one line")
+    if [ ${#problems[@]} -gt 0 ]; then
+      failures=$((failures + 1))
+      echo "FAILED: $name: ${problems[*]}"
+      sed 's/^/    /' <<<"$output"
+    else
+      echo "ok: $name (1 line)"
+    fi
+    continue
+  fi
   IFS=';' read -ra wanted <<<"$holds"
   for line in "${wanted[@]}"; do
     grep -qF -- "$line" <<<"$output" || problems+=("no \"$line\"")

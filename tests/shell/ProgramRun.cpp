@@ -176,7 +176,7 @@ AppearanceWatch::~AppearanceWatch()
 
 bool AppearanceWatch::AppearsWithin(std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(limit);
     while (!m_appeared && m_fd >= 0) {
         alignas(inotify_event) char events[4096];
         ssize_t n;
@@ -250,7 +250,7 @@ ProgramResult ProgramHome::Finish(pid_t pid) const
     ProgramResult result;
     if (pid <= 0)
         return result;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(60));
     int status = 0;
     struct rusage usage {};
     while (wait4(pid, &status, WNOHANG, &usage) == 0) {
@@ -276,7 +276,7 @@ std::vector<std::string> ProgramHome::BoxesSoFar() const
 
 std::vector<std::string> ProgramHome::WaitForBoxes(size_t count, std::chrono::milliseconds limit) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + Scaled(limit);
     const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd >= 0)
         inotify_add_watch(fd, Path("stderr.txt").c_str(), IN_MODIFY | IN_CLOSE_WRITE);
@@ -314,7 +314,7 @@ ProgramResult ProgramHome::RunWindowCommand(const std::vector<std::pair<std::str
     pid_t pid = Start({"-cmdfile", "\"" + WriteCommandFile(keys) + "\""});
     if (pid <= 0)
         return ProgramResult {};
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = std::chrono::steady_clock::now() + Scaled(std::chrono::seconds(30));
     bool shown = false;
     while (std::chrono::steady_clock::now() < deadline) {
         if (platform::remote::Exists(kFrameTitle)) {
@@ -392,7 +392,7 @@ ShellRun RunWndDrive(const char* wnddrive, const std::vector<std::string>& args)
             out += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return out + "'";
     };
-    std::string command = quoted(wnddrive) + " --wait 10000";
+    std::string command = quoted(wnddrive) + " --wait " + ScaledMs("10000");
     for (const std::string& a : args)
         command += " " + quoted(a);
     ShellRun run = RunShellLine(command);

@@ -73,7 +73,8 @@ public:
     // The message-box lines written so far by a started program.
     std::vector<std::string> BoxesSoFar() const;
     // Waits, woken by each write to its standard error, until a started program has written at least count
-    // message-box lines or the time is up; the lines written by then.
+    // message-box lines or the time (stretched by the factor of the deadlines, TimeScale.h) is up; the lines written
+    // by then.
     std::vector<std::string> WaitForBoxes(size_t count, std::chrono::milliseconds limit) const;
 
 private:
@@ -94,7 +95,8 @@ public:
     AppearanceWatch& operator=(const AppearanceWatch&) = delete;
 
     bool Ready() const { return m_watch >= 0; }
-    // Whether the name has appeared, waiting for it up to the limit: true as soon as it does.
+    // Whether the name has appeared, waiting for it up to the limit (stretched by the factor of the deadlines,
+    // TimeScale.h): true as soon as it does.
     bool AppearsWithin(std::chrono::milliseconds limit);
 
 private:

@@ -127,6 +127,19 @@ TEST_F(WndDriveTest, EveryActionReachesTheProgramAsAPersonsAndReadsBackInUtf8)
     EXPECT_EQ(Drive({"--wait", "200", "tree"}).exitCode, 2) << "no program any more";
 }
 
+TEST_F(WndDriveTest, AProgramThatTakesTheRequestAndGivesNoAnswerIsToldAsATimeout)
+{
+    // Held up (stopped), the program still takes the connection and the request, and answers nothing: wnddrive says
+    // that it did not answer in time, not that it ended.
+    ASSERT_EQ(kill(m_host.Pid(), SIGSTOP), 0);
+    const ToolResult held = Drive({"--wait", "200", "--answer", "500", "tree"});
+    kill(m_host.Pid(), SIGCONT);
+    EXPECT_EQ(held.exitCode, 3) << held.err;
+    EXPECT_EQ(held.err, "wnddrive: the program took the request and did not answer within 0.5 s\n");
+    // Going on, the program answers the next call.
+    EXPECT_EQ(Done({"tree"}).substr(0, 15), "AfxFrameOrView ");
+}
+
 TEST_F(WndDriveTest, WhatAPersonCouldNotDoIsRefusedAndWhatIsNotThereIsWaitedFor)
 {
     // Nothing of the dialog is there yet, and the frame's own refusals.

@@ -19,8 +19,11 @@
 //                            the key press only, and a client that reads the changed keyboard map late sees a key
 //                            without a symbol and drops the character.
 //   xtool clicks COUNT       COUNT clicks of the first mouse button where the pointer is, sent in one go (XTest): the
-//                            server stamps them one right after the other, so the toolkit counts them as one double
-//                            or triple click however busy the machine is
+//                            server stamps them one right after the other; the toolkit counts a series with a timer
+//                            of the program's own, so a program held up between two presses may still take them
+//                            apart (read the selection back)
+//   xtool selection PRIMARY  the text of the display's primary selection (what a person's last selection in any program
+//                            holds), exit 1 when nothing is selected: what a triple click selected, read back
 //   xtool setting NAME       the toolkit's integer setting NAME (gtk-double-click-time, ...) as a program of this
 //                            environment reads it (its settings files, the display's settings)
 #include <gdk/gdkx.h>
@@ -286,6 +289,16 @@ int Clicks(int count)
     return 0;
 }
 
+int Selection()
+{
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY));
+    if (!text)
+        return 1;
+    std::fputs(text, stdout);
+    g_free(text);
+    return 0;
+}
+
 int Setting(const char* name)
 {
     GtkSettings* settings = gtk_settings_get_default();
@@ -321,6 +334,8 @@ int main(int argc, char** argv)
         return Keys(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "clicks") == 0 && argc == 3)
         return Clicks(std::atoi(argv[2]));
+    if (std::strcmp(argv[1], "selection") == 0 && std::strcmp(argv[2], "PRIMARY") == 0)
+        return Selection();
     if (std::strcmp(argv[1], "setting") == 0 && argc == 3)
         return Setting(argv[2]);
     if (std::strcmp(argv[1], "close") == 0 && window != 0)
