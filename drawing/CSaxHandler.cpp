@@ -357,6 +357,7 @@ void CSaxHandler::OpenFiles()
         m_inhalt[i].reserve(i == 4 ? 1 << 20 : i == 7 ? 1 << 19 : 1 << 16);
         if (m_files[i] < 0) {
             m_failed = true;
+            m_failedError = errno;
             m_failedFile = path;
             CloseFiles(false);
             return;
@@ -372,6 +373,7 @@ void CSaxHandler::CloseFiles(bool schreiben)
     const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
     if (schreiben && !m_failed && folder < 0) {
         m_failed = true;
+        m_failedError = errno;
         m_failedFile = "para";
     }
     for (int i = 0; i < 13; ++i) {
@@ -383,6 +385,7 @@ void CSaxHandler::CloseFiles(bool schreiben)
             });
             if (!whole) {
                 m_failed = true;
+                m_failedError = errno;
                 m_failedFile = "para/"s + kDateien[i];
             }
         }

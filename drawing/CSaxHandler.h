@@ -84,6 +84,8 @@ public:
     // The document's root was "output" and its end was reached with every file written and closed.
     bool Complete() const { return m_outputDone && !m_rootWrong && !m_failed; }
     const std::string& FailedFile() const { return m_failedFile; }
+    // The system's reason the file named by FailedFile could not be created or written.
+    int FailedError() const { return m_failedError; }
     // The bound the document went beyond (an element started deeper than kMaxTiefe, or with attributes or
     // declarations beyond their bounds), or kInnerhalb.
     Grenze Ueberschritten() const { return m_grenze; }
@@ -164,6 +166,7 @@ private:
     long m_deklarationen = 0;
     long m_attribute = 0;
     std::string m_failedFile;
+    int m_failedError = 0;
     int m_messages[3] = {};
 
     // The files of "para", open from the start of "output"; what they receive is collected and written at its end,

@@ -5,6 +5,8 @@
 #include "drawing/DrawingServices.h"
 #include "drawing/ParserMessageBox.h"
 #include "drawing/XmlText.h"
+#include "platform/UserLines.h"
+#include "platform/Win32File.h"
 
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
@@ -32,6 +34,15 @@ constexpr UINT kBoxFlags = MB_TASKMODAL | MB_ICONWARNING | MB_OK;
 // The most expansions of declared entities one document may ask for. The drawing tool declares no entities (its
 // exports use character references, which do not count), so this only ends documents built to expand without end.
 constexpr XMLSize_t kEntityExpansionLimit = 10000;
+
+// What the evaluation does with a drawing export whose parse failed.
+constexpr char kUnreadable[] = "the drawing is taken as unreadable";
+
+// A file of the parse as the person finds it: a relative path lies in the program folder.
+std::string Shown(const std::string& path)
+{
+    return !path.empty() && path[0] == '/' ? path : platform::ProgramDirectory().str() + "/" + path;
+}
 
 std::string ExceptionText(const xercesc::XMLException& e) { return XmlToCp1252(e.getMessage()); }
 
@@ -68,7 +79,9 @@ std::string BeyondText(CSaxHandler::Grenze grenze)
 // the file's name leads to meanwhile is never read.
 class OpenedFileStream final : public xercesc::BinInputStream {
 public:
-    OpenedFileStream(int fd, xercesc::MemoryManager* manager) : m_fd(fd), m_manager(manager) {}
+    OpenedFileStream(int fd, std::string path, xercesc::MemoryManager* manager)
+        : m_fd(fd), m_path(std::move(path)), m_manager(manager)
+    {}
 
     XMLFilePos curPos() const override { return m_position; }
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override
@@ -79,17 +92,24 @@ public:
                 m_position += static_cast<XMLFilePos>(n);
                 return static_cast<XMLSize_t>(n);
             }
-            // A read that failed ends the parse as the library's own file stream ends it.
-            if (errno != EINTR)
+            // A read that failed ends the parse as the library's own file stream ends it; the box names no cause,
+            // the line does.
+            if (errno != EINTR) {
+                if (!m_told)
+                    platform::TellUnread(Shown(m_path), errno, kUnreadable);
+                m_told = true;
                 ThrowXMLwithMemMgr(xercesc::XMLPlatformUtilsException, xercesc::XMLExcepts::File_CouldNotReadFromFile,
                                    m_manager);
+            }
         }
     }
     const XMLCh* getContentType() const override { return nullptr; }
 
 private:
     int m_fd;
+    std::string m_path;
     xercesc::MemoryManager* m_manager;
+    bool m_told = false;
     XMLFilePos m_position = 0;
 };
 
@@ -98,15 +118,18 @@ private:
 // its descriptor.
 class OpenedFileSource final : public xercesc::LocalFileInputSource {
 public:
-    OpenedFileSource(int fd, const XMLCh* path) : LocalFileInputSource(path), m_fd(fd) {}
+    OpenedFileSource(int fd, const XMLCh* path, std::string shown)
+        : LocalFileInputSource(path), m_fd(fd), m_shown(std::move(shown))
+    {}
 
     xercesc::BinInputStream* makeStream() const override
     {
-        return new (getMemoryManager()) OpenedFileStream(m_fd, getMemoryManager());
+        return new (getMemoryManager()) OpenedFileStream(m_fd, m_shown, getMemoryManager());
     }
 
 private:
     int m_fd;
+    std::string m_shown;
 };
 
 // A text of the library's for the time of a parse.
@@ -190,7 +213,7 @@ int Parse(const char* path, int fd)
             std::unique_ptr<OpenedFileSource> opened;
             if (fd >= 0) {
                 name = std::make_unique<LibraryText>(path);
-                opened = std::make_unique<OpenedFileSource>(fd, name->get());
+                opened = std::make_unique<OpenedFileSource>(fd, name->get(), path);
             }
             if (opened ? parser->parseFirst(*opened, token) : parser->parseFirst(path, token)) {
                 while (handler->Ueberschritten() == CSaxHandler::kInnerhalb && parser->parseNext(token)) {
@@ -206,6 +229,8 @@ int Parse(const char* path, int fd)
                 ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
                 result = kParseFehler;
             } else if (handler->Failed()) {
+                platform::ReportUnwrittenFile(Shown(handler->FailedFile()).c_str(), handler->FailedError(),
+                                              kUnreadable);
                 std::string message = "Ein Fehler ist aufgetreten! :\nDie Austauschdatei <" + handler->FailedFile() +
                                       "> kann nicht geschrieben werden.";
                 ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);

@@ -98,7 +98,10 @@ int ParseXmlOpened(int fd, const char* path)
             platform::Tell(platform::LineId::XmlModuleBesideUnfound,
                            {MORV_XML_MODULE, platform::ExecutableUnreadable(TheModule().folderError), path});
         else if (!TheModule().toldElsewhere)
-            platform::Tell(platform::LineId::XmlModuleNotLoaded, {TheModule().failure, path, MORV_XML_MODULE});
+            platform::Tell(platform::NamesMissingLibrary(TheModule().failure)
+                               ? platform::LineId::XmlModuleLibraryMissing
+                               : platform::LineId::XmlModuleNotLoaded,
+                           {TheModule().failure, path, MORV_XML_MODULE});
         const std::string message = "Fehler während der Initialisierung! :\n" + TheModule().failure;
         ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
         return kParseInitFehler;

@@ -3,6 +3,7 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/Prompts.h"
+#include "platform/UserLines.h"
 #include "platform/WindowBackend.h"
 #include "resources/Messages.h"
 #include "resources/ResourceIds.h"
@@ -148,9 +149,14 @@ void CDatentransferDlg::ShowStatusMessage(int status)
     case kNoClient:
         messages::Show(m_hWnd, messages::kClientNotStarted);
         break;
-    case kNoConnection:
+    case kNoConnection: {
+        // The command sent is "sendtcl", the separator and the path of the command file for the drawing tool.
+        const int separator = m_strCommand.Find('\xA7');
+        const CString commands = separator < 0 ? m_strCommand : m_strCommand.Mid(separator + 1);
+        platform::Tell(platform::LineId::DrawingToolUnreachable, {"vorna", commands.str()});
         messages::Show(m_hWnd, messages::kNoConnection);
         break;
+    }
     case kNoData:
         messages::Show(m_hWnd, messages::kTransmitFailed);
         break;

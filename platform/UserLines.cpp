@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -14,6 +15,11 @@ using enum LineId;
 #define MORV_UNWRITTEN "%s could not be written (%s): %s"
 // What every refusal of the program folder's locks says first.
 #define MORV_LOCK "the %s %s %s; no run can work in this program folder"
+// Where the program folder is to be moved: the drawing export is read from the program folder alone, so the folder
+// named must be the one the drawing tool writes its export into.
+#define MORV_OWN_FOLDER "a folder of the user's own into which the drawing tool writes its export (VORNA.xml)"
+// What a file that could not be read says.
+#define MORV_UNREAD "%s could not be read (%s): %s"
 
 constexpr UserLine kLines[] = {
     {ModuleNoFile, "the module %s is not loaded: %s; %s",
@@ -107,15 +113,13 @@ constexpr UserLine kLines[] = {
     {UnwrittenNoFolder, MORV_UNWRITTEN,
      "make the folder that is to hold it, or name a folder that exists, then give the command again"},
     {UnwrittenNoSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded, then give the command again"},
-    {Unread, "%s could not be read (%s): %s", "remove the cause named, then give the command again"},
+    {Unread, MORV_UNREAD, "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,
      "the commands of this run for the drawing tool are written into %s, but that path no longer leads to them (a "
      "folder on the way was renamed or replaced), so they cannot be handed over to the drawing tool",
      "give the folder on the way its name back, then give the command again"},
-    {UnreadDenied, "%s could not be read (%s): %s",
-     "let this user read it (chmod u+r %s), then give the command again"},
-    {UnreadNoFile, "%s could not be read (%s): %s",
-     "give the path of a regular file that stands there, then give the command again"},
+    {UnreadDenied, MORV_UNREAD, "let this user read it (chmod u+r %s), then give the command again"},
+    {UnreadNoFile, MORV_UNREAD, "give the path of a regular file that stands there, then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
     {CompileStopped,
@@ -131,21 +135,20 @@ constexpr UserLine kLines[] = {
     {ProgramFolderMissing, "the program folder %s cannot be entered: %s; no run can work without it",
      "make it (mkdir -m 700 %s) or let %s name the folder the drawing tool writes its export into"},
     {ProgramFolderClosed, "the program folder %s cannot be entered: %s; no run can work without it",
-     "let %s name a folder of this user's own"},
+     "let %s name " MORV_OWN_FOLDER},
     {ProgramFolderUnexamined, "the program folder %s cannot be examined: %s; no run works in it",
-     "let %s name a folder of the user's own"},
+     "let %s name " MORV_OWN_FOLDER},
     {ProgramFolderNotOwn, "the program folder %s is not this user's alone (%s); no run works in it",
-     "let %s name a folder of the user's own%s"},
+     "let %s name " MORV_OWN_FOLDER "%s"},
     {ProgramFolderShared, "the program folder %s is not this user's alone (%s); no run works in it",
-     "let %s name a folder of the user's own, and leave %s as it is: others share it"},
+     "let %s name " MORV_OWN_FOLDER ", and leave %s as it is: others share it"},
     {LockRemove, MORV_LOCK, "remove it (rm -r %s), then give the command again"},
-    {LockOthers, MORV_LOCK, "ask %s to remove it, or let %s name a folder of this user's own"},
-    {LockMake, MORV_LOCK,
-     "let this user write in the folder that holds it, or let %s name a folder of this user's own"},
-    {LockOpen, MORV_LOCK, "let this user read and write it, or let %s name a folder of this user's own"},
-    {LockNarrow, MORV_LOCK, "let %s name a folder of this user's own"},
+    {LockOthers, MORV_LOCK, "ask %s to remove it, or let %s name " MORV_OWN_FOLDER},
+    {LockMake, MORV_LOCK, "let this user write in the folder that holds it, or let %s name " MORV_OWN_FOLDER},
+    {LockOpen, MORV_LOCK, "let this user read and write it, or let %s name " MORV_OWN_FOLDER},
+    {LockNarrow, MORV_LOCK, "let %s name " MORV_OWN_FOLDER},
     {LockReadOnlyDisc, MORV_LOCK,
-     "mount its file system for writing, or let %s name a folder of this user's own on a disc that can be written"},
+     "mount its file system for writing, or let %s name " MORV_OWN_FOLDER " on a disc that can be written"},
     {WorkingFolderLost,
      "%s is no longer the one this run locked (it was renamed, removed or replaced); this run writes nothing more in "
      "the working folder %s",
@@ -160,17 +163,72 @@ constexpr UserLine kLines[] = {
      "remove or rename the folder that stands there, then open the drawing again"},
     {SetNotWholeNoBackup, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (a copy of it kept elsewhere), then give the command again"},
+    {CommandFileNotNamed, "no command file is named (%s), so the program has no command to serve",
+     "start it as the drawing tool does, with the path of a command file: morv9274 -cmdfile \"<path>\" (morv9274 "
+     "--help tells more)"},
+    {CommandFileNoCommands, "%s is no command file of the drawing tool (%s), so the program has no command to serve",
+     "give the path of the command file the drawing tool wrote (morv9274 --help tells more)"},
+    {CommandUnknown,
+     "the command file %s gives the command \"%s\", which this program does not know; no command is served",
+     "give one of start, close, new, open, save, saveas, param, parser, paraimport, funcview, funcorder, msgorder, "
+     "onlineschema or canlogging on the line after -cmd, then give the command again"},
+    {CommandNoExport,
+     "the command file %s names no drawing export (no path on the line after -xmlpath); no command is served",
+     "give the path of the drawing export (VORNA.xml) on the line after -xmlpath, then give the command again"},
+    {CommandNoDrawing,
+     "the command file %s names no drawing file for \"%s\" (no file name on the line after -engpath); no command is "
+     "served",
+     "give the drawing's path with its file name (such as %s) on the line after -engpath, then give the command "
+     "again"},
+    {CommandKindNotSet,
+     "the command file %s asks for the parameters of an object named \"%s\", a kind whose parameters this program "
+     "does not set; no form is opened",
+     "give param only for an object with forms of its own (a function, a message, an input or output, a signal "
+     "transfer or takeover, a network input or output), with the name the drawing gives it (such as Vergleich$0) "
+     "on the line after -name"},
+    {CommandKindOtherInDrawing,
+     "the command file %s names the object %s \"%s\", but the drawing gives that object the kind \"%s\"; no form "
+     "is opened",
+     "export the drawing again from the drawing tool and give the command again from the object itself, so that its "
+     "name and id agree"},
+    {UnreadDiscFault, MORV_UNREAD,
+     "let the disc's fault be mended (the system's log names it: journalctl -k), or move the file onto a disc that "
+     "reads, then give the command again"},
+    {DrawingExportMissing, MORV_UNREAD,
+     "let the drawing tool export the drawing into the program folder %s (as its VORNA.xml), then give the command "
+     "again"},
+    {DrawingToolUnreachable,
+     "the drawing tool cannot be reached: no program of this user serves its service \"%s\", so the commands of "
+     "this run in %s are not carried out",
+     "start the drawing tool, then give the command again"},
+    {ImportNotFunctionData, "%s is no function-data file of this program (%s); nothing is imported",
+     "choose a function-data file (*.dat) this program compiled, then import again"},
+    {WelcomeTemplateUnread, MORV_UNREAD,
+     "choose a template this program saved (a regular file of at most %s bytes), then load it again"},
+    {WelcomeTemplateTooLong, "%s is no welcome screen's template: it holds more than %s bytes; nothing is loaded",
+     "choose a template this program saved, then load it again"},
+    {BackendDamaged, "the window backend is not loaded (%s); running without windows",
+     "install the program again, or set %s=1 to run without windows"},
+    {XmlModuleLibraryMissing,
+     "the XML import is not loaded (%s), so the drawing export %s is not read; the drawing is taken as unreadable",
+     "install the library the loader names as missing (the parser library is libxerces-c), then give the command "
+     "again"},
+    {ProgramFolderOpenToAll, "the program folder %s is not this user's alone (%s); no run works in it",
+     "let %s name " MORV_OWN_FOLDER "; narrow %s only where no one else keeps files in it, since anyone may write "
+     "there"},
 };
 
 #undef MORV_UNWRITTEN
 #undef MORV_LOCK
+#undef MORV_OWN_FOLDER
+#undef MORV_UNREAD
 
 constexpr bool InOrder()
 {
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(SetNotWholeNoBackup) + 1 == std::size(kLines);
+    return static_cast<size_t>(ProgramFolderOpenToAll) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 
@@ -224,6 +282,32 @@ std::string Compose(LineId id, std::initializer_list<std::string_view> values)
 void Tell(LineId id, std::initializer_list<std::string_view> values)
 {
     Print(std::string(program_invocation_short_name) + ": " + Compose(id, values));
+}
+
+LineId UnreadLine(int err)
+{
+    switch (err) {
+    case EACCES:
+    case EPERM: return UnreadDenied;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case ELOOP:
+    case ENXIO:
+    case EINVAL: return UnreadNoFile;
+    case EIO: return UnreadDiscFault;
+    default: return Unread;
+    }
+}
+
+void TellUnread(std::string_view path, int err, std::string_view consequence)
+{
+    Tell(UnreadLine(err), {path, std::strerror(err), consequence, path});
+}
+
+bool NamesMissingLibrary(std::string_view failure)
+{
+    return failure.find("cannot open shared object file") != std::string_view::npos;
 }
 
 void PassToolkitReport(std::string_view text)

@@ -101,6 +101,28 @@ enum class LineId : unsigned char {
     SetNoFileThere,
     SetFolderThere,
     SetNotWholeNoBackup,
+    // The command line and the command file (the start-up).
+    CommandFileNotNamed,
+    CommandFileNoCommands,
+    CommandUnknown,
+    CommandNoExport,
+    CommandNoDrawing,
+    CommandKindNotSet,
+    CommandKindOtherInDrawing,
+    // A read the disc failed (EIO): the disc, not the file, is at fault.
+    UnreadDiscFault,
+    // The drawing export in the program folder.
+    DrawingExportMissing,
+    // The transfer to the drawing tool.
+    DrawingToolUnreachable,
+    // Files a person picks in a form.
+    ImportNotFunctionData,
+    WelcomeTemplateUnread,
+    WelcomeTemplateTooLong,
+    // A module that loads no further than the loader, or a program folder of the user's that anyone may write.
+    BackendDamaged,
+    XmlModuleLibraryMissing,
+    ProgramFolderOpenToAll,
 };
 
 // One row of the catalogue.
@@ -119,6 +141,16 @@ const UserLine& LineOf(LineId id);
 std::string Compose(LineId id, std::initializer_list<std::string_view> values);
 // Prints the composed row as one line on standard error, after the program's name and ": ".
 void Tell(LineId id, std::initializer_list<std::string_view> values);
+
+// The row of a file that could not be read for the system's reason err: read permission (UnreadDenied), nothing or no
+// regular file at its name (UnreadNoFile), the disc (UnreadDiscFault), anything else (Unread).
+LineId UnreadLine(int err);
+// Tells the file at path (as the person finds it) that could not be read for err, with what the run does without it,
+// in its row of UnreadLine.
+void TellUnread(std::string_view path, int err, std::string_view consequence);
+// Whether the loader's reason a module did not load names a library the module needs that is not there, rather than
+// a module that is damaged.
+bool NamesMissingLibrary(std::string_view failure);
 
 // A report of the window toolkit itself, printed as it comes (a line end is added).
 void PassToolkitReport(std::string_view text);

@@ -7,6 +7,7 @@
 #include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "production/TargetFolders.h"
 #include "production/WorkingCopyStore.h"
 #include "resources/Messages.h"
@@ -15,7 +16,10 @@
 #include "store/CIniSettings.h"
 #include "store/CParaDaten.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 BEGIN_MESSAGE_MAP(CBegruessungDlg, CDialog)
     ON_BN_CLICKED(IDC_BEGR_CUSTOM, OnBenutzerdefiniert)
@@ -160,14 +164,20 @@ void CBegruessungDlg::ParseTemplate(const std::string& file, CString lines[4])
     }
 }
 
-bool CBegruessungDlg::ReadTemplate(const CString& path, CString lines[4])
+bool CBegruessungDlg::ReadTemplate(const CString& path, CString lines[4], int* error)
 {
     // A template holds at most its four lines of 22 characters. What is no regular file (a folder, a FIFO, a device
     // named like a template) or holds more is no template: it is refused without waiting on it or reading it all.
     // A link on the way to it, or in its place, is followed only when another user could not have put it there.
     std::string text;
-    if (!platform::ReadWholeOpenedFile(platform::OpenFileFollowingTrustedLinks(path.GetString()), text, kTemplateSize))
+    bool refused = false;
+    const int fd = platform::OpenFileFollowingTrustedLinks(path.GetString(), &refused);
+    const int opened = fd < 0 ? errno : 0;
+    if (!platform::ReadWholeOpenedFile(fd, text, kTemplateSize)) {
+        if (error)
+            *error = refused ? 0 : fd < 0 ? opened : text.size() > kTemplateSize ? EFBIG : errno;
         return false;
+    }
     ParseTemplate(text, lines);
     return true;
 }
@@ -177,7 +187,15 @@ void CBegruessungDlg::OnVorlageLaden()
     const CString path = ChooseTemplate(true);
     if (path.IsEmpty())
         return;
-    if (!ReadTemplate(path, m_record.lines)) {
+    if (int error = 0; !ReadTemplate(path, m_record.lines, &error)) {
+        constexpr char kNotLoaded[] = "the welcome screen stays as it was";
+        if (error == EFBIG)
+            platform::Tell(platform::LineId::WelcomeTemplateTooLong, {path.str(), std::to_string(kTemplateSize)});
+        else if (error != 0 && platform::UnreadLine(error) == platform::LineId::UnreadNoFile)
+            platform::Tell(platform::LineId::WelcomeTemplateUnread,
+                           {path.str(), std::strerror(error), kNotLoaded, std::to_string(kTemplateSize)});
+        else if (error != 0)
+            platform::TellUnread(path.str(), error, kNotLoaded);
         messages::Show(m_hWnd, messages::kWelcomeNotLoaded);
         return;
     }

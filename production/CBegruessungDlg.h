@@ -22,7 +22,9 @@ public:
     static void ParseTemplate(const std::string& text, CString lines[4]);
     // Reads the template file at path into lines as ParseTemplate does; false, and lines untouched, when it is no
     // regular file or holds more than a template's 88 characters.
-    static bool ReadTemplate(const CString& path, CString lines[4]);
+    // With error (when given) the reason of a false: the system's, EFBIG for a file longer than a template, 0 for a
+    // link refused (which its open has told).
+    static bool ReadTemplate(const CString& path, CString lines[4], int* error = nullptr);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

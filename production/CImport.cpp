@@ -7,6 +7,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/CWaitCursor.h"
 #include "platform/ProcessExit.h"
+#include "platform/UserLines.h"
 #include "resources/Messages.h"
 #include "resources/ProductionTexts.h"
 #include "resources/ResourceIds.h"
@@ -163,7 +164,13 @@ bool CImport::ShowOutcome(const production::ImportOutcome& outcome)
     case production::ImportOutcome::LoadFailed:
         messages::Show(m_hWnd, messages::kImportNotLoaded, path.GetString());
         return true;
-    case production::ImportOutcome::WrongFormat: messages::Show(m_hWnd, messages::kImportFormat); return true;
+    case production::ImportOutcome::WrongFormat:
+        platform::Tell(platform::LineId::ImportNotFunctionData,
+                       {path.str(),
+                        "its header names no function data of this program's format 1.0, or its records "
+                        "are not whole"});
+        messages::Show(m_hWnd, messages::kImportFormat);
+        return true;
     case production::ImportOutcome::Incompatible:
         messages::Show(m_hWnd, RefusalMessage(outcome.check.reason), outcome.check.number);
         return true;

@@ -128,9 +128,7 @@ bool DocRun::Write(const CString& target)
         return true;
     // A folder refused for another user's link on its way has been told with the link's owner.
     if (textUnread != 0)
-        platform::Tell(
-            platform::LineId::Unread,
-            {TemporaryShown(), std::strerror(textUnread), "the documentation is not copied to " + target.str()});
+        platform::TellUnread(TemporaryShown(), textUnread, "the documentation is not copied to " + target.str());
     else if (!folder.Refused())
         platform::ReportUnwrittenFile(target.GetString(), errno, kNotWritten);
     return false;

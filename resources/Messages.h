@@ -25,8 +25,8 @@
 
 namespace messages {
 
-// How the caption names the message: "morv9274 - Message: 1.009", or, for the start-up's server warning and the
-// forms' validations, "morv9274 - Message 2.000" without the colon.
+// How the caption names the message: "morv9274 - Message: 1.009", or, only for the start-up's server warning (1.001)
+// and the forms' validations (2.000 to 2.004), "morv9274 - Message 2.000" without the colon.
 enum class CaptionKind : unsigned char { Colon, NoColon };
 
 struct Message {
@@ -238,11 +238,11 @@ inline constexpr Message kServiceCounterInvalid{"2.003", kNoColon, kWarning,
 inline constexpr Message kWmzLayoutReset{"2.004", kNoColon, kWarning, part::kWmzLayout.data()};
 // A save whose record could not be read or written: nothing is sent and the form stays.
 inline constexpr Message kFunctionSaveFailed{
-    "2.010", kNoColon, kWarning,
+    "2.010", kColon, kWarning,
     "ATTENZIONE: Non è stato possibile memorizzare i parametri della funzione! Le modifiche non sono state salvate."};
 // An assign that found no readable list of network inputs in the committed set writes nothing.
 inline constexpr Message kNetzAssignRefused{
-    "2.011", kNoColon, kWarning,
+    "2.011", kColon, kWarning,
     "ATTENZIONE: Non è stato possibile leggere gli ingressi di rete memorizzati! Nulla è stato assegnato."};
 
 // ==== Function-data production: compile, export, import, welcome screen ====

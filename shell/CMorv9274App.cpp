@@ -137,7 +137,15 @@ bool ProgramFolderIsOwn()
     }
     // A folder others share (such as /tmp) is left as it is: narrowing it would take their access away.
     if (judgment.shared) {
-        platform::Tell(platform::LineId::ProgramFolderShared, {folder, judgment.Reason(), home, folder});
+        // The user's own folder that anyone may write (mode o+w or sticky): whether others keep files there is the
+        // user's to know; a team's or another user's folder is shared by its nature.
+        struct stat st {};
+        const bool ownOpenToAll = fstat(g_programFolder, &st) == 0 && st.st_uid == geteuid() &&
+            platform::SharedFolder(st) &&
+            !((st.st_mode & S_IRWXG) != 0 &&
+              platform::MembersOf(st.st_gid, geteuid()) == platform::GroupMembers::Others);
+        platform::Tell(ownOpenToAll ? platform::LineId::ProgramFolderOpenToAll : platform::LineId::ProgramFolderShared,
+                       {folder, judgment.Reason(), home, folder});
         return false;
     }
     const std::string remedy = judgment.Remedy(folder);
@@ -176,6 +184,40 @@ void TellUnsoundWorkingSet(const CString& target, int openError)
         reason = "the working set " + workingSet + " is no whole parameter set";
     }
     platform::ReportUnwrittenFileBecause(target.GetString(), reason.c_str(), kLost, platform::LineId::UnwrittenTornSet);
+}
+
+// Says why the command file named could not be read: no arguments, or its path, the reason and what helps.
+void TellCommandFileUnread(const CommandFileFailure& failure)
+{
+    constexpr char kNoCommand[] = "the program has no command to serve";
+    if (failure.path.IsEmpty())
+        platform::Tell(platform::LineId::CommandFileNotNamed, {"the program is started without arguments"});
+    else if (failure.error == 0)
+        platform::Tell(platform::LineId::CommandFileNoCommands,
+                       {failure.path.str(), "a line longer than any path, or more than 1 MiB"});
+    else
+        platform::TellUnread(failure.path.str(), failure.error, kNoCommand);
+}
+
+// Says what the command file (or the arguments) lack for a command: the first of what the start-up checks.
+void TellInvalidCommand(const CString& commandFile, const StartContext& start)
+{
+    const std::string file = commandFile.str();
+    if (commandFile.IsEmpty()) {
+        platform::Tell(platform::LineId::CommandFileNotNamed, {"the arguments hold no -cmdfile followed by a path"});
+    } else if (!CMorv9274App::IsKnownCommand(start.cmd)) {
+        platform::Tell(platform::LineId::CommandUnknown, {file, start.cmd.str()});
+    } else if (start.xmlPath.IsEmpty()) {
+        platform::Tell(platform::LineId::CommandNoExport, {file});
+    } else {
+        // The drawing's folder as given, with a file name of the drawing tool's kind in it.
+        std::string example = start.engPath.str();
+        if (example.empty())
+            example = FolderOfPath(start.xmlPath).str();
+        if (!example.empty() && example.back() != '/' && example.back() != '\\')
+            example += '/';
+        platform::Tell(platform::LineId::CommandNoDrawing, {file, start.cmd.str(), example + "plant.evl"});
+    }
 }
 
 // What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
@@ -553,7 +595,8 @@ BOOL CMorv9274App::InitInstance()
     if (!RegisterDdeServer(m_run.dde))
         messages::Show(m_hOwner, messages::kServerNotStarted);
 
-    if (!ParseCmdFileArgument(m_arguments, m_run.start)) {
+    if (CommandFileFailure failure; !ParseCmdFileArgument(m_arguments, m_run.start, &failure)) {
+        TellCommandFileUnread(failure);
         messages::Show(m_hOwner, messages::kCommandFileUnreadable);
         EndRun();
     }
@@ -563,6 +606,7 @@ BOOL CMorv9274App::InitInstance()
     const bool needsDrawing = start.cmd == "open" || start.cmd == "save" || start.cmd == "saveas";
     if (start.xmlPath.IsEmpty() || !IsKnownCommand(start.cmd) ||
         (needsDrawing && CParaDaten::ParameterFilePath(start.engPath, "par").IsEmpty())) {
+        TellInvalidCommand(NamedCommandFile(m_arguments), start);
         messages::Show(m_hOwner, messages::kInvalidCommand);
         EndRun();
     }
@@ -602,6 +646,7 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     }
     if (start.cmd == "param" && !IsParamKind(start.name)) {
+        platform::Tell(platform::LineId::CommandKindNotSet, {NamedCommandFile(m_arguments).str(), start.name.str()});
         messages::Show(m_hOwner, messages::kCannotParameterise);
         EndRun();
     }
@@ -654,8 +699,10 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         TellSetNotLoaded(load);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
         // An empty set is made only under the placeholder mark; without room for the mark there is no working set.
-        if (!MakePlaceholderSet(store))
+        if (!MakePlaceholderSet(store)) {
+            m_noSetTold = true;
             messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
+        }
         translate = true;
     } else {
         FileHeader header;
@@ -671,8 +718,10 @@ void CMorv9274App::RunOpenCommand(bool& translate)
                             headed ? "it is cut short, grown or changed inside" : "it does not begin as one",
                             kEmptySetInstead, path.GetString()});
             messages::Show(m_hOwner, messages::kOpenWrongFile);
-            if (!MakePlaceholderSet(store))
+            if (!MakePlaceholderSet(store)) {
+                m_noSetTold = true;
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
+            }
         } else if (header.formatVersion < 1.0f) {
             messages::Show(m_hOwner, messages::kOpenOlderFormat);
             store.ConvertFile();

@@ -136,6 +136,9 @@ private:
     bool m_firstActivation[kFormPositions] = {};
     int m_currentPage = 0;
     BYTE m_drawingVerdict = 0;
+    // Whether an "open" could make no set to work on and has said why: the working copy it then cannot begin is
+    // the same failure, told once.
+    bool m_noSetTold = false;
 };
 
 // Bits of the drawing evaluation's verdict.

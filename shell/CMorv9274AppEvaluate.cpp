@@ -13,17 +13,22 @@
 #include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "platform/Win32Window.h"
 #include "platform/WindowBackend.h"
 #include "production/TargetFolders.h"
 #include "requirements/CSystemRequirements.h"
 #include "resources/EvaluationTexts.h"
 #include "resources/Messages.h"
+#include "shell/CommandFile.h"
 #include "store/CParaDaten.h"
 #include "texts/DrawingTextServices.h"
 #include "translate/CTranslate.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -37,14 +42,32 @@ void InstallRunServices()
     if (g_pSystemRequirements == nullptr) g_pSystemRequirements = &requirements;
 }
 
-// Whether the drawing's object of that id is of the kind; an id the drawing does not hold is the evaluation's
-// finding, not this one.
-bool DrawingGivesKind(int objectId, const CString& kind)
+// Whether the drawing's object of that id is of the kind (given, else the kind it has); an id the drawing does not
+// hold is the evaluation's finding, not this one.
+bool DrawingGivesKind(int objectId, const CString& kind, CString& given)
 {
     CZeichnung drawing;
     ObjektInfo info;
     const int index = drawing.FindObjekt(objectId);
-    return index == 0 || !drawing.GetObjekt(index, info) || info.art == kind;
+    if (index == 0 || !drawing.GetObjekt(index, info) || info.art == kind)
+        return true;
+    given = info.art;
+    return false;
+}
+
+// Says why the drawing export in the program folder could not be opened; a link of another user's in its place has
+// been told by its open.
+void TellExportUnread(int err, bool refused)
+{
+    if (refused)
+        return;
+    constexpr char kNotEvaluated[] = "the drawing is not evaluated, and the command is not served";
+    const std::string home = CMorv9274App::GetModuleDirectory().str();
+    const std::string shown = home + "/VORNA.xml";
+    if (platform::UnreadLine(err) == platform::LineId::UnreadNoFile)
+        platform::Tell(platform::LineId::DrawingExportMissing, {shown, std::strerror(err), kNotEvaluated, home});
+    else
+        platform::TellUnread(shown, err, kNotEvaluated);
 }
 
 }  // namespace
@@ -53,7 +76,8 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
 {
     CParaDaten store;
     if (!store.BeginWorkFile()) {
-        CParaDaten::TellWorkFileNotBegun(errno);
+        if (!m_noSetTold)
+            CParaDaten::TellWorkFileNotBegun(errno);
         messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
         EndRun();
     }
@@ -62,8 +86,10 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
 
     // The drawing export is read only when no link of another user's leads to it (told with its owner otherwise),
     // and the evaluation parses the file opened here, whatever stands at its name meanwhile.
-    const int xml = platform::OpenFileFollowingTrustedLinks("VORNA.xml");
+    bool refused = false;
+    const int xml = platform::OpenFileFollowingTrustedLinks("VORNA.xml", &refused);
     if (xml < 0) {
+        TellExportUnread(errno, refused);
         messages::Show(m_hOwner, messages::kCannotEvaluate);
         EndRun();
     }
@@ -86,7 +112,11 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     close(xml);
     // A "param" whose object id the drawing gives another kind than the command file names would open that kind's
     // forms on the object's slot: the command file is inconsistent, and the run ends before anything is written.
-    if (m_run.start.cmd == "param" && imported && !DrawingGivesKind(m_run.start.id, m_run.start.name)) {
+    CString given;
+    if (m_run.start.cmd == "param" && imported && !DrawingGivesKind(m_run.start.id, m_run.start.name, given)) {
+        platform::Tell(
+            platform::LineId::CommandKindOtherInDrawing,
+            {NamedCommandFile(m_arguments).str(), std::to_string(m_run.start.id), m_run.start.name.str(), given.str()});
         messages::Show(m_hOwner, messages::kCannotParameterise);
         // Not handed over; the file still holds what the evaluation queued, as a channel that ends writes it.
         if (!channel.IsEmpty())

@@ -4,6 +4,7 @@
 
 #include "platform/TextFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +149,7 @@ bool ReadCommandFile(const char* path, StartContext& values)
     std::fclose(file);
     if (lines.Overrun()) {
         values = StartContext();
+        errno = 0;
         return false;
     }
     return true;
@@ -175,10 +177,22 @@ bool AsksForHelp(const std::vector<CString>& args)
     return false;
 }
 
-bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values)
+CString NamedCommandFile(const std::vector<CString>& args)
 {
-    if (args.empty())
+    CString named;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "-cmdfile" && !StripQuotes(args[i + 1]).IsEmpty())
+            named = StripQuotes(args[++i]);
+    return named;
+}
+
+bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values, CommandFileFailure* failure)
+{
+    if (args.empty()) {
+        if (failure)
+            *failure = {};
         return false;
+    }
     bool result = true;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "-cmdfile" || i + 1 >= args.size())
@@ -186,8 +200,11 @@ bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values
         CString path = StripQuotes(args[++i]);
         if (path.IsEmpty())
             continue;
-        if (!ReadCommandFile(path, values))
+        if (!ReadCommandFile(path, values)) {
+            if (failure)
+                *failure = {path, errno};
             result = false;
+        }
     }
     return result;
 }

@@ -10,7 +10,18 @@
 // (blanks kept, surrounding double quotes removed); every command file named is read in turn, and since each read
 // empties the values first, the last one decides. False when there are no arguments or a named command file cannot
 // be read; true otherwise, also when "-cmdfile" is missing (the values then stay empty).
-bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values);
+// Why ParseCmdFileArgument returned false: the command file that could not be read (empty when there were no arguments)
+// and the system's reason its open failed, 0 when it opened but is no command file (a line or the whole too long).
+struct CommandFileFailure {
+    CString path;
+    int error = 0;
+};
+bool ParseCmdFileArgument(const std::vector<CString>& args, StartContext& values,
+                          CommandFileFailure* failure = nullptr);
+
+// The command file whose values decide (the last path after "-cmdfile", double quotes removed); empty when there is
+// none.
+CString NamedCommandFile(const std::vector<CString>& args);
 
 // Whether the arguments ask for the program's help: "--help", "-h", "-?" or "/?" anywhere but as the command file's
 // path after "-cmdfile". Such a run prints kUsage on standard output and ends with 0, touching no file.
@@ -19,8 +30,8 @@ extern const char kUsage[];
 
 // Reads one command file. False (values emptied) when it cannot be opened, or when a line is longer than any path
 // can be (PATH_MAX and two double quotes) or the file runs past 1 MiB: no command file is, and reading one that
-// never ends (a device) must end. True otherwise, whatever it contains. CR LF or LF line ends; a key on the last
-// line gets an empty value.
+// never ends (a device) must end; errno then holds the open's reason, or 0 for a file that is no command file. True
+// otherwise, whatever it contains. CR LF or LF line ends; a key on the last line gets an empty value.
 bool ReadCommandFile(const char* path, StartContext& values);
 
 // The folder of a path: everything before its last "/" or "\"; empty when it has neither.

@@ -51,6 +51,8 @@ int g_nParaDatenCount = 0;
 std::unique_ptr<CEepromFile> g_pParaFile[CParaDaten::kFileCount];
 // The first read that failed of each working file, kept when its object is released.
 int g_readFailure[CParaDaten::kFileCount] = {};
+// Whether the failed read of the file has been told (TellReadFailure), until the file is made whole again.
+bool g_readFailureTold[CParaDaten::kFileCount] = {};
 
 // Whether the target already is what a copy of the source (open as in, shown as source; read from its start) would
 // make of it: a file of ours that may be written, with the source's permissions and exactly its bytes.
@@ -272,8 +274,13 @@ int CParaDaten::ReadFailure(int file)
 
 void CParaDaten::TellReadFailure(int file, const char* consequence)
 {
+    // A read that failed stays failed for the run (ReadFailure): each step that meets it stops, but the cause is one
+    // and is told once, by the first.
+    if (!IsFileNumber(file) || g_readFailureTold[file])
+        return;
+    g_readFailureTold[file] = true;
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
-    platform::Tell(platform::LineId::Unread, {shown.GetString(), std::strerror(ReadFailure(file)), consequence});
+    platform::TellUnread(shown.str(), ReadFailure(file), consequence);
 }
 
 void CParaDaten::ReleaseFile(int file)
@@ -302,6 +309,7 @@ bool CParaDaten::CreateEmptyFile(int file)
     if (!f || !f->Create())
         return false;
     g_readFailure[file] = 0;
+    g_readFailureTold[file] = false;
     return true;
 }
 
@@ -391,8 +399,10 @@ bool CParaDaten::DuplicateFile(int source, int target)
     if (unread != 0)
         g_readFailure[source] = unread;
     errno = err;
-    if (copied)
+    if (copied) {
         g_readFailure[target] = 0;
+        g_readFailureTold[target] = false;
+    }
     return copied;
 }
 
@@ -509,6 +519,7 @@ bool ImportOpened(int in, const char* path, int file, int* unread = nullptr)
     if (!copied)
         return false;
     g_readFailure[file] = 0;
+    g_readFailureTold[file] = false;
     if (!alike)
         ClearReadOnly(target);
     return true;

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 
 namespace {
 
 // The verbs a step may begin with: each asks the person to do something.
-const std::set<std::string> kActions = {"ask",  "close", "export", "free", "give", "install", "let",
-                                        "make", "mount", "narrow", "open", "put",  "remove",  "set"};
+const std::set<std::string> kActions = {"ask",  "choose", "close",  "export", "free", "give",   "install", "let",
+                                        "make", "mount",  "narrow", "open",   "put",  "remove", "set",     "start"};
 
 // What is wrong with a format: a "%" that is no "%s".
 std::string BadPlaceholder(const char* format)
@@ -69,7 +71,7 @@ TEST(UserLinesTest, ALineIsItsCauseAndItsStepWithTheValuesInOrder)
         {ProgramFolderUnexamined,
          {"/p", "Permission denied"},
          "the program folder /p cannot be examined: Permission denied; no run works in it; let  name a folder of the "
-         "user's own"},
+         "user's own into which the drawing tool writes its export (VORNA.xml)"},
         {ToolkitUnstarted,
          {"MORV9274_HEADLESS", "more"},
          "the window toolkit cannot start; running without windows; let DISPLAY name a display this user may open, "
@@ -77,6 +79,33 @@ TEST(UserLinesTest, ALineIsItsCauseAndItsStepWithTheValuesInOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::Compose(c.id, c.values), c.composed);
+}
+
+// A file that could not be read is told by the row whose step fits its reason: a read the disc failed asks for the
+// disc, never to "remove the cause named"; a path where no regular file stands asks for one that does.
+TEST(UserLinesTest, AnUnreadFileIsToldByTheRowOfItsReason)
+{
+    using enum platform::LineId;
+    const struct {
+        int err;
+        platform::LineId id;
+    } cases[] = {{EIO, UnreadDiscFault},  {EACCES, UnreadDenied}, {EPERM, UnreadDenied},  {ENOENT, UnreadNoFile},
+                 {ENOTDIR, UnreadNoFile}, {EISDIR, UnreadNoFile}, {EINVAL, UnreadNoFile}, {ENOMEM, Unread}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::UnreadLine(c.err), c.id) << std::strerror(c.err);
+    EXPECT_EQ(platform::Compose(UnreadDiscFault, {"/p/para/morv9274.par", "Input/output error", "nothing is compiled"}),
+              "/p/para/morv9274.par could not be read (Input/output error): nothing is compiled; let the disc's fault "
+              "be mended (the system's log names it: journalctl -k), or move the file onto a disc that reads, then "
+              "give the command again");
+}
+
+// A module the loader could not load because a library it needs is missing is told apart from a damaged module.
+TEST(UserLinesTest, ALoaderReasonNamingAMissingLibraryIsToldApart)
+{
+    EXPECT_TRUE(platform::NamesMissingLibrary(
+        "libwx_gtk3u_core-3.2.so.0: cannot open shared object file: No such file or directory"));
+    EXPECT_FALSE(platform::NamesMissingLibrary("/opt/morv9274/lib/morv9274/morv9274-wx.so: invalid ELF header"));
+    EXPECT_FALSE(platform::NamesMissingLibrary("/opt/morv9274/lib/morv9274/morv9274-wx.so: file too short"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +230,28 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.boxes, expected) << testsupport::JoinLines(result.boxes);
     EXPECT_TRUE(Received().empty()) << testsupport::JoinLines(Received());
+    // Beside each box of a file that is no function data stands one line naming the file, whose step chooses one.
+    const std::string err = m_home.ReadFile("stderr.txt");
+    std::vector<std::string> notFunctionData;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("morv9274: ", 0) == 0)
+            notFunctionData.push_back(line);
+    std::vector<std::string> wanted;
+    for (const std::string& file : {std::string("set.dat"), std::string("doubled.dat")})
+        wanted.push_back(m_home.Path(file));
+    for (const auto& [file, bytes] : flipped)
+        wanted.push_back(m_home.Path(file));
+    ASSERT_EQ(notFunctionData.size(), wanted.size()) << err;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ(notFunctionData[i].rfind("morv9274: " + wanted[i] + " is no function-data file of this program", 0),
+                  0u)
+            << notFunctionData[i];
+        EXPECT_NE(notFunctionData[i].find("choose a function-data file (*.dat) this program compiled, then import "
+                                          "again"),
+                  std::string::npos)
+            << notFunctionData[i];
+    }
 }
 
 // A source that fits: its parameters, designations and fixed values replace the drawing's, the parameter file's

@@ -169,6 +169,25 @@ protected:
                 dialogs.push_back(line.substr(12));
         return dialogs;
     }
+    // The lines the program printed itself on standard error so far (not the echo of its boxes).
+    std::vector<std::string> ProgramLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream err(m_home.ReadFile("stderr.txt"));
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("morv9274: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+    // Each welcome template that could not be loaded has its box and one line beside it, whose step chooses another.
+    void ExpectLoadRefusedWithItsLine(size_t boxesBefore, size_t linesBefore) const
+    {
+        ASSERT_EQ(Messages().size(), boxesBefore + 1);
+        EXPECT_EQ(Messages().back(), testsupport::BoxLine(messages::kWelcomeNotLoaded));
+        const std::vector<std::string> lines = ProgramLines();
+        ASSERT_EQ(lines.size(), linesBefore + 1) << m_home.ReadFile("stderr.txt");
+        EXPECT_NE(lines.back().find("choose a template this program saved"), std::string::npos) << lines.back();
+    }
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> boxes;
@@ -444,7 +463,6 @@ TEST_F(ProductionDialogsRunTest, WelcomeFilesThatCannotBeReadOrWrittenAreReporte
     std::filesystem::create_directories(m_home.Path("tpl/folder.bgs"));
     m_home.WriteFile("tpl/folder", "");
     const std::string committed = m_home.ReadFile(kCommitted);
-    const std::string loadFailed = testsupport::BoxLine(messages::kWelcomeNotLoaded);
     const std::string saveFailed = testsupport::BoxLine(messages::kWelcomeNotSaved);
     Parser([&] {
         const std::string working = m_home.ReadFile(kWorkingCopy);
@@ -455,10 +473,10 @@ TEST_F(ProductionDialogsRunTest, WelcomeFilesThatCannotBeReadOrWrittenAreReporte
         for (const char* chosen : {"tpl/gone.bgs", "tpl/folder"}) {
             SCOPED_TRACE(chosen);
             const size_t shown = Messages().size();
+            const size_t told = ProgramLines().size();
             Do({"file", m_home.Path(chosen)});
             Do({"click", IdText(IDC_BEGR_LOAD)});
-            ASSERT_EQ(Messages().size(), shown + 1);
-            EXPECT_EQ(Messages().back(), loadFailed);
+            ExpectLoadRefusedWithItsLine(shown, told);
             EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "mine");
         }
         // The folder is remembered as soon as the file is chosen.
@@ -489,7 +507,6 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesThatAreNoFilesOrTooLongAreRefus
     fs::create_symlink(m_home.Path("elsewhere.bgs"), m_home.Path("tpl/link.bgs"));
     // The temporary of a run killed an hour ago while it saved a template.
     m_home.LeaveKilledRunsTemporary("tpl/.morv9274-K1ll3d");
-    const std::string loadFailed = testsupport::BoxLine(messages::kWelcomeNotLoaded);
     Parser([&] {
         Do({"click", IdText(IDC_COMPILER_WELCOME)});
         Do({"click", IdText(IDC_BEGR_CUSTOM)});
@@ -497,12 +514,12 @@ TEST_F(ProductionDialogsRunTest, WelcomeTemplatesThatAreNoFilesOrTooLongAreRefus
         for (const char* chosen : {"tpl/zero.bgs", "tpl/fifo.bgs", "tpl/long.bgs", "tpl/huge.bgs"}) {
             SCOPED_TRACE(chosen);
             const size_t shown = Messages().size();
+            const size_t told = ProgramLines().size();
             const auto start = std::chrono::steady_clock::now();
             Do({"file", m_home.Path(chosen)});
             Do({"click", IdText(IDC_BEGR_LOAD)});
             EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
-            ASSERT_EQ(Messages().size(), shown + 1);
-            EXPECT_EQ(Messages().back(), loadFailed);
+            ExpectLoadRefusedWithItsLine(shown, told);
             EXPECT_EQ(Get(IdText(IDC_BEGR_LINE1)), "mine");
         }
         // Exactly a template's length loads.

@@ -25,7 +25,10 @@ TEST(MessagesTest, TheCaptionNamesTheNumberWithOrWithoutTheColon)
 {
     EXPECT_EQ(messages::CaptionOf(messages::kCannotEvaluate), "morv9274 - Message: 1.009");
     EXPECT_EQ(messages::CaptionOf(messages::kServerNotStarted), "morv9274 - Message 1.001");
-    EXPECT_EQ(messages::CaptionOf(messages::kFunctionSaveFailed), "morv9274 - Message 2.010");
+    // Only the server warning and the validations 2.000 to 2.004 go without the colon.
+    EXPECT_EQ(messages::CaptionOf(messages::kFunctionSaveFailed), "morv9274 - Message: 2.010");
+    EXPECT_EQ(messages::CaptionOf(messages::kNetzAssignRefused), "morv9274 - Message: 2.011");
+    EXPECT_EQ(messages::CaptionOf(messages::kWmzLayoutReset), "morv9274 - Message 2.004");
     EXPECT_EQ(messages::CaptionOf(kFormatRow), "morv9274 - Message 9.002");
 }
 

@@ -232,8 +232,11 @@ TEST_F(StartupTest, HelpPrintsTheUsageOnStandardOutputAndTouchesNothing)
         EXPECT_EQ(run.exitCode, 0) << said;
         if (!c.help) {
             EXPECT_EQ(run.out, "") << said;
+            // The command file "--help" is not there: its line, then the box.
             EXPECT_EQ(scratch.ReadFile("stderr.txt"),
-                      platform::Cp1252ToUtf8(BoxLine(messages::kCommandFileUnreadable)) + "\n")
+                      "morv9274: --help could not be read (No such file or directory): the program has no command to "
+                      "serve; give the path of a regular file that stands there, then give the command again\n" +
+                          platform::Cp1252ToUtf8(BoxLine(messages::kCommandFileUnreadable)) + "\n")
                 << said;
             continue;
         }
@@ -791,7 +794,8 @@ TEST_F(StartupTest, AProgramFolderThatCannotBeEnteredEndsTheRunWithTheCommandsOw
          "make it (mkdir -m 700 " + m_home.Path("missing") +
              ") or let MORV9274_HOME name the folder the drawing tool writes its export into"},
         {"a plain file", m_home.Path("plain"), std::strerror(ENOTDIR),
-         "let MORV9274_HOME name a folder of this user's own"},
+         "let MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
+         "(VORNA.xml)"},
     };
     for (const auto& c : cases) {
         m_home.SetEnvironment("MORV9274_HOME", c.folder);
@@ -1131,7 +1135,7 @@ TEST_F(StartupTest, ALockFileOthersCouldOpenThatIsTakenAndCannotBeReplacedEndsTh
     const std::string told = "morv9274: the lock file " + lock +
         " could be opened by other users, is taken, and cannot be replaced: " + std::strerror(EACCES) +
         "; no run can work in this program folder; let this user write in the folder that holds it, or let "
-        "MORV9274_HOME name a folder of this user's own\n";
+        "MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export (VORNA.xml)\n";
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")), told);
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -1200,7 +1204,8 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
     EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
               "morv9274: the working folder " + m_home.Path("para") + " cannot be made: " + std::strerror(EACCES) +
                   "; no run can work in this program folder; let this user write in the folder that holds it, or let "
-                  "MORV9274_HOME name a folder of this user's own\n");
+                  "MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
+                  "(VORNA.xml)\n");
 
     // The working folder is this user's own, but the user took away its own write permission: the set cannot be
     // made, and besides the box a line says which file, why, and what helps.
@@ -1410,7 +1415,8 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
     ASSERT_EQ(chmod(sticky.c_str(), 01777), 0);
     const std::filesystem::path folder = sticky / "program";
     const std::string name = folder.string();
-    const std::string ownFolder = "); no run works in it; let MORV9274_HOME name a folder of the user's own";
+    const std::string ownFolder = "); no run works in it; let MORV9274_HOME name a folder of the user's own into which "
+                                  "the drawing tool writes its export (VORNA.xml)";
     const auto narrow = [&](const std::string& bits) {
         return ownFolder + " or narrow its mode (chmod " + bits + " " + name + ")\n";
     };
@@ -1419,6 +1425,9 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
         ownFolder + " or remove its default access control list (setfacl -k " + name + ")\n";
     // A folder writable by all, or sticky, is one others share: it is left as it is.
     const std::string shared = ownFolder + ", and leave " + name + " as it is: others share it\n";
+    // The user's own folder that anyone may write: whether others keep files there is the user's to know.
+    const std::string openToAll =
+        ownFolder + "; narrow " + name + " only where no one else keeps files in it, since anyone may write there\n";
     const struct {
         const char* name;
         uid_t owner;
@@ -1450,7 +1459,11 @@ TEST_F(StartupTest, AProgramFolderThatAnotherUserCanChangeIsRefusedWithItsReason
          "its default access control list lets group shared (47000) write what is made in it" + dropDefaults, true},
         {"a default access control list for a group that lists the owner alone", kOwner, kOwnersGroup, 0755,
          AclLettingWrite(false, kSolo), "", true},
-        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + shared},
+        {"others may write", kOwner, kOwnersGroup, 0757, "", "others can write it" + openToAll},
+        {"everyone may write, under a group of its own", kOwner, kOwnersGroup, 0777, "",
+         "others can write it" + openToAll},
+        {"sticky and open to all, under a group of its own", kOwner, kOwnersGroup, 01777, "",
+         "others can write it" + openToAll},
         {"everyone may write", kOwner, kNoGroup, 0777, "", "group and others can write it" + shared},
         {"sticky and open to all", kOwner, kNoGroup, 01777, "", "group and others can write it" + shared},
         {"sticky, open to its group", kOwner, kNoGroup, 01775, "", "its group nogroup (65534) can write it" + shared},
@@ -1515,8 +1528,8 @@ TEST_F(StartupTest, TheSharedTmpAsProgramFolderIsLeftAsItIsAndAnotherFolderIsAsk
     const std::string told = PlainLines(m_home.ReadFile("stderr.txt"));
     // Who else can write it depends on /tmp's group here; the step never does.
     const std::string head = "morv9274: the program folder /tmp is not this user's alone (";
-    const std::string tail = "); no run works in it; let MORV9274_HOME name a folder of the user's own, and leave /tmp "
-                             "as it is: others share it\n";
+    const std::string tail = "); no run works in it; let MORV9274_HOME name a folder of the user's own into which the "
+                             "drawing tool writes its export (VORNA.xml), and leave /tmp as it is: others share it\n";
     EXPECT_TRUE(told.size() > head.size() + tail.size() && told.rfind(head, 0) == 0 &&
                 told.compare(told.size() - tail.size(), tail.size(), tail) == 0 &&
                 std::count(told.begin(), told.end(), '\n') == 1)

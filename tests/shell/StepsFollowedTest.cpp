@@ -3,6 +3,7 @@
 // disc, /proc mounted), and then the command is given again: it must work, and the line must not come again.
 #include "Accounts.h"
 #include "ProgramRun.h"
+#include "StandinFixture.h"
 #include "TwoComparisonsDrawing.h"
 
 #include "platform/FolderOwnership.h"
@@ -68,6 +69,20 @@ bool Sh(const std::string& line)
 // One home a case works in: the program folder, the drawing "plant.evl" beside it and its export.
 struct Home {
     ProgramHome home;
+    testsupport::ChildProcess standin;
+    bool standinRunning = false;
+
+    ~Home()
+    {
+        if (standinRunning)
+            testsupport::StopStandin(standin);
+    }
+    // The drawing tool, which takes the labels an evaluation of a drawing new to the set sends.
+    void StartDrawingTool()
+    {
+        testsupport::StartStandin(standin, home.Path("record.txt"));
+        standinRunning = true;
+    }
     Keys Command(const std::string& command, const std::string& drawing = "plant.evl",
                  const std::string& xml = "VORNA.xml") const
     {
@@ -337,9 +352,7 @@ std::vector<Case> Cases()
          "open",
          "free space on the disc that holds it",
          [](Home& h) { h.NoPreload(); },
-         {"1.050", "1.052"},
-         "plant.evl",
-         2},
+         {"1.050", "1.052"}},
         {"a save into a folder that is not there",
          [](Home& h) { ASSERT_EQ(JoinLines(h.Run("new").boxes), ""); },
          "save",
@@ -385,12 +398,30 @@ std::vector<Case> Cases()
         {"a team's folder as program folder",
          [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.TeamFolder("team", 0770).string()); },
          "new",
-         "let MORV9274_HOME name a folder of the user's own, and leave ",
+         "let MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
+         "(VORNA.xml), and leave ",
          [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.OwnFolder("own").string()); },
          {"1.049"},
          "plant.evl",
          1,
          NeedsTeamGroup},
+        {"a folder of the user's own that anyone may write as program folder, for an open",
+         [](Home& h) {
+             h.SavedSet();
+             const fs::path open = h.OwnFolder("open");
+             ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+             h.home.SetEnvironment("MORV9274_HOME", open.string());
+         },
+         "open",
+         "let MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
+         "(VORNA.xml); narrow ",
+         [](Home& h) {
+             const fs::path own = h.OwnFolder("own");
+             h.home.SetEnvironment("MORV9274_HOME", own.string());
+             // The drawing tool writes its export there.
+             h.home.WriteFile("own/VORNA.xml", kEmptyDrawing);
+         },
+         {"1.052"}},
         {"a team's folder as runtime folder",
          [](Home& h) { h.home.SetEnvironment("XDG_RUNTIME_DIR", h.TeamFolder("team", 0770).string()); },
          "new",
@@ -435,6 +466,19 @@ std::vector<Case> Cases()
          "open",
          "install the program again, so that its XML import morv9274-xml.so stands beside it",
          [](Home& h) { h.Install("installed"); },
+         {}},
+        {"an installation with a damaged window backend, with a display named",
+         [](Home& h) {
+             h.SavedSet();
+             const fs::path module = h.Install("installed") / "morv9274-wx.so";
+             fs::resize_file(module, 64);
+             h.home.SetEnvironment("DISPLAY", ":65000");
+             h.home.SetEnvironment("WAYLAND_DISPLAY", std::nullopt);
+             h.home.SetEnvironment("MORV9274_HEADLESS", std::nullopt);
+         },
+         "open",
+         "install the program again, or set MORV9274_HEADLESS=1 to run without windows",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HEADLESS", "1"); },
          {}},
         {"an installation without its window backend, with a display named",
          [](Home& h) {
@@ -562,6 +606,7 @@ std::vector<Case> Cases()
              h.SavedSet();
              // The drawing's functions are not in the set yet: the evaluation adds them, and the commit writes them.
              h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
+             ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
              h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
@@ -571,6 +616,7 @@ std::vector<Case> Cases()
         {"an open whose commit of the translated set finds no room",
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(SavedSetOfAnotherLanguage(h));
+             ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
              h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",

@@ -147,6 +147,11 @@ protected:
                          " failed; standard error:\n" + err);
             EXPECT_EQ(result.exitCode, 0);
             EXPECT_EQ(err.find("could not be written"), std::string::npos) << "a read is told as a write";
+            // One failed read is one cause: told by one line, whichever steps of the run met it.
+            const size_t unread = err.find(" could not be read (");
+            EXPECT_TRUE(unread == std::string::npos ||
+                        err.find(" could not be read (", unread + 1) == std::string::npos)
+                << "one line for one cause";
             if (target == cleanTarget && set == cleanCommitted) {
                 EXPECT_EQ(err.find("could not be read"), std::string::npos);
                 continue;

@@ -173,7 +173,8 @@ TEST_F(ParaDatenFileTest, AWorkingCopyNotReadWholeIsNeverCommittedAndSaysWhy)
     const std::string work = std::string(platform::ProgramDirectory().GetString()) + "/para/morv9274.par";
     const std::string program = program_invocation_short_name;
     const std::string told = program + ": " + work + " could not be read (" + std::strerror(EIO) +
-        "): what this run changed is not stored in the set; remove the cause named, then give the command again\n";
+        "): what this run changed is not stored in the set; let the disc's fault be mended (the system's log names "
+        "it: journalctl -k), or move the file onto a disc that reads, then give the command again\n";
     // The read that fails: one of a record the run goes on from, or one of the commit's own check of the copy.
     const struct {
         const char* name;
@@ -195,11 +196,12 @@ TEST_F(ParaDatenFileTest, AWorkingCopyNotReadWholeIsNeverCommittedAndSaysWhy)
         FailRead("para/morv9274.par", 0, 0);
         EXPECT_EQ(CParaDaten::ReadFailure(2), EIO);
         EXPECT_TRUE(ReadFile("para/para.par") == golden::ParaFile());
-        // Released and read again whole, it still is a copy that was not read whole; made anew, it is committed.
+        // Released and read again whole, it still is a copy that was not read whole, whose cause has been told;
+        // made anew, it is committed.
         CParaDaten::ReleaseFiles();
         testing::internal::CaptureStderr();
         EXPECT_FALSE(para.CommitWorkFile());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "one line for one cause";
         ASSERT_TRUE(para.BeginWorkFile());
         EXPECT_EQ(CParaDaten::ReadFailure(2), 0);
         ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &b));
