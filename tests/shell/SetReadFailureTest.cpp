@@ -343,6 +343,52 @@ TEST_F(SaveStepsTest, ASaveThatCouldNotReadTheWorkingSetKeepsTheChangeForTheNext
     EXPECT_GT(stopped, 0) << "no read that failed stopped the save";
 }
 
+// The steps of the save's other lines, each followed after the change: the change is stored.
+TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
+{
+    const struct {
+        const char* name;
+        std::function<void(ProgramHome&)> provoke;
+        std::string step;
+        std::function<void(ProgramHome&)> follow;
+    } cases[] = {
+        {"a set made read-only", [](ProgramHome& h) { ASSERT_EQ(chmod(h.Path("plant.pvl").c_str(), 0444), 0); },
+         "make it writable (chmod u+w ",
+         [](ProgramHome& h) { ASSERT_EQ(std::system(("chmod u+w '" + h.Path("plant.pvl") + "'").c_str()), 0); }},
+        {"a disc without room for the new set",
+         [](ProgramHome& h) {
+             const char* asan = std::getenv("ASAN_OPTIONS");
+             h.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
+             h.SetEnvironment("ASAN_OPTIONS",
+                              std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+             h.SetEnvironment("NO_ROOM_AT", "plant.pvl");
+         },
+         "free space on the disc that holds it, then give the command again",
+         [](ProgramHome& h) {
+             const char* asan = std::getenv("ASAN_OPTIONS");
+             h.SetEnvironment("LD_PRELOAD", std::nullopt);
+             h.SetEnvironment("NO_ROOM_AT", std::nullopt);
+             h.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_home.WriteFile("plant.pvl", m_saved);
+        ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
+        const ProgramResult failed = Save();
+        EXPECT_EQ(JoinLines(failed.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        EXPECT_TRUE(Contains(lines[0], c.step)) << lines[0];
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_saved);
+        ASSERT_NO_FATAL_FAILURE(c.follow(m_home));
+        const ProgramResult next = Save();
+        EXPECT_EQ(JoinLines(next.boxes), "");
+        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+        EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
+    }
+}
+
 // A working set cut short is lost: the line says that the changes since the last save are gone with it, and its
 // step, followed, stores the drawing's set as it was last saved.
 TEST_F(SaveStepsTest, ASaveOfATornWorkingSetSaysTheChangesAreGoneAndItsStepWorks)
