@@ -50,7 +50,8 @@ public:
             m_pane = new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
             m_pane->SetScrollRate(0, 1);
-            // The pane scrolls by pixels, the wheel by the toolkit's lines, as many pixels as on the frame's form.
+            // The pane scrolls by pixels, so that its range ends where its canvas does; a turn of the wheel moves
+            // the controls by the toolkit's lines of 8 pixels, as on the frame's form.
             m_pane->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) { Wheel(event); });
             m_canvas = new wxPanel(m_pane);
             m_row = new wxPanel(m_dialog);
@@ -250,8 +251,9 @@ private:
         m_line->SetSize(0, 0, shown.x, m_line->GetBestSize().y);
         // The buttons keep their places across, where the row is as wide as the template. In a narrower row, buttons
         // centred in the template (within a dialog unit of rounding) stand centred in it; others keep the room the
-        // template leaves between them and the nearer edge. Never closer to an edge than the template leaves on
-        // either side or than centred; from the row's left edge where it is too narrow for them.
+        // template leaves between them and their nearer edge. From each edge they keep the smaller of the template's
+        // rooms beside them, or half the room the row leaves where that is less; where the row is too narrow for
+        // them, they stand from its left edge.
         int across = 0;
         if (!ending.empty() && shown.x < m_size.x) {
             const int before = rowLeft;
