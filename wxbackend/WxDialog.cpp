@@ -14,6 +14,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,10 @@ public:
             Backend().ScaleX(data->rect.Width()) > WidestClientOnScreen(Handle())) {
             m_pane = new wxScrolledWindow(m_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
-            m_pane->SetScrollRate(0, 8);
+            m_pane->SetScrollRate(0, 1);
+            // The pane scrolls by pixels, so that its range ends where its canvas does; a turn of the wheel moves
+            // the controls by the toolkit's lines of 8 pixels, as on the frame's form.
+            m_pane->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) { Wheel(event); });
             m_canvas = new wxPanel(m_pane);
             m_row = new wxPanel(m_dialog);
             m_line = new wxStaticLine(m_row, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
@@ -179,9 +183,11 @@ private:
 
     // The pane, the canvas with the controls that scroll, and below the pane the row of the buttons that end the
     // dialog, with the room the template leaves above them (from the lowest control on the canvas) and below them:
-    // the canvas ends at its lowest control. The client area as large as both, no larger than the work area; where
-    // the template is wider than that, the pane scrolls sideways too, and the buttons move left as far as it takes
-    // to stand whole in the row.
+    // the canvas ends at its lowest control. The client area as large as both, no larger than the work area: where
+    // the work area is too low for both, the room above the buttons goes to the pane first, down to the least room
+    // between two rows of controls under the row's line. Where the template is wider than the work area, the pane
+    // scrolls sideways too, and the buttons stand in the narrower row as they stand in the template's width. The
+    // pane scrolls by pixels, so that its range ends where the canvas does.
     void Arrange()
     {
         platform::WindowData* data = Data();
@@ -211,9 +217,7 @@ private:
                 bottom = std::min(bottom, r.GetTop() + mirror->Widget()->GetSize().y);
             lowest = std::max(lowest, bottom);
         }
-        const int above = ending.empty() ? 0 : std::max(0, rowTop - lowest);
         const int below = ending.empty() ? 0 : std::max(0, m_size.y - rowBottom);
-        const int rowHeight = ending.empty() ? 0 : above + rowBottom - rowTop + below;
         // The canvas holds the rest, down to its lowest control.
         const int canvasHeight = ending.empty() ? m_size.y : std::min(m_size.y, std::max(lowest, 1));
         auto* scrolled = GTK_SCROLLED_WINDOW(m_pane->GetHandle());
@@ -225,8 +229,18 @@ private:
         int sidewaysBar = 0;
         if (GtkWidget* across = gtk_scrolled_window_get_hscrollbar(scrolled); across && sideways)
             gtk_widget_get_preferred_height(across, nullptr, &sidewaysBar);
-        m_pane->SetScrollRate(sideways ? 8 : 0, 8);
-        const int shownHeight = std::min(canvasHeight + sidewaysBar + rowHeight, TallestClientOnScreen(Handle()));
+        m_pane->SetScrollRate(sideways ? 1 : 0, 1);
+        const int tallest = TallestClientOnScreen(Handle());
+        int above = ending.empty() ? 0 : std::max(0, rowTop - lowest);
+        if (!ending.empty()) {
+            // Two dialog units of the desktop's font, rounded up, below the line.
+            const int least = m_line->GetBestSize().y + (Backend().BaseY() + 3) / 4;
+            const int over = canvasHeight + sidewaysBar + above + rowBottom - rowTop + below - tallest;
+            if (over > 0 && above > least)
+                above = std::max(least, above - over);
+        }
+        const int rowHeight = ending.empty() ? 0 : above + rowBottom - rowTop + below;
+        const int shownHeight = std::min(canvasHeight + sidewaysBar + rowHeight, tallest);
         const wxSize shown(std::min(m_size.x + bar, widest), shownHeight);
         m_dialog->SetClientSize(shown);
         m_pane->SetSize(0, 0, shown.x, shownHeight - rowHeight);
@@ -235,11 +249,27 @@ private:
         m_row->SetSize(0, shownHeight - rowHeight, shown.x, rowHeight);
         m_row->Show(rowHeight > 0);
         m_line->SetSize(0, 0, shown.x, m_line->GetBestSize().y);
-        // The buttons keep their places across, where the row is as wide as the template; in a narrower row they
-        // keep the room the template leaves after them, or stand from its left edge where even that is too little.
-        const int after = std::max(0, m_size.x - rowRight);
-        const int across =
-            rowRight + after <= shown.x ? 0 : std::max(shown.x - after - rowRight, std::min(0, after - rowLeft));
+        // The buttons keep their places across, where the row is as wide as the template. In a narrower row, buttons
+        // centred in the template (within a dialog unit of rounding) stand centred in it; others keep the room the
+        // template leaves between them and their nearer edge. From each edge they keep the smaller of the template's
+        // rooms beside them, or half the room the row leaves where that is less; where the row is too narrow for
+        // them, they stand from its left edge.
+        int across = 0;
+        if (!ending.empty() && shown.x < m_size.x) {
+            const int before = rowLeft;
+            const int after = std::max(0, m_size.x - rowRight);
+            const int room = shown.x - (rowRight - rowLeft);
+            int left = 0;
+            if (room > 0) {
+                if (std::abs(before - after) <= (Backend().BaseX() + 3) / 4)
+                    left = room / 2;
+                else
+                    left = after < before ? room - after : before;
+                const int margin = std::min({before, after, room / 2});
+                left = std::clamp(left, margin, room - margin);
+            }
+            across = left - rowLeft;
+        }
         // Each push button on the row or on the canvas, where it belongs now.
         m_rowOffset = wxPoint(across, above - rowTop);
         std::vector<HWND> was = std::move(m_ending);
@@ -258,6 +288,23 @@ private:
                     widget->Reparent(parent);
                 mirror->Update(platform::WindowChange::Placement);
             }
+    }
+
+    void Wheel(wxMouseEvent& event)
+    {
+        if (event.GetWheelDelta() <= 0) {
+            event.Skip();
+            return;
+        }
+        constexpr int kLine = 8;
+        const int pixels = event.GetWheelRotation() * event.GetLinesPerAction() * kLine / event.GetWheelDelta();
+        int x = 0;
+        int y = 0;
+        m_pane->GetViewStart(&x, &y);
+        if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+            m_pane->Scroll(std::max(0, x + pixels), -1);
+        else
+            m_pane->Scroll(-1, std::max(0, y - pixels));
     }
 
     void OnKey(wxKeyEvent& event)

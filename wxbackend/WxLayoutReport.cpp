@@ -15,6 +15,8 @@
 //   row X Y W H                               of a dialog whose controls scroll, the row below the pane where the
 //                                             buttons that end it stand still
 //   line X Y W H                              the line atop that row, between it and the pane
+//   pane X Y W H RX RY                        of a dialog whose controls scroll, where the pane shows them (without
+//                                             its scroll bars), and how far it scrolls across and down, in pixels
 //   bar X Y W H                               the frame's toolbar
 //   control ID CLASS X Y W H NW NH CX CY CW CH "TEXT"
 //   hidden ID CLASS X Y W H                   a control its window hides, where the model places it (a drop-down
@@ -25,6 +27,8 @@
 //   shown ID X Y W H                          the part of the control a person sees where the windows it stands in
 //                                             cut it off (after its control line; 0 0 0 0 for none of it): a
 //                                             control scrolled out of a pane
+//   onrow ID                                  the control stands on the dialog's row of buttons, not in its pane
+//                                             (after its control line)
 // NW NH is the size the widget's contents ask for, its natural width and its least height (0 0 where the widget's
 // size is not its content's: edits, lists; a drop-down list asks for the room of its longest item);
 // CX CY CW CH is where its contents stand: a text's lines by their alignment, a check box's box and label, a group
@@ -39,7 +43,9 @@
 
 #include <gtk/gtk.h>
 #include <wx/listbox.h>
+#include <wx/scrolwin.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -359,7 +365,8 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
         wxPoint origin = topWidget->GetClientAreaOrigin();
         out += Format("client", {origin.x, origin.y, inside.x, inside.y});
         controls = topData->children;
-        if (wxWindow* canvas = topMirror->ChildParent(); canvas != topWidget) {
+        wxWindow* canvas = topMirror->ChildParent();
+        if (canvas != topWidget) {
             Box box;
             if (Placed(static_cast<GtkWidget*>(canvas->GetHandle()), top, box)) {
                 std::snprintf(head, sizeof head, "form %u", templateId);
@@ -375,6 +382,24 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
             Box box;
             if (Placed(static_cast<GtkWidget*>(line->GetHandle()), top, box))
                 out += Format("line", box);
+        }
+        // The pane's view is the area the canvas scrolls in, its parent in the toolkit; the furthest the pane
+        // scrolls is its range less its page, in its units.
+        if (auto* pane = canvas != topWidget ? dynamic_cast<wxScrolledWindow*>(canvas->GetParent()) : nullptr) {
+            Box view;
+            if (Placed(gtk_widget_get_parent(static_cast<GtkWidget*>(canvas->GetHandle())), top, view)) {
+                int unitX = 0;
+                int unitY = 0;
+                pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+                const auto reach = [pane](int orient, int unit) {
+                    return unit > 0 ? std::max(0, pane->GetScrollRange(orient) - pane->GetScrollThumb(orient)) * unit
+                                    : 0;
+                };
+                char line[160];
+                std::snprintf(line, sizeof line, "pane %d %d %d %d %d %d\n", view.x, view.y, view.w, view.h,
+                              reach(wxHORIZONTAL, unitX), reach(wxVERTICAL, unitY));
+                out += line;
+            }
         }
     }
 
@@ -406,6 +431,8 @@ std::string WxBackend::LayoutReport(HWND topHwnd) noexcept
             offsetKnown = true;
         }
         out += ControlLines(widget, top, hwnd, *data, mirror->Widget(), alloc);
+        if (wxWindow* row = topMirror->FixedArea(); row && mirror->Widget()->GetParent() == row)
+            out += "onrow " + std::to_string(data->id) + "\n";
     }
     if (offsetKnown) {
         for (platform::WindowData* data : hidden) {

@@ -4,7 +4,8 @@ manager with real X input (XTest): each form of the heating controller opens at 
 shown by a click on its toolbar button. Its dialog of switch-off conditions, taller than the screen's work area at that
 text size, stands on the screen with its whole frame, title bar included; its first group box and its buttons OK and
 Annullare are whole in view as it comes up; the wheel over its controls scrolls them and leaves the buttons where
-they are; Tab goes through its controls to Annullare, the buttons still in view, and a real click on OK ends it.
+they are, and turned on to the end stops with the lowest control at the pane's lower edge; Tab goes through its
+controls to Annullare, the buttons still in view, and a real click on OK ends it.
 
 usage: person_layout.py --build BUILD_DIR [--keep] [--shots FOLDER]
 
@@ -120,6 +121,16 @@ class TallDialogWalk(pi.Walk):
             raise Failure("the wheel moved the buttons from %s and %s" % buttons)
         self.shoot("wheel")
         self.opened.append("the wheel scrolled the first box from y %d to y %d, the buttons stayed" % (box[1], moved[1]))
+        # Turned on to the end, beside the controls (a list under the pointer is no list the person chose), the wheel
+        # stops where the lowest control stands at the pane's lower edge: no blank room after it, none out of reach.
+        turns, lowest, edge = self.wheel_to_end(inner[0] + 4, box[1] + box[3] // 2)
+        if lowest != edge:
+            raise Failure("turned to its end (%d turns), the wheel left the lowest control's bottom at y %d, the "
+                          "pane's lower edge at y %d" % (turns, lowest, edge))
+        self.buttons_in_view(inner, "at the pane's end")
+        self.shoot("end")
+        self.opened.append("%d more turns of the wheel, the last 3 moving nothing: the lowest control ends at the "
+                           "pane's lower edge, y %d" % (turns, edge))
         # Tab goes through its controls in their order to OK and Annullare, which stay in view.
         stops = []
         for _ in range(40):
@@ -142,6 +153,31 @@ class TallDialogWalk(pi.Walk):
         self.opened.append("a click on OK ended it")
         self.p.stop_program()
         return self.opened
+
+    def wheel_to_end(self, x, y):
+        """Turns the wheel down at (x, y), three turns at a time, until the dialog's controls stop moving: the turns,
+        the bottom of the lowest control in the pane and the pane's lower edge, as the dialog's layout report gives
+        them (in the dialog's own space)."""
+        last = None
+        for turns in range(0, 300, 3):
+            report = self.p.drive("--window", "active", "layout")[1].splitlines()
+            form = next((line for line in report if line.startswith("form ")), None)
+            pane = next((line for line in report if line.startswith("pane ")), None)
+            if form is None or pane is None:
+                raise Failure("the dialog's layout report has no pane: %s" % report[:6])
+            if form == last:
+                break
+            last = form
+            self.p.hands.wheel(x, y, 5, 3, 40)
+            self.p.hands.delivered()
+            time.sleep(0.2)
+        else:
+            raise Failure("the wheel never reached the end of the dialog's pane")
+        on_row = {line.split()[1] for line in report if line.startswith("onrow ")}
+        lowest = max(int(f[4]) + int(f[6]) for f in (line.split() for line in report if line.startswith("control "))
+                     if f[1] not in on_row)
+        _, px, py, pw, ph = pane.split()[:5]
+        return turns, lowest, int(py) + int(ph)
 
     def buttons_in_view(self, inner, when):
         """Where OK and Annullare are on the screen, each whole inside the dialog's client area."""

@@ -55,6 +55,10 @@ int Down(int units, double unitY)
 {
     return static_cast<int>(units * unitY / 8 + 1e-9);
 }
+int DownUp(int units, double unitY)
+{
+    return static_cast<int>(std::ceil(units * unitY / 8 - 1e-9));
+}
 
 std::string Unquoted(std::istream& in)
 {
@@ -154,6 +158,15 @@ LayoutReport ReadLayoutReport(const std::string& report)
         } else if (head == "line") {
             read.line = ReadRect(in);
             read.hasLine = true;
+        } else if (head == "pane") {
+            read.pane = ReadRect(in);
+            in >> read.paneReachX >> read.paneReachY;
+            read.hasPane = true;
+        } else if (head == "onrow") {
+            unsigned id = 0;
+            in >> id;
+            if (!read.controls.empty() && read.controls.back().id == id)
+                read.controls.back().onRow = true;
         } else if (head == "shown") {
             unsigned id = 0;
             in >> id;
@@ -182,7 +195,7 @@ LayoutReport ReadLayoutReport(const std::string& report)
     // The controls on a dialog's row stand still while its pane scrolls the others beneath it: a control the pane
     // shows whole where the row is lies on it.
     for (ReportControl& c : read.controls)
-        c.onRow = read.hasRow && read.row.Contains(c.alloc) && !c.cut;
+        c.onRow = c.onRow || (read.hasRow && read.row.Contains(c.alloc) && !c.cut);
     return read;
 }
 
@@ -286,9 +299,11 @@ std::vector<Finding> CheckLayout(const std::string& report)
         for (const ReportControl& c : controls)
             if (c.cls == "button" && (c.id == kOk || c.id == kCancel))
                 ending.push_back(&c);
+        // Beside OK or Cancel where a person sees it: on the row with them, or in the pane with them, not a button
+        // the pane holds out of view beneath the row.
         for (const ReportControl& c : controls) {
             const bool inRow = std::any_of(ending.begin(), ending.end(), [&](const ReportControl* e) {
-                return c.alloc.y < e->alloc.Bottom() && e->alloc.y < c.alloc.Bottom();
+                return c.onRow == e->onRow && c.alloc.y < e->alloc.Bottom() && e->alloc.y < c.alloc.Bottom();
             });
             if (c.cls != "button" || !inRow)
                 continue;
@@ -322,6 +337,46 @@ std::vector<Finding> CheckLayout(const std::string& report)
                                     " pixels below its lowest control, room the row of buttons leaves again",
                                 {form.x, lowest, form.w, form.Bottom() - lowest},
                                 form});
+    }
+
+    // The pane and the row in one space, the dialog's: where the pane leaves part of the canvas below its lower edge,
+    // out of view as the dialog opens, the row keeps no more room above its buttons (under its line) than the least
+    // between two rows of controls. The work area's height goes to the controls first.
+    if (read.isDialog && read.hasRow && read.hasPane && hasForm) {
+        const ReportControl* highest = nullptr;
+        for (const ReportControl& c : controls)
+            if (c.onRow && (!highest || c.alloc.y < highest->alloc.y))
+                highest = &c;
+        const int from = read.hasLine ? read.line.Bottom() : read.row.y;
+        const int least = DownUp(kBelow, unitY) + rounding;
+        const int below = form.Bottom() - read.pane.Bottom();
+        if (highest && below > 0 && highest->alloc.y - from > least)
+            findings.push_back({highest->id,
+                                highest->text,
+                                "the row keeps " + std::to_string(highest->alloc.y - from) +
+                                    " pixels above its buttons, more than the least " + std::to_string(least) +
+                                    ", while the pane leaves " + std::to_string(below) +
+                                    " pixels of its controls below its lower edge",
+                                {read.row.x, from, read.row.w, highest->alloc.y - from},
+                                {read.pane.x, read.pane.Bottom(), read.pane.w, below}});
+    }
+
+    // The pane scrolls as far as its canvas reaches, to its lowest control and its right edge, and no further: a
+    // person who turns the wheel to the end sees the last control at the pane's edge, not blank room after it, and
+    // none of them out of reach.
+    if (read.isDialog && read.hasPane && hasForm) {
+        const int down = std::max(0, form.h - read.pane.h);
+        const int across = std::max(0, form.w - read.pane.w);
+        if (read.paneReachY != down)
+            findings.push_back({0, "",
+                                "its pane scrolls " + std::to_string(read.paneReachY) + " pixels down, its canvas " +
+                                    std::to_string(down) + " pixels further than the pane shows",
+                                form, read.pane});
+        if (read.paneReachX != across)
+            findings.push_back({0, "",
+                                "its pane scrolls " + std::to_string(read.paneReachX) + " pixels across, its canvas " +
+                                    std::to_string(across) + " pixels wider than the pane shows",
+                                form, read.pane});
     }
 
     // Every tab of a tab row in sight: a row too narrow for its tabs scrolls them, and a person sees neither the tabs

@@ -37,7 +37,8 @@ struct ReportControl {
     bool cut = false;
     Rect shown;
     // It stands on the dialog's row of buttons, which stays in view below the pane its other controls scroll in:
-    // it is measured against the row's controls only.
+    // it is measured against the row's controls only. The report says so (its "onrow" line); a report without
+    // such lines has the controls the pane shows whole inside the row.
     bool onRow = false;
 
     // What a person sees of it: a text's lines (the empty lines it begins with show nothing), a check box's box and
@@ -68,6 +69,10 @@ struct LayoutReport {
     Rect row;  // where the controls scroll: the row below the pane with the buttons that end the dialog
     bool hasLine = false;
     Rect line;  // the line atop that row, between it and the pane
+    bool hasPane = false;
+    Rect pane;  // where the pane shows the controls that scroll, in the same space as the row and the controls
+    // How far the pane scrolls across and down, in pixels.
+    int paneReachX = 0, paneReachY = 0;
     bool sideways = false, upright = false;  // the frame shows a horizontal, a vertical scroll bar
     int barWidth = 0;                        // the width the vertical one takes where it is shown
     std::vector<ReportControl> controls;

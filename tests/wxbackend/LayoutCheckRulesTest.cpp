@@ -268,6 +268,35 @@ TEST(LayoutCheckRulesTest, EachFaultIsFoundWithItsRectangles)
          "control 1 button 500 450 100 34 60 30 500 450 100 34 \"OK\"\n"
          "control 2 button 650 450 100 34 60 30 650 450 100 34 \"Annullare\"\n",
          ""},
+        {"a tall dialog whose row keeps the template's room above its buttons while its pane leaves a list below",
+         kTall + "form 229 0 0 405 760\nrow 0 630 420 70\nline 0 630 420 2\npane 0 0 405 630 0 130\n"
+                 "control 1401 combo 100 735 290 25 100 25 100 735 290 25 \"\"\nshown 1401 0 0 0 0\n"
+                 "control 1 button 100 650 100 34 60 30 100 650 100 34 \"OK\"\nonrow 1\n"
+                 "control 2 button 230 650 100 34 60 30 230 650 100 34 \"Annullare\"\nonrow 2\n",
+         "w control 1 \"OK\": the row keeps 18 pixels above its buttons, more than the least 6, while the pane leaves "
+         "130 pixels of its controls below its lower edge: 0,632 420x18 / 0,630 405x130"},
+        {"the same row with the least room above its buttons, the pane scrolling to the list and no further",
+         kTall + "form 229 0 0 405 760\nrow 0 630 420 70\nline 0 630 420 2\npane 0 0 405 630 0 130\n"
+                 "control 1401 combo 100 735 290 25 100 25 100 735 290 25 \"\"\nshown 1401 0 0 0 0\n"
+                 "control 1 button 100 638 100 34 60 30 100 638 100 34 \"OK\"\nonrow 1\n"
+                 "control 2 button 230 638 100 34 60 30 230 638 100 34 \"Annullare\"\nonrow 2\n",
+         ""},
+        {"a pane that scrolls past its lowest control, and sideways though its canvas is no wider than it",
+         kTall + "form 229 0 0 405 760\nrow 0 630 420 70\nline 0 630 420 2\npane 0 0 405 630 8 136\n"
+                 "control 1401 combo 100 735 290 25 100 25 100 735 290 25 \"\"\nshown 1401 0 0 0 0\n"
+                 "control 1 button 100 638 100 34 60 30 100 638 100 34 \"OK\"\nonrow 1\n"
+                 "control 2 button 230 638 100 34 60 30 230 638 100 34 \"Annullare\"\nonrow 2\n",
+         "w control 0 \"\": its pane scrolls 136 pixels down, its canvas 130 pixels further than the pane shows: "
+         "0,0 405x760 / 0,0 405x630\n"
+         "w control 0 \"\": its pane scrolls 8 pixels across, its canvas 0 pixels wider than the pane shows: 0,0 "
+         "405x760 / 0,0 405x630"},
+        {"a push button the pane holds out of view beneath the row, level with OK on the row",
+         kTall + "form 229 0 0 405 674\nrow 0 630 420 70\nline 0 630 420 2\npane 0 0 405 630 0 44\n"
+                 "control 1228 button 40 640 150 34 120 30 40 640 150 34 \"Caricare dal modello...\"\n"
+                 "shown 1228 0 0 0 0\n"
+                 "control 1 button 100 638 100 34 60 30 100 638 100 34 \"OK\"\nonrow 1\n"
+                 "control 2 button 230 638 100 34 60 30 230 638 100 34 \"Annullare\"\nonrow 2\n",
+         ""},
         {"a dialog with its OK button beyond its client area",
          kTall + "control 1 button 100 680 100 34 60 30 100 680 100 34 \"OK\"\n",
          "w control 1 \"OK\": it reaches beyond its window's client area: 100,680 100x34 / 0,0 420x700\n"

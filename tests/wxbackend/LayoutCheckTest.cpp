@@ -64,12 +64,20 @@ struct Case {
 constexpr int kSmallWidth = 1024;
 constexpr int kSmallHeight = 768;
 constexpr double kSmallScreenScale = 1.5;
-// A smaller screen still, at a text twice the usual size: there the heating controller's dialogs are taller than the
-// work area, and its time programs' wider too.
-constexpr int kSmallestWidth = 800;
-constexpr int kSmallestHeight = 600;
-constexpr double kSmallestScreenScale = 2;
-constexpr const char* kSmallestScreenKind = "Heizkreisregler";
+// Smaller screens still, each with the window commands (or object kinds) whose dialogs are larger than its work area
+// there: at a text twice the usual size on 800 x 600 the heating controller's dialogs are taller than the work area,
+// and its time programs' wider too; on 640 x 480 they are wider by more than the room beside their buttons; on a
+// screen only 480 high at a text half again as large the compiler's additional settings are taller than it.
+struct SmallerScreen {
+    int width, height;
+    double scale;
+    std::vector<std::string> shown;  // object kinds, or commands without one
+};
+const SmallerScreen kSmallerScreens[] = {
+    {800, 600, 2, {"Heizkreisregler"}},
+    {640, 480, 2, {"Heizkreisregler", "parser"}},
+    {800, 480, 1.5, {"Heizkreisregler", "parser"}},
+};
 
 std::string ScreenName(const Case& c);
 
@@ -126,15 +134,18 @@ std::vector<Case> AllCases()
             small.height = kSmallHeight;
             cases.push_back(small);
         }
-    for (size_t i = 0; i < usual && !Gallery(); ++i)
-        if (cases[i].scene == Scene::Forms && cases[i].kind == kSmallestScreenKind) {
-            Case smallest = cases[i];
-            smallest.scale = kSmallestScreenScale;
-            smallest.smallScreen = true;
-            smallest.width = kSmallestWidth;
-            smallest.height = kSmallestHeight;
-            cases.push_back(smallest);
-        }
+    for (const SmallerScreen& screen : kSmallerScreens)
+        for (size_t i = 0; i < usual && !Gallery(); ++i)
+            if (cases[i].scene == Scene::Forms &&
+                std::find(screen.shown.begin(), screen.shown.end(),
+                          cases[i].kind.empty() ? cases[i].command : cases[i].kind) != screen.shown.end()) {
+                Case smaller = cases[i];
+                smaller.scale = screen.scale;
+                smaller.smallScreen = true;
+                smaller.width = screen.width;
+                smaller.height = screen.height;
+                cases.push_back(smaller);
+            }
     return cases;
 }
 
