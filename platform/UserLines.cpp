@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace platform {
 
@@ -149,6 +150,11 @@ constexpr UserLine kLines[] = {
      "give the command again, so that a run works in the program folder as it stands now"},
     {RunGaveUp, "another run (%s) still works in the program folder %s; this run gave up waiting for it",
      "close that run's dialogs and main window, then give this command again"},
+    {FatalSignal, "the run ended at signal %s (%s) while %s; the command is not carried out to its end",
+     "give the command again; should the run end so again, export the drawing again from the drawing tool and "
+     "install the program again"},
+    {OutOfMemory, "not enough memory to go on %s; the command is not carried out to its end",
+     "close other programs or let the run use more memory (ulimit -v), then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -159,7 +165,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(RunGaveUp) + 1 == std::size(kLines);
+    return static_cast<size_t>(OutOfMemory) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 
@@ -213,6 +219,24 @@ std::string Compose(LineId id, std::initializer_list<std::string_view> values)
 void Tell(LineId id, std::initializer_list<std::string_view> values)
 {
     Print(std::string(program_invocation_short_name) + ": " + Compose(id, values));
+}
+
+std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values)
+{
+    return std::string(program_invocation_short_name) + ": " + Compose(id, values) + "\n";
+}
+
+void WritePrepared(const char* line, size_t size) noexcept
+{
+    while (size > 0) {
+        const ssize_t n = write(STDERR_FILENO, line, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        line += n;
+        size -= static_cast<size_t>(n);
+    }
 }
 
 void PassToolkitReport(std::string_view text)

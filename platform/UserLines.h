@@ -94,6 +94,9 @@ enum class LineId : unsigned char {
     LockReadOnlyDisc,
     WorkingFolderLost,
     RunGaveUp,
+    // The end of a run that cannot go on (platform/RunStep.h).
+    FatalSignal,
+    OutOfMemory,
 };
 
 // One row of the catalogue.
@@ -112,6 +115,12 @@ const UserLine& LineOf(LineId id);
 std::string Compose(LineId id, std::initializer_list<std::string_view> values);
 // Prints the composed row as one line on standard error, after the program's name and ": ".
 void Tell(LineId id, std::initializer_list<std::string_view> values);
+
+// The line Tell prints for the row (the program's name, ": ", the composed row and the line end), made now to be
+// written later by WritePrepared, where nothing may be allocated.
+std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values);
+// Writes a line made by PrepareLine on standard error with write(2) alone: safe in a signal handler.
+void WritePrepared(const char* line, size_t size) noexcept;
 
 // A report of the window toolkit itself, printed as it comes (a line end is added).
 void PassToolkitReport(std::string_view text);
