@@ -167,7 +167,7 @@ TEST_F(CopyMomentsTest, AFileRenamedOverTheTargetRightBeforeTheNewFileTakesItsNa
                 EXPECT_EQ(err, platform::kReplacedByOther) << std::strerror(err);
                 EXPECT_FALSE(toldWhy);
                 if (move.othersPut)
-                    EXPECT_EQ(Read("target"), others);
+                    EXPECT_TRUE(Read("target") == others) << "the other program's file is no longer in its place";
                 else
                     EXPECT_FALSE(Exists("target"));
                 EXPECT_TRUE(Read("target.bak") == (move.targetStood ? persons : std::string("old backup\r\n")))
