@@ -3,11 +3,15 @@
 #include "drawing/ParseXml.h"
 #include "drawing/ParserMessageBox.h"
 #include "platform/ModuleLoader.h"
+#include "platform/RunStep.h"
 #include "platform/UserLines.h"
+#include "platform/Win32File.h"
 #include "platform/WindowBackend.h"
 
 #include <dlfcn.h>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace drawing {
@@ -82,8 +86,20 @@ void Load()
 
 void PrepareParser()
 {
-    if (!Loading().joinable() && !TheModule().tried)
-        Loading() = std::thread(Load);
+    if (Loading().joinable() || TheModule().tried)
+        return;
+    // Where memory is short, the thread cannot be made or the load runs out of it: the first parse then loads the
+    // module itself, on the run's own thread, where a lack of memory ends the run told (platform/RunStep.h).
+    try {
+        Loading() = std::thread([] {
+            try {
+                Load();
+            } catch (const std::bad_alloc&) {
+                TheModule() = Module();
+            }
+        });
+    } catch (const std::system_error&) {
+    }
 }
 
 int ParseXmlOpened(int fd, const char* path)
@@ -106,6 +122,10 @@ int ParseXmlOpened(int fd, const char* path)
         ShowParserMessage("XML-Parsing Error", message.c_str(), kBoxFlags);
         return kParseInitFehler;
     }
+    // A fault in the parser library or the handler under it names the file it was reading.
+    const std::string shown =
+        path[0] == '/' ? std::string(path) : std::string(platform::ProgramDirectory().GetString()) + "/" + path;
+    const platform::RunStep step("reading the drawing export " + shown);
     return TheModule().parse(fd, path);
 }
 

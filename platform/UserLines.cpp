@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace platform {
 
@@ -216,6 +217,11 @@ constexpr UserLine kLines[] = {
     {ProgramFolderOpenToAll, "the program folder %s is not this user's alone (%s); no run works in it",
      "let %s name " MORV_OWN_FOLDER "; narrow %s only where no one else keeps files in it, since anyone may write "
      "there"},
+    {FatalSignal, "the run ended at signal %s (%s) while %s; the command is not carried out to its end",
+     "give the command again; should the run end so again, export the drawing again from the drawing tool and "
+     "install the program again"},
+    {OutOfMemory, "not enough memory to go on %s; the command is not carried out to its end",
+     "close other programs or let the run use more memory (ulimit -v), then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -228,7 +234,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(ProgramFolderOpenToAll) + 1 == std::size(kLines);
+    return static_cast<size_t>(OutOfMemory) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 
@@ -308,6 +314,24 @@ void TellUnread(std::string_view path, int err, std::string_view consequence)
 bool NamesMissingLibrary(std::string_view failure)
 {
     return failure.find("cannot open shared object file") != std::string_view::npos;
+}
+
+std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values)
+{
+    return std::string(program_invocation_short_name) + ": " + Compose(id, values) + "\n";
+}
+
+void WritePrepared(const char* line, size_t size) noexcept
+{
+    while (size > 0) {
+        const ssize_t n = write(STDERR_FILENO, line, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        line += n;
+        size -= static_cast<size_t>(n);
+    }
 }
 
 void PassToolkitReport(std::string_view text)

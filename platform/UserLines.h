@@ -123,6 +123,9 @@ enum class LineId : unsigned char {
     BackendDamaged,
     XmlModuleLibraryMissing,
     ProgramFolderOpenToAll,
+    // The end of a run that cannot go on (platform/RunStep.h).
+    FatalSignal,
+    OutOfMemory,
 };
 
 // One row of the catalogue.
@@ -151,6 +154,11 @@ void TellUnread(std::string_view path, int err, std::string_view consequence);
 // Whether the loader's reason a module did not load names a library the module needs that is not there, rather than
 // a module that is damaged.
 bool NamesMissingLibrary(std::string_view failure);
+// The line Tell prints for the row (the program's name, ": ", the composed row and the line end), made now to be
+// written later by WritePrepared, where nothing may be allocated.
+std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values);
+// Writes a line made by PrepareLine on standard error with write(2) alone: safe in a signal handler.
+void WritePrepared(const char* line, size_t size) noexcept;
 
 // A report of the window toolkit itself, printed as it comes (a line end is added).
 void PassToolkitReport(std::string_view text);

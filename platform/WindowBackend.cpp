@@ -3,6 +3,7 @@
 
 #include "platform/ApplicationNames.h"
 #include "platform/ModuleLoader.h"
+#include "platform/RunStep.h"
 #include "platform/UserLines.h"
 #include "platform/WindowData.h"
 
@@ -72,6 +73,7 @@ WindowBackend* EnsureWindowBackend(std::function<void()> besideStart)
 {
     if (!g_tried) {
         g_tried = true;
+        const RunStep step("loading and starting the window toolkit");
         if (WindowBackendEntry entry = LoadModule()) {
             g_besideStart = std::move(besideStart);
             g_backend = entry();

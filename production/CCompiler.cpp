@@ -10,6 +10,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/ControlTexts.h"
 #include "platform/Prompts.h"
+#include "platform/RunStep.h"
 #include "production/CBegruessungDlg.h"
 #include "production/CZusatzEinstellungenDlg.h"
 #include "production/TargetFolders.h"
@@ -185,6 +186,7 @@ void CCompiler::OnKonvertieren()
         run = messages::Show(m_hWnd, messages::kCompileExists, target.GetString()) == IDYES;
     }
     if (run) {
+        const platform::RunStep step("compiling the set into " + std::string(target.GetString()));
         if (Konvertieren(target)) {
             m_strStatus = ui::kCompilerDone;
             m_Progress.SetPos(production::kCompileEnd);

@@ -8,6 +8,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
+#include "platform/RunStep.h"
 #include "platform/Win32File.h"
 #include "production/DocPaths.h"
 #include "production/TargetFolders.h"
@@ -256,6 +257,7 @@ bool CExportPara::Exportieren(const CString& target)
         f[i] = m_filter.flags[i] == 1 ? 1 : 0;
     options.sections = {f[0], f[5], f[1], f[6], f[2], f[7], f[3], f[8], f[4], f[9], f[10], f[11]};
     drawing::StoreDrawingReader drawing;
+    const platform::RunStep step("exporting the documentation into " + std::string(target.GetString()));
     return DocRun(options, *this, drawing).Write(target);
 }
 

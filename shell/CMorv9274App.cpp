@@ -14,6 +14,7 @@
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/RunStep.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/StaleTemporaries.h"
 #include "platform/UserLines.h"
@@ -601,6 +602,7 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     }
     const StartContext& start = m_run.start;
+    platform::RunStep::SetRun("carrying out the command \"" + std::string(start.cmd.GetString()) + "\"");
 
     // A command that works on the parameter file beside the drawing needs a drawing path with a file name in it.
     const bool needsDrawing = start.cmd == "open" || start.cmd == "save" || start.cmd == "saveas";
@@ -659,6 +661,8 @@ BOOL CMorv9274App::InitInstance()
 
 void CMorv9274App::RunSaveCommand()
 {
+    const platform::RunStep step("storing the set beside the drawing " +
+                                 std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
     // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one.
     if (!store.IsSoundFile(CParaDaten::kParaFile)) {
@@ -692,6 +696,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     // point of that start where the toolkit has loaded its own libraries, while the set is loaded, checked and copied
     // for the work, rather than after it; the evaluation's dialog and parse find them ready or wait for them.
     platform::EnsureWindowBackend(drawing::PrepareParser);
+    const platform::RunStep step("loading the set beside the drawing " +
+                                 std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
     translate = false;
     CParaDaten::SetLoad load;

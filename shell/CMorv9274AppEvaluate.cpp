@@ -12,6 +12,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
+#include "platform/RunStep.h"
 #include "platform/TextFile.h"
 #include "platform/UserLines.h"
 #include "platform/Win32Window.h"
@@ -105,7 +106,10 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     const drawing::EvaluationRequest request{drawing::CommandFromName(m_run.start.cmd),
                                              drawing::ObjektArtOf(m_run.start.name.str()), m_run.start.id, xml};
     auto* evaluation = new CZeichnungAuswertenDlg(request, &channel, nullptr);
-    evaluation->DoModal();
+    {
+        const platform::RunStep step("evaluating the drawing");
+        evaluation->DoModal();
+    }
     m_drawingVerdict = evaluation->Verdict();
     const bool imported = evaluation->HasImported();
     delete evaluation;

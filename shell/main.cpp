@@ -2,12 +2,14 @@
 #include "platform/CWinApp.h"
 #include "platform/ProcessExit.h"
 #include "platform/ProcessUmask.h"
+#include "platform/RunStep.h"
 #include "shell/CMorv9274App.h"
 #include "shell/CommandFile.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 CMorv9274App theApp;
@@ -25,7 +27,15 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stdout);
         platform::EndProcess(0);
     }
-    AfxWinMain(argc, argv);
+    // A fatal signal is told in one line naming what the run was doing, and ends the run as the signal does.
+    platform::RunStep::TellFatalEnds();
+    platform::RunStep::SetRun("starting");
+    try {
+        AfxWinMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // What ran out of memory is left behind, unwound; the run tells where it stopped and ends as every run does.
+        platform::RunStep::TellOutOfMemory();
+    }
     // Every run ends with exit code 0, through the one exit path that releases the working files.
     platform::EndProcess(0);
 }

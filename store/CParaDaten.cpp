@@ -4,6 +4,7 @@
 #include "platform/AccountNames.h"
 #include "platform/OpenedFolder.h"
 #include "platform/PosixFile.h"
+#include "platform/RunStep.h"
 #include "platform/TextFile.h"
 #include "platform/UserLines.h"
 #include "platform/Win32File.h"
@@ -442,6 +443,9 @@ void CParaDaten::TellWorkFileNotBegun(int err)
 
 bool CParaDaten::CommitWorkFile(const char* lost)
 {
+    const platform::RunStep step(
+        "storing the working copy as the working set " +
+        std::string((platform::ProgramDirectory() + "/" + GetFileName(kParaFile)).GetString()));
     if (DuplicateFile(kWorkFile, kParaFile))
         return true;
     const int err = errno;
