@@ -102,8 +102,8 @@ constexpr UserLine kLines[] = {
      "let this user write in that folder, or save the drawing into a folder of the user's own"},
     // Another user's file in a folder with the sticky bit: only its owner, the folder's owner or root may move it.
     {UnwrittenKeptBySticky, MORV_UNWRITTEN,
-     "ask user %s or the folder's owner, user %s, to move it out of the way (mv %s %s.old), then save again; or save "
-     "the drawing into a folder of the user's own"},
+     "ask %s to move it out of the way (mv %s %s.old), then save again; or save the drawing into a folder of the "
+     "user's own"},
     {UnwrittenTornSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded anew, then save again"},
     {UnwrittenSourceChanged, MORV_UNWRITTEN,
      "give the command again once no other program writes the file it is copied from"},

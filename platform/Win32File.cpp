@@ -353,8 +353,10 @@ BOOL KeptBySticky(LPCSTR shown, const struct stat& st, uid_t folderOwner, const 
     const std::string owner = platform::UserNamed(st.st_uid);
     const std::string reason = "it belongs to user " + owner +
         ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it there";
-    platform::Tell(platform::LineId::UnwrittenKeptBySticky,
-                   {shown, reason, consequence, owner, platform::UserNamed(folderOwner), shown, shown});
+    const std::string whom = st.st_uid == folderOwner
+        ? "user " + owner + ", the folder's owner"
+        : "user " + owner + " or the folder's owner, user " + platform::UserNamed(folderOwner);
+    platform::Tell(platform::LineId::UnwrittenKeptBySticky, {shown, reason, consequence, whom, shown, shown});
     if (toldWhy)
         *toldWhy = true;
     return Fail(EPERM);

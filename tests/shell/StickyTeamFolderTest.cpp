@@ -149,10 +149,13 @@ protected:
         const std::string reason = "it belongs to user " + who +
             ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it "
             "there";
+        // The team folder is root's.
+        const std::string whom = owner == 0
+            ? "user " + who + ", the folder's owner"
+            : "user " + who + " or the folder's owner, user " + testsupport::UserText(0);
         return "morv9274: " +
             platform::Compose(platform::LineId::UnwrittenKeptBySticky,
-                              {TeamPath(name), reason, consequence, who, testsupport::UserText(0), TeamPath(name),
-                               TeamPath(name)}) +
+                              {TeamPath(name), reason, consequence, whom, TeamPath(name), TeamPath(name)}) +
             "\n";
     }
 
@@ -184,7 +187,7 @@ TEST_F(StickyTeamFolderTest, ARefusedSaveLeavesNothingAndWhatOthersLeftNeverBloc
     };
     const std::vector<Case> cases = {
         {"another member's save of the owner's drawing in a 3770 team folder", 03770,
-         [&] { Put("plant.pvl", theirs, m_users[kOwner], 0660); }, kMember, "plant.pvl", m_users[kOwner], setKept,
+         [&] { Put("plant.pvl", theirs, m_users[kOwner], 0640); }, kMember, "plant.pvl", m_users[kOwner], setKept,
          m_users[kOwner]},
         {"the same in a 1777 folder", 01777, [&] { Put("plant.pvl", theirs, m_users[kOwner], 0666); }, kMember,
          "plant.pvl", m_users[kOwner], setKept, m_users[kOwner]},
@@ -237,7 +240,8 @@ TEST_F(StickyTeamFolderTest, TheOwnersSavesGoOnAfterAnotherMembersRefusedSave)
     ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(03770));
     ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kOwner, 1));
     ASSERT_EQ(JoinLines(Save(kOwner).boxes), "");
-    ASSERT_EQ(chmod(TeamPath("plant.pvl").c_str(), 0660), 0);
+    // The team may read the set, but only its owner may write it.
+    ASSERT_EQ(chmod(TeamPath("plant.pvl").c_str(), 0640), 0);
     ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kMember, 2));
     EXPECT_EQ(JoinLines(Save(kMember).boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     for (BYTE round = 3; round < 6; ++round) {
