@@ -139,9 +139,10 @@ bool ProgramFolderIsOwn()
     // A folder others share (such as /tmp) is left as it is: narrowing it would take their access away.
     if (judgment.shared) {
         // The user's own folder that anyone may write (mode o+w or sticky): whether others keep files there is the
-        // user's to know; a team's or another user's folder is shared by its nature.
+        // user's to know. A team's or another user's folder is shared by its nature, and so is one of root's that
+        // anyone may write (such as /tmp), even for root.
         struct stat st {};
-        const bool ownOpenToAll = fstat(g_programFolder, &st) == 0 && st.st_uid == geteuid() &&
+        const bool ownOpenToAll = fstat(g_programFolder, &st) == 0 && st.st_uid == geteuid() && geteuid() != 0 &&
             platform::SharedFolder(st) &&
             !((st.st_mode & S_IRWXG) != 0 &&
               platform::MembersOf(st.st_gid, geteuid()) == platform::GroupMembers::Others);

@@ -235,7 +235,7 @@ TEST_F(ImportRunTest, EachRefusalShowsItsMessageAndChangesNothing)
     std::vector<std::string> notFunctionData;
     std::istringstream lines(err);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("morv9274: ", 0) == 0)
+        if (line.rfind("morv9274: ", 0) == 0 && line.find(" is no function-data file ") != std::string::npos)
             notFunctionData.push_back(line);
     std::vector<std::string> wanted;
     for (const std::string& file : {std::string("set.dat"), std::string("doubled.dat")})

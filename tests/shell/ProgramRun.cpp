@@ -243,6 +243,25 @@ void ExpectCatalogueLines(const std::string& err)
     }
 }
 
+// A box of a failure the person can act on stands beside a line of the catalogue that names its cause and step:
+// whichever end-to-end test provokes one of these boxes finds the line in the same run.
+void ExpectLinesBesideBoxes(const std::string& err)
+{
+    static const char* const kToldBoxes[] = {"1.002", "1.003", "1.008", "1.009", "1.015", "1.029", "1.032"};
+    bool told = false;
+    std::vector<std::string> boxes;
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start);
+        told = told || line.rfind("morv9274: ", 0) == 0;
+        for (const char* number : kToldBoxes)
+            if (line.rfind(std::string("morv9274 - Message: ") + number + "\t", 0) == 0)
+                boxes.push_back(number);
+    }
+    for (const std::string& number : boxes)
+        EXPECT_TRUE(told) << "the box " << number << " stands without a line beside it\n" << err;
+}
+
 }  // namespace
 
 ProgramResult ProgramHome::Finish(pid_t pid) const
@@ -266,6 +285,7 @@ ProgramResult ProgramHome::Finish(pid_t pid) const
     result.peakKilobytes = usage.ru_maxrss;
     result.boxes = BoxesSoFar();
     ExpectCatalogueLines(ReadFile("stderr.txt"));
+    ExpectLinesBesideBoxes(ReadFile("stderr.txt"));
     return result;
 }
 

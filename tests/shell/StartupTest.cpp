@@ -723,8 +723,8 @@ TEST_F(StartupTest, AnotherUsersWorkingFolderEndsTheRunWithTheCommandsOwnFailure
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
     const std::string reason = "the working folder " + m_home.Path("para") + " belongs to user " +
         testsupport::UserText(0) + ", not to this user " + testsupport::UserText(65534) +
-        "; no run can work in this program folder; ask root to remove it, or let MORV9274_HOME name a folder of this "
-        "user's own\n";
+        "; no run can work in this program folder; ask root to remove it, or let MORV9274_HOME name a folder of the "
+        "user's own into which the drawing tool writes its export (VORNA.xml)\n";
     EXPECT_NE(m_home.ReadFile("stderr.txt").find(reason), std::string::npos) << m_home.ReadFile("stderr.txt");
     EXPECT_TRUE(m_home.ReadFile("para/para.par") == working);
 }
@@ -1285,6 +1285,8 @@ TEST_F(StartupTest, TheDrawingToolsCommandFolderReplacedByAnotherMembersLinkGets
     const std::filesystem::path theirs = m_home.Dir() / "theirs";
     std::filesystem::create_directories(team / "para");
     m_home.WriteFile("team/VORNA.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n");
+    // The run reads it from the program folder, where the drawing tool writes it too.
+    m_home.WriteFile("VORNA.xml", m_home.ReadFile("team/VORNA.xml"));
     ASSERT_EQ(chown(team.c_str(), geteuid(), kTeam), 0);
     ASSERT_EQ(chmod(team.c_str(), 02770), 0);
     std::filesystem::create_directories(theirs);

@@ -405,23 +405,40 @@ std::vector<Case> Cases()
          "plant.evl",
          1,
          NeedsTeamGroup},
-        {"a folder of the user's own that anyone may write as program folder, for an open",
+        {"a team's folder as program folder, for an open",
          [](Home& h) {
              h.SavedSet();
-             const fs::path open = h.OwnFolder("open");
-             ASSERT_EQ(chmod(open.c_str(), 0777), 0);
-             h.home.SetEnvironment("MORV9274_HOME", open.string());
+             h.home.SetEnvironment("MORV9274_HOME", h.TeamFolder("team", 0770).string());
          },
          "open",
          "let MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
-         "(VORNA.xml); narrow ",
+         "(VORNA.xml), and leave ",
          [](Home& h) {
-             const fs::path own = h.OwnFolder("own");
-             h.home.SetEnvironment("MORV9274_HOME", own.string());
+             h.home.SetEnvironment("MORV9274_HOME", h.OwnFolder("own").string());
              // The drawing tool writes its export there.
              h.home.WriteFile("own/VORNA.xml", kEmptyDrawing);
          },
-         {"1.052"}},
+         {"1.052"},
+         "plant.evl",
+         1,
+         NeedsTeamGroup},
+        {"a folder of the user's own that anyone may write as program folder",
+         [](Home& h) {
+             const fs::path open = h.OwnFolder("open", kUser);
+             ASSERT_EQ(chmod(open.c_str(), 01777), 0);
+             h.OwnFolder("runtime", kUser);
+             h.home.SetEnvironment("MORV9274_HOME", open.string());
+             h.home.SetEnvironment("XDG_RUNTIME_DIR", h.home.Path("runtime"));
+             h.home.RunAsUser(kUser);
+         },
+         "new",
+         "let MORV9274_HOME name a folder of the user's own into which the drawing tool writes its export "
+         "(VORNA.xml); narrow ",
+         [](Home& h) { h.home.SetEnvironment("MORV9274_HOME", h.OwnFolder("mine", kUser).string()); },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsRoot},
         {"a team's folder as runtime folder",
          [](Home& h) { h.home.SetEnvironment("XDG_RUNTIME_DIR", h.TeamFolder("team", 0770).string()); },
          "new",
