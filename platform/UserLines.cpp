@@ -149,6 +149,8 @@ constexpr UserLine kLines[] = {
      "give the command again, so that a run works in the program folder as it stands now"},
     {RunGaveUp, "another run (%s) still works in the program folder %s; this run gave up waiting for it",
      "close that run's dialogs and main window, then give this command again"},
+    {CallWithoutCommandFile, "the call names no command file (%s), so nothing is done",
+     "let the drawing tool start the program, or see \"%s --help\" for how to call it by hand"},
 };
 
 #undef MORV_UNWRITTEN
@@ -159,7 +161,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(RunGaveUp) + 1 == std::size(kLines);
+    return static_cast<size_t>(CallWithoutCommandFile) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -94,6 +94,8 @@ enum class LineId : unsigned char {
     LockReadOnlyDisc,
     WorkingFolderLost,
     RunGaveUp,
+    // A call that names no command file (the start-up, before it takes its turn at the program folder).
+    CallWithoutCommandFile,
 };
 
 // One row of the catalogue.

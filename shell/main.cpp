@@ -25,6 +25,11 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stdout);
         platform::EndProcess(0);
     }
+    // Nor does a call that names no command file: it can do nothing but say so, with a pointer to the help.
+    if (!NamesCommandFile(args)) {
+        CMorv9274App::TellCallWithoutCommandFile(args);
+        platform::EndProcess(0);
+    }
     AfxWinMain(argc, argv);
     // Every run ends with exit code 0, through the one exit path that releases the working files.
     platform::EndProcess(0);
