@@ -155,7 +155,7 @@ class ToolkitLinesWalk(Walk):
         if len(told) != 1:
             raise Failure("the one fault of the style sheet is told %d times: %s" % (len(told), told))
         if any("canberra" in line for line in lines):
-            raise Failure("the module the desktop names is a line: %s" % [l for l in lines if "canberra" in l])
+            raise Failure("the module the desktop names is a line: %s" % [line for line in lines if "canberra" in line])
         self.opened.append("the module the desktop names and that is not installed is no line")
         return self.opened
 
