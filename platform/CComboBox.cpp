@@ -143,13 +143,13 @@ bool CComboBox::UserSelect(int index, bool fromList)
     return true;
 }
 
-bool CComboBox::UserType(char typed)
+bool CComboBox::UserType(char typed, std::chrono::steady_clock::time_point at)
 {
     platform::ListItems* items = Items();
     auto* state = StateAs<ComboState>();
     if (!items || !state->dropDownList)
         return false;
-    const int found = items->TypeAhead(typed, std::chrono::steady_clock::now());
+    const int found = items->TypeAhead(typed, at);
     if (found >= 0 && found != items->Selection())
         UserSelect(found, false);
     return true;

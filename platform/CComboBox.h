@@ -12,6 +12,8 @@
 
 #include "platform/CWnd.h"
 
+#include <chrono>
+
 namespace platform {
 class UserInput;
 class ListItems;
@@ -37,6 +39,6 @@ private:
     platform::ListItems* Items() const;
     // fromList: picked in the dropped list; else changed by an arrow key in the closed box.
     bool UserSelect(int index, bool fromList);
-    // A character typed into the focused drop-down list.
-    bool UserType(char typed);
+    // A character typed into the focused drop-down list at the time `at` (ListItems::TypeAhead).
+    bool UserType(char typed, std::chrono::steady_clock::time_point at);
 };

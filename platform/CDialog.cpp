@@ -7,6 +7,7 @@
 #include "platform/EventLoop.h"
 #include "platform/HeadlessPrompts.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/TabOrder.h"
 #include "platform/UserLines.h"
 
 #include <cstdio>
@@ -17,22 +18,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The first shown, enabled control with WS_TABSTOP, in creation order.
-HWND FirstTabStop(HWND dialog)
-{
-    platform::WindowData* data = platform::FindWindowData(dialog);
-    for (HWND child : data->children) {
-        platform::WindowData* c = platform::FindWindowData(child);
-        if ((c->style & WS_TABSTOP) && (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED))
-            return child;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
 
@@ -69,7 +54,8 @@ INT_PTR CDialog::DoModal()
     if (created) {
         CenterWindow();
         if (OnInitDialog() && m_hWnd) {
-            if (HWND first = FirstTabStop(m_hWnd))
+            // The dialog manager's first stop: in a radio group, the checked button.
+            if (HWND first = platform::TabOrder::FirstStopAsShown(m_hWnd))
                 platform::SetFocusWindow(first);
         }
     }

@@ -35,7 +35,8 @@ public:
     // second apart make one prefix, looked for from the selected item on; a first character alone, or the same
     // character again where no item begins with the repeated one, goes on to the next item that begins with it. An
     // item's leading blanks (numbers stand right-aligned) are passed over unless the prefix begins with one. -1 when
-    // no item begins so; the selection stays as it is.
+    // no item begins so; the selection stays as it is. `at` is when the character was typed (the key's own time), not
+    // when it is handled: a program busy between two keys typed in quick succession still takes them as one prefix.
     int TypeAhead(char typed, std::chrono::steady_clock::time_point at);
 
     int Selection() const { return m_selection; }

@@ -23,6 +23,33 @@ bool IsChecked(HWND button)
     return BoundControl<CButton>(button)->GetCheck() == BST_CHECKED;
 }
 
+// Shown and enabled, with its parents up to `container` (all of them where it is null).
+bool ReachableIn(HWND control, HWND container)
+{
+    if (!container)
+        return IsReachable(control);
+    for (WindowData* data = FindWindowData(control); data && data != FindWindowData(container);
+         data = FindWindowData(data->parent))
+        if (!(data->style & WS_VISIBLE) || (data->style & WS_DISABLED))
+            return false;
+    return FindWindowData(control) != nullptr;
+}
+
+// TabOrder::IsStop, with the control reachable within `container` (anywhere where it is null).
+bool IsStopIn(HWND control, HWND container)
+{
+    WindowData* data = FindWindowData(control);
+    if (!data || !data->parent || data->kind == WindowKind::Static || IsGroupBox(*data) ||
+        !ReachableIn(control, container))
+        return false;
+    if (data->kind == WindowKind::Button && CButton::IsRadio(control)) {
+        std::vector<HWND> group = CButton::RadioGroupOf(control);
+        if (std::any_of(group.begin(), group.end(), IsChecked))
+            return IsChecked(control);
+    }
+    return (data->style & WS_TABSTOP) != 0;
+}
+
 }  // namespace
 
 HWND TabOrder::ContainerOf(HWND hwnd)
@@ -43,15 +70,18 @@ HWND TabOrder::ContainerOf(HWND hwnd)
 
 bool TabOrder::IsStop(HWND control)
 {
-    WindowData* data = FindWindowData(control);
-    if (!data || !data->parent || data->kind == WindowKind::Static || IsGroupBox(*data) || !IsReachable(control))
-        return false;
-    if (data->kind == WindowKind::Button && CButton::IsRadio(control)) {
-        std::vector<HWND> group = CButton::RadioGroupOf(control);
-        if (std::any_of(group.begin(), group.end(), IsChecked))
-            return IsChecked(control);
-    }
-    return (data->style & WS_TABSTOP) != 0;
+    return IsStopIn(control, nullptr);
+}
+
+HWND TabOrder::FirstStopAsShown(HWND container)
+{
+    WindowData* data = FindWindowData(container);
+    if (!data)
+        return nullptr;
+    for (HWND child : data->children)
+        if (IsStopIn(child, container))
+            return child;
+    return nullptr;
 }
 
 HWND TabOrder::Next(HWND container, HWND from, bool previous)

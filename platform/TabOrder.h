@@ -24,6 +24,9 @@ public:
     static HWND Next(HWND container, HWND from, bool previous);
     // The container's stops in the order Tab visits them, from the first.
     static std::vector<HWND> Stops(HWND container);
+    // The stop the focus goes to as the container comes up: its first stop by the rules above, the container itself
+    // not yet shown (a dialog as it is set up). Null when there is none.
+    static HWND FirstStopAsShown(HWND container);
 };
 
 }  // namespace platform

@@ -133,7 +133,7 @@ bool UserInput::ExpandTreeItem(CWnd& control, HTREEITEM item, UINT code)
     return tree && tree->UserExpand(item, code);
 }
 
-bool UserInput::TypeText(CWnd& control, const CString& text)
+bool UserInput::TypeText(CWnd& control, const CString& text, std::chrono::steady_clock::time_point typedAt)
 {
     const HWND hwnd = control.m_hWnd;
     if (WindowData* data = FindWindowData(hwnd); data && data->kind == WindowKind::ComboBox) {
@@ -141,7 +141,7 @@ bool UserInput::TypeText(CWnd& control, const CString& text)
             // A notification may have hidden, disabled or destroyed the list meanwhile.
             CComboBox* combo =
                 FindWindowData(hwnd) ? As<CComboBox>(*CWnd::FromHandle(hwnd), WindowKind::ComboBox) : nullptr;
-            if (!combo || !combo->UserType(text[i]))
+            if (!combo || !combo->UserType(text[i], typedAt))
                 return false;
         }
         return true;

@@ -12,6 +12,8 @@
 #include "platform/CString.h"
 #include "platform/WindowTypes.h"
 
+#include <chrono>
+
 class CWnd;
 class CToolBar;
 
@@ -34,8 +36,10 @@ public:
     static bool ExpandTreeItem(CWnd& tree, HTREEITEM item, UINT code);
 
     // Typing into an edit field at its selection, character by character; into a drop-down list, each character
-    // selects as CComboBox describes.
-    static bool TypeText(CWnd& edit, const CString& text);
+    // selects as CComboBox describes, typed at the time `typedAt` (the key's own time where the toolkit gives one:
+    // the list's type-ahead pause lies between the keys, not between their handling).
+    static bool TypeText(CWnd& edit, const CString& text,
+                         std::chrono::steady_clock::time_point typedAt = std::chrono::steady_clock::now());
     // Selecting all of an edit field's text and typing text over it.
     static bool ReplaceText(CWnd& edit, const CString& text);
     static bool Paste(CWnd& edit, const CString& text);

@@ -222,6 +222,8 @@ constexpr UserLine kLines[] = {
      "install the program again"},
     {OutOfMemory, "not enough memory to go on %s; the command is not carried out to its end",
      "close other programs or let the run use more memory (ulimit -v), then give the command again"},
+    {CallWithoutCommandFile, "the call names no command file (%s), so nothing is done",
+     "let the drawing tool start the program, or see \"%s --help\" for how to call it by hand"},
 };
 
 #undef MORV_UNWRITTEN
@@ -234,7 +236,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(OutOfMemory) + 1 == std::size(kLines);
+    return static_cast<size_t>(CallWithoutCommandFile) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -126,6 +126,8 @@ enum class LineId : unsigned char {
     // The end of a run that cannot go on (platform/RunStep.h).
     FatalSignal,
     OutOfMemory,
+    // A call that names no command file (the start-up, before it takes its turn at the program folder).
+    CallWithoutCommandFile,
 };
 
 // One row of the catalogue.

@@ -551,6 +551,17 @@ void CMorv9274App::EndWithoutProgramFolder()
     EndRun();
 }
 
+void CMorv9274App::TellCallWithoutCommandFile(const std::vector<CString>& args)
+{
+    std::string given;
+    for (const CString& argument : args)
+        given += (given.empty() ? "\"" : " ") + std::string(argument.GetString());
+    platform::Tell(platform::LineId::CallWithoutCommandFile,
+                   {given.empty() ? std::string("no argument") : "arguments: " + given + "\"", program_invocation_name});
+    // No argument at all is the empty command line.
+    messages::Show(GetActiveWindow(), args.empty() ? messages::kCommandFileUnreadable : messages::kInvalidCommand);
+}
+
 BOOL CMorv9274App::InitInstance()
 {
     platform::AddExitHook(&CMorv9274App::ExitCleanup);

@@ -53,6 +53,11 @@ public:
     // The fourteen commands.
     static bool IsKnownCommand(const CString& command);
 
+    // A call whose arguments name no command file (none at all, "help", "-help"): its box (1.002 for no argument,
+    // 1.003 otherwise) and beside it the line that points to the help. Called before the run starts anything (no
+    // window channel, no program folder, no lock), so that such a call makes no file.
+    static void TellCallWithoutCommandFile(const std::vector<CString>& args);
+
     // The "onlineschema" command's page: reads the online exchange file, asks for the target and writes the page;
     // its failures end in a message box.
     void CreateOnlineSchema();

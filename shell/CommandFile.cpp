@@ -155,14 +155,16 @@ bool ReadCommandFile(const char* path, StartContext& values)
     return true;
 }
 
-const char kUsage[] =
-    "usage: morv9274 -cmdfile \"<path>\"\n"
-    "Sets the parameters of a KRX9274 controller. The drawing tool writes a command file (the command, the drawing\n"
-    "and its XML export) and starts the program with its path, in double quotes as one argument; the program serves\n"
-    "that one command and ends. It works in the program folder MORV9274_HOME (else the folder of the executable);\n"
-    "without a display, or with MORV9274_HEADLESS=1, each message box is a line on standard error.\n"
-    "README.md of the program's sources, \"Running the program by hand\", tells the commands, the keys of the\n"
-    "command file and how to run it by hand.\n";
+// Lines of at most 79 characters: the help reads whole on a terminal of 80 columns.
+const char kUsage[] = "usage: morv9274 -cmdfile \"<path>\"\n"
+                      "Sets the parameters of a KRX9274 controller. The drawing tool writes a command\n"
+                      "file (the command, the drawing and its XML export) and starts the program with\n"
+                      "its path, in double quotes as one argument; the program serves that one command\n"
+                      "and ends. It works in the program folder MORV9274_HOME (else the folder of the\n"
+                      "executable); without a display, or with MORV9274_HEADLESS=1, each message box\n"
+                      "is a line on standard error.\n"
+                      "README.md of the program's sources, \"Running the program by hand\", tells the\n"
+                      "commands, the keys of the command file and how to run it by hand.\n";
 
 bool AsksForHelp(const std::vector<CString>& args)
 {
@@ -175,6 +177,11 @@ bool AsksForHelp(const std::vector<CString>& args)
             return true;
     }
     return false;
+}
+
+bool NamesCommandFile(const std::vector<CString>& args)
+{
+    return !NamedCommandFile(args).IsEmpty();
 }
 
 CString NamedCommandFile(const std::vector<CString>& args)

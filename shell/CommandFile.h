@@ -28,6 +28,10 @@ CString NamedCommandFile(const std::vector<CString>& args);
 bool AsksForHelp(const std::vector<CString>& args);
 extern const char kUsage[];
 
+// Whether the arguments name a command file: a "-cmdfile" followed by a path that is not empty without its quotes.
+// A call that names none (no argument, "help", "-help") can do nothing but say so.
+bool NamesCommandFile(const std::vector<CString>& args);
+
 // Reads one command file. False (values emptied) when it cannot be opened, or when a line is longer than any path
 // can be (PATH_MAX and two double quotes) or the file runs past 1 MiB: no command file is, and reading one that
 // never ends (a device) must end; errno then holds the open's reason, or 0 for a file that is no command file. True

@@ -29,6 +29,11 @@ int main(int argc, char** argv)
     }
     // A fatal signal is told in one line naming what the run was doing, and ends the run as the signal does.
     platform::RunStep::TellFatalEnds();
+    // Nor does a call that names no command file: it can do nothing but say so, with a pointer to the help.
+    if (!NamesCommandFile(args)) {
+        CMorv9274App::TellCallWithoutCommandFile(args);
+        platform::EndProcess(0);
+    }
     platform::RunStep::SetRun("starting");
     try {
         AfxWinMain(argc, argv);

@@ -39,7 +39,7 @@ void InputBlock::Refuse(bool refuse)
         gdk_window_hide(m_cover);
 }
 
-int InputBlock::OnEvent(GtkWidget*, GdkEvent* event, void* self)
+int InputBlock::OnEvent(GtkWidget*, GdkEvent* event, void* self) noexcept
 {
     if (!static_cast<InputBlock*>(self)->m_refusing)
         return FALSE;
@@ -58,14 +58,14 @@ int InputBlock::OnEvent(GtkWidget*, GdkEvent* event, void* self)
     }
 }
 
-void InputBlock::OnRealize(GtkWidget*, void* self)
+void InputBlock::OnRealize(GtkWidget*, void* self) noexcept
 {
     auto* block = static_cast<InputBlock*>(self);
     if (block->m_refusing)
         block->Cover();
 }
 
-void InputBlock::OnUnrealize(GtkWidget*, void* self)
+void InputBlock::OnUnrealize(GtkWidget*, void* self) noexcept
 {
     static_cast<InputBlock*>(self)->DropCover();
 }

@@ -22,9 +22,9 @@ public:
     bool Refusing() const { return m_refusing; }
 
 private:
-    static int OnEvent(GtkWidget* widget, GdkEvent* event, void* self);
-    static void OnRealize(GtkWidget* widget, void* self);
-    static void OnUnrealize(GtkWidget* widget, void* self);
+    static int OnEvent(GtkWidget* widget, GdkEvent* event, void* self) noexcept;
+    static void OnRealize(GtkWidget* widget, void* self) noexcept;
+    static void OnUnrealize(GtkWidget* widget, void* self) noexcept;
     void Cover();
     void DropCover();
 

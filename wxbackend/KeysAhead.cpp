@@ -46,7 +46,7 @@ void WxBackend::HoldKeysAhead(GtkWidget* top)
     }
 }
 
-int WxBackend::OnKey(GtkWidget* receiver, GdkEventKey* key, void*)
+int WxBackend::OnKey(GtkWidget* receiver, GdkEventKey* key, void*) noexcept
 {
     // The window the key goes to: the one it was typed into, or the one a grab of the toolkit's gives it to.
     GtkWidget* top = receiver ? gtk_widget_get_toplevel(receiver) : nullptr;

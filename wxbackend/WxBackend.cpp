@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <poll.h>
@@ -62,6 +63,37 @@ protected:
             platform::Tell(platform::LineId::ToolkitReported, {std::string(text.utf8_str())});
     }
 };
+
+// GLib's and GTK's own reports (their warnings and criticals, a module of the desktop's they could not load, ...),
+// which would otherwise go to the terminal raw in GLib's form. A warning or a critical is a line of the catalogue
+// with the toolkit's text, its domain and level named as GLib names them ("Gtk-CRITICAL: ..."), so that a fault of
+// the toolkit's stays recognisable; its messages, information and debugging texts are for its developers and stay
+// off the terminal (debugging texts show where G_MESSAGES_DEBUG asks for them, as GLib's own writer does). An error
+// is fatal: GLib's own writer prints it before the run ends.
+GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) noexcept
+{
+    if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG))
+        return g_log_writer_default(level, fields, count, data);
+    if (!(level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)))
+        return G_LOG_WRITER_HANDLED;
+    std::string domain = "GLib";
+    std::string message;
+    for (gsize i = 0; i < count; ++i) {
+        const GLogField& field = fields[i];
+        if (!field.value)
+            continue;
+        const char* value = static_cast<const char*>(field.value);
+        std::string text =
+            field.length < 0 ? std::string(value) : std::string(value, static_cast<size_t>(field.length));
+        if (std::strcmp(field.key, "GLIB_DOMAIN") == 0)
+            domain = std::move(text);
+        else if (std::strcmp(field.key, "MESSAGE") == 0)
+            message = std::move(text);
+    }
+    const char* kind = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
+    platform::Tell(platform::LineId::ToolkitReported, {domain + "-" + kind + ": " + message});
+    return G_LOG_WRITER_HANDLED;
+}
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
 // units of the templates, so every text fits the room its template gives it (a wider face, DejaVu Sans, measures 7
@@ -109,6 +141,10 @@ bool WxBackend::Open()
 {
     char name[] = "morv9274";
     char* argvData[] = {name, nullptr};
+    // Before the toolkit starts: it reports from its start on (a module named in the desktop's settings that it
+    // cannot load). GLib takes one writer for the process: a start tried again does not install it again.
+    static const bool writerInstalled = (g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr), true);
+    (void)writerInstalled;
     // The toolkit's own reports go to standard error, never into a box of their own.
     wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
         platform::PassToolkitReport("window toolkit: " + std::string(file.utf8_str()) + ":" + std::to_string(line) +
@@ -748,7 +784,7 @@ void WxBackend::FollowFocus(wxWindow* top)
     // given back after a box), the window shows the control that has it: a key pressed next changes what the person
     // sees. A click leaves the form where it is, so the release lands where the press did.
     g_signal_connect_after(top->GetHandle(), "set-focus",
-                           G_CALLBACK(+[](GtkWindow* window, GtkWidget* widget, gpointer) {
+                           G_CALLBACK(+[](GtkWindow* window, GtkWidget* widget, gpointer) noexcept {
                                WxBackend& backend = Instance();
                                Mirror* focused = widget ? backend.FindByHandle(widget) : nullptr;
                                if (widget && !backend.Mirroring() && HandlingPersonsInput())
@@ -767,7 +803,7 @@ void WxBackend::FollowClicks()
     // control pressed. (Before any action the press brings: those run from the program's loop after this.)
     g_signal_add_emission_hook(
         g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0,
-        [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+        [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) noexcept -> gboolean {
             auto* event = count > 1 ? static_cast<GdkEventButton*>(g_value_get_boxed(&values[1])) : nullptr;
             Mirror* pressed = event && event->type == GDK_BUTTON_PRESS
                 ? Instance().FindByHandle(GTK_WIDGET(g_value_get_object(&values[0])))
@@ -855,6 +891,18 @@ void WxBackend::Later(std::function<void()> action)
         --m_actionsWaiting;
         action();
     });
+}
+
+std::chrono::steady_clock::time_point WxBackend::KeyTime(std::uint32_t serverTime)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (serverTime == 0)
+        return now;
+    if (!m_keyTimeOrigin)
+        m_keyTimeOrigin.emplace(serverTime, now);
+    // The server's clock wraps after 49 days; the distance from the first key does not.
+    return m_keyTimeOrigin->second +
+        std::chrono::milliseconds(static_cast<std::uint32_t>(serverTime - m_keyTimeOrigin->first));
 }
 
 void ActivateOwner(wxWindow* owner)

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CImageList;
@@ -131,6 +132,10 @@ public:
     // window that has the focus then (the control the focus was given back to), as the original platform reads a
     // key typed ahead only when it gets to it and hands it to the focus of that time.
     void HoldKeysAhead(GtkWidget* top);
+    // When a key with the X server's time stamp `serverTime` (milliseconds) was typed, on the steady clock: the
+    // first key's stamp is taken as the time it is handled, each later one keeps its distance from it. A key without
+    // a stamp (0) was typed now.
+    std::chrono::steady_clock::time_point KeyTime(std::uint32_t serverTime);
 
 private:
     WxBackend() = default;
@@ -181,9 +186,10 @@ private:
     int m_actionsWaiting = 0;
     std::uint64_t m_actionsPosted = 0;
     bool m_keysAheadPosted = false;
+    std::optional<std::pair<std::uint32_t, std::chrono::steady_clock::time_point>> m_keyTimeOrigin;
     int m_keysAheadWaits = 0;
     GdkEvent* m_keyHandedOn = nullptr;
-    static int OnKey(GtkWidget* receiver, GdkEventKey* key, void*);
+    static int OnKey(GtkWidget* receiver, GdkEventKey* key, void*) noexcept;
     bool KeyWaits(GtkWidget* top) const;
     void HandOnKeysAhead();
     // The top-level window a key typed ahead goes to now: null with `wait` set while the window the focus is given

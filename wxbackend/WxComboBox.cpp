@@ -34,14 +34,15 @@ public:
         // A click on the box's button opens the menu from the button's press handler; the press reaches the
         // button's "event" first. Keys and the toolkit's own requests open it through the box's "popup".
         if (GtkWidget* button = FindToggleButton(combo))
-            g_signal_connect(button, "event", G_CALLBACK(+[](GtkWidget*, GdkEvent* event, gpointer self) {
+            g_signal_connect(button, "event", G_CALLBACK(+[](GtkWidget*, GdkEvent* event, gpointer self) noexcept {
                                  if (event->type == GDK_BUTTON_PRESS)
                                      static_cast<BulkChoice*>(self)->FollowRows();
                                  return FALSE;
                              }),
                              this);
-        g_signal_connect(combo, "popup",
-                         G_CALLBACK(+[](GtkComboBox*, gpointer self) { static_cast<BulkChoice*>(self)->FollowRows(); }),
+        g_signal_connect(combo, "popup", G_CALLBACK(+[](GtkComboBox*, gpointer self) noexcept {
+                             static_cast<BulkChoice*>(self)->FollowRows();
+                         }),
                          this);
         StopFollowingRows();
     }
@@ -159,7 +160,7 @@ public:
         m_choice->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { Typed(event); });
         // Before the toolkit's own handler, which would change the list under the pointer whatever has the focus.
         g_signal_connect(m_choice->GetHandle(), "scroll-event",
-                         G_CALLBACK(+[](GtkWidget* combo, GdkEventScroll* event, gpointer self) {
+                         G_CALLBACK(+[](GtkWidget* combo, GdkEventScroll* event, gpointer self) noexcept {
                              return static_cast<ComboBoxMirror*>(self)->Wheel(combo, event);
                          }),
                          this);
@@ -237,7 +238,10 @@ private:
             wxBell();
             return;
         }
-        Defer([this, typed] { platform::UserInput::TypeText(Wnd(), typed); });
+        // The key's own time: keys typed in quick succession and handled late (the program busy with what the first
+        // one selected) are still one prefix.
+        const auto at = Backend().KeyTime(static_cast<std::uint32_t>(event.GetTimestamp()));
+        Defer([this, typed, at] { platform::UserInput::TypeText(Wnd(), typed, at); });
     }
 
     gboolean Wheel(GtkWidget* combo, GdkEventScroll* event)

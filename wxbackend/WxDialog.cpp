@@ -116,6 +116,11 @@ public:
                 gtk_window_set_modal(GTK_WINDOW(m_dialog->GetHandle()), TRUE);
                 m_dialog->Show();
                 m_dialog->Raise();
+                // The keys go where the program put the focus as the dialog came up (the checked button of a radio
+                // group, say), not to the toolkit's own first choice: the ring and the program agree.
+                if (Mirror* focused = Backend().Find(platform::FocusWindow()); focused && focused != this &&
+                    focused->Widget() && wxGetTopLevelParent(focused->Widget()) == m_dialog)
+                    focused->Update(platform::WindowChange::Focus);
             } else if (!visible && m_dialog->IsShown()) {
                 if (wxWindow* owner = m_dialog->GetParent() ? wxGetTopLevelParent(m_dialog->GetParent()) : nullptr)
                     KeysToOwner(m_dialog->GetHandle(), owner->GetHandle());

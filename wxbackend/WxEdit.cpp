@@ -192,7 +192,7 @@ private:
         if (style & (WS_VSCROLL | ES_AUTOVSCROLL))
             return;
         GtkAdjustment* lines = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
-        g_signal_connect(lines, "value-changed", G_CALLBACK(+[](GtkAdjustment* adjustment, gpointer) {
+        g_signal_connect(lines, "value-changed", G_CALLBACK(+[](GtkAdjustment* adjustment, gpointer) noexcept {
                              if (gtk_adjustment_get_value(adjustment) != gtk_adjustment_get_lower(adjustment))
                                  gtk_adjustment_set_value(adjustment, gtk_adjustment_get_lower(adjustment));
                          }),
@@ -209,10 +209,11 @@ private:
             return;
         GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
         m_buffer = GTK_TEXT_BUFFER(g_object_ref(buffer));
-        g_signal_connect(
-            buffer, "begin-user-action",
-            G_CALLBACK(+[](GtkTextBuffer*, gpointer self) { ++static_cast<EditMirror*>(self)->m_userAction; }), this);
-        g_signal_connect(buffer, "end-user-action", G_CALLBACK(+[](GtkTextBuffer*, gpointer self) {
+        g_signal_connect(buffer, "begin-user-action", G_CALLBACK(+[](GtkTextBuffer*, gpointer self) noexcept {
+                             ++static_cast<EditMirror*>(self)->m_userAction;
+                         }),
+                         this);
+        g_signal_connect(buffer, "end-user-action", G_CALLBACK(+[](GtkTextBuffer*, gpointer self) noexcept {
                              static_cast<EditMirror*>(self)->OnUserActionEnded();
                          }),
                          this);

@@ -74,9 +74,7 @@ public:
         // choice is: the window manager takes them as they are, at every start alike, and does not fit a frame
         // larger than the screen to it on one start and leave it as it is on another (depending on whether the
         // frame's place reached it before the frame was shown).
-        GdkGeometry geometry {};
-        gtk_window_set_geometry_hints(GTK_WINDOW(m_frame->GetHandle()), nullptr, &geometry,
-                                      static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE));
+        AskWindowManager({});
         Backend().HoldKeysAhead(m_frame->GetHandle());
         Backend().FollowFocus(m_frame);
         Backend().TabAmongControls(m_frame, hwnd);
@@ -89,13 +87,14 @@ public:
         m_frame->Bind(wxEVT_ICONIZE, placed);
         m_frame->Bind(wxEVT_MAXIMIZE, placed);
         // The frame's window may outlive its mirror: the handler finds the mirror by the window's handle.
-        g_signal_connect(
-            m_frame->GetHandle(), "map-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) -> gboolean {
-                if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
-                    frame->Mapped();
-                return FALSE;
-            }),
-            static_cast<gpointer>(hwnd));
+        g_signal_connect(m_frame->GetHandle(), "map-event",
+                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) noexcept -> gboolean {
+                             if (auto* frame =
+                                     dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
+                                 frame->Mapped();
+                             return FALSE;
+                         }),
+                         static_cast<gpointer>(hwnd));
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
@@ -169,9 +168,52 @@ public:
             return;
         m_mapped = true;
         RememberAskedWindowSizes();
+        AskLeastSize();
         platform::WindowData* data = Data();
         if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
             PlaceFrame(data->normalRect);
+    }
+
+    // The hints the window manager goes by: the frame's place and size as given (see the constructor) and, once known,
+    // the least size a person can drag the frame to.
+    void AskWindowManager(const wxSize& least)
+    {
+        GdkGeometry geometry{};
+        geometry.min_width = least.x;
+        geometry.min_height = least.y;
+        gtk_window_set_geometry_hints(
+            GTK_WINDOW(m_frame->GetHandle()), nullptr, &geometry,
+            static_cast<GdkWindowHints>(GDK_HINT_USER_POS | GDK_HINT_USER_SIZE |
+                                        (least.x > 0 && least.y > 0 ? GDK_HINT_MIN_SIZE : 0)));
+    }
+
+    // The least size of the frame: the toolbar's column whole, and beside it a pane that still has room for its
+    // scroll bars (the toolkit cannot draw a scroll bar shorter than its slider, and is asked to in a pane made
+    // smaller than that: a critical of its own for each bar, and rectangles of negative size for the drawing
+    // library), with the menu bar and the status bar above and below. Known once the frame is laid out.
+    void AskLeastSize()
+    {
+        if (!m_mapped)
+            return;
+        const wxSize bar = m_toolBar ? m_toolBar->GetBestSize() : wxSize(0, 0);
+        wxSize pane(0, 0);
+        auto* scrolled = GTK_SCROLLED_WINDOW(m_client->GetHandle());
+        GtkWidget* upright = gtk_scrolled_window_get_vscrollbar(scrolled);
+        GtkWidget* across = gtk_scrolled_window_get_hscrollbar(scrolled);
+        if (upright && across) {
+            int thickness = 0;
+            int length = 0;
+            gtk_widget_get_preferred_width(upright, &thickness, nullptr);
+            gtk_widget_get_preferred_width(across, &length, nullptr);
+            pane.x = thickness + length;
+            gtk_widget_get_preferred_height(across, &thickness, nullptr);
+            gtk_widget_get_preferred_height(upright, &length, nullptr);
+            pane.y = thickness + length;
+        }
+        wxSize window;
+        m_frame->GTKDoGetSize(&window.x, &window.y);
+        const wxSize client = m_frame->GetClientSize();
+        AskWindowManager(wxSize(window.x - client.x + bar.x + pane.x, window.y - client.y + std::max(bar.y, pane.y)));
     }
 
     // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
@@ -282,8 +324,10 @@ public:
 
     void SetToolBar(wxWindow* bar)
     {
+        m_toolBar = bar;
         m_sizer->Insert(0, bar, 0, wxEXPAND);
         m_body->Layout();
+        AskLeastSize();
     }
 
     // Shows the view that has the first pane id, at least as large as its controls reach, and scrolls the rest.
@@ -346,7 +390,7 @@ public:
             for (const char* signal : {"key-press-event", "button-press-event"})
                 g_signal_add_emission_hook(
                     g_signal_lookup(signal, GTK_TYPE_WIDGET), 0,
-                    [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                    [](GSignalInvocationHint*, guint count, const GValue* values, gpointer) noexcept -> gboolean {
                         if (count > 0)
                             EndOpening(gtk_widget_get_toplevel(GTK_WIDGET(g_value_get_object(&values[0]))));
                         return TRUE;
@@ -368,6 +412,7 @@ public:
     wxBoxSizer* m_sizer;
     wxScrolledWindow* m_client;
     wxPanel* m_canvas;
+    wxWindow* m_toolBar = nullptr;
     wxWindow* m_shownView = nullptr;
     HWND m_focusToShow = nullptr;  // the control the focus was put on last, until the form shows it
     // A form switched in is opening until the person's first key or press of a mouse button in the frame: it stands

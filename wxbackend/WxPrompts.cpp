@@ -150,7 +150,7 @@ void WaitOnBox(GtkWidget* dialog)
     WxBackend::Instance().HoldKeysAhead(dialog);
 }
 
-void OnBoxResponse(GtkDialog* dialog, gint response, gpointer data)
+void OnBoxResponse(GtkDialog* dialog, gint response, gpointer data) noexcept
 {
     auto* box = static_cast<int*>(data);
     *box = response;
@@ -166,13 +166,13 @@ void AnswerRefused(GtkWidget* dialog)
 // The close box, Escape (GTK's dialogs close on it) and Alt+F4 ask the box to close; the dialog has already turned
 // the request into its delete response, which the box's loop answers as the original platform does. The toolkit
 // must not also destroy the box: a box that has no answer for the close box would be gone while its program waits.
-gboolean KeepBoxOnDelete(GtkWidget*, GdkEvent*, gpointer)
+gboolean KeepBoxOnDelete(GtkWidget*, GdkEvent*, gpointer) noexcept
 {
     return TRUE;
 }
 
 // Alt+F4 closes the active window on the original platform even without a window manager's binding for it.
-gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer)
+gboolean CloseBoxOnAltF4(GtkWidget* dialog, GdkEventKey* event, gpointer) noexcept
 {
     const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
     if (event->keyval != GDK_KEY_F4 || modifiers != GDK_MOD1_MASK)
@@ -221,7 +221,7 @@ GdkPoint CentredFrame(GdkWindow* owner, int width, int height, const Decoration&
 
 // Once the window manager has framed the window: where its frame came out elsewhere than centred (its decoration was
 // not the one assumed, or the manager placed it by a rule of its own), it moves to the centre.
-gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer)
+gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer) noexcept
 {
     if (g_object_get_data(G_OBJECT(window), kRestoring)) {
         g_object_set_data(G_OBJECT(window), kRestoring, nullptr);
@@ -250,7 +250,7 @@ gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer)
     return FALSE;
 }
 
-void AskWindowFunctions(GtkWidget* window, gpointer functions)
+void AskWindowFunctions(GtkWidget* window, gpointer functions) noexcept
 {
     if (GdkWindow* native = gtk_widget_get_window(window))
         gdk_window_set_functions(native, static_cast<GdkWMFunction>(GPOINTER_TO_UINT(functions)));
@@ -284,7 +284,7 @@ void ComeBack(GtkWidget* window)
 // An owner is back on the screen: once all are, the window follows them, or, shown already, takes the keyboard focus
 // again, so that an owner the window manager brings back after the window does not keep the focus while the program
 // waits on the window.
-gboolean FollowOwners(GtkWidget*, GdkEvent*, gpointer window)
+gboolean FollowOwners(GtkWidget*, GdkEvent*, gpointer window) noexcept
 {
     GtkWidget* widget = GTK_WIDGET(window);
     if (!OwnersShown(widget))
@@ -298,7 +298,7 @@ gboolean FollowOwners(GtkWidget*, GdkEvent*, gpointer window)
 
 constexpr const char* kFollowsOwners = "morv9274-follows-owners";
 
-gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, gpointer)
+gboolean ShowAgainWhenMinimized(GtkWidget* window, GdkEventWindowState* event, gpointer) noexcept
 {
     if (!(event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) || !(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED))
         return FALSE;

@@ -17,7 +17,7 @@ public:
         // A turn of the wheel over the form, or one a list under the pointer passed on, scrolls the frame's client
         // area around the form.
         g_signal_connect(m_panel->GetHandle(), "scroll-event",
-                         G_CALLBACK(+[](GtkWidget*, GdkEventScroll* event, gpointer) {
+                         G_CALLBACK(+[](GtkWidget*, GdkEventScroll* event, gpointer) noexcept {
                              WxBackend::Instance().FormTookWheel(event->x_root, event->y_root);
                              return FALSE;
                          }),

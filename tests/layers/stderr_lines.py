@@ -43,6 +43,8 @@ AROUND = re.compile(r"\bTellProgrammingError\b|\bPassToolkitReport\b")
 # The places that reach the terminal outside the writers by design, what in their code does, and why.
 BY_DESIGN = {
     ("wxbackend/WxBackend.cpp", "PassToolkitReport"): "the toolkit's failed assertions, passed through as they come",
+    ("wxbackend/WxBackend.cpp", "g_log_writer_default"): "GLib's fatal errors, and the debugging texts its developers "
+                                                          "ask for with G_MESSAGES_DEBUG, in GLib's own form",
     # A dialog or form without its template, a control the model cannot make, a data exchange without its control,
     # a registration that looks up what it is still registering: faults of the code.
     ("platform/CDialog.cpp", "TellProgrammingError"): "a dialog without its template",

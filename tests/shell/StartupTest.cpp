@@ -29,6 +29,7 @@
 #include <grp.h>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -242,8 +243,57 @@ TEST_F(StartupTest, HelpPrintsTheUsageOnStandardOutputAndTouchesNothing)
         }
         EXPECT_EQ(run.out.rfind("usage: morv9274 -cmdfile \"<path>\"\n", 0), 0u) << said;
         EXPECT_NE(run.out.find("README.md"), std::string::npos) << said;
+        // Read whole on a terminal of 80 columns.
+        std::istringstream lines(run.out);
+        for (std::string text; std::getline(lines, text);)
+            EXPECT_LT(text.size(), 80u) << "\"" << text << "\"";
         EXPECT_EQ(scratch.ReadFile("stderr.txt"), "") << said;
         EXPECT_TRUE(std::filesystem::is_empty(home.Dir())) << said;
+    }
+}
+
+// A call that names no command file (no argument, or only words such as a misspelt help option) shows its box, and
+// beside it a line that points to --help; it makes nothing: no para folder in the program folder, no lock in the
+// runtime folder.
+TEST_F(StartupTest, ACallWithoutACommandFilePointsToTheHelpAndMakesNothing)
+{
+    struct CallCase {
+        std::vector<std::string> args;
+        const messages::Message& box;
+    };
+    const CallCase cases[] = {
+        {{}, messages::kCommandFileUnreadable},
+        {{"-help"}, messages::kInvalidCommand},
+        {{"help"}, messages::kInvalidCommand},
+        {{"-cmdfile"}, messages::kInvalidCommand},
+    };
+    const auto quoted = [](const std::string& text) {
+        std::string out = "'";
+        for (char c : text)
+            out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    ProgramHome scratch;
+    for (const CallCase& c : cases) {
+        ProgramHome home;
+        const std::filesystem::path runtime = scratch.Dir() / "runtime";
+        std::filesystem::remove_all(runtime);
+        std::filesystem::create_directory(runtime);
+        ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+        const std::string err = scratch.Path("stderr.txt");
+        std::string line = "MORV9274_HOME=" + quoted(home.Dir().string()) +
+            " XDG_RUNTIME_DIR=" + quoted(runtime.string()) + " MORV9274_HEADLESS=1 " + quoted(MORV9274_BINARY);
+        for (const std::string& arg : c.args)
+            line += " " + quoted(arg);
+        const testsupport::ShellRun run = testsupport::RunShellLine(line + " 2>" + quoted(err) + " </dev/null");
+        const std::string said = line + "\nstderr:\n" + scratch.ReadFile("stderr.txt");
+        EXPECT_EQ(run.exitCode, 0) << said;
+        const std::string stderrText = scratch.ReadFile("stderr.txt");
+        EXPECT_NE(stderrText.find(platform::Cp1252ToUtf8(BoxLine(c.box)) + "\n"), std::string::npos) << said;
+        EXPECT_NE(stderrText.find("morv9274: the call names no command file"), std::string::npos) << said;
+        EXPECT_NE(stderrText.find(std::string(MORV9274_BINARY) + " --help"), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::is_empty(home.Dir())) << said;
+        EXPECT_TRUE(std::filesystem::is_empty(runtime)) << said;
     }
 }
 

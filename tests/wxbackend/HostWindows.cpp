@@ -3,9 +3,11 @@
 
 #include "platform/Cp1252.h"
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace wxhost {
 
@@ -150,6 +152,10 @@ BOOL HostView::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam != 0) {
         std::printf("notify %u %u\n", static_cast<unsigned>(LOWORD(wParam)), static_cast<unsigned>(HIWORD(wParam)));
         std::fflush(stdout);
+        if (LOWORD(wParam) == m_slowOn && m_slowOn != 0) {
+            m_slowOn = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_slowMs));
+        }
         if (LOWORD(wParam) == m_throwsOn && m_throwsOn != 0)
             throw std::runtime_error("the host form's handler of control " + std::to_string(m_throwsOn) + " failed");
         if (HIWORD(wParam) == EN_CHANGE && LOWORD(wParam) == m_digitsOnly && m_digitsOnly != 0)

@@ -63,6 +63,10 @@ public:
     UINT m_throwsOn = 0;
     // The list view whose custom draw the form answers by throwing (0: none), as painting with a defect.
     UINT m_throwsOnDraw = 0;
+    // The control whose next notification the form's handler takes m_slowMs milliseconds for (0: none), as a
+    // handler does on a busy machine; once.
+    UINT m_slowOn = 0;
+    int m_slowMs = 0;
 
 private:
     void KeepDigits(CEdit& edit);

@@ -796,6 +796,24 @@ TEST_F(WxBackendTest, AFocusedListSelectsTheItemThatBeginsWithTheTypedLetters)
     }
 }
 
+// Letters typed in quick succession are one prefix however late the program handles them: the pause that starts a
+// new search lies between the keys' own times. The form's handler of the selection the first letter makes takes
+// longer than the pause, as on a busy machine, and the second letter, typed 30 ms after the first, waits meanwhile.
+TEST_F(WxBackendTest, LettersTypedInQuickSuccessionStayOnePrefixWhenTheProgramIsBusyBetweenThem)
+{
+    StartHost();
+    ClickOn(wxhost::IDC_CHOICE);
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    ASSERT_EQ(Ask("settle", "settled"), "settled");
+    ASSERT_EQ(Ask("slow " + std::to_string(wxhost::IDC_CHOICE) + " 1500", "slow "),
+              "slow " + std::to_string(wxhost::IDC_CHOICE));
+    ASSERT_EQ(Xdo({"type", "--delay", "30", "me"}), 0);
+    std::vector<std::string> seen;
+    m_host.WriteLine("settle");
+    ASSERT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), "Mercoled\xC3\xAC") << Joined(seen);
+}
+
 TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
 {
     StartHost();

@@ -8,6 +8,8 @@
 //   limit ID N  limits what the person can type into the edit to N characters
 //   digits ID   the form keeps only the digits of what the person types into the edit (0: no edit)
 //   throwing ID the form's handler throws at the control's next notification (after printing it), then "throwing ID"
+//   slow ID MS  the form's handler takes MS milliseconds at the control's next notification (after printing it), as
+//               on a busy machine, then "slow ID"
 //   drawthrows ID the form's custom draw of the list view throws from its next paint on (after printing "drawing ID"),
 //               then "drawthrows ID"; the list is painted again
 //   number ID N gives the edit ES_NUMBER (N 1), which refuses typed characters other than digits, or takes it (N 0)
@@ -195,6 +197,13 @@ void Run(const std::string& line)
         if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
             view->m_throwsOn = static_cast<UINT>(std::atoi(argument.c_str()));
         Say("throwing " + argument);
+    } else if (verb == "slow") {
+        const size_t blank = argument.find(' ');
+        if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr) {
+            view->m_slowOn = static_cast<UINT>(std::atoi(argument.substr(0, blank).c_str()));
+            view->m_slowMs = blank == std::string::npos ? 0 : std::atoi(argument.substr(blank + 1).c_str());
+        }
+        Say("slow " + argument.substr(0, blank));
     } else if (verb == "drawthrows") {
         const int id = std::atoi(argument.c_str());
         if (auto* view = g_frame ? dynamic_cast<wxhost::HostView*>(g_frame->GetActiveView()) : nullptr)
