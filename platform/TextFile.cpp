@@ -244,7 +244,7 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     }
     // The temporary is created 0600: give the file the target's permissions, owner and group where they can be kept
     // (never more open than the file it replaces), or the usual ones for a new file.
-    const mode_t mode = exists ? TakeOwnershipOf(fd, existing) : NewFileMode();
+    const mode_t mode = exists ? TakeOwnershipOf(fd, existing, folder, path) : NewFileMode();
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.

@@ -164,9 +164,6 @@ constexpr UserLine kLines[] = {
      "remove or rename the folder that stands there, then open the drawing again"},
     {SetNotWholeNoBackup, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (a copy of it kept elsewhere), then give the command again"},
-    {CommandFileNotNamed, "no command file is named (%s), so the program has no command to serve",
-     "start it as the drawing tool does, with the path of a command file: morv9274 -cmdfile \"<path>\" (morv9274 "
-     "--help tells more)"},
     {CommandFileNoCommands, "%s is no command file of the drawing tool (%s), so the program has no command to serve",
      "give the path of the command file the drawing tool wrote (morv9274 --help tells more)"},
     {CommandUnknown,

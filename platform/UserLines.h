@@ -102,7 +102,6 @@ enum class LineId : unsigned char {
     SetFolderThere,
     SetNotWholeNoBackup,
     // The command line and the command file (the start-up).
-    CommandFileNotNamed,
     CommandFileNoCommands,
     CommandUnknown,
     CommandNoExport,

@@ -232,9 +232,9 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     release();
     mode_t mode = source.st_mode & 07777;
     if (options.keeps == CopyKeeps::TargetMode)
-        mode = targetExists ? TakeOwnershipOf(out, target) : platform::NewFileMode();
+        mode = targetExists ? TakeOwnershipOf(out, target, at, newFile) : platform::NewFileMode();
     else if (options.keeps == CopyKeeps::SourceOwnership)
-        mode = TakeOwnershipOf(out, source);
+        mode = TakeOwnershipOf(out, source, at, newFile);
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -374,11 +374,17 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 
 }  // namespace
 
-mode_t platform::TakeOwnershipOf(int fd, const struct stat& model)
+mode_t platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name)
 {
+    // The folder name stands in: the part of name before its last separator, else the folder open as at.
+    const std::string path = name ? name : "";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat holder {};
+    const bool ownersFolder = fstatat(at, folder.c_str(), &holder, 0) == 0 && holder.st_uid == model.st_uid;
     // Otherwise the file stays ours, in our group.
-    const bool owned =
-        fchown(fd, model.st_uid, model.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
+    const bool owned = (ownersFolder && fchown(fd, model.st_uid, model.st_gid) == 0) ||
+                       fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
     (void)owned;
     mode_t mode = model.st_mode & 07777;
     struct stat made {};
@@ -453,7 +459,7 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
     if (ok && !Unchanged(kept, keptStat))
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
-    if (ok && fchmod(out, TakeOwnershipOf(out, keptStat)) != 0)
+    if (ok && fchmod(out, TakeOwnershipOf(out, keptStat, at, backup)) != 0)
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;

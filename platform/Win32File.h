@@ -129,10 +129,12 @@ struct CopyOptions {
     int* sourceUnread = nullptr;
 };
 
-// Gives the file open as fd, made by this user, model's owner and group where the system allows it (only root may
-// give a file away; anyone may keep a group they belong to), and returns model's permission bits less those of an
-// owner or group the file could not take: what model keeps from others, the file keeps too.
-mode_t TakeOwnershipOf(int fd, const struct stat& model);
+// Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group
+// where the system allows it (only root may give a file away; anyone may keep a group they belong to), and returns
+// model's permission bits less those of an owner or group the file could not take: what model keeps from others, the
+// file keeps too. The owner is given only where it owns that folder: a file another user put into a folder not theirs
+// (such as the run's working folder) gives way to one of this user's own, never handed to that user.
+mode_t TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name);
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
 // the folder open as at (AT_FDCWD: the current folder), opened without waiting on it and never through a symbolic

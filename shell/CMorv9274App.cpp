@@ -193,7 +193,7 @@ void TellCommandFileUnread(const CommandFileFailure& failure)
 {
     constexpr char kNoCommand[] = "the program has no command to serve";
     if (failure.path.IsEmpty())
-        platform::Tell(platform::LineId::CommandFileNotNamed, {"the program is started without arguments"});
+        platform::Tell(platform::LineId::CallWithoutCommandFile, {"no argument", program_invocation_name});
     else if (failure.error == 0)
         platform::Tell(platform::LineId::CommandFileNoCommands,
                        {failure.path.str(), "a line longer than any path, or more than 1 MiB"});
@@ -206,7 +206,8 @@ void TellInvalidCommand(const CString& commandFile, const StartContext& start)
 {
     const std::string file = commandFile.str();
     if (commandFile.IsEmpty()) {
-        platform::Tell(platform::LineId::CommandFileNotNamed, {"the arguments hold no -cmdfile followed by a path"});
+        platform::Tell(platform::LineId::CallWithoutCommandFile,
+                       {"the arguments hold no -cmdfile followed by a path", program_invocation_name});
     } else if (!CMorv9274App::IsKnownCommand(start.cmd)) {
         platform::Tell(platform::LineId::CommandUnknown, {file, start.cmd.str()});
     } else if (start.xmlPath.IsEmpty()) {

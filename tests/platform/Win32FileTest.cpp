@@ -195,19 +195,25 @@ TEST_F(Win32FileTest, EveryWriteOverAFileKeepsItsModeAndOwner)
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
-    for (const Way& way : ways) {
-        for (const mode_t mode : {0600u, 0640u}) {
-            SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(mode));
-            Write("file", "old\r\n");
-            ASSERT_EQ(chown(Path("file").c_str(), owner, group), 0);
-            ASSERT_EQ(chmod(Path("file").c_str(), mode), 0);
-            ASSERT_TRUE(way.write());
-            EXPECT_EQ(Read("file"), "new\r\n");
-            struct stat st {};
-            ASSERT_EQ(stat(Path("file").c_str(), &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, mode);
-            EXPECT_EQ(st.st_uid, owner);
-            EXPECT_EQ(st.st_gid, group);
+    // Root gives the file back to its owner in that owner's folder; in a folder of another's (such as the run's
+    // working folder) another user's file gives way to one of the run's own.
+    for (const uid_t folderOwner : {owner, geteuid()}) {
+        ASSERT_EQ(chown(m_dir.c_str(), folderOwner, static_cast<gid_t>(-1)), 0);
+        for (const Way& way : ways) {
+            for (const mode_t mode : {0600u, 0640u}) {
+                SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(mode) + ", folder of uid " +
+                             std::to_string(folderOwner));
+                Write("file", "old\r\n");
+                ASSERT_EQ(chown(Path("file").c_str(), owner, group), 0);
+                ASSERT_EQ(chmod(Path("file").c_str(), mode), 0);
+                ASSERT_TRUE(way.write());
+                EXPECT_EQ(Read("file"), "new\r\n");
+                struct stat st {};
+                ASSERT_EQ(stat(Path("file").c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, mode);
+                EXPECT_EQ(st.st_uid, folderOwner == owner ? owner : geteuid());
+                EXPECT_EQ(st.st_gid, group);
+            }
         }
     }
     close(folder);

@@ -69,10 +69,12 @@ TEST_F(TargetModesTest, EveryWriterKeepsTheModeAndOwnerOfTheFileItReplaces)
         {"the parser's exchange files", "Nodes.tmp",
          [&] { return platform::WriteFileAtomicallyIn(folder.Descriptor(), "Nodes.tmp", "nodes\r\n"); }, nullptr},
     };
-    // Where the run may give files away (root), the file keeps another user's ownership too.
+    // Where the run may give files away (root), the file keeps another user's ownership too: the drawing's folder is
+    // that user's.
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
+    ASSERT_EQ(chown(drawing.c_str(), owner, group), 0);
     for (const Writer& w : writers) {
         for (const mode_t mode : {0600u, 0640u}) {
             SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(mode));

@@ -111,7 +111,7 @@ std::vector<Case> Cases()
     const auto quoted = [](const std::string& path) { return "\"" + path + "\""; };
     return {
         {"the program started without arguments", [](Home& h) { h.args = {}; }, Caption("1.002"),
-         "morv9274 -cmdfile \"<path>\"", withCommandFile},
+         "morv9274 --help\" for how to call it by hand", withCommandFile},
         {"a command file that is not there",
          [quoted](Home& h) {
              h.args = {"-cmdfile", quoted(h.home.Path("gone.txt"))};
