@@ -136,7 +136,7 @@ std::vector<Case> Cases()
          Caption("1.002"), "give the path of the command file the drawing tool wrote",
          [](Home& h) { h.home.WriteCommandFile(h.Command("new"), "long.txt"); }},
         {"an option other than -cmdfile", [](Home& h) { h.args = {"-other"}; }, Caption("1.003"),
-         "morv9274 -cmdfile \"<path>\"", withCommandFile},
+         "morv9274 --help\" for how to call it by hand", withCommandFile},
         {"a command the program does not know", [](Home& h) { h.keys = h.Command("Open"); }, Caption("1.003"),
          "give one of start, close, new, open,", withCommandFile},
         {"a command file without the drawing export",

@@ -31,14 +31,16 @@ namespace {
 constexpr uid_t kOther = 65534;
 constexpr size_t kMostReads = 400;
 
-// The lines of the program's own on a standard error (the boxes' echo left out).
+// The lines of the program's own on a standard error (the boxes' echo left out), but for the line of the drawing
+// export, which these runs leave out of the program folder: the evaluation after the load is not what they look at.
 std::vector<std::string> OwnLines(const std::string& err)
 {
     std::vector<std::string> lines;
     for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
         end = std::min(err.find('\n', start), err.size());
-        if (err.compare(start, 10, "morv9274: ") == 0)
-            lines.push_back(err.substr(start, end - start));
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind("morv9274: ", 0) == 0 && line.find("/VORNA.xml could not be read (") == std::string::npos)
+            lines.push_back(line);
     }
     return lines;
 }
