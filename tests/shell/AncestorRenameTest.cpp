@@ -29,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testsupport::kEmptyDrawing;
 using testsupport::IdText;
 using testsupport::kNobody;
 using testsupport::ProgramResult;
@@ -37,7 +38,6 @@ namespace fs = std::filesystem;
 
 namespace ancestor_rename {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 constexpr const char* kExportForm = "251";
 constexpr const char* kShowExport = "32900";
 

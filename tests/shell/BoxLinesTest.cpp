@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::kEmptyDrawing;
 using testsupport::JoinLines;
 using testsupport::ProgramHome;
 using testsupport::ProgramResult;
@@ -27,7 +28,6 @@ using Keys = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
 
-constexpr char kEmptyDrawing[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 
 // One home a case works in, and how its command is given: by a command file with these keys, or (no keys) by these
 // arguments as they stand.

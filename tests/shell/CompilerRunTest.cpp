@@ -24,13 +24,13 @@
 #include <set>
 #include <sys/wait.h>
 
+using testsupport::kEmptyDrawing;
 using testsupport::DriveLine;
 using testsupport::IdText;
 using testsupport::ProgramResult;
 
 namespace {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 
 // Byte of area 0 in a memory-image file: 298 header bytes, then lines of 73 bytes (CR LF, ":", count, address and
 // 32 bytes as 64 hexadecimal digits).

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+using testsupport::kEmptyDrawing;
 using testsupport::DriveLine;
 using testsupport::IdText;
 using testsupport::Isolation;
@@ -25,7 +26,6 @@ using Args = std::vector<std::string>;
 
 namespace {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 // A drawing export the evaluation cannot parse: a fatal verdict.
 const std::string kBrokenDrawing = "<?xml version=\"1.0\"?>\n<output><object>";
 

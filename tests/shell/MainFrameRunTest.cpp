@@ -13,11 +13,11 @@
 #include <csignal>
 #include <filesystem>
 
+using testsupport::kEmptyDrawing;
 using testsupport::ProgramResult;
 
 namespace {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 // A drawing export the evaluation cannot parse: a fatal verdict.
 const std::string kBrokenDrawing = "<?xml version=\"1.0\"?>\n<output><object>";
 

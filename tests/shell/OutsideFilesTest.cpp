@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::kEmptyDrawing;
 using testsupport::BoxLine;
 using testsupport::JoinLines;
 using testsupport::ProgramResult;
@@ -27,7 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 
 unsigned ModeOf(const std::string& path)
 {

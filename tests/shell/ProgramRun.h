@@ -108,6 +108,8 @@ private:
 
 // The main frame's title, by which other processes reach it.
 inline constexpr char kFrameTitle[] = "Vorna - morv9274";
+// A drawing export without objects: enough for a command that evaluates the drawing.
+inline constexpr char kEmptyDrawing[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 
 // Opens a parameter file of the home (relative path) as the working copy of a private program directory for use;
 // with writeBack, the working copy is written back over the file afterwards. False when it cannot be read or written.

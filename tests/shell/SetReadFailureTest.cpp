@@ -28,7 +28,7 @@ using testsupport::ProgramResult;
 
 namespace {
 
-constexpr uid_t kOther = 65534;
+constexpr uid_t kOtherUser = 65534;
 constexpr size_t kMostReads = 400;
 
 // The lines of the program's own on a standard error (the boxes' echo left out), but for the line of the drawing
@@ -144,9 +144,9 @@ TEST_F(SetReadFailureTest, WhatCannotBeReadAsTheSetStopsTheOpenAndNoOlderSetTake
         {"another user's link to the person's set",
          [](const ProgramHome& h) {
              fs::create_symlink(h.Path("kept.pvl"), h.Path("plant.pvl"));
-             ASSERT_EQ(lchown(h.Path("plant.pvl").c_str(), kOther, kOther), 0);
+             ASSERT_EQ(lchown(h.Path("plant.pvl").c_str(), kOtherUser, kOtherUser), 0);
          },
-         "the symbolic link " + m_home.Path("plant.pvl") + " belongs to user " + testsupport::UserText(kOther), true},
+         "the symbolic link " + m_home.Path("plant.pvl") + " belongs to user " + testsupport::UserText(kOtherUser), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +217,10 @@ TEST_F(SetReadFailureTest, NothingIsReadOrAdvisedThroughARefusedLinkAndTheSaveAs
     fs::create_directories(m_home.Path("team"));
     ASSERT_EQ(chmod(m_home.Path("team").c_str(), 0777), 0);
     fs::create_symlink(m_home.Path("project"), m_home.Path("team/drawing"));
-    ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), kOther, kOther), 0);
+    ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), kOtherUser, kOtherUser), 0);
     const std::string persons = m_home.ReadFile("project/plant.pvl");
     const std::string link =
-        "the symbolic link " + m_home.Path("team/drawing") + " belongs to user " + testsupport::UserText(kOther);
+        "the symbolic link " + m_home.Path("team/drawing") + " belongs to user " + testsupport::UserText(kOtherUser);
 
     for (const unsigned mode : {0644u, 0u}) {
         SCOPED_TRACE("the set's mode " + std::to_string(mode));

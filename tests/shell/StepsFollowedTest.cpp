@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testsupport::kEmptyDrawing;
 using testsupport::JoinLines;
 using testsupport::ProgramHome;
 using testsupport::ProgramResult;
@@ -29,7 +30,6 @@ using Keys = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
 
-constexpr char kEmptyDrawing[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 // A user of its own for the runs that are not root's: neither root nor nobody.

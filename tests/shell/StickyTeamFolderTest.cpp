@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kOwner = 0;   // the member whose drawing it is
+constexpr size_t kDrawingsOwner = 0;   // the member whose drawing it is
 constexpr size_t kMember = 1;  // another member of the team
 
 // A number that no user and no group has and that is not taken already.
@@ -187,17 +187,17 @@ TEST_F(StickyTeamFolderTest, ARefusedSaveLeavesNothingAndWhatOthersLeftNeverBloc
     };
     const std::vector<Case> cases = {
         {"another member's save of the owner's drawing in a 3770 team folder", 03770,
-         [&] { Put("plant.pvl", theirs, m_users[kOwner], 0640); }, kMember, "plant.pvl", m_users[kOwner], setKept,
-         m_users[kOwner]},
-        {"the same in a 1777 folder", 01777, [&] { Put("plant.pvl", theirs, m_users[kOwner], 0666); }, kMember,
-         "plant.pvl", m_users[kOwner], setKept, m_users[kOwner]},
+         [&] { Put("plant.pvl", theirs, m_users[kDrawingsOwner], 0640); }, kMember, "plant.pvl", m_users[kDrawingsOwner], setKept,
+         m_users[kDrawingsOwner]},
+        {"the same in a 1777 folder", 01777, [&] { Put("plant.pvl", theirs, m_users[kDrawingsOwner], 0666); }, kMember,
+         "plant.pvl", m_users[kDrawingsOwner], setKept, m_users[kDrawingsOwner]},
         {"a backup another member left beside the owner's set", 03770,
          [&] {
-             Put("plant.pvl", "the owner's last set", m_users[kOwner], 0660);
+             Put("plant.pvl", "the owner's last set", m_users[kDrawingsOwner], 0660);
              Put("plant.pvl.bak", "the member's copy", m_users[kMember], 0660);
          },
-         kOwner, "plant.pvl.bak", m_users[kMember], backupKept, m_users[kMember]},
-        {"a set of root's beside the drawing", 01777, [&] { Put("plant.pvl", theirs, 0, 0666); }, kOwner, "plant.pvl",
+         kDrawingsOwner, "plant.pvl.bak", m_users[kMember], backupKept, m_users[kMember]},
+        {"a set of root's beside the drawing", 01777, [&] { Put("plant.pvl", theirs, 0, 0666); }, kDrawingsOwner, "plant.pvl",
          0, setKept, 0},
     };
     BYTE mark = 1;
@@ -238,8 +238,8 @@ TEST_F(StickyTeamFolderTest, ARefusedSaveLeavesNothingAndWhatOthersLeftNeverBloc
 TEST_F(StickyTeamFolderTest, TheOwnersSavesGoOnAfterAnotherMembersRefusedSave)
 {
     ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(03770));
-    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kOwner, 1));
-    ASSERT_EQ(JoinLines(Save(kOwner).boxes), "");
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, 1));
+    ASSERT_EQ(JoinLines(Save(kDrawingsOwner).boxes), "");
     // The team may read the set, but only its owner may write it.
     ASSERT_EQ(chmod(TeamPath("plant.pvl").c_str(), 0640), 0);
     ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kMember, 2));
@@ -247,14 +247,14 @@ TEST_F(StickyTeamFolderTest, TheOwnersSavesGoOnAfterAnotherMembersRefusedSave)
     for (BYTE round = 3; round < 6; ++round) {
         SCOPED_TRACE(round);
         const std::string before = Team("plant.pvl");
-        ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kOwner, round));
-        const ProgramResult saved = Save(kOwner);
+        ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, round));
+        const ProgramResult saved = Save(kDrawingsOwner);
         EXPECT_EQ(JoinLines(saved.boxes), "");
-        EXPECT_EQ(ProgramLines(m_homes[kOwner].ReadFile("stderr.txt")), "");
-        EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kOwner));
+        EXPECT_EQ(ProgramLines(m_homes[kDrawingsOwner].ReadFile("stderr.txt")), "");
+        EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kDrawingsOwner));
         EXPECT_TRUE(Team("plant.pvl.bak") == before) << "the replaced set is the backup";
         EXPECT_EQ(TeamFiles(),
-                  (std::vector<std::string>{"plant.pvl of " + std::to_string(m_users[kOwner]),
-                                            "plant.pvl.bak of " + std::to_string(m_users[kOwner])}));
+                  (std::vector<std::string>{"plant.pvl of " + std::to_string(m_users[kDrawingsOwner]),
+                                            "plant.pvl.bak of " + std::to_string(m_users[kDrawingsOwner])}));
     }
 }

@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testsupport::kEmptyDrawing;
 using testsupport::BoxLine;
 using testsupport::IdText;
 using testsupport::JoinLines;
@@ -38,7 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kEmptyDrawing = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
 constexpr const char* kExportForm = "251";
 constexpr const char* kShowExport = "32900";
 constexpr uid_t kOther = 65534;
