@@ -104,23 +104,6 @@ struct Home {
         fs::rename(home.Path("plant.pvl"), home.Path("plant.par"));
         fs::remove(home.Path("plant.pvl.bak"));
     }
-    void Preload(const char* library, std::vector<std::pair<std::string, std::string>> settings)
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", library);
-        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
-        home.SetEnvironment("ASAN_OPTIONS",
-                            std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
-        for (const auto& [name, value] : settings)
-            home.SetEnvironment(name, value);
-    }
-    // Stops the other program (the preloaded library) that played a failure.
-    void NoPreload()
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", std::nullopt);
-        home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
-    }
     // The build installed into a prefix of the home's (as `cmake --install` installs it); its modules' folder.
     fs::path Install(const std::string& name)
     {
@@ -240,11 +223,11 @@ std::vector<Case> Cases()
     const auto changedWhileCopied = [](const char* how) {
         return [how](Home& h) {
             h.SavedSet();
-            h.Preload(CHANGE_WHILE_COPIED_LIBRARY, {{"CHANGE_SOURCE", "para.par"}, {"CHANGE_WHILE_COPIED", how}});
+            h.home.Preload(CHANGE_WHILE_COPIED_LIBRARY, {{"CHANGE_SOURCE", "para.par"}, {"CHANGE_WHILE_COPIED", how}});
         };
     };
     const auto installAgain = [](Home& h) { h.Install("installed-again"); };
-    const auto roomMade = [](Home& h) { h.NoPreload(); };
+    const auto roomMade = [](Home& h) { h.home.NoPreload(); };
     std::vector<Case> cases = {
         {"a save of a working set cut short",
          [](Home& h) {
@@ -269,7 +252,7 @@ std::vector<Case> Cases()
          "save",
          "open the drawing again, so that its set is loaded anew",
          [](Home& h) {
-             h.NoPreload();
+             h.home.NoPreload();
              h.Run("open");
          },
          {"1.027"}},
@@ -312,11 +295,11 @@ std::vector<Case> Cases()
         {"an open of a set the disc cannot read",
          [](Home& h) {
              h.SavedSet();
-             h.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
+             h.home.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
          },
          "open",
          "remove the cause named, then open the drawing again",
-         [](Home& h) { h.NoPreload(); },
+         [](Home& h) { h.home.NoPreload(); },
          {"1.043"}},
         {"an open of a damaged set saved once",
          [](Home& h) {
@@ -347,11 +330,11 @@ std::vector<Case> Cases()
         {"an open that finds no room for its empty set",
          [](Home& h) {
              ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
          },
          "open",
          "free space on the disc that holds it",
-         [](Home& h) { h.NoPreload(); },
+         [](Home& h) { h.home.NoPreload(); },
          {"1.050", "1.052"}},
         {"a save into a folder that is not there",
          [](Home& h) { ASSERT_EQ(JoinLines(h.Run("new").boxes), ""); },
@@ -624,7 +607,7 @@ std::vector<Case> Cases()
              // The drawing's functions are not in the set yet: the evaluation adds them, and the commit writes them.
              h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
              ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
          "free space on the disc that holds it",
@@ -634,7 +617,7 @@ std::vector<Case> Cases()
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(SavedSetOfAnotherLanguage(h));
              ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
          "free space on the disc that holds it",
@@ -665,7 +648,7 @@ std::vector<Case> Cases()
         Case c{std::string("a working copy for ") + command + " without room",
                [](Home& h) {
                    h.SavedSet();
-                   h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
+                   h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
                },
                command,
                "free space on the disc that holds it",
