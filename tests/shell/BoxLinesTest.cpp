@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -243,12 +242,7 @@ TEST_P(BoxLinesTest, EachBoxHasOneLineBesideItWhoseStepMakesTheCommandWork)
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, BoxLinesTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name;
-                             const std::vector<Case> cases = Cases();
-                             for (const char c : cases[info.param].name)
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
+                             return testsupport::CaseName(Cases()[info.param].name);
                          });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -427,6 +428,15 @@ std::string ProgramLines(const std::string& err)
         if (err.compare(start, 10, "morv9274: ") == 0)
             lines += err.substr(start, end + 1 - start);
     return lines;
+}
+
+std::string CaseName(const std::string& name)
+{
+    std::string letters;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            letters += c;
+    return letters;
 }
 
 ShellRun RunShellLine(const std::string& line)

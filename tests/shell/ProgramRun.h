@@ -133,6 +133,8 @@ std::string BoxLine(const messages::Message& message, Values... values)
 std::string JoinLines(const std::vector<std::string>& lines);
 // The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
 std::string ProgramLines(const std::string& err);
+// The letters and digits of a case's name: its name among a suite's cases, as GoogleTest takes one.
+std::string CaseName(const std::string& name);
 
 // A peer run through the shell (wnddrive, as a terminal runs it): its exit status (-1 when it did not exit) and what
 // it wrote to the stream the line sends to the pipe.

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -44,14 +43,6 @@ std::vector<std::string> PlainLines(const std::string& err)
         if (std::count(line.begin(), line.end(), '\t') < 2)
             plain.push_back(line);
     return plain;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 bool ShowsBox(const ProgramResult& result, const std::string& number)
@@ -693,11 +684,11 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_FALSE(framed) << "the failure ends the command";
     const std::vector<std::string> told = PlainLines(h.home.ReadFile("stderr.txt"));
-    EXPECT_EQ(told.size(), c.lines) << Joined(told) << JoinLines(first.boxes);
+    EXPECT_EQ(told.size(), c.lines) << JoinLines(told) << JoinLines(first.boxes);
     EXPECT_TRUE(std::any_of(told.begin(), told.end(),
                             [&](const std::string& line) { return line.find(c.step) != std::string::npos; }))
         << "the step \"" << c.step << "\" is given\n"
-        << Joined(told);
+        << JoinLines(told);
     // No step narrows a folder that others share: none of these takes anyone's access away from one.
     for (const std::string& line : told)
         for (const char* narrowing : {"chmod g-", "chmod go-", "chmod o-", "chmod 700", "setfacl"})
@@ -710,19 +701,14 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(framed, ShowsMainFrame(c.command)) << "a window command reaches its main frame";
     const std::vector<std::string> after = PlainLines(h.home.ReadFile("stderr.txt"));
-    EXPECT_EQ(Joined(after), "") << "the command works once the step is followed";
+    EXPECT_EQ(JoinLines(after), "") << "the command works once the step is followed";
     for (const std::string& number : c.failed)
         EXPECT_FALSE(ShowsBox(next, number)) << number << "\n" << JoinLines(next.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLine, StepsFollowedTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name;
-                             const std::vector<Case> cases = Cases();
-                             for (const char c : cases[info.param].name)
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
+                             return testsupport::CaseName(Cases()[info.param].name);
                          });
 
 }  // namespace
