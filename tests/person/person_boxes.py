@@ -10,7 +10,6 @@ overwritten): the frame takes input again, takes the size its corner is dragged 
 
 usage: person_boxes.py --build BUILD_DIR [--keep]
 """
-import argparse
 import os
 import re
 import sys
@@ -18,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import person_input as pi  # noqa: E402
-from person_input import Failure, FrameWalk, Person  # noqa: E402
+from person_input import Failure, FrameWalk  # noqa: E402
 
 TARGET_CHOOSE = pi.IDS["IDC_TARGET_CHOOSE"]
 TARGET_PATH = pi.IDS["IDC_TARGET_PATH"]
@@ -98,30 +97,12 @@ class OwnedBoxWalk(FrameWalk):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    # A walk that is held up ends itself, saying so, before ctest's limit.
-    pi.watch_the_run()
-    if not pi.tools_installed():
-        return 77
-    parser_case = next(c for c in pi.drawing_cases() if c[0] == "parser")
-    try:
-        person = Person(os.path.abspath(args.build), args.keep)
-    except Failure as failure:
-        print("FAIL the set-up: %s" % failure, flush=True)
-        return 1
-    failures, checks = [], 0
-    try:
-        walk = OwnedBoxWalk(person, parser_case)
-        for line in pi.run_walk(walk, person, failures) or []:
-            checks += 1
-            print("ok   %s: %s" % (walk.label, line), flush=True)
-    finally:
-        person.close()
-    print("1 walk, %d checks, %d failures" % (checks, len(failures)))
-    return 1 if failures else 0
+    def walk_all(args, person, failures):
+        parser_case = next(c for c in pi.drawing_cases() if c[0] == "parser")
+        with person() as one:
+            checks = pi.walk_lines(OwnedBoxWalk(one, parser_case), one, failures)
+        return "1 walk, %d checks, %d failures" % (checks, len(failures))
+    return pi.walk_main(walk_all)
 
 
 if __name__ == "__main__":

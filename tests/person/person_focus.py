@@ -27,7 +27,6 @@ before the program goes on.
 
 usage: person_focus.py --build BUILD_DIR [--walks switch,late,ahead,oversize] [--shard I/N] [--keep]
 """
-import argparse
 import os
 import re
 import signal
@@ -472,50 +471,33 @@ class OversizeWalk(pi.FrameWalk):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--shard", default="0/1")
-    parser.add_argument("--walks", default="switch,late")
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    # A walk that is held up ends itself, saying so, before ctest's limit.
-    pi.watch_the_run()
-    if not pi.tools_installed():
-        return 77
-    index, count = (int(v) for v in args.shard.split("/"))
-    cases = [c for i, c in enumerate(pi.drawing_cases()) if i % count == index]
-    walks = [{"switch": SwitchWalk, "late": LateWalk, "ahead": AheadWalk, "oversize": OversizeWalk}[name]
-             for name in args.walks.split(",")]
-    failures, checked = [], 0
-    for kind in walks:
-        screen = getattr(kind, "SCREEN", pi.SCREEN)
-        try:
-            person = pi.Person(os.path.abspath(args.build), args.keep, screen=screen)
-        except Failure as failure:
-            # What the set-up started ends with this process.
-            print("FAIL the set-up: %s" % failure, flush=True)
-            return 1
-        try:
-            for case in cases:
-                if not kind.applies(case):
-                    continue
-                walk = kind(person, case)
-                started = time.monotonic()
-                found = pi.run_walk(walk, person, failures)
-                if found is None:
-                    continue
-                checked += len(found)
-                if found:
-                    print("ok   %-40s %-8s %3d checks, %.1f s" % (walk.label, kind.__name__[:-4].lower(), len(found),
-                                                                 time.monotonic() - started), flush=True)
-                    for line in found:
-                        print("       " + line)
-                if getattr(kind, "ONCE", False):
-                    break
-        finally:
-            person.close()
-    print("%d cases, %d checks, %d failures" % (len(cases), checked, len(failures)))
-    return 1 if failures else 0
+    def walk_all(args, person, failures):
+        index, count = (int(v) for v in args.shard.split("/"))
+        cases = [c for i, c in enumerate(pi.drawing_cases()) if i % count == index]
+        walks = [{"switch": SwitchWalk, "late": LateWalk, "ahead": AheadWalk, "oversize": OversizeWalk}[name]
+                 for name in args.walks.split(",")]
+        checked = 0
+        for kind in walks:
+            with person(getattr(kind, "SCREEN", pi.SCREEN)) as one:
+                for case in cases:
+                    if not kind.applies(case):
+                        continue
+                    walk = kind(one, case)
+                    started = time.monotonic()
+                    found = pi.run_walk(walk, one, failures)
+                    if found is None:
+                        continue
+                    checked += len(found)
+                    if found:
+                        print("ok   %-40s %-8s %3d checks, %.1f s" % (walk.label, kind.__name__[:-4].lower(),
+                                                                     len(found), time.monotonic() - started),
+                              flush=True)
+                        for line in found:
+                            print("       " + line)
+                    if getattr(kind, "ONCE", False):
+                        break
+        return "%d cases, %d checks, %d failures" % (len(cases), checked, len(failures))
+    return pi.walk_main(walk_all, walks="switch,late", options=(("--shard", "0/1"),))
 
 
 if __name__ == "__main__":

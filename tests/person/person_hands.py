@@ -11,7 +11,6 @@ click and type on it as the walks do, and the recording shows the pace the walks
            type-ahead pause after the one before.
 usage: person_hands.py --build BUILD_DIR [--keep]"""
 
-import argparse
 import os
 import re
 import signal
@@ -120,33 +119,19 @@ def letters_apart(person, record):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    pi.watch_the_run()
-    if not pi.tools_installed(pi.TOOLS + ("xev", "stdbuf")):
-        return 77
-    failures = []
-    try:
-        person = pi.Person(os.path.abspath(args.build), args.keep)
-    except Failure as failure:
-        print("FAIL the set-up: %s" % failure, flush=True)
-        return 1
-    try:
-        record = Recording(person)
-        try:
-            for check in (clicks_apart, keys_after_clicks, letters_apart):
-                try:
-                    print("ok  ", check(person, record), flush=True)
-                except Failure as failure:
-                    failures.append(str(failure))
-                    print("FAIL", failure, flush=True)
-        finally:
-            record.close()
-    finally:
-        person.close()
-    return 1 if failures else 0
+    def walk_all(args, person, failures):
+        with person() as one:
+            record = Recording(one)
+            try:
+                for check in (clicks_apart, keys_after_clicks, letters_apart):
+                    try:
+                        print("ok  ", check(one, record), flush=True)
+                    except Failure as failure:
+                        failures.append(str(failure))
+                        print("FAIL", failure, flush=True)
+            finally:
+                record.close()
+    return pi.walk_main(walk_all, tools=pi.TOOLS + ("xev", "stdbuf"))
 
 
 if __name__ == "__main__":

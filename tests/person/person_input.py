@@ -41,6 +41,7 @@ toolkit's double-click time of the walk's own desktop, for tests of the walks.
 usage: person_input.py --build BUILD_DIR [--shard I/N] [--only NAME] [--keep] [--walks buttons,keys,type,lists,frame]
 """
 import argparse
+import contextlib
 import ctypes
 import ctypes.util
 import gettext
@@ -2963,6 +2964,76 @@ def run_walk(walk, person, failures):
         if person.program:
             person.stop_program()
         return None
+
+
+class SetUpFailed(Exception):
+    """A person that could not be set up (walk_main ends the run with "FAIL the set-up")."""
+
+
+def walk_main(walk_all, walks=None, tools=TOOLS, options=()):
+    """The main of a walk script, around walk_all(args, person, failures), which walks: the arguments (--build,
+    --keep, each (option, default) of options, and --walks with walks as its default where given), the watch that
+    ends a walk held up before ctest's limit (watch_the_run), the tools the walk needs (77, the walk skipped, without
+    one of them), and "FAIL the set-up" where a person cannot be set up. person(screen) is a context that sets a
+    Person up on a screen of that size and closes it after. What walk_all returns, where anything, is the line
+    printed last; the exit code is 1 after a failure, else 0."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    for option, default in options:
+        parser.add_argument(option, default=default)
+    if walks is not None:
+        parser.add_argument("--walks", default=walks)
+    parser.add_argument("--keep", action="store_true")
+    args = parser.parse_args()
+    # A walk that is held up ends itself, saying so, before ctest's limit.
+    watch_the_run()
+    if not tools_installed(tools):
+        return 77
+
+    @contextlib.contextmanager
+    def person(screen=SCREEN):
+        try:
+            one = Person(os.path.abspath(args.build), args.keep, screen=screen)
+        except Failure as failure:
+            raise SetUpFailed(failure) from None
+        try:
+            yield one
+        finally:
+            one.close()
+
+    failures = []
+    try:
+        last = walk_all(args, person, failures)
+    except SetUpFailed as failure:
+        # What the set-up started ends with this process (ends_with_the_walk).
+        print("FAIL the set-up: %s" % failure, flush=True)
+        return 1
+    if last is not None:
+        print(last)
+    return 1 if failures else 0
+
+
+def walk_lines(walk, person, failures, name=None):
+    """Walks one case (run_walk) and prints an "ok" line of each check it found, under the walk's name where given
+    and its label; the count of those checks."""
+    found = run_walk(walk, person, failures) or []
+    for line in found:
+        print("ok   %s: %s" % (walk.label if name is None else "%s %s" % (name, walk.label), line), flush=True)
+    return len(found)
+
+
+def named_walks(table):
+    """walk_all of walk_main for walks by name, table() giving each name's (kind of Walk, case): the walks --walks
+    names, in its order, on one person, with an "ok" line of each check and the count of walks, checks and failures
+    at the end."""
+    def walk_all(args, person, failures):
+        kinds, names, checks = table(), args.walks.split(","), 0
+        with person() as one:
+            for name in names:
+                kind, case = kinds[name]
+                checks += walk_lines(kind(one, case), one, failures, name)
+        return "%d walks, %d checks, %d failures" % (len(names), checks, len(failures))
+    return walk_all
 
 
 def main():

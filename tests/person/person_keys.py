@@ -16,7 +16,6 @@ reports on standard error.
 
 usage: person_keys.py --build BUILD_DIR [--walks firstfocus,tiny,toolkit] [--keep]
 """
-import argparse
 import os
 import re
 import sys
@@ -24,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import person_input as pi  # noqa: E402
-from person_input import Failure, FrameWalk, Person, Walk  # noqa: E402
+from person_input import Failure, FrameWalk, Walk  # noqa: E402
 
 CURVE_BUTTON = pi.IDS["IDC_HZKR_CURVE_BUTTON"]
 # The toolkit's report in its own raw form: "(program:pid): Gtk-WARNING **: ...", "Gtk-Message: ...".
@@ -161,35 +160,13 @@ class ToolkitLinesWalk(Walk):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--walks", default="firstfocus,tiny,toolkit")
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    if not pi.tools_installed():
-        return 77
-    cases = pi.drawing_cases()
-    circuit = next(c for c in cases if c[2] and c[2].split("$")[0] == "Heizkreisregler")
-    first = next(c for c in cases if c[0] == "param")
-    walks = {"firstfocus": (FirstFocusWalk, circuit), "tiny": (TinyFrameWalk, first),
-             "toolkit": (ToolkitLinesWalk, first)}
-    try:
-        person = Person(os.path.abspath(args.build), args.keep)
-    except Failure as failure:
-        print("FAIL the set-up: %s" % failure, flush=True)
-        return 1
-    failures, checks = [], 0
-    try:
-        for name in args.walks.split(","):
-            kind, case = walks[name]
-            walk = kind(person, case)
-            for line in pi.run_walk(walk, person, failures) or []:
-                checks += 1
-                print("ok   %s %s: %s" % (name, walk.label, line), flush=True)
-    finally:
-        person.close()
-    print("%d walks, %d checks, %d failures" % (len(args.walks.split(",")), checks, len(failures)))
-    return 1 if failures else 0
+    def table():
+        cases = pi.drawing_cases()
+        circuit = next(c for c in cases if c[2] and c[2].split("$")[0] == "Heizkreisregler")
+        first = next(c for c in cases if c[0] == "param")
+        return {"firstfocus": (FirstFocusWalk, circuit), "tiny": (TinyFrameWalk, first),
+                "toolkit": (ToolkitLinesWalk, first)}
+    return pi.walk_main(pi.named_walks(table), walks="firstfocus,tiny,toolkit")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,6 @@ clicks are farther apart than a double click.
 
 usage: person_return.py --build BUILD_DIR [--walks service,designations,file] [--keep]
 """
-import argparse
 import os
 import re
 import sys
@@ -28,7 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import person_input as pi  # noqa: E402
-from person_input import Failure, Person, Walk  # noqa: E402
+from person_input import Failure, Walk  # noqa: E402
 
 IDOK, IDCANCEL = 1, 2
 SERVICE = pi.IDS["IDC_KASK_SERVICE"]
@@ -295,38 +294,13 @@ class FileWalk(ReturnWalk):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--walks", default="service,designations,file")
-    parser.add_argument("--keep", action="store_true")
-    args = parser.parse_args()
-    # A walk that is held up ends itself, saying so, before ctest's limit.
-    pi.watch_the_run()
-    if not pi.tools_installed():
-        return 77
-    cases = pi.drawing_cases()
-    cascade = next(c for c in cases if c[2] and c[2].split("$")[0] == "Kesselkaskade")
-    parser_case = next(c for c in cases if c[0] == "parser")
-    walks = {"service": (ServiceWalk, cascade), "designations": (DesignationsWalk, cascade),
-             "file": (FileWalk, parser_case)}
-    try:
-        person = Person(os.path.abspath(args.build), args.keep)
-    except Failure as failure:
-        print("FAIL the set-up: %s" % failure, flush=True)
-        return 1
-    failures, checks = [], 0
-    try:
-        for name in args.walks.split(","):
-            kind, case = walks[name]
-            walk = kind(person, case)
-            found = pi.run_walk(walk, person, failures)
-            for line in found or []:
-                checks += 1
-                print("ok   %s %s: %s" % (name, walk.label, line), flush=True)
-    finally:
-        person.close()
-    print("%d walks, %d checks, %d failures" % (len(args.walks.split(",")), checks, len(failures)))
-    return 1 if failures else 0
+    def table():
+        cases = pi.drawing_cases()
+        cascade = next(c for c in cases if c[2] and c[2].split("$")[0] == "Kesselkaskade")
+        parser_case = next(c for c in cases if c[0] == "parser")
+        return {"service": (ServiceWalk, cascade), "designations": (DesignationsWalk, cascade),
+                "file": (FileWalk, parser_case)}
+    return pi.walk_main(pi.named_walks(table), walks="service,designations,file")
 
 
 if __name__ == "__main__":

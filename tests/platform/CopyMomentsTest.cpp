@@ -4,6 +4,7 @@
 // (CopyFileRange.h).
 #include "CallMoments.h"
 #include "CopyFileRange.h"
+#include "ProbeFolder.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/TextFile.h"
@@ -41,55 +42,16 @@ const char* LastName(const char* path)
     return slash ? slash + 1 : path;
 }
 
-class CopyMomentsTest : public ::testing::Test {
-public:
-    // The path of a file of the test's folder, for the cases' own calls.
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-
+class CopyMomentsTest : public ProbeFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("morv-copymoments-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        platform::SetApplicationNames({"PROBE_HOME", "", "", ".probe-"});
-        m_folder = open(m_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(m_folder, 0);
-    }
+    CopyMomentsTest() : ProbeFolderTest("morv-copymoments-") {}
+
     void TearDown() override
     {
         moments::Reset();
         copyrange::Reset();
-        close(m_folder);
-        platform::SetApplicationNames({});
-        fs::remove_all(m_dir);
+        ProbeFolderTest::TearDown();
     }
-    void Write(const char* name, const std::string& bytes) const
-    {
-        ASSERT_TRUE(platform::WriteFileAtomically(Path(name).c_str(), bytes));
-    }
-    std::string Read(const char* name) const
-    {
-        std::string bytes;
-        platform::ReadWholeFile(Path(name).c_str(), bytes);
-        return bytes;
-    }
-    bool Exists(const char* name) const
-    {
-        struct stat st {};
-        return lstat(Path(name).c_str(), &st) == 0;
-    }
-    std::vector<std::string> Temporaries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            if (entry.path().filename().string().rfind(".probe-", 0) == 0)
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path m_dir;
-    int m_folder = -1;
 };
 
 // A replace by path and one through the opened folder, each with a backup.

@@ -3,6 +3,7 @@
 // copy_file_range (CopyFileRange.h).
 #include "CopyFileRange.h"
 #include "CopyPaths.h"
+#include "ProbeFolder.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
@@ -37,34 +38,14 @@ std::string Pattern(size_t size, int seed)
     return bytes;
 }
 
-class SourceChangedCopyTest : public ::testing::Test {
+class SourceChangedCopyTest : public ProbeFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("morv-changedcopy-" + std::to_string(getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        platform::SetApplicationNames({"PROBE_HOME", "", "", ".probe-"});
-        m_folder = open(m_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(m_folder, 0);
-    }
+    SourceChangedCopyTest() : ProbeFolderTest("morv-changedcopy-") {}
+
     void TearDown() override
     {
         copyrange::Reset();
-        close(m_folder);
-        platform::SetApplicationNames({});
-        fs::remove_all(m_dir);
-    }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    void Write(const char* name, const std::string& bytes) const
-    {
-        ASSERT_TRUE(platform::WriteFileAtomically(Path(name).c_str(), bytes));
-    }
-    std::string Read(const char* name) const
-    {
-        std::string bytes;
-        platform::ReadWholeFile(Path(name).c_str(), bytes);
-        return bytes;
+        ProbeFolderTest::TearDown();
     }
     // The source of a set's size, last written an hour ago (a write during the copy then changes its times for sure),
     // and a target and a backup that hold older files.
@@ -77,17 +58,6 @@ protected:
         Write("target", "old target\r\n");
         Write("target.bak", "old backup\r\n");
     }
-    std::vector<std::string> Temporaries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            if (entry.path().filename().string().rfind(".probe-", 0) == 0)
-                names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path m_dir;
-    int m_folder = -1;
 };
 
 // Every copy that replaces a file: the source, the target and the backup by their names in the test folder.

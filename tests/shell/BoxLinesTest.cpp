@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -69,22 +68,6 @@ struct Home {
     {
         ASSERT_EQ(JoinLines(home.RunCommand(Command("new")).boxes), "");
         ASSERT_EQ(JoinLines(home.RunCommand(Command("save")).boxes), "");
-    }
-    void Preload(const char* library, const std::vector<std::pair<std::string, std::string>>& settings)
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", library);
-        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
-        home.SetEnvironment("ASAN_OPTIONS",
-                            std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
-        for (const auto& [name, value] : settings)
-            home.SetEnvironment(name, value);
-    }
-    void NoPreload()
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", std::nullopt);
-        home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
     }
 };
 
@@ -194,17 +177,17 @@ std::vector<Case> Cases()
         {"a drawing export the disc fails to read",
          [](Home& h) {
              h.SavedSet();
-             h.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "VORNA.xml"}, {"EIO_AT_READ", "1"}});
+             h.home.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "VORNA.xml"}, {"EIO_AT_READ", "1"}});
              h.keys = h.Command("open");
          },
-         "XML-Parsing", "let the disc's fault be mended", [](Home& h) { h.NoPreload(); }},
+         "XML-Parsing", "let the disc's fault be mended", [](Home& h) { h.home.NoPreload(); }},
         {"an exchange file of the parse without room on the disc",
          [](Home& h) {
              h.SavedSet();
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/KS_Objects.tmp"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/KS_Objects.tmp"}});
              h.keys = h.Command("open");
          },
-         "XML-Parsing Error", "free space on the disc that holds it", [](Home& h) { h.NoPreload(); }},
+         "XML-Parsing Error", "free space on the disc that holds it", [](Home& h) { h.home.NoPreload(); }},
         {"a transfer without the drawing tool",
          [](Home& h) {
              h.SavedSet();
@@ -259,12 +242,7 @@ TEST_P(BoxLinesTest, EachBoxHasOneLineBesideItWhoseStepMakesTheCommandWork)
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, BoxLinesTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name;
-                             const std::vector<Case> cases = Cases();
-                             for (const char c : cases[info.param].name)
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
+                             return testsupport::CaseName(Cases()[info.param].name);
                          });
 
 }  // namespace

@@ -3,8 +3,9 @@
 // alike, fails with EIO, as a read of a failing disc does; every other read reads as usual ("n+": the n-th and every
 // read after it fail, as on a disc whose place under the file has gone bad). When it fails that read,
 // it makes the file named by EIO_INJECTED, so that a test knows the run came so far. Only a test loads it.
+#include "FileOfDescriptor.h"
+
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -32,14 +33,7 @@ bool FailHere(int fd)
     static const char* name = std::getenv("EIO_READ_OF");
     if (target <= 0 || !name || !*name)
         return false;
-    char path[PATH_MAX];
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
-    if (length <= 0)
-        return false;
-    path[length] = '\0';
-    const char* last = std::strrchr(path, '/');
-    last = last ? last + 1 : path;
-    if (std::strcmp(last, name) != 0)
+    if (!interposer::NamesTheFile(fd, name))
         return false;
     ++g_reads;
     if (g_reads != target && !(onwards && g_reads > target))

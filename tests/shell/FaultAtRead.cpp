@@ -4,7 +4,8 @@
 // mapped without access, the default), SIGBUS (a read of a mapped file's page past its end), SIGFPE (an integer
 // division by zero), SIGILL (an instruction the processor does not take) or SIGABRT (abort()). Every other read reads
 // as usual. Only a test loads it.
-#include <climits>
+#include "FileOfDescriptor.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,17 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool NamesTheFile(int fd, const char* name)
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
-    if (length <= 0)
-        return false;
-    path[length] = '\0';
-    const char* last = std::strrchr(path, '/');
-    return std::strcmp(last ? last + 1 : path, name) == 0;
-}
 
 void Fault(const char* kind)
 {
@@ -61,7 +51,7 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t offset)
 {
     static auto real = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(dlsym(RTLD_NEXT, "pread"));
     const char* name = std::getenv("FAULT_READ_OF");
-    if (name && *name && NamesTheFile(fd, name))
+    if (name && *name && interposer::NamesTheFile(fd, name))
         Fault(std::getenv("FAULT_SIGNAL"));
     return real(fd, buffer, size, offset);
 }

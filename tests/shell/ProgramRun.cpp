@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -24,6 +26,7 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -201,6 +204,33 @@ void ProgramHome::SetEnvironment(const std::string& name, std::optional<std::str
 {
     std::erase_if(m_environment, [&](const auto& change) { return change.first == name; });
     m_environment.emplace_back(name, std::move(value));
+}
+
+void ProgramHome::Preload(const char* library, const std::vector<std::pair<std::string, std::string>>& settings)
+{
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    SetEnvironment("LD_PRELOAD", library);
+    // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
+    SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+    for (const auto& [name, value] : settings)
+        SetEnvironment(name, value);
+}
+
+void ProgramHome::NoPreload()
+{
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    SetEnvironment("LD_PRELOAD", std::nullopt);
+    SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+}
+
+void ProgramHome::GiveToUser(uid_t user)
+{
+    const std::filesystem::path runtime = m_dir / "runtime";
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(chown(m_dir.c_str(), user, user), 0);
+    ASSERT_EQ(chown(runtime.c_str(), user, user), 0);
+    ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
+    SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
 }
 
 namespace {
@@ -388,6 +418,25 @@ std::string JoinLines(const std::vector<std::string>& lines)
     for (const auto& line : lines)
         all += line + "\n";
     return all;
+}
+
+std::string ProgramLines(const std::string& err)
+{
+    std::string lines;
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1)
+        if (err.compare(start, 10, "morv9274: ") == 0)
+            lines += err.substr(start, end + 1 - start);
+    return lines;
+}
+
+std::string CaseName(const std::string& name)
+{
+    std::string letters;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            letters += c;
+    return letters;
 }
 
 ShellRun RunShellLine(const std::string& line)

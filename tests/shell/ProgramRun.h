@@ -44,6 +44,13 @@ public:
     // without value is removed; MORV9274_HOME among them runs the program on another program folder, while the
     // command file and standard error stay in this one).
     void SetEnvironment(const std::string& name, std::optional<std::string> value);
+    // Loads the library into the program ahead of the others (LD_PRELOAD; in the sanitizer build ahead of the
+    // sanitizer's runtime too) with these settings of its environment; NoPreload loads none again.
+    void Preload(const char* library, const std::vector<std::pair<std::string, std::string>>& settings);
+    void NoPreload();
+    // Gives this program folder to the user, with a runtime folder of the user's own in it (XDG_RUNTIME_DIR), so that
+    // runs of two users never wait for each other (another user's needs root; the test fails where it cannot).
+    void GiveToUser(uid_t user);
 
     // Starts the program with the arguments and waits for its end.
     ProgramResult Run(const std::vector<std::string>& args) const;
@@ -126,6 +133,10 @@ std::string BoxLine(const messages::Message& message, Values... values)
 }
 // The lines, each ended by "\n": a whole list of boxes in one failure message.
 std::string JoinLines(const std::vector<std::string>& lines);
+// The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
+std::string ProgramLines(const std::string& err);
+// The letters and digits of a case's name: its name among a suite's cases, as GoogleTest takes one.
+std::string CaseName(const std::string& name);
 
 // A peer run through the shell (wnddrive, as a terminal runs it): its exit status (-1 when it did not exit) and what
 // it wrote to the stream the line sends to the pipe.

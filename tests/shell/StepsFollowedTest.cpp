@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -44,14 +43,6 @@ std::vector<std::string> PlainLines(const std::string& err)
         if (std::count(line.begin(), line.end(), '\t') < 2)
             plain.push_back(line);
     return plain;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
 }
 
 bool ShowsBox(const ProgramResult& result, const std::string& number)
@@ -103,23 +94,6 @@ struct Home {
         SavedSet();
         fs::rename(home.Path("plant.pvl"), home.Path("plant.par"));
         fs::remove(home.Path("plant.pvl.bak"));
-    }
-    void Preload(const char* library, std::vector<std::pair<std::string, std::string>> settings)
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", library);
-        // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
-        home.SetEnvironment("ASAN_OPTIONS",
-                            std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
-        for (const auto& [name, value] : settings)
-            home.SetEnvironment(name, value);
-    }
-    // Stops the other program (the preloaded library) that played a failure.
-    void NoPreload()
-    {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        home.SetEnvironment("LD_PRELOAD", std::nullopt);
-        home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
     }
     // The build installed into a prefix of the home's (as `cmake --install` installs it); its modules' folder.
     fs::path Install(const std::string& name)
@@ -240,11 +214,11 @@ std::vector<Case> Cases()
     const auto changedWhileCopied = [](const char* how) {
         return [how](Home& h) {
             h.SavedSet();
-            h.Preload(CHANGE_WHILE_COPIED_LIBRARY, {{"CHANGE_SOURCE", "para.par"}, {"CHANGE_WHILE_COPIED", how}});
+            h.home.Preload(CHANGE_WHILE_COPIED_LIBRARY, {{"CHANGE_SOURCE", "para.par"}, {"CHANGE_WHILE_COPIED", how}});
         };
     };
     const auto installAgain = [](Home& h) { h.Install("installed-again"); };
-    const auto roomMade = [](Home& h) { h.NoPreload(); };
+    const auto roomMade = [](Home& h) { h.home.NoPreload(); };
     std::vector<Case> cases = {
         {"a save of a working set cut short",
          [](Home& h) {
@@ -269,7 +243,7 @@ std::vector<Case> Cases()
          "save",
          "open the drawing again, so that its set is loaded anew",
          [](Home& h) {
-             h.NoPreload();
+             h.home.NoPreload();
              h.Run("open");
          },
          {"1.027"}},
@@ -312,11 +286,11 @@ std::vector<Case> Cases()
         {"an open of a set the disc cannot read",
          [](Home& h) {
              h.SavedSet();
-             h.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
+             h.home.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
          },
          "open",
          "remove the cause named, then open the drawing again",
-         [](Home& h) { h.NoPreload(); },
+         [](Home& h) { h.home.NoPreload(); },
          {"1.043"}},
         {"an open of a damaged set saved once",
          [](Home& h) {
@@ -347,11 +321,11 @@ std::vector<Case> Cases()
         {"an open that finds no room for its empty set",
          [](Home& h) {
              ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
          },
          "open",
          "free space on the disc that holds it",
-         [](Home& h) { h.NoPreload(); },
+         [](Home& h) { h.home.NoPreload(); },
          {"1.050", "1.052"}},
         {"a save into a folder that is not there",
          [](Home& h) { ASSERT_EQ(JoinLines(h.Run("new").boxes), ""); },
@@ -624,7 +598,7 @@ std::vector<Case> Cases()
              // The drawing's functions are not in the set yet: the evaluation adds them, and the commit writes them.
              h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
              ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
          "free space on the disc that holds it",
@@ -634,7 +608,7 @@ std::vector<Case> Cases()
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(SavedSetOfAnotherLanguage(h));
              ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool());
-             h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
          "free space on the disc that holds it",
@@ -665,7 +639,7 @@ std::vector<Case> Cases()
         Case c{std::string("a working copy for ") + command + " without room",
                [](Home& h) {
                    h.SavedSet();
-                   h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
+                   h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
                },
                command,
                "free space on the disc that holds it",
@@ -710,11 +684,11 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_FALSE(framed) << "the failure ends the command";
     const std::vector<std::string> told = PlainLines(h.home.ReadFile("stderr.txt"));
-    EXPECT_EQ(told.size(), c.lines) << Joined(told) << JoinLines(first.boxes);
+    EXPECT_EQ(told.size(), c.lines) << JoinLines(told) << JoinLines(first.boxes);
     EXPECT_TRUE(std::any_of(told.begin(), told.end(),
                             [&](const std::string& line) { return line.find(c.step) != std::string::npos; }))
         << "the step \"" << c.step << "\" is given\n"
-        << Joined(told);
+        << JoinLines(told);
     // No step narrows a folder that others share: none of these takes anyone's access away from one.
     for (const std::string& line : told)
         for (const char* narrowing : {"chmod g-", "chmod go-", "chmod o-", "chmod 700", "setfacl"})
@@ -727,19 +701,14 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     EXPECT_EQ(next.exitCode, 0);
     EXPECT_EQ(framed, ShowsMainFrame(c.command)) << "a window command reaches its main frame";
     const std::vector<std::string> after = PlainLines(h.home.ReadFile("stderr.txt"));
-    EXPECT_EQ(Joined(after), "") << "the command works once the step is followed";
+    EXPECT_EQ(JoinLines(after), "") << "the command works once the step is followed";
     for (const std::string& number : c.failed)
         EXPECT_FALSE(ShowsBox(next, number)) << number << "\n" << JoinLines(next.boxes);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLine, StepsFollowedTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             std::string name;
-                             const std::vector<Case> cases = Cases();
-                             for (const char c : cases[info.param].name)
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
+                             return testsupport::CaseName(Cases()[info.param].name);
                          });
 
 }  // namespace

@@ -26,6 +26,7 @@
 using testsupport::BoxLine;
 using testsupport::JoinLines;
 using testsupport::ProgramHome;
+using testsupport::ProgramLines;
 using testsupport::ProgramResult;
 
 namespace fs = std::filesystem;
@@ -44,17 +45,6 @@ unsigned FreeId(unsigned after)
     return id;
 }
 
-// The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
-std::string ProgramLines(const std::string& err)
-{
-    std::string lines;
-    size_t start = 0;
-    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1)
-        if (err.compare(start, 10, "morv9274: ") == 0)
-            lines += err.substr(start, end + 1 - start);
-    return lines;
-}
-
 class StickyTeamFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -69,12 +59,7 @@ protected:
         for (size_t i = 0; i < m_homes.size(); ++i) {
             ProgramHome& home = m_homes[i];
             // The user's own program folder and runtime folder.
-            const fs::path runtime = home.Dir() / "runtime";
-            fs::create_directories(runtime);
-            ASSERT_EQ(chown(home.Dir().c_str(), m_users[i], m_users[i]), 0);
-            ASSERT_EQ(chown(runtime.c_str(), m_users[i], m_users[i]), 0);
-            ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
-            home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+            ASSERT_NO_FATAL_FAILURE(home.GiveToUser(m_users[i]));
             // Both members belong to the team's group.
             home.RunAsUser(m_users[i], m_group);
             ASSERT_EQ(JoinLines(home.RunCommand(Command("new")).boxes), "");

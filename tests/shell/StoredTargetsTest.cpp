@@ -33,6 +33,7 @@ using testsupport::kEmptyDrawing;
 using testsupport::BoxLine;
 using testsupport::IdText;
 using testsupport::JoinLines;
+using testsupport::ProgramLines;
 using testsupport::ProgramResult;
 
 namespace fs = std::filesystem;
@@ -53,17 +54,6 @@ std::string Get(const std::vector<std::string>& window, const std::string& id)
     std::vector<std::string> args = window;
     args.insert(args.end(), {"get", id});
     return platform::Utf8ToCp1252(testsupport::RunWndDrive(WNDDRIVE, args).out);
-}
-
-// The lines of the program's own among what the run wrote on standard error (the echo of its boxes left out).
-std::string ProgramLines(const std::string& err)
-{
-    std::string lines;
-    size_t start = 0;
-    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1)
-        if (err.compare(start, 10, "morv9274: ") == 0)
-            lines += err.substr(start, end + 1 - start);
-    return lines;
 }
 
 class StoredTargetsTest : public testsupport::StandinFixture {

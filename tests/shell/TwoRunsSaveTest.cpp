@@ -44,12 +44,7 @@ protected:
         for (size_t i = 0; i < m_homes.size(); ++i) {
             ProgramHome& home = m_homes[i];
             // The user's own program folder and runtime folder, so that the two runs never wait for each other.
-            const fs::path runtime = home.Dir() / "runtime";
-            fs::create_directories(runtime);
-            ASSERT_EQ(chown(home.Dir().c_str(), m_users[i], m_users[i]), 0);
-            ASSERT_EQ(chown(runtime.c_str(), m_users[i], m_users[i]), 0);
-            ASSERT_EQ(chmod(runtime.c_str(), 0700), 0);
-            home.SetEnvironment("XDG_RUNTIME_DIR", runtime.string());
+            ASSERT_NO_FATAL_FAILURE(home.GiveToUser(m_users[i]));
             if (root)
                 home.RunAsUser(m_users[i]);
             ASSERT_EQ(JoinLines(home.RunCommand(Command("new")).boxes), "");
