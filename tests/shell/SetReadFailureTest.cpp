@@ -358,19 +358,11 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
          "make it writable (chmod u+w ",
          [](ProgramHome& h) { ASSERT_EQ(std::system(("chmod u+w '" + h.Path("plant.pvl") + "'").c_str()), 0); }},
         {"a disc without room for the new set",
-         [](ProgramHome& h) {
-             const char* asan = std::getenv("ASAN_OPTIONS");
-             h.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
-             h.SetEnvironment("ASAN_OPTIONS",
-                              std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
-             h.SetEnvironment("NO_ROOM_AT", "plant.pvl");
-         },
+         [](ProgramHome& h) { h.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "plant.pvl"}}); },
          "free space on the disc that holds it, then give the command again",
          [](ProgramHome& h) {
-             const char* asan = std::getenv("ASAN_OPTIONS");
-             h.SetEnvironment("LD_PRELOAD", std::nullopt);
+             h.NoPreload();
              h.SetEnvironment("NO_ROOM_AT", std::nullopt);
-             h.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
          }},
     };
     for (const auto& c : cases) {

@@ -299,13 +299,13 @@ TEST_F(StoredTargetsTest, AnotherMembersFolderSwappedInForTheOpenSteersNoTarget)
         ASSERT_EQ(JoinLines(m_home.RunCommand(On("open", "team/proj", "exp")).boxes), "");
 
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj proj.away && mv forged proj"));
-        if (c.unrecorded) {
-            m_home.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
-            m_home.SetEnvironment("NO_ROOM_AT", production::LoadedSetRecordName());
-        }
-        ASSERT_EQ(JoinLines(m_home.RunCommand(On("open", "team/proj", "exp")).boxes), "");
-        m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
+        if (c.unrecorded)
+            m_home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", production::LoadedSetRecordName()}});
+        const ProgramResult forged = m_home.RunCommand(On("open", "team/proj", "exp"));
+        m_home.NoPreload();
         m_home.SetEnvironment("NO_ROOM_AT", std::nullopt);
+        ASSERT_EQ(forged.exitCode, 0);
+        ASSERT_EQ(JoinLines(forged.boxes), "");
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj forged && mv proj.away proj"));
 
         const ProgramResult result = CompileAndExport(On("parser", "team/proj", "exp"), compiled, documented);
