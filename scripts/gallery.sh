@@ -34,6 +34,8 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: scripts/gallery.sh [--twice | --help]" >&2; exit 2 ;;
 esac
+# A factor of the deadlines that is not a number stops the script before anything is done.
+check_time_scale
 BUILD_DIR=${BUILD_DIR:-build}
 # GALLERY_NO_BUILD=1 takes the build as it is.
 if [ -z "${GALLERY_NO_BUILD:-}" ]; then

@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "DdeRecorder.h"
 #include "LoopUntil.h"
+#include "TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -322,7 +323,7 @@ TEST_F(DdeConversationTest, ForeignBytesEndOnlyTheirOwnConnection)
     for (const std::string& bytes : junk) {
         platform::LocalSocket sock = platform::LocalSocket::Connect(address);
         ASSERT_TRUE(sock.IsValid());
-        ASSERT_TRUE(sock.SendAll(bytes.data(), bytes.size(), 5s));
+        ASSERT_TRUE(sock.SendAll(bytes.data(), bytes.size(), testsupport::Scaled(5s)));
     }
     // The server goes on serving proper conversations, and none of the junk reached its callback.
     HCONV conv = Connect();

@@ -1,6 +1,8 @@
 // The event loop: task order, timers, descriptors, deferred tasks and nested loops.
 #include "platform/EventLoop.h"
 
+#include "TimeScale.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -113,8 +115,8 @@ TEST(EventLoopTest, IdleTasksRunOnceTheQueueHasRunEmptyAlsoInANestedLoop)
         loop.RunUntil([&] { return idlePasses >= 3; }, true);
         trace += "nested ended";
     });
-    auto start = std::chrono::steady_clock::now();
-    while (trace.empty() && std::chrono::steady_clock::now() - start < 5s)
+    const auto end = testsupport::ScaledDeadline(5s);
+    while (trace.empty() && std::chrono::steady_clock::now() < end)
         loop.RunOnce(10ms);
     EXPECT_EQ(trace, "nested ended");
     EXPECT_EQ(idlePasses, 3);
@@ -124,7 +126,7 @@ TEST(EventLoopTest, IdleTasksRunOnceTheQueueHasRunEmptyAlsoInANestedLoop)
     trace.clear();
     bool secondRan = false;
     loop.WhenIdle([&] {
-        const auto bound = std::chrono::steady_clock::now() + 2s;
+        const auto bound = testsupport::ScaledDeadline(2s);
         loop.RunUntil([&] { return secondRan || std::chrono::steady_clock::now() > bound; }, true);
         trace += secondRan ? "second ran inside" : "second waited";
     });
@@ -157,8 +159,9 @@ TEST(EventLoopTest, ATimerWaitingForAnEventComesWithItAndKeepsItsIntervalAsBound
             ADD_FAILURE();
     });
     bool expired = false;
-    std::uint64_t guard = loop.AddTimer(10s, [&] { expired = true; });
-    std::uint64_t waiting = loop.AddTimer(60s, [&] {
+    // The guard and the interval grow alike with the factor: the interval always comes well after the guard.
+    std::uint64_t guard = loop.AddTimer(testsupport::Scaled(10s), [&] { expired = true; });
+    std::uint64_t waiting = loop.AddTimer(testsupport::Scaled(60s), [&] {
         trace += 'T';
         loop.RemoveTimer(waiting);
     });

@@ -2,6 +2,7 @@
 #include "platform/FolderLock.h"
 #include "Accounts.h"
 #include "OtherUsersLocks.h"
+#include "TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -580,7 +581,8 @@ TEST_F(FolderLockTest, AWaitThatEndsWhileTheHolderIsBetweenItsLockAndItsRecordNa
         std::atomic<bool> taken{false};
         std::thread waiting([&] { taken = waiter.Acquire(20); });
         pollfd readable{watch, POLLIN, 0};
-        const bool read = poll(&readable, 1, 30000) == 1;
+        const bool read =
+            poll(&readable, 1, static_cast<int>(testsupport::Scaled(std::chrono::seconds(30)).count())) == 1;
         if (letsGo) {
             close(fd);
         } else {

@@ -1,6 +1,8 @@
 // Runtime folders, program folders and network namespaces of their own for end-to-end tests.
 #include "Isolation.h"
 
+#include "TimeScale.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -142,7 +144,7 @@ ToolResult Isolation::Run(const std::vector<std::string>& argv, std::chrono::mil
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = ScaledDeadline(timeout);
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = pid > 0 ? 2 : 0;

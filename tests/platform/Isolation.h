@@ -44,7 +44,8 @@ public:
 
     // Starts a program in this environment (standard input and output as pipes; see ChildProcess).
     bool Start(ChildProcess& process, const std::vector<std::string>& argv) const;
-    // Runs a program in this environment to its end and collects its output.
+    // Runs a program in this environment to its end and collects its output; one that has not ended within the
+    // timeout (stretched by the factor of the deadlines, TimeScale.h) is killed.
     ToolResult Run(const std::vector<std::string>& argv,
                    std::chrono::milliseconds timeout = std::chrono::seconds(60)) const;
 

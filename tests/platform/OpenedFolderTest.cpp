@@ -2,6 +2,7 @@
 // later; a link as a file's last name is refused; files are written whole, through a temporary and a rename.
 #include "platform/OpenedFolder.h"
 #include "Accounts.h"
+#include "TimeScale.h"
 
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
@@ -469,7 +470,8 @@ TEST_F(OpenedFolderTest, AFileIsReadOnlyThroughLinksItsOwnerTrusts)
     };
     const platform::OpenedFolder team = platform::OpenedFolder::Open(At("team").c_str());
     ASSERT_TRUE(team.IsOpen());
-    alarm(20);  // a FIFO waited on would end the test here
+    // A FIFO waited on would end the test here.
+    alarm(static_cast<unsigned>(testsupport::Scaled(std::chrono::seconds(20)).count() / 1000));
     for (const auto& c : cases) {
         for (const bool byPath : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (byPath ? ", by its path" : ", through the opened folder"));

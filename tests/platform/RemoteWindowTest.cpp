@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "LoopUntil.h"
+#include "TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -148,9 +149,9 @@ TEST(RemoteWindowTest, ForeignBytesOnTheSocketDeliverNothing)
         platform::LocalSocket junk = platform::LocalSocket::Connect(address);
         ASSERT_TRUE(junk.IsValid());
         std::string bytes(24, '\x5A');
-        ASSERT_TRUE(junk.SendAll(bytes.data(), bytes.size(), 1s));
+        ASSERT_TRUE(junk.SendAll(bytes.data(), bytes.size(), testsupport::Scaled(1s)));
         platform::LocalSocket partial = platform::LocalSocket::Connect(address);
-        ASSERT_TRUE(partial.SendAll("WMSG", 4, 1s));
+        ASSERT_TRUE(partial.SendAll("WMSG", 4, testsupport::Scaled(1s)));
     }
     ASSERT_TRUE(remote::Post(title, WM_USER, 0, 0));
     EXPECT_TRUE(RunLoopUntil([&] { return !received.empty(); }));

@@ -1,6 +1,7 @@
 // The Win32 file calls on POSIX: copies, attributes, folder search, program directory.
 #include "platform/Win32File.h"
 #include "CopyPaths.h"
+#include "TimeScale.h"
 #include "platform/ApplicationNames.h"
 #include "platform/LastError.h"
 #include "platform/StaleTemporaries.h"
@@ -516,7 +517,7 @@ TEST_F(Win32FileTest, ReadersRefuseWhatIsNoRegularFileWithoutWaitingOnIt)
     fs::create_directory(Path("folder"));
     Write("big", std::string(100, 'b'));
     // Opening a FIFO for reading without a writer would wait for good: the alarm ends the test instead.
-    alarm(20);
+    alarm(static_cast<unsigned>(testsupport::Scaled(std::chrono::seconds(20)).count() / 1000));
     for (const std::string& path : {Path("fifo"), std::string("/dev/zero"), Path("folder")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(platform::OpenRegularFile(path.c_str()), -1);
@@ -551,7 +552,7 @@ TEST_F(Win32FileTest, WritesInPlaceTakeOnlyARegularFileWithOneNameAndNeverWaitOn
     ASSERT_GE(reader, 0);
     ASSERT_EQ(mkfifo(Path("lonely-fifo").c_str(), 0600), 0);
     // Should an open wait after all, the alarm ends the test instead of the suite waiting for good.
-    alarm(20);
+    alarm(static_cast<unsigned>(testsupport::Scaled(std::chrono::seconds(20)).count() / 1000));
     const struct {
         const char* name;
         int error;

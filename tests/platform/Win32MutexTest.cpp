@@ -3,6 +3,7 @@
 #include "platform/Win32Mutex.h"
 
 #include "ChildProcess.h"
+#include "TimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -148,14 +149,16 @@ TEST_F(Win32MutexTest, WaiterGetsTheMutexWhenTheOwnerReleasesItAndTimesOutOtherw
     ASSERT_EQ(peer.created, "created 1 183") << "exists; initial ownership is not granted";
     EXPECT_EQ(peer.Ask("wait 150"), "wait 258");
 
-    // The peer waits up to 20 s; releasing here ends its wait with ownership.
-    ASSERT_TRUE(peer.process.WriteLine("wait 20000"));
+    // The peer waits up to 20 s (stretched by the factor of the deadlines); releasing here ends its wait with
+    // ownership.
+    ASSERT_TRUE(peer.process.WriteLine("wait " + testsupport::ScaledMs("20000")));
     auto before = std::chrono::steady_clock::now();
     EXPECT_TRUE(ReleaseMutex(mine.handle));
     std::string answer;
     ASSERT_TRUE(peer.process.ReadLine(answer, 30s));
     EXPECT_EQ(answer, "wait 0");
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 15s) << "the release ends the wait, not the time-out";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, testsupport::Scaled(15s))
+        << "the release ends the wait, not the time-out";
     EXPECT_EQ(WaitForSingleObject(mine.handle, 0), WAIT_TIMEOUT);
     CloseHandle(mine.handle);
 }

@@ -6,6 +6,7 @@
 
 #include "DriveLine.h"
 #include "Isolation.h"
+#include "TimeScale.h"
 
 #include "platform/WindowChannelWire.h"
 
@@ -36,14 +37,14 @@ public:
     WndDriveSession& operator=(const WndDriveSession&) = delete;
 
     // A call with wnddrive's arguments (without the program's name). As Isolation::Run: a call that has not
-    // answered within the timeout is killed with the session and gives exit status -1; the next call starts another.
+    // answered within the timeout (stretched by the factor of the deadlines, TimeScale.h) is killed with the session and gives exit status -1; the next call starts another.
     ToolResult Call(const std::vector<std::string>& args, std::chrono::milliseconds timeout = std::chrono::seconds(60))
     {
         ToolResult result;
         if (m_pid <= 0 && !Start())
             return result;
         const std::string request = platform::WindowChannelWire::Encode(args);
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        const auto deadline = ScaledDeadline(timeout);
         for (size_t done = 0; done < request.size();) {
             // Without SIGPIPE when the session has ended.
             const ssize_t n = ::send(m_fd, request.data() + done, request.size() - done, MSG_NOSIGNAL);

@@ -6,6 +6,7 @@
 #include "Isolation.h"
 #include "ProgramRun.h"
 #include "StandinFixture.h"
+#include "TimeScale.h"
 #include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
         m_home.WriteFile("VORNA.xml", drawing);
         m_program = m_home.Start({"-cmdfile", "\"" + m_home.WriteCommandFile(keys) + "\""});
         ASSERT_GT(m_program, 0);
-        ToolResult found = Drive({"--wait", "60000", "--window", "frame", "tree"});
+        ToolResult found = Drive({"--wait", testsupport::ScaledMs("60000"), "--window", "frame", "tree"});
         ASSERT_EQ(found.exitCode, 0) << found.err;
         ASSERT_EQ(FirstLine(found.out), kFrameLine);
     }

@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "OtherUsersLocks.h"
 #include "ProgramRun.h"
+#include "TimeScale.h"
 
 #include "platform/Cp1252.h"
 #include "platform/EventLoop.h"
@@ -72,7 +73,7 @@ void AwaitFirstBox(const ProgramHome& home, pid_t pid)
         siginfo_t info {};
         return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(60));
     while (home.BoxesSoFar().empty() && !ended() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
@@ -540,7 +541,7 @@ TEST_F(StartupTest, ASecondStartClosesTheRunningWindowAndWaitsForTheFirstInstanc
     ASSERT_GT(second, 0);
 
     auto& loop = platform::EventLoop::Current();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(30));
     loop.RunUntil([&] { return closes > 0 || std::chrono::steady_clock::now() > deadline; }, false);
     EXPECT_EQ(closes, 1) << "WM_CLOSE posted to the window titled \"Vorna - morv9274\"";
     EXPECT_EQ(JoinLines(m_home.BoxesSoFar()), BoxLine(messages::kAlreadyRunning) + "\n");

@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "ProgramRun.h"
 #include "StandinFixture.h"
+#include "TimeScale.h"
 
 #include "link/CDatentransferDlg.h"
 #include "link/CSCCmd.h"
@@ -230,12 +231,12 @@ TEST_F(TransferTest, DirectTextIsPokedWithoutTheCommandFile)
 }
 
 // Without the drawing tool the dialog says so as soon as it has tried to send: it never starts waiting for an "ack",
-// its progress stays where the send left it. Its looks for the "ack" are half a minute apart here, so that a wait
-// would take at least that long.
+// its progress stays where the send left it. Its looks for the "ack" are half a minute apart here (stretched by the
+// factor of the deadlines, as the bound of the check is), so that a wait would take at least that long.
 TEST_F(TransferTest, DrawingToolNotRunningIsReportedAtOnce)
 {
     CDatentransferDlg::Timing slowLooks;
-    slowLooks.pollMs = 30000;
+    slowLooks.pollMs = static_cast<UINT>(testsupport::Scaled(std::chrono::seconds(30)).count());
     slowLooks.maxPolls = 1;
     TransferSteps steps;
     const auto start = std::chrono::steady_clock::now();
@@ -272,7 +273,7 @@ TEST_F(TransferTest, MisbehavingDrawingToolEndsTheWaitAfterTheBudget)
         testsupport::StopStandin(m_standin);
         // The stand-in's conversation with the server ends with its process.
         auto& loop = platform::EventLoop::Current();
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
         loop.RunUntil([&] { return Run().dde.conv == nullptr || std::chrono::steady_clock::now() > deadline; }, false);
     }
 }
@@ -283,7 +284,8 @@ TEST_F(TransferTest, TheWaitEndsWithTheDrawingToolsHangUpNotAtTheNextLook)
 {
     StartStandin({"--ack-delay", "150"});
     CDatentransferDlg::Timing slowLooks;
-    slowLooks.pollMs = 30000;  // the first look at the end of the wait's first interval: after half a minute
+    // The first look at the end of the wait's first interval: after half a minute (stretched by the factor).
+    slowLooks.pollMs = static_cast<UINT>(testsupport::Scaled(std::chrono::seconds(30)).count());
     slowLooks.maxPolls = 3;
     TransferSteps steps;
     const auto start = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 // header recognition and every way a file can be unreadable.
 #include "GoldenImage.h"
 #include "StoreTestFolder.h"
+#include "TimeScale.h"
 #include "WholeFileReads.h"
 
 #include "platform/Win32File.h"
@@ -56,7 +57,7 @@ bool ClockMovedPast(const std::string& path)
         return false;
     const timespec last = Later(file.st_ctim, file.st_mtim) ? file.st_ctim : file.st_mtim;
     const std::string probe = path + ".tick";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
     bool moved = false;
     while (!moved && std::chrono::steady_clock::now() < deadline) {
         std::FILE* f = std::fopen(probe.c_str(), "wb");

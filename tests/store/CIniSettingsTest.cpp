@@ -1,5 +1,6 @@
 // The settings file "morv9274.ini": reading each line, defaults for what is missing, rewriting only on change.
 #include "StoreTestFolder.h"
+#include "TimeScale.h"
 
 #include "platform/Win32File.h"
 #include "store/CIniSettings.h"
@@ -142,7 +143,7 @@ TEST_F(IniSettingsTest, ALineWithAControlCharacterIsDamagedAndGivesNoValue)
 TEST_F(IniSettingsTest, WhatIsNoFileOrHoldsALineLongerThanAPathIsNotReadToItsEnd)
 {
     // A FIFO and a device in the file's place give the defaults at once (the alarm ends a read that waits).
-    alarm(20);
+    alarm(static_cast<unsigned>(testsupport::Scaled(std::chrono::seconds(20)).count() / 1000));
     ASSERT_EQ(mkfifo("morv9274.ini", 0600), 0);
     EXPECT_EQ(Describe(CIniSettings().Read()), "[0:] [0:261] [0:] [0:]");
     std::filesystem::remove("morv9274.ini");

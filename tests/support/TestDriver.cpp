@@ -1,6 +1,7 @@
 // The test driver of the window model: acts through platform::UserInput and answers prompts through the queue the
 // window channel also uses (platform::AnswerMessageBox).
 #include "support/TestDriver.h"
+#include "support/TimeScale.h"
 
 #include "platform/BoundControl.h"
 #include "platform/CButton.h"
@@ -328,7 +329,7 @@ void TestDriver::RunPending()
 bool TestDriver::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
     EventLoop& loop = EventLoop::Current();
-    auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = testsupport::ScaledDeadline(timeout);
     while (!done() && std::chrono::steady_clock::now() < end)
         loop.RunOnce(std::chrono::milliseconds(5));
     return done();

@@ -80,7 +80,8 @@ public:
 
     // Runs the event loop without waiting until nothing is ready.
     void RunPending();
-    // Runs the event loop until done is true or the time-out passed; returns done().
+    // Runs the event loop until done is true or the time-out, stretched by the factor of the tests' deadlines
+    // (TimeScale.h), passed; returns done().
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 };
 

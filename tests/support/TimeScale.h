@@ -59,6 +59,12 @@ inline std::chrono::milliseconds Scaled(std::chrono::milliseconds deadline)
     return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(deadline.count()) * TimeScale()));
 }
 
+// The moment a wait for an event that starts now gives up: `wait` from now, stretched by the factor.
+inline std::chrono::steady_clock::time_point ScaledDeadline(std::chrono::milliseconds wait)
+{
+    return std::chrono::steady_clock::now() + Scaled(wait);
+}
+
 // The same for a deadline written as milliseconds in a tool's arguments ("--wait 60000").
 inline std::string ScaledMs(const std::string& milliseconds)
 {

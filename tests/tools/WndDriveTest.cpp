@@ -5,6 +5,7 @@
 
 #include "ChildProcess.h"
 #include "Isolation.h"
+#include "TimeScale.h"
 #include "WndDriveSession.h"
 
 #include <gtest/gtest.h>
@@ -194,7 +195,8 @@ TEST_F(WndDriveTest, WhatAPersonCouldNotDoIsRefusedAndWhatIsNotThereIsWaitedFor)
     // A window that appears within --wait is found: the dialog opens while wnddrive waits for it.
     EXPECT_EQ(Done({"click", "2"}), "");
     ChildProcess waiting;
-    ASSERT_TRUE(m_iso.Start(waiting, {WNDDRIVE, "--wait", "10000", "--window", "9301", "click", "1001"}));
+    ASSERT_TRUE(m_iso.Start(waiting,
+                            {WNDDRIVE, "--wait", testsupport::ScaledMs("10000"), "--window", "9301", "click", "1001"}));
     OpenDialog();
     EXPECT_EQ(waiting.Wait(), 0);
     EXPECT_EQ(DialogLog(), "push\n");

@@ -9,6 +9,7 @@
 #include "ChildProcess.h"
 #include "Isolation.h"
 #include "ProgramOnDisplay.h"
+#include "TimeScale.h"
 #include "XvfbDisplay.h"
 
 #include "platform/Cp1252.h"
@@ -365,7 +366,7 @@ protected:
         if (OnPath("xdotool"))
             m_display->ParkPointer();
         // The toolkit has drawn what the report measured; one more moment for the last frame to reach the screen.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(testsupport::Scaled(std::chrono::milliseconds(300)));
         if (m_display->Run({XTOOL, "shot", window, std::string(folder) + "/" + file}) == 0)
             std::ofstream(std::string(folder) + "/index.txt", std::ios::app)
                 << file << "\t" << m_section << "\t" << where.substr(std::min(where.size(), m_section.size() + 1))
@@ -480,7 +481,7 @@ protected:
         const std::string size = std::to_string(w - 120) + " " + std::to_string(h - 90);
         m_display->Run({"xdotool", "windowsize", window, std::to_string(w - 120), std::to_string(h - 90)});
         // Once the program has the new size.
-        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(10));
+        const Clock::time_point end = testsupport::ScaledDeadline(std::chrono::seconds(10));
         std::string report;
         while ((report = Drive({"--window", "frame", "layout"}).out).find(" " + size + "\n") == std::string::npos &&
                Clock::now() < end)
@@ -756,7 +757,7 @@ protected:
             m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(GetParam().command) + "\""}));
         const std::string dialog = std::to_string(IDD_ZEICHNUNG_AUSWERTEN);
         ASSERT_EQ(Drive({"--wait", "60000", "--window", dialog, "tree"}).exitCode, 0);
-        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(30));
+        const Clock::time_point end = testsupport::ScaledDeadline(std::chrono::seconds(30));
         while (Drive({"boxes"}).out.find("XML-Parsing") == std::string::npos && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_NE(Drive({"boxes"}).out.find("XML-Parsing"), std::string::npos)
@@ -776,7 +777,7 @@ protected:
         // The run goes on with its protocol form, which tells the person why.
         EXPECT_EQ(Drive({"--wait", "30000", "--window", "frame", "tree"}).exitCode, 0);
         Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
-        EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(30))), 0);
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
     }
 
     // A dialog a box stands over, from its layout report: the box stands over the dialog's middle, and for the
@@ -815,7 +816,7 @@ protected:
         std::string cls;
         int x = 0, y = 0, w = 0, h = 0;
         line >> cls >> x >> y >> w >> h;
-        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(5));
+        const Clock::time_point end = testsupport::ScaledDeadline(std::chrono::seconds(5));
         int fill = -1;
         do {
             std::string out;
@@ -852,7 +853,7 @@ protected:
         ASSERT_TRUE(m_iso.Start(save, {WNDDRIVE, "--window", "frame", "command", std::to_string(ID_SAVE_AND_CLOSE)}));
         const std::string dialog = std::to_string(IDD_DATENTRANSFER);
         ASSERT_EQ(Drive({"--wait", "20000", "--window", dialog, "tree"}).exitCode, 0);
-        const Clock::time_point end = Clock::now() + testsupport::Scaled(std::chrono::seconds(120));
+        const Clock::time_point end = testsupport::ScaledDeadline(std::chrono::seconds(120));
         while (Drive({"boxes"}).out.find("acknowledge") == std::string::npos && Clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_NE(Drive({"boxes"}).out.find("acknowledge"), std::string::npos)
@@ -865,8 +866,8 @@ protected:
         EXPECT_GE(fill, 75);
         EXPECT_LE(fill, 85);
         Drive({"answer", "OK"});
-        EXPECT_EQ(save.Wait(testsupport::Scaled(std::chrono::seconds(60))), 0);
-        EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(60))), 0);
+        EXPECT_EQ(save.Wait(std::chrono::seconds(60)), 0);
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(60)), 0);
     }
 
     std::vector<std::string> m_findings;
@@ -961,7 +962,7 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
     std::printf("%s: %d windows checked, %d lists and buttons walked, %zu findings\n", name.c_str(), m_checked,
                 m_walked, m_findings.size());
     Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
-    EXPECT_EQ(m_program->Wait(testsupport::Scaled(std::chrono::seconds(30))), 0);
+    EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowCommand, LayoutCheckTest, ::testing::ValuesIn(AllCases()), CaseName);

@@ -60,7 +60,7 @@ protected:
             scaled[1] = testsupport::ScaledMs(scaled[1]);
         else
             scaled.insert(scaled.begin(), {"--wait", testsupport::ScaledMs("5000")});
-        return m_drive.Call(scaled, testsupport::Scaled(std::chrono::seconds(60)));
+        return m_drive.Call(scaled, std::chrono::seconds(60));
     }
 
     std::shared_ptr<XvfbDisplay> m_display;  // shared where the cases of a process use one server

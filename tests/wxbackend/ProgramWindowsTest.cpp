@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "Isolation.h"
 #include "ProgramOnDisplay.h"
+#include "TimeScale.h"
 #include "XvfbDisplay.h"
 
 #include "DriveLine.h"
@@ -93,7 +94,7 @@ protected:
 
     std::string WindowNamed(const std::string& title) const
     {
-        auto deadline = Clock::now() + std::chrono::seconds(30);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(30));
         std::string out;
         while (Clock::now() < deadline) {
             if (m_display->Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &out) == 0 &&
@@ -110,7 +111,7 @@ protected:
     {
         const std::string file = std::string(SHOT_DIR) + "/" + name + ".png";
         Shot last;
-        auto deadline = Clock::now() + std::chrono::seconds(20);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
         while (Clock::now() < deadline) {
             std::string out;
             Shot shot;
@@ -129,7 +130,7 @@ protected:
     std::map<UINT, int> PicturesIn(const std::string& window, const std::map<UINT, int>& least) const
     {
         std::map<UINT, int> found;
-        auto deadline = Clock::now() + std::chrono::seconds(20);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
         while (Clock::now() < deadline) {
             Args args = {XTOOL, "count", window};
             for (const auto& [bitmap, count] : least)
@@ -154,7 +155,7 @@ protected:
     std::vector<std::pair<int, int>> PlacesIn(const std::string& window, UINT bitmap, size_t least) const
     {
         std::vector<std::pair<int, int>> places;
-        auto deadline = Clock::now() + std::chrono::seconds(20);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
         while (Clock::now() < deadline) {
             std::string out;
             places.clear();
@@ -235,7 +236,7 @@ TEST_F(ProgramWindowsTest, TheFrameAppearsWithItsProtocolFormAndTheAboutBoxWithI
     ASSERT_EQ(m_display->Run({"xdotool", "windowfocus", "--sync", about}), 0);
     ASSERT_EQ(m_display->Run({"xdotool", "key", "Return"}), 0);
     // Enter is the box's OK: the frame is the active window again.
-    auto deadline = Clock::now() + std::chrono::seconds(20);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     std::string top;
     while (Clock::now() < deadline && top.rfind("AfxFrameOrView 0", 0) != 0) {
         top = Drive({"tree"}).out;
@@ -370,7 +371,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     // it is highlighted as expected or time is up.
     auto highlight = [&](size_t row, bool expected) {
         int filled = 0;
-        const auto until = Clock::now() + std::chrono::seconds(10);
+        const auto until = testsupport::ScaledDeadline(std::chrono::seconds(10));
         do {
             std::string out;
             if (m_display->Run({XTOOL, "fill", std::to_string(left + tiles[row].first + 150),
@@ -420,7 +421,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     // Over the list now lies the row's picture, its hot spot (10, 10) on the pointer: the row's tile once, and its
     // text.
     Placed picture;
-    auto deadline = Clock::now() + std::chrono::seconds(20);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (Clock::now() < deadline && (picture.id.empty() || picture.id == frame)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         pointer = ShellValues({"xdotool", "getmouselocation", "--shell"});
@@ -438,7 +439,7 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
     ASSERT_EQ(m_display->Run({"xdotool", "mouseup", "1"}), 0);
     const std::string moved = rows[1] + "\t1\n" + rows[2] + "\t2\n" + rows[0] + "\t3\n";
     std::string items;
-    deadline = Clock::now() + std::chrono::seconds(20);
+    deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (Clock::now() < deadline && (items = Drive({"items", IdText(IDC_FUNCORDER_LIST)}).out) != moved)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(items, moved);

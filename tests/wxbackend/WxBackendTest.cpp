@@ -4,6 +4,7 @@
 #include "HostWindows.h"
 #include "Isolation.h"
 #include "LayoutCheck.h"
+#include "TimeScale.h"
 #include "XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -379,7 +380,7 @@ TEST_F(WxBackendTest, EveryKeyChangesTheModelAsItChangedTheWidget)
             seen.clear();
             ASSERT_EQ(Xdo(step.xdo), 0);
             // The toolkit delivers the keys and the model runs what they brought; the field may need a moment more.
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
             do {
                 ask("settle", "settled");
                 model = ask("get " + id, "text ").substr(5);
@@ -405,7 +406,7 @@ TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)
     TypeInto(wxhost::IDC_DIALOG_EDIT, "Ciao");
     // The typing reached the model: wnddrive, from outside, reads it from the dialog by its template number.
     testsupport::ToolResult read;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (read.out != "Ciao\n" && std::chrono::steady_clock::now() < deadline) {
         read = m_iso.Run({WNDDRIVE, "--window", std::to_string(wxhost::IDD_HOST_DIALOG), "get",
                           std::to_string(wxhost::IDC_DIALOG_EDIT)});
@@ -458,7 +459,7 @@ TEST_F(WxBackendTest, AReadOnlyEditIsDrawnOnTheFaceOfItsFormOrDialog)
     };
     // The toolkit may draw a change a moment after the model made it.
     auto insideOnceItIs = [&](UINT id, const std::string& want) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(5));
         std::string got = inside(id);
         while (got != want && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -713,7 +714,7 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
 {
     StartHost();
     ASSERT_EQ(Xdo({"windowsize", FrameWindow(), "600", "330"}), 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (Ask("place", "place ") != "place 1 600 330" && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::vector<std::string> seen;
@@ -845,7 +846,7 @@ TEST_F(WxBackendTest, AProgressBarIsDrawnInTheMiddleOfItsPlace)
     // The rows of the place where the filled part is drawn.
     int first = -1;
     int last = -1;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(5));
     while (first < 0 && std::chrono::steady_clock::now() < deadline) {
         for (int row = 0; row < bar.h; ++row) {
             std::string out;
@@ -873,7 +874,7 @@ TEST_F(WxBackendTest, AFormShownLaterShowsWhatItWasGivenWhileHiddenAndTakesClick
     Rect bar = RectOf(wxhost::IDC_PROGRESS);
     ASSERT_GT(bar.w, 0);
     int filled = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
     while ((filled < 60 || filled > 80) && std::chrono::steady_clock::now() < deadline) {
         std::string output;
         ASSERT_EQ(m_display.Run({XTOOL, "fill", std::to_string(bar.x), std::to_string(bar.y), std::to_string(bar.w),
@@ -898,7 +899,7 @@ TEST_F(WxBackendTest, AFrameThePersonResizesTellsTheModelItsPlacement)
     ASSERT_EQ(Xdo({"windowsize", FrameWindow(), "700", "450"}), 0);
     // The window manager's resize reaches the model as the person's; it is what WINDOW.ini keeps.
     std::string placement;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (placement != "place 1 700 450" && std::chrono::steady_clock::now() < deadline) {
         placement = Ask("place", "place ");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -1000,7 +1001,7 @@ TEST_F(WxBackendTest, UnderABoxItsOwnerKeepsItsLookAndRefusesThePersonsInput)
     // The toolkit may draw a change a moment after the model made it: reads until the value is (or, with `differ`,
     // is no longer) `want`, for up to 5 s.
     auto settled = [&](const std::function<std::string()>& read, const std::string& want, bool differ = false) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(5));
         std::string got = read();
         while ((got == want) == differ && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -1118,7 +1119,8 @@ TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheB
         SCOPED_TRACE(k.kind);
         m_host.WriteLine("box " + std::to_string(k.flags));
         ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
-        const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "5000", "boxlayout"});
+        const testsupport::ToolResult read =
+            m_iso.Run({WNDDRIVE, "--wait", testsupport::ScaledMs("5000"), "boxlayout"});
         ASSERT_EQ(read.exitCode, 0) << read.err;
         const std::string& report = read.out;
         const wxtest::LayoutReport layout = wxtest::ReadLayoutReport(report);
@@ -1193,7 +1195,7 @@ TEST_F(WxBackendTest, ABoxsButtonsReadTheToolkitsWordsInTheDesktopsLanguage)
     unsetenv("LOCPATH");
     m_host.WriteLine("box " + std::to_string(MB_YESNO | MB_ICONQUESTION));
     ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
-    const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", "5000", "boxlayout"});
+    const testsupport::ToolResult read = m_iso.Run({WNDDRIVE, "--wait", testsupport::ScaledMs("5000"), "boxlayout"});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     std::map<unsigned, std::string> words;
     for (const wxtest::ReportControl& button : wxtest::ReadLayoutReport(read.out).controls)

@@ -107,7 +107,7 @@ bool XvfbDisplay::StartWindowManager()
         _exit(127);
     }
     // Ready once it has claimed the screen.
-    const auto end = std::chrono::steady_clock::now() + testsupport::Scaled(std::chrono::seconds(20));
+    const auto end = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (std::chrono::steady_clock::now() < end) {
         int status = 0;
         if (m_managerPid <= 0 || waitpid(m_managerPid, &status, WNOHANG) != 0)
