@@ -1,8 +1,15 @@
 // The factor of the tests' deadlines: one set where the tests are run from wins over the one the build configured; a
-// text that is not a number is told apart from a factor.
+// text that is not a number is told apart from a factor. A deadline for an event grows with the factor a test program
+// finds in its environment.
 #include "TimeScale.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
 
 namespace {
 
@@ -29,6 +36,51 @@ TEST(TimeScaleTest, TheFactorSetWhereTheTestsRunWinsAndATextIsNoFactor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(testsupport::ChosenTimeScale(c.set, c.configured), c.factor);
+    }
+}
+
+// Run only by the case below, in a process of its own with a factor in its environment: a bound of 20 s as the tests
+// stretch it, and whether the deadline made of it lies that far from the moment it was made.
+TEST(TimeScaleTest, DISABLED_ShowTheStretchedBound)
+{
+    const auto before = std::chrono::steady_clock::now();
+    const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
+    const auto after = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds bound = testsupport::Scaled(std::chrono::seconds(20));
+    std::printf("bound %lld ms, deadline %s\n", static_cast<long long>(bound.count()),
+                before + bound <= deadline && deadline <= after + bound ? "that far" : "elsewhere");
+}
+
+TEST(TimeScaleTest, ABoundGrowsWithTheFactorInTheTestsEnvironment)
+{
+    const struct {
+        const char* name;
+        const char* environment;
+        const char* shown;
+    } cases[] = {
+        {"set where the tests run", "MORV_TEST_TIME_SCALE=4 MORV_TEST_TIME_SCALE_CONFIGURED=2", "bound 80000 ms"},
+        {"configured by the build", "MORV_TEST_TIME_SCALE_CONFIGURED=2.5", "bound 50000 ms"},
+        {"none", "", "bound 20000 ms"},
+    };
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE* pipe =
+            popen(("env -u MORV_TEST_TIME_SCALE -u MORV_TEST_TIME_SCALE_CONFIGURED -u GTEST_TOTAL_SHARDS "
+                   "-u GTEST_SHARD_INDEX -u MORV_SHARD_SECONDS " +
+                   std::string(c.environment) + " '" + self +
+                   "' --gtest_also_run_disabled_tests --gtest_filter=TimeScaleTest.DISABLED_ShowTheStretchedBound "
+                   "2>&1")
+                      .c_str(),
+                  "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+        EXPECT_NE(out.find(std::string(c.shown) + ", deadline that far\n"), std::string::npos) << out;
     }
 }
 
