@@ -3,6 +3,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/TextFile.h"
+#include "TimeScale.h"
 
 #include <cstring>
 #include <memory>
@@ -11,7 +12,9 @@ using platform::EventLoop;
 
 namespace {
 
-constexpr DWORD kAckTimeoutMs = 5000;
+// How long the program may take to acknowledge a text, and another stand-in to let go of the service's name; under the
+// tests both stretch with the factor of their deadlines (1 elsewhere).
+constexpr std::chrono::milliseconds kAckTimeout {5000};
 constexpr std::chrono::milliseconds kRegisterTimeout {5000};
 const std::string kSendTcl = "sendtcl\xA7";  // "sendtcl§" in Windows-1252
 
@@ -65,7 +68,7 @@ int Standin::Run()
     }
     // A registration waits while another live process serves the name; a second stand-in is a set-up mistake.
     bool timedOut = false;
-    RunOnceAfter(kRegisterTimeout, [&] { timedOut = true; });
+    RunOnceAfter(testsupport::Scaled(kRegisterTimeout), [&] { timedOut = true; });
     loop.RunUntil([&] { return timedOut || platform::DdeServiceIsListening(m_instance, m_service); }, false);
     if (!platform::DdeServiceIsListening(m_instance, m_service)) {
         std::fprintf(stderr, "vorna-standin: another process serves %s\n", m_options.service.c_str());
@@ -156,7 +159,7 @@ void Standin::Acknowledge()
                                         static_cast<DWORD>(text.size() + 1), 0, m_item, CF_TEXT, 0);
     DWORD status = 0;
     if (!DdeClientTransaction(reinterpret_cast<LPBYTE>(data), 0xFFFFFFFF, conv, m_item, CF_TEXT, XTYP_POKE,
-                              kAckTimeoutMs, &status))
+                              static_cast<DWORD>(testsupport::Scaled(kAckTimeout).count()), &status))
         std::fprintf(stderr, "vorna-standin: %s was not acknowledged (error 0x%x)\n", text.c_str(),
                      DdeGetLastError(m_instance));
     if (!m_options.keepOpen)

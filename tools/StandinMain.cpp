@@ -1,5 +1,6 @@
 // vorna-standin: the command line of the drawing-tool stand-in.
 #include "Standin.h"
+#include "TimeScale.h"
 
 #include "platform/Cp1252.h"
 
@@ -46,6 +47,10 @@ bool ParseCount(const char* text, long& value)
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    if (const std::string problem = testsupport::TimeScaleProblem(); !problem.empty()) {
+        std::fprintf(stderr, "vorna-standin: %s\n", problem.c_str());
+        return 2;
+    }
     Standin::Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -3,6 +3,7 @@
 #include "platform/PosixFile.h"
 #include "platform/WindowChannel.h"
 #include "platform/WindowChannelWire.h"
+#include "TimeScale.h"
 
 #include <cerrno>
 #include <chrono>
@@ -29,21 +30,6 @@ constexpr int kUsageError = 64;
 // How long an answer may take once a request is sent (beyond --wait): an action may run long work before the queue
 // runs empty. Stretched by the factor of the tests' deadlines that drive the program (AnswerTime).
 constexpr long kAnswerMs = 120000;
-
-// The factor of the tests' deadlines in the environment (MORV_TEST_TIME_SCALE, else MORV_TEST_TIME_SCALE_CONFIGURED,
-// as the tests that run wnddrive choose it), at least 1; 1 without one or for one that is not a number.
-double TimeScale()
-{
-    for (const char* name : {"MORV_TEST_TIME_SCALE", "MORV_TEST_TIME_SCALE_CONFIGURED"}) {
-        const char* text = std::getenv(name);
-        if (!text || !*text)
-            continue;
-        char* end = nullptr;
-        const double value = std::strtod(text, &end);
-        return *end == '\0' && value > 1.0 ? value : 1.0;
-    }
-    return 1.0;
-}
 
 const char kUsage[] =
     "usage: wnddrive [--wait MS] [--answer MS] [--window WHICH] VERB [ARGS]\n"
@@ -193,7 +179,7 @@ int WhereEach(const std::string& which, const std::vector<std::string>& ids, Clo
 int Drive(const std::vector<std::string>& argv, std::string& out, std::string& err)
 {
     long waitMs = 5000;
-    long answerMs = static_cast<long>(static_cast<double>(kAnswerMs) * TimeScale());
+    long answerMs = static_cast<long>(static_cast<double>(kAnswerMs) * testsupport::TimeScale());
     std::string which = "active";
     size_t i = 0;
     for (; i < argv.size() && argv[i].rfind("--", 0) == 0; ++i) {
@@ -288,6 +274,10 @@ int Session()
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    if (const std::string problem = testsupport::TimeScaleProblem(); !problem.empty()) {
+        std::fprintf(stderr, "wnddrive: %s\n", problem.c_str());
+        return kUsageError;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--session") == 0)
         return Session();
     std::string out, err;

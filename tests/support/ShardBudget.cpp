@@ -202,13 +202,8 @@ double SecondsIn(const char* name)
 
 // Registered before main, as GoogleTest's own printer is; it takes the listener.
 const bool g_registered = [] {
-    if (testsupport::TimeScale() < 0) {
-        const char* set = std::getenv("MORV_TEST_TIME_SCALE");
-        const bool fromEnvironment = set && *set;
-        std::printf("%s=%s is not a number: the factor of the tests' deadlines is a number of at least 1, such as 2 "
-                    "or 3.5\n",
-                    fromEnvironment ? "MORV_TEST_TIME_SCALE" : "MORV_TEST_TIME_SCALE_CONFIGURED",
-                    fromEnvironment ? set : std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
+    if (const std::string problem = testsupport::TimeScaleProblem(); !problem.empty()) {
+        std::printf("%s\n", problem.c_str());
         std::fflush(stdout);
         std::_Exit(2);
     }

@@ -53,6 +53,19 @@ inline double TimeScale()
     return scale;
 }
 
+// The line that tells a factor set in the environment that is not a number; empty where the factor is one.
+inline std::string TimeScaleProblem()
+{
+    if (TimeScale() >= 0)
+        return {};
+    const char* set = std::getenv("MORV_TEST_TIME_SCALE");
+    const bool fromEnvironment = set && *set;
+    const char* name = fromEnvironment ? "MORV_TEST_TIME_SCALE" : "MORV_TEST_TIME_SCALE_CONFIGURED";
+    const char* text = fromEnvironment ? set : std::getenv(name);
+    return std::string(name) + "=" + (text ? text : "") +
+           " is not a number: the factor of the tests' deadlines is a number of at least 1, such as 2 or 3.5";
+}
+
 // A deadline for an event, stretched by the factor.
 inline std::chrono::milliseconds Scaled(std::chrono::milliseconds deadline)
 {
