@@ -779,6 +779,20 @@ class Person:
             time.sleep(0.1)
         return False
 
+    def frame_takes_input(self, seconds=10):
+        """Waits until the frame takes a person's click, as a person sees it: no dialog of the program is up (a change
+        sent to the drawing tool shows the transfer's dialog for a moment, which holds the frame disabled meanwhile,
+        and a click on it is refused) and the window manager has given the frame the keyboard focus."""
+        def takes():
+            status, tree = self.drive("--wait", "2000", "--window", "frame", "tree")
+            title = tree.split('"')[1] if status == 0 and tree.count('"') >= 2 else None
+            return title is not None and self.active_caption() is None and self.focused_title() == title.strip()
+        try:
+            self.wait_for(takes, seconds, "")
+        except Failure:
+            raise Failure("the frame did not take input again in %d s (the dialog %r is up, %r has the focus)"
+                          % (seconds, self.active_caption(), self.focused_title())) from None
+
     def x(self, *args):
         return subprocess.run(list(args), env=self.env, capture_output=True, timeout=scaled(60)).stdout.decode()
 

@@ -16,7 +16,9 @@ focus is on no push button, as the desktop's own dialogs do.
                 (no pause) choose that target, which the form shows; the export then writes it.
 
 A click before keys is delivered first (the window manager holds a click back while keys go on at once), and two
-clicks are farther apart than a double click.
+clicks are farther apart than a double click. A click on the frame waits until the frame takes input again: a change
+sent to the drawing tool shows the transfer's dialog for a moment after the dialog that made it, and the frame refuses
+clicks while it is up.
 
 usage: person_return.py --build BUILD_DIR [--walks service,designations,file] [--keep]
 """
@@ -58,6 +60,13 @@ def click(person, rect, opens_list=False):
                         10, "the click on the list at %s opened no list" % (rect,))
 
 
+def click_frame(person, control, opens_list=False):
+    """A person's click on a control of the frame, once the frame takes input again (Person.frame_takes_input): a
+    click while a dialog of the program is up, the transfer's among them, is refused, as on the desktop."""
+    person.frame_takes_input()
+    click(person, person.place_of(control, "frame"), opens_list)
+
+
 def values(person, window="active"):
     """Every control of the window as the program holds it: its line of the tree (text, selection, check, state) and
     for a list box its items."""
@@ -91,14 +100,14 @@ class ReturnWalk(Walk):
             return
         for command in pi.FORM_COMMANDS:
             if self.p.where(command, "frame"):
-                click(self.p, self.p.where(command, "frame"))
+                click_frame(self.p, command)
                 self.ensure_frame_answers("after the form switch %d" % command)
                 if self.p.where(button, "frame"):
                     return
         raise Failure("%s: no form shows button %d" % (self.label, button))
 
     def open_dialog(self, button, what):
-        click(self.p, self.p.place_of(button, "frame"))
+        click_frame(self.p, button)
         deadline = time.monotonic() + pi.scaled(10)
         while time.monotonic() < deadline:
             caption = self.p.active_caption()
@@ -181,6 +190,7 @@ class ServiceWalk(ReturnWalk):
         self.opened.append("%s: the dialog ended and %s the change" % (what, "kept" if keeps else "dropped"))
 
     def save(self):
+        self.p.frame_takes_input()
         save = next((rect for rect in (self.p.where(c, "frame") for c in pi.SAVE_COMMANDS) if rect), None)
         if save is None:
             raise Failure("%s: the toolbar shows no save button" % self.label)
@@ -197,7 +207,7 @@ class DesignationsWalk(ReturnWalk):
         what = "the designations dialog"
         # The designations are managed for a group of them: the person picks the last group first.
         if "disabled" in values(self.p, "frame").get("Button %d" % DESIGNATIONS, ""):
-            click(self.p, self.p.place_of(GROUP, "frame"), opens_list=True)
+            click_frame(self.p, GROUP, opens_list=True)
             self.p.key("End")
             self.p.key("Return")
             if "disabled" in values(self.p, "frame").get("Button %d" % DESIGNATIONS, ""):
@@ -244,7 +254,7 @@ class FileWalk(ReturnWalk):
         self.p.use_drawing(self.drawing)
         self.start()
         # The export form, the second of the command's forms (the first, the compile's, has a target of its own).
-        click(self.p, self.p.place_of(SHOW_EXPORT, "frame"))
+        click_frame(self.p, SHOW_EXPORT)
         self.ensure_frame_answers("after the switch to the export form")
         # Beside a file whose name begins as the typed one does: the name field completes the name as it is typed.
         target = os.path.join(self.p.home, "chosen", "doc-by-return.txt")
@@ -257,7 +267,7 @@ class FileWalk(ReturnWalk):
         second = os.path.join(os.path.dirname(target), "doc-by-return-2.txt")
         self.choose_by_return("doc-by-return-2.txt", second)
         target = second
-        click(self.p, self.p.place_of(EXPORT_RUN, "frame"))
+        click_frame(self.p, EXPORT_RUN)
         self.p.wait_for(lambda: os.path.exists(target), 60, "the export wrote no %s" % target)
         self.opened.append("the export wrote the chosen target (%d bytes)" % os.path.getsize(target))
         self.p.stop_program()
@@ -266,7 +276,7 @@ class FileWalk(ReturnWalk):
     def choose_by_return(self, typed, expected):
         """Opens the save dialog with the form's button, types over its name field and presses Return right after
         the last letter: the dialog ends at once and the form shows the target."""
-        click(self.p, self.p.place_of(TARGET_CHOOSE, "frame"))
+        click_frame(self.p, TARGET_CHOOSE)
         self.p.wait_for(self.p.file_dialog_shown, 10, "no file dialog came up")
         window = None
         deadline = time.monotonic() + pi.scaled(10)
