@@ -546,7 +546,7 @@ def double_click_time(person):
 class Person:
     """The program on an X display of its own, and a person's mouse and keyboard."""
 
-    def __init__(self, build, keep, screen=SCREEN):
+    def __init__(self, build, keep, screen=SCREEN, standin=()):
         self.build = build
         self.keep = keep
         self.screen = screen
@@ -590,7 +590,7 @@ class Person:
         self.hands = Hands(self)
         self.standin = subprocess.Popen(
             [self.tool("tools/vorna-standin"), "--record", self.path("record.txt"), "--ready-file",
-             self.path("standin-ready")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+             self.path("standin-ready"), *standin], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             preexec_fn=ends_with_the_walk)
         self.wait_for(lambda: os.path.exists(self.path("standin-ready")), 10, "the stand-in did not start")
         self.program = None
@@ -2984,12 +2984,13 @@ class SetUpFailed(Exception):
     """A person that could not be set up (walk_main ends the run with "FAIL the set-up")."""
 
 
-def walk_main(walk_all, walks=None, tools=TOOLS, options=()):
+def walk_main(walk_all, walks=None, tools=TOOLS, options=(), standin=()):
     """The main of a walk script, around walk_all(args, person, failures), which walks: the arguments (--build,
     --keep, each (option, default) of options, and --walks with walks as its default where given), the watch that
     ends a walk held up before ctest's limit (watch_the_run), the tools the walk needs (77, the walk skipped, without
     one of them), and "FAIL the set-up" where a person cannot be set up. person(screen) is a context that sets a
-    Person up on a screen of that size and closes it after. What walk_all returns, where anything, is the line
+    Person up on a screen of that size and closes it after; standin holds further options of its drawing-tool
+    stand-in. What walk_all returns, where anything, is the line
     printed last; the exit code is 1 after a failure, else 0."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -3007,7 +3008,7 @@ def walk_main(walk_all, walks=None, tools=TOOLS, options=()):
     @contextlib.contextmanager
     def person(screen=SCREEN):
         try:
-            one = Person(os.path.abspath(args.build), args.keep, screen=screen)
+            one = Person(os.path.abspath(args.build), args.keep, screen=screen, standin=standin)
         except Failure as failure:
             raise SetUpFailed(failure) from None
         try:

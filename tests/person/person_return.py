@@ -18,7 +18,7 @@ focus is on no push button, as the desktop's own dialogs do.
 A click before keys is delivered first (the window manager holds a click back while keys go on at once), and two
 clicks are farther apart than a double click. A click on the frame waits until the frame takes input again: a change
 sent to the drawing tool shows the transfer's dialog for a moment after the dialog that made it, and the frame refuses
-clicks while it is up.
+clicks while it is up; the walk's drawing tool acknowledges each change 300 ms late, so that it is up every time.
 
 usage: person_return.py --build BUILD_DIR [--walks service,designations,file] [--keep]
 """
@@ -310,7 +310,9 @@ def main():
         parser_case = next(c for c in cases if c[0] == "parser")
         return {"service": (ServiceWalk, cascade), "designations": (DesignationsWalk, cascade),
                 "file": (FileWalk, parser_case)}
-    return pi.walk_main(pi.named_walks(table), walks="service,designations,file")
+    # The drawing tool acknowledges a change a moment late, as a busy one does: the transfer's dialog then stands every
+    # time the walk comes back to the frame, not only where the machine is slow.
+    return pi.walk_main(pi.named_walks(table), walks="service,designations,file", standin=("--ack-delay", "300"))
 
 
 if __name__ == "__main__":
