@@ -164,6 +164,16 @@ TEST_F(WndDriveTest, WhatAPersonCouldNotDoIsRefusedAndWhatIsNotThereIsWaitedFor)
         EXPECT_EQ(result.exitCode, c.exitCode) << c.args.back() << ": " << result.err;
         EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
     }
+    // A factor of the deadlines that is no number stops the call before it asks anything, with the tests' own line.
+    for (const char* factor : {"abc", "3,5"}) {
+        const ToolResult result =
+            m_iso.Run({"/usr/bin/env", std::string("MORV_TEST_TIME_SCALE=") + factor, WNDDRIVE, "command", "32002"});
+        EXPECT_EQ(result.exitCode, 64) << factor;
+        EXPECT_EQ(result.err,
+                  std::string("wnddrive: MORV_TEST_TIME_SCALE=") + factor +
+                      " is not a number: the factor of the tests' deadlines is a number of at least 1, "
+                      "such as 2 or 3.5\n");
+    }
     EXPECT_EQ(FrameLog(), "\n") << "nothing was carried out";
 
     OpenDialog();
