@@ -35,9 +35,10 @@ public:
         // button's "event" first. Keys and the toolkit's own requests open it through the box's "popup".
         if (GtkWidget* button = FindToggleButton(combo))
             g_signal_connect(button, "event", G_CALLBACK(+[](GtkWidget*, GdkEvent* event, gpointer self) noexcept {
+                                 auto* choice = static_cast<BulkChoice*>(self);
                                  if (event->type == GDK_BUTTON_PRESS)
-                                     static_cast<BulkChoice*>(self)->FollowRows();
-                                 return FALSE;
+                                     choice->FollowRows();
+                                 return event->type == GDK_KEY_PRESS && choice->OpenByKey(&event->key);
                              }),
                              this);
         g_signal_connect(combo, "popup", G_CALLBACK(+[](GtkComboBox*, gpointer self) noexcept {
@@ -80,6 +81,21 @@ protected:
     }
 
 private:
+    // A key that activates the focused box's button (Space, Enter) opens the menu while the key's press is the event
+    // in hand, which the menu takes as what opened it. Left to the button, the menu would open at the key's release
+    // or, released after the button's activation time (a key held, a busy machine), from the button's timer, with no
+    // event behind it: the toolkit warns then, and the menu has no key or button to tell its grab from.
+    bool OpenByKey(const GdkEventKey* key)
+    {
+        constexpr guint kActivating[] = {GDK_KEY_space, GDK_KEY_KP_Space, GDK_KEY_Return, GDK_KEY_ISO_Enter,
+                                         GDK_KEY_KP_Enter};
+        if (std::find(std::begin(kActivating), std::end(kActivating), key->keyval) == std::end(kActivating) ||
+            (key->state & gtk_accelerator_get_default_mod_mask()) != 0 || !gtk_widget_is_sensitive(m_widget))
+            return false;
+        gtk_combo_box_popup(GTK_COMBO_BOX(m_widget));
+        return true;
+    }
+
     // The menu lets go of its rows while no person has opened the list.
     void StopFollowingRows()
     {

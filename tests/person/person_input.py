@@ -1647,15 +1647,31 @@ class KeysWalk(Walk):
         if "designations" in KEYS_CHECKS_DONE or self.p.where(IDS["IDC_BEZ_GRUPPE"], "frame") is None:
             return
         KEYS_CHECKS_DONE.add("designations")
-        self.p.click_at(self.p.place_of(IDS["IDC_BEZ_GRUPPE"], "frame"))
+        group, manage = IDS["IDC_BEZ_GRUPPE"], IDS["IDC_BEZ_VERWALTEN"]
+        self.p.click_at(self.p.place_of(group, "frame"))
         self.p.key("End")
         self.p.key("Return")
-        button = self.p.where(IDS["IDC_BEZ_VERWALTEN"], "frame")
-        if button is None:
-            raise Failure("%s: the user group did not show the designations button" % self.label)
+        # The person clicks "..." once the pick shows: the list holds its last item and the form has enabled the
+        # button (it stays disabled for the other groups).
+        last = len(self.p.drive("--wait", "2000", "--window", "frame", "items", str(group))[1].split("\n")) - 2
+
+        deadline = time.monotonic() + scaled(5)
+        while True:
+            out = self.p.drive("--wait", "2000", "--window", "frame", "tree")[1]
+            shown = re.search(r'^\s*Button %d ".*"(.*)$' % manage, out, re.M)
+            held = selection_of(self.p, "frame", group)
+            if held == last and shown and "disabled" not in shown.group(1):
+                break
+            if time.monotonic() > deadline:
+                raise Failure("%s: End and Enter in the open user group list did not pick its last item %d and "
+                              "enable the designations button: the list holds item %d, the button is %s"
+                              % (self.label, last, held, shown.group(0).strip() if shown else "not there"))
+            time.sleep(0.05)
+        button = self.p.place_of(manage, "frame")
         self.p.click_at(button)
         if not self.p.caption_becomes(DESIGNATIONS):
-            raise Failure("%s: a click on ... did not open %r" % (self.label, DESIGNATIONS))
+            raise Failure("%s: a click on ... at %s did not open %r (the focus on %s, the button now at %s)"
+                          % (self.label, button, DESIGNATIONS, self.focus("frame"), self.p.where(manage, "frame")))
         # Two rows one after the other: the second click finds the program's focus on the field already.
         rows = self.p.place_of(IDS["IDC_DESIGNATIONS_LIST"])
         self.p.click_at((rows[0], rows[1] + 4, rows[2], 10))

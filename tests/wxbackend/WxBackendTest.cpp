@@ -797,6 +797,34 @@ TEST_F(WxBackendTest, AFocusedListSelectsTheItemThatBeginsWithTheTypedLetters)
     }
 }
 
+// A key that opens the focused drop-down list opens it however long the person holds it (or a busy machine holds its
+// release back): the list comes up with the press that opened it and the toolkit has nothing to complain of. A
+// release later than the toolkit's own activation time once opened the list from a timer, with no event behind it.
+TEST_F(WxBackendTest, AKeyHeldDownOnAFocusedListOpensItWithoutAWarning)
+{
+    StartHost();
+    ClickOn(wxhost::IDC_CHOICE);
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    ASSERT_EQ(Ask("settle", "settled"), "settled");
+    for (const char* key : {"space", "KP_Space"}) {
+        SCOPED_TRACE(key);
+        const std::vector<std::string> before = ShownWindows();
+        ASSERT_EQ(Xdo({"keydown", key, "sleep", "0.6", "keyup", key}), 0);
+        bool opened = false;
+        for (int i = 0; i < 100 && !opened; ++i) {
+            opened = ShownWindows().size() > before.size();
+            if (!opened)
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        EXPECT_TRUE(opened) << "the list did not open";
+        ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+        for (int i = 0; i < 100 && ShownWindows().size() > before.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_EQ(Ask("settle", "settled"), "settled");
+        EXPECT_EQ(HostErrors().find("-WARNING"), std::string::npos) << HostErrors();
+    }
+}
+
 // Letters typed in quick succession are one prefix however late the program handles them: the pause that starts a
 // new search lies between the keys' own times. The form's handler of the selection the first letter makes takes
 // longer than the pause, as on a busy machine, and the second letter, typed 30 ms after the first, waits meanwhile.
