@@ -81,14 +81,14 @@ protected:
     }
 
 private:
-    // A key that activates the focused box's button (Space, Enter) opens the menu while the key's press is the event
-    // in hand, which the menu takes as what opened it. Left to the button, the menu would open at the key's release
-    // or, released after the button's activation time (a key held, a busy machine), from the button's timer, with no
-    // event behind it: the toolkit warns then, and the menu has no key or button to tell its grab from.
+    // Space on the focused box's button opens the menu while the key's press is the event in hand, which the menu
+    // takes as what opened it. Left to the button, the menu would open at the key's release or, released after the
+    // button's activation time (a key held, a busy machine), from the button's timer, with no event behind it: the
+    // toolkit warns then, and the menu has no key or button to tell its grab from. Return is not taken here: in a
+    // dialog it presses the default button, as everywhere but on a push button.
     bool OpenByKey(const GdkEventKey* key)
     {
-        constexpr guint kActivating[] = {GDK_KEY_space, GDK_KEY_KP_Space, GDK_KEY_Return, GDK_KEY_ISO_Enter,
-                                         GDK_KEY_KP_Enter};
+        constexpr guint kActivating[] = {GDK_KEY_space, GDK_KEY_KP_Space};
         if (std::find(std::begin(kActivating), std::end(kActivating), key->keyval) == std::end(kActivating) ||
             (key->state & gtk_accelerator_get_default_mod_mask()) != 0 || !gtk_widget_is_sensitive(m_widget))
             return false;
