@@ -28,7 +28,7 @@ constexpr int kNotFound = 2;
 constexpr int kNoAnswer = 3;
 constexpr int kUsageError = 64;
 // How long an answer may take once a request is sent (beyond --wait): an action may run long work before the queue
-// runs empty. Stretched by the factor of the tests' deadlines that drive the program (AnswerTime).
+// runs empty. Stretched by the factor of the deadlines of the tests that drive the program (Drive).
 constexpr long kAnswerMs = 120000;
 
 const char kUsage[] =
