@@ -7,7 +7,9 @@ stored frame larger than the screen comes up.
             first stop, in the program and in the toolkit, and the first keys act there (Down on a list changes it,
             Tab goes on to the next stop); on each form the toolbar reaches, the person clicks a control, switches to
             another form with the toolbar and back; the control has the focus again, in the program and in the
-            toolkit, and Tab goes on to the next stop.
+            toolkit, and Tab goes on to the next stop. The person clicks only a control the frame's client area shows:
+            one it does not show stops the walk, which names the client area.
+  unseen    the switch walk on a frame the person made narrow: it stops at the first control out of sight, unclicked.
   late      a dialog ended by a click on its Cancel while the program is held up (stopped for a moment, so that the
             click and a Tab typed right after it wait in its queue), while the window manager is (the frame's
             activation comes late), while both are (the window manager's grab holds the click back for half a
@@ -25,7 +27,7 @@ The input of a held-up program is sent through XTest over the walk's own connect
 person_input.Hands), and the walk makes sure the X server has taken it (a round trip) and let the click go on
 before the program goes on.
 
-usage: person_focus.py --build BUILD_DIR [--walks switch,late,ahead,oversize] [--shard I/N] [--keep]
+usage: person_focus.py --build BUILD_DIR [--walks switch,unseen,late,ahead,oversize] [--shard I/N] [--keep]
 """
 import os
 import re
@@ -102,7 +104,7 @@ class SwitchWalk(pi.Walk):
             if not others:
                 continue
             chosen = others[len(others) // 2]
-            self.p.click_at(self.p.place_of(int(chosen.split()[1]), "frame"))
+            self.p.click_at(self.in_sight(form, chosen))
             self.p.close_popups()
             now = self.focus_becomes("frame", chosen)
             if self.control_of(now) != chosen:
@@ -155,6 +157,17 @@ class SwitchWalk(pi.Walk):
             what += ", Tab to %s" % expected
         self.opened.append(what)
 
+    def in_sight(self, form, stop):
+        """Where the control of a tab stop stands on the screen, the frame's client area showing it whole: the person
+        clicks only a control they see. Where the client area does not show it (the frame smaller than the form), the
+        walk stops and says so, with the client area, rather than clicking at whatever lies at its place."""
+        place = self.p.place_of(int(stop.split()[1]), "frame")
+        seen = pi.Layout(self.p, "frame")
+        if not seen.inside(place):
+            raise Failure("%s: form %s: %s stands at %s, not in sight in the frame's client area %s"
+                          % (self.label, form, stop, place, seen.client))
+        return place
+
     def stops(self):
         out = self.p.drive("--wait", "2000", "--window", "frame", "taborder")[1]
         return [self.control_of(line) for line in out.splitlines() if line.strip()]
@@ -163,6 +176,36 @@ class SwitchWalk(pi.Walk):
         """Switches with the toolbar's `command`; whether another form than `form` is shown now."""
         self.show_form(command)
         return self.shown_form().strip() != form
+
+
+class UnseenWalk(SwitchWalk, pi.FrameWalk):
+    """The switch walk on a frame the person made narrow with the window manager's corner grip, as narrow as a busy
+    start once left it: the walk clicks no control the frame does not show, it stops at the first one and names the
+    frame's client area."""
+
+    ONCE = True
+    CASE = "Funktionskontrolle"
+    WIDTH = 240  # the frame's outer width: the toolbar and a strip of the form
+
+    @classmethod
+    def applies(cls, case):
+        return (case[2] or "").startswith(cls.CASE)
+
+    def start(self):
+        SwitchWalk.start(self)
+        (x, y, w, h), top = self.title_bar()
+        self.narrower = w - self.WIDTH
+        self.drag_corner(-self.narrower, 0)
+
+    def run(self):
+        try:
+            SwitchWalk.run(self)
+        except Failure as failure:
+            if "not in sight in the frame's client area" not in str(failure):
+                raise Failure("%s: on the frame made narrower the walk stopped with: %s" % (self.label, failure))
+            self.p.stop_program()
+            return ["the frame made %d pixels narrower: %s" % (self.narrower, failure)]
+        raise Failure("%s: the frame made narrower showed every control the walk clicked" % self.label)
 
 
 class LateWalk(pi.Walk):
@@ -474,7 +517,8 @@ def main():
     def walk_all(args, person, failures):
         index, count = (int(v) for v in args.shard.split("/"))
         cases = [c for i, c in enumerate(pi.drawing_cases()) if i % count == index]
-        walks = [{"switch": SwitchWalk, "late": LateWalk, "ahead": AheadWalk, "oversize": OversizeWalk}[name]
+        walks = [{"switch": SwitchWalk, "unseen": UnseenWalk, "late": LateWalk, "ahead": AheadWalk,
+                  "oversize": OversizeWalk}[name]
                  for name in args.walks.split(",")]
         checked = 0
         for kind in walks:
