@@ -9,7 +9,7 @@ stored frame larger than the screen comes up.
             another form with the toolbar and back; the control has the focus again, in the program and in the
             toolkit, and Tab goes on to the next stop. The person clicks only a control the frame's client area shows:
             one it does not show stops the walk, which names the client area.
-  unseen    the switch walk on a frame the person made narrow: it stops at the first control out of sight, unclicked.
+  unseen    the switch walk on a frame the person made narrow: it stops at the first control out of sight.
   late      a dialog ended by a click on its Cancel while the program is held up (stopped for a moment, so that the
             click and a Tab typed right after it wait in its queue), while the window manager is (the frame's
             activation comes late), while both are (the window manager's grab holds the click back for half a
