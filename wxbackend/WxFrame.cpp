@@ -110,7 +110,9 @@ public:
     // the frame's edges, so the window it gives the stored size may be a few pixels off, and once the real edges
     // are known the outer size it reports has grown by as much. A window still as large as the program made it
     // means the person did not resize: the model keeps its size, and the frame is given that size again now that
-    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew.
+    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew. A window of
+    // another size before the frame has stood at the size asked is one the window manager passes on its way there:
+    // the model keeps its placement.
     void Placed()
     {
         if (Backend().Mirroring() || m_placementPending || !m_frame->IsShown())
@@ -144,13 +146,14 @@ public:
                 wxSize inner;
                 gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
                 const bool asked = inner == m_placedInner || inner == m_formerInner;
-                if (!asked) {
-                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
-                } else {
+                if (asked) {
+                    m_placing = false;
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
                     if (inner == m_placedInner &&
                         wxSize(outer.width, outer.height) != wxSize(normal.Width(), normal.Height()))
                         SizeFrame(normal.Size());
+                } else if (!m_placing) {
+                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 }
             }
             m_reporting = true;
@@ -218,11 +221,18 @@ public:
 
     // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
     // around it) as the program's own, and the one it asked before as well (the window manager may not have carried
-    // out the last request yet): a window of either size is one the person did not resize (Placed).
+    // out the last request yet): a window of either size is one the person did not resize (Placed). Where the
+    // window stands at another size now, it has yet to carry the request out, and until the frame has stood at one of
+    // them a window of another size is one it passes on the way (a frame the window manager framed at its least size
+    // before the program sized it): not the person's either.
     void RememberAskedWindowSizes()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        wxSize standing;
+        if (GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle()))
+            gdk_window_get_geometry(window, nullptr, nullptr, &standing.x, &standing.y);
+        m_placing = standing != inner;
         if (inner != m_placedInner) {
             m_formerInner = m_placedInner;
             m_placedInner = inner;
@@ -427,6 +437,7 @@ public:
     int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
     wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
     wxSize m_formerInner;              // and the one before
+    bool m_placing = false;            // the frame has not yet stood at the size the toolkit asked last
 };
 
 // wx key codes to the virtual keys of the accelerator tables.
