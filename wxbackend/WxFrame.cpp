@@ -110,7 +110,9 @@ public:
     // the frame's edges, so the window it gives the stored size may be a few pixels off, and once the real edges
     // are known the outer size it reports has grown by as much. A window still as large as the program made it
     // means the person did not resize: the model keeps its size, and the frame is given that size again now that
-    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew.
+    // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew. A window of
+    // another size before the frame has stood at the size asked is one the window manager passes on its way there:
+    // the model keeps its placement, and the window manager is asked for the size once more.
     void Placed()
     {
         if (Backend().Mirroring() || m_placementPending || !m_frame->IsShown())
@@ -144,13 +146,18 @@ public:
                 wxSize inner;
                 gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
                 const bool asked = inner == m_placedInner || inner == m_formerInner;
-                if (!asked) {
-                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
-                } else {
+                if (asked) {
+                    m_placing = Placing::No;
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
                     if (inner == m_placedInner &&
                         wxSize(outer.width, outer.height) != wxSize(normal.Width(), normal.Height()))
                         SizeFrame(normal.Size());
+                } else if (m_placing == Placing::No) {
+                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
+                } else if (m_placing == Placing::Asked) {
+                    // The toolkit asks the window manager again only for a size other than the one it asked last.
+                    m_placing = Placing::AskedAgain;
+                    gdk_window_resize(window, m_placedInner.x, m_placedInner.y);
                 }
             }
             m_reporting = true;
@@ -161,17 +168,19 @@ public:
 
     // The window manager has shown the frame, at a place of its own choice made before the start-up centred the
     // frame: it is put where the model places it. The toolkit may meanwhile have changed the size it asks for the
-    // window itself, once it learned the frame's edges.
+    // window itself, once it learned the frame's edges; the size it has for the window as it comes up may be none
+    // the program asked (a speck), and is remembered only for a frame that is not placed now.
     void Mapped()
     {
         if (m_mapped)
             return;
         m_mapped = true;
-        RememberAskedWindowSizes();
         AskLeastSize();
         platform::WindowData* data = Data();
         if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
             PlaceFrame(data->normalRect);
+        else
+            RememberAskedWindowSizes();
     }
 
     // The hints the window manager goes by: the frame's place and size as given (see the constructor) and, once known,
@@ -218,11 +227,19 @@ public:
 
     // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
     // around it) as the program's own, and the one it asked before as well (the window manager may not have carried
-    // out the last request yet): a window of either size is one the person did not resize (Placed).
+    // out the last request yet): a window of either size is one the person did not resize (Placed). Where the
+    // window stands at neither now, the window manager has yet to carry the request out, and until the frame has
+    // stood at one of them a window of another size is one it passes on the way, not the person's either: the frame
+    // that comes up as a speck, which the window manager frames at its least size before the program's size
+    // reaches it.
     void RememberAskedWindowSizes()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        wxSize standing;
+        if (GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle()))
+            gdk_window_get_geometry(window, nullptr, nullptr, &standing.x, &standing.y);
+        m_placing = standing != inner && standing != m_placedInner ? Placing::Asked : Placing::No;
         if (inner != m_placedInner) {
             m_formerInner = m_placedInner;
             m_placedInner = inner;
@@ -427,6 +444,8 @@ public:
     int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
     wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
     wxSize m_formerInner;              // and the one before
+    // Whether the frame has yet to stand at the size the toolkit asked last, and whether it was asked again.
+    enum class Placing { No, Asked, AskedAgain } m_placing = Placing::No;
 };
 
 // wx key codes to the virtual keys of the accelerator tables.

@@ -935,6 +935,69 @@ TEST_F(WxBackendTest, AFrameThePersonResizesTellsTheModelItsPlacement)
     EXPECT_EQ(placement, "place 1 700 450");
 }
 
+// The window manager carries out the program's sizing of its frame later than the program asks, and what the X server
+// told the program before may reach it only after it asked (a busy machine, whose window manager framed the frame at
+// the toolkit's least size before the program had sized it): a size the frame passes through on its way is no size
+// the person gave, and the model keeps the one the program gave. A person's resize afterwards is the model's again.
+TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
+{
+    if (std::system("command -v openbox > /dev/null && command -v xprop > /dev/null") != 0)
+        GTEST_SKIP() << "openbox or xprop is not installed (scripts/install-deps.sh installs them)";
+    ASSERT_TRUE(m_display.StartWindowManager()) << "openbox did not start";
+    StartHost();
+    const std::string frame = FrameWindow();
+    // The frame's size with the edges the window manager draws around it, as the model keeps it ("W H").
+    auto outerSize = [&] {
+        std::string geometry;
+        std::string extents;
+        m_display.Run({"xdotool", "getwindowgeometry", frame}, &geometry);
+        m_display.Run({"xprop", "-id", frame, "_NET_FRAME_EXTENTS"}, &extents);
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+        const size_t at = geometry.find("Geometry: ");
+        const size_t equals = extents.find("= ");
+        if (at == std::string::npos || equals == std::string::npos ||
+            std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height) != 2 ||
+            std::sscanf(extents.c_str() + equals, "= %d, %d, %d, %d", &left, &right, &top, &bottom) != 4 || top <= 0)
+            return std::string("unframed");
+        return std::to_string(width + left + right) + " " + std::to_string(height + top + bottom);
+    };
+    // Until the frame stands as the model places it, once the burst of the toolkit's events is over.
+    auto settledAt = [&](const std::string& size) {
+        std::string seen;
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
+        while (std::chrono::steady_clock::now() < deadline) {
+            Ask("settle", "settled");
+            seen = Ask("place", "place ") + " / " + outerSize();
+            if (seen == "place 1 " + size + " / " + size)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return seen;
+    };
+    const std::string shown = Ask("place", "place ").substr(8);
+    ASSERT_EQ(settledAt(shown), "place 1 " + shown + " / " + shown);
+
+    m_host.WriteLine("resize 800 500");
+    ASSERT_EQ(m_host.WaitFor("resize"), "resize waits");
+    ASSERT_EQ(Xdo({"windowsize", "--sync", frame, "400", "300"}), 0);
+    ASSERT_TRUE(m_display.HoldWindowManager(true));
+    ASSERT_EQ(Ask("go on", "resized"), "resized");
+    Ask("settle", "settled");
+    EXPECT_EQ(Ask("place", "place "), "place 1 800 500");
+    ASSERT_TRUE(m_display.HoldWindowManager(false));
+    EXPECT_EQ(settledAt("800 500"), "place 1 800 500 / 800 500");
+
+    ASSERT_EQ(Xdo({"windowsize", "--sync", frame, "700", "450"}), 0);
+    const std::string resized = outerSize();
+    EXPECT_NE(resized, "800 500");
+    EXPECT_EQ(settledAt(resized), "place 1 " + resized + " / " + resized);
+}
+
 TEST_F(WxBackendTest, TheWindowManagersCloseBoxPostsWmClose)
 {
     StartHost();

@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <cstring>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -221,6 +222,24 @@ void Run(const std::string& line)
         CRect r(placement.rcNormalPosition);
         Say("place " + std::to_string(placement.showCmd) + " " + std::to_string(r.Width()) + " " +
             std::to_string(r.Height()));
+    } else if (verb == "resize") {
+        // The program sizes its frame where it stands, once a line on its input lets it go on: it is held up
+        // meanwhile without returning to the loop, so that what the X server sends it meanwhile waits unread.
+        Say("resize waits");
+        std::string ignored;
+        for (char c = 0; read(0, &c, 1) == 1 && c != '\n';)
+            ignored += c;
+        std::istringstream size(argument);
+        int width = 0;
+        int height = 0;
+        size >> width >> height;
+        if (g_frame) {
+            WINDOWPLACEMENT placement{};
+            g_frame->GetWindowPlacement(&placement);
+            const CRect r(placement.rcNormalPosition);
+            g_frame->MoveWindow(r.left, r.top, width, height);
+        }
+        Say("resized");
     } else if (verb == "wid") {
         Say("wid " + std::to_string(backend && g_frame ? backend->NativeWindowId(g_frame->m_hWnd) : 0));
     } else if (verb == "code") {

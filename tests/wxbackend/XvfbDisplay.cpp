@@ -88,6 +88,11 @@ void XvfbDisplay::ShowWindowsHere() const
     setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
 }
 
+bool XvfbDisplay::HoldWindowManager(bool held) const
+{
+    return m_managerPid > 0 && kill(m_managerPid, held ? SIGSTOP : SIGCONT) == 0;
+}
+
 bool XvfbDisplay::StartWindowManager()
 {
     if (!Ok() || m_managerPid > 0)

@@ -43,6 +43,9 @@ public:
     // Starts a window manager (openbox) on the server, as a person's desktop has one: it frames each window with
     // its title bar. Ends with the server. False when it could not start.
     bool StartWindowManager();
+    // Holds the window manager up (SIGSTOP) or lets it go on: the requests a window makes meanwhile wait for it, as
+    // they do on a busy machine. False without a window manager.
+    bool HoldWindowManager(bool held) const;
 
 private:
     void Start();
