@@ -123,6 +123,8 @@ public:
             platform::WindowData* data = Data();
             if (!data || !m_mapped)
                 return;
+            if (!m_frame->IsIconized())
+                AskLeastSize();
             const int shown = m_frame->IsIconized() ? SW_SHOWMINIMIZED
                 : m_frame->IsMaximized()            ? SW_SHOWMAXIMIZED
                                                     : SW_SHOWNORMAL;
@@ -145,7 +147,12 @@ public:
                 gdk_window_get_frame_extents(window, &outer);
                 wxSize inner;
                 gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
-                const bool asked = inner == m_placedInner || inner == m_formerInner;
+                // The window manager gives an asked size no smaller than the least size.
+                auto given = [this](const wxSize& size) {
+                    return wxSize(std::max(size.x, m_least.x), std::max(size.y, m_least.y));
+                };
+                const bool asked = inner == m_placedInner || inner == m_formerInner || inner == given(m_placedInner) ||
+                    inner == given(m_formerInner);
                 if (asked) {
                     m_placing = Placing::No;
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
@@ -155,8 +162,11 @@ public:
                 } else if (m_placing == Placing::No) {
                     normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 } else if (m_placing == Placing::Asked) {
-                    // The toolkit asks the window manager again only for a size other than the one it asked last.
+                    // The toolkit asks the window manager again only for a size other than the one it asked last,
+                    // and otherwise for the size the window stood at last when the least size changes: it is told
+                    // the size, and the window manager asked for it now.
                     m_placing = Placing::AskedAgain;
+                    gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), m_placedInner.x, m_placedInner.y);
                     gdk_window_resize(window, m_placedInner.x, m_placedInner.y);
                 }
             }
@@ -199,7 +209,9 @@ public:
     // The least size of the frame: the toolbar's column whole, and beside it a pane that still has room for its
     // scroll bars (the toolkit cannot draw a scroll bar shorter than its slider, and is asked to in a pane made
     // smaller than that: a critical of its own for each bar, and rectangles of negative size for the drawing
-    // library), with the menu bar and the status bar above and below. Known once the frame is laid out.
+    // library), with the menu bar and the status bar above and below. Known once the frame is laid out: the frame
+    // that comes up as a speck has no room for its bars yet, so it is worked out again as the frame's place and size
+    // settle, and the window manager is told of it where it changed.
     void AskLeastSize()
     {
         if (!m_mapped)
@@ -222,7 +234,11 @@ public:
         wxSize window;
         m_frame->GTKDoGetSize(&window.x, &window.y);
         const wxSize client = m_frame->GetClientSize();
-        AskWindowManager(wxSize(window.x - client.x + bar.x + pane.x, window.y - client.y + std::max(bar.y, pane.y)));
+        const wxSize least(window.x - client.x + bar.x + pane.x, window.y - client.y + std::max(bar.y, pane.y));
+        if (least != m_least) {
+            m_least = least;
+            AskWindowManager(least);
+        }
     }
 
     // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
@@ -255,7 +271,19 @@ public:
         // window manager's.
         if (gtk_widget_get_realized(m_frame->GetHandle()))
             gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
+        AskToolkitForSize();
         RememberAskedWindowSizes();
+    }
+
+    // The toolkit's own idea of the window's size is what it asks of the window manager again whenever the frame's
+    // least size changes, and the toolkit is told only of sizes that differ from the last it had from the program: a
+    // frame that came up as a speck and was framed at its least size would be asked back to that.
+    void AskToolkitForSize()
+    {
+        wxSize inner;
+        m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        if (inner.x > 0 && inner.y > 0)
+            gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), inner.x, inner.y);
     }
 
     // The same, where the frame stands now.
@@ -263,6 +291,7 @@ public:
     {
         WxBackend::Guard guard;
         m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
+        AskToolkitForSize();
         RememberAskedWindowSizes();
     }
 
@@ -446,6 +475,7 @@ public:
     wxSize m_formerInner;              // and the one before
     // Whether the frame has yet to stand at the size the toolkit asked last, and whether it was asked again.
     enum class Placing { No, Asked, AskedAgain } m_placing = Placing::No;
+    wxSize m_least;  // the least size last given to the window manager
 };
 
 // wx key codes to the virtual keys of the accelerator tables.

@@ -9,16 +9,21 @@ reports on standard error.
   tiny        the frame's bottom right corner dragged up and left beyond its top left corner: the frame stops at a
               size that keeps the toolbar's column whole (every button of it inside the frame), and standard error
               holds no warning or critical of the toolkit.
+  tinyrestored  the same on a frame that came up maximised and was restored by the person first.
+  tinyheld    the same on a frame that came up while the window manager was held up for a second: it comes up at
+              its size (749 x 603 with its edges).
   toolkit     the toolkit's own reports, as a person's desktop provokes them: a style sheet of the person's with a
               fault in it (a warning of the toolkit) comes out as one line of the program's that carries the
               toolkit's text, never in the toolkit's raw form; a module the desktop names that is not installed
               (canberra-gtk-module) is no line at all.
 
-usage: person_keys.py --build BUILD_DIR [--walks firstfocus,tiny,toolkit] [--keep]
+usage: person_keys.py --build BUILD_DIR [--walks firstfocus,tiny,tinyrestored,tinyheld,toolkit] [--keep]
 """
 import os
 import re
+import signal
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -75,9 +80,27 @@ class FirstFocusWalk(Walk):
 
 
 class TinyFrameWalk(FrameWalk):
+    # Whether the frame comes up maximised (WINDOW.ini's show state 3) and the person restores it first.
+    MAXIMISED = False
+    # Whether the window manager is held up for a second as the program comes up (a busy desktop): the frame comes
+    # up at its size all the same.
+    HELD = False
+
     def run(self):
         self.p.use_drawing(self.drawing)
+        if self.MAXIMISED:
+            with open(self.p.path("WINDOW.ini"), "wb") as ini:
+                ini.write(b"3\r\n265\r\n210\r\n749\r\n603\r\n")
+        if self.HELD:
+            os.kill(self.p.window_manager.pid, signal.SIGSTOP)
+            threading.Timer(1.0, os.kill, (self.p.window_manager.pid, signal.SIGCONT)).start()
         self.start()
+        if self.HELD:
+            self.expect_outer_size("the frame that came up while the window manager was held up", (749, 603))
+        if self.MAXIMISED:
+            self.p.wait_for(lambda: self.maximised(), 10, "the frame of WINDOW.ini's show state 3 is not maximised")
+            self.toggle_maximised(False)
+            self.expect_outer_size("the restored frame", (749, 603))
         self.p.wait_for(lambda: self.title_bar()[1] > 0, 10, "the window manager drew no title bar on the frame")
         (x, y, w, h), top = self.title_bar()
         commands = [c for c in pi.FORM_COMMANDS + pi.SAVE_COMMANDS if self.p.where(c, "frame")]
@@ -119,6 +142,14 @@ class TinyFrameWalk(FrameWalk):
         self.opened.append("standard error holds no warning of the toolkit")
         self.close_by_box()
         return self.opened
+
+
+class TinyRestoredWalk(TinyFrameWalk):
+    MAXIMISED = True
+
+
+class TinyHeldWalk(TinyFrameWalk):
+    HELD = True
 
 
 class ToolkitLinesWalk(Walk):
@@ -165,8 +196,9 @@ def main():
         circuit = next(c for c in cases if c[2] and c[2].split("$")[0] == "Heizkreisregler")
         first = next(c for c in cases if c[0] == "param")
         return {"firstfocus": (FirstFocusWalk, circuit), "tiny": (TinyFrameWalk, first),
+                "tinyrestored": (TinyRestoredWalk, first), "tinyheld": (TinyHeldWalk, first),
                 "toolkit": (ToolkitLinesWalk, first)}
-    return pi.walk_main(pi.named_walks(table), walks="firstfocus,tiny,toolkit")
+    return pi.walk_main(pi.named_walks(table), walks="firstfocus,tiny,tinyrestored,tinyheld,toolkit")
 
 
 if __name__ == "__main__":
