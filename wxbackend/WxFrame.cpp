@@ -147,12 +147,7 @@ public:
                 gdk_window_get_frame_extents(window, &outer);
                 wxSize inner;
                 gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
-                // The window manager gives an asked size no smaller than the least size.
-                auto given = [this](const wxSize& size) {
-                    return wxSize(std::max(size.x, m_least.x), std::max(size.y, m_least.y));
-                };
-                const bool asked = inner == m_placedInner || inner == m_formerInner || inner == given(m_placedInner) ||
-                    inner == given(m_formerInner);
+                const bool asked = inner == m_placedInner || inner == m_formerInner;
                 if (asked) {
                     m_placing = Placing::No;
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
