@@ -948,23 +948,18 @@ TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
     const std::string frame = FrameWindow();
     // The frame's size with the edges the window manager draws around it, as the model keeps it ("W H").
     auto outerSize = [&] {
-        std::string geometry;
+        const Rect window = GeometryOf(frame);
         std::string extents;
-        m_display.Run({"xdotool", "getwindowgeometry", frame}, &geometry);
         m_display.Run({"xprop", "-id", frame, "_NET_FRAME_EXTENTS"}, &extents);
-        int width = 0;
-        int height = 0;
         int left = 0;
         int right = 0;
         int top = 0;
         int bottom = 0;
-        const size_t at = geometry.find("Geometry: ");
         const size_t equals = extents.find("= ");
-        if (at == std::string::npos || equals == std::string::npos ||
-            std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height) != 2 ||
+        if (equals == std::string::npos ||
             std::sscanf(extents.c_str() + equals, "= %d, %d, %d, %d", &left, &right, &top, &bottom) != 4 || top <= 0)
             return std::string("unframed");
-        return std::to_string(width + left + right) + " " + std::to_string(height + top + bottom);
+        return std::to_string(window.w + left + right) + " " + std::to_string(window.h + top + bottom);
     };
     // Until the frame stands as the model places it, once the burst of the toolkit's events is over.
     auto settledAt = [&](const std::string& size) {
