@@ -2535,6 +2535,22 @@ def pick_unit(walk, what, unit_list, shows, unit, layout, blank):
     unit_form_shows(walk, what, unit_list, shows, unit)
 
 
+def settled_layout(person, what):
+    """The frame's layout once the frame stands still: on a busy desktop the window manager frames a frame just come up
+    later, and at another size on the way, and a layout read then holds a client area the frame has left."""
+    seen = [Layout(person, "frame").client]
+
+    def still():
+        person.settle()
+        seen.append(Layout(person, "frame").client)
+        return seen[-1] == seen[-2]
+    try:
+        person.wait_for(still, 10, "")
+    except Failure:
+        raise Failure("%s: the frame's client area did not stand still: %s" % (what, seen[-3:]))
+    return Layout(person, "frame")
+
+
 def unit_switches(walk):
     """On the comparison, the analog function and the profile function the person picks every unit in the unit list
     with the mouse, upwards and back to the unit the form opened with, then downwards and back: after every pick each
@@ -2549,7 +2565,7 @@ def unit_switches(walk):
     p.use_drawing(walk.drawing)
     walk.start()
     what = "%s: unit switches" % walk.label
-    layout = Layout(p, "frame")
+    layout = settled_layout(p, what)
     blank = layout.blank_place()
     start = selection_of(p, "frame", unit_list)
     if not 0 <= start < len(shows):
