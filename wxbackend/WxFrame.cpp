@@ -267,18 +267,19 @@ public:
         if (gtk_widget_get_realized(m_frame->GetHandle()))
             gtk_window_move(GTK_WINDOW(m_frame->GetHandle()), r.left, r.top);
         AskToolkitForSize();
-        RememberAskedWindowSizes();
     }
 
     // The toolkit's own idea of the window's size is what it asks of the window manager again whenever the frame's
     // least size changes, and the toolkit is told only of sizes that differ from the last it had from the program: a
-    // frame that came up as a speck and was framed at its least size would be asked back to that.
+    // frame that came up as a speck and was framed at its least size would be asked back to that. The size is then
+    // remembered as asked.
     void AskToolkitForSize()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
         if (inner.x > 0 && inner.y > 0)
             gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), inner.x, inner.y);
+        RememberAskedWindowSizes();
     }
 
     // The same, where the frame stands now.
@@ -287,7 +288,6 @@ public:
         WxBackend::Guard guard;
         m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, size.cx, size.cy, wxSIZE_USE_EXISTING);
         AskToolkitForSize();
-        RememberAskedWindowSizes();
     }
 
     wxWindow* Widget() const override { return m_frame; }

@@ -13,10 +13,8 @@ usage: person_hands.py --build BUILD_DIR [--keep]"""
 
 import os
 import re
-import signal
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -88,16 +86,9 @@ def keys_after_clicks(person, record):
     """With the window manager held up a second, a key typed after a click reaches the window after the click."""
     x, y = record.centre
     before = len(record.events())
-    manager = person.window_manager.pid
-    os.kill(manager, signal.SIGSTOP)
-    resume = threading.Timer(1.0, os.kill, (manager, signal.SIGCONT))
-    resume.start()
-    try:
+    with person.window_manager_held(1.0):
         person.hands.click(x, y)
         person.hands.keys("a")
-    finally:
-        resume.join()
-        os.kill(manager, signal.SIGCONT)
     kinds = [kind for kind, _ in record.events(None, before + 4)[before:]]
     wanted = ["ButtonPress", "ButtonRelease", "KeyPress", "KeyRelease"]
     if kinds[:4] != wanted:

@@ -678,6 +678,20 @@ class Person:
             raise
         return manager
 
+    @contextlib.contextmanager
+    def window_manager_held(self, seconds):
+        """The window manager stopped for `seconds` from now, as on a busy desktop; it goes on when the time is up,
+        which the block's end waits out."""
+        manager = self.window_manager.pid
+        os.kill(manager, signal.SIGSTOP)
+        resume = threading.Timer(seconds, os.kill, (manager, signal.SIGCONT))
+        resume.start()
+        try:
+            yield
+        finally:
+            resume.join()
+            os.kill(manager, signal.SIGCONT)
+
     @staticmethod
     def wait_for(condition, seconds, why):
         deadline = time.monotonic() + scaled(seconds)
@@ -2538,17 +2552,17 @@ def pick_unit(walk, what, unit_list, shows, unit, layout, blank):
 def settled_layout(person, what):
     """The frame's layout once the frame stands still: on a busy desktop the window manager frames a frame just come up
     later, and at another size on the way, and a layout read then holds a client area the frame has left."""
-    seen = [Layout(person, "frame").client]
+    seen = [Layout(person, "frame")]
 
     def still():
         person.settle()
-        seen.append(Layout(person, "frame").client)
-        return seen[-1] == seen[-2]
+        seen.append(Layout(person, "frame"))
+        return seen[-1].client == seen[-2].client
     try:
         person.wait_for(still, 10, "")
     except Failure:
-        raise Failure("%s: the frame's client area did not stand still: %s" % (what, seen[-3:]))
-    return Layout(person, "frame")
+        raise Failure("%s: the frame's client area did not stand still: %s" % (what, [l.client for l in seen[-3:]]))
+    return seen[-1]
 
 
 def unit_switches(walk):

@@ -21,9 +21,7 @@ usage: person_keys.py --build BUILD_DIR [--walks firstfocus,tiny,tinyrestored,ti
 """
 import os
 import re
-import signal
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -92,11 +90,11 @@ class TinyFrameWalk(FrameWalk):
             with open(self.p.path("WINDOW.ini"), "wb") as ini:
                 ini.write(b"3\r\n265\r\n210\r\n749\r\n603\r\n")
         if self.HELD:
-            os.kill(self.p.window_manager.pid, signal.SIGSTOP)
-            threading.Timer(1.0, os.kill, (self.p.window_manager.pid, signal.SIGCONT)).start()
-        self.start()
-        if self.HELD:
+            with self.p.window_manager_held(1.0):
+                self.start()
             self.expect_outer_size("the frame that came up while the window manager was held up", (749, 603))
+        else:
+            self.start()
         if self.MAXIMISED:
             self.p.wait_for(lambda: self.maximised(), 10, "the frame of WINDOW.ini's show state 3 is not maximised")
             self.toggle_maximised(False)
