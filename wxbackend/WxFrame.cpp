@@ -95,6 +95,16 @@ public:
                              return FALSE;
                          }),
                          static_cast<gpointer>(hwnd));
+        // The toolkit tells of no size it believes the frame has already: a frame that reaches the size the program
+        // asked, where it stands, sends no size event; the window manager's word is taken from the X server's.
+        g_signal_connect(m_frame->GetHandle(), "configure-event",
+                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) noexcept -> gboolean {
+                             if (auto* frame =
+                                     dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
+                                 frame->Placed();
+                             return FALSE;
+                         }),
+                         static_cast<gpointer>(hwnd));
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
@@ -272,11 +282,19 @@ public:
     // The toolkit's own idea of the window's size is what it asks of the window manager again whenever the frame's
     // least size changes, and the toolkit is told only of sizes that differ from the last it had from the program: a
     // frame that came up as a speck and was framed at its least size would be asked back to that. The size is then
-    // remembered as asked.
+    // remembered as asked. A size below the least size (a WINDOW.ini of another desktop) is asked as the least size,
+    // the size the window manager gives it: the frame then stands at the size asked, and the person's next resize is
+    // learned. The model keeps the size it gave.
     void AskToolkitForSize()
     {
         wxSize inner;
         m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        const wxSize grow(std::max(0, m_least.x - inner.x), std::max(0, m_least.y - inner.y));
+        if (m_least.x > 0 && m_least.y > 0 && (grow.x > 0 || grow.y > 0)) {
+            const wxSize outer = m_frame->GetSize();
+            m_frame->SetSize(wxDefaultCoord, wxDefaultCoord, outer.x + grow.x, outer.y + grow.y, wxSIZE_USE_EXISTING);
+            m_frame->GTKDoGetSize(&inner.x, &inner.y);
+        }
         if (inner.x > 0 && inner.y > 0)
             gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), inner.x, inner.y);
         RememberAskedWindowSizes();

@@ -991,6 +991,24 @@ TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
     const std::string resized = outerSize();
     EXPECT_NE(resized, "800 500");
     EXPECT_EQ(settledAt(resized), "place 1 " + resized + " / " + resized);
+
+    // Given a size below its least size (a WINDOW.ini of another desktop), the frame stands at its least size and the
+    // model keeps the size given; the person's next resize is the person's.
+    m_host.WriteLine("resize 60 40");
+    ASSERT_EQ(m_host.WaitFor("resize"), "resize waits");
+    ASSERT_EQ(Ask("go on", "resized"), "resized");
+    std::string least;
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
+    while (std::chrono::steady_clock::now() < deadline && (least == "" || least == resized || least == "unframed")) {
+        Ask("settle", "settled");
+        least = outerSize();
+    }
+    Ask("settle", "settled");
+    EXPECT_EQ(Ask("place", "place "), "place 1 60 40") << "the frame stands at " << least;
+    ASSERT_EQ(Xdo({"windowsize", "--sync", frame, "650", "420"}), 0);
+    const std::string again = outerSize();
+    EXPECT_NE(again, least);
+    EXPECT_EQ(settledAt(again), "place 1 " + again + " / " + again);
 }
 
 TEST_F(WxBackendTest, TheWindowManagersCloseBoxPostsWmClose)
