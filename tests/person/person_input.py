@@ -734,6 +734,32 @@ class Person:
                           % (command, name or "", self.running(), shown, errors))
         self.settle()
 
+    def frame_stands_still(self, what):
+        """The frame's layout once the window manager has framed the frame and it stands still: on a busy desktop
+        the window manager frames a frame just come up late, and at another size on the way, and a layout read or a
+        click made meanwhile meets a client area the frame is about to leave."""
+        tree = self.drive("--wait", "2000", "--window", "frame", "tree")[1]
+        title = tree.split('"')[1].strip() if tree.count('"') >= 2 else None
+        seen = []  # the client area read at each look (None: the frame was not on the screen)
+
+        def framed():
+            return any(name == title and window_properties(self, window).get("_NET_FRAME_EXTENTS", [0, 0, 0, 0])[2] > 0
+                       for window, name in self.window_names().items())
+
+        def still():
+            self.settle()
+            try:
+                seen.append(Layout(self, "frame"))
+            except Failure:
+                seen.append(None)
+            return len(seen) > 1 and None not in seen[-2:] and seen[-1].client == seen[-2].client and framed()
+        try:
+            self.wait_for(still, 10, "")
+        except Failure:
+            raise Failure("%s: the frame %r was not framed or its client area did not stand still: %s"
+                          % (what, title, [layout and layout.client for layout in seen[-3:]])) from None
+        return seen[-1]
+
     def stop_program(self):
         if self.program and self.program.poll() is None:
             self.program.kill()
@@ -917,8 +943,10 @@ class Walk:
         self.label = self.command + (" " + self.name if self.name else "")
         self.opened = []
         self.keyboard_done = False
+        self.settled = None  # the frame's layout once it stood still after the start
 
     def start(self):
+        """Starts the program on the walk's case and waits until its frame stands where the window manager put it."""
         self.p.stop_program()
         try:
             self.p.start_program(self.command, self.name, self.object_id)
@@ -927,6 +955,7 @@ class Walk:
             print("WARN %s: %s; started again" % (self.label, failure), flush=True)
             self.p.stop_program()
             self.p.start_program(self.command, self.name, self.object_id)
+        self.settled = self.p.frame_stands_still(self.label)
 
     def run(self):
         self.p.use_drawing(self.drawing)
@@ -2549,22 +2578,6 @@ def pick_unit(walk, what, unit_list, shows, unit, layout, blank):
     unit_form_shows(walk, what, unit_list, shows, unit)
 
 
-def settled_layout(person, what):
-    """The frame's layout once the frame stands still: on a busy desktop the window manager frames a frame just come up
-    later, and at another size on the way, and a layout read then holds a client area the frame has left."""
-    seen = [Layout(person, "frame")]
-
-    def still():
-        person.settle()
-        seen.append(Layout(person, "frame"))
-        return seen[-1].client == seen[-2].client
-    try:
-        person.wait_for(still, 10, "")
-    except Failure:
-        raise Failure("%s: the frame's client area did not stand still: %s" % (what, [l.client for l in seen[-3:]]))
-    return seen[-1]
-
-
 def unit_switches(walk):
     """On the comparison, the analog function and the profile function the person picks every unit in the unit list
     with the mouse, upwards and back to the unit the form opened with, then downwards and back: after every pick each
@@ -2579,7 +2592,7 @@ def unit_switches(walk):
     p.use_drawing(walk.drawing)
     walk.start()
     what = "%s: unit switches" % walk.label
-    layout = settled_layout(p, what)
+    layout = walk.settled
     blank = layout.blank_place()
     start = selection_of(p, "frame", unit_list)
     if not 0 <= start < len(shows):
