@@ -86,25 +86,22 @@ public:
         m_frame->Bind(wxEVT_MOVE, placed);
         m_frame->Bind(wxEVT_ICONIZE, placed);
         m_frame->Bind(wxEVT_MAXIMIZE, placed);
-        // The frame's window may outlive its mirror: the handler finds the mirror by the window's handle.
-        g_signal_connect(m_frame->GetHandle(), "map-event",
-                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) noexcept -> gboolean {
-                             if (auto* frame =
-                                     dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
-                                 frame->Mapped();
-                             return FALSE;
-                         }),
+        g_signal_connect(m_frame->GetHandle(), "map-event", G_CALLBACK(&OnWindowEvent<&FrameMirror::Mapped>),
                          static_cast<gpointer>(hwnd));
         // The toolkit tells of no size it believes the frame has already: a frame that reaches the size the program
         // asked, where it stands, sends no size event; the window manager's word is taken from the X server's.
-        g_signal_connect(m_frame->GetHandle(), "configure-event",
-                         G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer hwnd) noexcept -> gboolean {
-                             if (auto* frame =
-                                     dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
-                                 frame->Placed();
-                             return FALSE;
-                         }),
+        g_signal_connect(m_frame->GetHandle(), "configure-event", G_CALLBACK(&OnWindowEvent<&FrameMirror::Placed>),
                          static_cast<gpointer>(hwnd));
+    }
+
+    // An event of the frame's window, handed to the mirror. The window may outlive its mirror: the handler finds the
+    // mirror by the window's handle.
+    template <void (FrameMirror::*Handler)()>
+    static gboolean OnWindowEvent(GtkWidget*, GdkEvent*, gpointer hwnd) noexcept
+    {
+        if (auto* frame = dynamic_cast<FrameMirror*>(WxBackend::Instance().Find(static_cast<HWND>(hwnd))))
+            (frame->*Handler)();
+        return FALSE;
     }
 
     // The person moved, resized, minimised or maximised the frame through the window manager: the model learns the
