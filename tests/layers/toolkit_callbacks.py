@@ -100,7 +100,8 @@ def main():
                     if "noexcept" not in head:
                         faults.append("wxbackend/%s:%d: a lambda handed to the toolkit is not noexcept" % (file, line))
                     continue
-                name = text.strip()
+                # A function's address, or an instance of a function template: checked at the definition.
+                name = re.sub(r"<.*>$", "", re.sub(r"^&\s*", "", text.strip()), flags=re.S)
                 if not re.fullmatch(r"[\w:]+", name):
                     faults.append("wxbackend/%s:%d: the callback %r cannot be checked" % (file, line, name))
                     continue
