@@ -119,7 +119,8 @@ public:
     // means the person did not resize: the model keeps its size, and the frame is given that size again now that
     // its edges are known, so that it stands as stored and a frame nobody resized is never stored anew. A window of
     // another size before the frame has stood at the size asked is one the window manager passes on its way there:
-    // the model keeps its placement, and the window manager is asked for the size once more.
+    // the model keeps its placement, and the window manager is asked for the size once more (for each other size it
+    // passes, a few times at most: a window manager that never gives the size leaves the frame to the person).
     void Placed()
     {
         if (Backend().Mirroring() || m_placementPending || !m_frame->IsShown())
@@ -156,20 +157,24 @@ public:
                 gdk_window_get_geometry(window, nullptr, nullptr, &inner.x, &inner.y);
                 const bool asked = inner == m_placedInner || inner == m_formerInner;
                 if (asked) {
-                    m_placing = Placing::No;
+                    m_asking = false;
                     normal = CRect(CPoint(outer.x, outer.y), normal.Size());
                     if (inner == m_placedInner &&
                         wxSize(outer.width, outer.height) != wxSize(normal.Width(), normal.Height()))
                         SizeFrame(normal.Size());
-                } else if (m_placing == Placing::No) {
-                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
-                } else if (m_placing == Placing::Asked) {
+                } else if (m_asking && inner == m_passedInner) {
+                    // The size passed, told again: the window manager has the request.
+                } else if (m_asking && m_asksLeft > 0) {
                     // The toolkit asks the window manager again only for a size other than the one it asked last,
                     // and otherwise for the size the window stood at last when the least size changes: it is told
                     // the size, and the window manager asked for it now.
-                    m_placing = Placing::AskedAgain;
+                    --m_asksLeft;
+                    m_passedInner = inner;
                     gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), m_placedInner.x, m_placedInner.y);
                     gdk_window_resize(window, m_placedInner.x, m_placedInner.y);
+                } else {
+                    m_asking = false;
+                    normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 }
             }
             m_reporting = true;
@@ -257,7 +262,9 @@ public:
         wxSize standing;
         if (GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle()))
             gdk_window_get_geometry(window, nullptr, nullptr, &standing.x, &standing.y);
-        m_placing = standing != inner && standing != m_placedInner ? Placing::Asked : Placing::No;
+        m_asking = standing != inner && standing != m_placedInner;
+        m_asksLeft = kAsksAgain;
+        m_passedInner = wxSize();
         if (inner != m_placedInner) {
             m_formerInner = m_placedInner;
             m_placedInner = inner;
@@ -483,8 +490,13 @@ public:
     int m_shownState = SW_SHOWNORMAL;  // the toolkit's show state when the model last learned it
     wxSize m_placedInner;              // the window the toolkit made of the model's normal size last
     wxSize m_formerInner;              // and the one before
-    // Whether the frame has yet to stand at the size the toolkit asked last, and whether it was asked again.
-    enum class Placing { No, Asked, AskedAgain } m_placing = Placing::No;
+    // Whether the frame has yet to stand at the size the toolkit asked last; how many more times the window manager
+    // may be asked for it again, and the size the frame passed when it was asked last. A frame that comes up as a
+    // speck passes two: the speck, and the speck framed at the least size.
+    static constexpr int kAsksAgain = 3;
+    bool m_asking = false;
+    int m_asksLeft = 0;
+    wxSize m_passedInner;
     wxSize m_least;  // the least size last given to the window manager
 };
 
