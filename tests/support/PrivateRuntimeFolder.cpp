@@ -9,18 +9,30 @@
 
 namespace {
 
+// Names the folder a test program made, for the copies of the program that it starts (GoogleTest's death tests run
+// the statement in a new run of the program).
+constexpr const char* kOwnFolder = "MORV_TEST_RUNTIME_FOLDER";
+
 struct PrivateRuntimeFolder {
     std::string path;
     pid_t owner = getpid();
 
     PrivateRuntimeFolder()
     {
+        // A test program started by a test program (a death test's copy of it) uses the folder it was given: it may
+        // end through abort() or a signal, which would leave a folder of its own behind, and the folder it was given
+        // goes away with the program that made it.
+        const char* made = std::getenv(kOwnFolder);
+        std::error_code ec;
+        if (made && std::filesystem::is_directory(made, ec))
+            return;
         std::string pattern = (std::filesystem::temp_directory_path() / "morv-test-rt-XXXXXX").string();
         // mkdtemp makes the folder with mode 0700, as a runtime folder must be.
         if (!mkdtemp(pattern.data()))
             return;
         path = pattern;
         setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+        setenv(kOwnFolder, path.c_str(), 1);
     }
 
     ~PrivateRuntimeFolder()
