@@ -233,8 +233,9 @@ class LateWalk(pi.Walk):
             for turn in range(self.ROUNDS):
                 what = "%s: the dialog of %s cancelled, then Tab, the %s held up (%d)" % (self.label, button, held,
                                                                                           turn + 1)
+                self.p.frame_takes_input()
                 self.p.click_at(self.p.place_of(self.BUTTON, "frame"))
-                caption = self.p.active_caption()
+                caption = self.p.dialog_comes()
                 if caption is None:
                     raise Failure("%s: a click on %s opened no dialog" % (self.label, button))
                 cancel = pi.centre(self.p.place_of(pi.IDCANCEL))
@@ -325,8 +326,9 @@ class AheadWalk(LateWalk):
         button = "Button %d" % self.BUTTON
         what = "%s: the dialog of %s %s, Space typed ahead (%d)" % (
             self.label, button, "ended with Escape" if by_escape else "cancelled", turn + 1)
+        self.p.frame_takes_input()
         self.p.click_at(self.p.place_of(self.BUTTON, "frame"))
-        caption = self.p.active_caption()
+        caption = self.p.dialog_comes()
         if caption is None:
             raise Failure("%s: a click on %s opened no dialog" % (self.label, button))
         if not self.p.caption_becomes(caption):
@@ -371,11 +373,8 @@ class AheadWalk(LateWalk):
         if self.control_of(now) != name or "keys-elsewhere" in (now or ""):
             raise Failure("%s: a click on the list gave the focus to %s" % (what, now))
         p.key(self.ABOUT)
-        shown = []
-        p.wait_for(lambda: shown.append(p.active_caption()) or shown[-1] is not None, 10,
-                   "%s: %s opened no about box" % (what, self.ABOUT))
-        caption = shown[-1]
-        if not p.caption_becomes(caption):
+        caption = p.dialog_comes()
+        if caption is None or not p.caption_becomes(caption):
             raise Failure("%s: %s opened no about box" % (what, self.ABOUT))
         if kind != "Down":
             # A person's pause: the letters begin a prefix of their own.

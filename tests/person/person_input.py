@@ -819,6 +819,16 @@ class Person:
             time.sleep(0.1)
         return False
 
+    def dialog_comes(self, seconds=10):
+        """The caption of the dialog a click or key of the person's opened, waited for as a person watches the screen
+        until it shows; None where none came."""
+        deadline = time.monotonic() + scaled(seconds)
+        caption = self.active_caption()
+        while caption is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+            caption = self.active_caption()
+        return caption
+
     def frame_takes_input(self, seconds=10):
         """Waits until the frame takes a person's click, as a person sees it: no dialog of the program is up (a change
         sent to the drawing tool shows the transfer's dialog for a moment, which holds the frame disabled meanwhile,

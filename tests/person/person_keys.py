@@ -39,11 +39,7 @@ class FirstFocusWalk(Walk):
         self.start()
         self.reach(CURVE_BUTTON)
         self.p.click_at(self.p.place_of(CURVE_BUTTON, "frame"))
-        deadline = time.monotonic() + pi.scaled(10)
-        caption = None
-        while caption is None and time.monotonic() < deadline:
-            caption = self.p.active_caption()
-            time.sleep(0.1)
+        caption = self.p.dialog_comes()
         if caption is None:
             raise Failure("a click on the heating curve's button opened no dialog")
         stops = [self.control_of(line) for line in
