@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,9 +56,14 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
     for (const std::string& e : environment)
         env.push_back(const_cast<char*>(e.c_str()));
     env.push_back(nullptr);
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
-        // Only async-signal-safe calls until exec.
+        // Only async-signal-safe calls until exec. The helper ends with the test however the test ends (a crash,
+        // ctest's limit): one left behind keeps the test's standard error open, and ctest waits for that to close.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
         dup2(toChild[0], 0);
         dup2(fromChild[1], 1);
         execve(args[0], args.data(), env.data());

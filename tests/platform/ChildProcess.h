@@ -18,7 +18,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Starts argv[0] (a path) with the arguments. Standard error stays the test's own.
+    // Starts argv[0] (a path) with the arguments. Standard error stays the test's own. The process is killed when the
+    // thread that started it ends, as when the test program ends however it ends: start it from the test's own thread.
     bool Start(const std::vector<std::string>& argv);
     // The same with this environment ("NAME=value" entries) instead of the test's own.
     bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& environment);

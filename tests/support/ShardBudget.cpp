@@ -37,16 +37,25 @@ double SecondsSince(Clock::time_point then)
 // average of the last minute per processor, and what a short busy loop got of the processor it ran on (its
 // wall-clock time over its processor time; looked at every tenth call), whichever is highest. The budget's own tests
 // name a file in /proc/loadavg's form to read the load from instead (MORV_TEST_LOADAVG), and no busy loop is run.
+// The environment is read once, when the pace is made on the program's main thread: the watch asks for the factor on
+// a thread of its own while the cases set and unset variables, and reading the environment while another thread
+// changes it reads freed memory.
 class MachinePace {
 public:
+    MachinePace()
+    {
+        if (const char* stand = std::getenv("MORV_TEST_LOADAVG"))
+            m_stand = stand;
+    }
+
     double Factor()
     {
-        const char* stand = std::getenv("MORV_TEST_LOADAVG");
+        const bool stand = !m_stand.empty();
         if (!stand && m_calls++ % 10 == 0)
             m_share = BusyLoopShare();
         double load = 0.0;
         if (stand) {
-            if (FILE* file = std::fopen(stand, "r")) {
+            if (FILE* file = std::fopen(m_stand.c_str(), "r")) {
                 if (std::fscanf(file, "%lf", &load) != 1)
                     load = 0.0;
                 std::fclose(file);
@@ -76,6 +85,7 @@ private:
         return SecondsSince(start) / std::max(ThreadSeconds() - cpu, 1e-3);
     }
 
+    std::string m_stand;
     unsigned m_calls = 0;
     double m_share = 1.0;
 };
@@ -91,7 +101,7 @@ public:
         m_began = m_counted = Clock::now();
         m_factor = testsupport::TimeScale();
         m_cases = unit.test_to_run_count();
-        m_watch = std::thread([this] { Watch(); });
+        m_watch = std::thread([this, pace = MachinePace()]() mutable { Watch(pace); });
     }
 
     void OnTestStart(const ::testing::TestInfo& info) override
@@ -149,9 +159,8 @@ private:
 
     // Every second: the time that passed, at the machine's pace, is added to the shard's and the case's; a case
     // taken for hung ends the program.
-    void Watch()
+    void Watch(MachinePace& pace)
     {
-        MachinePace pace;
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_stopping; })) {
             m_factor = pace.Factor();

@@ -37,8 +37,10 @@ public:
     std::string Setting() const { return "MORV_TEST_LOADAVG=" + m_path; }
 
 private:
-    std::string m_path =
-        (std::filesystem::temp_directory_path() / ("morv-loadavg-" + std::to_string(getpid()))).string();
+    static inline int s_made = 0;
+    std::string m_path = (std::filesystem::temp_directory_path() /
+                          ("morv-loadavg-" + std::to_string(getpid()) + "-" + std::to_string(s_made++)))
+                             .string();
 };
 
 ProbeRun RunProbe(const std::string& environment)
@@ -90,6 +92,22 @@ TEST(ShardBudgetTest, TheShardsTimeCountsAtThePaceOfTheFactorOrOfTheLoadAsItRise
     rise.join();
     EXPECT_EQ(busy.status, 0) << busy.out;
     EXPECT_TRUE(Holds(busy.out, "[  PASSED  ] 3 tests.")) << busy.out;
+}
+
+// The watch counts on its own thread while the cases change the environment for the programs they start: it reads
+// the environment only at the program's start (a read while a case's change moves the variables crashed the program),
+// so a case's change does not reach it.
+TEST(ShardBudgetTest, TheWatchKeepsTheLoadItWasStartedWithWhenACaseChangesTheEnvironment)
+{
+    const StandInLoad busy;
+    busy.Set(8);
+    const StandInLoad quiet;
+    // Three cases of two seconds against a time of 1.5 s: they all run at a load of 8 a processor (6 s count 0.75
+    // s), while at the quiet load the first case set, the second would have run the time out.
+    const ProbeRun run = RunProbe(busy.Setting() + " MORV_PROBE_MS=2000 MORV_SHARD_SECONDS=1.5 MORV_PROBE_SETS=" +
+                                  quiet.Setting());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Holds(run.out, "[  PASSED  ] 3 tests.")) << run.out;
 }
 
 TEST(ShardBudgetTest, ACaseThatDoesNotEndIsNamedBeforeCtestsLimit)
