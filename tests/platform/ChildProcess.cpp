@@ -194,4 +194,53 @@ int OpenDescriptorCount()
     return count - 1;  // the directory stream's own descriptor
 }
 
+std::string StartedEndsWithKilledProgram(const std::function<pid_t()>& start)
+{
+    int output[2];
+    int told[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return "no pipe";
+    if (pipe2(told, O_CLOEXEC) != 0) {
+        close(output[0]);
+        close(output[1]);
+        return "no pipe";
+    }
+    const pid_t program = fork();
+    if (program == 0) {
+        dup2(output[1], 1);
+        dup2(output[1], 2);
+        const pid_t started = start();
+        if (write(told[1], &started, sizeof started) != sizeof started)
+            _exit(4);
+        raise(SIGKILL);
+    }
+    close(output[1]);
+    close(told[1]);
+    pid_t started = -1;
+    const bool toldNumber = program > 0 && read(told[0], &started, sizeof started) == sizeof started;
+    close(told[0]);
+    int status = 0;
+    if (program > 0)
+        waitpid(program, &status, 0);
+    std::string problem;
+    if (!toldNumber || started <= 0) {
+        problem = "the test program started nothing";
+    } else if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        problem = "the test program ended with status " + std::to_string(status) + ", not killed";
+    } else {
+        // The pipe ends once the started process, its last holder, has ended.
+        pollfd end{output[0], POLLIN, 0};
+        char byte = 0;
+        const int ready = poll(&end, 1, static_cast<int>(Scaled(std::chrono::seconds(20)).count()));
+        if (ready != 1 || read(output[0], &byte, 1) != 0) {
+            problem = "the process " + std::to_string(started) +
+                      " outlived the killed test program, holding its standard output and error open";
+            // Still holding the pipe, it has not ended, so its number is still its own.
+            kill(started, SIGKILL);
+        }
+    }
+    close(output[0]);
+    return problem;
+}
+
 }  // namespace testsupport

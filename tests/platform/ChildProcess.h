@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -52,5 +53,11 @@ private:
 
 // The number of descriptors this process has open.
 int OpenDescriptorCount();
+
+// Forks a test program whose standard output and error are one pipe, as ctest gives them; it calls `start`, which
+// starts a process that would run on (returning its number, or -1), and is then killed with no clean-up. What
+// `start` started must end with it: empty when the pipe then reached its end, else what went wrong (the process
+// left running is then killed).
+std::string StartedEndsWithKilledProgram(const std::function<pid_t()>& start);
 
 }  // namespace testsupport

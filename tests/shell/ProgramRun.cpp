@@ -22,9 +22,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <regex>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -100,7 +100,8 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
     if (m_user != 0) {
         const std::string id = std::to_string(m_user);
         const std::string group = m_group != 0 ? std::to_string(m_group) : id;
-        argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + group, "--clear-groups"};
+        // A change of user clears the death signal asked below: setpriv sets it again after the change.
+        argv = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + group, "--clear-groups", "--pdeathsig=KILL"};
     }
     argv.push_back(m_program.empty() ? MORV9274_BINARY : m_program);
     argv.insert(argv.end(), args.begin(), args.end());
@@ -133,17 +134,48 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
         cenv.push_back(e.data());
     cenv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!m_startFolder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, m_startFolder.c_str());
-    std::string errPath = Path("stderr.txt");
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    // The program ends with the test however the test ends (a crash, ctest's limit): left running, it would keep the
+    // test's standard output, and so ctest, waiting. A program that cannot be started gives -1, as a failed exec is
+    // told back through a pipe that the exec closes.
+    const std::string errPath = Path("stderr.txt");
+    const std::string startFolder = m_startFolder.string();
+    int told[2];
+    if (pipe2(told, O_CLOEXEC) != 0)
+        return -1;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls until exec.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        int in = -1;
+        int err = -1;
+        if (getppid() == parent && (startFolder.empty() || chdir(startFolder.c_str()) == 0) &&
+            (in = open("/dev/null", O_RDONLY)) >= 0 && dup2(in, 0) == 0 &&
+            (err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) >= 0 && dup2(err, 2) == 2) {
+            if (in > 2)
+                close(in);
+            if (err > 2)
+                close(err);
+            execve(cargv[0], cargv.data(), cenv.data());
+        }
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = write(told[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(told[1]);
+    if (pid < 0) {
+        close(told[0]);
+        return -1;
+    }
+    int error = 0;
+    ssize_t n;
+    while ((n = read(told[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(told[0]);
+    if (n > 0) {
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
     return pid;
 }
 
