@@ -42,8 +42,10 @@ protected:
         // The host serves its window channel in this test's runtime folder, where wnddrive finds it.
         setenv("XDG_RUNTIME_DIR", m_iso.RuntimeFolder().c_str(), 1);
         m_display.ShowWindowsHere();
-        // The keyboard has keys for the characters beyond ASCII that the tests type, as a person's keyboard would.
-        ASSERT_EQ(m_display.Run({XTOOL, "keys", "Greek_OMEGA", "EuroSign"}), 0);
+        // The keyboard has keys for the characters beyond ASCII that the tests type and for the keypad's Space, as a
+        // person's keyboard would: a key xdotool makes for the moment of its press alone is lost on a program that
+        // reads the keyboard map after the moment (a busy machine).
+        ASSERT_EQ(m_display.Run({XTOOL, "keys", "Greek_OMEGA", "EuroSign", "KP_Space"}), 0);
     }
 
     // A warning of the toolkit is a fault of the backend's, whatever the test looked at.
@@ -809,7 +811,12 @@ TEST_F(WxBackendTest, AKeyHeldDownOnAFocusedListOpensItWithoutAWarning)
     for (const char* key : {"space", "KP_Space"}) {
         SCOPED_TRACE(key);
         const std::vector<std::string> before = ShownWindows();
-        ASSERT_EQ(Xdo({"keydown", key, "sleep", "0.6", "keyup", key}), 0);
+        // The program is held up while the press goes in, as on a busy machine: it reads the press late.
+        ASSERT_EQ(kill(m_host.Pid(), SIGSTOP), 0);
+        const int pressed = Xdo({"keydown", key});
+        ASSERT_EQ(kill(m_host.Pid(), SIGCONT), 0);
+        ASSERT_EQ(pressed, 0);
+        ASSERT_EQ(Xdo({"sleep", "0.6", "keyup", key}), 0);
         bool opened = false;
         for (int i = 0; i < 100 && !opened; ++i) {
             opened = ShownWindows().size() > before.size();
