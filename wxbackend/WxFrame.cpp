@@ -245,6 +245,11 @@ public:
         if (least != m_least) {
             m_least = least;
             AskWindowManager(least);
+            // On new hints the toolkit asks the window manager again for the size the window stood at last, a size
+            // the frame passed on its way to the program's: while the frame is on its way, that request carries the
+            // program's size, or it would follow the program's own request and undo it.
+            if (m_asking)
+                gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), m_placedInner.x, m_placedInner.y);
         }
     }
 
