@@ -230,7 +230,9 @@ gboolean CentreWhenFramed(GtkWidget* window, GdkEvent*, gpointer) noexcept
     }
     GdkWindow* native = gtk_widget_get_window(window);
     GdkWindow* owner = ShownOwnerOf(window);
-    if (!native || !owner)
+    // A window hidden again before its map is handled (a progress dialog that comes and goes while the program is
+    // busy) is no longer in the window manager's frame: it has no edges to learn, and no place to mend.
+    if (!native || !owner || !gtk_widget_get_mapped(window))
         return FALSE;
     GdkRectangle frame{};
     gdk_window_get_frame_extents(native, &frame);
