@@ -177,6 +177,8 @@ public:
                     normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
                 }
             }
+            if (!m_frame->IsIconized())
+                TellLeastSize();
             m_reporting = true;
             platform::UserInput::PlaceWindow(Wnd(), normal, showCmd);
             m_reporting = false;
@@ -192,12 +194,13 @@ public:
         if (m_mapped)
             return;
         m_mapped = true;
-        AskLeastSize();
+        LearnLeastSize();
         platform::WindowData* data = Data();
         if (data && data->showState == platform::ShowState::Normal && !m_frame->IsMaximized() && !m_frame->IsIconized())
             PlaceFrame(data->normalRect);
         else
             RememberAskedWindowSizes();
+        TellLeastSize();
     }
 
     // The hints the window manager goes by: the frame's place and size as given (see the constructor) and, once known,
@@ -218,8 +221,8 @@ public:
     // smaller than that: a critical of its own for each bar, and rectangles of negative size for the drawing
     // library), with the menu bar and the status bar above and below. Known once the frame is laid out: the frame
     // that comes up as a speck has no room for its bars yet, so it is worked out again as the frame's place and size
-    // settle, and the window manager is told of it where it changed.
-    void AskLeastSize()
+    // settle.
+    void LearnLeastSize()
     {
         if (!m_mapped)
             return;
@@ -242,15 +245,37 @@ public:
         m_frame->GTKDoGetSize(&window.x, &window.y);
         const wxSize client = m_frame->GetClientSize();
         const wxSize least(window.x - client.x + bar.x + pane.x, window.y - client.y + std::max(bar.y, pane.y));
-        if (least != m_least) {
-            m_least = least;
-            AskWindowManager(least);
-            // On new hints the toolkit asks the window manager again for the size the window stood at last, a size
-            // the frame passed on its way to the program's: while the frame is on its way, that request carries the
-            // program's size, or it would follow the program's own request and undo it.
-            if (m_asking)
-                gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), m_placedInner.x, m_placedInner.y);
-        }
+        m_least = least;
+    }
+
+    // The window manager is told of a new least size once the frame stands at the size the program asked. The
+    // toolkit holds the window to the least size it gives: whenever it hears of a size below it from the X server, or
+    // the least size grows past the size it heard of last, it asks the window manager for that size grown to the least
+    // size. Told while the frame is on its way, it would ask for a size the frame only passed (the speck, framed at
+    // the least size before the program's size reached it), after the program's own request: the frame would end
+    // there. With the hints the toolkit is given the size the frame is to have, so that its request carries that
+    // size and not one it heard of earlier: where the window stands at a size the program asked, the one it asked
+    // last (the frame given its size again once its edges are known still stands at the one before), and otherwise
+    // the person's, where it stands.
+    void TellLeastSize()
+    {
+        if (m_asking || m_least == m_toldLeast)
+            return;
+        m_toldLeast = m_least;
+        AskWindowManager(m_least);
+        wxSize standing;
+        if (GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle()))
+            gdk_window_get_geometry(window, nullptr, nullptr, &standing.x, &standing.y);
+        if (standing == m_formerInner)
+            standing = m_placedInner;
+        if (standing.x > 0 && standing.y > 0)
+            gtk_window_resize(GTK_WINDOW(m_frame->GetHandle()), standing.x, standing.y);
+    }
+
+    void AskLeastSize()
+    {
+        LearnLeastSize();
+        TellLeastSize();
     }
 
     // Remembers the size the toolkit now asks of the frame's window (without the edges the window manager draws
@@ -258,8 +283,7 @@ public:
     // out the last request yet): a window of either size is one the person did not resize (Placed). Where the
     // window stands at neither now, the window manager has yet to carry the request out, and until the frame has
     // stood at one of them a window of another size is one it passes on the way, not the person's either: the frame
-    // that comes up as a speck, which the window manager frames at its least size before the program's size
-    // reaches it.
+    // that comes up as a speck, which the window manager may frame before the program's size reaches it.
     void RememberAskedWindowSizes()
     {
         wxSize inner;
@@ -497,12 +521,13 @@ public:
     wxSize m_formerInner;              // and the one before
     // Whether the frame has yet to stand at the size the toolkit asked last; how many more times the window manager
     // may be asked for it again, and the size the frame passed when it was asked last. A frame that comes up as a
-    // speck passes two: the speck, and the speck framed at the least size.
+    // speck passes the speck, and one more where the toolkit held it to its least size.
     static constexpr int kAsksAgain = 3;
     bool m_asking = false;
     int m_asksLeft = 0;
     wxSize m_passedInner;
-    wxSize m_least;  // the least size last given to the window manager
+    wxSize m_least;      // the least size of the frame, as worked out last
+    wxSize m_toldLeast;  // the least size last given to the window manager
 };
 
 // wx key codes to the virtual keys of the accelerator tables.
