@@ -88,15 +88,21 @@ protected:
 
     std::string FrameWindow() { return Ask("wid", "wid ").substr(4); }
 
-    // The mapped windows at the top of the screen (the frame, and a drop-down list's menu while it is open).
+    // The mapped windows at the top of the screen that lie on it (the frame, and a drop-down list's menu while it is
+    // open). While a menu opens, the toolkit maps a small input-only window beyond the screen's corner for a moment to
+    // hand the pointer over: nobody sees it, and it is not the list.
     std::vector<std::string> ShownWindows() const
     {
         std::string out;
         m_display.Run({"xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out);
+        std::string size;
+        m_display.Run({"xdotool", "getdisplaygeometry"}, &size);
+        Rect screen;
+        std::sscanf(size.c_str(), "%d %d", &screen.w, &screen.h);
         std::vector<std::string> windows;
         std::istringstream in(out);
         for (std::string line; std::getline(in, line);)
-            if (!line.empty())
+            if (!line.empty() && screen.Intersects(GeometryOf(line)))
                 windows.push_back(line);
         return windows;
     }
