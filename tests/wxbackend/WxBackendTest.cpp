@@ -95,10 +95,7 @@ protected:
     {
         std::string out;
         m_display.Run({"xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out);
-        std::string size;
-        m_display.Run({"xdotool", "getdisplaygeometry"}, &size);
-        Rect screen;
-        std::sscanf(size.c_str(), "%d %d", &screen.w, &screen.h);
+        const Rect screen{0, 0, m_display.Width(), m_display.Height()};
         std::vector<std::string> windows;
         std::istringstream in(out);
         for (std::string line; std::getline(in, line);)
