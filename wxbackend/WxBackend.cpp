@@ -482,8 +482,19 @@ void WxBackend::Doom(wxWindow* widget)
 
 namespace {
 
+// Whether the widget and every container it lies in up to its window are shown; the window itself may not be yet (the
+// toolkit shows a frame only once the window manager has told it the frame's edges).
+bool ShownInWindow(GtkWidget* widget, GtkWindow* window)
+{
+    for (; widget && widget != GTK_WIDGET(window); widget = gtk_widget_get_parent(widget))
+        if (!gtk_widget_get_visible(widget))
+            return false;
+    return widget != nullptr;
+}
+
 // Mirroring a change by code never moves the person's keys: the focus widget of the mirror's window stays where it
-// was (a list's items built anew, a tab row's tabs), unless the change hid it or disabled it.
+// was (a list's items built anew, a tab row's tabs), unless the change hid it or disabled it. So also in a window the
+// window manager has not shown yet: the keys are where the program put them once it is.
 class KeysStay {
 public:
     explicit KeysStay(const Mirror& mirror)
@@ -502,8 +513,8 @@ public:
         if (!m_focus)
             return;
         g_object_remove_weak_pointer(G_OBJECT(m_focus), reinterpret_cast<gpointer*>(&m_focus));
-        if (gtk_window_get_focus(m_window) != m_focus && gtk_widget_get_toplevel(m_focus) == GTK_WIDGET(m_window) &&
-            gtk_widget_is_visible(m_focus) && gtk_widget_is_sensitive(m_focus))
+        if (gtk_window_get_focus(m_window) != m_focus && ShownInWindow(m_focus, m_window) &&
+            gtk_widget_is_sensitive(m_focus))
             gtk_widget_grab_focus(m_focus);
     }
     KeysStay(const KeysStay&) = delete;

@@ -682,6 +682,46 @@ TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
     }
 }
 
+// A form that comes up while the window manager is slow gives the focus to a control and fills its tab row in before
+// the frame is on the screen (the toolkit shows it once the window manager has answered): the keys are where the
+// program put the focus once the frame shows, not on the tab row, and the person's first Tab goes on from there.
+TEST_F(WxBackendTest, AFormFilledInBeforeTheWindowManagerShowsTheFrameKeepsTheKeysOnItsFocus)
+{
+    ASSERT_TRUE(m_display.StartWindowManager());
+    ASSERT_TRUE(m_display.HoldWindowManager(true));
+    StartHost();
+    const std::string tree = "SysTreeView32 " + std::to_string(wxhost::IDC_TREE);
+    ASSERT_EQ(Ask("refill " + std::to_string(wxhost::IDC_TREE), "refill"), "refilled");
+    ASSERT_TRUE(m_display.HoldWindowManager(false));
+    // Until the frame is on the screen with the keys on the tree, or the time is up.
+    auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
+    const std::string frame = FrameWindow();
+    auto shown = [&] {
+        std::string out;
+        m_display.Run({"xwininfo", "-id", frame}, &out);
+        return out.find("IsViewable") != std::string::npos;
+    };
+    std::string now;
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+    while (std::chrono::steady_clock::now() < deadline) {
+        Ask("settle", "settled");
+        now = focus();
+        if (shown() && ControlOfLine(now) == tree && now.find("keys-elsewhere") == std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(ControlOfLine(now), tree) << now;
+    EXPECT_EQ(now.find("keys-elsewhere"), std::string::npos) << now;
+    const std::vector<std::string> stops = TabStops(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
+    const auto at = std::find(stops.begin(), stops.end(), tree);
+    ASSERT_NE(at, stops.end());
+    ASSERT_EQ(Xdo({"key", "Tab"}), 0);
+    Ask("settle", "settled");
+    now = focus();
+    EXPECT_EQ(ControlOfLine(now), std::next(at) == stops.end() ? stops.front() : *std::next(at)) << now;
+}
+
 // A key the X server gave a dialog just before the dialog ended, which the toolkit reads only once the dialog's
 // window has gone (the X server learns of it late), reaches the control the focus goes back to, as a key typed
 // ahead does on the original platform; Tab goes on from there, round after round.

@@ -29,6 +29,8 @@
 //               cancelled in the same turn, so the toolkit reads the key only after the dialog's window has gone
 //   second      makes a second form, hidden, moves its progress bar to 70 by code, lets the toolkit run, then
 //               switches it in as the program switches its forms and prints "second shown"
+//   refill ID   as a form coming up does: gives control ID the focus by code, then fills the tab row in anew (a
+//               fourth tab), lets the toolkit run and prints "refilled" ("refill none" without the control)
 //   quit        closes the frame
 // Notifications the form receives are printed as "notify <id> <code>".
 #include "HostWindows.h"
@@ -291,6 +293,19 @@ void Run(const std::string& line)
         wxhost::SwitchForm(g_frame, second);
         LetToolkitRun();
         Say(second ? "second shown" : "second none");
+    } else if (verb == "refill") {
+        CView* view = g_frame ? g_frame->GetActiveView() : nullptr;
+        CWnd* control = view ? view->GetDlgItem(std::atoi(argument.c_str())) : nullptr;
+        auto* tabs = view ? static_cast<CTabCtrl*>(view->GetDlgItem(wxhost::IDC_TABS)) : nullptr;
+        if (control && tabs) {
+            control->SetFocus();
+            tabs->DeleteAllItems();
+            int index = 0;
+            for (const char* text : {"Uno", "Due", "Tre", "Quattro"})
+                tabs->InsertItem(index++, text);
+        }
+        LetToolkitRun();
+        Say(control && tabs ? "refilled" : "refill none");
     } else if (verb == "quit") {
         if (g_frame)
             g_frame->SendMessage(WM_CLOSE);
