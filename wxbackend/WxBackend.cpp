@@ -957,8 +957,9 @@ void KeysToOwner(GtkWidget* leaving, GtkWidget* owner)
 void Mirror::Defer(std::function<void()> action)
 {
     HWND self = m_hwnd;
-    Backend().Later([this, self, action = std::move(action)] {
-        if (Backend().Find(self) == this)
+    // The mirror may be gone by then: nothing of it is touched until it is found alive.
+    WxBackend::Instance().Later([this, self, action = std::move(action)] {
+        if (WxBackend::Instance().Find(self) == this)
             action();
     });
 }
