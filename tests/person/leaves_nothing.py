@@ -91,7 +91,8 @@ def main():
             with open(os.path.join(fake, "openbox"), "w") as f:
                 f.write("#!/bin/sh\n%s\n" % manager)
             os.chmod(os.path.join(fake, "openbox"), 0o755)
-            env = dict(os.environ, PATH=fake + os.pathsep + os.environ.get("PATH", ""), **settings)
+            # A walk killed or ended at once cannot take its folder away: it stays in this test's folder.
+            env = dict(os.environ, PATH=fake + os.pathsep + os.environ.get("PATH", ""), TMPDIR=folder, **settings)
             walk = subprocess.Popen([sys.executable] + command, env=env, start_new_session=True,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
             session = walk.pid

@@ -14,12 +14,26 @@
 
 namespace {
 
+std::filesystem::path TempDirPath()
+{
+    return std::filesystem::temp_directory_path() / ("morv-textfile-" + std::to_string(getpid()));
+}
+
 std::filesystem::path TempDir()
 {
-    auto dir = std::filesystem::temp_directory_path() / ("morv-textfile-" + std::to_string(getpid()));
+    auto dir = TempDirPath();
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+// Takes the test's folder away however the test ends.
+struct TempDirGone {
+    ~TempDirGone()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(TempDirPath(), ignored);
+    }
+};
 
 std::vector<std::string> ReadAllLines(const std::string& bytes)
 {
@@ -71,6 +85,7 @@ TEST(TextFileTest, WriteLineWritesCrLf)
 TEST(TextFileTest, AtomicWriteReplacesWholeAndKeepsPermissions)
 {
     auto dir = TempDir();
+    const TempDirGone gone;
     std::string path = (dir / "WINDOW.ini").string();
     ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), "one\r\n"));
     chmod(path.c_str(), 0640);
@@ -83,7 +98,6 @@ TEST(TextFileTest, AtomicWriteReplacesWholeAndKeepsPermissions)
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left behind";
     EXPECT_FALSE(platform::WriteFileAtomically((dir / "missing" / "x").string().c_str(), "x"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(TextFileTest, ABoundedLineReadTakesLinesUpToTheBoundAndReadsLittleOfALongerOne)
@@ -125,6 +139,7 @@ TEST(TextFileTest, AnotherUsersFileIsNeitherWrittenInPlaceNorReadFromTheOwnFiles
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to give a file to another user";
     const std::filesystem::path dir = TempDir() / "own";
+    const TempDirGone gone;
     std::filesystem::create_directories(dir);
     const std::string foreign = (dir / "planted").string();
     ASSERT_TRUE(platform::WriteFileAtomically(foreign.c_str(), "theirs"));
@@ -145,5 +160,4 @@ TEST(TextFileTest, AnotherUsersFileIsNeitherWrittenInPlaceNorReadFromTheOwnFiles
     std::string kept;
     ASSERT_TRUE(platform::ReadWholeFile(foreign.c_str(), kept, 64));
     EXPECT_EQ(kept, "theirs");
-    std::filesystem::remove_all(dir);
 }
