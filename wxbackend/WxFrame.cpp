@@ -147,7 +147,11 @@ public:
             }
             CRect normal = data->normalRect;
             if (restored) {
-                // As restoring does: the frame takes the normal placement again.
+                // As restoring does: the frame takes the normal placement again. The window manager first puts it
+                // back at a size of its own (the one it had before, for a frame that came up maximised the speck it
+                // came up as), which the toolkit may hold to the least size: sizes the frame passes on its way to the
+                // program's, none of them the person's.
+                m_placedInner = m_formerInner = wxSize();
                 PlaceFrame(normal);
             } else if (showCmd == SW_SHOWNORMAL && shown == SW_SHOWNORMAL) {
                 GdkWindow* window = gtk_widget_get_window(m_frame->GetHandle());

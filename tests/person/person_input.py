@@ -692,6 +692,29 @@ class Person:
             resume.join()
             os.kill(manager, signal.SIGCONT)
 
+    @contextlib.contextmanager
+    def window_manager_busy(self, pause=0.2, turn=0.02):
+        """The window manager given a moment now and then only, as on a busy desktop: stopped for `pause` seconds and
+        let go on for `turn` seconds, again and again until the block ends."""
+        manager = self.window_manager.pid
+        done = threading.Event()
+
+        def stutter():
+            while not done.is_set():
+                os.kill(manager, signal.SIGSTOP)
+                done.wait(pause)
+                os.kill(manager, signal.SIGCONT)
+                time.sleep(turn)
+
+        stutterer = threading.Thread(target=stutter)
+        stutterer.start()
+        try:
+            yield
+        finally:
+            done.set()
+            stutterer.join()
+            os.kill(manager, signal.SIGCONT)
+
     @staticmethod
     def wait_for(condition, seconds, why):
         deadline = time.monotonic() + scaled(seconds)

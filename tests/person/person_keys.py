@@ -9,7 +9,9 @@ reports on standard error.
   tiny        the frame's bottom right corner dragged up and left beyond its top left corner: the frame stops at a
               size that keeps the toolbar's column whole (every button of it inside the frame), and standard error
               holds no warning or critical of the toolkit.
-  tinyrestored  the same on a frame that came up maximised and was restored by the person first.
+  tinyrestored  the same on a frame that came up maximised on a busy desktop (the window manager stopped again and
+              again) and was restored by the person first: it is restored at its size (749 x 603 with its edges),
+              start after start, and stores that size.
   tinyheld    the same on a frame that came up while the window manager was held up for a second: it comes up at
               its size (749 x 603 with its edges).
   toolkit     the toolkit's own reports, as a person's desktop provokes them: a style sheet of the person's with a
@@ -80,21 +82,40 @@ class TinyFrameWalk(FrameWalk):
     # up at its size all the same.
     HELD = False
 
+    # How often the maximised frame comes up and is restored: what the busy window manager does first varies.
+    RESTORES = 3
+
     def run(self):
         self.p.use_drawing(self.drawing)
+        ini = self.p.path("WINDOW.ini")
         if self.MAXIMISED:
-            with open(self.p.path("WINDOW.ini"), "wb") as ini:
-                ini.write(b"3\r\n265\r\n210\r\n749\r\n603\r\n")
-        if self.HELD:
-            with self.p.window_manager_held(1.0):
-                self.start()
-            self.expect_outer_size("the frame that came up while the window manager was held up", (749, 603))
+            for run in range(1, self.RESTORES + 1):
+                with open(ini, "wb") as out:
+                    out.write(b"3\r\n265\r\n210\r\n749\r\n603\r\n")
+                with self.p.window_manager_busy():
+                    self.start()
+                    self.p.wait_for(lambda: self.maximised(), 10,
+                                    "the frame of WINDOW.ini's show state 3 is not maximised")
+                    self.toggle_maximised(False)
+                self.expect_outer_size("the restored frame, start %d" % run, (749, 603))
+                if run == self.RESTORES:
+                    break
+                self.close_by_box()
+                stored = self.stored()
+                if stored[0] != 1 or stored[3:] != [749, 603]:
+                    raise Failure("the restored frame, start %d, stored %s" % (run, stored))
+            self.opened.append("the frame that came up maximised was restored at 749 x 603, %d starts of %d"
+                               % (self.RESTORES, self.RESTORES))
         else:
-            self.start()
-        if self.MAXIMISED:
-            self.p.wait_for(lambda: self.maximised(), 10, "the frame of WINDOW.ini's show state 3 is not maximised")
-            self.toggle_maximised(False)
-            self.expect_outer_size("the restored frame", (749, 603))
+            # The frame comes up at its default size, whatever an earlier walk left.
+            if os.path.exists(ini):
+                os.remove(ini)
+            if self.HELD:
+                with self.p.window_manager_held(1.0):
+                    self.start()
+                self.expect_outer_size("the frame that came up while the window manager was held up", (749, 603))
+            else:
+                self.start()
         self.p.wait_for(lambda: self.title_bar()[1] > 0, 10, "the window manager drew no title bar on the frame")
         (x, y, w, h), top = self.title_bar()
         commands = [c for c in pi.FORM_COMMANDS + pi.SAVE_COMMANDS if self.p.where(c, "frame")]
