@@ -104,8 +104,8 @@ class TinyFrameWalk(FrameWalk):
                 stored = self.stored()
                 if stored[0] != 1 or stored[3:] != [749, 603]:
                     raise Failure("the restored frame, start %d, stored %s" % (run, stored))
-            self.opened.append("the frame that came up maximised was restored at 749 x 603, %d starts of %d"
-                               % (self.RESTORES, self.RESTORES))
+            self.opened.append("the frame that came up maximised was restored at 749 x 603 in each of %d starts"
+                               % self.RESTORES)
         else:
             # The frame comes up at its default size, whatever an earlier walk left.
             if os.path.exists(ini):

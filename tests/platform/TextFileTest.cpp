@@ -1,6 +1,7 @@
 // CR LF line I/O and the atomic file write.
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
+#include "ProbeFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +15,6 @@
 
 namespace {
 
-std::filesystem::path TempDirPath()
-{
-    return std::filesystem::temp_directory_path() / ("morv-textfile-" + std::to_string(getpid()));
-}
-
-std::filesystem::path TempDir()
-{
-    auto dir = TempDirPath();
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// Takes the test's folder away however the test ends.
-struct TempDirGone {
-    ~TempDirGone()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(TempDirPath(), ignored);
-    }
-};
-
 std::vector<std::string> ReadAllLines(const std::string& bytes)
 {
     std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
@@ -45,6 +25,12 @@ std::vector<std::string> ReadAllLines(const std::string& bytes)
     std::fclose(f);
     return lines;
 }
+
+// The cases that write files, in a folder of their own that goes with the test.
+class TextFileFolderTest : public ProbeFolderTest {
+protected:
+    TextFileFolderTest() : ProbeFolderTest("morv-textfile-") {}
+};
 
 }  // namespace
 
@@ -82,10 +68,9 @@ TEST(TextFileTest, WriteLineWritesCrLf)
     EXPECT_EQ(std::string(buffer), "%5d\r\n\r\n");
 }
 
-TEST(TextFileTest, AtomicWriteReplacesWholeAndKeepsPermissions)
+TEST_F(TextFileFolderTest, AtomicWriteReplacesWholeAndKeepsPermissions)
 {
-    auto dir = TempDir();
-    const TempDirGone gone;
+    const std::filesystem::path& dir = m_dir;
     std::string path = (dir / "WINDOW.ini").string();
     ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), "one\r\n"));
     chmod(path.c_str(), 0640);
@@ -134,12 +119,11 @@ TEST(TextFileTest, ABoundedLineReadTakesLinesUpToTheBoundAndReadsLittleOfALonger
     }
 }
 
-TEST(TextFileTest, AnotherUsersFileIsNeitherWrittenInPlaceNorReadFromTheOwnFilesFolder)
+TEST_F(TextFileFolderTest, AnotherUsersFileIsNeitherWrittenInPlaceNorReadFromTheOwnFilesFolder)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to give a file to another user";
-    const std::filesystem::path dir = TempDir() / "own";
-    const TempDirGone gone;
+    const std::filesystem::path dir = m_dir / "own";
     std::filesystem::create_directories(dir);
     const std::string foreign = (dir / "planted").string();
     ASSERT_TRUE(platform::WriteFileAtomically(foreign.c_str(), "theirs"));
