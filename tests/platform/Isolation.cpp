@@ -16,6 +16,7 @@
 #include <set>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +72,25 @@ void Empty(const std::filesystem::path& folder)
 
 }  // namespace
 
-Isolation::Isolation() : m_runtime(MakePrivateFolder("morv-rt-")), m_home(MakePrivateFolder("morv-home-")) {}
+std::filesystem::path MakeTemporaryFolder(const char* prefix)
+{
+    std::filesystem::path folder = MakePrivateFolder(prefix);
+    if (!folder.empty() && chmod(folder.c_str(), 01777) != 0) {
+        std::error_code ec;
+        std::filesystem::remove(folder, ec);
+        return {};
+    }
+    return folder;
+}
+
+Isolation::Isolation()
+    : m_runtime(MakePrivateFolder("morv-rt-")), m_home(MakePrivateFolder("morv-home-")),
+      m_temporary(MakeTemporaryFolder("morv-tmp-"))
+{}
 
 Isolation::Isolation(const std::filesystem::path& home)
     : m_runtime(MakePrivateFolder("morv-rt-")), m_home(home.empty() ? MakePrivateFolder("morv-home-") : home),
-      m_fixedHome(!home.empty())
+      m_temporary(MakeTemporaryFolder("morv-tmp-")), m_fixedHome(!home.empty())
 {
     if (home.empty())
         return;
@@ -90,6 +105,8 @@ Isolation::~Isolation()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_runtime, ec);
+    if (!m_temporary.empty())
+        std::filesystem::remove_all(m_temporary, ec);
     if (m_fixedHome)
         Empty(m_home);
     else
@@ -99,9 +116,12 @@ Isolation::~Isolation()
 std::vector<std::string> Isolation::Environment() const
 {
     std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + m_runtime.string(), "MORV9274_HOME=" + m_home.string()};
+    if (!m_temporary.empty())
+        env.push_back("TMPDIR=" + m_temporary.string());
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("MORV9274_HOME=", 0) != 0)
+        if (entry.rfind("XDG_RUNTIME_DIR=", 0) != 0 && entry.rfind("MORV9274_HOME=", 0) != 0 &&
+            (m_temporary.empty() || entry.rfind("TMPDIR=", 0) != 0))
             env.push_back(entry);
     }
     return env;

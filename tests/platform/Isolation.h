@@ -18,6 +18,11 @@
 
 namespace testsupport {
 
+// A folder in the temporary folder that stands in for it (TMPDIR) for the programs a test starts, open to every
+// user as /tmp is (mode 1777): a run whose runtime folder is passed over makes its fallback there, where no run of
+// the user's own meets it, instead of in the one the user's runs share. Empty where it cannot be made.
+std::filesystem::path MakeTemporaryFolder(const char* prefix);
+
 struct ToolResult {
     int exitCode = -1;  // -1: did not end in time (killed)
     std::string out;
@@ -39,7 +44,9 @@ public:
 
     const std::filesystem::path& RuntimeFolder() const { return m_runtime; }
     const std::filesystem::path& Home() const { return m_home; }
-    // The test's environment with XDG_RUNTIME_DIR and MORV9274_HOME of this isolation.
+    // The programs' temporary folder (TMPDIR; MakeTemporaryFolder), empty where none could be made.
+    const std::filesystem::path& TemporaryFolder() const { return m_temporary; }
+    // The test's environment with XDG_RUNTIME_DIR, MORV9274_HOME and TMPDIR of this isolation.
     std::vector<std::string> Environment() const;
 
     // Starts a program in this environment (standard input and output as pipes; see ChildProcess).
@@ -62,6 +69,7 @@ public:
 private:
     std::filesystem::path m_runtime;
     std::filesystem::path m_home;
+    std::filesystem::path m_temporary;
     bool m_fixedHome = false;
 };
 

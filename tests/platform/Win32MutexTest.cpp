@@ -10,9 +10,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 using testsupport::ChildProcess;
@@ -57,31 +60,38 @@ Created Create(const std::string& name, BOOL own)
     return {h, GetLastError()};
 }
 
-// Every test gets a runtime folder of its own (the helper processes inherit it), so no lock file outlives it.
+// Every test gets a runtime folder of its own (the helper processes inherit it), and a temporary folder of its own
+// for the fallback of a runtime folder passed over, so no lock file outlives it.
 class Win32MutexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        m_hadOld = old != nullptr;
-        if (old)
-            m_old = old;
         m_folder = std::filesystem::temp_directory_path() / ("ipc-runtime-" + std::to_string(getpid()));
         std::filesystem::remove_all(m_folder);
         ASSERT_EQ(mkdir(m_folder.c_str(), 0700), 0);
-        setenv("XDG_RUNTIME_DIR", m_folder.c_str(), 1);
+        m_temporary = m_folder / "tmp";
+        ASSERT_EQ(mkdir(m_temporary.c_str(), 0700), 0);
+        Set("XDG_RUNTIME_DIR", m_folder);
+        Set("TMPDIR", m_temporary);
     }
     void TearDown() override
     {
-        if (m_hadOld)
-            setenv("XDG_RUNTIME_DIR", m_old.c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
+        for (const auto& [name, value] : m_saved)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         std::filesystem::remove_all(m_folder);
     }
+    void Set(const std::string& name, const std::filesystem::path& value)
+    {
+        const char* old = std::getenv(name.c_str());
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
     std::filesystem::path m_folder;
-    std::string m_old;
-    bool m_hadOld = false;
+    std::filesystem::path m_temporary;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 }  // namespace
@@ -251,10 +261,12 @@ TEST_F(Win32MutexTest, LockFilesStayInAPrivateRuntimeFolder)
     EXPECT_TRUE(std::filesystem::exists(folder / "ipc%20lock%20files.mutex"));
     CloseHandle(h);
 
-    // A runtime folder that others can write into is not used.
+    // A runtime folder that others can write into is not used: the fallback in the temporary folder is.
     ASSERT_EQ(chmod(m_folder.c_str(), 0777), 0);
     HANDLE other = CreateMutexA(nullptr, FALSE, "ipc lock files elsewhere");
     EXPECT_NE(other, nullptr);
     EXPECT_FALSE(std::filesystem::exists(folder / "ipc%20lock%20files%20elsewhere.mutex"));
+    EXPECT_TRUE(std::filesystem::exists(m_temporary / ("win32-objects-" + std::to_string(getuid())) /
+                                        "ipc%20lock%20files%20elsewhere.mutex"));
     CloseHandle(other);
 }

@@ -1,5 +1,6 @@
 // Running the program binary in a temporary program directory.
 #include "ProgramRun.h"
+#include "Isolation.h"
 #include "TimeScale.h"
 
 #include "platform/Cp1252.h"
@@ -63,12 +64,18 @@ ProgramHome::ProgramHome()
             ("morv-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
+    // A run whose runtime folder is passed over makes its fallback in a temporary folder of this home's.
+    m_temporary = MakeTemporaryFolder("morv-e2e-tmp-");
+    if (!m_temporary.empty())
+        SetEnvironment("TMPDIR", m_temporary.string());
 }
 
 ProgramHome::~ProgramHome()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);
+    if (!m_temporary.empty())
+        std::filesystem::remove_all(m_temporary, ec);
 }
 
 void ProgramHome::WriteFile(const std::string& relative, const std::string& bytes) const

@@ -31,6 +31,8 @@ public:
     ProgramHome& operator=(const ProgramHome&) = delete;
 
     const std::filesystem::path& Dir() const { return m_dir; }
+    // The program's temporary folder (TMPDIR), open to every user as /tmp is; empty where none could be made.
+    const std::filesystem::path& TemporaryFolder() const { return m_temporary; }
     std::string Path(const std::string& relative) const { return (m_dir / relative).string(); }
     void WriteFile(const std::string& relative, const std::string& bytes) const;
     std::string ReadFile(const std::string& relative) const;
@@ -86,6 +88,7 @@ public:
 
 private:
     std::filesystem::path m_dir;
+    std::filesystem::path m_temporary;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_environment;
     uid_t m_user = 0;
     gid_t m_group = 0;

@@ -337,6 +337,9 @@ TEST_F(WndDriveTest, AnotherUserReachesNeitherTheChannelNorItsActions)
     ToolResult stranger = m_iso.Run({"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", WNDDRIVE,
                                      "--wait", "300", "click", "1001"});
     EXPECT_EQ(stranger.exitCode, 2) << stranger.err;
+    // It looked in a runtime folder of its own in the isolation's temporary folder, not in the one that user's own
+    // runs share.
+    EXPECT_TRUE(std::filesystem::is_directory(m_iso.TemporaryFolder() / "win32-objects-65534")) << stranger.err;
 
     // Even where the folder and the socket are opened up, the program drops a stranger's connection unanswered.
     std::string socketPath = (m_iso.RuntimeFolder() / "win32-objects" / "channel.windows.sock").string();
