@@ -3,8 +3,12 @@
 //
 // Five lines of one number each ("%5d"): show state, left, top, width, height of the normal placement. The frame
 // takes from it only what it can show: a show state it writes itself (else shown normally), and a size of at least
-// the minimum (else its default size), so no stored value can give a window that cannot be seen or closed. A file
-// that does not hold five numbers counts as missing and is written anew when the frame closes.
+// the minimum (else its default size), so no stored value can give a window that cannot be seen or closed. The
+// minimum is no more than a window at all: the frame's least size belongs to the desktop (its text size and theme,
+// a toolbar column and a pane with room for its scroll bars, some 170 pixels wide at the usual text size), and the
+// window system holds a smaller stored size to it. A larger minimum would refuse the size of a frame a person made
+// as small as it goes, and the next run would come up at the default size instead. A file that does not hold five
+// numbers counts as missing and is written anew when the frame closes.
 #pragma once
 
 #include "platform/CString.h"
@@ -21,8 +25,8 @@ class WindowPlacementFile {
 public:
     static constexpr int kDefaultWidth = 749;
     static constexpr int kDefaultHeight = 603;
-    static constexpr int kMinimumWidth = 200;
-    static constexpr int kMinimumHeight = 150;
+    static constexpr int kMinimumWidth = 1;
+    static constexpr int kMinimumHeight = 1;
 
     // path: relative to the current folder (the program directory the run entered), or absolute.
     explicit WindowPlacementFile(const CString& path);

@@ -8,7 +8,8 @@ reports on standard error.
               and Shift+Tab go on from there to the next stop and back.
   tiny        the frame's bottom right corner dragged up and left beyond its top left corner: the frame stops at a
               size that keeps the toolbar's column whole (every button of it inside the frame), and standard error
-              holds no warning or critical of the toolkit.
+              holds no warning or critical of the toolkit; closed, it is stored at that size, and the next start
+              comes up at it.
   tinyrestored  the same on a frame that came up maximised on a busy desktop (the window manager stopped again and
               again) and was restored by the person first: it is restored at its size (749 x 603 with its edges),
               start after start, and stores that size.
@@ -155,7 +156,18 @@ class TinyFrameWalk(FrameWalk):
             raise Failure("the toolkit warned %d times as the frame became small, first: %s" % (
                 len(warnings), warnings[0]))
         self.opened.append("standard error holds no warning of the toolkit")
+        # As small as it goes, it is stored at that size with its edges, and the next start brings it back so.
         self.close_by_box()
+        stored = self.stored()
+        if stored[0] != 1 or stored[3:] != [fw, fh]:
+            raise Failure("the frame made as small as it goes (%d x %d) stored %s" % (fw, fh, stored))
+        self.start()
+        self.expect_outer_size("the next start of the frame made as small as it goes", (fw, fh))
+        self.close_by_box()
+        if self.stored() != stored:
+            raise Failure("the next start of the frame made as small as it goes stored %s, not %s" % (
+                self.stored(), stored))
+        self.opened.append("stored at %d x %d, the next start came up at that size and kept it" % (fw, fh))
         return self.opened
 
 

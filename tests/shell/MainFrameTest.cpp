@@ -725,6 +725,12 @@ TEST_F(MainFrameTest, WindowIniDecidesHowTheFrameIsShown)
         {"minimised", "    2\r\n   10\r\n   20\r\n  640\r\n  480\r\n", false, CSize(640, 480), "    1\r\n"},
         {"no number", "abc\r\n   10\r\n   20\r\n  640\r\n  480\r\n", false, CSize(749, 603), "    1\r\n"},
         {"too small", "    1\r\n   10\r\n   20\r\n    0\r\n   -5\r\n", false, CSize(749, 603), "    1\r\n"},
+        {"no width", "    1\r\n   10\r\n   20\r\n    0\r\n  300\r\n", false, CSize(749, 603), "    1\r\n"},
+        // The least size a person can drag the frame to on a desktop, and below it: the window system holds a
+        // frame to its least size, not the file.
+        {"as small as a person makes it", "    1\r\n   10\r\n   20\r\n  172\r\n  140\r\n", false,
+         CSize(172, 140), ""},
+        {"one pixel", "    1\r\n   10\r\n   20\r\n    1\r\n    1\r\n", false, CSize(1, 1), ""},
         {"cut short", "    1\r\n   10\r\n", false, CSize(749, 603), "    1\r\n"},
         {"empty", "", false, CSize(749, 603), "    1\r\n"},
         // Taken without a range test: larger than the screen, as stored.
