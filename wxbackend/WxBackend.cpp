@@ -297,14 +297,30 @@ Mirror* WxBackend::FocusedMirror(const wxWindow* top) const
     return data && data->parent ? mirror : nullptr;
 }
 
-void WxBackend::FormTookWheel(double xRoot, double yRoot)
+const WxBackend::WheelGesture& WxBackend::WheelTurn(HWND list, double xRoot, double yRoot, std::uint32_t time)
 {
-    m_formWheel = {xRoot, yRoot, platform::FocusWindow()};
+    const HWND focus = platform::FocusWindow();
+    // The server's clock wraps: the difference of the stamps in its own arithmetic is the time between them.
+    const bool goesOn = m_wheel.any && m_wheel.x == xRoot && m_wheel.y == yRoot && m_wheel.focus == focus &&
+        static_cast<std::uint32_t>(time - m_wheel.time) <= kWheelRestMs;
+    if (!goesOn)
+        m_wheel.list = list && list == focus ? list : nullptr;
+    m_wheel.x = xRoot;
+    m_wheel.y = yRoot;
+    m_wheel.time = time;
+    m_wheel.focus = focus;
+    m_wheel.any = true;
+    return m_wheel;
 }
 
-bool WxBackend::FormTakesWheel(double xRoot, double yRoot) const
+void WxBackend::PaneTookWheel(double xRoot, double yRoot, std::uint32_t time)
 {
-    return m_formWheel.x == xRoot && m_formWheel.y == yRoot && m_formWheel.focus == platform::FocusWindow();
+    WheelTurn(nullptr, xRoot, yRoot, time);
+}
+
+bool WxBackend::ListTakesWheel(HWND list, double xRoot, double yRoot, std::uint32_t time)
+{
+    return WheelTurn(list, xRoot, yRoot, time).list == list;
 }
 
 namespace {

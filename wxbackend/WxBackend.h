@@ -11,6 +11,7 @@
 #include "platform/WindowData.h"
 #include "platform/WindowObserver.h"
 #include "wxbackend/InputBlock.h"
+#include "wxbackend/WheelGesture.h"
 
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
@@ -91,11 +92,16 @@ public:
     // the toolkit's own focus widget, which the wx layer does not see on a drop-down list's button.
     Mirror* FocusedMirror(const wxWindow* top) const;
 
-    // A turn of the wheel went to the form under the pointer at this place of the screen, with the model's focus
-    // where it is now. Turns that follow at the same place, the focus unmoved, go to the form too: a list the form
-    // brings under the resting pointer as it scrolls does not take them.
-    void FormTookWheel(double xRoot, double yRoot);
-    bool FormTakesWheel(double xRoot, double yRoot) const;
+    // The turns of the wheel go by gestures, as desktop browsers latch them: a turn at the place of the screen where
+    // the one before was, no more than kWheelRestMs after it by the X server's clock (the person's own pace, not the
+    // program's), with the model's focus unmoved, goes where the gesture's first turn went. A pane that scrolls (a
+    // form in the frame, a dialog's pane) keeps the turns while the controls it brings under the resting pointer
+    // pass by; a closed list takes only those of a gesture that began over it while it had the focus. The pointer
+    // moved, the wheel at rest for longer, or the focus moved: the next turn begins a gesture of its own.
+    // A turn reached a pane that scrolls, from the control under the pointer or from the pane itself.
+    void PaneTookWheel(double xRoot, double yRoot, std::uint32_t time);
+    // Whether the closed list `list` under the pointer takes a turn (else it goes on to the pane around it).
+    bool ListTakesWheel(HWND list, double xRoot, double yRoot, std::uint32_t time);
 
     // Model pixels (dialog units converted with the model's fixed base units) to pixels of the dialog font.
     int ScaleX(int modelPixels) const;
@@ -163,11 +169,19 @@ private:
     bool m_dragChanged = false;
     int m_mirroring = 0;
     bool m_followingFocus = false;
-    struct FormWheel {
+    // The gesture of the wheel that goes on: where and when its last turn came, the model's focus then, and the
+    // list that takes its turns (null: the pane around the pointer does).
+    struct WheelGesture {
         double x = -1;
         double y = -1;
+        std::uint32_t time = 0;
         HWND focus = nullptr;
-    } m_formWheel;
+        HWND list = nullptr;
+        bool any = false;
+    } m_wheel;
+    // The gesture the turn belongs to, begun anew where it does not go on with the last one; `list`, the list
+    // under the pointer (or null), takes it where the gesture begins over it while it has the focus.
+    const WheelGesture& WheelTurn(HWND list, double xRoot, double yRoot, std::uint32_t time);
     bool m_pumping = false;
     std::map<int, std::pair<short, std::uint64_t>> m_toolkitFds;  // descriptor -> its events and the loop's watch
     bool m_busyCursor = false;

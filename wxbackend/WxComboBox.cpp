@@ -1,8 +1,10 @@
 // Combo boxes as GTK drop-down lists: the model's items and selection; a person's pick goes to the model, which
 // sends the drop-down, selection and close-up notifications. A character typed into the focused list goes to the
 // model, which selects by it. The wheel turns a closed list only while it has the focus, as the original platform
-// sends the wheel to the focus window; otherwise the turn goes on to the form under it, which scrolls. (The open
-// list is a menu of the toolkit's own, which scrolls its rows.)
+// sends the wheel to the focus window, and only with a gesture begun over it (WxBackend::ListTakesWheel): a list
+// the form or dialog brings under the resting pointer as it scrolls takes none of its turns. Otherwise the turn goes
+// on to the form or pane under it, which scrolls. (The open list is a menu of the toolkit's own, which scrolls its
+// rows.)
 #include "wxbackend/WxBackend.h"
 
 #include "platform/CComboBox.h"
@@ -267,7 +269,7 @@ private:
             step = event->direction == GDK_SCROLL_DOWN ? 1 : -1;
         else if (event->direction == GDK_SCROLL_SMOOTH)
             step = event->delta_y > 0 ? 1 : event->delta_y < 0 ? -1 : 0;
-        if (step == 0 || platform::FocusWindow() != Hwnd() || Backend().FormTakesWheel(event->x_root, event->y_root)) {
+        if (step == 0 || !Backend().ListTakesWheel(Hwnd(), event->x_root, event->y_root, event->time)) {
             // Not the list's turn: the toolkit's handler is passed over and the turn goes on to the form.
             g_signal_stop_emission_by_name(combo, "scroll-event");
             return FALSE;

@@ -54,6 +54,14 @@ public:
             // the controls by the toolkit's lines of 8 pixels, as on the frame's form.
             m_pane->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) { Wheel(event); });
             m_canvas = new wxPanel(m_pane);
+            // The turns a list on the canvas passed on, and those over the canvas itself, belong to a gesture that
+            // scrolls the pane, as on the frame's form.
+            g_signal_connect(m_canvas->GetHandle(), "scroll-event",
+                             G_CALLBACK(+[](GtkWidget*, GdkEventScroll* event, gpointer) noexcept {
+                                 WxBackend::Instance().PaneTookWheel(event->x_root, event->y_root, event->time);
+                                 return FALSE;
+                             }),
+                             nullptr);
             m_row = new wxPanel(m_dialog);
             m_line = new wxStaticLine(m_row, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
         }

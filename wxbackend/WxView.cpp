@@ -15,10 +15,10 @@ public:
         m_panel = new wxPanel(parent);
         m_panel->Hide();
         // A turn of the wheel over the form, or one a list under the pointer passed on, scrolls the frame's client
-        // area around the form.
+        // area around the form, and the gesture it belongs to goes on scrolling it.
         g_signal_connect(m_panel->GetHandle(), "scroll-event",
                          G_CALLBACK(+[](GtkWidget*, GdkEventScroll* event, gpointer) noexcept {
-                             WxBackend::Instance().FormTookWheel(event->x_root, event->y_root);
+                             WxBackend::Instance().PaneTookWheel(event->x_root, event->y_root, event->time);
                              return FALSE;
                          }),
                          nullptr);

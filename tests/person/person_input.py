@@ -463,6 +463,18 @@ class Hands:
                       str(button))
         self.pending = True
 
+    def turns(self, x, y, button, count):
+        """`count` turns of the wheel (4 up, 5 down) with the pointer moved to (x, y), sent in one go once the clicks
+        before are delivered: the X server stamps them one right after the other, one gesture of the wheel however
+        busy the machine is (the program latches a gesture by the stamps, wxbackend/WheelGesture.h)."""
+        self.delivered()
+        self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
+        for _ in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+            self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
+        self.sync()
+        self.pending = True
+
     def buttons_down(self):
         root, child = ctypes.c_ulong(), ctypes.c_ulong()
         places = [ctypes.c_int() for _ in range(4)]

@@ -6,6 +6,7 @@
 #include "LayoutCheck.h"
 #include "TimeScale.h"
 #include "XvfbDisplay.h"
+#include "wxbackend/WheelGesture.h"
 
 #include <gtest/gtest.h>
 
@@ -790,13 +791,32 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
     EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday);
 
     // The list gets the focus with a click (Escape closes it again). The pointer rests above it, where the first
-    // turn brings it: the form takes both turns.
+    // turn brings it: the form takes the turns of the gesture, down and back up to where the list stands under the
+    // pointer. The turns go in one go, one gesture by the server's stamps however busy the machine is.
     ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "1"}), 0);
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
-    turn(x, y - step, "5", 2);
+    auto gesture = [&](std::vector<std::string> buttons) {
+        ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y - step)}), 0);
+        buttons.insert(buttons.begin(), {"xtool", "turns"});
+        ASSERT_EQ(Xdo(buttons), 0);
+        seen.clear();
+        m_host.WriteLine("settle");
+        ASSERT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
+    };
+    gesture({"5", "5", "4"});
     EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday) << "the list the form brought under the pointer took the turn";
     EXPECT_EQ(notified(), "");
-    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y - 2 * step);
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y - step);
+    // The wheel at rest for longer than a gesture lasts: the next turn, the pointer still over the focused list, is
+    // the list's, and so are the turns of its gesture.
+    std::this_thread::sleep_for(std::chrono::milliseconds(wxbackend::kWheelRestMs + 100));
+    gesture({"5"});
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), tuesday) << "a gesture begun over the focused list did not turn it";
+    EXPECT_EQ(notified(), "9 1 ") << "CBN_SELENDOK and CBN_SELCHANGE";
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y - step) << "the turn the list took scrolled the form too";
+    gesture({"4"});
+    EXPECT_EQ(TextOf(wxhost::IDC_CHOICE), monday);
+    EXPECT_EQ(RectOf(wxhost::IDC_CHOICE).y, start.y - step);
 
     // The pointer moved onto the focused list: a turn down selects the next item, one up the item before.
     const Rect now = RectOf(wxhost::IDC_CHOICE);

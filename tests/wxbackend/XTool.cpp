@@ -22,6 +22,9 @@
 //                            server stamps them one right after the other; the toolkit counts a series with a timer
 //                            of the program's own, so a program held up between two presses may still take them
 //                            apart (read the selection back)
+//   xtool turns BUTTON...    a press and release of each mouse button where the pointer is (4 and 5 the wheel up and
+//                            down), sent in one go: the server stamps them one right after the other, one gesture of
+//                            the wheel however busy the machine is
 //   xtool selection PRIMARY  the text of the display's primary selection (what a person's last selection in any program
 //                            holds), exit 1 when nothing is selected: what a triple click selected, read back
 //   xtool setting NAME       the toolkit's integer setting NAME (gtk-double-click-time, ...) as a program of this
@@ -289,6 +292,22 @@ int Clicks(int count)
     return 0;
 }
 
+int Turns(int count, char** buttons)
+{
+    Display* x = gdk_x11_get_default_xdisplay();
+    for (int i = 0; i < count; ++i) {
+        const int button = std::atoi(buttons[i]);
+        if (button < 1 || button > 7)
+            return 2;
+    }
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(x, static_cast<unsigned>(std::atoi(buttons[i])), True, CurrentTime);
+        XTestFakeButtonEvent(x, static_cast<unsigned>(std::atoi(buttons[i])), False, CurrentTime);
+    }
+    XSync(x, False);
+    return 0;
+}
+
 int Selection()
 {
     gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY));
@@ -334,6 +353,8 @@ int main(int argc, char** argv)
         return Keys(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "clicks") == 0 && argc == 3)
         return Clicks(std::atoi(argv[2]));
+    if (std::strcmp(argv[1], "turns") == 0 && argc > 2)
+        return Turns(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "selection") == 0 && std::strcmp(argv[2], "PRIMARY") == 0)
         return Selection();
     if (std::strcmp(argv[1], "setting") == 0 && argc == 3)
