@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -301,10 +304,71 @@ protected:
         return "-name\r\n" + platform::Utf8ToCp1252(m[2].str()) + "\r\n-id\r\n" + m[1].str() + "\r\n";
     }
 
+    // Where the report says the window stands with its frame ("X Y W H" of its top line), "" without one.
+    static std::string TopPlace(const std::string& report)
+    {
+        std::istringstream in(report);
+        std::string head, kind, id, x, y, w, h;
+        in >> head >> kind >> id >> x >> y >> w >> h;
+        return head == "top" && !h.empty() ? x + " " + y + " " + w + " " + h : "";
+    }
+
+    // The active window's frame as the X server shows it, the window manager's edges included ("X Y W H"), "" while
+    // the window manager has not framed it.
+    std::string ActiveFrameOnScreen() const
+    {
+        std::string id;
+        std::string info;
+        std::string extents;
+        if (m_display->Run({"xdotool", "getactivewindow"}, &id) != 0 || id.empty())
+            return "";
+        id = id.substr(0, id.find('\n'));
+        if (m_display->Run({"xwininfo", "-id", id}, &info) != 0 ||
+            m_display->Run({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, &extents) != 0)
+            return "";
+        int left = 0, right = 0, top = 0, bottom = 0;
+        const size_t equals = extents.find("= ");
+        if (equals == std::string::npos ||
+            std::sscanf(extents.c_str() + equals + 2, "%d, %d, %d, %d", &left, &right, &top, &bottom) != 4)
+            return "";
+        const auto field = [&info](const char* name) {
+            const size_t at = info.find(name);
+            return at == std::string::npos ? -100000 : std::atoi(info.c_str() + at + std::strlen(name));
+        };
+        const int x = field("Absolute upper-left X:");
+        const int y = field("Absolute upper-left Y:");
+        const int w = field("Width:");
+        const int h = field("Height:");
+        if (x == -100000 || y == -100000 || w == -100000 || h == -100000)
+            return "";
+        return std::to_string(x - left) + " " + std::to_string(y - top) + " " + std::to_string(w + left + right) +
+            " " + std::to_string(h + top + bottom);
+    }
+
+    // The window's layout report. Under a window manager a dialog stands where the manager put it once it has
+    // framed it, and the toolkit learns of that place only after: read before (the machine busy), the report holds
+    // the place the toolkit knew last, the unframed window's or one between, which no person sees. A dialog's report
+    // is taken once its place is the one the X server shows for its frame (or, that never coming, as it is then).
+    ToolResult SettledLayout(const std::string& window) const
+    {
+        ToolResult report = Drive({"--window", window, "layout"});
+        if (!GetParam().smallScreen || window != "active")
+            return report;
+        const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+        while (report.exitCode == 0 && Clock::now() < deadline) {
+            const std::string place = TopPlace(report.out);
+            if (!place.empty() && place == ActiveFrameOnScreen())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            report = Drive({"--window", window, "layout"});
+        }
+        return report;
+    }
+
     // The findings of the window's layout, each described for the failure message; the report, "" without one.
     std::string Check(const std::string& window, const std::string& where, bool photograph = true)
     {
-        ToolResult report = Drive({"--window", window, "layout"});
+        ToolResult report = SettledLayout(window);
         EXPECT_EQ(report.exitCode, 0) << where << ": " << report.err;
         EXPECT_NE(report.out.find("top "), std::string::npos) << where << ": no layout report";
         if (report.exitCode != 0 || report.out.find("top ") == std::string::npos)
@@ -966,5 +1030,49 @@ TEST_P(LayoutCheckTest, EveryFormAndTheDialogsItsButtonsOpenFitWithNothingCutOrA
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowCommand, LayoutCheckTest, ::testing::ValuesIn(AllCases()), CaseName);
+
+// A busy desktop: the window manager frames and places the about box a while after the program showed it (here it
+// is held up for a second). The box is checked where the person sees it, the place the X server shows for its frame,
+// not where the toolkit knew the window before (its unframed place, the top left corner of the screen).
+class BusyDesktopLayoutTest : public LayoutCheckTest {};
+
+TEST_P(BusyDesktopLayoutTest, ABoxIsCheckedWhereTheWindowManagerPlacedIt)
+{
+    const Case& c = GetParam();
+    const std::string extra = ObjectLines(c.kind);
+    ASSERT_FALSE(extra.empty());
+    m_program = std::make_unique<ChildProcess>();
+    ASSERT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(c.command, extra) + "\""}));
+    ASSERT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
+    ASSERT_TRUE(m_display->HoldWindowManager(true));
+    std::thread release([this] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        m_display->HoldWindowManager(false);
+    });
+    const bool opened = Drive({"--window", "frame", "command", std::to_string(ID_APP_ABOUT)}).exitCode == 0 &&
+        !ActiveDialog().empty();
+    const std::string report = opened ? Check("active", "the about box on a busy desktop", false) : "";
+    release.join();
+    ASSERT_TRUE(opened) << "the about box did not open";
+    EXPECT_EQ(TopPlace(report), ActiveFrameOnScreen()) << "the check read the box before the window manager placed it";
+    std::string all;
+    for (const std::string& finding : m_findings)
+        all += "  " + finding + "\n";
+    EXPECT_TRUE(m_findings.empty()) << all;
+    EndModal();
+    Drive({"--window", "frame", "command", std::to_string(ID_TERMINATE)});
+    EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
+}
+
+std::vector<Case> BusyDesktopCases()
+{
+    std::vector<Case> found;
+    for (const Case& c : AllCases())
+        if (c.smallScreen && c.width == kSmallWidth && c.command == "param" && c.kind == "Solarregelung")
+            found.push_back(c);
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(AboutBox, BusyDesktopLayoutTest, ::testing::ValuesIn(BusyDesktopCases()), CaseName);
 
 }  // namespace
