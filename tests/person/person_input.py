@@ -2303,7 +2303,15 @@ def wheel_over_lists(walk, where, window, layout, blank):
         can_scroll = form is not None and form[1] + form[3] > layout.client[1] + layout.client[3]
         places = []
         for button, way in ((5, "down"), (4, "back up")):
-            wheel(p, centre(rect), button)
+            at = centre(rect)
+            # The turn back comes after a rest of the wheel, a gesture of its own: where the turn down brought the
+            # focused list under the pointer, that gesture would be the list's, so the person turns back over the
+            # list the pointer was on, where it stands now.
+            if places and places[-1] and (focused or "").startswith("ComboBox "):
+                under = p.where(int(focused.split()[1]), window)
+                if under and contains(under, at + (1, 1)):
+                    at = centre(places[-1])
+            wheel(p, at, button)
             places.append(p.where(control, window))
             now = p.drive("--wait", "2000", "--window", window, "tree")[1]
             if now != values:
