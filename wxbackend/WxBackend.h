@@ -98,6 +98,7 @@ public:
     // form in the frame, a dialog's pane) keeps the turns while the controls it brings under the resting pointer
     // pass by; a closed list takes only those of a gesture that began over it while it had the focus. The pointer
     // moved, the wheel at rest for longer, or the focus moved: the next turn begins a gesture of its own.
+    //
     // A turn reached a pane that scrolls, from the control under the pointer or from the pane itself.
     void PaneTookWheel(double xRoot, double yRoot, std::uint32_t time);
     // Whether the closed list `list` under the pointer takes a turn (else it goes on to the pane around it).
