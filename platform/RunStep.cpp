@@ -1,6 +1,7 @@
-// The run's steps and the lines of a run that a fatal signal or a lack of memory ends.
+// The run's steps and the lines of a run that a signal, a lack of memory or the loss of its display ends.
 #include "platform/RunStep.h"
 
+#include "platform/ProcessExit.h"
 #include "platform/UserLines.h"
 
 #include <atomic>
@@ -15,34 +16,55 @@
 #include <vector>
 
 namespace platform {
+namespace {
 
-// A step's lines, made when it begins: one for each fatal signal, in the order of kFatalSignals, and the memory line.
+// The signals that end a run with a line: the faults, after which nothing sound is left to go on with, and the
+// requests from outside to end (the desktop's at the end of the session, the terminal's when it closes, Ctrl+C).
+struct EndSignal {
+    int number;
+    const char* name;  // the signal's name and what it means, for the line
+    LineId line;
+};
+
+constexpr EndSignal kEndSignals[] = {
+    {SIGSEGV, "SIGSEGV, an access to memory the run may not use", LineId::FatalSignal},
+    {SIGBUS, "SIGBUS, an access to memory that is not there, such as a mapped file cut short", LineId::FatalSignal},
+    {SIGFPE, "SIGFPE, an arithmetic fault such as a division by zero", LineId::FatalSignal},
+    {SIGILL, "SIGILL, an instruction the processor does not take", LineId::FatalSignal},
+    {SIGABRT, "SIGABRT, the run aborted itself", LineId::FatalSignal},
+    {SIGTERM, "SIGTERM, asked to end, as the desktop asks every program at the end of the session",
+     LineId::EndedFromOutside},
+    {SIGHUP, "SIGHUP, the terminal or the session the run was started from ended", LineId::EndedFromOutside},
+    {SIGINT, "SIGINT, Ctrl+C in the terminal the run was started from", LineId::EndedFromOutside},
+};
+
+// What the run is doing before its first step could be made.
+constexpr const char* kStarting = "starting";
+
+}  // namespace
+
+// A step's lines, made when it begins: one for each signal, in the order of kEndSignals, the memory line and the line
+// of a display lost.
 struct PreparedStepLines {
-    static constexpr size_t kSignals = 5;
+    static constexpr size_t kSignals = std::size(kEndSignals);
     std::string signal[kSignals];
     std::string memory;
+    std::string display;
 };
 
 namespace {
-
-struct FatalSignal {
-    int number;
-    const char* name;  // the signal's name and what it means, for the line
-};
-
-constexpr FatalSignal kFatalSignals[] = {
-    {SIGSEGV, "SIGSEGV, an access to memory the run may not use"},
-    {SIGBUS, "SIGBUS, an access to memory that is not there, such as a mapped file cut short"},
-    {SIGFPE, "SIGFPE, an arithmetic fault such as a division by zero"},
-    {SIGILL, "SIGILL, an instruction the processor does not take"},
-    {SIGABRT, "SIGABRT, the run aborted itself"},
-};
-static_assert(std::size(kFatalSignals) == PreparedStepLines::kSignals);
 
 // The step the run is at; read by the handlers, which neither lock nor allocate.
 std::atomic<const PreparedStepLines*> g_current{nullptr};
 // Set once a line has ended the run, so that the abort that follows a told end tells nothing more.
 std::atomic<bool> g_told{false};
+
+// The display the window toolkit connects to, for the line of its loss.
+const char* DisplayName() noexcept
+{
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? name : "of the desktop";
+}
 
 // Every step's lines stay for the life of the process: a handler on another thread may still be writing one when the
 // step ends.
@@ -51,23 +73,43 @@ const PreparedStepLines* Prepare(const std::string& doing)
     static std::mutex lock;
     static std::vector<std::unique_ptr<PreparedStepLines>> kept;
     auto lines = std::make_unique<PreparedStepLines>();
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-        lines->signal[i] =
-            PrepareLine(LineId::FatalSignal, {std::to_string(kFatalSignals[i].number), kFatalSignals[i].name, doing});
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+        const EndSignal& end = kEndSignals[i];
+        lines->signal[i] = PrepareLine(end.line, {std::to_string(end.number), end.name, doing});
+    }
     lines->memory = PrepareLine(LineId::OutOfMemory, {doing});
+    lines->display = PrepareLine(LineId::DisplayLost, {DisplayName(), doing});
     std::lock_guard<std::mutex> guard(lock);
     kept.push_back(std::move(lines));
     return kept.back().get();
 }
 
-void OnFatalSignal(int number)
+// Writes the step's line that `pick` chooses, once in the run; before the first step, the start's, made in place.
+template <class Pick, class Unprepared>
+void TellEnd(Pick pick, Unprepared unprepared) noexcept
+{
+    if (g_told.exchange(true))
+        return;
+    if (const PreparedStepLines* lines = g_current.load()) {
+        const std::string& line = pick(*lines);
+        WritePrepared(line.data(), line.size());
+    } else {
+        unprepared();
+    }
+}
+
+void OnEndSignal(int number)
 {
     const int saved = errno;
-    const PreparedStepLines* lines = g_current.load();
-    if (lines && !g_told.exchange(true)) {
-        for (size_t i = 0; i < std::size(kFatalSignals); ++i)
-            if (kFatalSignals[i].number == number)
-                WritePrepared(lines->signal[i].data(), lines->signal[i].size());
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+        const EndSignal& end = kEndSignals[i];
+        if (end.number != number)
+            continue;
+        char digits[4] = {};
+        for (int n = number, at = number >= 10 ? 1 : 0; at >= 0; n /= 10, --at)
+            digits[at] = static_cast<char>('0' + n % 10);
+        TellEnd([i](const PreparedStepLines& lines) -> const std::string& { return lines.signal[i]; },
+                [&] { WriteUnprepared(end.line, {digits, end.name, kStarting}); });
     }
     errno = saved;
     // The handler was reset to the default action on entry and the signal is not blocked in it: raised again, it ends
@@ -84,6 +126,10 @@ void OnTerminate()
             std::rethrow_exception(thrown);
         } catch (const std::bad_alloc&) {
             RunStep::TellOutOfMemory();
+            // Before the first step (the making of the program's static objects) nothing has begun that the exit
+            // path could find half done: the run ends there as every run does.
+            if (!g_current.load())
+                EndProcess(0);
             std::abort();
         } catch (...) {
         }
@@ -122,20 +168,31 @@ void RunStep::TellFatalEnds()
         alternate.ss_size = sizeof stack;
         sigaltstack(&alternate, nullptr);
         struct sigaction action {};
-        action.sa_handler = OnFatalSignal;
+        action.sa_handler = OnEndSignal;
         action.sa_flags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
         sigemptyset(&action.sa_mask);
-        for (const FatalSignal& fatal : kFatalSignals)
-            sigaction(fatal.number, &action, nullptr);
+        for (const EndSignal& end : kEndSignals) {
+            // A run started to outlive its terminal (nohup) or in the background of a shell keeps ignoring what it
+            // was started ignoring.
+            struct sigaction before {};
+            if (sigaction(end.number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+                continue;
+            sigaction(end.number, &action, nullptr);
+        }
         g_runtimeTerminate = std::set_terminate(OnTerminate);
     });
 }
 
-void RunStep::TellOutOfMemory()
+void RunStep::TellOutOfMemory() noexcept
 {
-    const PreparedStepLines* lines = g_current.load();
-    if (lines && !g_told.exchange(true))
-        WritePrepared(lines->memory.data(), lines->memory.size());
+    TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.memory; },
+            [] { WriteUnprepared(LineId::OutOfMemory, {kStarting}); });
+}
+
+void RunStep::TellDisplayLost() noexcept
+{
+    TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.display; },
+            [] { WriteUnprepared(LineId::DisplayLost, {DisplayName(), kStarting}); });
 }
 
 }  // namespace platform

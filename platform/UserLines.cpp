@@ -219,6 +219,12 @@ constexpr UserLine kLines[] = {
      "install the program again"},
     {OutOfMemory, "not enough memory to go on %s; the command is not carried out to its end",
      "close other programs or let the run use more memory (ulimit -v), then give the command again"},
+    {EndedFromOutside, "the run was ended by signal %s (%s) while %s; the command is not carried out to its end",
+     "give the command again once the session or the person that ended the run lets it run to its end"},
+    {DisplayLost,
+     "the connection to the display %s ended (its X server stopped or the desktop session ended) while %s; the "
+     "command is not carried out to its end and what its windows held unsaved is lost",
+     "start the desktop session again, then give the command again"},
     {CallWithoutCommandFile, "the call names no command file (%s), so nothing is done",
      "let the drawing tool start the program, or see \"%s --help\" for how to call it by hand"},
 };
@@ -237,8 +243,32 @@ constexpr bool InOrder()
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 
+// Text made in a buffer of a fixed size, for a line made where nothing may be allocated; what does not fit is cut.
+class FixedText {
+public:
+    FixedText(char* buffer, size_t size) noexcept : m_at(buffer), m_end(buffer + size) {}
+    FixedText& operator+=(char c) noexcept
+    {
+        if (m_at < m_end)
+            *m_at++ = c;
+        return *this;
+    }
+    FixedText& operator+=(std::string_view text) noexcept
+    {
+        for (const char c : text)
+            *this += c;
+        return *this;
+    }
+    char* End() const noexcept { return m_at; }
+
+private:
+    char* m_at;
+    char* m_end;
+};
+
 // Puts the values in for the format's "%s", from values[next] on.
-void PutValues(std::string& out, const char* format, std::initializer_list<std::string_view> values, size_t& next)
+template <class Text>
+void PutValues(Text& out, const char* format, std::initializer_list<std::string_view> values, size_t& next)
 {
     for (const char* p = format; *p; ++p) {
         if (p[0] == '%' && p[1] == 's') {
@@ -273,14 +303,25 @@ const UserLine& LineOf(LineId id)
     return kLines[static_cast<size_t>(id)];
 }
 
-std::string Compose(LineId id, std::initializer_list<std::string_view> values)
+namespace {
+
+// The row's cause and step with the values in, "; " between them, put on the end of `out`.
+template <class Text>
+void ComposeInto(Text& out, LineId id, std::initializer_list<std::string_view> values)
 {
     const UserLine& line = LineOf(id);
-    std::string out;
     size_t next = 0;
     PutValues(out, line.cause, values, next);
     out += "; ";
     PutValues(out, line.step, values, next);
+}
+
+}  // namespace
+
+std::string Compose(LineId id, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    ComposeInto(out, id, values);
     return out;
 }
 
@@ -331,6 +372,19 @@ void WritePrepared(const char* line, size_t size) noexcept
         line += n;
         size -= static_cast<size_t>(n);
     }
+}
+
+void WriteUnprepared(LineId id, std::initializer_list<std::string_view> values) noexcept
+{
+    char buffer[4096];
+    // The line end always fits.
+    FixedText out(buffer, sizeof buffer - 1);
+    out += program_invocation_short_name;
+    out += ": ";
+    ComposeInto(out, id, values);
+    char* end = out.End();
+    *end++ = '\n';
+    WritePrepared(buffer, static_cast<size_t>(end - buffer));
 }
 
 void PassToolkitReport(std::string_view text)

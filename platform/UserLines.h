@@ -125,6 +125,8 @@ enum class LineId : unsigned char {
     // The end of a run that cannot go on (platform/RunStep.h).
     FatalSignal,
     OutOfMemory,
+    EndedFromOutside,
+    DisplayLost,
     // A call that names no command file (the start-up, before it takes its turn at the program folder).
     CallWithoutCommandFile,
 };
@@ -160,6 +162,9 @@ bool NamesMissingLibrary(std::string_view failure);
 std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values);
 // Writes a line made by PrepareLine on standard error with write(2) alone: safe in a signal handler.
 void WritePrepared(const char* line, size_t size) noexcept;
+// Writes the line Tell prints for the row as WritePrepared does, made in place of at most a few kilobytes on the
+// stack (a longer line is cut): for an end told before any line could be made, where nothing may be allocated.
+void WriteUnprepared(LineId id, std::initializer_list<std::string_view> values) noexcept;
 
 // A report of the window toolkit itself, printed as it comes (a line end is added).
 void PassToolkitReport(std::string_view text);

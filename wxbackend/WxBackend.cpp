@@ -1,6 +1,8 @@
 // The backend's core: start-up, the observer that dispatches model changes to the mirrors, and the event pump.
 #include "wxbackend/WxBackend.h"
 
+#include "wxbackend/DisplayLost.h"
+
 #include "platform/ApplicationNames.h"
 #include "platform/CFormView.h"
 #include "platform/CWaitCursor.h"
@@ -179,6 +181,8 @@ bool WxBackend::Open()
             platform::Tell(platform::LineId::ToolkitUnstarted, {headless});
         return false;
     }
+    // The display is open and the toolkit's handler of its loss installed: this one tells it in its place.
+    TellDisplayLost();
     // The font library reads its configuration and caches on a thread of its own, from when the text layout's font
     // map is made, and the first text measure waits for it: started now, that reading runs beside the theme's load
     // below instead of after it. A thread started later, while the work started below loads libraries, would wait.

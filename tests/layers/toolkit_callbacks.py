@@ -3,12 +3,12 @@
 
     toolkit_callbacks.py <source root>
 
-A GTK signal handler, an emission hook, the key snooper and GLib's log writer are called from C frames: an exception
-that left one would unwind through code that cannot pass it on, and the run would go on in a state nobody knows. So
-each one is noexcept, and whatever throws inside it ends the run there, named by std::terminate's handler. (The wx
-event handlers need no mark: the toolkit's dispatch catches at its edge and ends the run the same way, see
-BackendApp::OnExceptionInMainLoop.) The check fails naming each callback of wxbackend/ that is not noexcept: a
-lambda whose head lacks it, or a function whose definition does.
+A GTK signal handler, an emission hook, the key snooper, GLib's log writer and Xlib's handler of a lost display are
+called from C frames: an exception that left one would unwind through code that cannot pass it on, and the run would
+go on in a state nobody knows. So each one is noexcept, and whatever throws inside it ends the run there, named by
+std::terminate's handler. (The wx event handlers need no mark: the toolkit's dispatch catches at its edge and ends the
+run the same way, see BackendApp::OnExceptionInMainLoop.) The check fails naming each callback of wxbackend/ that is
+not noexcept: a lambda whose head lacks it, or a function whose definition does.
 """
 import os
 import re
@@ -16,7 +16,8 @@ import sys
 
 # Where a callback is handed over, and which argument of the call it is (G_CALLBACK wraps exactly one).
 HANDED = [(re.compile(r"\bG_CALLBACK\s*\("), 0), (re.compile(r"\bg_signal_add_emission_hook\s*\("), 2),
-          (re.compile(r"\bgtk_key_snooper_install\s*\("), 0), (re.compile(r"\bg_log_set_writer_func\s*\("), 0)]
+          (re.compile(r"\bgtk_key_snooper_install\s*\("), 0), (re.compile(r"\bg_log_set_writer_func\s*\("), 0),
+          (re.compile(r"\bXSetIOErrorHandler\s*\("), 0)]
 
 
 def arguments(code, start):

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +108,48 @@ TEST(UserLinesTest, ALoaderReasonNamingAMissingLibraryIsToldApart)
         "libwx_gtk3u_core-3.2.so.0: cannot open shared object file: No such file or directory"));
     EXPECT_FALSE(platform::NamesMissingLibrary("/opt/morv9274/lib/morv9274/morv9274-wx.so: invalid ELF header"));
     EXPECT_FALSE(platform::NamesMissingLibrary("/opt/morv9274/lib/morv9274/morv9274-wx.so: file too short"));
+}
+
+// The line an end made before any line could be prepared writes is, byte for byte, the line prepared for it; one
+// longer than its room is cut, and still ends its line.
+TEST(UserLinesTest, AnUnpreparedLineIsThePreparedOneAndALongOneIsCutAtItsRoom)
+{
+    using enum platform::LineId;
+    const std::string longStep = "reading the drawing export /" + std::string(6000, 'p');
+    const struct {
+        platform::LineId id;
+        std::initializer_list<std::string_view> values;
+        bool cut;
+    } cases[] = {
+        {OutOfMemory, {"starting"}, false},
+        {FatalSignal, {"11", "SIGSEGV, an access to memory the run may not use", "starting"}, false},
+        {DisplayLost, {":7", longStep}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.values.begin()[c.values.size() - 1].substr(0, 40)));
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const int saved = dup(STDERR_FILENO);
+        ASSERT_EQ(dup2(ends[1], STDERR_FILENO), STDERR_FILENO);
+        platform::WriteUnprepared(c.id, c.values);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(ends[1]);
+        std::string written;
+        char buffer[1024];
+        for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+            written.append(buffer, static_cast<size_t>(n));
+        close(ends[0]);
+        const std::string prepared = platform::PrepareLine(c.id, c.values);
+        if (!c.cut) {
+            EXPECT_EQ(written, prepared);
+            continue;
+        }
+        ASSERT_FALSE(written.empty());
+        EXPECT_LT(written.size(), prepared.size());
+        EXPECT_EQ(written.back(), '\n');
+        EXPECT_EQ(written.substr(0, written.size() - 1), prepared.substr(0, written.size() - 1));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Loaded into the program under test with LD_PRELOAD: the n-th write to a regular file (n from the environment
-// variable KILL_AT_WRITE; a copy between files the kernel makes counts as one) writes the first half of its bytes and the process is killed with SIGKILL, as a crash at
-// the moment of the write would leave it. Only a test loads it.
+// variable KILL_AT_WRITE; a copy between files the kernel makes counts as one) writes the first half of its bytes and
+// the process gets a signal, as a crash at the moment of the write would leave it: SIGKILL, or the signal
+// KILL_SIGNAL names (SIGTERM, SIGHUP, SIGINT), as the desktop or the terminal sends it at any moment. Only a test
+// loads it.
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,19 @@ bool DieHere(int fd)
     return ++g_writes == target;
 }
 
+// The signal the process gets in the middle of the write.
+int Signal()
+{
+    const char* name = std::getenv("KILL_SIGNAL");
+    if (name && std::strcmp(name, "SIGTERM") == 0)
+        return SIGTERM;
+    if (name && std::strcmp(name, "SIGHUP") == 0)
+        return SIGHUP;
+    if (name && std::strcmp(name, "SIGINT") == 0)
+        return SIGINT;
+    return SIGKILL;
+}
+
 template <class F>
 F Next(const char* name)
 {
@@ -39,7 +55,7 @@ ssize_t write(int fd, const void* data, size_t size)
     static auto real = Next<ssize_t (*)(int, const void*, size_t)>("write");
     if (DieHere(fd)) {
         real(fd, data, size / 2);
-        raise(SIGKILL);
+        raise(Signal());
     }
     return real(fd, data, size);
 }
@@ -49,7 +65,7 @@ ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
     static auto real = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
     if (DieHere(fd)) {
         real(fd, data, size / 2, offset);
-        raise(SIGKILL);
+        raise(Signal());
     }
     return real(fd, data, size, offset);
 }
@@ -59,7 +75,7 @@ ssize_t pwrite64(int fd, const void* data, size_t size, off_t offset)
     static auto real = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
     if (DieHere(fd)) {
         real(fd, data, size / 2, offset);
-        raise(SIGKILL);
+        raise(Signal());
     }
     return real(fd, data, size, offset);
 }
@@ -69,7 +85,7 @@ ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outOffset, size
     static auto real = Next<ssize_t (*)(int, off_t*, int, off_t*, size_t, unsigned)>("copy_file_range");
     if (DieHere(out)) {
         real(in, inOffset, out, outOffset, size / 2, flags);
-        raise(SIGKILL);
+        raise(Signal());
     }
     return real(in, inOffset, out, outOffset, size, flags);
 }

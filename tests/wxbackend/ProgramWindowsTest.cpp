@@ -66,11 +66,16 @@ protected:
     void Write(const std::string& relative, const std::string& bytes) const { std::ofstream(Path(relative)) << bytes; }
 
     // Starts a command, by default "param" on an object the drawing does not hold (the protocol form is shown), and
-    // waits until the frame is a mapped X window; its id.
-    std::string StartFrame(const std::string& command = "param", const std::string& extra = "-name\r\nEingang$0\r\n")
+    // waits until the frame is a mapped X window; its id. With `errors`, the program's standard error goes into that
+    // file of the home.
+    std::string StartFrame(const std::string& command = "param", const std::string& extra = "-name\r\nEingang$0\r\n",
+                           const std::string& errors = "")
     {
         m_program = std::make_unique<ChildProcess>();
-        EXPECT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(command, extra) + "\""}));
+        Args argv = {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(command, extra) + "\""};
+        if (!errors.empty())
+            argv.insert(argv.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>\"" + Path(errors) + "\""});
+        EXPECT_TRUE(m_iso.Start(*m_program, argv));
         EXPECT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
         return WindowNamed("Vorna - morv9274");
     }
@@ -280,6 +285,69 @@ TEST_F(ProgramWindowsTest, TheWindowManagersCloseStoresThePlacementAndAltF4EndsW
             std::getline(in, state);
             EXPECT_EQ(state, "    1\r");
         }
+    }
+}
+
+// The files of the home's working folder, by name.
+std::map<std::string, std::string> WorkingFiles(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in),
+                                                       std::istreambuf_iterator<char>());
+    }
+    return files;
+}
+
+// A window command on a desktop with its window manager, ended from outside while its frame is up: by SIGTERM as the
+// desktop sends it at the end of the session, by SIGHUP as the session or terminal it came from sends it when it ends,
+// and by the X server stopping under it. Each end is told in the one line that names it, the command the run was
+// carrying out and what to do, with nothing else on standard error; the run ends as the signal ends it, or with the
+// toolkit's status when the display is gone; the working files are as they were before the end.
+TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySaysSoAndLeavesTheFilesAsTheyWere)
+{
+    const std::string step = " while carrying out the command \"param\"; the command is not carried out to its end";
+    const struct {
+        const char* how;
+        int signal;  // 0: the X server stops
+        int exitCode;
+        std::string line;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, 128 + SIGTERM,
+         "morv9274: the run was ended by signal 15 (SIGTERM, asked to end, as the desktop asks every program at the end "
+         "of the session)" + step + "; give the command again once the session or the person that ended the run lets "
+         "it run to its end"},
+        {"SIGHUP", SIGHUP, 128 + SIGHUP,
+         "morv9274: the run was ended by signal 1 (SIGHUP, the terminal or the session the run was started from "
+         "ended)" + step + "; give the command again once the session or the person that ended the run lets it run "
+         "to its end"},
+        {"X server stopped", 0, 1,
+         "morv9274: the connection to the display DISPLAY ended (its X server stopped or the desktop session ended)" +
+             step + " and what its windows held unsaved is lost; start the desktop session again, then give the "
+             "command again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (!m_display)
+            m_display = std::make_shared<XvfbDisplay>();
+        ASSERT_TRUE(m_display->Ok());
+        m_display->ShowWindowsHere();
+        ASSERT_TRUE(m_display->StartWindowManager());
+        std::string line = c.line;
+        if (size_t at = line.find("DISPLAY"); at != std::string::npos)
+            line.replace(at, 7, m_display->Name());
+        ASSERT_FALSE(StartFrame("param", "-name\r\nEingang$0\r\n", "stderr.txt").empty());
+        const auto before = WorkingFiles(m_iso.Home() / "para");
+        if (c.signal != 0)
+            m_program->Kill(c.signal);
+        else
+            m_display.reset();  // the server is stopped as its end of the session stops it
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), c.exitCode);
+        std::ifstream in(Path("stderr.txt"));
+        const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(err, line + "\n");
+        EXPECT_TRUE(WorkingFiles(m_iso.Home() / "para") == before) << "the working files are as before the end";
     }
 }
 
