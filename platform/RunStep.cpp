@@ -38,9 +38,6 @@ constexpr EndSignal kEndSignals[] = {
     {SIGINT, "SIGINT, Ctrl+C in the terminal the run was started from", LineId::EndedFromOutside},
 };
 
-// What the run is doing before its first step could be made.
-constexpr const char* kStarting = "starting";
-
 }  // namespace
 
 // A step's lines, made when it begins: one for each signal, in the order of kEndSignals, the memory line and the line
@@ -109,7 +106,7 @@ void OnEndSignal(int number)
         for (int n = number, at = number >= 10 ? 1 : 0; at >= 0; n /= 10, --at)
             digits[at] = static_cast<char>('0' + n % 10);
         TellEnd([i](const PreparedStepLines& lines) -> const std::string& { return lines.signal[i]; },
-                [&] { WriteUnprepared(end.line, {digits, end.name, kStarting}); });
+                [&] { WriteUnprepared(end.line, {digits, end.name, RunStep::kStarting}); });
     }
     errno = saved;
     // The handler was reset to the default action on entry and the signal is not blocked in it: raised again, it ends
@@ -186,13 +183,13 @@ void RunStep::TellFatalEnds()
 void RunStep::TellOutOfMemory() noexcept
 {
     TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.memory; },
-            [] { WriteUnprepared(LineId::OutOfMemory, {kStarting}); });
+            [] { WriteUnprepared(LineId::OutOfMemory, {RunStep::kStarting}); });
 }
 
 void RunStep::TellDisplayLost() noexcept
 {
     TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.display; },
-            [] { WriteUnprepared(LineId::DisplayLost, {DisplayName(), kStarting}); });
+            [] { WriteUnprepared(LineId::DisplayLost, {DisplayName(), RunStep::kStarting}); });
 }
 
 }  // namespace platform

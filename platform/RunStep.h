@@ -27,6 +27,10 @@ public:
     RunStep(const RunStep&) = delete;
     RunStep& operator=(const RunStep&) = delete;
 
+    // What the run is doing from its first line on, until it knows its command; also the step an end before any
+    // step could be made is told at.
+    static constexpr const char* kStarting = "starting";
+
     // What the run as a whole is doing where no step is open (the command it carries out).
     static void SetRun(const std::string& doing);
     // Installs the handlers of the fatal signals and of the requests to end (on a stack of their own, so that a stack

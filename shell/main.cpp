@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     // The start allocates as every step does: a lack of memory at any point of it ends the run as it ends a step.
     try {
-        platform::RunStep::SetRun("starting");
+        platform::RunStep::SetRun(platform::RunStep::kStarting);
         // Kept from before any thread starts: the files made later take the mask the run started with.
         platform::ProcessUmask();
         // Asked for help, the program says how it is called and touches nothing: no toolkit, no program folder.

@@ -1,7 +1,8 @@
 // Loaded into the program under test with LD_PRELOAD: the n-th allocation through operator new (n from the environment
 // variable FAIL_NEW_AT), counted from the moment the program is loaded, fails as an allocation fails when memory runs
 // out: the throwing forms throw std::bad_alloc, the nothrow forms give null. Every other allocation is made as usual.
-// Only a test loads it.
+// Only a test loads it. Every allocation it makes is the C library's, which the run-time library's operator delete
+// gives back (it frees with free() in all its forms), so that stays as it is.
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -72,53 +73,4 @@ void* operator new(std::size_t size, std::align_val_t alignment, const std::noth
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
     return Allocate(size, static_cast<std::size_t>(alignment));
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept
-{
-    std::free(p);
 }
