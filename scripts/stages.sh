@@ -79,14 +79,17 @@ stage_build() {
   STAGE_SUMMARY=build_summary stage "$what" scripts/build.sh --build "$@"
 }
 
-# Stops the script with one line when the factor of the tests' deadlines set in the environment (MORV_TEST_TIME_SCALE)
-# is not a number of at least 1.
+# The one reader of the factor of the tests' deadlines (MORV_TEST_TIME_SCALE), which the tests ask too.
+TIME_FACTOR=$(dirname "${BASH_SOURCE[0]}")/../tests/support/time_factor.py
+
+# Stops the script with the reader's one line when the factor set in the environment (MORV_TEST_TIME_SCALE) is not
+# one: a number of at least 1.
 check_time_scale() {
-  local factor=${MORV_TEST_TIME_SCALE:-}
-  if [ -n "$factor" ] && { ! [[ $factor =~ ^[0-9]+(\.[0-9]+)?$ ]] || [[ $factor =~ ^0+(\.[0-9]+)?$ ]]; }; then
-    echo "MORV_TEST_TIME_SCALE=$factor is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5"
+  local told
+  told=$(env -u MORV_TEST_TIME_SCALE_CONFIGURED python3 "$TIME_FACTOR") || {
+    echo "$told"
     exit 2
-  fi
+  }
 }
 
 # The load average of the last minute per processor, to a tenth.
@@ -97,10 +100,11 @@ load_per_core() {
 # The factor by which the tests stretch every deadline they give an event (MORV_TEST_TIME_SCALE): how much longer
 # than on an idle machine the work of one thread takes here now, from two seconds of a busy loop (the wall-clock time
 # it took over the processor time it got) and from the load average per processor, whichever is higher; at least 1,
-# rounded up to a tenth. A value in the environment is taken as it is.
+# rounded up to a tenth. A value in the environment is taken as the reader gives it (check_time_scale has
+# refused one that is not a factor).
 time_scale() {
   if [ -n "${MORV_TEST_TIME_SCALE:-}" ]; then
-    echo "$MORV_TEST_TIME_SCALE"
+    env -u MORV_TEST_TIME_SCALE_CONFIGURED python3 "$TIME_FACTOR"
     return
   fi
   python3 - <<'PY'

@@ -72,11 +72,14 @@ protected:
 // the toolkit's stays recognisable; its messages, information and debugging texts are for its developers and stay
 // off the terminal (debugging texts show where G_MESSAGES_DEBUG asks for them, as GLib's own writer does). An error
 // is fatal: GLib's own writer prints it before the run ends.
+// The levels the person asked the toolkit to keep to itself (WXSUPPRESS_GTK_DIAGNOSTICS, taken by TakeToolkitLog).
+GLogLevelFlags g_toolkitLogKept = GLogLevelFlags(0);
+
 GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) noexcept
 {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG))
         return g_log_writer_default(level, fields, count, data);
-    if (!(level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)))
+    if (!(level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) || (level & g_toolkitLogKept))
         return G_LOG_WRITER_HANDLED;
     std::string domain = "GLib";
     std::string message;
@@ -95,6 +98,27 @@ GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, 
     const char* kind = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
     platform::Tell(platform::LineId::ToolkitReported, {domain + "-" + kind + ": " + message});
     return G_LOG_WRITER_HANDLED;
+}
+
+// Makes the backend's writer the process's one writer of GLib's log, once, before the toolkit starts (it reports from
+// its start on: a module named in the desktop's settings that it cannot load). GLib takes one writer per process and
+// ends the run (SIGTRAP) when a second one is set. The toolkit sets one of its own where WXSUPPRESS_GTK_DIAGNOSTICS
+// asks it to keep GTK's diagnostics off the terminal (all of them, or the levels its number names), which the
+// backend's writer does already: the setting is taken here, its levels kept off the lines too, and not left for the
+// toolkit to act on.
+void TakeToolkitLog() noexcept
+{
+    static const bool taken = [] {
+        if (const char* asked = std::getenv("WXSUPPRESS_GTK_DIAGNOSTICS")) {
+            char* end = nullptr;
+            const long levels = std::strtol(asked, &end, 10);
+            g_toolkitLogKept = GLogLevelFlags(end != asked && *end == '\0' ? levels : -1);
+            unsetenv("WXSUPPRESS_GTK_DIAGNOSTICS");
+        }
+        g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr);
+        return true;
+    }();
+    (void)taken;
 }
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
@@ -143,10 +167,8 @@ bool WxBackend::Open()
 {
     char name[] = "morv9274";
     char* argvData[] = {name, nullptr};
-    // Before the toolkit starts: it reports from its start on (a module named in the desktop's settings that it
-    // cannot load). GLib takes one writer for the process: a start tried again does not install it again.
-    static const bool writerInstalled = (g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr), true);
-    (void)writerInstalled;
+    // Before the toolkit starts; a start tried again does not install the writer again.
+    TakeToolkitLog();
     // The toolkit's own reports go to standard error, never into a box of their own.
     wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
         platform::PassToolkitReport("window toolkit: " + std::string(file.utf8_str()) + ":" + std::to_string(line) +

@@ -140,7 +140,7 @@ private:
         if (GTK_IS_CONTAINER(widget))
             gtk_container_forall(
                 GTK_CONTAINER(widget),
-                [](GtkWidget* child, gpointer result) {
+                [](GtkWidget* child, gpointer result) noexcept {
                     auto* found = static_cast<GtkWidget**>(result);
                     if (*found)
                         return;

@@ -460,7 +460,7 @@ struct FilterPatterns {
     std::vector<std::string> patterns;
 };
 
-gboolean MatchesPatterns(const GtkFileFilterInfo* info, gpointer data)
+gboolean MatchesPatterns(const GtkFileFilterInfo* info, gpointer data) noexcept
 {
     const auto* filter = static_cast<const FilterPatterns*>(data);
     if (!info->display_name)
@@ -503,7 +503,7 @@ void AddFilters(GtkFileChooser* chooser, const CString& filter)
         GtkFileFilter* gtkFilter = gtk_file_filter_new();
         gtk_file_filter_set_name(gtkFilter, parts[i].c_str());
         gtk_file_filter_add_custom(gtkFilter, GTK_FILE_FILTER_DISPLAY_NAME, MatchesPatterns, patterns,
-                                   [](gpointer p) { delete static_cast<FilterPatterns*>(p); });
+                                   [](gpointer p) noexcept { delete static_cast<FilterPatterns*>(p); });
         gtk_file_chooser_add_filter(chooser, gtkFilter);
     }
 }

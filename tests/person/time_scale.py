@@ -1,27 +1,25 @@
 """The factor of every deadline the walks give an event (a window to show, the program to take a key, a tool to end):
-the suite sets it from how busy the machine is, 1 on a quiet one. A factor set where the tests are run from
-(MORV_TEST_TIME_SCALE) wins over the one the build configured (MORV_TEST_TIME_SCALE_CONFIGURED). A factor that is not
-a number (digits, a point and more digits after it) stops the walk at once with one line that says so."""
+the suite sets it from how busy the machine is, 1 on a quiet one. Which text is a factor, and which of the one set
+where the tests are run from (MORV_TEST_TIME_SCALE) and the one the build configured (MORV_TEST_TIME_SCALE_CONFIGURED)
+counts, the one reader of the factor says (tests/support/time_factor.py); one it refuses stops the walk at once with
+its line."""
 
 import os
-import re
 import sys
 import time
 
-NUMBER = re.compile(r"[0-9]+(\.[0-9]+)?")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import time_factor  # noqa: E402
+
+# A number as the factor is written (digits, a point and more digits after it), for the other numbers the walks are
+# given in their environment.
+NUMBER = time_factor.NUMBER
 
 
 def chosen(environ):
-    """The factor the environment gives, at least 1; None, with the line to print, when it is not a number."""
-    for name in ("MORV_TEST_TIME_SCALE", "MORV_TEST_TIME_SCALE_CONFIGURED"):
-        text = environ.get(name) or ""
-        if not text:
-            continue
-        if not NUMBER.fullmatch(text):
-            return None, ("%s=%s is not a number: the factor of the tests' deadlines is a number of at least 1, such "
-                          "as 2 or 3.5" % (name, text))
-        return max(1.0, float(text)), None
-    return 1.0, None
+    """The factor the environment gives; None, with the line to print, when the reader refuses it."""
+    text, problem = time_factor.chosen(environ)
+    return (None, problem) if problem else (float(text), None)
 
 
 def factor():

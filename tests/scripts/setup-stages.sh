@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts"
 cp "$source_dir/scripts/test.sh" "$source_dir/scripts/stages.sh" "$work/scripts/"
+mkdir -p "$work/tests/support"
+cp "$source_dir/tests/support/time_factor.py" "$work/tests/support/"
 cat >"$work/scripts/install-deps.sh" <<'EOF'
 #!/usr/bin/env bash
 for i in $(seq 300); do echo "Get:$i http://deb.example/debian bookworm/main package-$i"; done

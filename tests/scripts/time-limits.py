@@ -50,12 +50,12 @@ def main():
                                 % (name, factor, got, limit * whole, limit))
     for bad in ("abc", "3,5"):
         run = ctest(command, build, bad)
-        message = "MORV_TEST_TIME_SCALE=%s is not a number" % bad
+        message = "MORV_TEST_TIME_SCALE=%s is not a number of at least 1" % bad
         if run.returncode == 0 or message not in run.stderr or '"tests"' in run.stdout:
             problems.append("ctest with the factor %r: status %d, %r" % (bad, run.returncode, run.stderr[-300:]))
         walk = subprocess.run([sys.executable, os.path.join(source, "tests", "person", "person_input.py"), "--build",
                                build], env=dict(os.environ, MORV_TEST_TIME_SCALE=bad), capture_output=True, text=True)
-        line = "%s is not a number: the factor of the tests' deadlines is a number of at least 1, such as 2 or 3.5\n" \
+        line = "%s is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5\n" \
             % ("MORV_TEST_TIME_SCALE=" + bad)
         if walk.returncode != 2 or walk.stdout != line or walk.stderr:
             problems.append("a walk with the factor %r: status %d, %r, %r"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -220,6 +221,66 @@ TEST_F(InstallTest, UnderAUmaskThatLetsTheGroupWriteNoInstalledFolderIsWritableB
     const ProgramResult run = Open();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(JoinLines(run.boxes), "");
+}
+
+TEST_F(InstallTest, UnderANarrowUmaskAnotherUserStartsTheInstalledProgram)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's run needs root";
+    // Installed by one user (root here) under a umask that keeps its new folders to itself or its group, the program
+    // is started by another user on a program folder of that user's own: every folder the install made lets the
+    // user pass, and the runs do their jobs.
+    constexpr uid_t kOtherUser = 65534;
+    ASSERT_NO_FATAL_FAILURE(m_home.GiveToUser(kOtherUser));
+    m_home.RunAsUser(kOtherUser);
+    for (const char* umask : {"077", "027"}) {
+        SCOPED_TRACE(std::string("umask ") + umask);
+        const fs::path folder = Install(std::string("narrow") + umask, umask);
+        const fs::path prefix = folder.parent_path().parent_path();
+        for (const fs::path& made : {prefix, prefix / "lib", folder, prefix / "bin"}) {
+            struct stat attributes {};
+            ASSERT_EQ(lstat(made.c_str(), &attributes), 0) << made;
+            EXPECT_EQ(attributes.st_mode & 07777, 0755u) << made;
+        }
+        // "new", "save" and "open", which loads both modules from the installed folder.
+        fs::remove_all(m_home.Dir() / "para");
+        const ProgramResult opened = Open();
+        EXPECT_EQ(opened.exitCode, 0);
+        EXPECT_EQ(JoinLines(opened.boxes), "");
+        EXPECT_EQ(ToldBesideTheBoxes(), kDisplayUnopened);
+        struct stat set {};
+        ASSERT_EQ(stat(m_home.Path("para/para.par").c_str(), &set), 0) << "the run made no parameter set";
+        EXPECT_EQ(set.st_uid, kOtherUser);
+        EXPECT_TRUE(m_home.Exists("para/KS_Objects.tmp")) << "the XML import ran";
+    }
+
+    // A prefix made by hand under such a umask is left as it is, and the install names it with the step that lets
+    // the other users pass: the system refuses them the program before it could say so itself.
+    const fs::path byHand = m_home.Dir() / "byhand";
+    fs::create_directories(byHand);
+    fs::permissions(byHand, fs::perms::owner_all);
+    FILE* install = popen(("'" + std::string(CMAKE_PROGRAM) + "' --install '" + MORV_BUILD_DIR + "' --prefix '" +
+                           byHand.string() + "' 2>&1")
+                              .c_str(),
+                          "r");
+    ASSERT_NE(install, nullptr);
+    std::string told;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, install))
+        told.append(buffer, n);
+    EXPECT_EQ(pclose(install), 0) << told;
+    std::istringstream words(told);
+    std::string said;
+    for (std::string word; words >> word;)
+        said += (said.empty() ? "" : " ") + word;
+    EXPECT_NE(said.find(byHand.string() + " is mode drwx------: the system refuses the installed program to other "
+                                          "users; let them pass the folder (chmod o+rx " +
+                        byHand.string() + ") or install under a prefix they can reach"),
+              std::string::npos)
+        << told;
+    struct stat kept {};
+    ASSERT_EQ(stat(byHand.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mode & 07777, 0700u);
 }
 
 TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)

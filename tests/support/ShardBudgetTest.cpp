@@ -133,7 +133,7 @@ TEST(ShardBudgetTest, AFactorThatIsNotANumberStopsTheProgramWithOneLine)
         const ProbeRun run = RunProbe(std::string("MORV_TEST_TIME_SCALE=") + factor);
         EXPECT_EQ(run.status, 2) << run.out;
         const std::string line = std::string("MORV_TEST_TIME_SCALE=") + factor +
-            " is not a number: the factor of the tests' deadlines is a number of at least 1, such as 2 or 3.5\n";
+            " is not a number of at least 1: the factor of the tests' deadlines is one such as 2 or 3.5\n";
         EXPECT_EQ(run.out, line);
     }
 }

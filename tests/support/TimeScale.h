@@ -2,68 +2,110 @@
 // answer to come. The build configures one (MORV_TEST_TIME_SCALE, which scripts/test.sh sets from how busy it finds the
 // machine; 1 on a quiet one) and ctest hands it to every test as MORV_TEST_TIME_SCALE_CONFIGURED; a factor set in the
 // environment the tests are run from (MORV_TEST_TIME_SCALE=4 ctest ...) wins over it, for ctest's own limits too
-// (tests/limits). Deadlines for an event only: a test never bounds how long the code took (a test that shows the code
-// did no slow thing counts what it did, tests/support/ThreadCpuTime.h).
+// (tests/limits). Which text is a factor is for the one reader of the factor to say (tests/support/time_factor.py, which
+// the scripts, CMake and the walks ask too): a test program asks it once. Deadlines for an event only: a test never
+// bounds how long the code took (a test that shows the code did no slow thing counts what it did,
+// tests/support/ThreadCpuTime.h).
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace testsupport {
 
-// The factor a text gives, at least 1; 0 for none (a null or empty text); -1 for a text that is not a number (digits,
-// with a point and more digits after it).
-inline double TimeScaleOf(const char* text)
+// What the reader of the factor answers for an environment: the factor, or the line that refuses it (factor 0).
+struct TimeFactor {
+    double factor = 0.0;
+    std::string problem;
+};
+
+// The reader's answer for the environment of this process with the factor set where the tests run and the configured
+// one replaced by these (null: not set).
+inline TimeFactor AskTimeFactor(const char* set, const char* configured)
 {
-    if (!text || !*text)
-        return 0.0;
-    const char* p = text;
-    bool digits = false;
-    while (*p >= '0' && *p <= '9')
-        ++p, digits = true;
-    if (digits && *p == '.') {
-        digits = false;
-        for (++p; *p >= '0' && *p <= '9'; ++p)
-            digits = true;
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::strncmp(*entry, "MORV_TEST_TIME_SCALE=", 21) != 0 &&
+            std::strncmp(*entry, "MORV_TEST_TIME_SCALE_CONFIGURED=", 32) != 0)
+            variables.emplace_back(*entry);
+    if (set)
+        variables.push_back(std::string("MORV_TEST_TIME_SCALE=") + set);
+    if (configured)
+        variables.push_back(std::string("MORV_TEST_TIME_SCALE_CONFIGURED=") + configured);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    char python[] = MORV_PYTHON;
+    char reader[] = MORV_TIME_FACTOR_READER;
+    char* argv[] = {python, reader, nullptr};
+    int out[2];
+    if (pipe(out) != 0)
+        return {0.0, "the reader of the factor of the tests' deadlines cannot be started: no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execve(python, argv, envp.data());
+        _exit(127);
     }
-    if (!digits || *p)
-        return -1.0;
-    const double value = std::strtod(text, nullptr);
-    return value > 1.0 ? value : 1.0;
+    close(out[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0)
+            told.append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR)
+            break;
+    close(out[0]);
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    while (!told.empty() && told.back() == '\n')
+        told.pop_back();
+    if (child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return {std::strtod(told.c_str(), nullptr), {}};
+    if (child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return {0.0, told};
+    return {0.0, std::string("the reader of the factor of the tests' deadlines (") + reader + ") failed: " + told};
 }
 
-// The factor chosen from the one set where the tests were run from and the configured one: the set one wins; 1 when
-// neither is given; -1 when the one that counts is not a number.
+// The factor chosen from the one set where the tests were run from and the configured one; -1 when the reader refuses
+// it.
 inline double ChosenTimeScale(const char* set, const char* configured)
 {
-    const double chosen = TimeScaleOf(set);
-    if (chosen != 0.0)
-        return chosen;
-    const double built = TimeScaleOf(configured);
-    return built != 0.0 ? built : 1.0;
+    const TimeFactor answer = AskTimeFactor(set, configured);
+    return answer.problem.empty() ? answer.factor : -1.0;
 }
 
-// The factor every deadline is stretched by (-1 when the one set is not a number: every test program then stops at
-// its start with a line that says so, tests/support/ShardBudget.cpp).
+// The reader's answer for this process's environment, asked once.
+inline const TimeFactor& TimeFactorHere()
+{
+    static const TimeFactor answer =
+        AskTimeFactor(std::getenv("MORV_TEST_TIME_SCALE"), std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
+    return answer;
+}
+
+// The factor every deadline is stretched by (-1 when the reader refuses it: every test program then stops at its start
+// with the reader's line, tests/support/ShardBudget.cpp).
 inline double TimeScale()
 {
-    static const double scale =
-        ChosenTimeScale(std::getenv("MORV_TEST_TIME_SCALE"), std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
-    return scale;
+    return TimeFactorHere().problem.empty() ? TimeFactorHere().factor : -1.0;
 }
 
-// The line that tells a factor set in the environment that is not a number; empty where the factor is one.
+// The reader's line that refuses the factor of this environment; empty where it is one.
 inline std::string TimeScaleProblem()
 {
-    if (TimeScale() >= 0)
-        return {};
-    const char* set = std::getenv("MORV_TEST_TIME_SCALE");
-    const bool fromEnvironment = set && *set;
-    const char* name = fromEnvironment ? "MORV_TEST_TIME_SCALE" : "MORV_TEST_TIME_SCALE_CONFIGURED";
-    const char* text = fromEnvironment ? set : std::getenv(name);
-    return std::string(name) + "=" + (text ? text : "") +
-           " is not a number: the factor of the tests' deadlines is a number of at least 1, such as 2 or 3.5";
+    return TimeFactorHere().problem;
 }
 
 // A deadline for an event, stretched by the factor.

@@ -1,5 +1,5 @@
 // The factor of the tests' deadlines: one set where the tests are run from wins over the one the build configured; a
-// text that is not a number is told apart from a factor. A deadline for an event grows with the factor a test program
+// text that is not a number of at least 1 is refused. A deadline for an event grows with the factor a test program
 // finds in its environment.
 #include "TimeScale.h"
 
@@ -27,7 +27,9 @@ TEST(TimeScaleTest, TheFactorSetWhereTheTestsRunWinsAndATextIsNoFactor)
         {"set empty", "", "3", 3.0},
         {"set only", "6", nullptr, 6.0},
         {"neither", nullptr, nullptr, 1.0},
-        {"below 1", "0.5", nullptr, 1.0},
+        {"below 1", "0.5", nullptr, -1.0},
+        {"zero", "0", "2", -1.0},
+        {"configured below 1", nullptr, "0.5", -1.0},
         {"no number", "fast", "2", -1.0},
         {"a comma", "3,5", "2", -1.0},
         {"a point without digits", "3.", nullptr, -1.0},

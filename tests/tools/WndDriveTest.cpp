@@ -171,8 +171,8 @@ TEST_F(WndDriveTest, WhatAPersonCouldNotDoIsRefusedAndWhatIsNotThereIsWaitedFor)
         EXPECT_EQ(result.exitCode, 64) << factor;
         EXPECT_EQ(result.err,
                   std::string("wnddrive: MORV_TEST_TIME_SCALE=") + factor +
-                      " is not a number: the factor of the tests' deadlines is a number of at least 1, "
-                      "such as 2 or 3.5\n");
+                      " is not a number of at least 1: the factor of the tests' deadlines is one such as "
+                      "2 or 3.5\n");
     }
     EXPECT_EQ(FrameLog(), "\n") << "nothing was carried out";
 

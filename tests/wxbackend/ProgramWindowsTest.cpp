@@ -351,6 +351,31 @@ TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySays
     }
 }
 
+TEST_F(ProgramWindowsTest, AToolkitAskedToKeepItsDiagnosticsToItselfLeavesTheRunGoing)
+{
+    // Asked so, a newer toolkit sets a GLib log writer of its own at its start, beside the backend's, and GLib ends a
+    // process whose writer is set twice. A GTK module plays that toolkit (SecondLogWriter.cpp): the run shows its
+    // frame and ends as asked.
+    setenv("GTK_MODULES", SECOND_LOG_WRITER, 1);
+    setenv("SECOND_LOG_WRITER_NOTE", Path("second-writer.txt").c_str(), 1);
+    for (const char* levels : {"1", "16", "all"}) {
+        SCOPED_TRACE(std::string("WXSUPPRESS_GTK_DIAGNOSTICS=") + levels);
+        std::filesystem::remove(Path("second-writer.txt"));
+        setenv("WXSUPPRESS_GTK_DIAGNOSTICS", levels, 1);
+        std::string frame = StartFrame();
+        unsetenv("WXSUPPRESS_GTK_DIAGNOSTICS");
+        std::string note;
+        std::getline(std::ifstream(Path("second-writer.txt")), note);
+        EXPECT_EQ(note.rfind("loaded, asked ", 0), 0u) << "the module that plays the toolkit was not loaded";
+        ASSERT_FALSE(frame.empty()) << "no frame; the run ended with " << m_program->Wait(std::chrono::seconds(5));
+        EXPECT_NE(Drive({"tree"}).out.find("Static 1000 \"PROTOCOLLO ERRORI\""), std::string::npos);
+        ASSERT_EQ(m_display->Run({XTOOL, "close", frame}), 0);
+        EXPECT_EQ(m_program->Wait(std::chrono::seconds(30)), 0);
+    }
+    unsetenv("SECOND_LOG_WRITER_NOTE");
+    unsetenv("GTK_MODULES");
+}
+
 TEST_F(ProgramWindowsTest, TheListEditorsShowTheirItemsPictures)
 {
     ASSERT_NO_FATAL_FAILURE(UseListsDrawing());
