@@ -93,9 +93,15 @@ void RecordLastSet(const platform::ExpectedContent& content)
         return;
     const int err = errno;
     char line[48];
-    std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(content.size),
-                  static_cast<unsigned long long>(content.digest));
-    if (platform::WriteFileAtomically(kLastSetRecord, line)) {
+    const int length = std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(content.size),
+                                     static_cast<unsigned long long>(content.digest));
+    // One short write in place, not waited for: the set it stands for is what carries the parameters, and a record
+    // cut short or lost by the disc is read as none, so that the person puts the working copy back, not the program.
+    const int fd = open(kLastSetRecord, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && write(fd, line, static_cast<size_t>(length)) == length;
+    if (fd >= 0)
+        written = close(fd) == 0 && written;
+    if (written) {
         g_lastSet = content;
         g_lastSetKnown = LastSetKnown::Recorded;
     } else {
@@ -357,6 +363,8 @@ void CParaDaten::ReleaseFiles()
     CloseFile(kParaFile);
     CloseFile(kWorkFile);
     CloseFile(kDatFile);
+    // The record of the last set is read again from the working folder the files are next opened in.
+    g_lastSetKnown = LastSetKnown::Unknown;
 }
 
 bool CParaDaten::StoredId(int id, int& stored)
