@@ -164,6 +164,15 @@ constexpr UserLine kLines[] = {
      "remove or rename the folder that stands there, then open the drawing again"},
     {SetNotWholeNoBackup, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (a copy of it kept elsewhere), then give the command again"},
+    {WorkingSetTakenBack,
+     "the working set %s %s; it is taken back from its working copy %s, which holds it whole as it was last stored, "
+     "with every change",
+     "let no other program cut or remove the files in %s (should the disc be at fault, the system's log names it: "
+     "journalctl -k)"},
+    {WorkingCopyPutBack,
+     "the working set %s %s, and its working copy %s is whole but not known to be the set as it was last stored (it "
+     "may hold a change that was not stored): %s",
+     "put the working copy back in the working set's place (cp %s %s), then give the command again"},
     {CommandFileNoCommands, "%s is no command file of the drawing tool (%s), so the program has no command to serve",
      "give the path of the command file the drawing tool wrote (morv9274 --help tells more)"},
     {CommandUnknown,

@@ -101,6 +101,9 @@ enum class LineId : unsigned char {
     SetNoFileThere,
     SetFolderThere,
     SetNotWholeNoBackup,
+    // The working set missing or torn while its working copy stands whole (store/CParaDaten.h).
+    WorkingSetTakenBack,
+    WorkingCopyPutBack,
     // The command line and the command file (the start-up).
     CommandFileNoCommands,
     CommandUnknown,

@@ -157,35 +157,32 @@ bool ProgramFolderIsOwn()
 }
 
 // Says why a save finds no whole working set to store at target: the set there stays. A working set that could not
-// be read is still on the disc with every change, and the next save stores it once the cause is gone; one that is
-// missing or torn is lost with the changes since the last save, and a set loaded anew by "open" helps; read permission
-// back helps a working set this user made unreadable.
+// be read is still on the disc with every change, and the next save stores it once the cause is gone; read permission
+// back helps a working set this user made unreadable; one that is missing or torn is put back from its working copy
+// where that stands whole, and only where none does is it lost with the changes since the last save (a set loaded
+// anew by "open" helps).
 void TellUnsoundWorkingSet(const CString& target, int openError)
 {
     const CString name = CParaDaten::GetFileName(CParaDaten::kParaFile);
     const std::string workingSet = std::string(CMorv9274App::GetModuleDirectory().GetString()) + "/" + name.str();
     constexpr char kNotStored[] = "the set is not stored beside the drawing";
-    constexpr char kLost[] =
-        "the set is not stored beside the drawing, and what was changed since the last save is lost with the working "
-        "set";
     struct stat st {};
-    std::string reason;
+    const char* state = "is no whole parameter set";
     if (CParaDaten::ReadFailure(CParaDaten::kParaFile) != 0) {
         CParaDaten::TellSaveUnread();
         return;
     } else if (fstatat(AT_FDCWD, name.GetString(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        reason = "the working set " + workingSet + " is missing";
+        state = "is missing";
     } else if (st.st_uid != geteuid()) {
         // Another user's file in the working folder has its line, with who removes it.
         return;
     } else if (S_ISREG(st.st_mode) && (openError == EACCES || openError == EPERM)) {
-        reason = "the working set " + workingSet + " cannot be opened (" + std::strerror(openError) + ")";
+        const std::string reason =
+            "the working set " + workingSet + " cannot be opened (" + std::strerror(openError) + ")";
         platform::Tell(platform::LineId::UnwrittenUnreadable, {target.GetString(), reason, kNotStored, workingSet});
         return;
-    } else {
-        reason = "the working set " + workingSet + " is no whole parameter set";
     }
-    platform::ReportUnwrittenFileBecause(target.GetString(), reason.c_str(), kLost, platform::LineId::UnwrittenTornSet);
+    CParaDaten::TellNoWholeWorkingSet(target.GetString(), state, kNotStored, true);
 }
 
 // Says why the command file named could not be read: no arguments, or its path, the reason and what helps.
@@ -677,12 +674,15 @@ void CMorv9274App::RunSaveCommand()
     const platform::RunStep step("storing the set beside the drawing " +
                                  std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
-    // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one.
+    // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one. One
+    // torn or removed whose last state the working copy holds whole is that copy.
     if (!store.IsSoundFile(CParaDaten::kParaFile)) {
         const int err = errno;
-        TellUnsoundWorkingSet(CParaDaten::SavedParameterFilePath(m_run.start.engPath), err);
-        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
-        return;
+        if (!CParaDaten::TakeBackWorkingSet()) {
+            TellUnsoundWorkingSet(CParaDaten::SavedParameterFilePath(m_run.start.engPath), err);
+            messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+            return;
+        }
     }
     // A placeholder set replaces the person's file beside the drawing only when the person says so; a file that
     // cannot be replaced anyway (read-only) needs no question.

@@ -136,6 +136,8 @@ bool CEepromFile::Open(int mode)
     bool ok = false;
     if (mode == kCreated) {
         m_knownSound = false;
+        if (m_beforeWrite)
+            m_beforeWrite();
         // The read-only attribute refuses writing whoever runs the program; checked before anything is truncated.
         DWORD attributes = GetFileAttributesA(m_path);
         if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) {
@@ -213,6 +215,8 @@ bool CEepromFile::CreateImage(bool parData)
         _mkdir(path.substr(0, slash).c_str());
     Close();
     m_knownSound = false;
+    if (m_beforeWrite)
+        m_beforeWrite();
     // The read-only attribute refuses writing whoever runs the program; a device or folder is never replaced.
     struct stat existing {};
     if (stat(m_path, &existing) == 0 &&
@@ -450,6 +454,8 @@ size_t CEepromFile::ReadData(int area, UINT address, UINT count, char* out)
 bool CEepromFile::WriteData(int area, UINT address, UINT count, const char* data)
 {
     m_knownSound = false;
+    if (m_beforeWrite)
+        m_beforeWrite();
     if (count == 0)
         return true;
     const UINT unit = CharsPerUnit(area);

@@ -85,6 +85,9 @@ public:
     // The file is never changed in place: the writes of one open reach it together when it is closed (PagedFile).
     // Takes effect at the next open.
     void SetReplacedWhole(bool whole) { m_bReplacedWhole = whole; }
+    // Called before anything of ours writes the file (a record, or the file made anew), whether the write succeeds
+    // or not; null: nothing is called.
+    void SetBeforeWrite(void (*beforeWrite)()) { m_beforeWrite = beforeWrite; }
     // The whole structure of the image is in place: a header of the format's seven lines (HasSoundHeader), every
     // data line at its position with its line end, colon, count and address (and "PAR_DATA" before area 2), two
     // hexadecimal digits for every byte of areas 0 and 1, and nothing after the image: the length is exactly the
@@ -186,6 +189,7 @@ private:
     PagedFile m_file;
     std::string m_scratch;
     bool m_bReplacedWhole = false;
+    void (*m_beforeWrite)() = nullptr;
     int m_readFailure = 0;
     // IsSound() found the file whole when it had m_soundIdentity, and nothing of ours has written to it since.
     bool m_knownSound = false;

@@ -43,6 +43,11 @@ constexpr const char* kPlaceholderSaves = "para/placeholder.saves";
 // Beside a parameter file a placeholder save wrote over a person's set: the fingerprint of the set it wrote. The mark
 // goes wherever the file goes (a renamed folder, a copied drawing) and every program folder sees it.
 constexpr const char* kPlaceholderSaveMark = ".placeholder";
+// Beside the working files: "<length> <digest>" of the set working file 1 held when it was last copied to or from the
+// working copy (platform::ContentDigest, as the check of the copy's source took it). Removed before anything else of
+// ours writes working file 1, so that it never stands for a set that was replaced since: a working copy that holds
+// exactly that set is the working set as it was last stored, and may take its place should it be torn or removed.
+constexpr const char* kLastSetRecord = "para/para.digest";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -54,6 +59,67 @@ std::unique_ptr<CEepromFile> g_pParaFile[CParaDaten::kFileCount];
 int g_readFailure[CParaDaten::kFileCount] = {};
 // Whether the failed read of the file has been told (TellReadFailure), until the file is made whole again.
 bool g_readFailureTold[CParaDaten::kFileCount] = {};
+
+// What this run knows of the record of the last set (kLastSetRecord): nothing yet, that none stands, or what it holds.
+enum class LastSetKnown { Unknown, None, Recorded };
+LastSetKnown g_lastSetKnown = LastSetKnown::Unknown;
+platform::ExpectedContent g_lastSet;
+
+bool RecordedLastSet(platform::ExpectedContent& content)
+{
+    if (g_lastSetKnown == LastSetKnown::Unknown) {
+        g_lastSetKnown = LastSetKnown::None;
+        struct stat st {};
+        std::string text;
+        long long size = -1;
+        unsigned long long digest = 0;
+        char end = 0;
+        if (lstat(kLastSetRecord, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            platform::ReadWholeFile(kLastSetRecord, text, 64) &&
+            std::sscanf(text.c_str(), "%lld %16llx%c", &size, &digest, &end) == 3 && end == '\n' && size > 0) {
+            g_lastSet = {static_cast<off_t>(size), digest};
+            g_lastSetKnown = LastSetKnown::Recorded;
+        }
+    }
+    content = g_lastSet;
+    return g_lastSetKnown == LastSetKnown::Recorded;
+}
+
+// Records content as the set working file 1 holds now; one that could not be recorded leaves none standing.
+void RecordLastSet(const platform::ExpectedContent& content)
+{
+    platform::ExpectedContent recorded;
+    if (RecordedLastSet(recorded) && recorded.size == content.size && recorded.digest == content.digest)
+        return;
+    const int err = errno;
+    char line[48];
+    const int length = std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(content.size),
+                                     static_cast<unsigned long long>(content.digest));
+    // One short write in place, not waited for: the set it stands for is what carries the parameters, and a record
+    // cut short or lost by the disc is read as none, so that the person puts the working copy back, not the program.
+    const int fd = open(kLastSetRecord, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && write(fd, line, static_cast<size_t>(length)) == length;
+    if (fd >= 0)
+        written = close(fd) == 0 && written;
+    if (written) {
+        g_lastSet = content;
+        g_lastSetKnown = LastSetKnown::Recorded;
+    } else {
+        g_lastSetKnown = unlink(kLastSetRecord) == 0 || errno == ENOENT ? LastSetKnown::None : LastSetKnown::Unknown;
+    }
+    errno = err;
+}
+
+// Working file 1 is about to be written otherwise than as a copy of the working copy: the record no longer stands
+// for it.
+void ForgetLastSet()
+{
+    if (g_lastSetKnown == LastSetKnown::None)
+        return;
+    const int err = errno;
+    g_lastSetKnown = unlink(kLastSetRecord) == 0 || errno == ENOENT ? LastSetKnown::None : LastSetKnown::Unknown;
+    errno = err;
+}
 
 // Whether the target already is what a copy of the source (open as in, shown as source; read from its start) would
 // make of it: a file of ours that may be written, with the source's permissions and exactly its bytes.
@@ -251,6 +317,8 @@ CEepromFile* CParaDaten::GetFile(int file)
         // Working file 1 is the set a save stores beside the drawing: it is never changed in place, so a run
         // killed in the middle of an update cannot leave it torn.
         g_pParaFile[file]->SetReplacedWhole(file == kParaFile);
+        if (file == kParaFile)
+            g_pParaFile[file]->SetBeforeWrite(ForgetLastSet);
     }
     return g_pParaFile[file].get();
 }
@@ -295,6 +363,8 @@ void CParaDaten::ReleaseFiles()
     CloseFile(kParaFile);
     CloseFile(kWorkFile);
     CloseFile(kDatFile);
+    // The record of the last set is read again from the working folder the files are next opened in.
+    g_lastSetKnown = LastSetKnown::Unknown;
 }
 
 bool CParaDaten::StoredId(int id, int& stored)
@@ -392,6 +462,8 @@ bool CParaDaten::DuplicateFile(int source, int target)
     options.expected = &checked;
     int unread = 0;
     options.sourceUnread = &unread;
+    if (!copied && target == kParaFile)
+        ForgetLastSet();
     if (!copied)
         copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, GetFileName(source)}, AT_FDCWD, GetFileName(target),
                                          options) != FALSE;
@@ -403,6 +475,9 @@ bool CParaDaten::DuplicateFile(int source, int target)
     if (copied) {
         g_readFailure[target] = 0;
         g_readFailureTold[target] = false;
+        // Working file 1 and the working copy hold the set checked now.
+        if ((source == kParaFile && target == kWorkFile) || (source == kWorkFile && target == kParaFile))
+            RecordLastSet(checked);
     }
     return copied;
 }
@@ -414,8 +489,74 @@ bool CParaDaten::BeginWorkFile()
     const int err = errno;
     if (ReadFailure(kParaFile) != 0)
         TellReadFailure(kParaFile, "no working copy is made from it");
+    // A working set torn or removed whose last state the working copy holds whole: the copy is the set.
+    else if (err == EBADMSG && TakeBackWorkingSet())
+        return true;
     errno = err;
     return false;
+}
+
+namespace {
+
+// The working file's path as the person finds it.
+std::string Shown(int file)
+{
+    return (platform::ProgramDirectory() + "/" + CParaDaten::GetFileName(file)).str();
+}
+
+}  // namespace
+
+CParaDaten::WorkCopy CParaDaten::WorkCopyHolds()
+{
+    platform::ExpectedContent content;
+    const bool whole = CParaDaten().IsSoundFile(kWorkFile, &content) && ReadFailure(kWorkFile) == 0;
+    CloseFile(kWorkFile);
+    if (!whole)
+        return WorkCopy::NotWhole;
+    platform::ExpectedContent last;
+    return RecordedLastSet(last) && last.size == content.size && last.digest == content.digest ? WorkCopy::LastSet
+                                                                                               : WorkCopy::Whole;
+}
+
+bool CParaDaten::TakeBackWorkingSet()
+{
+    // A set that could not be read is still whole on the disc, one the person made unreadable stays so, and what is
+    // no regular file of this user's is no set of this run's to replace.
+    if (ReadFailure(kParaFile) != 0)
+        return false;
+    struct stat st {};
+    const bool missing = lstat(GetFileName(kParaFile), &st) != 0;
+    if (missing ? errno != ENOENT : !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & kReadBits) == 0)
+        return false;
+    if (!missing && CParaDaten().IsSoundFile(kParaFile))
+        return false;
+    CloseFile(kParaFile);
+    if (WorkCopyHolds() != WorkCopy::LastSet || !CParaDaten().DuplicateFile(kWorkFile, kParaFile))
+        return false;
+    platform::Tell(platform::LineId::WorkingSetTakenBack,
+                   {Shown(kParaFile), missing ? "is missing" : "is no whole parameter set", Shown(kWorkFile),
+                    (platform::ProgramDirectory() + "/" + kFolder).str()});
+    return true;
+}
+
+void CParaDaten::TellNoWholeWorkingSet(const char* target, const std::string& state, const char* consequence, bool save)
+{
+    const std::string set = Shown(kParaFile);
+    const std::string copy = Shown(kWorkFile);
+    struct stat st {};
+    const bool copyMissing = lstat(GetFileName(kWorkFile), &st) != 0 && errno == ENOENT;
+    if (!copyMissing && WorkCopyHolds() != WorkCopy::NotWhole) {
+        platform::Tell(platform::LineId::WorkingCopyPutBack, {set, state, copy, consequence, copy, set});
+        return;
+    }
+    // Nothing whole of the working set stands: what was changed since the set was last loaded or saved is gone, and
+    // a set loaded anew from beside the drawing is all there is to go on with.
+    const std::string reason = "the working set " + set + " " + state + ", and its working copy " + copy +
+        (copyMissing ? " is missing" : " is no whole parameter set either");
+    const std::string lost = std::string(consequence) +
+        ", and what was changed since the last save is lost with the working set and its working copy";
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), lost.c_str(),
+                                         save ? platform::LineId::UnwrittenTornSet : platform::LineId::UnwrittenNoSet);
 }
 
 void CParaDaten::TellWorkFileNotBegun(int err)
@@ -423,21 +564,13 @@ void CParaDaten::TellWorkFileNotBegun(int err)
     // A committed set that could not be read has been told by BeginWorkFile.
     if (ReadFailure(kParaFile) != 0)
         return;
-    const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
+    const std::string shown = Shown(kWorkFile);
     constexpr char kNoWorkingCopy[] = "no working copy is made, and the command ends";
     if (err == EBADMSG) {
-        // No whole set to copy: a set loaded anew helps.
-        const CString set = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
         const bool torn = access(GetFileName(kParaFile), F_OK) == 0;
-        const std::string reason = "the set " + set.str() + (torn ? " is no whole parameter set" : " is missing");
-        // A torn set is lost, and what was changed since the last save with it: "open" loads the one saved.
-        platform::ReportUnwrittenFileBecause(shown.GetString(), reason.c_str(),
-                                             torn ? "no working copy is made, the command ends, and what was changed "
-                                                    "since the last save is lost with the set"
-                                                  : kNoWorkingCopy,
-                                             platform::LineId::UnwrittenNoSet);
+        TellNoWholeWorkingSet(shown.c_str(), torn ? "is no whole parameter set" : "is missing", kNoWorkingCopy, false);
     } else {
-        platform::ReportUnwrittenFile(shown.GetString(), err, kNoWorkingCopy);
+        platform::ReportUnwrittenFile(shown.c_str(), err, kNoWorkingCopy);
     }
 }
 
@@ -515,6 +648,8 @@ bool ImportOpened(int in, const char* path, int file, int* unread = nullptr)
     // The working file takes the outside file's permission bits, its read-only attribute cleared below.
     options.keeps = platform::CopyKeeps::SourceMode;
     options.sourceUnread = unread;
+    if (!copied && file == CParaDaten::kParaFile)
+        ForgetLastSet();
     if (!copied)
         copied = platform::CopyWholeFile({in, AT_FDCWD, nullptr, path}, AT_FDCWD, target, options) != FALSE;
     const int err = errno;
@@ -800,9 +935,6 @@ bool WritePlaceholderSaveLines(const std::vector<std::string>& lines)
 namespace {
 
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
-// What a save of a working set that is no whole set any more says is lost.
-constexpr const char* kLostWithTornSet =
-    "the set is not stored beside the drawing, and what was changed since the last save is lost with the working set";
 
 // Why the file that stands where the set is stored is not replaced, and the line that tells it; null when it may be.
 Unreplaceable UnreplaceableSet(const struct stat& existing)
@@ -846,11 +978,13 @@ void TellWorkingSetChanged(const char* target)
     CEepromFile* set = CParaDaten::GetFile(CParaDaten::kParaFile);
     const bool whole = set && set->IsSound();
     CParaDaten::CloseFile(CParaDaten::kParaFile);
-    const std::string reason = "the working set " + workingSet + " changed while it was checked and copied" +
-        (whole ? "" : " and is no whole parameter set now");
-    platform::ReportUnwrittenFileBecause(target, reason.c_str(), whole ? kNotStored : kLostWithTornSet,
-                                         whole ? platform::LineId::UnwrittenSourceChanged
-                                               : platform::LineId::UnwrittenTornSet);
+    if (!whole) {
+        CParaDaten::TellNoWholeWorkingSet(
+            target, "changed while it was checked and copied and is no whole parameter set now", kNotStored, true);
+        return;
+    }
+    const std::string reason = "the working set " + workingSet + " changed while it was checked and copied";
+    platform::ReportUnwrittenFileBecause(target, reason.c_str(), kNotStored, platform::LineId::UnwrittenSourceChanged);
 }
 
 // Tells that the set could not be stored at place because the file there is no longer what this save found (found):
@@ -999,8 +1133,7 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         return false;
     }
     if (!sound) {
-        platform::ReportUnwrittenFileBecause(target, "the working set is no whole parameter set", kLostWithTornSet,
-                                             platform::LineId::UnwrittenTornSet);
+        TellNoWholeWorkingSet(target, "is no whole parameter set", kNotStored, true);
         return false;
     }
     if (remember && !Fingerprint(GetFileName(kParaFile), print)) {

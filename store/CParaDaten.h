@@ -9,6 +9,8 @@
 //   2 "para/morv9274.par"  CParaFile  working copy that forms and services read and write
 // A file object is created on first use and keeps its file open until it is released: by CloseFile, before every
 // whole-file copy, and when the last handle is destroyed (files 1, 2, 0 in that order).
+// Beside them, "para/para.digest" records the set file 1 held when it was last copied to or from file 2, so that a
+// file 1 torn or removed can be told from a file 2 that holds that set whole (TakeBackWorkingSet).
 //
 // Every operation takes the working-file number first; a number outside 0 to 2, a slot, message, input or output
 // number outside its range, or a file that cannot be opened makes it fail (false, 0, -1, an empty text) without
@@ -84,6 +86,7 @@
 #include "store/RecordCodec.h"
 
 #include <functional>
+#include <string>
 
 class CEepromFile;
 class DrawingCommands;
@@ -162,8 +165,23 @@ public:
     // it is where the copy fails (errno set).
     bool BeginWorkFile();
     // Says on standard error why BeginWorkFile failed with err where that ends the command: the committed set is
-    // missing or no whole set, or the working copy could not be written.
+    // missing or no whole set (TellNoWholeWorkingSet), or the working copy could not be written.
     static void TellWorkFileNotBegun(int err);
+    // Where working file 1 is missing or no whole set (not one that could not be read, nor what is no regular file of
+    // this user's) and the working copy is whole and holds exactly the set working file 1 last held (WorkCopyIsLastSet),
+    // copies the working copy back over it and says so in one line on standard error. BeginWorkFile does it itself.
+    static bool TakeBackWorkingSet();
+    // What stands of the working set in the working copy: nothing whole, a whole set, or exactly the set working file
+    // 1 held when it was last copied to or from the working copy (the length and digest recorded then), nothing of
+    // ours having written working file 1 since.
+    enum class WorkCopy { NotWhole, Whole, LastSet };
+    static WorkCopy WorkCopyHolds();
+    // Tells that a command finds no whole working set (what became of it: state, such as "is missing") and does
+    // without it (consequence), where the line names the file target that is not written. A whole working copy is
+    // never called lost: the step puts it back in the set's place. Only where none stands is what was changed since
+    // the last save lost, and the line's step loads the set anew: "open", then the command again (save: false) or
+    // "save" again.
+    static void TellNoWholeWorkingSet(const char* target, const std::string& state, const char* consequence, bool save);
     // 2 over 1. A placeholder set stays one whatever is committed over it: the working set still descends from
     // the empty set, not from the person's. A commit that fails is told on standard error with what it loses (lost;
     // null: what the run changed), unless the check of the working folder told already; a working copy that could

@@ -383,27 +383,126 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
     }
 }
 
-// A working set cut short is lost: the line says that the changes since the last save are gone with it, and its
-// step, followed, stores the drawing's set as it was last saved.
-TEST_F(SaveStepsTest, ASaveOfATornWorkingSetSaysTheChangesAreGoneAndItsStepWorks)
+// A working set cut short or removed after the change, followed to the set stored beside the drawing. Where its
+// working copy holds the set as it was last stored, the save takes it back (one line says so) and stores the change;
+// where the copy is whole but not known to be that set, the step puts it back, and the save then stores what it
+// holds; only where no whole copy stands are the changes since the last save lost, the line says so, and its step
+// stores the set as it was last saved.
+TEST_F(SaveStepsTest, ASaveOfATornOrMissingWorkingSetStoresWhatItsWorkingCopyHoldsWhole)
+{
+    // The working folder as the change left it, put back before each case.
+    fs::copy(m_home.Path("para"), m_home.Path("para.kept"), fs::copy_options::recursive);
+    const auto cut = [](ProgramHome& h, const char* file) {
+        const std::string bytes = h.ReadFile(file);
+        h.WriteFile(file, bytes.substr(0, bytes.size() / 2));
+    };
+    const auto remove = [](ProgramHome& h, const char* file) { fs::remove(h.Path(file)); };
+    // A change made in the working copy that no commit stored: DIFF.ON 3.0 K.
+    constexpr int kUnstored = 30;
+    const auto unstored = [](ProgramHome& h) {
+        ASSERT_TRUE(testsupport::WithParameterFile(h, "para/morv9274.par", true, [](CParaDaten& para) {
+            const BYTE slot = para.FindFuncSlot(CParaDaten::kWorkFile, 1000);
+            VergleichParam record;
+            ASSERT_TRUE(slot != 0 && para.GetVergleich(CParaDaten::kWorkFile, slot, record, false));
+            record.onDifference = kUnstored;
+            ASSERT_TRUE(para.SetVergleich(CParaDaten::kWorkFile, slot, record));
+        }));
+    };
+    const auto open = [this](ProgramHome& h) { ASSERT_EQ(h.RunCommand(Command("open")).exitCode, 0); };
+    const std::string openAgain = "open the drawing again, so that its set is loaded anew, then save again";
+    const std::string putBack = "put the working copy back in the working set's place (cp " +
+        m_home.Path("para/morv9274.par") + " " + m_home.Path("para/para.par") + "), then give the command again";
+    const struct {
+        const char* name;
+        std::function<void(ProgramHome&)> provoke;
+        // Empty: the save stores the set taken back, and its line says so.
+        std::string step;
+        std::function<void(ProgramHome&)> follow;
+        int stored;
+    } cases[] = {
+        {"the working set cut short", [&](ProgramHome& h) { cut(h, "para/para.par"); }, "", nullptr, kChanged},
+        {"the working set removed", [&](ProgramHome& h) { remove(h, "para/para.par"); }, "", nullptr, kChanged},
+        {"the working set and its working copy cut short",
+         [&](ProgramHome& h) {
+             cut(h, "para/para.par");
+             cut(h, "para/morv9274.par");
+         },
+         openAgain, open, m_before},
+        {"the working set removed and its working copy cut short",
+         [&](ProgramHome& h) {
+             remove(h, "para/para.par");
+             cut(h, "para/morv9274.par");
+         },
+         openAgain, open, m_before},
+        {"the working set cut short and its working copy not the set last stored",
+         [&](ProgramHome& h) {
+             unstored(h);
+             cut(h, "para/para.par");
+         },
+         putBack,
+         [](ProgramHome& h) {
+             const std::string cp = "cp '" + h.Path("para/morv9274.par") + "' '" + h.Path("para/para.par") + "'";
+             ASSERT_EQ(std::system(cp.c_str()), 0);
+         },
+         kUnstored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_home.WriteFile("plant.pvl", m_saved);
+        fs::remove_all(m_home.Path("para"));
+        fs::copy(m_home.Path("para.kept"), m_home.Path("para"), fs::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
+        const ProgramResult first = Save();
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        if (c.step.empty()) {
+            EXPECT_EQ(JoinLines(first.boxes), "");
+            EXPECT_TRUE(Contains(lines[0], "is taken back from its working copy " + m_home.Path("para/morv9274.par")))
+                << lines[0];
+        } else {
+            EXPECT_EQ(JoinLines(first.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+            EXPECT_TRUE(Contains(lines[0], c.step)) << lines[0];
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_saved);
+            ASSERT_NO_FATAL_FAILURE(c.follow(m_home));
+        }
+        // Only where no whole copy stands does the line call anything lost, and send the person to "open".
+        const bool copyWhole = c.step != openAgain;
+        EXPECT_EQ(Contains(lines[0], "lost"), !copyWhole) << lines[0];
+        EXPECT_EQ(Contains(lines[0], "open the drawing again"), !copyWhole) << lines[0];
+        if (!copyWhole) {
+            EXPECT_TRUE(Contains(lines[0],
+                                 "what was changed since the last save is lost with the working set and its "
+                                 "working copy"))
+                << lines[0];
+        }
+        const ProgramResult next = Save();
+        EXPECT_EQ(JoinLines(next.boxes), "");
+        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u) << "the save after it says nothing";
+        EXPECT_EQ(StoredOn("plant.pvl"), c.stored);
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
+    }
+}
+
+// A form given after the working set was cut short works on the set its working copy holds as last stored: the form
+// opens, its save stores the change made before, and a save then stores it beside the drawing.
+TEST_F(SaveStepsTest, AFormGivenAfterTheWorkingSetWasCutShortWorksOnItsWorkingCopy)
 {
     const std::string changed = m_home.ReadFile("para/para.par");
     m_home.WriteFile("para/para.par", changed.substr(0, changed.size() / 2));
-    const ProgramResult failed = Save();
-    EXPECT_EQ(JoinLines(failed.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    const ProgramResult form = Param("Vergleich$0", "1000", {{testsupport::kSave}});
+    EXPECT_EQ(JoinLines(form.boxes), "");
     const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
     ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
-    EXPECT_TRUE(Contains(lines[0], "what was changed since the last save is lost with the working set")) << lines[0];
-    EXPECT_TRUE(Contains(lines[0], "open the drawing again, so that its set is loaded anew, then save again"))
+    EXPECT_TRUE(Contains(lines[0],
+                         m_home.Path("para/para.par") +
+                             " is no whole parameter set; it is taken back from "
+                             "its working copy"))
         << lines[0];
-    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_saved);
-
-    ASSERT_EQ(m_home.RunCommand(Command("open")).exitCode, 0);
+    EXPECT_EQ(StoredOn("para/para.par"), kChanged);
+    const ProgramResult save = Save();
+    EXPECT_EQ(JoinLines(save.boxes), "");
     EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
-    const ProgramResult next = Save();
-    EXPECT_EQ(JoinLines(next.boxes), "");
-    EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
-    EXPECT_EQ(StoredOn("plant.pvl"), m_before) << "the set as it was last saved, as the line said";
+    EXPECT_EQ(StoredOn("plant.pvl"), kChanged);
 }
 
 }  // namespace

@@ -632,6 +632,30 @@ std::vector<Case> Cases()
          1,
          NeedsProcHidden},
     };
+    // A command that finds the working set cut short while its working copy stands whole, but holds a change no
+    // commit stored, puts nothing back itself: the step does.
+    const auto workingCopyChanged = [](Home& h) {
+        h.SavedSet();
+        h.Run("open");
+        ASSERT_TRUE(testsupport::WithParameterFile(h.home, "para/morv9274.par", true, [](CParaDaten& store) {
+            EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+        }));
+        Truncate(h, "para/para.par");
+    };
+    for (const char* command : {"param", "parser"}) {
+        Case put{std::string("a ") + command + " of a working set cut short beside a whole working copy",
+                 workingCopyChanged,
+                 command,
+                 "put the working copy back in the working set's place (cp ",
+                 [](Home& h) {
+                     fs::copy_file(h.home.Path("para/morv9274.par"), h.home.Path("para/para.par"),
+                                   fs::copy_options::overwrite_existing);
+                 },
+                 {"1.052"}};
+        if (put.command == "param")
+            put.more = {{"-name", "Mischerregelfunktion$0"}, {"-id", "200"}};
+        cases.push_back(put);
+    }
     // Every command that works on the working copy begins it from the working set first; a "param" names the kind and
     // the id of the object it is given for.
     for (const char* command :

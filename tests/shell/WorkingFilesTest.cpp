@@ -178,9 +178,11 @@ TEST_F(WorkingFilesTest, AWorkingSetChangedWhileItIsSavedIsNotStored)
     const std::string working = m_home.ReadFile("para/para.par");
     const std::string told = "morv9274: " + m_home.Path("plant.pvl") + " could not be written (the working set " +
         m_home.Path("para/para.par") +
-        " changed while it was checked and copied and is no whole parameter set now): the set is not stored beside "
-        "the drawing, and what was changed since the last save is lost with the working set; open the drawing again, "
-        "so that its set is loaded anew, then save again\n";
+        " changed while it was checked and copied and is no whole parameter set now, and its working copy " +
+        m_home.Path("para/morv9274.par") +
+        " is missing): the set is not stored beside the drawing, and what was changed since the last save is lost "
+        "with the working set and its working copy; open the drawing again, so that its set is loaded anew, then save "
+        "again\n";
     for (const char* command : {"save", "saveas"}) {
         for (const char* change : {"cut", "empty", "grow", "rewrite"}) {
             SCOPED_TRACE(std::string(command) + ", working set changed: " + change);

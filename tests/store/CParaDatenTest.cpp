@@ -827,12 +827,74 @@ TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)
         EXPECT_TRUE(ReadFile("para/para.par") == committed);
         EXPECT_FALSE(fs::exists("outside.par"));
     }
-    // Nor does a damaged set become the working copy.
+    // Nor does a damaged set become the working copy, nor a whole working copy that is not the set last committed
+    // the set.
     CParaDaten::ReleaseFiles();
     WriteFile("para/para.par", damaged[0]);
-    WriteFile("para/morv9274.par", committed);
+    WriteFile("para/morv9274.par", MarkedSet(0x33));
     EXPECT_FALSE(para.BeginWorkFile());
-    EXPECT_TRUE(ReadFile("para/morv9274.par") == committed);
+    EXPECT_TRUE(ReadFile("para/morv9274.par") == MarkedSet(0x33));
+    EXPECT_TRUE(ReadFile("para/para.par") == damaged[0]);
+}
+
+// A working set cut short or removed is taken back from a working copy that holds the set last copied to or from it,
+// and from nothing else: not from a copy changed since or cut short itself, nor from one whose set was replaced in the
+// working set since (a record written into the set, the set made anew).
+TEST_F(ParaDatenFileTest, ATornOrMissingWorkingSetIsTakenBackOnlyFromACopyOfItsLastSet)
+{
+    const auto cut = [] { ASSERT_EQ(truncate("para/para.par", 16000), 0); };
+    const auto remove = [] { ASSERT_TRUE(fs::remove("para/para.par")); };
+    const auto nothing = [](CParaDaten&) {};
+    const BYTE later = 0x66;
+    const struct {
+        const char* name;
+        std::function<void(CParaDaten&)> after;  // after the commit of the change
+        std::function<void()> loss;
+        bool takenBack;
+    } cases[] = {
+        {"cut short", nothing, cut, true},
+        {"removed", nothing, remove, true},
+        {"cut short, the working copy changed since",
+         [&](CParaDaten& para) { ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &later)); }, cut, false},
+        {"removed, the working copy cut short too",
+         [](CParaDaten&) { ASSERT_EQ(truncate("para/morv9274.par", 16000), 0); }, remove, false},
+        {"cut short after a record was written into the set",
+         [&](CParaDaten& para) { ASSERT_TRUE(para.WriteBytes(1, 0, 11, 1, &later)); }, cut, false},
+        {"removed after the set was made anew", [](CParaDaten& para) { ASSERT_TRUE(para.CreateEmptyFile(1)); }, remove,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CParaDaten::ReleaseFiles();
+        fs::remove_all("para");
+        {
+            CParaDaten para;
+            ASSERT_TRUE(para.CreateEmptyFile(1));
+            ASSERT_TRUE(para.BeginWorkFile());
+            const BYTE change = 0x5A;
+            ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &change));
+            ASSERT_TRUE(para.CommitWorkFile());
+            ASSERT_NO_FATAL_FAILURE(c.after(para));
+        }
+        // The next run finds the working set torn or gone.
+        CParaDaten::ReleaseFiles();
+        const std::string copy = ReadFile("para/morv9274.par");
+        ASSERT_NO_FATAL_FAILURE(c.loss());
+        const bool missing = !fs::exists("para/para.par");
+        const std::string torn = missing ? std::string() : ReadFile("para/para.par");
+        CParaDaten para;
+        EXPECT_EQ(para.BeginWorkFile(), c.takenBack);
+        EXPECT_TRUE(ReadFile("para/morv9274.par") == copy) << "the working copy stays as it is";
+        if (c.takenBack) {
+            EXPECT_TRUE(ReadFile("para/para.par") == copy);
+            EXPECT_EQ(Mark(1), 0x5A);
+        } else {
+            EXPECT_EQ(fs::exists("para/para.par"), !missing);
+            if (!missing) {
+                EXPECT_TRUE(ReadFile("para/para.par") == torn);
+            }
+        }
+    }
 }
 
 // The steps of "open": the set loaded beside the drawing is checked once, also when it is then copied for the work;
