@@ -114,7 +114,8 @@ int ParseXmlOpened(int fd, const char* path)
             platform::Tell(platform::LineId::XmlModuleBesideUnfound,
                            {MORV_XML_MODULE, platform::ExecutableUnreadable(TheModule().folderError), path});
         else if (!TheModule().toldElsewhere)
-            platform::Tell(platform::NamesMissingLibrary(TheModule().failure)
+            platform::Tell(platform::NamesNoMemory(TheModule().failure) ? platform::LineId::XmlModuleNoMemory
+                               : platform::NamesMissingLibrary(TheModule().failure)
                                ? platform::LineId::XmlModuleLibraryMissing
                                : platform::LineId::XmlModuleNotLoaded,
                            {TheModule().failure, path, MORV_XML_MODULE});

@@ -10,6 +10,7 @@
 #include "resources/ShellTexts.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -150,10 +151,12 @@ void CDatentransferDlg::ShowStatusMessage(int status)
         messages::Show(m_hWnd, messages::kClientNotStarted);
         break;
     case kNoConnection: {
-        // The command sent is "sendtcl", the separator and the path of the command file for the drawing tool.
-        const int separator = m_strCommand.Find('\xA7');
-        const CString commands = separator < 0 ? m_strCommand : m_strCommand.Mid(separator + 1);
-        platform::Tell(platform::LineId::DrawingToolUnreachable, {"vorna", commands.str()});
+        // Told once a run: a run that sends twice (a text, then its commands, as a form's save does before it
+        // closes) meets the same drawing tool that is not there, and the one step helps both.
+        if (m_server.unreachableTold)
+            break;
+        m_server.unreachableTold = true;
+        platform::Tell(platform::LineId::DrawingToolUnreachable, {"vorna", CommandsFile().str()});
         messages::Show(m_hWnd, messages::kNoConnection);
         break;
     }
@@ -169,6 +172,13 @@ void CDatentransferDlg::ShowStatusMessage(int status)
     default:
         break;
     }
+}
+
+CString CDatentransferDlg::CommandsFile() const
+{
+    // The command sent is "sendtcl", the separator and the path of the command file for the drawing tool.
+    const int separator = m_strCommand.Find('\xA7');
+    return separator < 0 ? m_strCommand : m_strCommand.Mid(separator + 1);
 }
 
 bool CDatentransferDlg::Waiting() const
@@ -208,8 +218,12 @@ void CDatentransferDlg::OnTimer(UINT_PTR id)
             if (m_nPolls <= m_timing.maxPolls) {
                 WaitForAcknowledge();
             } else {
-                if (!m_server.ack)
+                if (!m_server.ack) {
+                    const unsigned waitedMs = static_cast<unsigned>(m_timing.maxPolls) * m_timing.pollMs;
+                    platform::Tell(platform::LineId::DrawingToolNoAcknowledge,
+                                   {CommandsFile().str(), std::to_string((waitedMs + 999) / 1000)});
                     messages::Show(m_hWnd, messages::kNoAcknowledge);
+                }
                 EndDialog(IDCANCEL);
             }
         } else {

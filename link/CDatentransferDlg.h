@@ -62,6 +62,8 @@ private:
     bool RunWith(const CString& command);
     // Still waiting for the drawing tool: no "ack" yet, or its conversation with the program's server still open.
     bool Waiting() const;
+    // The path of the command file for the drawing tool that the command sent names.
+    CString CommandsFile() const;
     void WaitForAcknowledge();
     void ShowStatusMessage(int status);
 

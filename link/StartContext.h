@@ -25,6 +25,8 @@ struct DdeState {
     bool ack = false;
     // The conversation the drawing tool holds with the program's server; null when none is open.
     HCONV conv = nullptr;
+    // The run has told that the drawing tool cannot be reached (its line and box come once a run).
+    bool unreachableTold = false;
 };
 
 // The run's context as a form or a dialog gets it.

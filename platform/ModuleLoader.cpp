@@ -147,8 +147,13 @@ ModuleLoad LoadModule(const std::string& folder, const std::string& name, int fl
     const std::string checked = "/proc/self/fd/" + std::to_string(fd);
     load.handle = dlopen(checked.c_str(), flags);
     if (!load.handle) {
+        // The loader names the module by the descriptor's path it was given, which says nothing to the person: the
+        // module's own path stands in its place.
         const char* error = dlerror();
-        load.failure = load.path + ": " + (error ? error : "cannot be loaded");
+        std::string reason = error ? error : "cannot be loaded";
+        if (reason.rfind(checked + ": ", 0) == 0)
+            reason.erase(0, checked.size() + 2);
+        load.failure = load.path + ": " + reason;
         close(fd);
     }
     // The loader knows a module by the name it was loaded by and hands out the module already loaded for a name it

@@ -21,6 +21,16 @@ using enum LineId;
 #define MORV_OWN_FOLDER "a folder of the user's own into which the drawing tool writes its export (VORNA.xml)"
 // What a file that could not be read says.
 #define MORV_UNREAD "%s could not be read (%s): %s"
+// The commands a command file may give.
+#define MORV_COMMANDS                                                                                                  \
+    "start, close, new, open, save, saveas, param, parser, paraimport, funcview, funcorder, msgorder, onlineschema "   \
+    "or canlogging"
+// What a set taken as it stands, in a format this program does not write, lets the person do.
+#define MORV_CHECK_SET                                                                                                 \
+    "check the parameters of the drawing's objects in their forms (param) and set again what is wrong before saving"
+// A module the system could not map for want of memory: the module itself is whole.
+#define MORV_MORE_MEMORY                                                                                               \
+    "give the command again with more memory for the run (ulimit -v) or once other programs have freed some"
 
 constexpr UserLine kLines[] = {
     {ModuleNoFile, "the module %s is not loaded: %s; %s",
@@ -177,8 +187,7 @@ constexpr UserLine kLines[] = {
      "give the path of the command file the drawing tool wrote (morv9274 --help tells more)"},
     {CommandUnknown,
      "the command file %s gives the command \"%s\", which this program does not know; no command is served",
-     "give one of start, close, new, open, save, saveas, param, parser, paraimport, funcview, funcorder, msgorder, "
-     "onlineschema or canlogging on the line after -cmd, then give the command again"},
+     "give one of " MORV_COMMANDS " on the line after -cmd, then give the command again"},
     {CommandNoExport,
      "the command file %s names no drawing export (no path on the line after -xmlpath); no command is served",
      "give the path of the drawing export (VORNA.xml) on the line after -xmlpath, then give the command again"},
@@ -236,19 +245,84 @@ constexpr UserLine kLines[] = {
      "start the desktop session again, then give the command again"},
     {CallWithoutCommandFile, "the call names no command file (%s), so nothing is done",
      "let the drawing tool start the program, or see \"%s --help\" for how to call it by hand"},
+    {SetNoneYet,
+     "no parameter set stands beside the drawing %s yet (%s is not there), so its parameters are set on an empty "
+     "set",
+     "set them in the forms, then save: the first save stores the new set as %s"},
+    // A question: the line tells what each answer does.
+    {SavePlaceholderAsked,
+     "the set beside the drawing, %s, was not loaded by the last open, and the working set is an empty one in its "
+     "place: yes stores the empty set there and keeps what stands there as %s.bak, no stores nothing and leaves it "
+     "as it is",
+     "open the drawing again once the cause its open named is mended, so that its set is loaded, then save; answer "
+     "yes only to begin the drawing's parameters anew"},
+    {SetOlderFormat,
+     "the set %s is of the file format %s, older than this program's %s, and this program converts no format: its "
+     "parameters are taken as they stand, and any that the older format keeps elsewhere are misread",
+     MORV_CHECK_SET ", or keep working on the set with the program version that saved it"},
+    {SetNewerFormat,
+     "the set %s is of the file format %s, newer than this program's %s, and this program converts no format: its "
+     "parameters are taken as they stand, and what the newer format keeps elsewhere is misread",
+     MORV_CHECK_SET ", or keep working on the set with the newer program version that saved it"},
+    {CompileTargetExists,
+     "the function data is to be compiled into %s, which exists already: yes compiles into it in its place, no "
+     "compiles nothing and leaves it as it is",
+     "answer yes to replace it, or no and choose another target in the form"},
+    {ExportTargetExists,
+     "the documentation is to be exported into %s, which exists already: yes writes it in its place, no exports "
+     "nothing and leaves it as it is",
+     "answer yes to replace it, or no and choose another target in the form"},
+    {DrawingToolNoAcknowledge,
+     "the drawing tool took the commands of this run in %s but did not acknowledge them within %s s, so whether it "
+     "carried them out is unknown",
+     "give the command again once the drawing tool shows no dialog of its own; should it not acknowledge again, "
+     "start the drawing tool anew"},
+    {OnlineSchemaFrames,
+     "the drawing holds %s frames of the online page, and the page takes exactly one, so no page is written",
+     "give the drawing exactly one frame of the online page in the drawing tool and export it again, then give "
+     "onlineschema again"},
+    {AlreadyRunning,
+     "another run of this program (%s) has kept the program folder %s for %s s: it is asked to close, and this run "
+     "%s (what that run had not stored may be lost)",
+     "give the drawing tool's commands one at a time, each once the run before it has ended; should this run give up "
+     "waiting, close that run's dialogs and main window, then give the command again"},
+    {ModuleNoMemory,
+     "the window backend is not loaded (%s), as this run has too little memory for it; running "
+     "without windows",
+     MORV_MORE_MEMORY},
+    {XmlModuleNoMemory,
+     "the XML import is not loaded (%s), as this run has too little memory for it, so the drawing export %s is not "
+     "read; the drawing is taken as unreadable",
+     MORV_MORE_MEMORY},
+    {DisplayBackendUnknown,
+     "the window toolkit has no display backend named by GDK_BACKEND=%s, so it opens no display; running without "
+     "windows",
+     "let GDK_BACKEND name a backend the toolkit has (x11 or wayland), or leave it unset"},
+    {ToolkitStyleSheet,
+     "the window toolkit reports a fault in the style sheet %s: %s; the run goes on without what the sheet says there",
+     "remove the fault from the sheet, or move it away (mv %s %s.off)"},
+    // A set is read at "open" and replaced at the next "save": it needs both.
+    {SetDenied, MORV_UNREAD, "let this user read and write it (chmod u+rw %s), then open the drawing again"},
+    {CommandMissing,
+     "the command file %s gives no command (the line after -cmd is empty or missing); no command is "
+     "served",
+     "give one of " MORV_COMMANDS " on the line after -cmd, then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
 #undef MORV_LOCK
 #undef MORV_OWN_FOLDER
 #undef MORV_UNREAD
+#undef MORV_COMMANDS
+#undef MORV_CHECK_SET
+#undef MORV_MORE_MEMORY
 
 constexpr bool InOrder()
 {
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(CallWithoutCommandFile) + 1 == std::size(kLines);
+    return static_cast<size_t>(CommandMissing) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 
@@ -363,6 +437,13 @@ void TellUnread(std::string_view path, int err, std::string_view consequence)
 bool NamesMissingLibrary(std::string_view failure)
 {
     return failure.find("cannot open shared object file") != std::string_view::npos;
+}
+
+bool NamesNoMemory(std::string_view failure)
+{
+    return failure.find("failed to map segment") != std::string_view::npos ||
+        failure.find("annot allocate memory") != std::string_view::npos ||
+        failure.find("annot map zero-fill pages") != std::string_view::npos;
 }
 
 std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values)

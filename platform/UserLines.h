@@ -132,6 +132,27 @@ enum class LineId : unsigned char {
     DisplayLost,
     // A call that names no command file (the start-up, before it takes its turn at the program folder).
     CallWithoutCommandFile,
+    // Beside boxes that name neither the file nor the step: the set beside the drawing at "open" and "save", its
+    // format, the questions before a file is replaced, the transfer's acknowledgement, the online page's frame, the
+    // wait for another run.
+    SetNoneYet,
+    SavePlaceholderAsked,
+    SetOlderFormat,
+    SetNewerFormat,
+    CompileTargetExists,
+    ExportTargetExists,
+    DrawingToolNoAcknowledge,
+    OnlineSchemaFrames,
+    AlreadyRunning,
+    // Causes told apart from the rows above whose step would not help: memory for a module, an unknown display
+    // backend, the person's own style sheet, a set without read and write permission, a command file without a
+    // command.
+    ModuleNoMemory,
+    XmlModuleNoMemory,
+    DisplayBackendUnknown,
+    ToolkitStyleSheet,
+    SetDenied,
+    CommandMissing,
 };
 
 // One row of the catalogue.
@@ -160,6 +181,9 @@ void TellUnread(std::string_view path, int err, std::string_view consequence);
 // Whether the loader's reason a module did not load names a library the module needs that is not there, rather than
 // a module that is damaged.
 bool NamesMissingLibrary(std::string_view failure);
+// Whether the loader's reason names memory the system would not map for the module or a library it needs (a limit of
+// the run's address space, or a system short of memory), rather than a module that is damaged.
+bool NamesNoMemory(std::string_view failure);
 // The line Tell prints for the row (the program's name, ": ", the composed row and the line end), made now to be
 // written later by WritePrepared, where nothing may be allocated.
 std::string PrepareLine(LineId id, std::initializer_list<std::string_view> values);

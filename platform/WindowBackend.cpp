@@ -50,7 +50,9 @@ WindowBackendEntry LoadModule()
         if (load.folderError != 0)
             Tell(LineId::BackendBesideUnfound, {load.path, ExecutableUnreadable(load.folderError)});
         else if (!load.missing && !load.refused)
-            Tell(NamesMissingLibrary(load.failure) ? LineId::BackendNotLoaded : LineId::BackendDamaged,
+            Tell(NamesNoMemory(load.failure)             ? LineId::ModuleNoMemory
+                     : NamesMissingLibrary(load.failure) ? LineId::BackendNotLoaded
+                                                         : LineId::BackendDamaged,
                  {load.failure, GetApplicationNames().headlessVariable});
         else if (load.missing) {
             // Windows are wanted (a display is named) and the run goes on without them: it says so, since a

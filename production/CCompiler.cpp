@@ -11,6 +11,7 @@
 #include "platform/ControlTexts.h"
 #include "platform/Prompts.h"
 #include "platform/RunStep.h"
+#include "platform/UserLines.h"
 #include "production/CBegruessungDlg.h"
 #include "production/CZusatzEinstellungenDlg.h"
 #include "production/TargetFolders.h"
@@ -183,6 +184,7 @@ void CCompiler::OnKonvertieren()
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     bool run = true;
     if (production::FolderOfTarget(target).Exists(name)) {
+        platform::Tell(platform::LineId::CompileTargetExists, {target.str()});
         run = messages::Show(m_hWnd, messages::kCompileExists, target.GetString()) == IDYES;
     }
     if (run) {

@@ -9,6 +9,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
 #include "platform/RunStep.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "production/DocPaths.h"
 #include "production/TargetFolders.h"
@@ -278,6 +279,7 @@ void CExportPara::OnExportieren()
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
     if (go && production::FolderOfTarget(target).Exists(NameOf(target))) {
+        platform::Tell(platform::LineId::ExportTargetExists, {target.str()});
         go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
     }
     if (!go) {

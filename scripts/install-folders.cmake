@@ -1,6 +1,6 @@
 # Run by `cmake --install` before the program and its modules are copied (CMakeLists.txt): makes every folder the
-# install needs that is not there yet (the prefix and those above it, lib/, lib/morv9274/, bin/) and gives each 0755,
-# whatever the umask. install() would make them through the umask: under 077 or 027 another user could not reach the
+# install needs that is not there yet (the prefix and those above it, lib/, lib/morv9274/, bin/, share/doc/morv9274/)
+# and gives each 0755, whatever the umask. install() would make them through the umask: under 077 or 027 another user could not reach the
 # program, whose start the system then refuses before the program can say anything; under 002 the installing user's
 # group could put a program or a module of its own there. A folder that is there already is left as it is, but one on
 # the way to the program that other users cannot pass is named with the step that lets them.
@@ -12,7 +12,7 @@ while(NOT EXISTS "${morv_folder}")
   list(PREPEND morv_missing "${morv_folder}")
   get_filename_component(morv_folder "${morv_folder}" DIRECTORY)
 endwhile()
-foreach(morv_below lib ${morv_install_folder} bin)
+foreach(morv_below lib ${morv_install_folder} bin share share/doc share/doc/morv9274)
   if(NOT EXISTS "${morv_prefix}/${morv_below}")
     list(APPEND morv_missing "${morv_prefix}/${morv_below}")
   endif()

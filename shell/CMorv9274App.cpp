@@ -5,7 +5,9 @@
 #include "evaluation/EvaluationRequest.h"
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
+#include "platform/CLocale.h"
 #include "platform/CWaitCursor.h"
+#include "platform/Cp1252.h"
 #include "platform/FolderLock.h"
 #include "platform/FolderOwnership.h"
 #include "platform/LastError.h"
@@ -45,10 +47,17 @@ namespace {
 
 constexpr char kMutexName[] = "morv9274 Mutex String";
 constexpr char kParaMagic[] = "KAVELMOR_STEUERKONTORE_PARA_FILE";
+// The file format of the sets this program writes and reads without a word.
+constexpr float kSetFormat = 1.0f;
 constexpr DWORD kMutexWaitMs = 2000;
 // After giving up on the mutex, how long the run waits for the other instance to let go before it touches the
 // working files (that instance was asked to close).
 constexpr DWORD kMutexGiveWayMs = 15000;
+// What a run that waited kMutexWaitMs in vain does then, as its line says.
+std::string WaitsMore()
+{
+    return "waits up to " + std::to_string(kMutexGiveWayMs / 1000) + " s more for it before it goes on";
+}
 // The lock file in the working folder "para": the run that works on the working files holds both.
 constexpr char kProgramFolderLock[] = "para/morv9274.lock";
 // The lock file in the program folder itself, which every run of this user takes before the one in "para".
@@ -205,8 +214,10 @@ void TellInvalidCommand(const CString& commandFile, const StartContext& start)
     if (commandFile.IsEmpty()) {
         platform::Tell(platform::LineId::CallWithoutCommandFile,
                        {"the arguments hold no -cmdfile followed by a path", program_invocation_name});
+    } else if (start.cmd.IsEmpty()) {
+        platform::Tell(platform::LineId::CommandMissing, {file});
     } else if (!CMorv9274App::IsKnownCommand(start.cmd)) {
-        platform::Tell(platform::LineId::CommandUnknown, {file, start.cmd.str()});
+        platform::Tell(platform::LineId::CommandUnknown, {file, platform::Cp1252ToUtf8(start.cmd.str())});
     } else if (start.xmlPath.IsEmpty()) {
         platform::Tell(platform::LineId::CommandNoExport, {file});
     } else {
@@ -240,18 +251,24 @@ bool MakePlaceholderSet(CParaDaten& store)
     return true;
 }
 
-// What an "open" whose set stands beside the drawing but cannot be loaded says: the file, why, and what helps. It
-// tells what the load found (CParaDaten::SetLoad) and reads, examines and follows nothing itself: a link refused
-// on the way has been told by the load, and nothing is looked at through it. A drawing without a set of its own yet
-// has nothing to say, and neither has a load that could not write the working set: making the empty set tells that.
+// What an "open" whose set cannot be loaded says: the file, why, and what helps. It tells what the load found
+// (CParaDaten::SetLoad) and reads, examines and follows nothing itself: a link refused on the way has been told by the
+// load, and nothing is looked at through it. A load that could not write the working set has nothing to say: making
+// the empty set tells that.
 constexpr char kEmptySetInstead[] = "an empty set is opened in its place";
 constexpr char kEmptySetUnasked[] = "an empty set is opened in its place, and no save replaces the file unasked";
 
-void TellSetNotLoaded(const CParaDaten::SetLoad& why)
+void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath)
 {
     using enum platform::LineId;
-    if (why.told || why.path.IsEmpty())
+    if (why.told)
         return;
+    if (why.path.IsEmpty()) {
+        // Nothing stands beside the drawing: a new drawing, whose first save stores the set this run begins.
+        const std::string saved = CParaDaten::SavedParameterFilePath(drawingPath).str();
+        platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
+        return;
+    }
     const std::string path = why.path.str();
     const mode_t standing = why.standing;
     if (why.unread == EINVAL || (why.unread == ENOENT && S_ISLNK(standing))) {
@@ -266,10 +283,13 @@ void TellSetNotLoaded(const CParaDaten::SetLoad& why)
         else
             platform::Tell(SetNoFileThere, {path, reason, kEmptySetInstead, path});
     } else if (why.unread == EACCES || why.unread == EPERM) {
-        // A file without read permission is not read, whoever runs the program.
-        platform::Tell(UnreadDenied, {path, std::strerror(why.unread), kEmptySetUnasked, path});
+        // A file without read permission is not read, whoever runs the program; the save that follows replaces it,
+        // so reading alone would not do.
+        platform::Tell(SetDenied, {path, std::strerror(why.unread), kEmptySetUnasked, path});
     } else if (why.unread == EAGAIN) {
         platform::Tell(SetUnread, {path, "it changed while it was read", kEmptySetUnasked});
+    } else if (why.unread == EIO) {
+        platform::Tell(UnreadDiscFault, {path, std::strerror(why.unread), kEmptySetUnasked});
     } else if (why.unread != 0) {
         platform::Tell(SetUnread, {path, std::strerror(why.unread), kEmptySetUnasked});
     }
@@ -362,7 +382,7 @@ void CMorv9274App::KeepSingleInstance(bool closing)
         return;
     bool acquired = WaitForSingleObject(m_hMutex, kMutexWaitMs) == WAIT_OBJECT_0;
     if (!acquired)
-        ShowAlreadyRunning();
+        ShowAlreadyRunning("one still in its start-up", closing ? "ends without waiting more" : WaitsMore());
     if (HWND other = FindWindowA(nullptr, ui::kMainFrameTitle))
         PostMessageA(other, WM_CLOSE, 0, 0);
     // The other instance is still in its start-up and may be writing the working files: give it time to end
@@ -371,11 +391,13 @@ void CMorv9274App::KeepSingleInstance(bool closing)
         WaitForSingleObject(m_hMutex, kMutexGiveWayMs);
 }
 
-void CMorv9274App::ShowAlreadyRunning()
+void CMorv9274App::ShowAlreadyRunning(const std::string& who, const std::string& then)
 {
     if (m_bShownAlreadyRunning)
         return;
     m_bShownAlreadyRunning = true;
+    platform::Tell(platform::LineId::AlreadyRunning,
+                   {who, GetModuleDirectory().GetString(), std::to_string(kMutexWaitMs / 1000), then});
     messages::Show(m_hOwner, messages::kAlreadyRunning);
 }
 
@@ -404,11 +426,11 @@ bool CMorv9274App::HoldProgramFolder()
         switch (lock.RefusalRemedy()) {
         case platform::FolderLock::Remedy::Remove: {
             // Only its owner or root can empty and remove another user's folder; this user can still work in a
-            // folder of its own. (A file in this user's own folder, this user can remove.)
+            // folder of its own. (A file or a link in this user's own folder, this user can remove.)
             struct stat refused {};
             if (lock.FolderRefused() && !path.empty() &&
                 fstatat(g_programFolder, path.c_str(), &refused, AT_SYMLINK_NOFOLLOW) == 0 &&
-                refused.st_uid != geteuid()) {
+                refused.st_uid != geteuid() && S_ISDIR(refused.st_mode)) {
                 const std::string who = refused.st_uid == 0
                     ? std::string("root")
                     : "user " + platform::UserNamed(refused.st_uid) + " or root";
@@ -491,7 +513,8 @@ bool CMorv9274App::HoldProgramFolder()
         return WatchWorkingFolderWrites();
     if (!busy->Refusal().empty())
         return refused(*busy);
-    ShowAlreadyRunning();
+    const std::string who = holders(*busy);
+    ShowAlreadyRunning(who.empty() ? "one its lock file does not name" : who, WaitsMore());
     // The other run still works on the program folder when this wait ends too.
     if (!reopen())
         return false;
@@ -658,7 +681,9 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     }
     if (start.cmd == "param" && !IsParamKind(start.name)) {
-        platform::Tell(platform::LineId::CommandKindNotSet, {NamedCommandFile(m_arguments).str(), start.name.str()});
+        // The name is the drawing's, in Windows-1252; the terminal shows text as the boxes' echo writes it.
+        platform::Tell(platform::LineId::CommandKindNotSet,
+                       {NamedCommandFile(m_arguments).str(), platform::Cp1252ToUtf8(start.name.str())});
         messages::Show(m_hOwner, messages::kCannotParameterise);
         EndRun();
     }
@@ -689,6 +714,8 @@ void CMorv9274App::RunSaveCommand()
     // The file asked about is the one the save would replace: reached through the drawing's folder as the run
     // opened it, never through a link the save would refuse.
     if (CParaDaten::IsPlaceholderSet() && CParaDaten::SaveReplacesSet(m_run.start.engPath)) {
+        const std::string saved = CParaDaten::SavedParameterFilePath(m_run.start.engPath).str();
+        platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
         if (messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
             return;
     }
@@ -715,7 +742,7 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     translate = false;
     CParaDaten::SetLoad load;
     if (!store.LoadBesideDrawing(m_run.start.engPath, &load)) {
-        TellSetNotLoaded(load);
+        TellSetNotLoaded(load, m_run.start.engPath);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
         // An empty set is made only under the placeholder mark; without room for the mark there is no working set.
         if (!MakePlaceholderSet(store)) {
@@ -741,11 +768,13 @@ void CMorv9274App::RunOpenCommand(bool& translate)
                 m_noSetTold = true;
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
             }
-        } else if (header.formatVersion < 1.0f) {
-            messages::Show(m_hOwner, messages::kOpenOlderFormat);
-            store.ConvertFile();
-        } else if (header.formatVersion > 1.0f) {
-            messages::Show(m_hOwner, messages::kOpenNewerFormat);
+        } else if (header.formatVersion < kSetFormat || header.formatVersion > kSetFormat) {
+            // No format is converted (ConvertFile changes nothing): the line says so, and what is left to check.
+            const bool older = header.formatVersion < kSetFormat;
+            platform::Tell(older ? platform::LineId::SetOlderFormat : platform::LineId::SetNewerFormat,
+                           {load.path.str(), platform::FormatC("%.2f", static_cast<double>(header.formatVersion)),
+                            platform::FormatC("%.2f", static_cast<double>(kSetFormat))});
+            messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
             store.ConvertFile();
         }
     }

@@ -122,8 +122,9 @@ private:
     // A run without the program folder fails its command as the command itself fails when it cannot work on the
     // working files, so that nothing looks done that was not; then it ends.
     [[noreturn]] void EndWithoutProgramFolder();
-    // Message 1.000, at most once a run.
-    void ShowAlreadyRunning();
+    // Message 1.000, at most once a run, with its line: who kept the program folder (its holders as far as known) and
+    // what this run does now.
+    void ShowAlreadyRunning(const std::string& who, const std::string& then);
     [[noreturn]] void EndRun();
     void RunOpenCommand(bool& translate);
     // "save" and "saveas": working file 1 beside the drawing, never a torn set, and a placeholder set only when

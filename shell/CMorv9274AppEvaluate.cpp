@@ -10,6 +10,7 @@
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "link/CSCCmd.h"
 #include "platform/CFileDialog.h"
+#include "platform/Cp1252.h"
 #include "platform/OpenedFolder.h"
 #include "platform/Prompts.h"
 #include "platform/RunStep.h"
@@ -118,9 +119,9 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
     // forms on the object's slot: the command file is inconsistent, and the run ends before anything is written.
     CString given;
     if (m_run.start.cmd == "param" && imported && !DrawingGivesKind(m_run.start.id, m_run.start.name, given)) {
-        platform::Tell(
-            platform::LineId::CommandKindOtherInDrawing,
-            {NamedCommandFile(m_arguments).str(), std::to_string(m_run.start.id), m_run.start.name.str(), given.str()});
+        platform::Tell(platform::LineId::CommandKindOtherInDrawing,
+                       {NamedCommandFile(m_arguments).str(), std::to_string(m_run.start.id),
+                        platform::Cp1252ToUtf8(m_run.start.name.str()), platform::Cp1252ToUtf8(given.str())});
         messages::Show(m_hOwner, messages::kCannotParameterise);
         // Not handed over; the file still holds what the evaluation queued, as a channel that ends writes it.
         if (!channel.IsEmpty())
@@ -168,6 +169,7 @@ void CMorv9274App::CreateOnlineSchema()
         return;
     }
     if (schema.m_Rahmen.GetCount() != 1) {
+        platform::Tell(platform::LineId::OnlineSchemaFrames, {std::to_string(schema.m_Rahmen.GetCount())});
         messages::Show(owner, messages::kOnlineSchemaFrames);
         return;
     }

@@ -8,7 +8,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -162,9 +165,25 @@ const char kUsage[] = "usage: morv9274 -cmdfile \"<path>\"\n"
                       "its path, in double quotes as one argument; the program serves that one command\n"
                       "and ends. It works in the program folder MORV9274_HOME (else the folder of the\n"
                       "executable); without a display, or with MORV9274_HEADLESS=1, each message box\n"
-                      "is a line on standard error.\n"
-                      "README.md of the program's sources, \"Running the program by hand\", tells the\n"
-                      "commands, the keys of the command file and how to run it by hand.\n";
+                      "is a line on standard error, and each box has a line beside it that names its\n"
+                      "cause and what to do.\n";
+
+std::string Usage()
+{
+    // The installation puts the README beside its own folders (share/doc/morv9274); a program run from its build
+    // tree has the one of its sources.
+    std::string readme = "README.md of the program's sources";
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            std::filesystem::canonical(program.parent_path() / "../../share/doc/morv9274/README.md", error);
+        if (!error && access(installed.c_str(), R_OK) == 0)
+            readme = installed.string();
+    }
+    return std::string(kUsage) + "The commands, the keys of the command file and what a run shows: \"Running the\n" +
+        "program by hand\" in\n" + readme + "\n";
+}
 
 bool AsksForHelp(const std::vector<CString>& args)
 {

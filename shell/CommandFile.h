@@ -4,6 +4,7 @@
 #include "link/StartContext.h"
 #include "platform/CString.h"
 
+#include <string>
 #include <vector>
 
 // The arguments after the program's name. Each "-cmdfile" is followed by the command file's path as one argument
@@ -27,6 +28,8 @@ CString NamedCommandFile(const std::vector<CString>& args);
 // path after "-cmdfile". Such a run prints kUsage on standard output and ends with 0, touching no file.
 bool AsksForHelp(const std::vector<CString>& args);
 extern const char kUsage[];
+// kUsage, and where the documentation that tells more stands: the README the installation holds, or the sources'.
+std::string Usage();
 
 // Whether the arguments name a command file: a "-cmdfile" followed by a path that is not empty without its quotes.
 // A call that names none (no argument, "help", "-help") can do nothing but say so.

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         // Asked for help, the program says how it is called and touches nothing: no toolkit, no program folder.
         const std::vector<CString> args(argv + std::min(argc, 1), argv + argc);
         if (AsksForHelp(args)) {
-            std::fputs(kUsage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             platform::EndProcess(0);
         }
         // Nor does a call that names no command file: it can do nothing but say so, with a pointer to the help.

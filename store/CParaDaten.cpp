@@ -1179,7 +1179,8 @@ void CParaDaten::TellSaveUnread(int err)
     if (err == 0)
         err = ReadFailure(kParaFile);
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
-    platform::Tell(platform::LineId::SaveUnread,
+    // A read the disc failed is mended at the disc, not in the file.
+    platform::Tell(err == EIO ? platform::LineId::UnreadDiscFault : platform::LineId::SaveUnread,
                    {shown.str(), std::strerror(err),
                     "the set is not stored beside the drawing, and the working set keeps every change"});
 }

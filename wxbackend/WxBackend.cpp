@@ -32,6 +32,8 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace wxbackend {
 
@@ -95,6 +97,14 @@ GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, 
         else if (std::strcmp(field.key, "MESSAGE") == 0)
             message = std::move(text);
     }
+    // A fault in the person's own style sheet is the person's to mend: GTK names the sheet by its file name alone.
+    constexpr std::string_view kThemeFault = "Theme parsing error: gtk.css:";
+    const std::string own = std::string(g_get_user_config_dir()) + "/gtk-3.0/gtk.css";
+    if (message.rfind(kThemeFault, 0) == 0 && access(own.c_str(), F_OK) == 0) {
+        const std::string fault = "line " + message.substr(kThemeFault.size());
+        platform::Tell(platform::LineId::ToolkitStyleSheet, {own, fault, own, own});
+        return G_LOG_WRITER_HANDLED;
+    }
     const char* kind = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
     platform::Tell(platform::LineId::ToolkitReported, {domain + "-" + kind + ": " + message});
     return G_LOG_WRITER_HANDLED;
@@ -119,6 +129,22 @@ void TakeToolkitLog() noexcept
         return true;
     }();
     (void)taken;
+}
+
+// Whether GDK_BACKEND's list (backends separated by commas, "*" for any) names a display backend the toolkit has.
+bool NamesKnownBackend(std::string_view list)
+{
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        for (const char* known : {"*", "x11", "wayland", "broadway"})
+            if (name.compare(known) == 0)
+                return true;
+        if (comma == std::string_view::npos)
+            break;
+        list.remove_prefix(comma + 1);
+    }
+    return false;
 }
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
@@ -197,7 +223,10 @@ bool WxBackend::Open()
         // it would cost the start its set-up and round trips.
         const char* x11 = std::getenv("DISPLAY");
         const std::string& headless = platform::GetApplicationNames().headlessVariable;
-        if (x11 && *x11 && !gdk_display_get_default())
+        const char* backends = std::getenv("GDK_BACKEND");
+        if (backends && *backends && !NamesKnownBackend(backends))
+            platform::Tell(platform::LineId::DisplayBackendUnknown, {backends});
+        else if (x11 && *x11 && !gdk_display_get_default())
             platform::Tell(platform::LineId::DisplayUnopened, {x11, headless});
         else
             platform::Tell(platform::LineId::ToolkitUnstarted, {headless});

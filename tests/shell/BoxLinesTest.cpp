@@ -1,7 +1,8 @@
-// Every failure box the start-up, the evaluation and the transfer show has one line of the catalogue beside it on
-// standard error, which names the cause and a step. Each case provokes its box as a person or the drawing tool
-// would, finds the box with exactly one line beside it giving the step, follows the step, and gives the command again:
-// then the box and the line are gone.
+// Every box the start-up, the file commands, the evaluation and the transfer show has one line of the catalogue beside
+// it on standard error, which names the cause and a step (for a question, what each answer does). Each case provokes
+// its box as a person or the drawing tool would, finds the box with exactly one line beside it giving the step,
+// follows the step, and gives the command again (or the command the step leads to): then the box and the line are
+// gone.
 #include "ProgramRun.h"
 #include "StandinFixture.h"
 #include "TwoComparisonsDrawing.h"
@@ -11,11 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,9 +43,13 @@ struct Home {
     std::vector<std::string> args;
     testsupport::ChildProcess standin;
     bool standinRunning = false;
+    // Another run's hold on the working folder's lock, let go of by this thread.
+    std::thread otherRun;
 
     ~Home()
     {
+        if (otherRun.joinable())
+            otherRun.join();
         if (standinRunning)
             testsupport::StopStandin(standin);
     }
@@ -58,10 +69,41 @@ struct Home {
             keys, [] { EXPECT_TRUE(platform::remote::Post(testsupport::kFrameTitle, WM_CLOSE, 0, 0)); });
     }
     // The drawing tool, which takes the labels the evaluation sends.
-    void StartDrawingTool()
+    void StartDrawingTool(const std::vector<std::string>& options = {})
     {
-        testsupport::StartStandin(standin, home.Path("record.txt"));
+        if (standinRunning)
+            testsupport::StopStandin(standin);
+        testsupport::StartStandin(standin, home.Path("record.txt"), options);
         standinRunning = true;
+    }
+    // A set of the two comparisons' drawing, evaluated and saved beside it, with the drawing tool running.
+    void SavedComparisonsSet()
+    {
+        ASSERT_NO_FATAL_FAILURE(SavedSet());
+        home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
+        ASSERT_NO_FATAL_FAILURE(StartDrawingTool());
+        ASSERT_EQ(JoinLines(home.RunCommand(Command("open")).boxes), "");
+        ASSERT_EQ(JoinLines(home.RunCommand(Command("save")).boxes), "");
+    }
+    // The set beside the drawing marked with another file format.
+    void FormatOfSet(const std::string& format)
+    {
+        std::string bytes = home.ReadFile("plant.pvl");
+        const size_t at = bytes.find("P1.00");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 5, "P" + format);
+        home.WriteFile("plant.pvl", bytes);
+    }
+    // Another run that holds the working folder for a while, as a run that is still starting does.
+    void OtherRunFor(std::chrono::milliseconds hold)
+    {
+        const int fd = open(home.Path("para/morv9274.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(flock(fd, LOCK_EX), 0);
+        otherRun = std::thread([fd, hold] {
+            std::this_thread::sleep_for(hold);
+            close(fd);
+        });
     }
     // A new set, saved beside the drawing.
     void SavedSet()
@@ -81,6 +123,10 @@ struct Case {
     std::string step;
     // The step, done as a person does it.
     std::function<void(Home&)> follow;
+    // The command the step leads to, where it is not the one given again (keys of a command file).
+    std::function<Keys(const Home&)> next = nullptr;
+    // Whether the command, once it works, goes on to a dialog that is no failure (the online page's save dialog).
+    bool dialogAfter = false;
 };
 
 std::string Caption(const char* number)
@@ -92,6 +138,23 @@ std::vector<Case> Cases()
 {
     const auto withCommandFile = [](Home& h) { h.keys = h.Command("new"); };
     const auto quoted = [](const std::string& path) { return "\"" + path + "\""; };
+    // An open of the two comparisons' set marked with another file format; the step checks an object's form.
+    const auto setOfFormat = [](const std::string& format) {
+        return [format](Home& h) {
+            ASSERT_NO_FATAL_FAILURE(h.SavedComparisonsSet());
+            ASSERT_NO_FATAL_FAILURE(h.FormatOfSet(format));
+            h.keys = h.Command("open");
+        };
+    };
+    const std::string checkInForms = "check the parameters of the drawing's objects in their forms (param)";
+    const auto paramOn = [](const std::string& name, const std::string& id) {
+        return [name, id](const Home& h) {
+            Keys keys = h.Command("param");
+            keys.push_back({"-name", name});
+            keys.push_back({"-id", id});
+            return keys;
+        };
+    };
     return {
         {"the program started without arguments", [](Home& h) { h.args = {}; }, Caption("1.002"),
          "morv9274 --help\" for how to call it by hand", withCommandFile},
@@ -118,6 +181,15 @@ std::vector<Case> Cases()
          },
          Caption("1.002"), "give the path of the command file the drawing tool wrote",
          [](Home& h) { h.home.WriteCommandFile(h.Command("new"), "long.txt"); }},
+        {"an empty command file",
+         [quoted](Home& h) {
+             h.home.WriteFile("empty.txt", "");
+             h.args = {"-cmdfile", quoted(h.home.Path("empty.txt"))};
+         },
+         Caption("1.003"),
+         "gives no command (the line after -cmd is empty or missing); no command is served; give one "
+         "of start,",
+         [](Home& h) { h.home.WriteCommandFile(h.Command("new"), "empty.txt"); }},
         {"an option other than -cmdfile", [](Home& h) { h.args = {"-other"}; }, Caption("1.003"),
          "morv9274 --help\" for how to call it by hand", withCommandFile},
         {"a command the program does not know", [](Home& h) { h.keys = h.Command("Open"); }, Caption("1.003"),
@@ -196,6 +268,52 @@ std::vector<Case> Cases()
              h.keys = h.Command("open");
          },
          Caption("1.015"), "start the drawing tool", [](Home& h) { h.StartDrawingTool(); }},
+        {"the first open of a new drawing",
+         [](Home& h) {
+             ASSERT_EQ(JoinLines(h.home.RunCommand(h.Command("new")).boxes), "");
+             h.keys = h.Command("open");
+         },
+         Caption("1.043"), "set them in the forms, then save: the first save stores the new set as ",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.home.RunCommand(h.Command("save")).boxes), ""); }},
+        {"a save after an open that could not load the set",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0), 0);
+             h.home.RunCommand(h.Command("open"));
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0600), 0);
+             h.keys = h.Command("save");
+         },
+         Caption("1.054"), "open the drawing again once the cause its open named is mended",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.home.RunCommand(h.Command("open")).boxes), ""); }},
+        {"an open of a set of an older format", setOfFormat("0.90"), Caption("1.005"), checkInForms, [](Home&) {},
+         paramOn("Vergleich$0", "500")},
+        {"an open of a set of a newer format", setOfFormat("1.10"), Caption("1.007"), checkInForms, [](Home&) {},
+         paramOn("Vergleich$1", "520")},
+        {"a transfer the drawing tool does not acknowledge",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
+             ASSERT_NO_FATAL_FAILURE(h.StartDrawingTool({"--no-ack"}));
+             h.keys = h.Command("open");
+         },
+         Caption("1.019"), "give the command again once the drawing tool shows no dialog of its own",
+         [](Home& h) { h.StartDrawingTool(); }},
+        {"an online page of a drawing without its frame",
+         [](Home& h) {
+             h.SavedSet();
+             h.keys = h.Command("onlineschema");
+         },
+         Caption("1.046"), "give the drawing exactly one frame of the online page in the drawing tool",
+         [](Home& h) { h.home.WriteFile("VORNA.xml", testsupport::kOneFrameDrawing); }, nullptr, true},
+        {"a run while another keeps the program folder",
+         [](Home& h) {
+             h.SavedSet();
+             // Longer than the first wait, within the second.
+             ASSERT_NO_FATAL_FAILURE(h.OtherRunFor(std::chrono::milliseconds(4000)));
+             h.keys = h.Command("save");
+         },
+         Caption("1.000"), "give the drawing tool's commands one at a time, each once the run before it has ended",
+         [](Home& h) { h.otherRun.join(); }},
     };
 }
 
@@ -235,9 +353,18 @@ TEST_P(BoxLinesTest, EachBoxHasOneLineBesideItWhoseStepMakesTheCommandWork)
     EXPECT_NE(lines[0].find(c.step), std::string::npos) << "the step \"" << c.step << "\" is given\n" << err;
 
     ASSERT_NO_FATAL_FAILURE(c.follow(h));
+    if (c.next)
+        h.keys = c.next(h);
     const ProgramResult next = h.Run();
     EXPECT_EQ(next.exitCode, 0);
-    EXPECT_EQ(h.home.ReadFile("stderr.txt"), "") << "the command works once the step is followed";
+    const std::string after = h.home.ReadFile("stderr.txt");
+    if (!c.dialogAfter) {
+        EXPECT_EQ(after, "") << "the command works once the step is followed";
+    } else {
+        EXPECT_EQ(JoinLines(ProgramLines(after)), "") << "the command works once the step is followed";
+        EXPECT_FALSE(ShowsBox(next, "morv9274 - Message")) << after;
+        EXPECT_FALSE(next.boxes.empty()) << "the dialog the command goes on to";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, BoxLinesTest, ::testing::Range<size_t>(0, Cases().size()),

@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/RemoteWindow.h"
 #include "platform/TextFile.h"
+#include "platform/UserLines.h"
 #include "platform/WindowTypes.h"
 #include "resources/ProductionIds.h"
 #include "resources/ResourceIds.h"
@@ -125,6 +126,16 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
     EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
+    // Beside each question a line says what each answer does: yes compiled over the file, no left it.
+    const std::string err = m_home.ReadFile("stderr.txt");
+    const std::string asked =
+        "morv9274: " + platform::Compose(platform::LineId::CompileTargetExists, {Target()}) + "\n";
+    EXPECT_NE(asked.find("yes compiles into it in its place, no compiles nothing and leaves it as it is"),
+              std::string::npos);
+    size_t told = 0;
+    for (size_t at = err.find(asked); at != std::string::npos; at = err.find(asked, at + 1))
+        ++told;
+    EXPECT_EQ(told, 2u) << err;
 
     // The file's bytes by the memory map of a new set: controller settings (format mark 3; contrast 41 with the
     // summer-time switch in bit 6; brightness 10, light never off; expert code 0261 one digit per half byte), an

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -340,4 +342,21 @@ TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)
                   "(mount -t proc proc /proc) or start the program where it is mounted\n" +
                   noWindows);
     EXPECT_TRUE(fs::is_empty(started));
+}
+
+// The installed program's help points to the README the installation holds, whatever folder it is started from.
+TEST_F(InstallTest, TheHelpOfTheInstalledProgramPointsToTheReadmeItInstalled)
+{
+    const fs::path lib = Install("installed");
+    const fs::path readme = lib.parent_path().parent_path() / "share/doc/morv9274/README.md";
+    const testsupport::ShellRun run = testsupport::RunShellLine("cd / && '" + (lib / "morv9274").string() + "' --help");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(fs::is_regular_file(readme));
+    EXPECT_NE(run.out.find("\n" + readme.string() + "\n"), std::string::npos) << run.out;
+    std::string text;
+    {
+        std::ifstream in(readme);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_NE(text.find("## Running the program by hand"), std::string::npos);
 }

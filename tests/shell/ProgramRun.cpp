@@ -308,6 +308,9 @@ void ExpectCatalogueLines(const std::string& err)
         const std::string line = err.substr(start, end - start);
         if (line.rfind("morv9274: ", 0) == 0) {
             EXPECT_TRUE(InCatalogue(line)) << "a line outside the catalogue of lines: " << line;
+            // What a line shows of the drawing (a kind written in Windows-1252) is text as the terminal shows it.
+            std::string cp1252;
+            EXPECT_TRUE(platform::Utf8ToCp1252Exact(line, cp1252)) << "a line that is no UTF-8 text: " << line;
         }
     }
 }
@@ -316,7 +319,8 @@ void ExpectCatalogueLines(const std::string& err)
 // whichever end-to-end test provokes one of these boxes finds the line in the same run.
 void ExpectLinesBesideBoxes(const std::string& err)
 {
-    static const char* const kToldBoxes[] = {"1.002", "1.003", "1.008", "1.009", "1.015", "1.029", "1.032"};
+    static const char* const kToldBoxes[] = {"1.000", "1.002", "1.003", "1.005", "1.007", "1.008", "1.009", "1.010",
+                                             "1.015", "1.019", "1.025", "1.029", "1.032", "1.043", "1.046", "1.054"};
     bool told = false;
     std::vector<std::string> boxes;
     size_t start = 0;

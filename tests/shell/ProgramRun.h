@@ -120,6 +120,13 @@ private:
 inline constexpr char kFrameTitle[] = "Vorna - morv9274";
 // A drawing export without objects: enough for a command that evaluates the drawing.
 inline constexpr char kEmptyDrawing[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n</output>\n";
+// A drawing export with nothing but the one frame an online page takes.
+inline constexpr char kOneFrameDrawing[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<output>\n"
+    "<object><type>rectangle</type><id>800</id><name>Online_Rahmen</name>"
+    "<point><x>0</x><y>0</y></point><point><x>64</x><y>0</y></point>"
+    "<point><x>64</x><y>48</y></point><point><x>0</x><y>48</y></point></object>\n"
+    "</output>\n";
 
 // Opens a parameter file of the home (relative path) as the working copy of a private program directory for use;
 // with writeBack, the working copy is written back over the file afterwards. False when it cannot be read or written.

@@ -189,7 +189,10 @@ TEST_F(SetReadFailureTest, AReadErrorOfTheSetStopsTheOpenAndTheSetLoadsOnceTheDi
                 continue;
             }
             ++stopped;
-            EXPECT_TRUE(Contains(m_home.ReadFile("stderr.txt"), "remove the cause named, then open the drawing again"));
+            // A read the disc failed is mended at the disc.
+            EXPECT_TRUE(Contains(m_home.ReadFile("stderr.txt"),
+                                 "let the disc's fault be mended (the system's log "
+                                 "names it: journalctl -k)"));
             ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, "could not be read (Input/output error)"));
             EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_persons);
             // The step: once the disc reads it again, "open" loads the person's set.
@@ -333,7 +336,8 @@ TEST_F(SaveStepsTest, ASaveThatCouldNotReadTheWorkingSetKeepsTheChangeForTheNext
             << lines[0];
         EXPECT_FALSE(Contains(lines[0], "could not be written")) << lines[0];
         EXPECT_FALSE(Contains(lines[0], "open the drawing again")) << lines[0];
-        EXPECT_TRUE(Contains(lines[0], "; remove the cause named, then save again")) << lines[0];
+        EXPECT_TRUE(Contains(lines[0], "; let the disc's fault be mended (the system's log names it: journalctl -k)"))
+            << lines[0];
 
         // The step, followed: the disc reads again, and "save" is given again.
         const ProgramResult next = Save();

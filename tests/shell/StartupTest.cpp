@@ -1346,6 +1346,12 @@ TEST_F(StartupTest, TheDrawingToolsCommandFolderReplacedByAnotherMembersLinkGets
     const Keys open = {
         {"-cmd", "open"}, {"-engpath", (team / "plant.evl").string()}, {"-xmlpath", (team / "VORNA.xml").string()}};
     ASSERT_EQ(Run(WithXml({{"-cmd", "new"}})).boxes.size(), 0u);
+    // The drawing's set beside it, so that "open" loads it without a word.
+    ASSERT_EQ(Run({{"-cmd", "save"},
+                   {"-engpath", (team / "plant.evl").string()},
+                   {"-xmlpath", (team / "VORNA.xml").string()}})
+                  .boxes.size(),
+              0u);
     // Left alone, the run hands its commands over in the team folder's "para".
     const ProgramResult alone = Run(open);
     EXPECT_EQ(alone.exitCode, 0);

@@ -145,6 +145,8 @@ struct Case {
     std::string xml = "VORNA.xml";
     // More lines of the command file (the object a "param" is given for).
     Keys more = {};
+    // A command the person gives next, which the step must let work too (the save after an open).
+    std::string then = {};
 };
 
 // Whether the command goes on to the main frame once the drawing is evaluated: its run ends when the frame is closed.
@@ -174,6 +176,17 @@ std::string NeedsMountNamespace()
         return NeedsRoot();
     return Sh("unshare -m --propagation private true 2>/dev/null") ? std::string()
                                                                    : "the system makes no mount namespace here";
+}
+
+// A limit of the run's address space that leaves too little for the XML import's libraries: the address sanitizer's
+// runtime reserves more than any such limit at its start.
+std::string NeedsPlainAddressSpace()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return "the address sanitizer's runtime reserves more address space than the limit";
+#else
+    return {};
+#endif
 }
 
 // Hiding /proc from the program takes a mount namespace, and a program whose runtime needs no /proc of its own.
@@ -219,6 +232,15 @@ std::vector<Case> Cases()
     };
     const auto installAgain = [](Home& h) { h.Install("installed-again"); };
     const auto roomMade = [](Home& h) { h.home.NoPreload(); };
+    // A saved set whose file the disc fails to read (every read of it); the disc mended, the preload goes.
+    const auto discFault = [](const char* file) {
+        return [file](Home& h) {
+            h.SavedSet();
+            h.home.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", file}, {"EIO_AT_READ", "1+"}});
+        };
+    };
+    const auto discMended = roomMade;
+    static const std::string kDiscMended = "let the disc's fault be mended (the system's log names it: journalctl -k)";
     std::vector<Case> cases = {
         {"a save of a working set cut short",
          [](Home& h) {
@@ -253,9 +275,15 @@ std::vector<Case> Cases()
              ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0), 0);
          },
          "open",
-         "let this user read it (chmod u+r ",
-         [](Home& h) { ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0600), 0); },
-         {"1.043"}},
+         "let this user read and write it (chmod u+rw ",
+         [](Home& h) { ASSERT_TRUE(Sh("chmod u+rw '" + h.home.Path("plant.pvl") + "'")); },
+         {"1.043"},
+         "plant.evl",
+         1,
+         nullptr,
+         "VORNA.xml",
+         {},
+         "save"},
         {"an open of a FIFO in place of the set",
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
@@ -283,15 +311,28 @@ std::vector<Case> Cases()
          "remove or rename the folder that stands there",
          [](Home& h) { fs::rename(h.home.Path("plant.pvl"), h.home.Path("plant.pvl.folder")); },
          {"1.043"}},
-        {"an open of a set the disc cannot read",
+        {"an open of a set the disc cannot read", discFault("plant.pvl"), "open", kDiscMended, discMended, {"1.043"}},
+        {"a save of a working set the disc cannot read",
+         discFault("para.par"),
+         "save",
+         kDiscMended,
+         discMended,
+         {"1.027"}},
+        {"another user's link in place of the working folder",
          [](Home& h) {
-             h.SavedSet();
-             h.home.Preload(EIO_AT_READ_LIBRARY, {{"EIO_READ_OF", "plant.pvl"}, {"EIO_AT_READ", "1+"}});
+             ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
+             fs::create_directories(h.home.Path("elsewhere"));
+             fs::remove_all(h.home.Path("para"));
+             fs::create_symlink(h.home.Path("elsewhere"), h.home.Path("para"));
+             ASSERT_EQ(lchown(h.home.Path("para").c_str(), kNobody, kNoGroup), 0);
          },
-         "open",
-         "remove the cause named, then open the drawing again",
-         [](Home& h) { h.home.NoPreload(); },
-         {"1.043"}},
+         "new",
+         "remove it (rm -r ",
+         [](Home& h) { ASSERT_TRUE(Sh("rm -r '" + h.home.Path("para") + "'")); },
+         {"1.049"},
+         "plant.evl",
+         1,
+         NeedsRoot},
         {"an open of a damaged set saved once",
          [](Home& h) {
              ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
@@ -318,6 +359,7 @@ std::vector<Case> Cases()
                            fs::copy_options::overwrite_existing);
          },
          {"1.004"}},
+        // A new drawing: its first open says too that no set stands beside it yet, and that a save stores one.
         {"an open that finds no room for its empty set",
          [](Home& h) {
              ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
@@ -325,8 +367,15 @@ std::vector<Case> Cases()
          },
          "open",
          "free space on the disc that holds it",
-         [](Home& h) { h.home.NoPreload(); },
-         {"1.050", "1.052"}},
+         [](Home& h) {
+             // Room made, the open makes its empty set, and the save stores it as the drawing's first.
+             h.home.NoPreload();
+             h.Run("open");
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+         },
+         {"1.050", "1.052"},
+         "plant.evl",
+         2},
         {"a save into a folder that is not there",
          [](Home& h) { ASSERT_EQ(JoinLines(h.Run("new").boxes), ""); },
          "save",
@@ -614,6 +663,20 @@ std::vector<Case> Cases()
          "free space on the disc that holds it",
          roomMade,
          {"1.052"}},
+        {"an XML import under a limit of memory too small for it",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile("limited/run", "#!/bin/sh\nulimit -v 50000 && exec '" MORV9274_BINARY "' \"$@\"\n");
+             ASSERT_EQ(chmod(h.home.Path("limited/run").c_str(), 0755), 0);
+             h.home.UseProgram(h.home.Path("limited/run"));
+         },
+         "open",
+         "give the command again with more memory for the run (ulimit -v)",
+         [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
+         {},
+         "plant.evl",
+         1,
+         NeedsPlainAddressSpace},
         {"an XML import looked for where /proc is not mounted",
          [](Home& h) {
              h.SavedSet();
@@ -663,6 +726,8 @@ std::vector<Case> Cases()
         Case c{std::string("a working copy for ") + command + " without room",
                [](Home& h) {
                    h.SavedSet();
+                   // The online page's one frame: its command goes on to ask where the page goes.
+                   h.home.WriteFile("VORNA.xml", testsupport::kOneFrameDrawing);
                    h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/morv9274.par"}});
                },
                command,
@@ -714,9 +779,12 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
         << "the step \"" << c.step << "\" is given\n"
         << JoinLines(told);
     // No step narrows a folder that others share: none of these takes anyone's access away from one.
-    for (const std::string& line : told)
+    for (const std::string& line : told) {
         for (const char* narrowing : {"chmod g-", "chmod go-", "chmod o-", "chmod 700", "setfacl"})
             EXPECT_EQ(line.find(narrowing), std::string::npos) << line;
+        // A file is named by its path, never by the descriptor the program reached it through.
+        EXPECT_EQ(line.find("/proc/self/fd/"), std::string::npos) << line;
+    }
     for (const std::string& number : c.failed)
         EXPECT_TRUE(ShowsBox(first, number)) << number << "\n" << JoinLines(first.boxes);
 
@@ -728,6 +796,12 @@ TEST_P(StepsFollowedTest, TheStepALineGivesMakesTheCommandWorkWhenItIsFollowed)
     EXPECT_EQ(JoinLines(after), "") << "the command works once the step is followed";
     for (const std::string& number : c.failed)
         EXPECT_FALSE(ShowsBox(next, number)) << number << "\n" << JoinLines(next.boxes);
+    if (!c.then.empty()) {
+        const ProgramResult then = h.home.RunCommand(h.Command(c.then, c.drawing, c.xml));
+        EXPECT_EQ(then.exitCode, 0);
+        EXPECT_EQ(JoinLines(PlainLines(h.home.ReadFile("stderr.txt"))), "") << c.then << " works too";
+        EXPECT_EQ(JoinLines(then.boxes), "") << c.then << " works too";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLine, StepsFollowedTest, ::testing::Range<size_t>(0, Cases().size()),

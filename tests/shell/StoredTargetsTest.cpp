@@ -248,7 +248,11 @@ TEST_F(StoredTargetsTest, AStoredTargetOutsideTheDrawingsFolderIsWrittenOnlyFrom
                       JoinLines({BoxLine(messages::kCompileExists, compiled.c_str()),
                                  BoxLine(messages::kExportExists, documented.c_str())}));
             EXPECT_NE(m_home.ReadFile("projB/notes.txt"), persons);
-            EXPECT_EQ(told, "");
+            // Beside each question, what each answer does; nothing about a target not used.
+            EXPECT_EQ(told,
+                      "morv9274: " + platform::Compose(platform::LineId::CompileTargetExists, {compiled}) +
+                          "\nmorv9274: " + platform::Compose(platform::LineId::ExportTargetExists, {documented}) +
+                          "\n");
         }
     }
 }

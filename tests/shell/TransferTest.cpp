@@ -50,6 +50,8 @@ protected:
         fs::create_directories(m_dir / "para");
         Run().start.xmlDir = m_dir.string().c_str();
         Run().dde.ack = false;
+        // Each case is a run of its own.
+        Run().dde.unreachableTold = false;
         platform::HeadlessPrompts::Instance().Clear();
     }
     void TearDown() override
@@ -245,6 +247,22 @@ TEST_F(TransferTest, DrawingToolNotRunningIsReportedAtOnce)
         << "the dialog waited for an \"ack\"";
     EXPECT_EQ(Boxes(), testsupport::BoxLine(messages::kNoConnection) + "\n");
     EXPECT_EQ(steps.Steps(), std::string("1|10|") + ui::kTransferProcessing + "|");
+}
+
+// A run that sends twice without the drawing tool (a form's save sends its text, then the commands, and closes) says
+// so once: one box and one line, whose step helps both.
+TEST_F(TransferTest, DrawingToolNotRunningIsToldOnceARun)
+{
+    ::testing::internal::CaptureStderr();
+    CSCCmd::SetTextDirekt(Run().dde, 4711, "Segnale 1");
+    EXPECT_FALSE(TransferOneLine());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Boxes(), testsupport::BoxLine(messages::kNoConnection) + "\n");
+    size_t told = 0;
+    for (size_t at = err.find("the drawing tool cannot be reached"); at != std::string::npos;
+         at = err.find("the drawing tool cannot be reached", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << err;
 }
 
 TEST_F(TransferTest, MisbehavingDrawingToolEndsTheWaitAfterTheBudget)

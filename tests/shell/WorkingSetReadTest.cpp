@@ -222,14 +222,17 @@ TEST_F(WorkingSetReadTest, ATargetThatCannotBeWrittenEndsTheRunWithItsLine)
         EXPECT_EQ(m_home.ReadFile(production.target), kEarlier);
         ASSERT_FALSE(result.boxes.empty());
         EXPECT_EQ(result.boxes.back(), production.failureBoxes.front()) << testsupport::JoinLines(result.boxes);
-        // Standard error holds the boxes' echo too; the program's own lines begin with its name.
+        // Standard error holds the boxes' echo too; the program's own lines begin with its name. The question
+        // before the target is replaced has its line first.
         std::vector<std::string> lines;
         for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
             end = std::min(err.find('\n', start), err.size());
             if (err.compare(start, 10, "morv9274: ") == 0)
                 lines.push_back(err.substr(start, end - start));
         }
-        ASSERT_EQ(lines.size(), 1u) << err;
+        ASSERT_EQ(lines.size(), 2u) << err;
+        EXPECT_NE(lines[0].find("which exists already: yes "), std::string::npos) << err;
+        lines.erase(lines.begin());
         const std::string cause =
             "morv9274: " + m_home.Path(production.target) + " could not be written (No space left on device): ";
         EXPECT_EQ(lines[0].substr(0, cause.size()), cause) << err;

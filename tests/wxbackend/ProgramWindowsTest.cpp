@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -547,3 +548,50 @@ TEST_F(ProgramWindowsTest, ADraggedRowsPictureFollowsThePointerAndTheRowUnderItI
 }
 
 }  // namespace
+
+// What keeps the toolkit from starting as it should is the person's to mend, and each line says what: a GDK_BACKEND
+// naming no backend the toolkit has (not a display that cannot be opened), a fault in the person's own style sheet
+// (not an installation to be made again). The step followed as the person follows it, "open" shows no line.
+TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange)
+{
+    // A set saved beside the drawing, so that "open" loads it without a box.
+    setenv("MORV9274_HEADLESS", "1", 1);
+    ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("save") + "\""}).exitCode, 0);
+    unsetenv("MORV9274_HEADLESS");
+    const std::string sheet = Path("config/gtk-3.0/gtk.css");
+    const struct Case {
+        std::string name;
+        std::function<void()> provoke;
+        std::string line;
+        std::function<void()> follow;
+    } cases[] = {
+        {"a display backend the toolkit does not have", [] { setenv("GDK_BACKEND", "nosuch", 1); },
+         "morv9274: the window toolkit has no display backend named by GDK_BACKEND=nosuch, so it opens no display; "
+         "running without windows; let GDK_BACKEND name a backend the toolkit has (x11 or wayland), or leave it unset",
+         [] { setenv("GDK_BACKEND", "x11", 1); }},
+        {"a fault in the person's own style sheet",
+         [&] {
+             std::filesystem::create_directories(Path("config/gtk-3.0"));
+             Write("config/gtk-3.0/gtk.css", "button { colr: red; }\n");
+             setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+         },
+         "morv9274: the window toolkit reports a fault in the style sheet " + sheet + ": line 1:",
+         [&] { ASSERT_EQ(std::system(("mv '" + sheet + "' '" + sheet + ".off'").c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.provoke();
+        const ToolResult failed = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
+        EXPECT_EQ(failed.exitCode, 0);
+        EXPECT_NE(failed.err.find(c.line), std::string::npos) << failed.err;
+        EXPECT_EQ(failed.err.find("install"), std::string::npos) << failed.err;
+        EXPECT_EQ(failed.err.find("the display " + std::string(std::getenv("DISPLAY"))), std::string::npos)
+            << failed.err;
+        c.follow();
+        const ToolResult again = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
+        EXPECT_EQ(again.exitCode, 0);
+        EXPECT_EQ(again.err, "") << "the step followed";
+        unsetenv("GDK_BACKEND");
+        unsetenv("XDG_CONFIG_HOME");
+    }
+}
