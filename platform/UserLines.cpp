@@ -104,6 +104,10 @@ constexpr UserLine kLines[] = {
     {UnwrittenKeptBySticky, MORV_UNWRITTEN,
      "ask %s to move it out of the way (mv %s %s.old), then save again; or save the drawing into a folder of the "
      "user's own"},
+    // Another user's file this user may move but not replace by one that keeps its owner.
+    {UnwrittenOwnerNotKept, MORV_UNWRITTEN,
+     "move it out of the way (mv %s %s.old), so that a file of this user's takes its place, or let its owner give "
+     "the command, then give the command again"},
     {UnwrittenTornSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded anew, then save again"},
     {UnwrittenSourceChanged, MORV_UNWRITTEN,
      "give the command again once no other program writes the file it is copied from"},

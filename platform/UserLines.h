@@ -62,6 +62,7 @@ enum class LineId : unsigned char {
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
     UnwrittenKeptBySticky,
+    UnwrittenOwnerNotKept,
     UnwrittenTornSet,
     UnwrittenSourceChanged,
     UnwrittenAgain,

@@ -27,6 +27,9 @@ namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
+// The owner of the file the last write of this thread did not replace, as it could not keep that owner.
+thread_local uid_t g_ownerNotKept = 0;
+
 DWORD ErrnoToWin32(int err)
 {
     switch (err) {
@@ -231,10 +234,11 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     int err = ok ? 0 : (errno ? errno : EIO);
     release();
     mode_t mode = source.st_mode & 07777;
-    if (options.keeps == CopyKeeps::TargetMode)
-        mode = targetExists ? TakeOwnershipOf(out, target, at, newFile) : platform::NewFileMode();
-    else if (options.keeps == CopyKeeps::SourceOwnership)
-        mode = TakeOwnershipOf(out, source, at, newFile);
+    if (options.keeps == CopyKeeps::TargetMode && !targetExists)
+        mode = platform::NewFileMode();
+    else if (options.keeps != CopyKeeps::SourceMode && ok &&
+             !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode))
+        ok = false, err = errno;
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -267,7 +271,8 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!PlaceTakesCopy(newFile, target, targetExists, at))
+    if (!PlaceTakesCopy(newFile, target, targetExists, at) ||
+        (targetExists && options.keeps == CopyKeeps::TargetMode && !platform::OwnerCanBeKept(at, newFile, target)))
         return Fail(errno);
     std::string temp;
     const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
@@ -374,27 +379,30 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 
 }  // namespace
 
-mode_t platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name)
+bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode)
 {
-    // The folder name stands in: the part of name before its last separator, else the folder open as at.
-    const std::string path = name ? name : "";
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct stat holder {};
-    const bool ownersFolder = fstatat(at, folder.c_str(), &holder, 0) == 0 && holder.st_uid == model.st_uid;
-    // Otherwise the file stays ours, in our group.
-    const bool owned = (ownersFolder && fchown(fd, model.st_uid, model.st_gid) == 0) ||
-                       fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
-    (void)owned;
-    mode_t mode = model.st_mode & 07777;
+    mode = model.st_mode & 07777;
+    const bool own = RunsOwnPlace(at, name);
+    // In the run's own places the file stays ours, in model's group where we belong to it; anywhere else it is given
+    // to model's owner (only root can), and a file that could not be is not put in model's place.
+    const uid_t owner = own || model.st_uid == geteuid() ? static_cast<uid_t>(-1) : model.st_uid;
+    if (fchown(fd, owner, model.st_gid) != 0 && owner != static_cast<uid_t>(-1))
+        fchown(fd, static_cast<uid_t>(-1), model.st_gid);
     struct stat made {};
-    if (fstat(fd, &made) != 0)
-        return mode & S_IRWXU;
+    if (fstat(fd, &made) != 0) {
+        mode &= S_IRWXU;
+        return true;
+    }
     if (made.st_gid != model.st_gid)
         mode &= ~(S_IRWXG | S_ISGID);
-    if (made.st_uid != model.st_uid)
-        mode &= ~S_ISUID;
-    return mode;
+    if (made.st_uid == model.st_uid)
+        return true;
+    mode &= ~S_ISUID;
+    if (own)
+        return true;
+    g_ownerNotKept = model.st_uid;
+    errno = kOwnerNotKept;
+    return false;
 }
 
 BOOL platform::CopyWholeFile(const CopySource& source, int folder, LPCSTR name, const CopyOptions& options)
@@ -459,7 +467,8 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
     if (ok && !Unchanged(kept, keptStat))
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
-    if (ok && fchmod(out, TakeOwnershipOf(out, keptStat, at, backup)) != 0)
+    mode_t mode = 0;
+    if (ok && (!TakeOwnershipOf(out, keptStat, at, backup, mode) || fchmod(out, mode) != 0))
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;
@@ -555,6 +564,8 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     if (backupExists && StickyFolderKeeps(at, backup, backupPlace, folderOwner))
         return KeptBySticky(shownBackup, backupPlace, folderOwner,
                             std::string(shownFile) + " is not replaced, so that it keeps a backup", toldWhy);
+    if (targetExists && !platform::OwnerCanBeKept(at, newFile, target))
+        return Fail(errno);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
     int kept = -1;
@@ -918,6 +929,10 @@ std::string WriteRefusalReason(int error)
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
     case kReplacedByOther: return "another run replaced it after this run opened it";
+    case kOwnerNotKept: {
+        const std::string owner = "user " + UserNamed(g_ownerNotKept);
+        return "it belongs to " + owner + ", and only root can give the file that would take its place to " + owner;
+    }
     default: return std::strerror(error);
     }
 }
@@ -925,6 +940,34 @@ std::string WriteRefusalReason(int error)
 void SetOwnFilesFolder(WriteCheck inFolder)
 {
     g_ownFilesFolder = inFolder;
+}
+
+uid_t OwnerNotKept()
+{
+    return g_ownerNotKept;
+}
+
+bool RunsOwnPlace(int at, const char* name)
+{
+    if (!name || !*name)
+        return false;
+    // Every relative path of the run leads from the program folder it entered, its own.
+    if (at == AT_FDCWD)
+        return name[0] != '/' || (g_ownFilesFolder && g_ownFilesFolder(name));
+    if (!g_ownFilesFolder)
+        return false;
+    const std::string folder = FolderPathOf(at);
+    return !folder.empty() && g_ownFilesFolder((folder + "/" + name).c_str());
+}
+
+bool OwnerCanBeKept(int at, const char* name, const struct stat& target)
+{
+    const uid_t user = geteuid();
+    if (user == 0 || target.st_uid == user || RunsOwnPlace(at, name))
+        return true;
+    g_ownerNotKept = target.st_uid;
+    errno = kOwnerNotKept;
+    return false;
 }
 
 bool OthersFileInOwnFolder(const char* path, const struct stat& st)
@@ -1001,6 +1044,7 @@ LineId UnwrittenLine(int error)
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
     case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
+    case kOwnerNotKept: return LineId::UnwrittenOwnerNotKept;
     case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;
     }
@@ -1009,7 +1053,7 @@ LineId UnwrittenLine(int error)
 void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence, LineId line)
 {
     const char* shown = path ? path : "";
-    Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown});
+    Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown, shown});
 }
 
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)

@@ -129,12 +129,28 @@ struct CopyOptions {
     int* sourceUnread = nullptr;
 };
 
-// Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group
-// where the system allows it (only root may give a file away; anyone may keep a group they belong to), and returns
-// model's permission bits less those of an owner or group the file could not take: what model keeps from others, the
-// file keeps too. The owner is given only where it owns that folder: a file another user put into a folder not theirs
-// (such as the run's working folder) gives way to one of this user's own, never handed to that user.
-mode_t TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name);
+// The errno of a write that did not replace another user's file, since this user cannot give the file that would
+// take its place to that user (only root may give a file away): beside a drawing or in a folder the person chose, a
+// file keeps its owner whoever writes it. OwnerNotKept names that user.
+inline constexpr int kOwnerNotKept = EOWNERDEAD;
+// The owner of the file the last write of this thread that failed with kOwnerNotKept did not replace.
+uid_t OwnerNotKept();
+
+// Whether the file name in the folder open as at (AT_FDCWD: the current folder) is one of the run's own: a relative
+// name in the program folder the run entered, or one in the folder whose files are all the program's own
+// (SetOwnFilesFolder). There another user's file gives way to one of this user's own, never handed to that user.
+bool RunsOwnPlace(int at, const char* name);
+
+// Whether this user may replace the file examined as target at name in the folder open as at by a file that keeps
+// its owner: one of the run's own places, a file of this user's, or root. False with errno kOwnerNotKept otherwise.
+bool OwnerCanBeKept(int at, const char* name, const struct stat& target);
+
+// Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group,
+// and sets mode to model's permission bits less those of a group the file could not take (anyone may keep a group
+// they belong to): what model keeps from others, the file keeps too. In one of the run's own places (RunsOwnPlace)
+// the file stays this user's and loses the bits of the owner it did not take. Anywhere else it keeps model's owner:
+// false with errno kOwnerNotKept where it cannot (OwnerCanBeKept tells that before anything is made).
+bool TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode);
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
 // the folder open as at (AT_FDCWD: the current folder), opened without waiting on it and never through a symbolic
