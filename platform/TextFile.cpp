@@ -225,14 +225,10 @@ bool FileWriter::Finish()
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce)
 {
-    // A link in the target's place is neither followed nor replaced.
+    // A link in the target's place is neither followed nor replaced; a read-only file is replaced as any other.
     struct stat existing {};
-    const bool exists = fstatat(folder, path, &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISLNK(existing.st_mode)) {
-        errno = ELOOP;
-        return false;
-    }
-    if (exists && !OwnerCanBeKept(folder, path, existing))
+    bool exists = false;
+    if (!PlaceTakesFile(folder, path, existing, exists, {false, true}))
         return false;
     std::string temp;
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);

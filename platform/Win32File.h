@@ -141,6 +141,37 @@ uid_t OwnerNotKept();
 // (SetOwnFilesFolder). There another user's file gives way to one of this user's own, never handed to that user.
 bool RunsOwnPlace(int at, const char* name);
 
+// The errno of a write refused because the sticky bit of the folder keeps what stands at the name (a file, a link or
+// a folder of another user's) for its owner, the folder's owner and root: nothing is made there. KeptFor names them.
+inline constexpr int kKeptBySticky = EBADE;
+// Who may move what the last write of this thread refused with kKeptBySticky met: its owner and the folder's owner.
+struct Keepers {
+    uid_t owner = 0;
+    uid_t folderOwner = 0;
+};
+Keepers KeptFor();
+
+// What the place check asks of what stands at a file's name besides that it is neither a link nor a folder.
+struct PlaceRules {
+    // A read-only file is not replaced (EACCES): a copy, a replace.
+    bool readOnlyKept = true;
+    // The file that takes its place keeps its owner (OwnerCanBeKept): every write but that of a backup, which is the
+    // replaced file itself under a second name.
+    bool ownerKept = true;
+};
+// The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
+// before it makes anything there. found receives the lstat of what stands there, exists whether anything does. False
+// with errno: kKeptBySticky where the folder's sticky bit keeps it from this user (this comes first: whatever stands
+// there, only its owner can move it), ELOOP for a symbolic link (neither followed nor replaced), EISDIR for a folder,
+// EACCES for a read-only file, kOwnerNotKept where the owner cannot be kept, ENOTDIR where a file stands where a
+// folder on the way goes.
+bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, PlaceRules rules = {});
+// For a replace with a backup (a save): whether the sticky bit keeps the file at name or its backup at backupName
+// (null: none) from this user. The files kept are told on standard error, one line for the files of one owner, with
+// the step their owner can take; then true, with errno kKeptBySticky.
+bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
+                        const char* shownBackup);
+
 // Whether this user may replace the file examined as target at name in the folder open as at by a file that keeps
 // its owner: one of the run's own places, a file of this user's, or root. False with errno kOwnerNotKept otherwise.
 bool OwnerCanBeKept(int at, const char* name, const struct stat& target);

@@ -12,7 +12,7 @@ namespace {
 
 // The verbs a step may begin with: each asks the person to do something.
 const std::set<std::string> kActions = {"ask",  "choose", "close",  "export", "free", "give",   "install", "let",
-                                        "make", "mount",  "narrow", "open",   "put",  "remove", "set",     "start"};
+                                        "make", "mount",  "move",  "narrow", "open",   "put",  "remove", "set",     "start"};
 
 // What is wrong with a format: a "%" that is no "%s".
 std::string BadPlaceholder(const char* format)
