@@ -289,11 +289,19 @@ int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
 {}
 
-OpenedFolder OpenedFolder::NotOpened(bool refused)
+OpenedFolder OpenedFolder::NotOpened(bool refused, int error)
 {
     OpenedFolder none;
     none.m_refused = refused;
+    none.m_error = error;
+    errno = error;
     return none;
+}
+
+bool OpenedFolder::NotOpen() const
+{
+    errno = m_error != 0 ? m_error : ENOENT;
+    return false;
 }
 
 OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
@@ -308,7 +316,7 @@ OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
     const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told) : OpenedFolder(fd, path);
+    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, path);
 }
 
 OpenedFolder OpenedFolder::Entered(const CString& name)
@@ -329,7 +337,7 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
     const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told) : OpenedFolder(fd, shownName);
+    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, shownName);
 }
 
 bool OpenedFolder::Removed() const
@@ -435,7 +443,9 @@ bool OpenedFolder::Remove(const CString& file) const
 
 bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
 {
-    if (!IsOpen() || file.IsEmpty()) {
+    if (!IsOpen())
+        return NotOpen();
+    if (file.IsEmpty()) {
         errno = ENOENT;
         return false;
     }
@@ -447,7 +457,9 @@ bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) con
 
 bool OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
 {
-    if (!IsOpen() || file.IsEmpty() || (source.fd < 0 && !source.name)) {
+    if (!IsOpen())
+        return NotOpen();
+    if (file.IsEmpty() || (source.fd < 0 && !source.name)) {
         errno = ENOENT;
         return false;
     }

@@ -89,12 +89,16 @@ public:
 private:
     struct Handle;
     OpenedFolder(int fd, const CString& name);
-    // No folder, errno kept; refused as Refused() tells it.
-    static OpenedFolder NotOpened(bool refused);
+    // No folder, errno kept; refused as Refused() tells it. Every write into it fails with errno (a file where the
+    // folder goes: ENOTDIR).
+    static OpenedFolder NotOpened(bool refused, int error);
+    // Fails a call on a folder that is not open, with the reason it could not be opened.
+    bool NotOpen() const;
 
     std::shared_ptr<const Handle> m_fd;
     CString m_name;
     bool m_refused = false;
+    int m_error = 0;
 };
 
 }  // namespace platform

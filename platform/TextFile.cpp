@@ -225,13 +225,11 @@ bool FileWriter::Finish()
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce)
 {
-    // A link in the target's place is neither followed nor replaced.
+    // A link in the target's place is neither followed nor replaced; a read-only file is replaced as any other.
     struct stat existing {};
-    const bool exists = fstatat(folder, path, &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    if (exists && S_ISLNK(existing.st_mode)) {
-        errno = ELOOP;
+    bool exists = false;
+    if (!PlaceTakesFile(folder, path, existing, exists, {false, true}))
         return false;
-    }
     std::string temp;
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);
     if (fd < 0)
@@ -244,7 +242,8 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     }
     // The temporary is created 0600: give the file the target's permissions, owner and group where they can be kept
     // (never more open than the file it replaces), or the usual ones for a new file.
-    const mode_t mode = exists ? TakeOwnershipOf(fd, existing, folder, path) : NewFileMode();
+    mode_t mode = NewFileMode();
+    ok = ok && (!exists || TakeOwnershipOf(fd, existing, folder, path, mode));
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.

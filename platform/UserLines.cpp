@@ -114,6 +114,21 @@ constexpr UserLine kLines[] = {
     {UnwrittenKeptBySticky, MORV_UNWRITTEN,
      "ask %s to move it out of the way (mv %s %s.old), then save again; or save the drawing into a folder of the "
      "user's own"},
+    // Another user's file this user may move but not replace by one that keeps its owner.
+    {UnwrittenOwnerNotKept, MORV_UNWRITTEN,
+     "move it out of the way (mv %s %s.old), so that a file of this user's takes its place, or let its owner give "
+     "the command, then give the command again"},
+    // A set and its backup of one owner in such a folder: one request moves both.
+    {UnwrittenKeptByStickyBoth, MORV_UNWRITTEN,
+     "ask %s to move them out of the way (mv %s %s.old; mv %s %s.old), then save again; or save the drawing into a "
+     "folder of the user's own"},
+    // Another user's file, link or folder in such a folder, where a file of the run's goes.
+    {UnwrittenKeptByOwner, MORV_UNWRITTEN,
+     "ask %s to move it out of the way (mv %s %s.old), then give the command again; or choose a folder of the "
+     "user's own"},
+    {UnwrittenFileWhereFolder, MORV_UNWRITTEN,
+     "move that file out of the way (mv %s %s.old), so that the folder can be made there, then give the command "
+     "again"},
     {UnwrittenTornSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded anew, then save again"},
     {UnwrittenSourceChanged, MORV_UNWRITTEN,
      "give the command again once no other program writes the file it is copied from"},

@@ -27,6 +27,11 @@ namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
+// The owner of the file the last write of this thread did not replace, as it could not keep that owner.
+thread_local uid_t g_ownerNotKept = 0;
+// The folder's owner where the last write of this thread was refused for the folder's sticky bit.
+thread_local uid_t g_stickyFolderOwner = 0;
+
 DWORD ErrnoToWin32(int err)
 {
     switch (err) {
@@ -59,23 +64,6 @@ using platform::CopyOptions;
 using platform::CopySource;
 
 using platform::TakeOwnershipOf;
-
-// The checks of a copy's place: a link there is neither followed nor replaced (ELOOP), a folder (EISDIR) or a
-// read-only file (EACCES) is not replaced. False with errno set; exists tells whether something stands there (target
-// then holds its lstat). newFile is looked up in the folder open as at (AT_FDCWD: the current folder), as in the
-// steps below.
-bool PlaceTakesCopy(LPCSTR newFile, struct stat& target, bool& exists, int at = AT_FDCWD)
-{
-    exists = fstatat(at, newFile, &target, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists)
-        return true;
-    errno = S_ISLNK(target.st_mode) ? ELOOP : 0;
-    if (errno == 0 && S_ISDIR(target.st_mode))
-        errno = EISDIR;
-    else if (errno == 0 && (target.st_mode & kWriteBits) == 0)
-        errno = EACCES;
-    return errno == 0;
-}
 
 // Copies size bytes of in to out, from both descriptors' positions, and no more. The kernel copies between the files
 // where it can, without the bytes passing through the program; where it cannot (another file system it does not copy
@@ -231,10 +219,11 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     int err = ok ? 0 : (errno ? errno : EIO);
     release();
     mode_t mode = source.st_mode & 07777;
-    if (options.keeps == CopyKeeps::TargetMode)
-        mode = targetExists ? TakeOwnershipOf(out, target, at, newFile) : platform::NewFileMode();
-    else if (options.keeps == CopyKeeps::SourceOwnership)
-        mode = TakeOwnershipOf(out, source, at, newFile);
+    if (options.keeps == CopyKeeps::TargetMode && !targetExists)
+        mode = platform::NewFileMode();
+    else if (options.keeps != CopyKeeps::SourceMode && ok &&
+             !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode))
+        ok = false, err = errno;
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -267,7 +256,7 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!PlaceTakesCopy(newFile, target, targetExists, at))
+    if (!platform::PlaceTakesFile(at, newFile, target, targetExists, {true, options.keeps == CopyKeeps::TargetMode}))
         return Fail(errno);
     std::string temp;
     const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
@@ -327,41 +316,6 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, bool& noSecondName, int 
     return ok;
 }
 
-// Whether the folder of name (looked up in the folder open as at) keeps this user from renaming, replacing or removing
-// the file examined as st: the folder has the sticky bit, and neither the file nor the folder is this user's, who is
-// not root. folderOwner then receives the folder's owner. A folder that cannot be examined keeps nothing: the rename
-// then fails with the system's own reason.
-bool StickyFolderKeeps(int at, LPCSTR name, const struct stat& st, uid_t& folderOwner)
-{
-    const uid_t user = geteuid();
-    if (user == 0 || st.st_uid == user)
-        return false;
-    const std::string path(name);
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct stat dir {};
-    if (fstatat(at, folder.c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) || dir.st_uid == user)
-        return false;
-    folderOwner = dir.st_uid;
-    return true;
-}
-
-// Tells that the file at shown (examined as st) is not replaced, since the sticky bit of its folder (owned by
-// folderOwner) keeps it for its owner: with what follows from it and the step this user can take. Fails with EPERM.
-BOOL KeptBySticky(LPCSTR shown, const struct stat& st, uid_t folderOwner, const std::string& consequence, bool* toldWhy)
-{
-    const std::string owner = platform::UserNamed(st.st_uid);
-    const std::string reason = "it belongs to user " + owner +
-        ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it there";
-    const std::string whom = st.st_uid == folderOwner
-        ? "user " + owner + ", the folder's owner"
-        : "user " + owner + " or the folder's owner, user " + platform::UserNamed(folderOwner);
-    platform::Tell(platform::LineId::UnwrittenKeptBySticky, {shown, reason, consequence, whom, shown, shown});
-    if (toldWhy)
-        *toldWhy = true;
-    return Fail(EPERM);
-}
-
 // A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
 BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 {
@@ -374,27 +328,30 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 
 }  // namespace
 
-mode_t platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name)
+bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode)
 {
-    // The folder name stands in: the part of name before its last separator, else the folder open as at.
-    const std::string path = name ? name : "";
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct stat holder {};
-    const bool ownersFolder = fstatat(at, folder.c_str(), &holder, 0) == 0 && holder.st_uid == model.st_uid;
-    // Otherwise the file stays ours, in our group.
-    const bool owned = (ownersFolder && fchown(fd, model.st_uid, model.st_gid) == 0) ||
-                       fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0;
-    (void)owned;
-    mode_t mode = model.st_mode & 07777;
+    mode = model.st_mode & 07777;
+    const bool own = RunsOwnPlace(at, name);
+    // In the run's own places the file stays ours, in model's group where we belong to it; anywhere else it is given
+    // to model's owner (only root can), and a file that could not be is not put in model's place.
+    const uid_t owner = own || model.st_uid == geteuid() ? static_cast<uid_t>(-1) : model.st_uid;
+    if (fchown(fd, owner, model.st_gid) != 0 && owner != static_cast<uid_t>(-1))
+        fchown(fd, static_cast<uid_t>(-1), model.st_gid);
     struct stat made {};
-    if (fstat(fd, &made) != 0)
-        return mode & S_IRWXU;
+    if (fstat(fd, &made) != 0) {
+        mode &= S_IRWXU;
+        return true;
+    }
     if (made.st_gid != model.st_gid)
         mode &= ~(S_IRWXG | S_ISGID);
-    if (made.st_uid != model.st_uid)
-        mode &= ~S_ISUID;
-    return mode;
+    if (made.st_uid == model.st_uid)
+        return true;
+    mode &= ~S_ISUID;
+    if (own)
+        return true;
+    g_ownerNotKept = model.st_uid;
+    errno = kOwnerNotKept;
+    return false;
 }
 
 BOOL platform::CopyWholeFile(const CopySource& source, int folder, LPCSTR name, const CopyOptions& options)
@@ -459,7 +416,8 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
     if (ok && !Unchanged(kept, keptStat))
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
-    if (ok && fchmod(out, TakeOwnershipOf(out, keptStat, at, backup)) != 0)
+    mode_t mode = 0;
+    if (ok && (!TakeOwnershipOf(out, keptStat, at, backup, mode) || fchmod(out, mode) != 0))
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;
@@ -537,24 +495,22 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     bool targetExists = false;
     struct stat backupPlace {};
     bool backupExists = false;
-    if (!PlaceTakesCopy(newFile, target, targetExists, at))
+    // A file this user may not replace or remove in a folder with the sticky bit (another user's, in a team folder or
+    // one such as /tmp) is neither linked nor replaced, and nothing is made beside it: a second name of it could be
+    // neither renamed nor removed again.
+    if (platform::RefuseKeptBySticky(at, newFile, backup, shownFile, shownBackup)) {
+        if (toldWhy)
+            *toldWhy = true;
+        return Fail(errno);
+    }
+    if (!platform::PlaceTakesFile(at, newFile, target, targetExists))
         return Fail(errno);
     if (found &&
         (found->exists != targetExists ||
          (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
         return Fail(platform::kReplacedByOther);
-    if (backup && !PlaceTakesCopy(backup, backupPlace, backupExists, at))
+    if (backup && !platform::PlaceTakesFile(at, backup, backupPlace, backupExists, {true, false}))
         return BackupRefused(shownBackup, shownFile, errno, toldWhy);
-    // A file this user may not replace or remove in a folder with the sticky bit (another user's, in a team folder or
-    // one such as /tmp) is neither linked nor replaced, and nothing is made beside it: a second name of it could be
-    // neither renamed nor removed again.
-    uid_t folderOwner = 0;
-    if (targetExists && StickyFolderKeeps(at, newFile, target, folderOwner))
-        return KeptBySticky(shownFile, target, folderOwner, "it stays as it is, and nothing is stored in its place",
-                            toldWhy);
-    if (backupExists && StickyFolderKeeps(at, backup, backupPlace, folderOwner))
-        return KeptBySticky(shownBackup, backupPlace, folderOwner,
-                            std::string(shownFile) + " is not replaced, so that it keeps a backup", toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
     int kept = -1;
@@ -911,6 +867,10 @@ bool MayWrite(const char* path)
     return false;
 }
 
+namespace {
+std::string StickyReason(uid_t owner, bool several);
+}  // namespace
+
 std::string WriteRefusalReason(int error)
 {
     switch (error) {
@@ -918,6 +878,11 @@ std::string WriteRefusalReason(int error)
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
     case kReplacedByOther: return "another run replaced it after this run opened it";
+    case kKeptBySticky: return StickyReason(g_ownerNotKept, false);
+    case kOwnerNotKept: {
+        const std::string owner = "user " + UserNamed(g_ownerNotKept);
+        return "it belongs to " + owner + ", and only root can give the file that would take its place to " + owner;
+    }
     default: return std::strerror(error);
     }
 }
@@ -925,6 +890,141 @@ std::string WriteRefusalReason(int error)
 void SetOwnFilesFolder(WriteCheck inFolder)
 {
     g_ownFilesFolder = inFolder;
+}
+
+uid_t OwnerNotKept()
+{
+    return g_ownerNotKept;
+}
+
+bool RunsOwnPlace(int at, const char* name)
+{
+    if (!name || !*name)
+        return false;
+    // Every relative path of the run leads from the program folder it entered, its own.
+    if (at == AT_FDCWD)
+        return name[0] != '/' || (g_ownFilesFolder && g_ownFilesFolder(name));
+    if (!g_ownFilesFolder)
+        return false;
+    const std::string folder = FolderPathOf(at);
+    return !folder.empty() && g_ownFilesFolder((folder + "/" + name).c_str());
+}
+
+Keepers KeptFor()
+{
+    return {g_ownerNotKept, g_stickyFolderOwner};
+}
+
+namespace {
+
+// Whether the sticky bit of the folder holding name (in the folder open as at) keeps what stands there (examined as
+// st) from this user: the folder has the sticky bit, and neither what stands there nor the folder is this user's, who
+// is not root. Then the keepers are remembered for the line, and errno is kKeptBySticky. A folder that cannot be
+// examined keeps nothing: the write then fails with the system's own reason.
+bool StickyKeeps(int at, const char* name, const struct stat& st)
+{
+    const uid_t user = geteuid();
+    if (user == 0 || st.st_uid == user)
+        return false;
+    const std::string path(name);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat dir {};
+    if (fstatat(at, folder.c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) || dir.st_uid == user)
+        return false;
+    g_ownerNotKept = st.st_uid;
+    g_stickyFolderOwner = dir.st_uid;
+    errno = kKeptBySticky;
+    return true;
+}
+
+// Why the sticky bit keeps what stands there, for one thing or several.
+std::string StickyReason(uid_t owner, bool several)
+{
+    const std::string who = "user " + UserNamed(owner);
+    return several ? "they belong to " + who +
+            ", and the sticky bit of their folder lets only their owner, the folder's owner or root replace or remove "
+            "them there"
+                   : "it belongs to " + who +
+            ", and the sticky bit of its folder lets only its owner, the folder's owner or root replace or remove it "
+            "there";
+}
+
+// Whom the line asks to move what the sticky bit keeps: its owner, and the folder's owner where that is another.
+std::string StickyWhom(const Keepers& keepers)
+{
+    const std::string owner = UserNamed(keepers.owner);
+    return keepers.owner == keepers.folderOwner
+        ? "user " + owner + ", the folder's owner"
+        : "user " + owner + " or the folder's owner, user " + UserNamed(keepers.folderOwner);
+}
+
+}  // namespace
+
+bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, PlaceRules rules)
+{
+    errno = 0;
+    exists = fstatat(at, name, &found, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists)
+        return errno != ENOTDIR;
+    if (StickyKeeps(at, name, found))
+        return false;
+    if (S_ISLNK(found.st_mode))
+        errno = ELOOP;
+    else if (S_ISDIR(found.st_mode))
+        errno = EISDIR;
+    else if (rules.readOnlyKept && (found.st_mode & kWriteBits) == 0)
+        errno = EACCES;
+    else if (rules.ownerKept && !OwnerCanBeKept(at, name, found))
+        return false;
+    return errno == 0;
+}
+
+bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
+                        const char* shownBackup)
+{
+    struct Kept {
+        const char* shown;
+        Keepers keepers;
+    };
+    std::vector<Kept> kept;
+    for (const auto& [place, shown] : {std::pair{name, shownFile}, std::pair{backupName, shownBackup}}) {
+        struct stat st {};
+        if (place && fstatat(at, place, &st, AT_SYMLINK_NOFOLLOW) == 0 && StickyKeeps(at, place, st))
+            kept.push_back({shown ? shown : place, KeptFor()});
+    }
+    if (kept.empty())
+        return false;
+    const std::string file = shownFile ? shownFile : name;
+    // The files of one owner are named in one line, so that one request clears the way.
+    if (kept.size() == 2 && kept[0].keepers.owner == kept[1].keepers.owner) {
+        const std::string both = std::string(kept[0].shown) + " and " + kept[1].shown;
+        Tell(LineId::UnwrittenKeptByStickyBoth,
+             {both, StickyReason(kept[0].keepers.owner, true),
+              "they stay as they are, and nothing is stored in their place", StickyWhom(kept[0].keepers), kept[0].shown,
+              kept[0].shown, kept[1].shown, kept[1].shown});
+    } else {
+        for (const Kept& k : kept) {
+            const std::string consequence = file == k.shown ? "it stays as it is, and nothing is stored in its place"
+                                                            : file + " is not replaced, so that it keeps a backup";
+            Tell(LineId::UnwrittenKeptBySticky,
+                 {k.shown, StickyReason(k.keepers.owner, false), consequence, StickyWhom(k.keepers), k.shown, k.shown});
+        }
+    }
+    g_ownerNotKept = kept[0].keepers.owner;
+    g_stickyFolderOwner = kept[0].keepers.folderOwner;
+    errno = kKeptBySticky;
+    return true;
+}
+
+bool OwnerCanBeKept(int at, const char* name, const struct stat& target)
+{
+    const uid_t user = geteuid();
+    if (user == 0 || target.st_uid == user || RunsOwnPlace(at, name))
+        return true;
+    g_ownerNotKept = target.st_uid;
+    errno = kOwnerNotKept;
+    return false;
 }
 
 bool OthersFileInOwnFolder(const char* path, const struct stat& st)
@@ -981,11 +1081,40 @@ bool RefusedByWriteCheck(int error)
     return error == ESTALE && g_writeRefused;
 }
 
+namespace {
+
+// The first place on the way to path, a folder's, where something other than a folder stands (a file); empty where
+// none does.
+std::string FileWhereFolderGoes(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string step = path.substr(0, slash);
+        struct stat st {};
+        if (stat(step.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return step;
+    }
+    return {};
+}
+
+}  // namespace
+
 void ReportUnwrittenFile(const char* path, int error, const char* consequence)
 {
     // The check that refused the write has said why.
     if (RefusedByWriteCheck(error))
         return;
+    const char* shown = path ? path : "";
+    const char* lost = consequence ? consequence : "";
+    if (error == kKeptBySticky) {
+        Tell(LineId::UnwrittenKeptByOwner,
+             {shown, WriteRefusalReason(error), lost, StickyWhom(KeptFor()), shown, shown});
+        return;
+    }
+    if (const std::string file = error == ENOTDIR ? FileWhereFolderGoes(shown) : std::string(); !file.empty()) {
+        Tell(LineId::UnwrittenFileWhereFolder,
+             {shown, "a file stands at " + file + ", where a folder goes", lost, file, file});
+        return;
+    }
     ReportUnwrittenFileBecause(path, WriteRefusalReason(error).c_str(), consequence, UnwrittenLine(error));
 }
 
@@ -1001,6 +1130,9 @@ LineId UnwrittenLine(int error)
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
     case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
+    case kOwnerNotKept: return LineId::UnwrittenOwnerNotKept;
+    case kKeptBySticky: return LineId::UnwrittenKeptByOwner;
+    case ENOTDIR: return LineId::UnwrittenFileWhereFolder;
     case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;
     }
@@ -1009,7 +1141,7 @@ LineId UnwrittenLine(int error)
 void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence, LineId line)
 {
     const char* shown = path ? path : "";
-    Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown});
+    Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown, shown});
 }
 
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)

@@ -129,12 +129,59 @@ struct CopyOptions {
     int* sourceUnread = nullptr;
 };
 
-// Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group
-// where the system allows it (only root may give a file away; anyone may keep a group they belong to), and returns
-// model's permission bits less those of an owner or group the file could not take: what model keeps from others, the
-// file keeps too. The owner is given only where it owns that folder: a file another user put into a folder not theirs
-// (such as the run's working folder) gives way to one of this user's own, never handed to that user.
-mode_t TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name);
+// The errno of a write that did not replace another user's file, since this user cannot give the file that would
+// take its place to that user (only root may give a file away): beside a drawing or in a folder the person chose, a
+// file keeps its owner whoever writes it. OwnerNotKept names that user.
+inline constexpr int kOwnerNotKept = EOWNERDEAD;
+// The owner of the file the last write of this thread that failed with kOwnerNotKept did not replace.
+uid_t OwnerNotKept();
+
+// Whether the file name in the folder open as at (AT_FDCWD: the current folder) is one of the run's own: a relative
+// name in the program folder the run entered, or one in the folder whose files are all the program's own
+// (SetOwnFilesFolder). There another user's file gives way to one of this user's own, never handed to that user.
+bool RunsOwnPlace(int at, const char* name);
+
+// The errno of a write refused because the sticky bit of the folder keeps what stands at the name (a file, a link or
+// a folder of another user's) for its owner, the folder's owner and root: nothing is made there. KeptFor names them.
+inline constexpr int kKeptBySticky = EBADE;
+// Who may move what the last write of this thread refused with kKeptBySticky met: its owner and the folder's owner.
+struct Keepers {
+    uid_t owner = 0;
+    uid_t folderOwner = 0;
+};
+Keepers KeptFor();
+
+// What the place check asks of what stands at a file's name besides that it is neither a link nor a folder.
+struct PlaceRules {
+    // A read-only file is not replaced (EACCES): a copy, a replace.
+    bool readOnlyKept = true;
+    // The file that takes its place keeps its owner (OwnerCanBeKept): every write but that of a backup, which is the
+    // replaced file itself under a second name.
+    bool ownerKept = true;
+};
+// The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
+// before it makes anything there. found receives the lstat of what stands there, exists whether anything does. False
+// with errno: kKeptBySticky where the folder's sticky bit keeps it from this user (this comes first: whatever stands
+// there, only its owner can move it), ELOOP for a symbolic link (neither followed nor replaced), EISDIR for a folder,
+// EACCES for a read-only file, kOwnerNotKept where the owner cannot be kept, ENOTDIR where a file stands where a
+// folder on the way goes.
+bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, PlaceRules rules = {});
+// For a replace with a backup (a save): whether the sticky bit keeps the file at name or its backup at backupName
+// (null: none) from this user. The files kept are told on standard error, one line for the files of one owner, with
+// the step their owner can take; then true, with errno kKeptBySticky.
+bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
+                        const char* shownBackup);
+
+// Whether this user may replace the file examined as target at name in the folder open as at by a file that keeps
+// its owner: one of the run's own places, a file of this user's, or root. False with errno kOwnerNotKept otherwise.
+bool OwnerCanBeKept(int at, const char* name, const struct stat& target);
+
+// Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group,
+// and sets mode to model's permission bits less those of a group the file could not take (anyone may keep a group
+// they belong to): what model keeps from others, the file keeps too. In one of the run's own places (RunsOwnPlace)
+// the file stays this user's and loses the bits of the owner it did not take. Anywhere else it keeps model's owner:
+// false with errno kOwnerNotKept where it cannot (OwnerCanBeKept tells that before anything is made).
+bool TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode);
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
 // the folder open as at (AT_FDCWD: the current folder), opened without waiting on it and never through a symbolic

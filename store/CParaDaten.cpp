@@ -1104,6 +1104,12 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
     const bool placeholderSave = IsPlaceholderSaveAt(place);
+    // What the folder's sticky bit keeps for another user (a set, its backup, a link or a folder in their place) is
+    // named first with its owner, who alone can move it, whatever it is.
+    if (platform::RefuseKeptBySticky(place.at, place.name.c_str(),
+                                     replaces && !placeholderSave ? backup.name.c_str() : nullptr, target,
+                                     backup.shown.c_str()))
+        return false;
     if (replaces) {
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
         // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a

@@ -14,9 +14,9 @@ namespace {
 
 // The verbs a step may begin with: each asks the person to do something.
 // A question's line may begin with the answer to give.
-const std::set<std::string> kActions = {"answer", "ask",  "check",   "choose", "close", "export",
-                                        "free",   "give", "install", "let",    "make",  "mount",
-                                        "narrow", "open", "put",     "remove", "set",   "start"};
+const std::set<std::string> kActions = {"answer", "ask",  "check",   "choose", "close",  "export", "free",
+                                        "give",   "install", "let",  "make",   "mount",  "move",   "narrow",
+                                        "open",   "put",  "remove",  "set",    "start"};
 
 // What is wrong with a format: a "%" that is no "%s".
 std::string BadPlaceholder(const char* format)

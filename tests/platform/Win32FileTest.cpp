@@ -196,10 +196,15 @@ TEST_F(Win32FileTest, EveryWriteOverAFileKeepsItsModeAndOwner)
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
-    // Root gives the file back to its owner in that owner's folder; in a folder of another's (such as the run's
-    // working folder) another user's file gives way to one of the run's own.
-    for (const uid_t folderOwner : {owner, geteuid()}) {
+    // Root gives the file back to its owner wherever it stands, in the owner's folder or in root's; only in the
+    // folder whose files are all the run's own (its working folder) another user's file gives way to one of the run's.
+    for (const bool own : {false, true}) {
+        const uid_t folderOwner = own ? geteuid() : owner;
         ASSERT_EQ(chown(m_dir.c_str(), folderOwner, static_cast<gid_t>(-1)), 0);
+        static std::string ownFolder;
+        ownFolder = m_dir.string();
+        platform::SetOwnFilesFolder(own ? +[](const char* path) { return std::string(path).rfind(ownFolder, 0) == 0; }
+                                        : platform::WriteCheck(nullptr));
         for (const Way& way : ways) {
             for (const mode_t mode : {0600u, 0640u}) {
                 SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(mode) + ", folder of uid " +
@@ -212,11 +217,12 @@ TEST_F(Win32FileTest, EveryWriteOverAFileKeepsItsModeAndOwner)
                 struct stat st {};
                 ASSERT_EQ(stat(Path("file").c_str(), &st), 0);
                 EXPECT_EQ(st.st_mode & 07777, mode);
-                EXPECT_EQ(st.st_uid, folderOwner == owner ? owner : geteuid());
+                EXPECT_EQ(st.st_uid, own ? geteuid() : owner);
                 EXPECT_EQ(st.st_gid, group);
             }
         }
     }
+    platform::SetOwnFilesFolder(nullptr);
     close(folder);
 }
 

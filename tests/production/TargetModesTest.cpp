@@ -69,34 +69,37 @@ TEST_F(TargetModesTest, EveryWriterKeepsTheModeAndOwnerOfTheFileItReplaces)
         {"the parser's exchange files", "Nodes.tmp",
          [&] { return platform::WriteFileAtomicallyIn(folder.Descriptor(), "Nodes.tmp", "nodes\r\n"); }, nullptr},
     };
-    // Where the run may give files away (root), the file keeps another user's ownership too: the drawing's folder is
-    // that user's.
+    // Where the run may give files away (root), the file keeps another user's ownership too, whoever's the drawing's
+    // folder is: that user's, or root's own (a team's folder).
     const bool root = geteuid() == 0;
     const uid_t owner = root ? 65534 : geteuid();
     const gid_t group = root ? 65534 : getegid();
-    ASSERT_EQ(chown(drawing.c_str(), owner, group), 0);
-    for (const Writer& w : writers) {
-        for (const mode_t mode : {0600u, 0640u}) {
-            SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(mode));
-            const std::string path = drawing + "/" + w.file;
-            ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), "the person's file\r\n"));
-            ASSERT_EQ(chown(path.c_str(), owner, group), 0);
-            ASSERT_EQ(chmod(path.c_str(), mode), 0);
-            struct stat before {};
-            ASSERT_EQ(stat(path.c_str(), &before), 0);
-            ASSERT_TRUE(w.write());
-            CParaDaten::ReleaseFiles();
-            struct stat after {};
-            ASSERT_EQ(stat(path.c_str(), &after), 0);
-            EXPECT_NE(after.st_ino, before.st_ino) << "written anew";
-            EXPECT_EQ(after.st_mode & 07777, mode);
-            EXPECT_EQ(after.st_uid, owner);
-            EXPECT_EQ(after.st_gid, group);
-            if (w.replaced) {
-                struct stat kept {};
-                ASSERT_EQ(stat((drawing + "/" + w.replaced).c_str(), &kept), 0);
-                EXPECT_EQ(kept.st_mode & 07777, mode);
-                EXPECT_EQ(kept.st_uid, owner);
+    for (const uid_t folderOwner : {owner, geteuid()}) {
+        ASSERT_EQ(chown(drawing.c_str(), folderOwner, group), 0);
+        for (const Writer& w : writers) {
+            for (const mode_t mode : {0600u, 0640u}) {
+                SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(mode) + ", a folder of user " +
+                             std::to_string(folderOwner));
+                const std::string path = drawing + "/" + w.file;
+                ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), "the person's file\r\n"));
+                ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+                ASSERT_EQ(chmod(path.c_str(), mode), 0);
+                struct stat before {};
+                ASSERT_EQ(stat(path.c_str(), &before), 0);
+                ASSERT_TRUE(w.write());
+                CParaDaten::ReleaseFiles();
+                struct stat after {};
+                ASSERT_EQ(stat(path.c_str(), &after), 0);
+                EXPECT_NE(after.st_ino, before.st_ino) << "written anew";
+                EXPECT_EQ(after.st_mode & 07777, mode);
+                EXPECT_EQ(after.st_uid, owner);
+                EXPECT_EQ(after.st_gid, group);
+                if (w.replaced) {
+                    struct stat kept {};
+                    ASSERT_EQ(stat((drawing + "/" + w.replaced).c_str(), &kept), 0);
+                    EXPECT_EQ(kept.st_mode & 07777, mode);
+                    EXPECT_EQ(kept.st_uid, owner);
+                }
             }
         }
     }

@@ -35,6 +35,7 @@ namespace {
 
 constexpr size_t kDrawingsOwner = 0;   // the member whose drawing it is
 constexpr size_t kMember = 1;  // another member of the team
+constexpr size_t kRoot = 2;    // root, who may give files away
 
 // A number that no user and no group has and that is not taken already.
 unsigned FreeId(unsigned after)
@@ -51,7 +52,7 @@ protected:
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "two users and a team group need root";
-        m_users = {testsupport::kNobody, testsupport::NamelessId()};
+        m_users = {testsupport::kNobody, testsupport::NamelessId(), 0};
         m_group = FreeId(std::max<unsigned>(m_users[kMember], 47100));
         m_team = fs::temp_directory_path() / ("morv-sticky-" + std::to_string(getpid()));
         fs::remove_all(m_team);
@@ -144,8 +145,16 @@ protected:
             "\n";
     }
 
-    std::array<ProgramHome, 2> m_homes;
-    std::array<uid_t, 2> m_users{};
+    // What stands at the name in the team folder: owner, group and permission bits.
+    struct stat Examined(const char* name) const
+    {
+        struct stat st {};
+        lstat(TeamPath(name).c_str(), &st);
+        return st;
+    }
+
+    std::array<ProgramHome, 3> m_homes;
+    std::array<uid_t, 3> m_users{};
     gid_t m_group = 0;
     fs::path m_team;
 };
@@ -241,5 +250,62 @@ TEST_F(StickyTeamFolderTest, TheOwnersSavesGoOnAfterAnotherMembersRefusedSave)
         EXPECT_EQ(TeamFiles(),
                   (std::vector<std::string>{"plant.pvl of " + std::to_string(m_users[kDrawingsOwner]),
                                             "plant.pvl.bak of " + std::to_string(m_users[kDrawingsOwner])}));
+    }
+}
+
+// Root saving a member's drawing in a team folder, root's or another member's, stores the set as the member's own:
+// the set keeps its owner, group and mode (a 0600 set stays readable to its owner), and its owner reads and saves it
+// as before.
+TEST_F(StickyTeamFolderTest, RootsSaveOverAMembersSetKeepsItTheMembers)
+{
+    const uid_t owner = m_users[kDrawingsOwner];
+    struct Case {
+        const char* name;
+        mode_t folder;
+        uid_t folderOwner;
+        // Whether the set's owner may write in the folder, and saves there afterwards.
+        bool ownerSaves;
+    };
+    const std::vector<Case> cases = {
+        {"root's team folder 2770", 02770, 0, true},
+        {"root's sticky team folder 3770", 03770, 0, true},
+        {"another member's folder 2775", 02775, m_users[kMember], false},
+    };
+    BYTE mark = 1;
+    for (const Case& c : cases) {
+        for (const mode_t mode : {0600u, 0640u}) {
+            SCOPED_TRACE(std::string(c.name) + ", a set of mode " + std::to_string(mode));
+            ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(c.folder));
+            ASSERT_EQ(chown(m_team.c_str(), c.folderOwner, m_group), 0);
+            ASSERT_EQ(chmod(m_team.c_str(), c.folder), 0);
+            Put("plant.pvl", "the member's set", owner, mode);
+            ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kRoot, mark++));
+            const std::string set = WorkingSet(kRoot);
+
+            const ProgramResult saved = Save(kRoot);
+            EXPECT_EQ(JoinLines(saved.boxes), "");
+            EXPECT_EQ(ProgramLines(m_homes[kRoot].ReadFile("stderr.txt")), "");
+            EXPECT_TRUE(Team("plant.pvl") == set) << "the save stored root's set";
+            EXPECT_EQ(Team("plant.pvl.bak"), "the member's set");
+            for (const char* name : {"plant.pvl", "plant.pvl.bak"}) {
+                const struct stat st = Examined(name);
+                EXPECT_EQ(st.st_uid, owner) << name << " stays the member's";
+                EXPECT_EQ(st.st_gid, m_group) << name;
+                EXPECT_EQ(st.st_mode & 07777, mode) << name;
+            }
+            EXPECT_EQ(TeamFiles(), (std::vector<std::string>{"plant.pvl of " + std::to_string(owner),
+                                                             "plant.pvl.bak of " + std::to_string(owner)}))
+                << "nothing left behind";
+            EXPECT_EQ(As(owner, "cat " + TeamPath("plant.pvl") + " >/dev/null"), 0) << "its owner still reads it";
+            if (!c.ownerSaves)
+                continue;
+            ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, mark++));
+            const ProgramResult again = Save(kDrawingsOwner);
+            EXPECT_EQ(JoinLines(again.boxes), "");
+            EXPECT_EQ(ProgramLines(m_homes[kDrawingsOwner].ReadFile("stderr.txt")), "");
+            EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kDrawingsOwner)) << "its owner's next save stores the set";
+            EXPECT_TRUE(Team("plant.pvl.bak") == set);
+            EXPECT_EQ(Examined("plant.pvl").st_uid, owner);
+        }
     }
 }
