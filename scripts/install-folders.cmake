@@ -1,9 +1,9 @@
 # Run by `cmake --install` before the program and its modules are copied (CMakeLists.txt): makes every folder the
 # install needs that is not there yet (the prefix and those above it, lib/, lib/morv9274/, bin/, share/doc/morv9274/)
 # and gives each 0755, whatever the umask. install() would make them through the umask: under 077 or 027 another user
-# could not reach the program, whose start the system then refuses before the program can say anything; under 002
-# the installing user's group could put a program or a module of its own there. A folder that is there already is left as it is, but one on
-# the way to the program that other users cannot pass is named with the step that lets them.
+# could not reach the program, whose start the system then refuses before the program can say anything; under 002 the
+# installing user's group could put a program or a module of its own there. A folder that is there already is left as it
+# is, but one on the way to the program that other users cannot pass is named with the step that lets them.
 #   morv_install_folder   the program's folder below the prefix (lib/morv9274)
 set(morv_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(morv_missing "")
