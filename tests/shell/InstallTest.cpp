@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -261,16 +260,11 @@ TEST_F(InstallTest, UnderANarrowUmaskAnotherUserStartsTheInstalledProgram)
     const fs::path byHand = m_home.Dir() / "byhand";
     fs::create_directories(byHand);
     fs::permissions(byHand, fs::perms::owner_all);
-    FILE* install = popen(("'" + std::string(CMAKE_PROGRAM) + "' --install '" + MORV_BUILD_DIR + "' --prefix '" +
-                           byHand.string() + "' 2>&1")
-                              .c_str(),
-                          "r");
-    ASSERT_NE(install, nullptr);
-    std::string told;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, install))
-        told.append(buffer, n);
-    EXPECT_EQ(pclose(install), 0) << told;
+    const testsupport::ShellRun install = testsupport::RunShellLine("'" + std::string(CMAKE_PROGRAM) + "' --install '" +
+                                                                    MORV_BUILD_DIR + "' --prefix '" + byHand.string() +
+                                                                    "' 2>&1");
+    const std::string& told = install.out;
+    EXPECT_EQ(install.exitCode, 0) << told;
     std::istringstream words(told);
     std::string said;
     for (std::string word; words >> word;)
