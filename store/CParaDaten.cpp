@@ -568,7 +568,8 @@ void CParaDaten::TellWorkFileNotBegun(int err)
     constexpr char kNoWorkingCopy[] = "no working copy is made, and the command ends";
     if (err == EBADMSG) {
         const bool torn = access(GetFileName(kParaFile), F_OK) == 0;
-        TellNoWholeWorkingSet(shown.c_str(), torn ? "is no whole parameter set" : "is missing", kNoWorkingCopy, false);
+        TellNoWholeWorkingSet(shown.c_str(), torn ? "is no whole parameter set" : "is missing", "the command ends",
+                              false);
     } else {
         platform::ReportUnwrittenFile(shown.c_str(), err, kNoWorkingCopy);
     }
