@@ -267,9 +267,16 @@ TEST_F(ReplaceCausesTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepT
                 }
                 // The step the line gives, followed as the user it speaks to.
                 std::smatch step;
-                ASSERT_TRUE(std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) << told;
-                ASSERT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
-                ASSERT_TRUE(Write(*w, c.writer, told)) << "the step cleared the way: " << told;
+                // A case whose step cannot be followed fails, and the table goes on with the next.
+                if (!std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) {
+                    ADD_FAILURE() << "no step that moves what blocks: " << told;
+                    continue;
+                }
+                EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
+                if (!Write(*w, c.writer, told)) {
+                    ADD_FAILURE() << "the step did not clear the way: " << told;
+                    continue;
+                }
             } else {
                 EXPECT_EQ(told, "");
             }
