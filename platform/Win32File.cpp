@@ -347,7 +347,7 @@ bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const c
     if (made.st_uid == model.st_uid)
         return true;
     mode &= ~S_ISUID;
-    if (own)
+    if (own || geteuid() != 0)
         return true;
     g_ownerNotKept = model.st_uid;
     errno = kOwnerNotKept;
@@ -1019,12 +1019,13 @@ bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const 
 
 bool OwnerCanBeKept(int at, const char* name, const struct stat& target)
 {
-    const uid_t user = geteuid();
-    if (user == 0 || target.st_uid == user || RunsOwnPlace(at, name))
-        return true;
-    g_ownerNotKept = target.st_uid;
-    errno = kOwnerNotKept;
-    return false;
+    // Members of a team replace each other's sets in a folder without the sticky bit, as they always did: the file
+    // then becomes the member's who stored it, and keeps its group. Root gives every file back to its owner
+    // (TakeOwnershipOf), and stores nothing where the system does not let it.
+    (void)at;
+    (void)name;
+    (void)target;
+    return true;
 }
 
 bool OthersFileInOwnFolder(const char* path, const struct stat& st)

@@ -200,8 +200,6 @@ TEST_F(ReplaceCausesTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepT
          m_a, false},
         {"root over a member's 0660 file in root's sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, root,
          m_a, false},
-        {"a member over another's file in a team folder 2770, whose owner cannot be kept", 02770, root, Stands::File,
-         m_a, 0660, m_b, m_b, true},
         {"a member over another's file in a sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, m_b, m_a,
          true},
         {"another member's link at the name in a sticky team folder", 03770, root, Stands::Link, m_a, 0777, m_b, m_a,
