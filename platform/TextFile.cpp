@@ -228,7 +228,7 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     // A link in the target's place is neither followed nor replaced; a read-only file is replaced as any other.
     struct stat existing {};
     bool exists = false;
-    if (!PlaceTakesFile(folder, path, existing, exists, {false, true}))
+    if (!PlaceTakesFile(folder, path, existing, exists, false))
         return false;
     std::string temp;
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);

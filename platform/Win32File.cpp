@@ -256,7 +256,7 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
         return Fail(ENOENT);
     struct stat target {};
     bool targetExists = false;
-    if (!platform::PlaceTakesFile(at, newFile, target, targetExists, {true, options.keeps == CopyKeeps::TargetMode}))
+    if (!platform::PlaceTakesFile(at, newFile, target, targetExists))
         return Fail(errno);
     std::string temp;
     const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
@@ -509,7 +509,7 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
         (found->exists != targetExists ||
          (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
         return Fail(platform::kReplacedByOther);
-    if (backup && !platform::PlaceTakesFile(at, backup, backupPlace, backupExists, {true, false}))
+    if (backup && !platform::PlaceTakesFile(at, backup, backupPlace, backupExists))
         return BackupRefused(shownBackup, shownFile, errno, toldWhy);
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
@@ -961,7 +961,7 @@ std::string StickyWhom(const Keepers& keepers)
 
 }  // namespace
 
-bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, PlaceRules rules)
+bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, bool readOnlyKept)
 {
     errno = 0;
     exists = fstatat(at, name, &found, AT_SYMLINK_NOFOLLOW) == 0;
@@ -973,10 +973,8 @@ bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, 
         errno = ELOOP;
     else if (S_ISDIR(found.st_mode))
         errno = EISDIR;
-    else if (rules.readOnlyKept && (found.st_mode & kWriteBits) == 0)
+    else if (readOnlyKept && (found.st_mode & kWriteBits) == 0)
         errno = EACCES;
-    else if (rules.ownerKept && !OwnerCanBeKept(at, name, found))
-        return false;
     return errno == 0;
 }
 
@@ -1014,17 +1012,6 @@ bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const 
     g_ownerNotKept = kept[0].keepers.owner;
     g_stickyFolderOwner = kept[0].keepers.folderOwner;
     errno = kKeptBySticky;
-    return true;
-}
-
-bool OwnerCanBeKept(int at, const char* name, const struct stat& target)
-{
-    // Members of a team replace each other's sets in a folder without the sticky bit, as they always did: the file
-    // then becomes the member's who stored it, and keeps its group. Root gives every file back to its owner
-    // (TakeOwnershipOf), and stores nothing where the system does not let it.
-    (void)at;
-    (void)name;
-    (void)target;
     return true;
 }
 

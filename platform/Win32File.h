@@ -151,36 +151,26 @@ struct Keepers {
 };
 Keepers KeptFor();
 
-// What the place check asks of what stands at a file's name besides that it is neither a link nor a folder.
-struct PlaceRules {
-    // A read-only file is not replaced (EACCES): a copy, a replace.
-    bool readOnlyKept = true;
-    // The file that takes its place keeps its owner (OwnerCanBeKept): every write but that of a backup, which is the
-    // replaced file itself under a second name.
-    bool ownerKept = true;
-};
 // The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
 // before it makes anything there. found receives the lstat of what stands there, exists whether anything does. False
 // with errno: kKeptBySticky where the folder's sticky bit keeps it from this user (this comes first: whatever stands
 // there, only its owner can move it), ELOOP for a symbolic link (neither followed nor replaced), EISDIR for a folder,
-// EACCES for a read-only file, kOwnerNotKept where the owner cannot be kept, ENOTDIR where a file stands where a
-// folder on the way goes.
-bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, PlaceRules rules = {});
+// EACCES for a read-only file where readOnlyKept (a copy, a replace: a whole write makes a read-only file anew),
+// ENOTDIR where a file stands where a folder on the way goes.
+bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, bool readOnlyKept = true);
 // For a replace with a backup (a save): whether the sticky bit keeps the file at name or its backup at backupName
 // (null: none) from this user. The files kept are told on standard error, one line for the files of one owner, with
 // the step their owner can take; then true, with errno kKeptBySticky.
 bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
                         const char* shownBackup);
 
-// Whether this user may replace the file examined as target at name in the folder open as at by a file that keeps
-// its owner: one of the run's own places, a file of this user's, or root. False with errno kOwnerNotKept otherwise.
-bool OwnerCanBeKept(int at, const char* name, const struct stat& target);
-
 // Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group,
 // and sets mode to model's permission bits less those of a group the file could not take (anyone may keep a group
 // they belong to): what model keeps from others, the file keeps too. In one of the run's own places (RunsOwnPlace)
-// the file stays this user's and loses the bits of the owner it did not take. Anywhere else it keeps model's owner:
-// false with errno kOwnerNotKept where it cannot (OwnerCanBeKept tells that before anything is made).
+// the file stays this user's and loses the bits of the owner it did not take. Anywhere else root gives it model's
+// owner, and it is false with errno kOwnerNotKept where the system refuses that; a member of a team who replaces
+// another member's file in a folder without the sticky bit (as members store one drawing in turn) makes it theirs,
+// in model's group.
 bool TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode);
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
