@@ -22,12 +22,19 @@ def chosen(environ):
     return (None, problem) if problem else (float(text), None)
 
 
+# The reader's answer handed down to the tools the walks start again and again, keyed by the two variables it was
+# given (tests/support/TimeScale.h): a tool whose variables are the same takes it as it stands.
+ANSWERED = "MORV_TEST_TIME_FACTOR_ANSWERED"
+
+
 def factor():
     """The factor of this process's environment; ends the process with the line when it is not a number."""
     value, problem = chosen(os.environ)
     if value is None:
         print(problem, flush=True)
         sys.exit(2)
+    os.environ[ANSWERED] = "%s\n%s\n%r" % (os.environ.get(time_factor.NAMES[0], ""),
+                                            os.environ.get(time_factor.NAMES[1], ""), value)
     return value
 
 

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -87,11 +88,39 @@ inline double ChosenTimeScale(const char* set, const char* configured)
     return answer.problem.empty() ? answer.factor : -1.0;
 }
 
-// The reader's answer for this process's environment, asked once.
+// The reader's answer, handed down to the processes this one starts (the tools a walk or a test starts again and
+// again), keyed by the two variables it was given: a process whose variables are the same takes the answer as it
+// stands, one whose variables differ asks the reader again. Only a factor is handed down; a refusal ends the process.
+inline constexpr const char* kTimeFactorAnswered = "MORV_TEST_TIME_FACTOR_ANSWERED";
+
+// The key of the answer for these variables (null: not set; the reader takes an empty one as not set).
+inline std::string TimeFactorKey(const char* set, const char* configured)
+{
+    return std::string(set ? set : "") + '\n' + (configured ? configured : "") + '\n';
+}
+
+// The reader's answer for this process's environment, asked once (or taken from the process that started this one).
 inline const TimeFactor& TimeFactorHere()
 {
-    static const TimeFactor answer =
-        AskTimeFactor(std::getenv("MORV_TEST_TIME_SCALE"), std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED"));
+    static const TimeFactor answer = [] {
+        const char* set = std::getenv("MORV_TEST_TIME_SCALE");
+        const char* configured = std::getenv("MORV_TEST_TIME_SCALE_CONFIGURED");
+        const std::string key = TimeFactorKey(set, configured);
+        const char* answered = std::getenv(kTimeFactorAnswered);
+        if (answered && std::strncmp(answered, key.c_str(), key.size()) == 0) {
+            char* end = nullptr;
+            const double factor = std::strtod(answered + key.size(), &end);
+            if (end != answered + key.size() && *end == '\0')
+                return TimeFactor{factor, {}};
+        }
+        TimeFactor asked = AskTimeFactor(set, configured);
+        if (asked.problem.empty()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.17g", asked.factor);
+            setenv(kTimeFactorAnswered, (key + text).c_str(), 1);
+        }
+        return asked;
+    }();
     return answer;
 }
 
