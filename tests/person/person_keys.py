@@ -16,9 +16,9 @@ reports on standard error.
   tinyheld    the same on a frame that came up while the window manager was held up for a second: it comes up at
               its size (749 x 603 with its edges).
   toolkit     the toolkit's own reports, as a person's desktop provokes them: a style sheet of the person's with a
-              fault in it (a warning of the toolkit) comes out as one line of the program's that carries the
-              toolkit's text, never in the toolkit's raw form; a module the desktop names that is not installed
-              (canberra-gtk-module) is no line at all.
+              fault in it (a warning of the toolkit) comes out as one line of the program's that names the sheet
+              and carries the toolkit's text, never in the toolkit's raw form; a module the desktop names that is
+              not installed (canberra-gtk-module) is no line at all.
 
 usage: person_keys.py --build BUILD_DIR [--walks firstfocus,tiny,tinyrestored,tinyheld,toolkit] [--keep]
 """
@@ -205,8 +205,9 @@ class ToolkitLinesWalk(Walk):
         raw = [line for line in lines if RAW_REPORT.search(line)]
         if raw:
             raise Failure("the toolkit reported in its own form: %s" % raw[0])
-        told = [line for line in lines if line.startswith("morv9274: the window toolkit reports: Gtk-WARNING: ")]
-        if not told or "colour-of-nothing" not in told[0]:
+        told = [line for line in lines
+                if line.startswith("morv9274: the window toolkit reports a fault in the style sheet ")]
+        if not told or "colour-of-nothing" not in told[0] or "gtk.css" not in told[0]:
             raise Failure("the faulty style sheet is not told as a line of the program's: %s" % lines)
         self.opened.append("the faulty style sheet told once as the program's line: %s" % told[0])
         if len(told) != 1:
