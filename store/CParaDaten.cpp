@@ -92,6 +92,12 @@ void RecordLastSet(const platform::ExpectedContent& content)
     if (RecordedLastSet(recorded) && recorded.size == content.size && recorded.digest == content.digest)
         return;
     const int err = errno;
+    // Written as every file of the run's own is: only while the working folder is still the one the run holds.
+    if (!platform::MayWrite(kLastSetRecord)) {
+        g_lastSetKnown = LastSetKnown::Unknown;
+        errno = err;
+        return;
+    }
     char line[48];
     const int length = std::snprintf(line, sizeof line, "%lld %016llx\n", static_cast<long long>(content.size),
                                      static_cast<unsigned long long>(content.digest));
@@ -117,7 +123,9 @@ void ForgetLastSet()
     if (g_lastSetKnown == LastSetKnown::None)
         return;
     const int err = errno;
-    g_lastSetKnown = unlink(kLastSetRecord) == 0 || errno == ENOENT ? LastSetKnown::None : LastSetKnown::Unknown;
+    g_lastSetKnown = platform::MayWrite(kLastSetRecord) && (unlink(kLastSetRecord) == 0 || errno == ENOENT)
+        ? LastSetKnown::None
+        : LastSetKnown::Unknown;
     errno = err;
 }
 
