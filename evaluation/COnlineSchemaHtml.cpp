@@ -122,7 +122,7 @@ bool COnlineSchemaHtml::Build(const COnlineSchema& schema)
     return true;
 }
 
-bool COnlineSchemaHtml::WriteInto(const platform::OpenedFolder& folder, const CString& file) const
+platform::Written COnlineSchemaHtml::WriteInto(const platform::OpenedFolder& folder, const CString& file) const
 {
     return folder.WriteWhole(file, Text());
 }

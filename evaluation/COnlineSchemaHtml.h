@@ -38,7 +38,7 @@ public:
     // The index of the first equal style; a new style is appended.
     int AddStyle(const OnlineStil& style);
     // Writes the page as the file in the folder the run opened, whole through a temporary there and a rename.
-    bool WriteInto(const platform::OpenedFolder& folder, const CString& file) const;
+    platform::Written WriteInto(const platform::OpenedFolder& folder, const CString& file) const;
     // The page, with CR LF line ends.
     std::string Text() const;
 

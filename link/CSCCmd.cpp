@@ -108,7 +108,7 @@ bool CSCCmd::Store()
     if (fd < 0)
         return false;
     ::close(fd);
-    m_bStored = CommandFolder().WriteWhole(kCommandFile, m_lines);
+    m_bStored = static_cast<bool>(CommandFolder().WriteWhole(kCommandFile, m_lines));
     return m_bStored;
 }
 

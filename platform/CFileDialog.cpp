@@ -3,19 +3,10 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/PathParts.h"
 #include "platform/Prompts.h"
 #include "platform/WindowBackend.h"
 
-#include <algorithm>
-
-namespace {
-
-int LastSeparator(const CString& path)
-{
-    return std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
-}
-
-}  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
                          LPCTSTR filter, CWnd* parent)
@@ -58,7 +49,7 @@ INT_PTR CFileDialog::DoModal()
 
 CString CFileDialog::GetFileName() const
 {
-    return m_path.Mid(LastSeparator(m_path) + 1);
+    return platform::FileNameOf(m_path);
 }
 
 CString CFileDialog::GetFileExt() const
@@ -70,6 +61,5 @@ CString CFileDialog::GetFileExt() const
 
 CString CFileDialog::GetFolderPath() const
 {
-    int at = LastSeparator(m_path);
-    return at < 0 ? CString() : m_path.Left(at);
+    return platform::FolderOf(m_path);
 }

@@ -1,5 +1,6 @@
 // The folder lock: an exclusive flock on a lock file of this user's own, taken with a polling wait.
 #include "platform/FolderLock.h"
+#include "platform/PathParts.h"
 
 #include "platform/AccountNames.h"
 #include "platform/FolderOwnership.h"
@@ -141,9 +142,8 @@ bool FolderLock::Open(const char* lockFile, FolderUse use)
     m_holders.clear();
     m_use = use;
     m_path = lockFile ? lockFile : "";
-    const size_t slash = m_path.rfind('/');
-    m_folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_path.substr(0, slash);
-    m_name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    m_folder = FolderToOpen(m_path, kSlashOnly);
+    m_name = m_path.substr(NameStart(m_path, kSlashOnly));
     if (OpenFolder() && OpenLockFile())
         return true;
     Release();
@@ -480,9 +480,7 @@ bool FolderLock::InFolder(const char* path) const
         return realpath(folder.c_str(), resolved) && m_resolvedFolder == resolved;
     };
     const std::string text(path);
-    const size_t slash = text.find_last_of('/');
-    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
-    return namesFolder(text) || namesFolder(parent);
+    return namesFolder(text) || namesFolder(FolderToOpen(text, kSlashOnly));
 }
 
 }  // namespace platform

@@ -289,9 +289,10 @@ int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
 {}
 
-OpenedFolder OpenedFolder::NotOpened(bool refused, int error)
+OpenedFolder OpenedFolder::NotOpened(bool refused, int error, const CString& name)
 {
     OpenedFolder none;
+    none.m_name = name;
     none.m_refused = refused;
     none.m_error = error;
     errno = error;
@@ -316,7 +317,7 @@ OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
     const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, path);
+    return fd < 0 ? NotOpened(told, errno, path) : OpenedFolder(fd, path);
 }
 
 OpenedFolder OpenedFolder::Entered(const CString& name)
@@ -337,7 +338,7 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
     const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, shownName);
+    return fd < 0 ? NotOpened(told, errno, shownName) : OpenedFolder(fd, shownName);
 }
 
 bool OpenedFolder::Removed() const
@@ -441,32 +442,71 @@ bool OpenedFolder::Remove(const CString& file) const
     return parent.Fd() >= 0 && unlinkat(parent.Fd(), parent.Last(), 0) == 0;
 }
 
-bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
+Written OpenedFolder::Outcome(bool ok, const CString& file, const CString& shown) const
 {
-    if (!IsOpen())
-        return NotOpen();
-    if (file.IsEmpty()) {
-        errno = ENOENT;
-        return false;
-    }
-    if (!MayWrite(PathOf(file).GetString()))
-        return false;
-    const Parent parent(m_fd->fd, m_name.str(), file.str());
-    return parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes);
+    if (ok)
+        return {};
+    const int err = errno;
+    Written failed(CauseOfFailure(err, Shown(file, shown).GetString()));
+    errno = err;
+    return failed;
 }
 
-bool OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
+Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
 {
     if (!IsOpen())
-        return NotOpen();
-    if (file.IsEmpty() || (source.fd < 0 && !source.name)) {
+        return Outcome(NotOpen(), file);
+    if (file.IsEmpty()) {
         errno = ENOENT;
-        return false;
+        return Outcome(false, file);
     }
     if (!MayWrite(PathOf(file).GetString()))
-        return false;
+        return Outcome(false, file);
     const Parent parent(m_fd->fd, m_name.str(), file.str());
-    return parent.Fd() >= 0 && CopyWholeFile(source, parent.Fd(), parent.Last(), options) != FALSE;
+    return Outcome(parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes), file);
+}
+
+Written OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
+{
+    if (!IsOpen())
+        return Outcome(NotOpen(), file);
+    if (file.IsEmpty() || (source.fd < 0 && !source.name)) {
+        errno = ENOENT;
+        return Outcome(false, file);
+    }
+    if (!MayWrite(PathOf(file).GetString()))
+        return Outcome(false, file);
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    return Outcome(parent.Fd() >= 0 && CopyWholeFile(source, parent.Fd(), parent.Last(), options) != FALSE, file);
+}
+
+Written OpenedFolder::ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const
+{
+    if (!IsOpen())
+        return Outcome(NotOpen(), file, how.shown);
+    if (file.IsEmpty() || !source) {
+        errno = ENOENT;
+        return Outcome(false, file, how.shown);
+    }
+    const CString shown = Shown(file, how.shown);
+    if (!MayWrite(shown.GetString()))
+        return Outcome(false, file, how.shown);
+    const bool backup = !how.backup.IsEmpty();
+    const CString shownBackup = backup ? Shown(how.backup, how.shownBackup) : CString();
+    return Outcome(ReplaceKeepingBackupIn(source, m_fd->fd, file.GetString(), backup ? how.backup.GetString() : nullptr,
+                                          shown.GetString(), shownBackup.GetString(), how.toldWhy, how.expected,
+                                          how.found, how.sourceUnread) != FALSE,
+                   file, how.shown);
+}
+
+bool OpenedFolder::RefuseKeptBySticky(const CString& file, const BackupReplace& how) const
+{
+    if (!IsOpen())
+        return false;
+    const bool backup = !how.backup.IsEmpty();
+    return platform::RefuseKeptBySticky(m_fd->fd, file.GetString(), backup ? how.backup.GetString() : nullptr,
+                                        Shown(file, how.shown).GetString(),
+                                        backup ? Shown(how.backup, how.shownBackup).GetString() : nullptr);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 namespace platform {
 
@@ -27,6 +28,33 @@ int OpenFolderFollowingTrustedLinks(const char* path, int flags, bool* refused =
 // user's file in the program's own folder), without waiting on it: what is no regular file gives EINVAL. -1 with
 // errno set.
 int OpenFileFollowingTrustedLinks(const char* path, bool* refused = nullptr);
+
+// What a write through an opened folder did: true when the file stands written; otherwise the cause the write met,
+// from which the one line and its step are made (ReportUnwritten). errno holds the cause's error as well.
+class Written {
+public:
+    Written() = default;
+    explicit Written(WriteCause cause) : m_cause(std::move(cause)) {}
+    explicit operator bool() const { return m_cause.error == 0; }
+    const WriteCause& Cause() const { return m_cause; }
+
+private:
+    WriteCause m_cause;
+};
+
+// How a file is replaced with a backup (a set beside the drawing): see ReplaceKeepingBackupIn.
+struct BackupReplace {
+    // The name of the backup in the folder, empty: the replaced file is kept nowhere.
+    CString backup;
+    const ExpectedContent* expected = nullptr;
+    const FoundFile* found = nullptr;
+    int* sourceUnread = nullptr;
+    // Set when the failure was told already (a backup that cannot be made).
+    bool* toldWhy = nullptr;
+    // How lines name the file and its backup, where the person named them otherwise than by the folder's name.
+    CString shown;
+    CString shownBackup;
+};
 
 class OpenedFolder {
 public:
@@ -80,20 +108,30 @@ public:
     int OpenOwnFile(const CString& file, int flags) const;
     // Removes the file (no folder); false with errno set.
     bool Remove(const CString& file) const;
-    // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP). False with errno set.
-    bool WriteWhole(const CString& file, const std::string& bytes) const;
+    // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP).
+    Written WriteWhole(const CString& file, const std::string& bytes) const;
     // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
-    // a rename there. False with errno set.
-    bool CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;
+    // a rename there.
+    Written CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;
+    // Replaces the file with a copy of source (a path of the run's), keeping the replaced file as the backup, as
+    // platform::ReplaceKeepingBackupIn does.
+    Written ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const;
+    // Whether the folder's sticky bit keeps the file or its backup (how.backup; empty: none) from this user, as
+    // platform::RefuseKeptBySticky tells it: one line for the files of one owner.
+    bool RefuseKeptBySticky(const CString& file, const BackupReplace& how) const;
 
 private:
     struct Handle;
     OpenedFolder(int fd, const CString& name);
     // No folder, errno kept; refused as Refused() tells it. Every write into it fails with errno (a file where the
-    // folder goes: ENOTDIR).
-    static OpenedFolder NotOpened(bool refused, int error);
+    // folder goes: ENOTDIR), its cause looked for on the way to name, the folder as it was named.
+    static OpenedFolder NotOpened(bool refused, int error, const CString& name);
     // Fails a call on a folder that is not open, with the reason it could not be opened.
     bool NotOpen() const;
+    // What a write of file that ended with ok did (errno: the cause of a failure); shown names the file in lines.
+    Written Outcome(bool ok, const CString& file, const CString& shown = CString()) const;
+    // How lines name the file and the backup of a replace.
+    CString Shown(const CString& file, const CString& named) const { return named.IsEmpty() ? PathOf(file) : named; }
 
     std::shared_ptr<const Handle> m_fd;
     CString m_name;

@@ -1,5 +1,6 @@
 // The record of temporaries: a file of lines, appended to before each temporary is made.
 #include "platform/TemporaryRecord.h"
+#include "platform/PathParts.h"
 #include "platform/UserLines.h"
 
 #include "platform/ApplicationNames.h"
@@ -45,10 +46,8 @@ bool TemporaryRecord::Use(const std::string& path, const std::string& shown)
         return true;
     // The record's folder is opened now and the record reached only through it: a folder renamed or put in its
     // place later never takes the record, nor decides what the next run removes.
-    const size_t slash = path.find_last_of('/');
-    m_name = path.substr(slash + 1);
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    m_folder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_name = path.substr(NameStart(path, kSlashOnly));
+    m_folder = open(FolderToOpen(path, kSlashOnly).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
     if (m_folder < 0 || m_name.empty()) {
         m_path.clear();

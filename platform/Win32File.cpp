@@ -1,5 +1,6 @@
 // POSIX implementations of the Win32 and C run-time file calls.
 #include "platform/Win32File.h"
+#include "platform/PathParts.h"
 
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
@@ -667,10 +668,9 @@ CString ProgramDirectory()
 
 std::string TemporaryNameBeside(const char* path)
 {
-    std::string p(path ? path : "");
-    size_t slash = p.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
-    return folder + GetApplicationNames().temporaryPrefix + std::string(kTemporaryRandom, 'X');
+    const std::string p(path ? path : "");
+    return p.substr(0, NameStart(p, kSlashOnly)) + GetApplicationNames().temporaryPrefix +
+        std::string(kTemporaryRandom, 'X');
 }
 
 namespace {
@@ -678,10 +678,8 @@ namespace {
 // The folder of a path, resolved, so that an entry of the record names the file wherever the run was started.
 std::string ResolvedFolderOf(const std::string& path)
 {
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     char resolved[PATH_MAX];
-    return realpath(folder.c_str(), resolved) ? std::string(resolved) : std::string();
+    return realpath(FolderToOpen(path, kSlashOnly).c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
 std::string RandomCharacters(size_t count)
@@ -726,7 +724,7 @@ bool RecordTemporariesIn(const char* recordPath)
         const std::string folder = ResolvedFolderOf(path);
         if (folder.empty())
             return false;
-        shown = folder + "/" + path.substr(path.find_last_of('/') + 1);
+        shown = folder + "/" + path.substr(NameStart(path, kSlashOnly));
     }
     return TemporaryRecord::OfProcess().Use(path, shown);
 }
@@ -762,7 +760,7 @@ bool MakeTemporaryBeside(const char* path, std::string& name, Make make, int at 
         // Recorded before it exists: a run killed at any moment after this leaves only recorded temporaries, which
         // the next runs remove (a linked one once the name is the file's only one).
         const std::string full =
-            folder.empty() ? std::string() : folder + "/" + name.substr(name.find_last_of('/') + 1);
+            folder.empty() ? std::string() : folder + "/" + name.substr(NameStart(name, kSlashOnly));
         const bool recorded = !full.empty() && record.Add(full);
         if (make(name))
             return true;
@@ -871,20 +869,30 @@ namespace {
 std::string StickyReason(uid_t owner, bool several);
 }  // namespace
 
-std::string WriteRefusalReason(int error)
+namespace {
+
+// The words for why a write failed with error, where owner is the user whose file stood in its way.
+std::string ReasonFor(int error, uid_t owner)
 {
     switch (error) {
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
     case kReplacedByOther: return "another run replaced it after this run opened it";
-    case kKeptBySticky: return StickyReason(g_ownerNotKept, false);
+    case kKeptBySticky: return StickyReason(owner, false);
     case kOwnerNotKept: {
-        const std::string owner = "user " + UserNamed(g_ownerNotKept);
-        return "it belongs to " + owner + ", and only root can give the file that would take its place to " + owner;
+        const std::string user = "user " + UserNamed(owner);
+        return "it belongs to " + user + ", and only root can give the file that would take its place to " + user;
     }
     default: return std::strerror(error);
     }
+}
+
+}  // namespace
+
+std::string WriteRefusalReason(int error)
+{
+    return ReasonFor(error, g_ownerNotKept);
 }
 
 void SetOwnFilesFolder(WriteCheck inFolder)
@@ -926,11 +934,9 @@ bool StickyKeeps(int at, const char* name, const struct stat& st)
     const uid_t user = geteuid();
     if (user == 0 || st.st_uid == user)
         return false;
-    const std::string path(name);
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     struct stat dir {};
-    if (fstatat(at, folder.c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) || dir.st_uid == user)
+    if (fstatat(at, FolderToOpen(name, kSlashOnly).c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) ||
+        dir.st_uid == user)
         return false;
     g_ownerNotKept = st.st_uid;
     g_stickyFolderOwner = dir.st_uid;
@@ -1086,24 +1092,38 @@ std::string FileWhereFolderGoes(const std::string& path)
 
 }  // namespace
 
+WriteCause CauseOfFailure(int error, const char* shown)
+{
+    WriteCause cause{error, KeptFor(), {}};
+    if (error == ENOTDIR && shown)
+        cause.fileWhereFolderGoes = FileWhereFolderGoes(shown);
+    return cause;
+}
+
 void ReportUnwrittenFile(const char* path, int error, const char* consequence)
 {
+    ReportUnwritten(path, CauseOfFailure(error, path), consequence);
+}
+
+void ReportUnwritten(const char* path, const WriteCause& cause, const char* consequence)
+{
     // The check that refused the write has said why.
-    if (RefusedByWriteCheck(error))
+    if (RefusedByWriteCheck(cause.error))
         return;
     const char* shown = path ? path : "";
     const char* lost = consequence ? consequence : "";
-    if (error == kKeptBySticky) {
+    if (cause.error == kKeptBySticky) {
         Tell(LineId::UnwrittenKeptByOwner,
-             {shown, WriteRefusalReason(error), lost, StickyWhom(KeptFor()), shown, shown});
+             {shown, ReasonFor(cause.error, cause.keepers.owner), lost, StickyWhom(cause.keepers), shown, shown});
         return;
     }
-    if (const std::string file = error == ENOTDIR ? FileWhereFolderGoes(shown) : std::string(); !file.empty()) {
+    if (const std::string& file = cause.fileWhereFolderGoes; cause.error == ENOTDIR && !file.empty()) {
         Tell(LineId::UnwrittenFileWhereFolder,
              {shown, "a file stands at " + file + ", where a folder goes", lost, file, file});
         return;
     }
-    ReportUnwrittenFileBecause(path, WriteRefusalReason(error).c_str(), consequence, UnwrittenLine(error));
+    ReportUnwrittenFileBecause(path, ReasonFor(cause.error, cause.keepers.owner).c_str(), consequence,
+                               UnwrittenLine(cause.error));
 }
 
 LineId UnwrittenLine(int error)

@@ -97,6 +97,9 @@ int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, i
 // (settings, window placement, protocol, commands for the drawing tool) and beside the boxes of those that have one,
 // so that none of them fails without a word.
 void ReportUnwrittenFile(const char* path, int error, const char* consequence);
+// The same from the cause the write returned (below): one line, whose step the person it names can take.
+struct WriteCause;
+void ReportUnwritten(const char* path, const WriteCause& cause, const char* consequence);
 // The same with the reason in words and the row of the line, whose step fits the reason (one that names no cause a
 // person can remove otherwise: give the command again).
 void ReportUnwrittenFileBecause(const char* path, const char* reason, const char* consequence,
@@ -150,6 +153,18 @@ struct Keepers {
     uid_t folderOwner = 0;
 };
 Keepers KeptFor();
+
+// Why a write made or replaced nothing, as the write met it: the errno it failed with (the kinds above among them),
+// who keeps what stood in the way where its owner or the sticky bit is the cause, and, where a file stands in the
+// place of a folder on the way (ENOTDIR), that file's full path. error 0: nothing failed.
+struct WriteCause {
+    int error = 0;
+    Keepers keepers;
+    std::string fileWhereFolderGoes;
+};
+// The cause of the write of this thread that has just failed with error, the file shown as shown: the keepers that
+// write met, and for ENOTDIR the first file on the way to shown.
+WriteCause CauseOfFailure(int error, const char* shown);
 
 // The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
 // before it makes anything there. found receives the lstat of what stands there, exists whether anything does. False

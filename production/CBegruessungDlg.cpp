@@ -215,7 +215,10 @@ void CBegruessungDlg::OnVorlageSpeichern()
     }
     // Whole or not at all, and never through a link put in the template's place.
     // Through the folder the person picked, opened now.
-    if (!production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text)) {
+    if (const platform::Written written =
+            production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text);
+        !written) {
+        platform::ReportUnwritten(path.GetString(), written.Cause(), "the template is not saved");
         messages::Show(m_hWnd, messages::kWelcomeNotSaved);
         return;
     }

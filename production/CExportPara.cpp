@@ -25,7 +25,7 @@ IMPLEMENT_DYNCREATE(CExportPara, CFormView)
 
 using doc::DefaultPath;
 using doc::FolderOf;
-using doc::NameOf;
+using doc::FileNameOf;
 using production::ExtensionCase;
 using production::WithExtension;
 
@@ -125,7 +125,7 @@ void CExportPara::LoadForm()
     // moves into the default folder beside the drawing export, which is made when missing, as the compiler's does.
     const CString folder = FolderOf(m_target);
     if (folder.IsEmpty() || folder.GetString()[0] != '/' || !production::OpenedFolderAt(folder).IsOpen())
-        m_target = production::InDefaultFolder(NameOf(m_target), Start().xmlPath, "KRX9274_Doku");
+        m_target = production::InDefaultFolder(FileNameOf(m_target), Start().xmlPath, "KRX9274_Doku");
     if (!refused.empty())
         production::TellStoredTargetUnused(stored, "the documentation", refused, m_target);
     m_targetEdit.SetWindowText(m_target);
@@ -181,7 +181,7 @@ void CExportPara::OnZielWaehlen()
 {
     CString current;
     m_targetEdit.GetWindowText(current);
-    CFileDialog dialog(FALSE, nullptr, NameOf(current), OFN_HIDEREADONLY | OFN_NOCHANGEDIR, ui::kExportTargetFilter,
+    CFileDialog dialog(FALSE, nullptr, FileNameOf(current), OFN_HIDEREADONLY | OFN_NOCHANGEDIR, ui::kExportTargetFilter,
                        this);
     const CString folder = FolderOf(current);
     dialog.m_ofn.lpstrInitialDir = folder;
@@ -214,7 +214,7 @@ void CExportPara::OnZielWaehlen()
 
 bool CExportPara::QuelleWaehlen()
 {
-    CFileDialog dialog(TRUE, nullptr, NameOf(m_externPath), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+    CFileDialog dialog(TRUE, nullptr, FileNameOf(m_externPath), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                        ui::kExportSourceFilter, this);
     const CString folder = FolderOf(m_externPath);
     dialog.m_ofn.lpstrInitialDir = folder;
@@ -278,7 +278,7 @@ void CExportPara::OnExportieren()
     CString target;
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
-    if (go && production::FolderOfTarget(target).Exists(NameOf(target))) {
+    if (go && production::FolderOfTarget(target).Exists(FileNameOf(target))) {
         platform::Tell(platform::LineId::ExportTargetExists, {target.str()});
         go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
     }
@@ -302,7 +302,7 @@ void CExportPara::OnExportieren()
         }
     } else {
         Status(240, ui::kExportError);
-        messages::Show(m_hWnd, messages::kExportFailed, NameOf(target).GetString());
+        messages::Show(m_hWnd, messages::kExportFailed, FileNameOf(target).GetString());
         Status(0, ui::kExportErrorReady);
     }
     m_run.EnableWindow(TRUE);

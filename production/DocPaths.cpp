@@ -6,31 +6,10 @@
 
 namespace doc {
 
-namespace {
-
-int LastSeparator(const CString& path)
-{
-    const int slash = path.ReverseFind('/');
-    const int backslash = path.ReverseFind('\\');
-    return slash > backslash ? slash : backslash;
-}
-
-}  // namespace
-
-CString FolderOf(const CString& path)
-{
-    return LastSeparator(path) < 0 ? CString() : path.Left(LastSeparator(path));
-}
-
-CString NameOf(const CString& path)
-{
-    return path.Mid(LastSeparator(path) + 1);
-}
-
 CString DefaultPath(const StartContext& start, const CString& storedFolder, const char* folderName,
                     const char* extension)
 {
-    CString name = NameOf(start.engPath);
+    CString name = FileNameOf(start.engPath);
     name = start.engPath.IsEmpty() || name.GetLength() < 4 ? CString(ui::kCompilerDefaultName)
                                                            : name.Left(name.GetLength() - 4);
     CString folder = storedFolder;

@@ -124,13 +124,15 @@ bool DocRun::Write(const CString& target)
     int textUnread = 0;
     options.sourceUnread = &textUnread;
     const platform::OpenedFolder folder = production::FolderOfTarget(target);
-    if (folder.CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options))
+    const platform::Written written =
+        folder.CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options);
+    if (written)
         return true;
     // A folder refused for another user's link on its way has been told with the link's owner.
     if (textUnread != 0)
         platform::TellUnread(TemporaryShown(), textUnread, "the documentation is not copied to " + target.str());
     else if (!folder.Refused())
-        platform::ReportUnwrittenFile(target.GetString(), errno, kNotWritten);
+        platform::ReportUnwritten(target.GetString(), written.Cause(), kNotWritten);
     return false;
 }
 

@@ -25,19 +25,10 @@ namespace production {
 
 namespace {
 
-int LastSeparator(const CString& path)
-{
-    for (int i = path.GetLength() - 1; i >= 0; --i)
-        if (path[i] == '/' || path[i] == '\\')
-            return i;
-    return -1;
-}
-
 // The folder a path lies in, as a name to open: "/" for one at the root, the current folder for a bare name.
 CString FolderToOpen(const CString& path)
 {
-    const int at = LastSeparator(path);
-    return at < 0 ? CString(".") : at == 0 ? CString("/") : path.Left(at);
+    return CString(platform::FolderToOpen(path.str()));
 }
 
 // Makes the folder at path and those above it that are missing, each through the folder above it as it was opened
@@ -254,17 +245,6 @@ std::string JudgeLoadedSet(const CString& drawingPath)
 
 }  // namespace
 
-CString FolderOf(const CString& path)
-{
-    const int at = LastSeparator(path);
-    return at < 0 ? CString() : path.Left(at);
-}
-
-CString FileNameOf(const CString& path)
-{
-    return path.Mid(LastSeparator(path) + 1);
-}
-
 CString WithExtension(const CString& path, const char* extension, ExtensionCase extensionCase)
 {
     const CString name = FileNameOf(path);
@@ -289,17 +269,14 @@ platform::OpenedFolder OpenedFolderAt(const CString& folder)
 
 platform::OpenedFolder FolderOfTarget(const CString& target)
 {
-    const int at = LastSeparator(target);
-    if (at < 0)
-        return platform::OpenedFolder::Entered(".");
-    return OpenedFolderAt(at == 0 ? CString("/") : target.Left(at));
+    const CString folder = FolderToOpen(target);
+    return folder == "." ? platform::OpenedFolder::Entered(".") : OpenedFolderAt(folder);
 }
 
 platform::OpenedFolder ChosenTargetFolder(const CString& target)
 {
-    const int at = LastSeparator(target);
-    if (at > 0)
-        Opened().erase(target.Left(at).GetString());
+    if (const CString folder = FolderOf(target); !folder.IsEmpty())
+        Opened().erase(folder.GetString());
     return FolderOfTarget(target);
 }
 

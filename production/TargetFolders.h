@@ -4,14 +4,15 @@
 
 #include "platform/CString.h"
 #include "platform/OpenedFolder.h"
+#include "platform/PathParts.h"
 
 #include <string>
 
 namespace production {
 
 // The part of a path before its last "/" or "\" (empty without one), and the part after it.
-CString FolderOf(const CString& path);
-CString FileNameOf(const CString& path);
+using platform::FileNameOf;
+using platform::FolderOf;
 
 // How a chosen file's extension is compared: a target the program writes ends exactly in its extension ("x.DAT"
 // becomes "x.DAT.dat", as the stored path counts only then); a source the person picked is the file as it is named.

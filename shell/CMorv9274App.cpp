@@ -13,6 +13,7 @@
 #include "platform/LastError.h"
 #include "platform/ModuleLoader.h"
 #include "platform/OpenedFolder.h"
+#include "platform/PathParts.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
@@ -224,7 +225,7 @@ void TellInvalidCommand(const CString& commandFile, const StartContext& start)
         // The drawing's folder as given, with a file name of the drawing tool's kind in it.
         std::string example = start.engPath.str();
         if (example.empty())
-            example = FolderOfPath(start.xmlPath).str();
+            example = platform::FolderOf(start.xmlPath).str();
         if (!example.empty() && example.back() != '/' && example.back() != '\\')
             example += '/';
         platform::Tell(platform::LineId::CommandNoDrawing, {file, start.cmd.str(), example + "plant.evl"});

@@ -182,6 +182,14 @@ void CMorv9274App::CreateOnlineSchema()
     COnlineSchemaHtml page;
     // The page goes into the folder chosen, as it stands now, whole through a temporary there.
     const CString path = dialog.GetPathName();
-    if (!page.Build(schema) || !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
+    if (!page.Build(schema)) {
         messages::Show(owner, messages::kOnlineSchemaNotWritten);
+        return;
+    }
+    if (const platform::Written written =
+            page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path));
+        !written) {
+        platform::ReportUnwritten(path.GetString(), written.Cause(), "the online page is not written");
+        messages::Show(owner, messages::kOnlineSchemaNotWritten);
+    }
 }

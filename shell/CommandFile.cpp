@@ -2,6 +2,7 @@
 // value line.
 #include "shell/CommandFile.h"
 
+#include "platform/PathParts.h"
 #include "platform/TextFile.h"
 
 #include <cerrno>
@@ -89,14 +90,6 @@ bool StartsWithNumber(const CString& text)
 
 }  // namespace
 
-CString FolderOfPath(const CString& path)
-{
-    int slash = path.ReverseFind('/');
-    int backslash = path.ReverseFind('\\');
-    int last = slash > backslash ? slash : backslash;
-    return last < 0 ? CString() : path.Left(last);
-}
-
 bool ReadCommandFile(const char* path, StartContext& values)
 {
     values = StartContext();
@@ -143,7 +136,7 @@ bool ReadCommandFile(const char* path, StartContext& values)
             values.engPath = StripQuotes(value);
         } else if (isXmlPath) {
             values.xmlPath = StripQuotes(value);
-            values.xmlDir = FolderOfPath(values.xmlPath);
+            values.xmlDir = platform::FolderOf(values.xmlPath);
         } else {
             int dollar = value.Find('$');
             values.name = dollar < 0 ? value : value.Left(dollar);

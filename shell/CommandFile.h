@@ -41,5 +41,3 @@ bool NamesCommandFile(const std::vector<CString>& args);
 // otherwise, whatever it contains. CR LF or LF line ends; a key on the last line gets an empty value.
 bool ReadCommandFile(const char* path, StartContext& values);
 
-// The folder of a path: everything before its last "/" or "\"; empty when it has neither.
-CString FolderOfPath(const CString& path);

@@ -3,6 +3,7 @@
 
 #include "platform/AccountNames.h"
 #include "platform/OpenedFolder.h"
+#include "platform/PathParts.h"
 #include "platform/PosixFile.h"
 #include "platform/RunStep.h"
 #include "platform/TextFile.h"
@@ -172,11 +173,6 @@ bool IsFileNumber(int file)
     return file >= 0 && file < CParaDaten::kFileCount;
 }
 
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
 // The FNV-1a fingerprint of a regular file's bytes, read up to the size of a parameter file and one byte more (so
 // a longer file never matches a set); false when the file cannot be read.
 bool Fingerprint(const char* path, unsigned long long& print, int at = AT_FDCWD)
@@ -206,13 +202,11 @@ bool Fingerprint(const char* path, unsigned long long& print, int at = AT_FDCWD)
 // The path by which a parameter file is remembered: its folder resolved, so that every way of naming it agrees.
 std::string RememberedPath(const char* path)
 {
-    std::string text(path);
-    const size_t slash = text.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
+    const std::string text(path);
     char resolved[PATH_MAX];
-    if (!realpath(folder.c_str(), resolved) || std::strchr(resolved, '\n'))
+    if (!realpath(platform::FolderToOpen(text, platform::kSlashOnly).c_str(), resolved) || std::strchr(resolved, '\n'))
         return text;
-    return std::string(resolved) + "/" + (slash == std::string::npos ? text : text.substr(slash + 1));
+    return std::string(resolved) + "/" + text.substr(platform::NameStart(text, platform::kSlashOnly));
 }
 
 // Where a parameter file lies: its name in the folder open as at (AT_FDCWD: a path from the current folder), and the
@@ -735,17 +729,17 @@ bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, cons
     options.expected = &checked;
     int unread = 0;
     options.sourceUnread = &unread;
-    if (folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options))
+    const platform::Written written = folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options);
+    if (written)
         return true;
-    const int err = errno;
     // A folder refused for another user's link on its way has been told with the link's owner.
     if (unread != 0) {
         g_readFailure[file] = unread;
         TellReadFailure(file, notCopied.c_str());
     } else if (!folder.Refused()) {
-        platform::ReportUnwrittenFile(target.c_str(), err, notStored.c_str());
+        platform::ReportUnwritten(target.c_str(), written.Cause(), notStored.c_str());
     }
-    errno = err;
+    errno = written.Cause().error;
     return false;
 }
 
@@ -757,12 +751,8 @@ bool CParaDaten::ImportDatFile(const CString& path)
 CString CParaDaten::ParameterFilePath(const CString& drawingPath, const char* extension)
 {
     const std::string& path = drawingPath.str();
-    size_t nameStart = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (IsSeparator(path[i]))
-            nameStart = i + 1;
-    }
-    size_t nameLength = path.size() - nameStart;
+    const size_t nameStart = platform::NameStart(path);
+    const size_t nameLength = path.size() - nameStart;
     // "<name>.<ext>" with a name of at least one character: the extension is replaced.
     if (nameLength >= 5 && path[path.size() - 4] == '.')
         return CString(path.substr(0, path.size() - 3) + extension);
@@ -774,17 +764,6 @@ CString CParaDaten::ParameterFilePath(const CString& drawingPath, const char* ex
 namespace {
 
 platform::OpenedFolder DrawingFolder(const CString& drawingPath);
-
-// The file name of a path (after its last separator).
-CString FileNameOf(const CString& path)
-{
-    const std::string& text = path.str();
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (IsSeparator(text[i]))
-            start = i + 1;
-    return CString(text.substr(start));
-}
 
 bool IsEvlDrawing(const CString& drawingPath)
 {
@@ -811,7 +790,7 @@ bool CParaDaten::LoadBesideDrawing(const CString& drawingPath, SetLoad* load)
             sets.push_back(ParameterFilePath(drawingPath, "pvl"));
         sets.push_back(par);
         for (const CString& path : sets) {
-            const CString name = FileNameOf(path);
+            const CString name = platform::FileNameOf(path);
             bool refused = false;
             const int in = folder.OpenForReading(name, &refused);
             const int openError = in < 0 ? errno : 0;
@@ -965,9 +944,7 @@ void TellNotStored(const char* target, int err)
         return;
     std::string reason = platform::WriteRefusalReason(err);
     platform::LineId line = platform::UnwrittenLine(err);
-    const std::string path(target);
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = platform::FolderToOpen(target, platform::kSlashOnly);
     // A folder the person may not write in takes no new file, not even the one that would replace the set.
     if ((err == EACCES || err == EPERM || err == EROFS) && access(folder.c_str(), W_OK | X_OK) != 0) {
         reason = "its folder " + folder + " takes no new file: " + std::strerror(errno);
@@ -1049,22 +1026,12 @@ platform::OpenedFolder& OpenedDrawingFolder()
 // Whether the last look for the drawing's folder refused a link of another user's on the way (and said so).
 bool g_drawingFolderRefused = false;
 
-CString DrawingFolderName(const CString& drawingPath)
-{
-    const std::string& path = drawingPath.str();
-    size_t slash = std::string::npos;
-    for (size_t i = 0; i < path.size(); ++i)
-        if (IsSeparator(path[i]))
-            slash = i;
-    return slash == std::string::npos ? CString(".") : slash == 0 ? CString("/") : CString(path.substr(0, slash));
-}
-
 // The drawing's folder, opened the first time the run asks for it (again only when its name changes or the folder
 // was removed since): the set, its backup and its mark are made through it.
 platform::OpenedFolder DrawingFolder(const CString& drawingPath)
 {
     platform::OpenedFolder& known = OpenedDrawingFolder();
-    const CString name = DrawingFolderName(drawingPath);
+    const CString name(platform::FolderToOpen(drawingPath.str()));
     if (known.IsOpen() && known.Name() == name && !known.Removed())
         return known;
     known = platform::OpenedFolder::Open(name, &g_drawingFolderRefused);
@@ -1074,12 +1041,7 @@ platform::OpenedFolder DrawingFolder(const CString& drawingPath)
 // The place of the parameter file at path (beside the drawing) in the drawing's folder.
 SetPlace InDrawingFolder(const platform::OpenedFolder& folder, const CString& path)
 {
-    const std::string& text = path.str();
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (IsSeparator(text[i]))
-            start = i + 1;
-    return {folder.Descriptor(), text.substr(start), text};
+    return {folder.Descriptor(), platform::FileNameOf(path).str(), path.str()};
 }
 
 }  // namespace
@@ -1115,9 +1077,11 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const bool placeholderSave = IsPlaceholderSaveAt(place);
     // What the folder's sticky bit keeps for another user (a set, its backup, a link or a folder in their place) is
     // named first with its owner, who alone can move it, whatever it is.
-    if (platform::RefuseKeptBySticky(place.at, place.name.c_str(),
-                                     replaces && !placeholderSave ? backup.name.c_str() : nullptr, target,
-                                     backup.shown.c_str()))
+    platform::BackupReplace how;
+    how.shown = target;
+    how.shownBackup = backup.shown;
+    how.backup = replaces && !placeholderSave ? backup.name : std::string();
+    if (folder.RefuseKeptBySticky(place.name, how))
         return false;
     if (replaces) {
         // The person's file is kept as the backup when it is replaced; one the person made read-only or
@@ -1161,13 +1125,13 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     }
     // The replaced set becomes the backup only once the new one is whole on the disc, and by a second name for the
     // file already there rather than a copy that would have to be synced again.
-    const bool keepBackup = replaces && !placeholderSave;
     bool toldWhy = false;
     int unread = 0;
-    const bool stored =
-        platform::ReplaceKeepingBackupIn(GetFileName(kParaFile), place.at, place.name.c_str(),
-                                         keepBackup ? backup.name.c_str() : nullptr, target, backup.shown.c_str(),
-                                         &toldWhy, &checked, &found, &unread) != FALSE;
+    how.toldWhy = &toldWhy;
+    how.expected = &checked;
+    how.found = &found;
+    how.sourceUnread = &unread;
+    const bool stored = static_cast<bool>(folder.ReplaceKeepingBackup(GetFileName(kParaFile), place.name, how));
     if (!stored) {
         // A read of the working set that failed is no write of the set beside the drawing that failed.
         if (unread != 0)
@@ -1207,7 +1171,8 @@ bool CParaDaten::SaveReplacesSet(const CString& drawingPath)
         return false;
     const platform::OpenedFolder folder = DrawingFolder(drawingPath);
     struct stat existing {};
-    return folder.IsOpen() && folder.Examine(FileNameOf(target), existing) && !UnreplaceableSet(existing).reason;
+    return folder.IsOpen() && folder.Examine(platform::FileNameOf(target), existing) &&
+        !UnreplaceableSet(existing).reason;
 }
 
 bool CParaDaten::StandsBesideDrawing(const CString& drawingPath, const CString& path)
@@ -1216,7 +1181,7 @@ bool CParaDaten::StandsBesideDrawing(const CString& drawingPath, const CString& 
         return false;
     const platform::OpenedFolder folder = DrawingFolder(drawingPath);
     struct stat st {};
-    return folder.IsOpen() && folder.Examine(FileNameOf(path), st) && S_ISREG(st.st_mode);
+    return folder.IsOpen() && folder.Examine(platform::FileNameOf(path), st) && S_ISREG(st.st_mode);
 }
 
 bool CParaDaten::IsPlaceholderSave(const CString& parameterFile)

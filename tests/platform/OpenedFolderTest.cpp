@@ -81,16 +81,18 @@ const struct Maker {
     const char* bytes;  // what the file holds afterwards
 } kMakers[] = {
     {"written whole",
-     [](const platform::OpenedFolder& f, const char*, const CString& file) { return f.WriteWhole(file, "new bytes"); },
+     [](const platform::OpenedFolder& f, const char*, const CString& file) {
+         return static_cast<bool>(f.WriteWhole(file, "new bytes"));
+     },
      "new bytes"},
     {"copied taking the source's mode",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::SourceMode});
+         return static_cast<bool>(f.CopyInto({-1, AT_FDCWD, source}, file, {platform::CopyKeeps::SourceMode}));
      },
      "source bytes"},
     {"copied keeping the target's bits (the default)",
      [](const platform::OpenedFolder& f, const char* source, const CString& file) {
-         return f.CopyInto({-1, AT_FDCWD, source}, file);
+         return static_cast<bool>(f.CopyInto({-1, AT_FDCWD, source}, file));
      },
      "source bytes"},
 };
@@ -367,11 +369,12 @@ TEST_F(OpenedFolderTest, AStepBelowTheFolderFollowsALinkOnlyWhenItsOwnerIsTruste
         {"MakeSubfolder through the link", [](const platform::OpenedFolder& f) { return f.MakeSubfolder("para/new"); },
          "new"},
         {"Exists", [](const platform::OpenedFolder& f) { return f.Exists("para/sub"); }, ""},
-        {"WriteWhole", [](const platform::OpenedFolder& f) { return f.WriteWhole("para/written.dat", "w"); },
+        {"WriteWhole",
+         [](const platform::OpenedFolder& f) { return static_cast<bool>(f.WriteWhole("para/written.dat", "w")); },
          "written.dat"},
         {"CopyInto",
          [this](const platform::OpenedFolder& f) {
-             return f.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "para/copied.dat");
+             return static_cast<bool>(f.CopyInto({-1, AT_FDCWD, At("source.dat").c_str()}, "para/copied.dat"));
          },
          "copied.dat"},
         {"OpenOwnFile",

@@ -138,21 +138,24 @@ protected:
         const std::string shown = Target(w);
         if (w.backup) {
             bool toldWhy = false;
-            if (platform::ReplaceKeepingBackupIn(source.c_str(), team.Descriptor(), w.file,
-                                                 (std::string(w.file) + ".bak").c_str(), shown.c_str(),
-                                                 (shown + ".bak").c_str(), &toldWhy))
-                return true;
-            if (!toldWhy)
-                platform::ReportUnwrittenFile(shown.c_str(), errno, "the set is not stored");
-            return false;
+            platform::BackupReplace how;
+            how.backup = std::string(w.file) + ".bak";
+            how.toldWhy = &toldWhy;
+            how.shown = shown;
+            how.shownBackup = shown + ".bak";
+            const platform::Written written = team.ReplaceKeepingBackup(source.c_str(), w.file, how);
+            if (!written && !toldWhy)
+                platform::ReportUnwritten(shown.c_str(), written.Cause(), "the set is not stored");
+            return static_cast<bool>(written);
         }
         team.MakeSubfolder(w.folder);
         const platform::OpenedFolder folder = platform::OpenedFolder::Open(Team(w.folder).c_str());
-        const bool ok =
+        const platform::Written written =
             &w == &kCopy ? folder.CopyInto({-1, AT_FDCWD, source.c_str()}, w.file) : folder.WriteWhole(w.file, kNew);
-        if (!ok)
-            platform::ReportUnwrittenFile(shown.c_str(), errno, "nothing is written there");
-        return ok;
+        // The line is made from the cause the write returned, as the writers make it.
+        if (!written)
+            platform::ReportUnwritten(shown.c_str(), written.Cause(), "nothing is written there");
+        return static_cast<bool>(written);
     }
     // Runs a shell line as the user, in the team's group alone; its exit status.
     int As(uid_t user, const std::string& line) const

@@ -481,10 +481,16 @@ TEST_F(ProductionDialogsRunTest, WelcomeFilesThatCannotBeReadOrWrittenAreReporte
         }
         // The folder is remembered as soon as the file is chosen.
         EXPECT_EQ(IniLine(4), m_home.Path("tpl"));
+        const size_t toldBefore = ProgramLines().size();
         Do({"file", m_home.Path("missing/x")});
         Do({"click", IdText(IDC_BEGR_SAVE)});
         EXPECT_EQ(Messages().back(), saveFailed);
         EXPECT_EQ(Messages().size(), 3u);
+        // Beside the box, one line names the template, the cause and the step.
+        const std::vector<std::string> lines = ProgramLines();
+        ASSERT_EQ(lines.size(), toldBefore + 1) << m_home.ReadFile("stderr.txt");
+        EXPECT_NE(lines.back().find(m_home.Path("missing/x")), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find("make the folder that is to hold it"), std::string::npos) << lines.back();
         EXPECT_EQ(IniLine(4), m_home.Path("missing"));
         Do({"click", "2"});
         EXPECT_EQ(m_home.ReadFile(kWorkingCopy), working);

@@ -225,22 +225,29 @@ TEST_F(TargetFoldersTest, FoldersAreReachedAsTheRunOpenedThemWhateverTheirNamesL
     } cases[] = {
         {"the program directory's default folder, made again",
          [] {
-             return production::FolderOfTarget(production::InDefaultFolder("a.dat", "VORNA.xml", "KRX9274_Doku"))
-                 .WriteWhole("a.dat", "a");
+             return static_cast<bool>(
+                 production::FolderOfTarget(production::InDefaultFolder("a.dat", "VORNA.xml", "KRX9274_Doku"))
+                     .WriteWhole("a.dat", "a"));
          },
          "prog-away/KRX9274_Doku/a.dat"},
         {"a folder the run opened",
-         [&] { return production::FolderOfTarget(At("chosen/b.dat").c_str()).WriteWhole("b.dat", "b"); },
+         [&] {
+             return static_cast<bool>(production::FolderOfTarget(At("chosen/b.dat").c_str()).WriteWhole("b.dat", "b"));
+         },
          "chosen-away/b.dat"},
         {"a default folder below the drawing export's",
          [&] {
-             return production::FolderOfTarget(production::InDefaultFolder("c.dat", xml.c_str(), "KRX9274_Bgs"))
-                 .WriteWhole("c.dat", "c");
+             return static_cast<bool>(
+                 production::FolderOfTarget(production::InDefaultFolder("c.dat", xml.c_str(), "KRX9274_Bgs"))
+                     .WriteWhole("c.dat", "c"));
          },
          "export-away/KRX9274_Bgs/c.dat"},
         // The person chooses the folder by its name now: it is the folder that name leads to now.
         {"a folder chosen anew",
-         [&] { return production::ChosenTargetFolder(At("chosen/d.dat").c_str()).WriteWhole("d.dat", "d"); },
+         [&] {
+             return static_cast<bool>(
+                 production::ChosenTargetFolder(At("chosen/d.dat").c_str()).WriteWhole("d.dat", "d"));
+         },
          "chosen/d.dat"},
     };
     for (const auto& c : cases) {
@@ -295,7 +302,7 @@ TEST_F(TargetFoldersTest, ATargetFolderReachedThroughAnotherUsersLinkIsRefused)
             ::testing::internal::CaptureStderr();
             const CString target = production::CompilerTarget("", "", At("d/house.evl").c_str(), c.xml.c_str());
             const platform::OpenedFolder folder = production::FolderOfTarget(target);
-            const bool written = folder.WriteWhole(production::FileNameOf(target), "compiled");
+            const bool written = static_cast<bool>(folder.WriteWhole(production::FileNameOf(target), "compiled"));
             const std::string told = ::testing::internal::GetCapturedStderr();
             EXPECT_EQ(std::string(target.GetString()), c.link + "/" + c.file);
             EXPECT_EQ(folder.IsOpen(), followed);

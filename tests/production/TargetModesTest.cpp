@@ -64,8 +64,10 @@ TEST_F(TargetModesTest, EveryWriterKeepsTheModeAndOwnerOfTheFileItReplaces)
          [&] { return CParaDaten().ExportInto(CParaDaten::kParaFile, folder, "plant.dat", "the set"); }, nullptr},
         {"the save of the set beside the drawing", "plant.pvl",
          [&] { return CParaDaten().SaveBesideDrawing((drawing + "/plant.evl").c_str()); }, "plant.pvl.bak"},
-        {"the online page", "plant.htm", [&] { return COnlineSchemaHtml().WriteInto(folder, "plant.htm"); }, nullptr},
-        {"the welcome template", "plant.bgs", [&] { return folder.WriteWhole("plant.bgs", "template"); }, nullptr},
+        {"the online page", "plant.htm",
+         [&] { return static_cast<bool>(COnlineSchemaHtml().WriteInto(folder, "plant.htm")); }, nullptr},
+        {"the welcome template", "plant.bgs",
+         [&] { return static_cast<bool>(folder.WriteWhole("plant.bgs", "template")); }, nullptr},
         {"the parser's exchange files", "Nodes.tmp",
          [&] { return platform::WriteFileAtomicallyIn(folder.Descriptor(), "Nodes.tmp", "nodes\r\n"); }, nullptr},
     };

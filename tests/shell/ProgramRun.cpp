@@ -319,8 +319,9 @@ void ExpectCatalogueLines(const std::string& err)
 // whichever end-to-end test provokes one of these boxes finds the line in the same run.
 void ExpectLinesBesideBoxes(const std::string& err)
 {
-    static const char* const kToldBoxes[] = {"1.000", "1.002", "1.003", "1.005", "1.007", "1.008", "1.009", "1.010",
-                                             "1.015", "1.019", "1.025", "1.029", "1.032", "1.043", "1.046", "1.054"};
+    static const char* const kToldBoxes[] = {"1.000", "1.002", "1.003", "1.005", "1.007", "1.008",
+                                             "1.009", "1.010", "1.015", "1.019", "1.025", "1.029",
+                                             "1.030", "1.032", "1.043", "1.046", "1.047", "1.054"};
     bool told = false;
     std::vector<std::string> boxes;
     size_t start = 0;
