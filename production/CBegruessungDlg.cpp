@@ -213,12 +213,17 @@ void CBegruessungDlg::OnVorlageSpeichern()
         padded.resize(kLength, ' ');
         text += padded;
     }
-    // Whole or not at all, and never through a link put in the template's place.
-    // Through the folder the person picked, opened now.
-    if (!production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text)) {
+    if (!WriteTemplate(path, text)) {
         messages::Show(m_hWnd, messages::kWelcomeNotSaved);
         return;
     }
+}
+
+bool CBegruessungDlg::WriteTemplate(const CString& path, const std::string& text)
+{
+    // Whole or not at all, and never through a link put in the template's place.
+    // Through the folder the person picked, opened now.
+    return production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text);
 }
 
 void CBegruessungDlg::OnOK()
