@@ -289,9 +289,10 @@ int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
 {}
 
-OpenedFolder OpenedFolder::NotOpened(bool refused, int error)
+OpenedFolder OpenedFolder::NotOpened(const CString& name, bool refused, int error)
 {
     OpenedFolder none;
+    none.m_name = name;
     none.m_refused = refused;
     none.m_error = error;
     errno = error;
@@ -316,7 +317,7 @@ OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
     const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, path);
+    return fd < 0 ? NotOpened(path, told, errno) : OpenedFolder(fd, path);
 }
 
 OpenedFolder OpenedFolder::Entered(const CString& name)
@@ -337,7 +338,7 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
     const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno) : OpenedFolder(fd, shownName);
+    return fd < 0 ? NotOpened(shownName, told, errno) : OpenedFolder(fd, shownName);
 }
 
 bool OpenedFolder::Removed() const
@@ -453,6 +454,17 @@ bool OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) con
         return false;
     const Parent parent(m_fd->fd, m_name.str(), file.str());
     return parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes);
+}
+
+bool OpenedFolder::WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const
+{
+    if (WriteWhole(file, bytes))
+        return true;
+    const int err = errno;
+    if (!Refused())
+        ReportUnwrittenFile(PathOf(file).GetString(), err, consequence);
+    errno = err;
+    return false;
 }
 
 bool OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const

@@ -54,7 +54,8 @@ public:
     // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
     int Descriptor() const;
     const CString& Name() const { return m_name; }
-    // The name a file of the folder is shown by: the folder's name, "/" and the file's.
+    // The name a file of the folder is shown by: the folder's name, "/" and the file's (of a folder that was asked
+    // for and did not open too, so that the line of a write that fails there names the path the person knows).
     CString PathOf(const CString& file) const;
 
     // A subfolder's or a file's name may lead through subfolders: every link on that way is followed only as Below
@@ -82,6 +83,10 @@ public:
     bool Remove(const CString& file) const;
     // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP). False with errno set.
     bool WriteWhole(const CString& file, const std::string& bytes) const;
+    // WriteWhole for a file the person chose, which on failure tells in one line on standard error what kept the file
+    // from being written, what is lost (consequence) and the step that clears the way (nothing more where a link
+    // refused on the way has been told). False with errno set.
+    bool WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const;
     // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
     // a rename there. False with errno set.
     bool CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;
@@ -89,9 +94,9 @@ public:
 private:
     struct Handle;
     OpenedFolder(int fd, const CString& name);
-    // No folder, errno kept; refused as Refused() tells it. Every write into it fails with errno (a file where the
-    // folder goes: ENOTDIR).
-    static OpenedFolder NotOpened(bool refused, int error);
+    // No folder, shown as name, errno kept; refused as Refused() tells it. Every write into it fails with errno (a
+    // file where the folder goes: ENOTDIR).
+    static OpenedFolder NotOpened(const CString& name, bool refused, int error);
     // Fails a call on a folder that is not open, with the reason it could not be opened.
     bool NotOpen() const;
 

@@ -223,7 +223,8 @@ bool CBegruessungDlg::WriteTemplate(const CString& path, const std::string& text
 {
     // Whole or not at all, and never through a link put in the template's place.
     // Through the folder the person picked, opened now.
-    return production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text);
+    return production::ChosenTargetFolder(path).WriteWholeTelling(production::FileNameOf(path), text,
+                                                                  "the template is not saved");
 }
 
 void CBegruessungDlg::OnOK()

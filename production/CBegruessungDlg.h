@@ -28,7 +28,7 @@ public:
     // link refused (which its open has told).
     static bool ReadTemplate(const CString& path, CString lines[4], int* error = nullptr);
     // Writes a template's text as the file at path, through the folder the person picked as it stands now; false when
-    // it is not written.
+    // it is not written (told in a line on standard error).
     static bool WriteTemplate(const CString& path, const std::string& text);
 
 protected:
