@@ -16,6 +16,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <regex>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,7 @@ bool TeamFolderTable::Make()
 
 TeamFolderTable::~TeamFolderTable()
 {
+    Unmount();
     std::error_code ec;
     if (!m_base.empty())
         fs::remove_all(m_base, ec);
@@ -64,10 +66,24 @@ std::string TeamFolderTable::Target(const TeamWriter& w) const
     return w.folder.empty() ? Team(w.file) : Team(w.folder + "/" + w.file);
 }
 
-void TeamFolderTable::MakeTeam(mode_t mode, uid_t owner) const
+void TeamFolderTable::Unmount()
 {
+    if (m_mounted) {
+        EXPECT_EQ(umount(Team().c_str()), 0) << Team();
+    }
+    m_mounted = false;
+}
+
+void TeamFolderTable::MakeTeam(mode_t mode, uid_t owner, bool ownDisc)
+{
+    Unmount();
     fs::remove_all(Team());
     fs::create_directory(Team());
+    if (ownDisc) {
+        // A small disc of its own, which a case fills.
+        ASSERT_EQ(mount("tmpfs", Team().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=512k"), 0) << Team();
+        m_mounted = true;
+    }
     ASSERT_EQ(chown(Team().c_str(), owner, m_group), 0);
     ASSERT_EQ(chmod(Team().c_str(), mode), 0);
 }
@@ -130,7 +146,7 @@ int TeamFolderTable::As(uid_t user, const std::string& line) const
 
 void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 {
-    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes };
+    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes, FileOnFullDisc };
     struct Cause {
         const char* name;
         mode_t folder;
@@ -162,14 +178,18 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
          0660, m_b, m_a, true},
         {"a file where the writer's folder goes", 02770, root, Stands::FileWhereTheFolderGoes, m_b, 0660, m_b, m_b,
          true},
+        {"a member over the member's own file on a full disc", 02770, root, Stands::FileOnFullDisc, m_b, 0640, m_b, m_b,
+         true},
     };
+    // What fills the full disc: the writer's own file, which the writer removes to make room.
+    const std::string filler = Team("filler");
     for (const TeamWriter& w : writers) {
         for (const Cause& c : causes) {
             if ((c.stands == Stands::FileAndBackup && !w.backup) ||
                 (c.stands == Stands::FileWhereTheFolderGoes && w.folder.empty()))
                 continue;
             SCOPED_TRACE(w.name + ": " + c.name);
-            ASSERT_NO_FATAL_FAILURE(MakeTeam(c.folder, c.folderOwner));
+            ASSERT_NO_FATAL_FAILURE(MakeTeam(c.folder, c.folderOwner, c.stands == Stands::FileOnFullDisc));
             const std::string target = Target(w);
             if (!w.folder.empty() && c.stands != Stands::FileWhereTheFolderGoes) {
                 fs::create_directory(Team(w.folder));
@@ -180,6 +200,13 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             switch (c.stands) {
             case Stands::FileAndBackup: ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", c.owner, c.mode)); [[fallthrough]];
             case Stands::File: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
+            case Stands::FileOnFullDisc:
+                ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode));
+                // Filled as the user, in pieces down to the last one the disc takes.
+                As(c.stepBy, "for bs in 65536 4096 512 1; do dd if=/dev/zero bs=$bs count=100000 2>/dev/null >>" +
+                                 filler + "; done");
+                ASSERT_TRUE(fs::exists(filler));
+                break;
             case Stands::Link:
                 fs::create_symlink(Team("elsewhere"), target);
                 ASSERT_EQ(lchown(target.c_str(), c.owner, m_group), 0);
@@ -215,14 +242,21 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 if (c.stands == Stands::FileWhereTheFolderGoes) {
                     EXPECT_NE(told.find("a file stands at " + blocking), std::string::npos) << told;
                 }
-                // The step the line gives, followed as the user it speaks to.
+                if (c.stands == Stands::FileOnFullDisc) {
+                    EXPECT_EQ(ReadBytes(target), kOld) << "the file replaced stays whole";
+                    EXPECT_NE(told.find("free space on the disc"), std::string::npos) << told;
+                }
+                // The step the line gives, followed as the user it speaks to: on a full disc, room made by the writer.
                 std::smatch step;
-                // A case whose step cannot be followed fails, and the table goes on with the next.
-                if (!std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) {
+                if (c.stands == Stands::FileOnFullDisc) {
+                    EXPECT_EQ(As(c.stepBy, "rm " + filler), 0);
+                } else if (std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) {
+                    EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
+                } else {
+                    // A case whose step cannot be followed fails, and the table goes on with the next.
                     ADD_FAILURE() << "no step that moves what blocks: " << told;
                     continue;
                 }
-                EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
                 if (!Write(w, c.writer, told)) {
                     ADD_FAILURE() << "the step did not clear the way: " << told;
                     continue;
@@ -233,10 +267,12 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             EXPECT_EQ(ReadBytes(target), w.written());
             struct stat st {};
             ASSERT_EQ(lstat(target.c_str(), &st), 0);
-            EXPECT_EQ(st.st_uid, c.refused ? c.writer : c.owner)
+            // What stood there is replaced, unless the step moved it away.
+            const bool replaced = !c.refused || c.stands == Stands::FileOnFullDisc;
+            EXPECT_EQ(st.st_uid, replaced ? c.owner : c.writer)
                 << "the replaced file's owner, the writer's for a new one";
             EXPECT_EQ(st.st_gid, m_group);
-            if (!c.refused) {
+            if (replaced) {
                 EXPECT_EQ(st.st_mode & 07777, c.mode);
                 if (w.backup) {
                     struct stat backup {};

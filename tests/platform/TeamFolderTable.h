@@ -59,7 +59,9 @@ public:
     int As(uid_t user, const std::string& line) const;
 
 private:
-    void MakeTeam(mode_t mode, uid_t owner) const;
+    // The team folder anew, on a small disc of its own where ownDisc.
+    void MakeTeam(mode_t mode, uid_t owner, bool ownDisc);
+    void Unmount();
     void Put(const std::string& path, uid_t owner, mode_t mode) const;
     std::vector<std::string> Standing() const;
 
@@ -67,6 +69,7 @@ private:
     uid_t m_b = 0;
     gid_t m_group = 0;
     std::filesystem::path m_base;
+    bool m_mounted = false;
 };
 
 // What a file holds ("" when it cannot be read).
