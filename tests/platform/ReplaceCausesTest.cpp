@@ -61,7 +61,8 @@ protected:
             const platform::OpenedFolder folder = platform::OpenedFolder::Open(m_table.Team(w.folder).c_str());
             const bool ok = copy ? folder.CopyInto({-1, AT_FDCWD, Source().c_str()}, w.file.c_str())
                                  : folder.WriteWhole(w.file.c_str(), kNew);
-            if (!ok)
+            // A folder refused for another user's link has been told with the link's owner.
+            if (!ok && !folder.Refused())
                 platform::ReportUnwrittenFile(m_table.Target(w).c_str(), errno, "nothing is written there");
             return ok;
         };

@@ -146,7 +146,7 @@ int TeamFolderTable::As(uid_t user, const std::string& line) const
 
 void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 {
-    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes, FileOnFullDisc };
+    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes, LinkWhereTheFolderGoes, FileOnFullDisc };
     struct Cause {
         const char* name;
         mode_t folder;
@@ -178,6 +178,8 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
          0660, m_b, m_a, true},
         {"a file where the writer's folder goes", 02770, root, Stands::FileWhereTheFolderGoes, m_b, 0660, m_b, m_b,
          true},
+        {"another member's link where the writer's folder goes, in a sticky team folder", 03770, root,
+         Stands::LinkWhereTheFolderGoes, m_a, 0777, m_b, m_a, true},
         {"a member over the member's own file on a full disc", 02770, root, Stands::FileOnFullDisc, m_b, 0640, m_b, m_b,
          true},
     };
@@ -186,12 +188,15 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
     for (const TeamWriter& w : writers) {
         for (const Cause& c : causes) {
             if ((c.stands == Stands::FileAndBackup && !w.backup) ||
-                (c.stands == Stands::FileWhereTheFolderGoes && w.folder.empty()))
+                ((c.stands == Stands::FileWhereTheFolderGoes || c.stands == Stands::LinkWhereTheFolderGoes) &&
+                 w.folder.empty()))
                 continue;
             SCOPED_TRACE(w.name + ": " + c.name);
             ASSERT_NO_FATAL_FAILURE(MakeTeam(c.folder, c.folderOwner, c.stands == Stands::FileOnFullDisc));
             const std::string target = Target(w);
-            if (!w.folder.empty() && c.stands != Stands::FileWhereTheFolderGoes) {
+            const bool folderBlocked =
+                c.stands == Stands::FileWhereTheFolderGoes || c.stands == Stands::LinkWhereTheFolderGoes;
+            if (!w.folder.empty() && !folderBlocked) {
                 fs::create_directory(Team(w.folder));
                 ASSERT_EQ(chown(Team(w.folder).c_str(), c.folderOwner, m_group), 0);
                 ASSERT_EQ(chmod(Team(w.folder).c_str(), c.folder), 0);
@@ -220,6 +225,15 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 blocking = Team(w.folder);
                 ASSERT_NO_FATAL_FAILURE(Put(blocking, c.owner, c.mode));
                 break;
+            case Stands::LinkWhereTheFolderGoes:
+                // To a folder of the link's owner, where the writer's file would go if the link were followed.
+                blocking = Team(w.folder);
+                fs::create_directory(Team("elsewhere"));
+                ASSERT_EQ(chown(Team("elsewhere").c_str(), c.owner, m_group), 0);
+                ASSERT_EQ(chmod(Team("elsewhere").c_str(), 02770), 0);
+                fs::create_symlink(Team("elsewhere"), blocking);
+                ASSERT_EQ(lchown(blocking.c_str(), c.owner, m_group), 0);
+                break;
             }
             const std::vector<std::string> before = Standing();
 
@@ -232,7 +246,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
                 EXPECT_NE(told.find(blocking), std::string::npos) << told;
                 if (c.stepBy != c.writer) {
-                    EXPECT_NE(told.find("ask user " + UserText(c.stepBy)), std::string::npos) << told;
+                    const size_t ask = told.find("ask ");
+                    EXPECT_NE(ask, std::string::npos) << told;
+                    EXPECT_NE(told.find("user " + UserText(c.stepBy), ask), std::string::npos) << told;
                 } else {
                     EXPECT_EQ(told.find("ask "), std::string::npos) << told;
                 }
@@ -250,11 +266,11 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 std::smatch step;
                 if (c.stands == Stands::FileOnFullDisc) {
                     EXPECT_EQ(As(c.stepBy, "rm " + filler), 0);
-                } else if (std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) {
+                } else if (std::regex_search(told, step, std::regex("\\(((mv|rm) [^)]*)\\)"))) {
                     EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
                 } else {
                     // A case whose step cannot be followed fails, and the table goes on with the next.
-                    ADD_FAILURE() << "no step that moves what blocks: " << told;
+                    ADD_FAILURE() << "no step that moves or removes what blocks: " << told;
                     continue;
                 }
                 if (!Write(w, c.writer, told)) {
