@@ -461,10 +461,23 @@ bool OpenedFolder::WriteWholeTelling(const CString& file, const std::string& byt
     if (WriteWhole(file, bytes))
         return true;
     const int err = errno;
-    if (!Refused())
-        ReportUnwrittenFile(PathOf(file).GetString(), err, consequence);
+    TellUnwritten(file, err, consequence);
     errno = err;
     return false;
+}
+
+void OpenedFolder::TellUnwritten(const CString& file, int error, const char* consequence) const
+{
+    if (Refused())
+        return;
+    const CString shown = PathOf(file);
+    // The place check keeps a read-only file from being replaced: its mode is the cause, not the system's refusal.
+    struct stat st {};
+    if (error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence, LineId::UnwrittenReadOnlyAgain);
+        return;
+    }
+    ReportUnwrittenFile(shown.GetString(), error, consequence);
 }
 
 bool OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const

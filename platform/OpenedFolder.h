@@ -87,6 +87,10 @@ public:
     // from being written, what is lost (consequence) and the step that clears the way (nothing more where a link
     // refused on the way has been told). False with errno set.
     bool WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const;
+    // Tells in one line on standard error why a write of the file here failed (errno error), what is lost
+    // (consequence) and the step that clears the way: a read-only file that a copy or a replace keeps is named as
+    // such. Nothing where the folder was refused for a link on its way, whose line has been told.
+    void TellUnwritten(const CString& file, int error, const char* consequence) const;
     // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
     // a rename there. False with errno set.
     bool CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;

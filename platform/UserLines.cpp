@@ -107,6 +107,7 @@ constexpr UserLine kLines[] = {
      "remove the symbolic link that stands there (rm %s), then give the command again"},
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
+    {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
     {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
     {UnwrittenFolderClosed, MORV_UNWRITTEN,
      "let this user write in that folder, or save the drawing into a folder of the user's own"},

@@ -59,6 +59,7 @@ enum class LineId : unsigned char {
     UnwrittenLinkThere,
     UnwrittenNoFile,
     UnwrittenReadOnly,
+    UnwrittenReadOnlyAgain,
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
     UnwrittenKeptBySticky,

@@ -738,12 +738,13 @@ bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, cons
     if (folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options))
         return true;
     const int err = errno;
-    // A folder refused for another user's link on its way has been told with the link's owner.
+    // Otherwise the folder tells why the copy failed (nothing more where another user's link on its way was refused,
+    // which has been told with the link's owner).
     if (unread != 0) {
         g_readFailure[file] = unread;
         TellReadFailure(file, notCopied.c_str());
-    } else if (!folder.Refused()) {
-        platform::ReportUnwrittenFile(target.c_str(), err, notStored.c_str());
+    } else {
+        folder.TellUnwritten(name, err, notStored.c_str());
     }
     errno = err;
     return false;

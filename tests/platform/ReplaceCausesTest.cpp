@@ -51,8 +51,9 @@ protected:
                                                  (save.file + ".bak").c_str(), shown.c_str(), (shown + ".bak").c_str(),
                                                  &toldWhy))
                 return true;
+            const int err = errno;
             if (!toldWhy)
-                platform::ReportUnwrittenFile(shown.c_str(), errno, "the set is not stored");
+                team().TellUnwritten(save.file.c_str(), err, "the set is not stored");
             return false;
         };
         // Into a folder the writer makes below the team folder, as the compile makes its folder each run.
@@ -61,9 +62,8 @@ protected:
             const platform::OpenedFolder folder = platform::OpenedFolder::Open(m_table.Team(w.folder).c_str());
             const bool ok = copy ? folder.CopyInto({-1, AT_FDCWD, Source().c_str()}, w.file.c_str())
                                  : folder.WriteWhole(w.file.c_str(), kNew);
-            // A folder refused for another user's link has been told with the link's owner.
-            if (!ok && !folder.Refused())
-                platform::ReportUnwrittenFile(m_table.Target(w).c_str(), errno, "nothing is written there");
+            if (!ok)
+                folder.TellUnwritten(w.file.c_str(), errno, "nothing is written there");
             return ok;
         };
         testsupport::TeamWriter copy{"a copy into the compile's folder", "KRX9274_Funktionsdaten", "plant.dat", false,
@@ -72,6 +72,7 @@ protected:
         testsupport::TeamWriter whole{"a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm",
                                       false, nullptr, written};
         whole.write = [into, whole] { return into(whole, false); };
+        whole.keepsReadOnly = false;
         return {save, copy, whole};
     }
 

@@ -146,7 +146,16 @@ int TeamFolderTable::As(uid_t user, const std::string& line) const
 
 void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 {
-    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes, LinkWhereTheFolderGoes, FileOnFullDisc };
+    enum class Stands {
+        File,
+        ReadOnlyFile,
+        FileAndBackup,
+        Link,
+        Folder,
+        FileWhereTheFolderGoes,
+        LinkWhereTheFolderGoes,
+        FileOnFullDisc
+    };
     struct Cause {
         const char* name;
         mode_t folder;
@@ -158,7 +167,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         // For a refused write, the user whose step clears the way (the writer itself where the line asks nothing of
         // anyone else); the writer afterwards owns the file it wrote. A file replaced keeps its owner.
         uid_t stepBy;
-        bool refused;
+        bool refused;  // a read-only file: where the writer keeps one (TeamWriter::keepsReadOnly)
     };
     const uid_t root = 0;
     const std::vector<Cause> causes = {
@@ -170,6 +179,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
          m_a, false},
         {"a member over another's file in a sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, m_b, m_a,
          true},
+        {"a member over the member's own read-only file", 02770, root, Stands::ReadOnlyFile, m_b, 0440, m_b, m_b, true},
         {"another member's link at the name in a sticky team folder", 03770, root, Stands::Link, m_a, 0777, m_b, m_a,
          true},
         {"another member's folder at the name in a sticky team folder", 03770, root, Stands::Folder, m_a, 02770, m_b,
@@ -204,7 +214,8 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             std::string blocking = target;
             switch (c.stands) {
             case Stands::FileAndBackup: ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", c.owner, c.mode)); [[fallthrough]];
-            case Stands::File: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
+            case Stands::File:
+            case Stands::ReadOnlyFile: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
             case Stands::FileOnFullDisc:
                 ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode));
                 // Filled as the user, in pieces down to the last one the disc takes.
@@ -239,8 +250,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 
             std::string told;
             const bool written = Write(w, c.writer, told);
-            EXPECT_EQ(written, !c.refused) << told;
-            if (c.refused) {
+            const bool refused = c.refused && (c.stands != Stands::ReadOnlyFile || w.keepsReadOnly);
+            EXPECT_EQ(written, !refused) << told;
+            if (refused) {
                 EXPECT_EQ(Standing(), before) << "nothing made, nothing left behind";
                 // One line, naming the place that blocks; one naming another user asks that user.
                 EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
@@ -258,6 +270,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 if (c.stands == Stands::FileWhereTheFolderGoes) {
                     EXPECT_NE(told.find("a file stands at " + blocking), std::string::npos) << told;
                 }
+                if (c.stands == Stands::ReadOnlyFile) {
+                    EXPECT_NE(told.find("it is read-only"), std::string::npos) << told;
+                }
                 if (c.stands == Stands::FileOnFullDisc) {
                     EXPECT_EQ(ReadBytes(target), kOld) << "the file replaced stays whole";
                     EXPECT_NE(told.find("free space on the disc"), std::string::npos) << told;
@@ -266,11 +281,11 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 std::smatch step;
                 if (c.stands == Stands::FileOnFullDisc) {
                     EXPECT_EQ(As(c.stepBy, "rm " + filler), 0);
-                } else if (std::regex_search(told, step, std::regex("\\(((mv|rm) [^)]*)\\)"))) {
+                } else if (std::regex_search(told, step, std::regex("\\(((mv|rm|chmod) [^)]*)\\)"))) {
                     EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
                 } else {
                     // A case whose step cannot be followed fails, and the table goes on with the next.
-                    ADD_FAILURE() << "no step that moves or removes what blocks: " << told;
+                    ADD_FAILURE() << "no step that clears what blocks: " << told;
                     continue;
                 }
                 if (!Write(w, c.writer, told)) {
@@ -284,21 +299,24 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             struct stat st {};
             ASSERT_EQ(lstat(target.c_str(), &st), 0);
             // What stood there is replaced, unless the step moved it away.
-            const bool replaced = !c.refused || c.stands == Stands::FileOnFullDisc;
+            const bool replaced =
+                !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile;
             EXPECT_EQ(st.st_uid, replaced ? c.owner : c.writer)
                 << "the replaced file's owner, the writer's for a new one";
             EXPECT_EQ(st.st_gid, m_group);
             if (replaced) {
-                EXPECT_EQ(st.st_mode & 07777, c.mode);
+                // Made writable by the step where the writer keeps a read-only file.
+                const mode_t mode = refused && c.stands == Stands::ReadOnlyFile ? (c.mode | S_IWUSR) : c.mode;
+                EXPECT_EQ(st.st_mode & 07777, mode);
                 if (w.backup) {
                     struct stat backup {};
                     ASSERT_EQ(lstat((target + ".bak").c_str(), &backup), 0);
                     EXPECT_EQ(ReadBytes(target + ".bak"), kOld);
                     EXPECT_EQ(backup.st_uid, c.owner);
-                    EXPECT_EQ(backup.st_mode & 07777, c.mode);
+                    EXPECT_EQ(backup.st_mode & 07777, mode);
                 }
             }
-            if (c.refused && c.stands == Stands::File) {
+            if (refused && c.stands == Stands::File) {
                 EXPECT_EQ(ReadBytes(blocking + ".old"), kOld) << "the file moved keeps what it held";
             }
             for (auto it = fs::recursive_directory_iterator(Team()); it != fs::recursive_directory_iterator(); ++it)

@@ -2,7 +2,8 @@
 // with its backup, the compile's function data and the documentation in the folders made for them, the online page,
 // the welcome template), each as its caller runs it, against every cause that stands in a team folder, as root and
 // as two real members of the team: what stands there afterwards, the one line a refusal tells and its step, followed
-// as the user it speaks to, until the writer succeeds.
+// as the user it speaks to, until the writer succeeds. The page and the template are whole writes, which make a
+// read-only file anew.
 #include "StoreTestFolder.h"
 #include "TeamFolderTable.h"
 
@@ -90,10 +91,10 @@ protected:
                                return COnlineSchemaHtml().WriteInto(production::ChosenTargetFolder(path),
                                                                     production::FileNameOf(path));
                            },
-                           [] { return COnlineSchemaHtml().Text(); }});
+                           [] { return COnlineSchemaHtml().Text(); }, false});
         writers.push_back({"the welcome template", "", "plant.bgs", false,
                            [this] { return CBegruessungDlg::WriteTemplate(m_table.Team("plant.bgs").c_str(), kTemplate); },
-                           [] { return std::string(kTemplate); }});
+                           [] { return std::string(kTemplate); }, false});
         return writers;
     }
 
