@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -466,9 +468,40 @@ bool OpenedFolder::WriteWholeTelling(const CString& file, const std::string& byt
     return false;
 }
 
+namespace {
+
+// Whether this user's process is in the group, as its own or as one of its others.
+bool InGroup(gid_t group)
+{
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
+    const int got = count > 0 ? getgroups(count, groups.data()) : 0;
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) != groups.begin() + std::max(got, 0);
+}
+
+}  // namespace
+
+bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char* consequence) const
+{
+    struct stat folder {};
+    if ((error != EACCES && error != EPERM) || !IsOpen() || fstat(m_fd->fd, &folder) != 0 ||
+        folder.st_uid == geteuid() || (folder.st_mode & S_IWGRP) || !InGroup(folder.st_gid))
+        return false;
+    const std::string owner = "user " + UserNamed(folder.st_uid);
+    const std::string reason =
+        "its folder " + m_name.str() + " belongs to " + owner + " and does not let its group, which this user is in, "
+        "write in it";
+    Tell(LineId::UnwrittenFolderClosedToGroup,
+         {PathOf(file).str(), reason, consequence ? consequence : "", owner, m_name.str()});
+    errno = error;
+    return true;
+}
+
 void OpenedFolder::TellUnwritten(const CString& file, int error, const char* consequence) const
 {
-    if (Refused())
+    if (Refused() || TellClosedToGroup(file, error, consequence))
         return;
     const CString shown = PathOf(file);
     // The place check keeps a read-only file from being replaced: its mode is the cause, not the system's refusal.

@@ -91,6 +91,10 @@ public:
     // (consequence) and the step that clears the way: a read-only file that a copy or a replace keeps is named as
     // such. Nothing where the folder was refused for a link on its way, whose line has been told.
     void TellUnwritten(const CString& file, int error, const char* consequence) const;
+    // Where a write of the file here failed (errno error) as this folder belongs to another user and does not let its
+    // group, which this user is in, write in it: tells so in one line, with the step its owner can take, and true.
+    // False, telling nothing, for any other cause.
+    bool TellClosedToGroup(const CString& file, int error, const char* consequence) const;
     // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
     // a rename there. False with errno set.
     bool CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;

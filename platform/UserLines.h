@@ -62,6 +62,7 @@ enum class LineId : unsigned char {
     UnwrittenReadOnlyAgain,
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
+    UnwrittenFolderClosedToGroup,
     UnwrittenKeptBySticky,
     UnwrittenOwnerNotKept,
     UnwrittenKeptByStickyBoth,

@@ -1177,8 +1177,8 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
             TellReplacedMeanwhile(place, found);
         else if (!toldWhy && errno == EAGAIN)
             TellWorkingSetChanged(target);
-        else if (!toldWhy)
-            TellNotStored(target, errno);
+        else if (const int err = errno; !toldWhy && !folder.TellClosedToGroup(place.name.c_str(), err, kNotStored))
+            TellNotStored(target, err);
         if (remember)
             WritePlaceholderSaveMark(place, marked ? &before : nullptr);
         return false;

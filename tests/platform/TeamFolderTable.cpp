@@ -147,6 +147,7 @@ int TeamFolderTable::As(uid_t user, const std::string& line) const
 void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 {
     enum class Stands {
+        Nothing,
         File,
         ReadOnlyFile,
         FileAndBackup,
@@ -180,6 +181,8 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         {"a member over another's file in a sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, m_b, m_a,
          true},
         {"a member over the member's own read-only file", 02770, root, Stands::ReadOnlyFile, m_b, 0440, m_b, m_b, true},
+        {"a member in another member's folder that lets the team read but not write, 2750", 02750, m_a, Stands::Nothing,
+         m_a, 0, m_b, m_a, true},
         {"another member's link at the name in a sticky team folder", 03770, root, Stands::Link, m_a, 0777, m_b, m_a,
          true},
         {"another member's folder at the name in a sticky team folder", 03770, root, Stands::Folder, m_a, 02770, m_b,
@@ -213,6 +216,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             }
             std::string blocking = target;
             switch (c.stands) {
+            case Stands::Nothing: blocking = w.folder.empty() ? Team() : Team(w.folder); break;
             case Stands::FileAndBackup: ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", c.owner, c.mode)); [[fallthrough]];
             case Stands::File:
             case Stands::ReadOnlyFile: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
