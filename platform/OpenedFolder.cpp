@@ -490,9 +490,8 @@ bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char*
         folder.st_uid == geteuid() || (folder.st_mode & S_IWGRP) || !InGroup(folder.st_gid))
         return false;
     const std::string owner = "user " + UserNamed(folder.st_uid);
-    const std::string reason =
-        "its folder " + m_name.str() + " belongs to " + owner + " and does not let its group, which this user is in, "
-        "write in it";
+    const std::string reason = "its folder " + m_name.str() + " belongs to " + owner +
+        " and does not let its group, which this user is in, write in it";
     Tell(LineId::UnwrittenFolderClosedToGroup,
          {PathOf(file).str(), reason, consequence ? consequence : "", owner, m_name.str()});
     errno = error;
@@ -506,7 +505,8 @@ void OpenedFolder::TellUnwritten(const CString& file, int error, const char* con
     const CString shown = PathOf(file);
     // The place check keeps a read-only file from being replaced: its mode is the cause, not the system's refusal.
     struct stat st {};
-    if (error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if (error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) &&
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence, LineId::UnwrittenReadOnlyAgain);
         return;
     }

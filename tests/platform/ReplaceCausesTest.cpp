@@ -66,11 +66,11 @@ protected:
                 folder.TellUnwritten(w.file.c_str(), errno, "nothing is written there");
             return ok;
         };
-        testsupport::TeamWriter copy{"a copy into the compile's folder", "KRX9274_Funktionsdaten", "plant.dat", false,
-                                     nullptr, written};
+        testsupport::TeamWriter copy{
+            "a copy into the compile's folder", "KRX9274_Funktionsdaten", "plant.dat", false, nullptr, written};
         copy.write = [into, copy] { return into(copy, true); };
-        testsupport::TeamWriter whole{"a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm",
-                                      false, nullptr, written};
+        testsupport::TeamWriter whole{
+            "a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm", false, nullptr, written};
         whole.write = [into, whole] { return into(whole, false); };
         whole.keepsReadOnly = false;
         return {save, copy, whole};

@@ -223,8 +223,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             case Stands::FileOnFullDisc:
                 ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode));
                 // Filled as the user, in pieces down to the last one the disc takes.
-                As(c.stepBy, "for bs in 65536 4096 512 1; do dd if=/dev/zero bs=$bs count=100000 2>/dev/null >>" +
-                                 filler + "; done");
+                As(c.stepBy,
+                   "for bs in 65536 4096 512 1; do dd if=/dev/zero bs=$bs count=100000 2>/dev/null >>" + filler +
+                       "; done");
                 ASSERT_TRUE(fs::exists(filler));
                 break;
             case Stands::Link:
@@ -303,8 +304,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             struct stat st {};
             ASSERT_EQ(lstat(target.c_str(), &st), 0);
             // What stood there is replaced, unless the step moved it away.
-            const bool replaced =
-                !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile;
+            const bool replaced = !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile;
             EXPECT_EQ(st.st_uid, replaced ? c.owner : c.writer)
                 << "the replaced file's owner, the writer's for a new one";
             EXPECT_EQ(st.st_gid, m_group);

@@ -67,8 +67,8 @@ protected:
         // export of the function data into it at the end of the compile.
         writers.push_back({"the compile's export of the function data", ui::kCompilerFolder, "plant.dat", false,
                            [this] {
-                               const CString target =
-                                   production::CompilerTarget(CString(), CString(), Drawing().c_str(), Export().c_str());
+                               const CString target = production::CompilerTarget(CString(), CString(),
+                                                                                 Drawing().c_str(), Export().c_str());
                                return CParaDaten().ExportInto(CParaDaten::kParaFile, production::FolderOfTarget(target),
                                                               production::FileNameOf(target),
                                                               "the compiled function data");
@@ -92,9 +92,10 @@ protected:
                                                                     production::FileNameOf(path));
                            },
                            [] { return COnlineSchemaHtml().Text(); }, false});
-        writers.push_back({"the welcome template", "", "plant.bgs", false,
-                           [this] { return CBegruessungDlg::WriteTemplate(m_table.Team("plant.bgs").c_str(), kTemplate); },
-                           [] { return std::string(kTemplate); }, false});
+        writers.push_back(
+            {"the welcome template", "", "plant.bgs", false,
+             [this] { return CBegruessungDlg::WriteTemplate(m_table.Team("plant.bgs").c_str(), kTemplate); },
+             [] { return std::string(kTemplate); }, false});
         return writers;
     }
 
