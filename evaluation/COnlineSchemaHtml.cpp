@@ -124,7 +124,7 @@ bool COnlineSchemaHtml::Build(const COnlineSchema& schema)
 
 platform::Written COnlineSchemaHtml::WriteInto(const platform::OpenedFolder& folder, const CString& file) const
 {
-    return folder.WriteWhole(file, Text());
+    return folder.WriteWholeTelling(file, Text(), "the online page is not written");
 }
 
 std::string COnlineSchemaHtml::Text() const

@@ -37,7 +37,8 @@ public:
     bool Build(const COnlineSchema& schema);
     // The index of the first equal style; a new style is appended.
     int AddStyle(const OnlineStil& style);
-    // Writes the page as the file in the folder the run opened, whole through a temporary there and a rename.
+    // Writes the page as the file in the folder the run opened, whole through a temporary there and a rename; one that
+    // fails tells why in a line on standard error.
     platform::Written WriteInto(const platform::OpenedFolder& folder, const CString& file) const;
     // The page, with CR LF line ends.
     std::string Text() const;

@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/Win32File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -289,7 +291,7 @@ int OpenFileFollowingTrustedLinks(const char* path, bool* refused)
 OpenedFolder::OpenedFolder(int fd, const CString& name) : m_fd(std::make_shared<const Handle>(fd)), m_name(name)
 {}
 
-OpenedFolder OpenedFolder::NotOpened(bool refused, int error, const CString& name)
+OpenedFolder OpenedFolder::NotOpened(const CString& name, bool refused, int error)
 {
     OpenedFolder none;
     none.m_name = name;
@@ -317,7 +319,7 @@ OpenedFolder OpenedFolder::Open(const CString& path, bool* refused)
     const int fd = OpenFolderFollowingTrustedLinks(path.GetString(), kFolderFlags, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno, path) : OpenedFolder(fd, path);
+    return fd < 0 ? NotOpened(path, told, errno) : OpenedFolder(fd, path);
 }
 
 OpenedFolder OpenedFolder::Entered(const CString& name)
@@ -338,7 +340,7 @@ OpenedFolder OpenedFolder::Below(const CString& relative, const CString& shownNa
     const int fd = OpenJudgingLinks(m_fd->fd, m_name.str(), relative.GetString(), kFolderFlags, true, &told);
     if (refused)
         *refused = told;
-    return fd < 0 ? NotOpened(told, errno, shownName) : OpenedFolder(fd, shownName);
+    return fd < 0 ? NotOpened(shownName, told, errno) : OpenedFolder(fd, shownName);
 }
 
 bool OpenedFolder::Removed() const
@@ -450,6 +452,61 @@ Written OpenedFolder::Outcome(bool ok, const CString& file, const CString& shown
     Written failed(CauseOfFailure(err, Shown(file, shown).GetString()));
     errno = err;
     return failed;
+}
+
+Written OpenedFolder::WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const
+{
+    Written written = WriteWhole(file, bytes);
+    if (!written) {
+        TellUnwritten(file, written.Cause(), consequence);
+        errno = written.Cause().error;
+    }
+    return written;
+}
+
+namespace {
+
+// Whether this user's process is in the group, as its own or as one of its others.
+bool InGroup(gid_t group)
+{
+    if (group == getegid())
+        return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
+    const int got = count > 0 ? getgroups(count, groups.data()) : 0;
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) != groups.begin() + std::max(got, 0);
+}
+
+}  // namespace
+
+bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char* consequence) const
+{
+    struct stat folder {};
+    if ((error != EACCES && error != EPERM) || !IsOpen() || fstat(m_fd->fd, &folder) != 0 ||
+        folder.st_uid == geteuid() || (folder.st_mode & S_IWGRP) || !InGroup(folder.st_gid))
+        return false;
+    const std::string owner = "user " + UserNamed(folder.st_uid);
+    const std::string reason = "its folder " + m_name.str() + " belongs to " + owner +
+        " and does not let its group, which this user is in, write in it";
+    Tell(LineId::UnwrittenFolderClosedToGroup,
+         {PathOf(file).str(), reason, consequence ? consequence : "", owner, m_name.str()});
+    errno = error;
+    return true;
+}
+
+void OpenedFolder::TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence) const
+{
+    if (Refused() || TellClosedToGroup(file, cause.error, consequence))
+        return;
+    const CString shown = PathOf(file);
+    // The place check keeps a read-only file from being replaced: its mode is the cause, not the system's refusal.
+    struct stat st {};
+    if (cause.error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) &&
+        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence, LineId::UnwrittenReadOnlyAgain);
+        return;
+    }
+    ReportUnwritten(shown.GetString(), cause, consequence);
 }
 
 Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const

@@ -82,7 +82,8 @@ public:
     // The descriptor (-1 when not open); it stays open as long as a copy of this object lives.
     int Descriptor() const;
     const CString& Name() const { return m_name; }
-    // The name a file of the folder is shown by: the folder's name, "/" and the file's.
+    // The name a file of the folder is shown by: the folder's name, "/" and the file's (of a folder that was asked
+    // for and did not open too, so that the line of a write that fails there names the path the person knows).
     CString PathOf(const CString& file) const;
 
     // A subfolder's or a file's name may lead through subfolders: every link on that way is followed only as Below
@@ -110,6 +111,17 @@ public:
     bool Remove(const CString& file) const;
     // Writes bytes as the file, whole or not at all; a link in its place is refused (ELOOP).
     Written WriteWhole(const CString& file, const std::string& bytes) const;
+    // WriteWhole for a file the person chose, which on failure tells in one line on standard error what kept the file
+    // from being written, what is lost (consequence) and the step that clears the way (TellUnwritten).
+    Written WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const;
+    // Tells in one line on standard error why a write of the file here failed (the cause the write returned), what is
+    // lost (consequence) and the step that clears the way: a read-only file that a copy or a replace keeps is named as
+    // such. Nothing where the folder was refused for a link on its way, whose line has been told.
+    void TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence) const;
+    // Where a write of the file here failed (errno error) as this folder belongs to another user and does not let its
+    // group, which this user is in, write in it: tells so in one line, with the step its owner can take, and true.
+    // False, telling nothing, for any other cause.
+    bool TellClosedToGroup(const CString& file, int error, const char* consequence) const;
     // Copies source as the file, as platform::CopyWholeFile does with options, through a temporary in this folder and
     // a rename there.
     Written CopyInto(const CopySource& source, const CString& file, const CopyOptions& options = {}) const;
@@ -123,9 +135,9 @@ public:
 private:
     struct Handle;
     OpenedFolder(int fd, const CString& name);
-    // No folder, errno kept; refused as Refused() tells it. Every write into it fails with errno (a file where the
-    // folder goes: ENOTDIR), its cause looked for on the way to name, the folder as it was named.
-    static OpenedFolder NotOpened(bool refused, int error, const CString& name);
+    // No folder, shown as name, errno kept; refused as Refused() tells it. Every write into it fails with errno (a
+    // file where the folder goes: ENOTDIR, its cause looked for on the way to name).
+    static OpenedFolder NotOpened(const CString& name, bool refused, int error);
     // Fails a call on a folder that is not open, with the reason it could not be opened.
     bool NotOpen() const;
     // What a write of file that ended with ok did (errno: the cause of a failure); shown names the file in lines.

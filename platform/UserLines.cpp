@@ -107,9 +107,14 @@ constexpr UserLine kLines[] = {
      "remove the symbolic link that stands there (rm %s), then give the command again"},
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
+    {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
     {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
     {UnwrittenFolderClosed, MORV_UNWRITTEN,
      "let this user write in that folder, or save the drawing into a folder of the user's own"},
+    // Another user's folder whose group, this user's, may not write in it: its owner can let the group write.
+    {UnwrittenFolderClosedToGroup, MORV_UNWRITTEN,
+     "ask %s to let its group write in it (chmod g+w %s), then give the command again; or choose a folder of the "
+     "user's own"},
     // Another user's file in a folder with the sticky bit: only its owner, the folder's owner or root may move it.
     {UnwrittenKeptBySticky, MORV_UNWRITTEN,
      "ask %s to move it out of the way (mv %s %s.old), then save again; or save the drawing into a folder of the "

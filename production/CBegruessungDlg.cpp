@@ -213,15 +213,18 @@ void CBegruessungDlg::OnVorlageSpeichern()
         padded.resize(kLength, ' ');
         text += padded;
     }
-    // Whole or not at all, and never through a link put in the template's place.
-    // Through the folder the person picked, opened now.
-    if (const platform::Written written =
-            production::ChosenTargetFolder(path).WriteWhole(production::FileNameOf(path), text);
-        !written) {
-        platform::ReportUnwritten(path.GetString(), written.Cause(), "the template is not saved");
+    if (!WriteTemplate(path, text)) {
         messages::Show(m_hWnd, messages::kWelcomeNotSaved);
         return;
     }
+}
+
+bool CBegruessungDlg::WriteTemplate(const CString& path, const std::string& text)
+{
+    // Whole or not at all, and never through a link put in the template's place.
+    // Through the folder the person picked, opened now.
+    return static_cast<bool>(production::ChosenTargetFolder(path).WriteWholeTelling(
+        production::FileNameOf(path), text, "the template is not saved"));
 }
 
 void CBegruessungDlg::OnOK()

@@ -8,6 +8,8 @@
 #include "platform/CEdit.h"
 #include "store/BegruessungsText.h"
 
+#include <string>
+
 class CBegruessungDlg : public CDialog {
 public:
     // The template folder's default lies beside the drawing export.
@@ -25,6 +27,9 @@ public:
     // With error (when given) the reason of a false: the system's, EFBIG for a file longer than a template, 0 for a
     // link refused (which its open has told).
     static bool ReadTemplate(const CString& path, CString lines[4], int* error = nullptr);
+    // Writes a template's text as the file at path, through the folder the person picked as it stands now; false when
+    // it is not written (told in a line on standard error).
+    static bool WriteTemplate(const CString& path, const std::string& text);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -128,11 +128,12 @@ bool DocRun::Write(const CString& target)
         folder.CopyInto({-1, AT_FDCWD, kTempFile}, production::FileNameOf(target), options);
     if (written)
         return true;
-    // A folder refused for another user's link on its way has been told with the link's owner.
+    // Otherwise the folder tells why the copy failed (nothing more where another user's link on its way was refused,
+    // which has been told with the link's owner).
     if (textUnread != 0)
         platform::TellUnread(TemporaryShown(), textUnread, "the documentation is not copied to " + target.str());
-    else if (!folder.Refused())
-        platform::ReportUnwritten(target.GetString(), written.Cause(), kNotWritten);
+    else
+        folder.TellUnwritten(production::FileNameOf(target), written.Cause(), kNotWritten);
     return false;
 }
 

@@ -182,14 +182,6 @@ void CMorv9274App::CreateOnlineSchema()
     COnlineSchemaHtml page;
     // The page goes into the folder chosen, as it stands now, whole through a temporary there.
     const CString path = dialog.GetPathName();
-    if (!page.Build(schema)) {
+    if (!page.Build(schema) || !page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path)))
         messages::Show(owner, messages::kOnlineSchemaNotWritten);
-        return;
-    }
-    if (const platform::Written written =
-            page.WriteInto(production::ChosenTargetFolder(path), production::FileNameOf(path));
-        !written) {
-        platform::ReportUnwritten(path.GetString(), written.Cause(), "the online page is not written");
-        messages::Show(owner, messages::kOnlineSchemaNotWritten);
-    }
 }

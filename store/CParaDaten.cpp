@@ -732,12 +732,13 @@ bool CParaDaten::ExportInto(int file, const platform::OpenedFolder& folder, cons
     const platform::Written written = folder.CopyInto({-1, AT_FDCWD, GetFileName(file)}, name, options);
     if (written)
         return true;
-    // A folder refused for another user's link on its way has been told with the link's owner.
+    // Otherwise the folder tells why the copy failed (nothing more where another user's link on its way was refused,
+    // which has been told with the link's owner).
     if (unread != 0) {
         g_readFailure[file] = unread;
         TellReadFailure(file, notCopied.c_str());
-    } else if (!folder.Refused()) {
-        platform::ReportUnwritten(target.c_str(), written.Cause(), notStored.c_str());
+    } else {
+        folder.TellUnwritten(name, written.Cause(), notStored.c_str());
     }
     errno = written.Cause().error;
     return false;
@@ -1140,8 +1141,8 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
             TellReplacedMeanwhile(place, found);
         else if (!toldWhy && errno == EAGAIN)
             TellWorkingSetChanged(target);
-        else if (!toldWhy)
-            TellNotStored(target, errno);
+        else if (const int err = errno; !toldWhy && !folder.TellClosedToGroup(place.name.c_str(), err, kNotStored))
+            TellNotStored(target, err);
         if (remember)
             WritePlaceholderSaveMark(place, marked ? &before : nullptr);
         return false;

@@ -3,8 +3,7 @@
 // welcome template are) against every cause that stands in a team folder, as root and as two real members of the
 // team: what stands there afterwards (bytes, owner, group, mode, nothing left behind), and the line's step, followed
 // as the user it speaks to, until the writer succeeds.
-#include "Accounts.h"
-#include "OtherUsersLocks.h"
+#include "TeamFolderTable.h"
 
 #include "platform/ApplicationNames.h"
 #include "platform/OpenedFolder.h"
@@ -13,295 +12,79 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
+#include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
-#include <grp.h>
-#include <pwd.h>
-#include <regex>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr char kNew[] = "the writer's bytes\r\n";
-constexpr char kOld[] = "what stood there\r\n";
-
-// A writer: its name, the folder below the team folder it writes into ("": the team folder itself, made by the
-// writer otherwise, as the compile makes its folder each run) and its file there.
-struct Writer {
-    const char* name;
-    const char* folder;
-    const char* file;
-    bool backup;  // whether it keeps the replaced file as "<file>.bak"
-};
-
-const Writer kSave{"the save with its backup", "", "plant.pvl", true};
-const Writer kCopy{"a copy into the compile's folder", "KRX9274_Funktionsdaten", "plant.dat", false};
-const Writer kWhole{"a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm", false};
 
 class ReplaceCausesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "two members of a team need root";
         platform::SetApplicationNames({"PROBE_HOME", "", "", ".probe-"});
-        m_a = testsupport::kNobody;
-        m_b = testsupport::NamelessId();
-        m_group = m_b + 1;
-        while (getpwuid(m_group) || getgrgid(m_group))
-            ++m_group;
-        m_base = fs::temp_directory_path() / ("morv-replace-" + std::to_string(getpid()));
-        fs::remove_all(m_base);
-        fs::create_directories(m_base);
-        ASSERT_EQ(chmod(m_base.c_str(), 0755), 0);
+        if (!m_table.Make())
+            GTEST_SKIP() << "two members of a team need root";
+        // The source is the writing user's, as a run's working file is.
+        m_table.handOver = [this](uid_t user) {
+            ASSERT_TRUE(platform::WriteFileAtomically(Source().c_str(), kNew));
+            ASSERT_EQ(chown(Source().c_str(), user, m_table.Group()), 0);
+        };
     }
-    void TearDown() override
-    {
-        platform::SetApplicationNames({});
-        fs::remove_all(m_base);
-    }
+    void TearDown() override { platform::SetApplicationNames({}); }
 
-    std::string Team(const std::string& name = "") const
+    std::string Source() const { return (m_table.Base() / "source").string(); }
+
+    // The three platform calls the writers go through.
+    std::vector<testsupport::TeamWriter> Writers() const
     {
-        return name.empty() ? (m_base / "team").string() : (m_base / "team" / name).string();
-    }
-    std::string Target(const Writer& w) const
-    {
-        return *w.folder ? Team(std::string(w.folder) + "/" + w.file) : Team(w.file);
-    }
-    void MakeTeam(mode_t mode, uid_t owner)
-    {
-        fs::remove_all(Team());
-        fs::create_directory(Team());
-        ASSERT_EQ(chown(Team().c_str(), owner, m_group), 0);
-        ASSERT_EQ(chmod(Team().c_str(), mode), 0);
-    }
-    void Put(const std::string& path, uid_t owner, mode_t mode) const
-    {
-        ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), kOld));
-        ASSERT_EQ(chown(path.c_str(), owner, m_group), 0);
-        ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    }
-    // What stands in the team folder and below it, by name and owner.
-    std::vector<std::string> Standing() const
-    {
-        std::vector<std::string> names;
-        for (auto it = fs::recursive_directory_iterator(Team()); it != fs::recursive_directory_iterator(); ++it) {
-            struct stat st {};
-            lstat(it->path().c_str(), &st);
-            names.push_back(fs::relative(it->path(), Team()).string() + " of " + std::to_string(st.st_uid));
-            if (fs::is_symlink(it->symlink_status()))
-                it.disable_recursion_pending();
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    // Runs the writer as the user (in the team's group alone), as a run of the program would: on failure it tells
-    // the line the program tells. Whether it succeeded; told receives what it wrote on standard error.
-    bool Write(const Writer& w, uid_t user, std::string& told)
-    {
-        const std::string source = (m_base / "source").string();
-        EXPECT_TRUE(platform::WriteFileAtomically(source.c_str(), kNew));
-        EXPECT_EQ(chown(source.c_str(), user, m_group), 0);
-        const std::string err = (m_base / "stderr").string();
-        EXPECT_TRUE(platform::WriteFileAtomically(err.c_str(), ""));
-        EXPECT_EQ(chmod(err.c_str(), 0666), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            const gid_t group = m_group;
-            if (setgroups(1, &group) != 0 || setresgid(group, group, group) != 0 || setresuid(user, user, user) != 0)
-                _exit(2);
-            const int fd = open(err.c_str(), O_WRONLY | O_TRUNC);
-            if (fd < 0 || dup2(fd, 2) < 0)
-                _exit(3);
-            _exit(WriteNow(w, source) ? 0 : 1);
-        }
-        int status = -1;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        told.clear();
-        platform::ReadWholeFile(err.c_str(), told);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << status;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    bool WriteNow(const Writer& w, const std::string& source) const
-    {
-        const platform::OpenedFolder team = platform::OpenedFolder::Open(Team().c_str());
-        const std::string shown = Target(w);
-        if (w.backup) {
+        const auto written = [] { return std::string(kNew); };
+        const auto team = [this] { return platform::OpenedFolder::Open(m_table.Team().c_str()); };
+        testsupport::TeamWriter save{"the save with its backup", "", "plant.pvl", true, nullptr, written};
+        save.write = [this, team, save] {
+            const std::string shown = m_table.Target(save);
             bool toldWhy = false;
             platform::BackupReplace how;
-            how.backup = std::string(w.file) + ".bak";
+            how.backup = save.file + ".bak";
             how.toldWhy = &toldWhy;
             how.shown = shown;
             how.shownBackup = shown + ".bak";
-            const platform::Written written = team.ReplaceKeepingBackup(source.c_str(), w.file, how);
+            const platform::OpenedFolder folder = team();
+            // The line is made from the cause the write returned, as the writers make it.
+            const platform::Written written = folder.ReplaceKeepingBackup(Source().c_str(), save.file.c_str(), how);
             if (!written && !toldWhy)
-                platform::ReportUnwritten(shown.c_str(), written.Cause(), "the set is not stored");
+                folder.TellUnwritten(save.file.c_str(), written.Cause(), "the set is not stored");
             return static_cast<bool>(written);
-        }
-        team.MakeSubfolder(w.folder);
-        const platform::OpenedFolder folder = platform::OpenedFolder::Open(Team(w.folder).c_str());
-        const platform::Written written =
-            &w == &kCopy ? folder.CopyInto({-1, AT_FDCWD, source.c_str()}, w.file) : folder.WriteWhole(w.file, kNew);
-        // The line is made from the cause the write returned, as the writers make it.
-        if (!written)
-            platform::ReportUnwritten(shown.c_str(), written.Cause(), "nothing is written there");
-        return static_cast<bool>(written);
-    }
-    // Runs a shell line as the user, in the team's group alone; its exit status.
-    int As(uid_t user, const std::string& line) const
-    {
-        const std::string command = "setpriv --reuid=" + std::to_string(user) + " --regid=" + std::to_string(m_group) +
-            " --clear-groups sh -c '" + line + "'";
-        return std::system(command.c_str());
-    }
-    std::string Read(const std::string& path) const
-    {
-        std::string bytes;
-        platform::ReadWholeFile(path.c_str(), bytes);
-        return bytes;
+        };
+        // Into a folder the writer makes below the team folder, as the compile makes its folder each run.
+        const auto into = [this, team](const testsupport::TeamWriter& w, bool copy) {
+            team().MakeSubfolder(w.folder.c_str());
+            const platform::OpenedFolder folder = platform::OpenedFolder::Open(m_table.Team(w.folder).c_str());
+            const platform::Written written = copy ? folder.CopyInto({-1, AT_FDCWD, Source().c_str()}, w.file.c_str())
+                                                   : folder.WriteWhole(w.file.c_str(), kNew);
+            if (!written)
+                folder.TellUnwritten(w.file.c_str(), written.Cause(), "nothing is written there");
+            return static_cast<bool>(written);
+        };
+        testsupport::TeamWriter copy{
+            "a copy into the compile's folder", "KRX9274_Funktionsdaten", "plant.dat", false, nullptr, written};
+        copy.write = [into, copy] { return into(copy, true); };
+        testsupport::TeamWriter whole{
+            "a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm", false, nullptr, written};
+        whole.write = [into, whole] { return into(whole, false); };
+        whole.keepsReadOnly = false;
+        return {save, copy, whole};
     }
 
-    uid_t m_a = 0;
-    uid_t m_b = 0;
-    gid_t m_group = 0;
-    fs::path m_base;
+    testsupport::TeamFolderTable m_table;
 };
 
 }  // namespace
 
 TEST_F(ReplaceCausesTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepThatClearsIt)
 {
-    enum class Stands { File, FileAndBackup, Link, Folder, FileWhereTheFolderGoes };
-    struct Cause {
-        const char* name;
-        mode_t folder;
-        uid_t folderOwner;
-        Stands stands;
-        uid_t owner;  // of what stands there
-        mode_t mode;
-        uid_t writer;
-        // For a refused write, the user whose step clears the way (the writer itself where the line asks nothing of
-        // anyone else); the writer afterwards owns the file it wrote. A file replaced keeps its owner.
-        uid_t stepBy;
-        bool refused;
-    };
-    const uid_t root = 0;
-    const std::vector<Cause> causes = {
-        {"root over a member's 0600 file in root's team folder 2770", 02770, root, Stands::File, m_a, 0600, root, m_a,
-         false},
-        {"root over a member's 0640 file in another member's folder 2775", 02775, m_b, Stands::File, m_a, 0640, root,
-         m_a, false},
-        {"root over a member's 0660 file in root's sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, root,
-         m_a, false},
-        {"a member over another's file in a sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, m_b, m_a,
-         true},
-        {"another member's link at the name in a sticky team folder", 03770, root, Stands::Link, m_a, 0777, m_b, m_a,
-         true},
-        {"another member's folder at the name in a sticky team folder", 03770, root, Stands::Folder, m_a, 02770, m_b,
-         m_a, true},
-        {"a file of another member and its backup in a sticky team folder", 03770, root, Stands::FileAndBackup, m_a,
-         0660, m_b, m_a, true},
-        {"a file where the writer's folder goes", 02770, root, Stands::FileWhereTheFolderGoes, m_b, 0660, m_b, m_b,
-         true},
-    };
-    for (const Writer* w : {&kSave, &kCopy, &kWhole}) {
-        for (const Cause& c : causes) {
-            if ((c.stands == Stands::FileAndBackup && !w->backup) ||
-                (c.stands == Stands::FileWhereTheFolderGoes && !*w->folder))
-                continue;
-            SCOPED_TRACE(std::string(w->name) + ": " + c.name);
-            ASSERT_NO_FATAL_FAILURE(MakeTeam(c.folder, c.folderOwner));
-            const std::string target = Target(*w);
-            if (*w->folder && c.stands != Stands::FileWhereTheFolderGoes) {
-                fs::create_directory(Team(w->folder));
-                ASSERT_EQ(chown(Team(w->folder).c_str(), c.folderOwner, m_group), 0);
-                ASSERT_EQ(chmod(Team(w->folder).c_str(), c.folder), 0);
-            }
-            std::string blocking = target;
-            switch (c.stands) {
-            case Stands::FileAndBackup: ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", c.owner, c.mode)); [[fallthrough]];
-            case Stands::File: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
-            case Stands::Link:
-                fs::create_symlink(Team("elsewhere"), target);
-                ASSERT_EQ(lchown(target.c_str(), c.owner, m_group), 0);
-                break;
-            case Stands::Folder:
-                fs::create_directory(target);
-                ASSERT_EQ(chown(target.c_str(), c.owner, m_group), 0);
-                ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
-                break;
-            case Stands::FileWhereTheFolderGoes:
-                blocking = Team(w->folder);
-                ASSERT_NO_FATAL_FAILURE(Put(blocking, c.owner, c.mode));
-                break;
-            }
-            const std::vector<std::string> before = Standing();
-
-            std::string told;
-            const bool written = Write(*w, c.writer, told);
-            EXPECT_EQ(written, !c.refused) << told;
-            if (c.refused) {
-                EXPECT_EQ(Standing(), before) << "nothing made, nothing left behind";
-                // One line, naming the place that blocks; one naming another user asks that user.
-                EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
-                EXPECT_NE(told.find(blocking), std::string::npos) << told;
-                if (c.stepBy != c.writer) {
-                    EXPECT_NE(told.find("ask user " + testsupport::UserText(c.stepBy)), std::string::npos) << told;
-                } else {
-                    EXPECT_EQ(told.find("ask "), std::string::npos) << told;
-                }
-                if (c.stands == Stands::FileAndBackup) {
-                    EXPECT_NE(told.find(target + ".bak"), std::string::npos) << "one line names both: " << told;
-                }
-                if (c.stands == Stands::FileWhereTheFolderGoes) {
-                    EXPECT_NE(told.find("a file stands at " + blocking), std::string::npos) << told;
-                }
-                // The step the line gives, followed as the user it speaks to.
-                std::smatch step;
-                // A case whose step cannot be followed fails, and the table goes on with the next.
-                if (!std::regex_search(told, step, std::regex("\\((mv [^)]*)\\)"))) {
-                    ADD_FAILURE() << "no step that moves what blocks: " << told;
-                    continue;
-                }
-                EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
-                if (!Write(*w, c.writer, told)) {
-                    ADD_FAILURE() << "the step did not clear the way: " << told;
-                    continue;
-                }
-            } else {
-                EXPECT_EQ(told, "");
-            }
-            EXPECT_EQ(Read(target), kNew);
-            struct stat st {};
-            ASSERT_EQ(lstat(target.c_str(), &st), 0);
-            EXPECT_EQ(st.st_uid, c.refused ? c.writer : c.owner)
-                << "the replaced file's owner, the writer's for a new one";
-            EXPECT_EQ(st.st_gid, m_group);
-            if (!c.refused) {
-                EXPECT_EQ(st.st_mode & 07777, c.mode);
-                if (w->backup) {
-                    struct stat backup {};
-                    ASSERT_EQ(lstat((target + ".bak").c_str(), &backup), 0);
-                    EXPECT_EQ(Read(target + ".bak"), kOld);
-                    EXPECT_EQ(backup.st_uid, c.owner);
-                    EXPECT_EQ(backup.st_mode & 07777, c.mode);
-                }
-            }
-            if (c.refused && c.stands == Stands::File) {
-                EXPECT_EQ(Read(blocking + ".old"), kOld) << "the file moved keeps what it held";
-            }
-            for (const std::string& name : Standing())
-                EXPECT_EQ(name.find(".probe-"), std::string::npos) << "no temporary stays: " << name;
-        }
-    }
+    m_table.Run(Writers());
 }

@@ -274,9 +274,10 @@ TEST_F(CompileSequenceTest, AReadOnlyTargetFailsAfterTheCommit)
     EXPECT_FALSE(Compile());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadFile("out/plant.dat"), "older");
-    // One line names the target and why, never the function-data file it is copied from.
-    const std::string line = "out/plant.dat could not be written (Permission denied): the compiled function data are "
-                             "not stored there; ";
+    // One line names the target and why, never the function-data file it is copied from, and how to clear the way.
+    const std::string line = "out/plant.dat could not be written (it is read-only): the compiled function data are "
+                             "not stored there; make it writable (chmod u+w out/plant.dat), then give the command "
+                             "again\n";
     EXPECT_EQ(err.find(line), err.find(": ") + 2) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
