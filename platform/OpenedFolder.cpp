@@ -503,7 +503,9 @@ void OpenedFolder::TellUnwritten(const CString& file, const WriteCause& cause, c
     struct stat st {};
     if (cause.error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) &&
         (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence, LineId::UnwrittenReadOnlyAgain);
+        if (!TellReadOnlyOfOther(shown.GetString(), st, consequence))
+            ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence,
+                                       LineId::UnwrittenReadOnlyAgain);
         return;
     }
     ReportUnwritten(shown.GetString(), cause, consequence);

@@ -108,6 +108,9 @@ constexpr UserLine kLines[] = {
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
     {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
+    // Another user's read-only file: only its owner (or root) may make it writable.
+    {UnwrittenReadOnlyOfOther, MORV_UNWRITTEN,
+     "ask %s to make it writable (chmod u+w %s), then give the command again; or choose a folder of the user's own"},
     {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
     {UnwrittenFolderClosed, MORV_UNWRITTEN,
      "let this user write in that folder, or save the drawing into a folder of the user's own"},

@@ -60,6 +60,7 @@ enum class LineId : unsigned char {
     UnwrittenNoFile,
     UnwrittenReadOnly,
     UnwrittenReadOnlyAgain,
+    UnwrittenReadOnlyOfOther,
     UnwrittenUnreadable,
     UnwrittenFolderClosed,
     UnwrittenFolderClosedToGroup,

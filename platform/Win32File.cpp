@@ -1092,6 +1092,18 @@ std::string FileWhereFolderGoes(const std::string& path)
 
 }  // namespace
 
+bool TellReadOnlyOfOther(const char* path, const struct stat& st, const char* consequence)
+{
+    const uid_t user = geteuid();
+    if (user == 0 || st.st_uid == user)
+        return false;
+    const std::string owner = "user " + UserNamed(st.st_uid);
+    const char* shown = path ? path : "";
+    Tell(LineId::UnwrittenReadOnlyOfOther,
+         {shown, "it is read-only and belongs to " + owner, consequence ? consequence : "", owner, shown});
+    return true;
+}
+
 WriteCause CauseOfFailure(int error, const char* shown)
 {
     WriteCause cause{error, KeptFor(), {}};

@@ -106,6 +106,10 @@ void ReportUnwrittenFileBecause(const char* path, const char* reason, const char
                                 LineId line = LineId::UnwrittenAgain);
 // The row of the line for a write that failed with errno error: free space, let this user write, ...
 LineId UnwrittenLine(int error);
+// Where the read-only file examined as st, shown as path, that a write did not replace is another user's, whom this
+// user cannot make it writable for: tells so in one line that asks its owner, and true. False, telling nothing, for a
+// file of this user's or where the user is root.
+bool TellReadOnlyOfOther(const char* path, const struct stat& st, const char* consequence);
 // The words for why a write failed (errno): what stands in the way where that is what failed it ("a folder stands
 // there", "a symbolic link stands there"), else the system's text.
 std::string WriteRefusalReason(int error);

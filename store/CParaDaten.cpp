@@ -1090,7 +1090,9 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
         // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
         const Unreplaceable refusal = UnreplaceableSet(existing);
         if (refusal.reason) {
-            platform::ReportUnwrittenFileBecause(target, refusal.reason, kNotStored, refusal.line);
+            if (refusal.line != platform::LineId::UnwrittenReadOnly ||
+                !platform::TellReadOnlyOfOther(target, existing, kNotStored))
+                platform::ReportUnwrittenFileBecause(target, refusal.reason, kNotStored, refusal.line);
             return false;
         }
     }

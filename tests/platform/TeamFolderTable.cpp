@@ -181,6 +181,8 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         {"a member over another's file in a sticky team folder 3770", 03770, root, Stands::File, m_a, 0660, m_b, m_a,
          true},
         {"a member over the member's own read-only file", 02770, root, Stands::ReadOnlyFile, m_b, 0440, m_b, m_b, true},
+        {"a member over another member's read-only file in the team folder 2770", 02770, root, Stands::ReadOnlyFile,
+         m_a, 0440, m_b, m_a, true},
         {"a member in another member's folder that lets the team read but not write, 2750", 02750, m_a, Stands::Nothing,
          m_a, 0, m_b, m_a, true},
         {"another member's link at the name in a sticky team folder", 03770, root, Stands::Link, m_a, 0777, m_b, m_a,
@@ -305,8 +307,11 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             ASSERT_EQ(lstat(target.c_str(), &st), 0);
             // What stood there is replaced, unless the step moved it away.
             const bool replaced = !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile;
-            EXPECT_EQ(st.st_uid, replaced ? c.owner : c.writer)
-                << "the replaced file's owner, the writer's for a new one";
+            // A file replaced keeps its owner where root or its owner writes; a member who replaces another member's
+            // file in a team folder without the sticky bit makes it theirs, as members store one drawing in turn.
+            const bool keepsOwner = replaced && (c.writer == root || c.writer == c.owner);
+            EXPECT_EQ(st.st_uid, keepsOwner ? c.owner : c.writer)
+                << "the replaced file's owner where it is kept, else the writer's";
             EXPECT_EQ(st.st_gid, m_group);
             if (replaced) {
                 // Made writable by the step where the writer keeps a read-only file.
@@ -316,7 +321,12 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                     struct stat backup {};
                     ASSERT_EQ(lstat((target + ".bak").c_str(), &backup), 0);
                     EXPECT_EQ(ReadBytes(target + ".bak"), kOld);
-                    EXPECT_EQ(backup.st_uid, c.owner);
+                    // The replaced file itself, or where the system lets no one link another's file, a copy
+                    // of it by the writer, who then holds the set too.
+                    if (keepsOwner)
+                        EXPECT_EQ(backup.st_uid, c.owner);
+                    else
+                        EXPECT_TRUE(backup.st_uid == c.owner || backup.st_uid == c.writer) << backup.st_uid;
                     EXPECT_EQ(backup.st_mode & 07777, mode);
                 }
             }
