@@ -64,7 +64,8 @@ STAGE_ON_FAILURE=build_failed
 stage_packages
 # Every deadline the tests give an event grows with the load found here (tests/CMakeLists.txt): a busy machine
 # stretches them, not the checks of what the code did. The tests look at the machine again while they run, so that a
-# load that rises later stretches them further (tests/support/ShardBudget.cpp, tests/person/time_scale.py).
+# load that rises later stretches them further (tests/support/TimeScale.h, ShardBudget.cpp,
+# tests/person/time_scale.py).
 MORV_TEST_TIME_SCALE=$(time_scale)
 export MORV_TEST_TIME_SCALE
 start_load=$(load_per_core)

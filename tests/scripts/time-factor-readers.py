@@ -8,8 +8,10 @@ least 1 is refused by each with the same one line; a factor stretches each reade
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 REFUSED = "MORV_TEST_TIME_SCALE=%s is not a number of at least 1: the factor of the tests' deadlines is one such as 2 " \
           "or 3.5"
@@ -17,9 +19,15 @@ REFUSED = "MORV_TEST_TIME_SCALE=%s is not a number of at least 1: the factor of 
 CASES = [("0.5", None), ("0", None), ("abc", None), ("2", 2.0)]
 
 
+# A quiet machine's load, standing in for this one's: a test program's deadlines grow with a load that has risen above
+# the factor, and here only the factor is compared.
+QUIET_LOAD = os.path.join(tempfile.mkdtemp(prefix="morv-readers-"), "loadavg")
+
+
 def run(command, factor, cwd=None):
     env = {k: v for k, v in os.environ.items() if not k.startswith("MORV_TEST_TIME_SCALE")}
     env["MORV_TEST_TIME_SCALE"] = factor
+    env["MORV_TEST_LOADAVG"] = QUIET_LOAD
     for name in ("GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "MORV_SHARD_SECONDS", "MORV_TEST_LIMIT"):
         env.pop(name, None)
     done = subprocess.run(command, cwd=cwd, env=env, capture_output=True, text=True)
@@ -41,6 +49,8 @@ def ctest_limits(ctest, build, factor):
 
 def main():
     ctest, build, source, program = sys.argv[1:5]
+    with open(QUIET_LOAD, "w") as stand:
+        stand.write("0.00 0.00 0.00 1/100 1\n")
     at_one, _ = ctest_limits(ctest, build, "1")
     # Each reader: what it gives for a text, as (the factor, or None where refused; all it said).
     readers = {
@@ -93,4 +103,7 @@ def limits_answer(found, at_one):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    finally:
+        shutil.rmtree(os.path.dirname(QUIET_LOAD), ignore_errors=True)

@@ -53,19 +53,7 @@ public:
         const bool stand = !m_stand.empty();
         if (!stand && m_calls++ % 10 == 0)
             m_share = BusyLoopShare();
-        double load = 0.0;
-        if (stand) {
-            if (FILE* file = std::fopen(m_stand.c_str(), "r")) {
-                if (std::fscanf(file, "%lf", &load) != 1)
-                    load = 0.0;
-                std::fclose(file);
-            }
-        } else {
-            double average[1] = {0.0};
-            load = getloadavg(average, 1) == 1 ? average[0] : 0.0;
-        }
-        const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-        return std::max({testsupport::TimeScale(), cores > 0 ? load / static_cast<double>(cores) : 0.0, m_share});
+        return std::max({testsupport::TimeScale(), testsupport::LoadPerProcessor(m_stand), m_share});
     }
 
 private:

@@ -8,6 +8,7 @@
 // tests/support/ThreadCpuTime.h).
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -137,10 +138,38 @@ inline std::string TimeScaleProblem()
     return TimeFactorHere().problem;
 }
 
-// A deadline for an event, stretched by the factor.
+// The load average of the last minute per processor, read from stand (a file in /proc/loadavg's form, which the tests
+// of the deadlines name in place of the machine's) or, where stand is empty, from the machine as it is now.
+inline double LoadPerProcessor(const std::string& stand)
+{
+    double load = 0.0;
+    if (!stand.empty()) {
+        if (FILE* file = std::fopen(stand.c_str(), "r")) {
+            if (std::fscanf(file, "%lf", &load) != 1)
+                load = 0.0;
+            std::fclose(file);
+        }
+    } else {
+        double average[1] = {0.0};
+        load = getloadavg(average, 1) == 1 ? average[0] : 0.0;
+    }
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return cores > 0 ? load / static_cast<double>(cores) : 0.0;
+}
+
+// A deadline for an event, stretched by the factor, or by the load per processor where the load has risen above it
+// since the run began: a machine that grew busy while the tests ran gives every event made to wait from then on as
+// much longer as it now takes. MORV_TEST_LOADAVG names a stand-in for the machine's load (read once, on the first
+// deadline: cases change the environment while other threads make deadlines).
 inline std::chrono::milliseconds Scaled(std::chrono::milliseconds deadline)
 {
-    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(deadline.count()) * TimeScale()));
+    static const std::string stand = [] {
+        const char* named = std::getenv("MORV_TEST_LOADAVG");
+        return std::string(named ? named : "");
+    }();
+    const double factor = TimeScale();
+    const double now = factor < 0 ? factor : std::max(factor, LoadPerProcessor(stand));
+    return std::chrono::milliseconds(static_cast<long long>(static_cast<double>(deadline.count()) * now));
 }
 
 // The moment a wait for an event that starts now gives up: `wait` from now, stretched by the factor.

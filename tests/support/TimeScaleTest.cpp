@@ -1,6 +1,6 @@
 // The factor of the tests' deadlines: one set where the tests are run from wins over the one the build configured; a
 // text that is not a number of at least 1 is refused. A deadline for an event grows with the factor a test program
-// finds in its environment.
+// finds in its environment, and with the load per processor where that has risen above the factor.
 #include "TimeScale.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,14 +56,34 @@ TEST(TimeScaleTest, DISABLED_ShowTheStretchedBound)
 
 TEST(TimeScaleTest, ABoundGrowsWithTheFactorInTheTestsEnvironment)
 {
+    // Loads that stand in for the machine's: none, and one of 5 per processor, which rose above the factor.
+    const std::string stem =
+        (std::filesystem::temp_directory_path() / ("morv-loadavg-" + std::to_string(getpid()))).string();
+    const std::string quiet = stem + "-quiet";
+    const std::string busy = stem + "-busy";
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    std::FILE* file = std::fopen(quiet.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("0.00 0.00 0.00 1/100 1\n", file);
+    std::fclose(file);
+    file = std::fopen(busy.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fprintf(file, "%ld.00 0.00 0.00 1/100 1\n", 5 * cores);
+    std::fclose(file);
+    const std::string onQuiet = "MORV_TEST_LOADAVG=" + quiet + " ";
     const struct {
         const char* name;
-        const char* environment;
+        std::string environment;
         const char* shown;
     } cases[] = {
-        {"set where the tests run", "MORV_TEST_TIME_SCALE=4 MORV_TEST_TIME_SCALE_CONFIGURED=2", "bound 80000 ms"},
-        {"configured by the build", "MORV_TEST_TIME_SCALE_CONFIGURED=2.5", "bound 50000 ms"},
-        {"none", "", "bound 20000 ms"},
+        {"set where the tests run", onQuiet + "MORV_TEST_TIME_SCALE=4 MORV_TEST_TIME_SCALE_CONFIGURED=2",
+         "bound 80000 ms"},
+        {"configured by the build", onQuiet + "MORV_TEST_TIME_SCALE_CONFIGURED=2.5", "bound 50000 ms"},
+        {"none", onQuiet, "bound 20000 ms"},
+        {"a load that rose above the factor since the run began",
+         "MORV_TEST_LOADAVG=" + busy + " MORV_TEST_TIME_SCALE_CONFIGURED=2", "bound 100000 ms"},
+        {"a load below the factor", "MORV_TEST_LOADAVG=" + busy + " MORV_TEST_TIME_SCALE_CONFIGURED=6",
+         "bound 120000 ms"},
     };
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const auto& c : cases) {
@@ -70,7 +91,7 @@ TEST(TimeScaleTest, ABoundGrowsWithTheFactorInTheTestsEnvironment)
         FILE* pipe =
             popen(("env -u MORV_TEST_TIME_SCALE -u MORV_TEST_TIME_SCALE_CONFIGURED -u GTEST_TOTAL_SHARDS "
                    "-u GTEST_SHARD_INDEX -u MORV_SHARD_SECONDS " +
-                   std::string(c.environment) + " '" + self +
+                   c.environment + " '" + self +
                    "' --gtest_also_run_disabled_tests --gtest_filter=TimeScaleTest.DISABLED_ShowTheStretchedBound "
                    "2>&1")
                       .c_str(),
@@ -84,6 +105,8 @@ TEST(TimeScaleTest, ABoundGrowsWithTheFactorInTheTestsEnvironment)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
         EXPECT_NE(out.find(std::string(c.shown) + ", deadline that far\n"), std::string::npos) << out;
     }
+    std::remove(quiet.c_str());
+    std::remove(busy.c_str());
 }
 
 }  // namespace
