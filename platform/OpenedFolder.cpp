@@ -511,51 +511,51 @@ void OpenedFolder::TellUnwritten(const CString& file, const WriteCause& cause, c
     ReportUnwritten(shown.GetString(), cause, consequence);
 }
 
-Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
+template <typename Write>
+Written OpenedFolder::Through(const CString& file, const CString& shown, Write write) const
 {
     if (!IsOpen())
-        return Outcome(NotOpen(), file);
+        return Outcome(NotOpen(), file, shown);
     if (file.IsEmpty()) {
         errno = ENOENT;
-        return Outcome(false, file);
+        return Outcome(false, file, shown);
     }
-    if (!MayWrite(PathOf(file).GetString()))
-        return Outcome(false, file);
+    if (!MayWrite(Shown(file, shown).GetString()))
+        return Outcome(false, file, shown);
     const Parent parent(m_fd->fd, m_name.str(), file.str());
-    return Outcome(parent.Fd() >= 0 && WriteFileAtomicallyIn(parent.Fd(), parent.Last(), bytes), file);
+    return Outcome(parent.Fd() >= 0 && write(parent.Fd(), parent.Last()), file, shown);
+}
+
+Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
+{
+    return Through(file, CString(),
+                   [&](int folder, const char* name) { return WriteFileAtomicallyIn(folder, name, bytes); });
 }
 
 Written OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
 {
-    if (!IsOpen())
-        return Outcome(NotOpen(), file);
-    if (file.IsEmpty() || (source.fd < 0 && !source.name)) {
+    if (IsOpen() && source.fd < 0 && !source.name) {
         errno = ENOENT;
         return Outcome(false, file);
     }
-    if (!MayWrite(PathOf(file).GetString()))
-        return Outcome(false, file);
-    const Parent parent(m_fd->fd, m_name.str(), file.str());
-    return Outcome(parent.Fd() >= 0 && CopyWholeFile(source, parent.Fd(), parent.Last(), options) != FALSE, file);
+    return Through(file, CString(), [&](int folder, const char* name) {
+        return CopyWholeFile(source, folder, name, options) != FALSE;
+    });
 }
 
 Written OpenedFolder::ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const
 {
-    if (!IsOpen())
-        return Outcome(NotOpen(), file, how.shown);
-    if (file.IsEmpty() || !source) {
-        errno = ENOENT;
-        return Outcome(false, file, how.shown);
-    }
-    const CString shown = Shown(file, how.shown);
-    if (!MayWrite(shown.GetString()))
-        return Outcome(false, file, how.shown);
     const bool backup = !how.backup.IsEmpty();
-    const CString shownBackup = backup ? Shown(how.backup, how.shownBackup) : CString();
-    return Outcome(ReplaceKeepingBackupIn(source, m_fd->fd, file.GetString(), backup ? how.backup.GetString() : nullptr,
-                                          shown.GetString(), shownBackup.GetString(), how.toldWhy, how.expected,
-                                          how.found, how.sourceUnread) != FALSE,
-                   file, how.shown);
+    return Through(file, how.shown, [&](int folder, const char* name) {
+        if (!source) {
+            errno = ENOENT;
+            return false;
+        }
+        const CString shownBackup = backup ? Shown(how.backup, how.shownBackup) : CString();
+        return ReplaceKeepingBackupIn(source, folder, name, backup ? how.backup.GetString() : nullptr,
+                                      Shown(file, how.shown).GetString(), shownBackup.GetString(), how.toldWhy,
+                                      how.expected, how.found, how.sourceUnread) != FALSE;
+    });
 }
 
 bool OpenedFolder::RefuseKeptBySticky(const CString& file, const BackupReplace& how) const

@@ -144,6 +144,10 @@ private:
     Written Outcome(bool ok, const CString& file, const CString& shown = CString()) const;
     // How lines name the file and the backup of a replace.
     CString Shown(const CString& file, const CString& named) const { return named.IsEmpty() ? PathOf(file) : named; }
+    // Every write of a file here: the folder open, a name, the write check passed, then write(folder, name) with
+    // the folder that holds the file's last name (reached as Below reaches it) and that name; what it did.
+    template <typename Write>
+    Written Through(const CString& file, const CString& shown, Write write) const;
 
     std::shared_ptr<const Handle> m_fd;
     CString m_name;

@@ -866,10 +866,8 @@ bool MayWrite(const char* path)
 }
 
 namespace {
-std::string StickyReason(uid_t owner, bool several);
-}  // namespace
 
-namespace {
+std::string StickyReason(uid_t owner, bool several);
 
 // The words for why a write failed with error, where owner is the user whose file stood in its way.
 std::string ReasonFor(int error, uid_t owner)
