@@ -93,8 +93,10 @@ void RecordLastSet(const platform::ExpectedContent& content)
     if (RecordedLastSet(recorded) && recorded.size == content.size && recorded.digest == content.digest)
         return;
     const int err = errno;
-    // Written as every file of the run's own is: only while the working folder is still the one the run holds.
-    if (!platform::MayWrite(kLastSetRecord)) {
+    // Written as every file of the run's own is: only while the working folder is still the one the run holds, and
+    // never through a link, a FIFO or a second name put in its place.
+    const int fd = platform::OpenOwnFile(kLastSetRecord, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0 && platform::RefusedByWriteCheck(errno)) {
         g_lastSetKnown = LastSetKnown::Unknown;
         errno = err;
         return;
@@ -104,7 +106,6 @@ void RecordLastSet(const platform::ExpectedContent& content)
                                      static_cast<unsigned long long>(content.digest));
     // One short write in place, not waited for: the set it stands for is what carries the parameters, and a record
     // cut short or lost by the disc is read as none, so that the person puts the working copy back, not the program.
-    const int fd = open(kLastSetRecord, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool written = fd >= 0 && write(fd, line, static_cast<size_t>(length)) == length;
     if (fd >= 0)
         written = close(fd) == 0 && written;

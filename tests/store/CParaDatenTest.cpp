@@ -897,6 +897,29 @@ TEST_F(ParaDatenFileTest, ATornOrMissingWorkingSetIsTakenBackOnlyFromACopyOfItsL
     }
 }
 
+// The record of the last set is written only as a file of the run's own: a second name of another file, or a link,
+// put in its place is never written through, and the file it names keeps what it held.
+TEST_F(ParaDatenFileTest, TheRecordOfTheLastSetIsNeverWrittenThroughAnotherName)
+{
+    for (const bool hardLink : {true, false}) {
+        SCOPED_TRACE(hardLink ? "a second name" : "a symbolic link");
+        CParaDaten::ReleaseFiles();
+        fs::remove_all("para");
+        WriteFile("elsewhere.txt", "not the record's");
+        {
+            CParaDaten para;
+            ASSERT_TRUE(para.CreateEmptyFile(1));
+            fs::remove("para/para.digest");
+            if (hardLink)
+                fs::create_hard_link("elsewhere.txt", "para/para.digest");
+            else
+                fs::create_symlink(fs::absolute("elsewhere.txt"), "para/para.digest");
+            ASSERT_TRUE(para.BeginWorkFile());
+        }
+        EXPECT_EQ(ReadFile("elsewhere.txt"), "not the record's");
+    }
+}
+
 // The steps of "open": the set loaded beside the drawing is checked once, also when it is then copied for the work;
 // the working copy is checked at its first commit, after the evaluation changed it, and not again at the second
 // commit when nothing changed it since. A change in between (the language written after a translation) is checked.
