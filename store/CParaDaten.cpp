@@ -75,8 +75,13 @@ bool RecordedLastSet(platform::ExpectedContent& content)
         long long size = -1;
         unsigned long long digest = 0;
         char end = 0;
-        if (lstat(kLastSetRecord, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            platform::ReadWholeFile(kLastSetRecord, text, 64) &&
+        // Read as it is written: the run's own file with no other name, never through a link put in its place.
+        int fd = open(kLastSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1)) {
+            close(fd);
+            fd = -1;
+        }
+        if (platform::ReadWholeOpenedFile(fd, text, 64) &&
             std::sscanf(text.c_str(), "%lld %16llx%c", &size, &digest, &end) == 3 && end == '\n' && size > 0) {
             g_lastSet = {static_cast<off_t>(size), digest};
             g_lastSetKnown = LastSetKnown::Recorded;

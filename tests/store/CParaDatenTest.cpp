@@ -840,6 +840,21 @@ TEST_F(ParaDatenFileTest, OnlyASoundWorkingCopyIsCommittedOrStored)
 // A working set cut short or removed is taken back from a working copy that holds the set last copied to or from it,
 // and from nothing else: not from a copy changed since or cut short itself, nor from one whose set was replaced in the
 // working set since (a record written into the set, the set made anew).
+namespace {
+
+// Moves the record of the last set to a file elsewhere and puts a second name of it (or a link to it) in its place.
+void RecordElsewhere(bool hardLink)
+{
+    fs::remove("elsewhere.txt");
+    fs::rename("para/para.digest", "elsewhere.txt");
+    if (hardLink)
+        fs::create_hard_link("elsewhere.txt", "para/para.digest");
+    else
+        fs::create_symlink(fs::absolute("elsewhere.txt"), "para/para.digest");
+}
+
+}  // namespace
+
 TEST_F(ParaDatenFileTest, ATornOrMissingWorkingSetIsTakenBackOnlyFromACopyOfItsLastSet)
 {
     const auto cut = [] { ASSERT_EQ(truncate("para/para.par", 16000), 0); };
@@ -862,6 +877,9 @@ TEST_F(ParaDatenFileTest, ATornOrMissingWorkingSetIsTakenBackOnlyFromACopyOfItsL
          [&](CParaDaten& para) { ASSERT_TRUE(para.WriteBytes(1, 0, 11, 1, &later)); }, cut, false},
         {"removed after the set was made anew", [](CParaDaten& para) { ASSERT_TRUE(para.CreateEmptyFile(1)); }, remove,
          false},
+        // The record's words stand in a file elsewhere that para.digest only names.
+        {"cut short, the record a second name of another file", [](CParaDaten&) { RecordElsewhere(true); }, cut, false},
+        {"cut short, the record a link to another file", [](CParaDaten&) { RecordElsewhere(false); }, cut, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
