@@ -534,11 +534,11 @@ Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) 
 
 Written OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
 {
-    if (IsOpen() && source.fd < 0 && !source.name) {
-        errno = ENOENT;
-        return Outcome(false, file);
-    }
     return Through(file, CString(), [&](int folder, const char* name) {
+        if (source.fd < 0 && !source.name) {
+            errno = ENOENT;
+            return false;
+        }
         return CopyWholeFile(source, folder, name, options) != FALSE;
     });
 }

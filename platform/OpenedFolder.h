@@ -141,7 +141,7 @@ private:
     // Fails a call on a folder that is not open, with the reason it could not be opened.
     bool NotOpen() const;
     // What a write of file that ended with ok did (errno: the cause of a failure); shown names the file in lines.
-    Written Outcome(bool ok, const CString& file, const CString& shown = CString()) const;
+    Written Outcome(bool ok, const CString& file, const CString& shown) const;
     // How lines name the file and the backup of a replace.
     CString Shown(const CString& file, const CString& named) const { return named.IsEmpty() ? PathOf(file) : named; }
     // Every write of a file here: the folder open, a name, the write check passed, then write(folder, name) with
