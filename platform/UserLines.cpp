@@ -156,8 +156,7 @@ constexpr UserLine kLines[] = {
     {UnreadNoFile, MORV_UNREAD, "give the path of a regular file that stands there, then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
      "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
-    {CompileStopped,
-     "the compile stopped: %s; nothing is compiled into %s, and what this run changed is not stored in the set",
+    {CompileStopped, "the compile stopped: %s; nothing is compiled, so the function-data file %s is not made",
      "export the drawing again from the drawing tool, so that the program evaluates it anew, then compile again"},
     {RuntimePassedOver,
      "XDG_RUNTIME_DIR names %s, which %s; it is passed over for %s, where this run meets only the runs that pass it "

@@ -60,26 +60,29 @@ std::span<const CompileStep> CompileSequence::Steps()
 
 bool CompileSequence::Run(const CString& target)
 {
-    constexpr char kNothingCompiled[] = "nothing is compiled, and what this run changed is not stored in the set";
+    // What a compile that fails leaves undone: the function-data file; the target stays as it stood.
+    const std::string notMade = "so the function-data file " + target.str() + " is not made";
+    const std::string nothingCompiled = "nothing is compiled, " + notMade;
     CParaDaten para;
     if (!para.CreateEmptyFile(kDat)) {
-        CParaDaten::TellNotMade(kDat, errno, kNothingCompiled);
+        CParaDaten::TellNotMade(kDat, errno, nothingCompiled.c_str());
         return false;
     }
     const bool done = RunSteps();
     // A read of the working copy that failed, here or before, leaves records taken in part: nothing is compiled or
     // committed from them.
     if (CParaDaten::ReadFailure(kWork) != 0) {
-        CParaDaten::TellReadFailure(kWork, "nothing is compiled from it, and what this run changed is not stored in "
-                                           "the set");
+        CParaDaten::TellReadFailure(kWork, ("nothing is compiled from it, " + notMade).c_str());
         return false;
     }
     if (!done) {
-        TellStepFailed(target, kNothingCompiled);
+        TellStepFailed(target, nothingCompiled.c_str());
         return false;
     }
-    // A commit that fails tells why itself.
-    if (!para.CommitWorkFile())
+    // A commit that fails tells why itself, and that the target is not made.
+    if (!para.CommitWorkFile(("the function-data file " + target.str() +
+                              " is not made, and what this run changed is not stored in the set")
+                                 .c_str()))
         return false;
     // Into the target's folder as the run opened it; a copy that fails tells why itself.
     return para.ExportInto(kDat, FolderOfTarget(target), FileNameOf(target), "the compiled function data");

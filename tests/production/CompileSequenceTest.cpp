@@ -186,8 +186,8 @@ TEST_F(CompileSequenceTest, ADefaultWelcomeScreenStaysTheDefaultMark)
 TEST_F(CompileSequenceTest, AFailedStepCommitsNothingAndLeavesTheTargetAlone)
 {
     const std::string damaged = "the compile stopped: the working copy " + platform::ProgramDirectory().str() +
-        "/para/morv9274.par is no whole parameter set; nothing is compiled into out/plant.dat, and what this run "
-        "changed is not stored in the set; export the drawing again";
+        "/para/morv9274.par is no whole parameter set; nothing is compiled, so the function-data file out/plant.dat "
+        "is not made; export the drawing again";
     const struct {
         const char* name;
         void (*spoil)();
@@ -210,7 +210,7 @@ TEST_F(CompileSequenceTest, AFailedStepCommitsNothingAndLeavesTheTargetAlone)
          },
          46,
          "the compile stopped: function slot 3 holds the drawing's object 103 after the end of the function table, so "
-         "its function would be left out; nothing is compiled into out/plant.dat"},
+         "its function would be left out; nothing is compiled, so the function-data file out/plant.dat is not made"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,8 +260,8 @@ TEST_F(CompileSequenceTest, AFunctionDataFileThatCannotBeMadeEndsTheCompileWithI
     EXPECT_EQ(ReadFile("para/para.par"), committed);
     EXPECT_EQ(ReadFile("out/plant.dat"), "older");
     const std::string line = platform::ProgramDirectory().str() +
-        "/para/datFile.dat could not be written (a folder stands there): nothing is compiled, and what this run "
-        "changed is not stored in the set; remove or rename the folder";
+        "/para/datFile.dat could not be written (a folder stands there): nothing is compiled, so the function-data "
+        "file out/plant.dat is not made; remove or rename the folder";
     EXPECT_EQ(err.find(line), err.find(": ") + 2) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }

@@ -53,6 +53,8 @@ struct Production {
     const char* unread = "morv9274.par";
     // A run stopped by that file may have committed the set as a clean run does: the file is read after the commit.
     bool readAfterCommit = false;
+    // Whether the line of a run stopped at the compile says that the target, the function-data file, is not made.
+    bool tellsNotMade = false;
 };
 
 Production Compile(const char* unread = "morv9274.par")
@@ -69,7 +71,8 @@ Production Compile(const char* unread = "morv9274.par")
              testsupport::BoxLine(messages::kWorkCopyNotPrepared)},
             {},
             unread,
-            std::string(unread) == "datFile.dat"};
+            std::string(unread) == "datFile.dat",
+            true};
 }
 
 Production Export()
@@ -177,6 +180,13 @@ protected:
                 << "a set read in part is committed";
             EXPECT_TRUE(told);
             EXPECT_TRUE(boxed(production.failureBoxes)) << testsupport::JoinLines(result.boxes);
+            // A read that fails at the compile (after the question whether the target is replaced) is told with
+            // what the stop leaves undone: the function-data file.
+            const size_t asked = err.find("which exists already: yes ");
+            if (production.tellsNotMade && asked != std::string::npos && err.find(" could not be read (") > asked) {
+                EXPECT_NE(err.find("the function-data file " + m_home.Path(production.target) + " is not made", asked),
+                          std::string::npos);
+            }
         }
         EXPECT_LT(read, kMostReads) << "the reads did not end";
         EXPECT_GT(stopped, 0) << "no read that failed stopped the run";
