@@ -5,10 +5,16 @@ namespace drawing {
 
 enum ParseErgebnis {
     kParseOk = 0,
-    kParseInitFehler = 1,   // the parser library could not be initialised
-    kParseFehler = 4,       // the parser reported errors, or the document or the exchange files were unusable
-    kParseAusnahme = -1,    // the parser raised an exception during the parse
+    kParseInitFehler = 1,  // the parser library could not be initialised
+    kParseFehler = 4,      // the parser reported errors, or the document or the exchange files were unusable
+    kParseAusnahme = -1,   // the parser raised an exception during the parse
+    // Only between the XML import module's entry and the program: memory ran out in the parse, which the program
+    // then ends the run for, as a lack of memory on its own thread ends it (platform/RunStep.h).
+    kParseKeinSpeicher = -2,
 };
+
+// The cause the module's entry gives when the parser library could not start for want of memory.
+constexpr const char* kParserOutOfMemory = "out of memory";
 
 // Parses the XML file with the SAX parser and the import's handler. The parser's problems are shown as warning
 // boxes. Only 0 means that every exchange file was written from a complete document whose root is "output"; a

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <sys/resource.h>
 
 namespace {
 
@@ -58,6 +59,8 @@ void Put(char* out, size_t size, const char* text)
 // a second Initialize would return at once and leave the library half made, so a failed start is final.
 bool g_started = false;
 bool g_failed = false;
+// Why it failed, given again to every later call: the first caller may not have kept it (memory ran out on its way).
+char g_failure[256] = {};
 
 }  // namespace
 
@@ -68,7 +71,7 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_prepare(char*
     if (g_started)
         return 1;
     if (g_failed) {
-        Put(why, size, "it failed to start before");
+        Put(why, size, g_failure);
         return 0;
     }
     static ThrowingPanicHandler panicHandler;
@@ -76,8 +79,14 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_prepare(char*
         xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, &panicHandler);
         g_started = true;
         return 1;
+    } catch (const LibraryPanic& e) {
+        // The library makes its static objects at its start and gives up with a panic when one cannot be made, the
+        // allocation that failed unnamed: where the run's address space is limited, that limit is what it met.
+        rlimit limit{};
+        const bool limited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+        Put(why, size, limited ? drawing::kParserOutOfMemory : e.what());
     } catch (const xercesc::OutOfMemoryException&) {
-        Put(why, size, "out of memory");
+        Put(why, size, drawing::kParserOutOfMemory);
     } catch (const xercesc::XMLException& e) {
         // Not through the library's transcoder, which a failed start may not have made; nothing allocated here.
         Put(why, size, "an error of the parser library");
@@ -87,13 +96,14 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_prepare(char*
         if (at > 0)
             why[at] = '\0';
     } catch (const std::bad_alloc&) {
-        Put(why, size, "out of memory");
+        Put(why, size, drawing::kParserOutOfMemory);
     } catch (const std::exception& e) {
         Put(why, size, e.what());
     } catch (...) {
         Put(why, size, "an exception of no standard type");
     }
     g_failed = true;
+    Put(g_failure, sizeof g_failure, size > 0 ? why : "");
     return 0;
 }
 
@@ -104,6 +114,8 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_parse_opened(
         return drawing::kParseInitFehler;
     try {
         return drawing::ParseXmlOpened(fd, path);
+    } catch (const std::bad_alloc&) {
+        return drawing::kParseKeinSpeicher;
     } catch (const std::exception& e) {
         TellParseEnded(path, e.what());
     } catch (...) {

@@ -107,7 +107,16 @@ int ParseXmlOpened(int fd, const char* path)
     if (Loading().joinable())
         Loading().join();
     Load();
+    // A path in the program folder is named by the program folder's name, as the person knows the file.
+    const std::string shown =
+        path[0] == '/' ? std::string(path) : std::string(platform::ProgramDirectory().GetString()) + "/" + path;
     if (!TheModule().parse) {
+        // Memory ran out as the parser library started (on the loading thread, or here): the run has too little to
+        // go on with, and ends as a lack of memory on its own thread ends it, with that one line.
+        if (TheModule().unstarted == kParserOutOfMemory) {
+            const platform::RunStep step("reading the drawing export " + shown);
+            throw std::bad_alloc();
+        }
         if (!TheModule().unstarted.empty())
             platform::Tell(platform::LineId::ParserUnstarted, {TheModule().unstarted, path});
         else if (TheModule().folderError != 0 && !TheModule().toldElsewhere)
@@ -124,10 +133,11 @@ int ParseXmlOpened(int fd, const char* path)
         return kParseInitFehler;
     }
     // A fault in the parser library or the handler under it names the file it was reading.
-    const std::string shown =
-        path[0] == '/' ? std::string(path) : std::string(platform::ProgramDirectory().GetString()) + "/" + path;
     const platform::RunStep step("reading the drawing export " + shown);
-    return TheModule().parse(fd, path);
+    const int result = TheModule().parse(fd, path);
+    if (result == kParseKeinSpeicher)
+        throw std::bad_alloc();
+    return result;
 }
 
 }  // namespace drawing

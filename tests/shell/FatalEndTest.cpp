@@ -132,6 +132,12 @@ TEST_F(FatalEndTest, ALackOfMemoryIsToldAndTheRunEndsThroughItsExitPath)
         EXPECT_EQ(err.find("the run ended at signal"), std::string::npos) << err;
         const size_t told = Count(err, "morv9274: not enough memory to go on ");
         EXPECT_LE(told, 1u) << err;
+        // One cause, one line: the memory the limit leaves, not a parser that "failed to start before" nor an export
+        // to be made again.
+        EXPECT_LE(Count(err, "morv9274: ") - Count(err, "morv9274: no parameter set stands beside the drawing"), 1u)
+            << err;
+        EXPECT_EQ(err.find("failed to start before"), std::string::npos) << err;
+        EXPECT_EQ(err.find("bad_alloc"), std::string::npos) << err;
         toldShort += static_cast<int>(told);
         if (told == 1) {
             EXPECT_NE(err.find("; the command is not carried out to its end; close other programs or let the run use "

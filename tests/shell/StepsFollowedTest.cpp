@@ -677,6 +677,21 @@ std::vector<Case> Cases()
          "plant.evl",
          1,
          NeedsPlainAddressSpace},
+        // Enough memory to load the XML import, too little for its parser library to start: the run ends told.
+        {"an XML import under a limit of memory too small for its parser library",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile("limited/run", "#!/bin/sh\nulimit -v 81920 && exec '" MORV9274_BINARY "' \"$@\"\n");
+             ASSERT_EQ(chmod(h.home.Path("limited/run").c_str(), 0755), 0);
+             h.home.UseProgram(h.home.Path("limited/run"));
+         },
+         "open",
+         "; the command is not carried out to its end; close other programs or let the run use more memory (ulimit -v)",
+         [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
+         {},
+         "plant.evl",
+         1,
+         NeedsPlainAddressSpace},
         {"an XML import looked for where /proc is not mounted",
          [](Home& h) {
              h.SavedSet();
