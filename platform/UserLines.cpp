@@ -32,6 +32,9 @@ using enum LineId;
 #define MORV_MORE_MEMORY                                                                                               \
     "give the command again with more memory for the run (ulimit -v) or once other programs have freed some"
 
+// What a run that ends at once leaves behind in its windows.
+#define MORV_FORMS_LOST "what was typed into an open form and not saved is gone"
+
 constexpr UserLine kLines[] = {
     {ModuleNoFile, "the module %s is not loaded: %s; %s",
      "install the program again, so that the module is a regular file"},
@@ -254,12 +257,14 @@ constexpr UserLine kLines[] = {
     {ProgramFolderOpenToAll, "the program folder %s is not this user's alone (%s); no run works in it",
      "let %s name " MORV_OWN_FOLDER "; narrow %s only where no one else keeps files in it, since anyone may write "
      "there"},
-    {FatalSignal, "the run ended at signal %s (%s) while %s; the command is not carried out to its end",
+    {FatalSignal,
+     "the run ended at signal %s (%s) while %s; the command is not carried out to its end and " MORV_FORMS_LOST,
      "give the command again; should the run end so again, export the drawing again from the drawing tool and "
      "install the program again"},
     {OutOfMemory, "not enough memory to go on %s; the command is not carried out to its end",
      "close other programs or let the run use more memory (ulimit -v), then give the command again"},
-    {EndedFromOutside, "the run was ended by signal %s (%s) while %s; the command is not carried out to its end",
+    {EndedFromOutside,
+     "the run was ended by signal %s (%s) while %s; the command is not carried out to its end and " MORV_FORMS_LOST,
      "give the command again once the session or the person that ended the run lets it run to its end"},
     {DisplayLost,
      "the connection to the display %s ended (its X server stopped or the desktop session ended) while %s; the "
@@ -337,6 +342,7 @@ constexpr UserLine kLines[] = {
 #undef MORV_UNREAD
 #undef MORV_COMMANDS
 #undef MORV_CHECK_SET
+#undef MORV_FORMS_LOST
 #undef MORV_MORE_MEMORY
 
 constexpr bool InOrder()

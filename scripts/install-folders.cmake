@@ -3,7 +3,8 @@
 # and gives each 0755, whatever the umask. install() would make them through the umask: under 077 or 027 another user
 # could not reach the program, whose start the system then refuses before the program can say anything; under 002 the
 # installing user's group could put a program or a module of its own there. A folder that is there already is left as it
-# is, but one on the way to the program that other users cannot pass is named with the step that lets them.
+# is, but one on the way to the program that other users (the group's members or the rest) cannot pass is named
+# with the step that lets them.
 #   morv_install_folder   the program's folder below the prefix (lib/morv9274)
 set(morv_prefix "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(morv_missing "")
@@ -27,9 +28,12 @@ if("$ENV{DESTDIR}" STREQUAL "")
   set(morv_folder "${morv_prefix}/${morv_install_folder}")
   while(1)
     execute_process(COMMAND stat -L -c %A "${morv_folder}" OUTPUT_VARIABLE morv_mode OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT morv_mode MATCHES "^d........[xt]$")
+    # The system judges a user of the folder's group by the group's bits alone, and every other user by the others'
+    # bits: both must let them pass (o+rx alone would still shut out the group's members).
+    if(NOT morv_mode MATCHES "^d.....[xs]..[xt]$")
       message(WARNING "${morv_folder} is mode ${morv_mode}: the system refuses the installed program to other users; "
-                      "let them pass the folder (chmod o+rx ${morv_folder}) or install under a prefix they can reach")
+                      "let every user pass the folder (chmod go+rx ${morv_folder}) or install under a prefix they "
+                      "can reach")
     endif()
     get_filename_component(morv_parent "${morv_folder}" DIRECTORY)
     if(morv_parent STREQUAL morv_folder)

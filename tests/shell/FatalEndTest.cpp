@@ -99,7 +99,8 @@ TEST_F(FatalEndTest, AFatalSignalInTheParseIsToldAndEndsTheRunAsTheSignalDoes)
         EXPECT_EQ(Count(err, "morv9274: the run ended at signal"), 1u) << err;
         EXPECT_EQ(Count(err, line), 1u) << err;
         EXPECT_NE(err.find(") while reading the drawing export " + m_home.Path("VORNA.xml") +
-                           "; the command is not carried out to its end; give the command again"),
+                           "; the command is not carried out to its end and what was typed into an open form and not "
+                           "saved is gone; give the command again"),
                   std::string::npos)
             << err;
     }
@@ -195,8 +196,9 @@ TEST_F(FatalEndTest, ARequestToEndInTheMiddleOfAWriteIsToldAndLeavesTheFilesWhol
                 ASSERT_EQ(lines.size(), 1u) << err;
                 const std::string begin = "morv9274: the run was ended by signal " + std::to_string(signal.number) +
                                           " (" + signal.name + ", ";
-                const std::string end = "; the command is not carried out to its end; give the command again once "
-                                        "the session or the person that ended the run lets it run to its end";
+                const std::string end = "; the command is not carried out to its end and what was typed into an "
+                                        "open form and not saved is gone; give the command again once the session or "
+                                        "the person that ended the run lets it run to its end";
                 const size_t whileAt = lines[0].find(") while ");
                 ASSERT_TRUE(lines[0].rfind(begin, 0) == 0 && whileAt != std::string::npos &&
                             lines[0].size() > end.size() && lines[0].ends_with(end))

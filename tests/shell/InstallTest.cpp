@@ -256,27 +256,48 @@ TEST_F(InstallTest, UnderANarrowUmaskAnotherUserStartsTheInstalledProgram)
     }
 
     // A prefix made by hand under such a umask is left as it is, and the install names it with the step that lets
-    // the other users pass: the system refuses them the program before it could say so itself.
+    // every other user pass: the system refuses them the program before it could say so itself. A mode that lets
+    // the rest pass but not the folder's group (what o+rx makes of 0700) shuts out the group's members, whom the
+    // system judges by the group's bits alone: it is named too. The step followed, a member of the folder's group
+    // starts the installed program.
+    constexpr gid_t kTeam = 4242;
     const fs::path byHand = m_home.Dir() / "byhand";
     fs::create_directories(byHand);
-    fs::permissions(byHand, fs::perms::owner_all);
-    const testsupport::ShellRun install = testsupport::RunShellLine("'" + std::string(CMAKE_PROGRAM) + "' --install '" +
-                                                                    MORV_BUILD_DIR + "' --prefix '" + byHand.string() +
-                                                                    "' 2>&1");
-    const std::string& told = install.out;
-    EXPECT_EQ(install.exitCode, 0) << told;
-    std::istringstream words(told);
-    std::string said;
-    for (std::string word; words >> word;)
-        said += (said.empty() ? "" : " ") + word;
-    EXPECT_NE(said.find(byHand.string() + " is mode drwx------: the system refuses the installed program to other "
-                                          "users; let them pass the folder (chmod o+rx " +
-                        byHand.string() + ") or install under a prefix they can reach"),
-              std::string::npos)
-        << told;
-    struct stat kept {};
-    ASSERT_EQ(stat(byHand.c_str(), &kept), 0);
-    EXPECT_EQ(kept.st_mode & 07777, 0700u);
+    ASSERT_EQ(chown(byHand.c_str(), 0, kTeam), 0);
+    const auto install = [&] {
+        const testsupport::ShellRun run =
+            testsupport::RunShellLine("'" + std::string(CMAKE_PROGRAM) + "' --install '" + MORV_BUILD_DIR +
+                                      "' --prefix '" + byHand.string() + "' 2>&1");
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        std::istringstream words(run.out);
+        std::string said;
+        for (std::string word; words >> word;)
+            said += (said.empty() ? "" : " ") + word;
+        return said;
+    };
+    for (const auto& [mode, shown] : {std::pair{0700, "drwx------"}, std::pair{0705, "drwx---r-x"}}) {
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(chmod(byHand.c_str(), mode), 0);
+        const std::string said = install();
+        EXPECT_NE(said.find(byHand.string() + " is mode " + shown +
+                            ": the system refuses the installed program to other users; let every user pass the "
+                            "folder (chmod go+rx " +
+                            byHand.string() + ") or install under a prefix they can reach"),
+                  std::string::npos)
+            << said;
+        struct stat kept {};
+        ASSERT_EQ(stat(byHand.c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_mode & 07777, static_cast<mode_t>(mode));
+    }
+    ASSERT_EQ(std::system(("chmod go+rx '" + byHand.string() + "'").c_str()), 0);
+    EXPECT_EQ(install().find(byHand.string() + " is mode"), std::string::npos);
+    m_home.UseProgram((byHand / "bin" / "morv9274").string());
+    m_home.RunAsUser(kOtherUser, kTeam);
+    fs::remove_all(m_home.Dir() / "para");
+    const ProgramResult opened = Open();
+    EXPECT_EQ(opened.exitCode, 0);
+    EXPECT_EQ(JoinLines(opened.boxes), "");
+    EXPECT_EQ(ToldBesideTheBoxes(), kDisplayUnopened);
 }
 
 TEST_F(InstallTest, WithoutProcARunSaysThatProcIsMissingAndWhatToDo)

@@ -309,20 +309,24 @@ std::map<std::string, std::string> WorkingFiles(const std::filesystem::path& fol
 TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySaysSoAndLeavesTheFilesAsTheyWere)
 {
     const std::string step = " while carrying out the command \"param\"; the command is not carried out to its end";
+    // Typed into a form and not saved: what a person loses when the run is ended from outside.
+    const std::string formsLost = " and what was typed into an open form and not saved is gone";
+    constexpr const char* kEndedStep =
+        "; give the command again once the session or the person that ended the run lets it run to its end";
     const struct {
         const char* how;
-        int signal;  // 0: the X server stops
+        int signal;  // 0: the X server stops; -1: the Wayland compositor stops
         int exitCode;
         std::string line;
     } cases[] = {
         {"SIGTERM", SIGTERM, 128 + SIGTERM,
-         "morv9274: the run was ended by signal 15 (SIGTERM, asked to end, as the desktop asks every program at the end "
-         "of the session)" + step + "; give the command again once the session or the person that ended the run lets "
-         "it run to its end"},
+         "morv9274: the run was ended by signal 15 (SIGTERM, asked to end, as the desktop asks every program at the "
+         "end of the session)" +
+             step + formsLost + kEndedStep},
         {"SIGHUP", SIGHUP, 128 + SIGHUP,
          "morv9274: the run was ended by signal 1 (SIGHUP, the terminal or the session the run was started from "
-         "ended)" + step + "; give the command again once the session or the person that ended the run lets it run "
-         "to its end"},
+         "ended)" +
+             step + formsLost + kEndedStep},
         {"X server stopped", 0, 1,
          "morv9274: the connection to the display DISPLAY ended (its X server stopped or the desktop session ended)" +
              step + " and what its windows held unsaved is lost; start the desktop session again, then give the "
