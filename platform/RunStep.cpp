@@ -40,13 +40,14 @@ constexpr EndSignal kEndSignals[] = {
 
 }  // namespace
 
-// A step's lines, made when it begins: one for each signal, in the order of kEndSignals, the memory line and the line
-// of a display lost.
+// A step's lines, made when it begins: one for each signal, in the order of kEndSignals, the memory line and the lines
+// of a display lost (an X display's, a Wayland display's).
 struct PreparedStepLines {
     static constexpr size_t kSignals = std::size(kEndSignals);
     std::string signal[kSignals];
     std::string memory;
     std::string display;
+    std::string waylandDisplay;
 };
 
 namespace {
@@ -63,6 +64,13 @@ const char* DisplayName() noexcept
     return name && *name ? name : "of the desktop";
 }
 
+// The Wayland display the window toolkit connects to: WAYLAND_DISPLAY, else the compositor's usual name.
+const char* WaylandDisplayName() noexcept
+{
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    return name && *name ? name : "wayland-0";
+}
+
 // Every step's lines stay for the life of the process: a handler on another thread may still be writing one when the
 // step ends.
 const PreparedStepLines* Prepare(const std::string& doing)
@@ -76,6 +84,7 @@ const PreparedStepLines* Prepare(const std::string& doing)
     }
     lines->memory = PrepareLine(LineId::OutOfMemory, {doing});
     lines->display = PrepareLine(LineId::DisplayLost, {DisplayName(), doing});
+    lines->waylandDisplay = PrepareLine(LineId::WaylandDisplayLost, {WaylandDisplayName(), doing});
     std::lock_guard<std::mutex> guard(lock);
     kept.push_back(std::move(lines));
     return kept.back().get();
@@ -190,6 +199,14 @@ void RunStep::TellDisplayLost() noexcept
 {
     TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.display; },
             [] { WriteUnprepared(LineId::DisplayLost, {DisplayName(), RunStep::kStarting}); });
+}
+
+void RunStep::TellWaylandDisplayLost() noexcept
+{
+    TellEnd([](const PreparedStepLines& lines) -> const std::string& { return lines.waylandDisplay; },
+            [] {
+                WriteUnprepared(LineId::WaylandDisplayLost, {WaylandDisplayName(), RunStep::kStarting});
+            });
 }
 
 }  // namespace platform

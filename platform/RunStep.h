@@ -44,6 +44,9 @@ public:
     // Tells, without allocating, that the connection to the display ended at the step the run is at: for the window
     // backend's handler of the lost connection, which may not come back to the toolkit.
     static void TellDisplayLost() noexcept;
+    // The same for a Wayland display, whose loss the toolkit reports in a message of its log before it ends the run
+    // itself (the window backend's log writer tells it from there).
+    static void TellWaylandDisplayLost() noexcept;
 
 private:
     const PreparedStepLines* m_before;

@@ -270,6 +270,10 @@ constexpr UserLine kLines[] = {
      "the connection to the display %s ended (its X server stopped or the desktop session ended) while %s; the "
      "command is not carried out to its end and what its windows held unsaved is lost",
      "start the desktop session again, then give the command again"},
+    {WaylandDisplayLost,
+     "the connection to the Wayland display %s ended (its compositor stopped or the desktop session ended) while %s; "
+     "the command is not carried out to its end and " MORV_FORMS_LOST,
+     "start the desktop session again, then give the command again"},
     {CallWithoutCommandFile, "the call names no command file (%s), so nothing is done",
      "let the drawing tool start the program, or see \"%s --help\" for how to call it by hand"},
     {SetNoneYet,
@@ -325,9 +329,20 @@ constexpr UserLine kLines[] = {
      "the window toolkit has no display backend named by GDK_BACKEND=%s, so it opens no display; running without "
      "windows",
      "let GDK_BACKEND name a backend the toolkit has (x11 or wayland), or leave it unset"},
+    // The display DISPLAY names opens, but GDK_BACKEND keeps the toolkit from it.
+    {DisplayBackendNotX11,
+     "GDK_BACKEND=%s keeps the window toolkit from the X display %s that DISPLAY names, and no display of the backends "
+     "it names opens; running without windows",
+     "remove GDK_BACKEND from the environment (unset GDK_BACKEND) or let it name x11 (export GDK_BACKEND=x11), then "
+     "give the command again"},
     {ToolkitStyleSheet,
      "the window toolkit reports a fault in the style sheet %s: %s; the run goes on without what the sheet says there",
      "remove the fault from the sheet, or move it away (mv %s %s.off)"},
+    // Another user's sheet (a theme installed for every user): the person can choose another theme.
+    {ToolkitThemeSheet,
+     "the window toolkit reports a fault in the style sheet %s: %s; the run goes on without what the sheet says there",
+     "let GTK_THEME name another theme for this program (export GTK_THEME=Adwaita) or choose another in the desktop's "
+     "settings, or ask %s, who owns the sheet, to remove the fault"},
     // A set is read at "open" and replaced at the next "save": it needs both.
     {SetDenied, MORV_UNREAD, "let this user read and write it (chmod u+rw %s), then open the drawing again"},
     {CommandMissing,

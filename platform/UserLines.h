@@ -137,6 +137,7 @@ enum class LineId : unsigned char {
     OutOfMemory,
     EndedFromOutside,
     DisplayLost,
+    WaylandDisplayLost,
     // A call that names no command file (the start-up, before it takes its turn at the program folder).
     CallWithoutCommandFile,
     // Beside boxes that name neither the file nor the step: the set beside the drawing at "open" and "save", its
@@ -157,7 +158,9 @@ enum class LineId : unsigned char {
     ModuleNoMemory,
     XmlModuleNoMemory,
     DisplayBackendUnknown,
+    DisplayBackendNotX11,
     ToolkitStyleSheet,
+    ToolkitThemeSheet,
     SetDenied,
     CommandMissing,
 };

@@ -3,12 +3,14 @@
 
 #include "wxbackend/DisplayLost.h"
 
+#include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/CFormView.h"
 #include "platform/CWaitCursor.h"
 #include "platform/DialogTemplate.h"
 #include "platform/EventLoop.h"
 #include "platform/ResourceRegistry.h"
+#include "platform/RunStep.h"
 #include "platform/UserInput.h"
 #include "platform/UserLines.h"
 #include "platform/WindowBackend.h"
@@ -29,10 +31,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <poll.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wxbackend {
@@ -77,11 +81,49 @@ protected:
 // The levels the person asked the toolkit to keep to itself (WXSUPPRESS_GTK_DIAGNOSTICS, taken by TakeToolkitLog).
 GLogLevelFlags g_toolkitLogKept = GLogLevelFlags(0);
 
+// The file of the style sheet GTK last found a fault in, until its warning is told. GTK's warning names the file by
+// its name alone; the parsing error's own signal, emitted just before it, carries the section and so the whole path.
+std::string g_sheetFault;
+
+gboolean NoteSheetFault(GSignalInvocationHint*, guint count, const GValue* values, gpointer) noexcept
+{
+    g_sheetFault.clear();
+    if (count >= 2 && G_VALUE_HOLDS(&values[1], GTK_TYPE_CSS_SECTION)) {
+        auto* section = static_cast<GtkCssSection*>(g_value_get_boxed(&values[1]));
+        if (GFile* file = section ? gtk_css_section_get_file(section) : nullptr) {
+            if (char* path = g_file_get_path(file)) {
+                g_sheetFault = path;
+                g_free(path);
+            }
+        }
+    }
+    return TRUE;  // for every fault of the run
+}
+
+// GDK's Wayland backend reports the loss of its connection to the compositor in a message and then ends the run at
+// once (_exit(1)), as no later call could reach the display; its texts, each told by how it begins.
+constexpr std::string_view kWaylandLost[] = {
+    "Lost connection to Wayland compositor",
+    "Error flushing display:",
+    "Error reading events from display:",
+};
+
+bool ReportsWaylandLost(const std::string& domain, const std::string& message)
+{
+    if (domain != "Gdk")
+        return false;
+    if (message.find("dispatching to Wayland display") != std::string::npos)
+        return true;
+    return std::any_of(std::begin(kWaylandLost), std::end(kWaylandLost),
+                       [&](std::string_view text) { return message.rfind(text, 0) == 0; });
+}
+
 GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) noexcept
 {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG))
         return g_log_writer_default(level, fields, count, data);
-    if (!(level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) || (level & g_toolkitLogKept))
+    const bool isMessage = (level & G_LOG_LEVEL_MESSAGE) != 0;
+    if (!isMessage && (!(level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) || (level & g_toolkitLogKept)))
         return G_LOG_WRITER_HANDLED;
     std::string domain = "GLib";
     std::string message;
@@ -97,12 +139,27 @@ GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, 
         else if (std::strcmp(field.key, "MESSAGE") == 0)
             message = std::move(text);
     }
-    // A fault in the person's own style sheet is the person's to mend: GTK names the sheet by its file name alone.
-    constexpr std::string_view kThemeFault = "Theme parsing error: gtk.css:";
-    const std::string own = std::string(g_get_user_config_dir()) + "/gtk-3.0/gtk.css";
-    if (message.rfind(kThemeFault, 0) == 0 && access(own.c_str(), F_OK) == 0) {
-        const std::string fault = "line " + message.substr(kThemeFault.size());
-        platform::Tell(platform::LineId::ToolkitStyleSheet, {own, fault, own, own});
+    if (isMessage) {
+        // The one message a person is told: the run ends right after it, with no other word.
+        if (ReportsWaylandLost(domain, message))
+            platform::RunStep::TellWaylandDisplayLost();
+        return G_LOG_WRITER_HANDLED;
+    }
+    // A fault in a style sheet: GTK names the sheet by its file name alone ("gtk.css" is the person's own sheet and a
+    // theme's alike), the sheet's path was noted as the fault was found (NoteSheetFault). The owner of the sheet is
+    // the one to mend it: the person, or whoever installed the theme, in whose place the person can choose another.
+    constexpr std::string_view kSheetFault = "Theme parsing error: ";
+    if (message.rfind(kSheetFault, 0) == 0 && !g_sheetFault.empty()) {
+        std::string sheet;
+        std::swap(sheet, g_sheetFault);
+        const std::string named = std::string(kSheetFault) + sheet.substr(sheet.rfind('/') + 1) + ":";
+        const std::string fault =
+            "line " + message.substr(message.rfind(named, 0) == 0 ? named.size() : kSheetFault.size());
+        struct stat attributes {};
+        if (stat(sheet.c_str(), &attributes) == 0 && attributes.st_uid != geteuid())
+            platform::Tell(platform::LineId::ToolkitThemeSheet, {sheet, fault, platform::UserNamed(attributes.st_uid)});
+        else
+            platform::Tell(platform::LineId::ToolkitStyleSheet, {sheet, fault, sheet, sheet});
         return G_LOG_WRITER_HANDLED;
     }
     const char* kind = (level & G_LOG_LEVEL_CRITICAL) ? "CRITICAL" : "WARNING";
@@ -126,25 +183,47 @@ void TakeToolkitLog() noexcept
             unsetenv("WXSUPPRESS_GTK_DIAGNOSTICS");
         }
         g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr);
+        // The class is made here, before the toolkit loads a sheet, so that its parsing error can be watched.
+        gpointer sheets = g_type_class_ref(GTK_TYPE_CSS_PROVIDER);
+        g_signal_add_emission_hook(g_signal_lookup("parsing-error", GTK_TYPE_CSS_PROVIDER), 0, NoteSheetFault, nullptr,
+                                   nullptr);
+        g_type_class_unref(sheets);
         return true;
     }();
     (void)taken;
 }
 
-// Whether GDK_BACKEND's list (backends separated by commas, "*" for any) names a display backend the toolkit has.
-bool NamesKnownBackend(std::string_view list)
+// Whether GDK_BACKEND's list (backends separated by commas, "*" for any) names one of the backends given.
+bool NamesBackend(std::string_view list, std::initializer_list<std::string_view> backends)
 {
     while (!list.empty()) {
         const size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
-        for (const char* known : {"*", "x11", "wayland", "broadway"})
-            if (name.compare(known) == 0)
+        for (std::string_view backend : backends)
+            if (name == backend)
                 return true;
         if (comma == std::string_view::npos)
             break;
         list.remove_prefix(comma + 1);
     }
     return false;
+}
+
+// Whether it names a display backend the toolkit has.
+bool NamesKnownBackend(std::string_view list)
+{
+    return NamesBackend(list, {"*", "x11", "wayland", "broadway"});
+}
+
+// Whether the X display opens for this user: asked only once the toolkit has failed to start, to tell whether the
+// X display or the backends GDK_BACKEND names kept it from starting.
+bool OpensX11(const char* name)
+{
+    Display* display = XOpenDisplay(name);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
 }
 
 // The dialog font: its average letter is 6 pixels wide and its line 13 pixels high at 8 points, the classic base
@@ -226,6 +305,8 @@ bool WxBackend::Open()
         const char* backends = std::getenv("GDK_BACKEND");
         if (backends && *backends && !NamesKnownBackend(backends))
             platform::Tell(platform::LineId::DisplayBackendUnknown, {backends});
+        else if (backends && *backends && !NamesBackend(backends, {"*", "x11"}) && x11 && *x11 && OpensX11(x11))
+            platform::Tell(platform::LineId::DisplayBackendNotX11, {backends, x11});
         else if (x11 && *x11 && !gdk_display_get_default())
             platform::Tell(platform::LineId::DisplayUnopened, {x11, headless});
         else

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,8 +22,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -69,15 +72,20 @@ protected:
     // Starts a command, by default "param" on an object the drawing does not hold (the protocol form is shown), and
     // waits until the frame is a mapped X window; its id. With `errors`, the program's standard error goes into that
     // file of the home.
+    // A frame shown on another display than the X server's (a Wayland compositor's) is waited for through the
+    // program's channel alone: its id is then "shown".
     std::string StartFrame(const std::string& command = "param", const std::string& extra = "-name\r\nEingang$0\r\n",
-                           const std::string& errors = "")
+                           const std::string& errors = "", bool onX = true)
     {
         m_program = std::make_unique<ChildProcess>();
         Args argv = {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(command, extra) + "\""};
         if (!errors.empty())
             argv.insert(argv.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>\"" + Path(errors) + "\""});
         EXPECT_TRUE(m_iso.Start(*m_program, argv));
-        EXPECT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
+        const bool shown = Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode == 0;
+        EXPECT_TRUE(shown);
+        if (!onX)
+            return shown ? "shown" : "";
         return WindowNamed("Vorna - morv9274");
     }
 
@@ -96,6 +104,33 @@ protected:
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""}).exitCode, 0);
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""}).exitCode, 0);
         unsetenv("MORV9274_HEADLESS");
+    }
+
+    // A Wayland compositor of the test's own (weston in a window of the test's X server, whose keyboard and mouse are
+    // its seat), whose display the programs this process starts use from now on, and only it (GDK_BACKEND=wayland);
+    // null when it did not come up.
+    std::unique_ptr<ChildProcess> StartCompositor()
+    {
+        const std::filesystem::path runtime = m_iso.Home() / "wayland";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        auto compositor = std::make_unique<ChildProcess>();
+        const char* path = std::getenv("PATH");
+        if (!compositor->Start({"/bin/sh", "-c",
+                                "exec weston --backend=x11-backend.so --use-pixman --socket=morv --idle-time=0 "
+                                "--log=\"$XDG_RUNTIME_DIR/weston.log\""},
+                               {"XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + m_iso.Home().string(),
+                                "DISPLAY=" + m_display->Name(),
+                                std::string("PATH=") + (path ? path : "/usr/bin:/bin")}))
+            return nullptr;
+        const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
+        while (!std::filesystem::exists(runtime / "morv") && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!std::filesystem::exists(runtime / "morv"))
+            return nullptr;
+        setenv("WAYLAND_DISPLAY", (runtime / "morv").c_str(), 1);
+        setenv("GDK_BACKEND", "wayland", 1);
+        return compositor;
     }
 
     std::string WindowNamed(const std::string& title) const
@@ -331,6 +366,11 @@ TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySays
          "morv9274: the connection to the display DISPLAY ended (its X server stopped or the desktop session ended)" +
              step + " and what its windows held unsaved is lost; start the desktop session again, then give the "
              "command again"},
+        // GDK's Wayland backend reports the loss in a message of its log and ends the run itself.
+        {"Wayland compositor stopped", -1, 1,
+         "morv9274: the connection to the Wayland display WAYLAND ended (its compositor stopped or the desktop "
+         "session ended)" +
+             step + formsLost + "; start the desktop session again, then give the command again"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -342,9 +382,19 @@ TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySays
         std::string line = c.line;
         if (size_t at = line.find("DISPLAY"); at != std::string::npos)
             line.replace(at, 7, m_display->Name());
-        ASSERT_FALSE(StartFrame("param", "-name\r\nEingang$0\r\n", "stderr.txt").empty());
+        std::unique_ptr<ChildProcess> compositor;
+        if (c.signal < 0) {
+            if (!OnPath("weston"))
+                GTEST_SKIP() << "weston is not installed (scripts/install-deps.sh installs it)";
+            compositor = StartCompositor();
+            ASSERT_TRUE(compositor);
+            line.replace(line.find("WAYLAND"), 7, std::getenv("WAYLAND_DISPLAY"));
+        }
+        ASSERT_FALSE(StartFrame("param", "-name\r\nEingang$0\r\n", "stderr.txt", !compositor).empty());
         const auto before = WorkingFiles(m_iso.Home() / "para");
-        if (c.signal != 0)
+        if (compositor)
+            compositor->Kill(SIGTERM);  // the compositor is stopped as its end of the session stops it
+        else if (c.signal != 0)
             m_program->Kill(c.signal);
         else
             m_display.reset();  // the server is stopped as its end of the session stops it
@@ -353,6 +403,8 @@ TEST_F(ProgramWindowsTest, AWindowCommandEndedFromOutsideOrWithoutItsDisplaySays
         const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(err, line + "\n");
         EXPECT_TRUE(WorkingFiles(m_iso.Home() / "para") == before) << "the working files are as before the end";
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("GDK_BACKEND");
     }
 }
 
@@ -563,16 +615,38 @@ TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange
     ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("save") + "\""}).exitCode, 0);
     unsetenv("MORV9274_HEADLESS");
     const std::string sheet = Path("config/gtk-3.0/gtk.css");
+    // A desktop theme whose sheet has a fault in its second line, chosen as the desktop chooses it.
+    const std::string theme = Path("data/themes/Faulty/gtk-3.0/gtk.css");
+    const auto faultyTheme = [&] {
+        std::filesystem::create_directories(Path("data/themes/Faulty/gtk-3.0"));
+        Write("data/themes/Faulty/gtk-3.0/gtk.css",
+              "@import url(\"resource:///org/gtk/libgtk/theme/Adwaita/gtk-contained.css\");\nlabel { colr: red; }\n");
+        setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+        setenv("GTK_THEME", "Faulty", 1);
+    };
+    const std::string x11 = std::getenv("DISPLAY");
     const struct Case {
         std::string name;
         std::function<void()> provoke;
         std::string line;
         std::function<void()> follow;
+        std::string step = {};  // a part of the line's step, where the line above does not reach it
     } cases[] = {
         {"a display backend the toolkit does not have", [] { setenv("GDK_BACKEND", "nosuch", 1); },
          "morv9274: the window toolkit has no display backend named by GDK_BACKEND=nosuch, so it opens no display; "
          "running without windows; let GDK_BACKEND name a backend the toolkit has (x11 or wayland), or leave it unset",
          [] { setenv("GDK_BACKEND", "x11", 1); }},
+        // No Wayland display to open, where the X display opens: GDK_BACKEND is what keeps the toolkit from it.
+        {"a display backend whose display is not there beside an X display that opens",
+         [&] {
+             setenv("GDK_BACKEND", "wayland", 1);
+             setenv("WAYLAND_DISPLAY", Path("no-compositor").c_str(), 1);
+         },
+         "morv9274: GDK_BACKEND=wayland keeps the window toolkit from the X display " + x11 +
+             " that DISPLAY names, and no display of the backends it names opens; running without windows; remove "
+             "GDK_BACKEND from the environment (unset GDK_BACKEND) or let it name x11 (export GDK_BACKEND=x11), then "
+             "give the command again\n",
+         [] { unsetenv("GDK_BACKEND"); }},
         {"a fault in the person's own style sheet",
          [&] {
              std::filesystem::create_directories(Path("config/gtk-3.0"));
@@ -581,6 +655,27 @@ TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange
          },
          "morv9274: the window toolkit reports a fault in the style sheet " + sheet + ": line 1:",
          [&] { ASSERT_EQ(std::system(("mv '" + sheet + "' '" + sheet + ".off'").c_str()), 0); }},
+        // The theme's sheet and the person's sound one are both "gtk.css" to the toolkit's own report.
+        {"a fault in the desktop theme's sheet beside a sound sheet of the person's own",
+         [&] {
+             std::filesystem::create_directories(Path("config/gtk-3.0"));
+             Write("config/gtk-3.0/gtk.css", "button { color: red; }\n");
+             setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+             faultyTheme();
+         },
+         "morv9274: the window toolkit reports a fault in the style sheet " + theme + ": line 2:",
+         [&] { ASSERT_EQ(std::system(("mv '" + theme + "' '" + theme + ".off'").c_str()), 0); },
+         "; remove the fault from the sheet, or move it away (mv " + theme + " " + theme + ".off)\n"},
+        // Another user's theme, as one installed for every user: the person chooses another.
+        {"a fault in the sheet of a theme another user owns",
+         [&] {
+             faultyTheme();
+             ASSERT_EQ(chown(theme.c_str(), 65534, 65534), 0);
+         },
+         "morv9274: the window toolkit reports a fault in the style sheet " + theme + ": line 2:",
+         [] { setenv("GTK_THEME", "Adwaita", 1); },
+         "; let GTK_THEME name another theme for this program (export GTK_THEME=Adwaita) or choose another in the "
+         "desktop's settings, or ask "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -588,6 +683,9 @@ TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange
         const ToolResult failed = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
         EXPECT_EQ(failed.exitCode, 0);
         EXPECT_NE(failed.err.find(c.line), std::string::npos) << failed.err;
+        EXPECT_NE(failed.err.find(c.step), std::string::npos) << failed.err;
+        EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << "one line for one cause\n"
+                                                                             << failed.err;
         EXPECT_EQ(failed.err.find("install"), std::string::npos) << failed.err;
         EXPECT_EQ(failed.err.find("the display " + std::string(std::getenv("DISPLAY"))), std::string::npos)
             << failed.err;
@@ -595,7 +693,7 @@ TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange
         const ToolResult again = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
         EXPECT_EQ(again.exitCode, 0);
         EXPECT_EQ(again.err, "") << "the step followed";
-        unsetenv("GDK_BACKEND");
-        unsetenv("XDG_CONFIG_HOME");
+        for (const char* name : {"GDK_BACKEND", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "GTK_THEME"})
+            unsetenv(name);
     }
 }
