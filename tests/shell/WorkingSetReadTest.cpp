@@ -72,7 +72,8 @@ Production Compile(const char* unread = "morv9274.par")
             {},
             unread,
             std::string(unread) == "datFile.dat",
-            true};
+            // A failed read of the compiled data names the target it is not copied to.
+            std::string(unread) == "morv9274.par"};
 }
 
 Production Export()
