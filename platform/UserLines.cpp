@@ -149,6 +149,9 @@ constexpr UserLine kLines[] = {
      "(what stands there then becomes the backup)"},
     {UnwrittenNoFolder, MORV_UNWRITTEN,
      "make the folder that is to hold it, or name a folder that exists, then give the command again"},
+    {UnwrittenDanglingLink, MORV_UNWRITTEN,
+     "remove the link and make the folder in its place (rm %s; mkdir %s), or make the folder it points to (mkdir -p "
+     "%s), then give the command again"},
     {UnwrittenNoSet, MORV_UNWRITTEN, "open the drawing again, so that its set is loaded, then give the command again"},
     {Unread, MORV_UNREAD, "remove the cause named, then give the command again"},
     {CommandsNotHandedOver,

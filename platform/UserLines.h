@@ -74,6 +74,7 @@ enum class LineId : unsigned char {
     UnwrittenAgain,
     UnwrittenReplacedMeanwhile,
     UnwrittenNoFolder,
+    UnwrittenDanglingLink,
     UnwrittenNoSet,
     // A file whose bytes could not be read (an error of the disc, not a file that ends early): "<file> could not be
     // read (<reason>): <what the run does without it>".

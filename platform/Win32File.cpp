@@ -22,6 +22,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1088,6 +1089,28 @@ std::string FileWhereFolderGoes(const std::string& path)
     return {};
 }
 
+// The first symbolic link on the way to path that points to nothing, and where it points (from the link's folder for
+// a relative target); empty when none stands there. A write there fails as if the folder were missing, where mkdir
+// would find the link's name taken.
+std::pair<std::string, std::string> DanglingLinkOnTheWay(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string step = path.substr(0, slash);
+        struct stat st {};
+        if (lstat(step.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || stat(step.c_str(), &st) == 0 || errno != ENOENT)
+            continue;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(step.c_str(), target.data(), target.size());
+        if (length <= 0)
+            return {};
+        target.resize(static_cast<size_t>(length));
+        if (target[0] != '/')
+            target = step.substr(0, step.rfind('/') + 1) + target;
+        return {step, target};
+    }
+    return {};
+}
+
 }  // namespace
 
 bool TellReadOnlyOfOther(const char* path, const struct stat& st, const char* consequence)
@@ -1126,6 +1149,15 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
         Tell(LineId::UnwrittenKeptByOwner,
              {shown, ReasonFor(cause.error, cause.keepers.owner), lost, StickyWhom(cause.keepers), shown, shown});
         return;
+    }
+    if (cause.error == ENOENT && path) {
+        if (const auto [link, target] = DanglingLinkOnTheWay(path); !link.empty()) {
+            Tell(LineId::UnwrittenDanglingLink,
+                 {shown,
+                  "the symbolic link " + link + ", where a folder goes, points to " + target + ", which is not there",
+                  lost, link, link, target});
+            return;
+        }
     }
     if (const std::string& file = cause.fileWhereFolderGoes; cause.error == ENOTDIR && !file.empty()) {
         Tell(LineId::UnwrittenFileWhereFolder,

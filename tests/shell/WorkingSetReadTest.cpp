@@ -250,4 +250,50 @@ TEST_F(WorkingSetReadTest, ATargetThatCannotBeWrittenEndsTheRunWithItsLine)
     }
 }
 
+// A symbolic link of the user's own that points to nothing where the default folder of the compile or the export goes
+// (KRX9274_Funktionsdaten, KRX9274_Doku beside the drawing export): the run ends with its box and one line that names
+// the link and where it points, and each step the line gives, followed as given, lets the next run write the file.
+TEST_F(WorkingSetReadTest, ADanglingLinkWhereTheDefaultFolderGoesIsNamedWithStepsThatWork)
+{
+    namespace fs = std::filesystem;
+    for (const Production& production : {Compile(), Export()}) {
+        const std::string folder = fs::path(production.target).parent_path();
+        const std::string link = m_home.Path(folder);
+        const std::string target = m_home.Path("elsewhere/" + folder);
+        const std::string steps[] = {"rm " + link + "; mkdir " + link, "mkdir -p " + target};
+        for (const std::string& step : steps) {
+            SCOPED_TRACE(std::string(production.name) + ", " + step);
+            fs::remove_all(link);
+            fs::remove_all(m_home.Path("elsewhere"));
+            fs::create_symlink(target, link);
+            const ProgramResult failed = Run(production);
+            const std::string err = m_home.ReadFile("stderr.txt");
+            EXPECT_EQ(failed.exitCode, 0);
+            ASSERT_FALSE(failed.boxes.empty());
+            EXPECT_EQ(failed.boxes.back(), production.failureBoxes.front()) << testsupport::JoinLines(failed.boxes);
+            std::vector<std::string> lines;
+            for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
+                end = std::min(err.find('\n', start), err.size());
+                if (err.compare(start, 10, "morv9274: ") == 0)
+                    lines.push_back(err.substr(start, end - start));
+            }
+            ASSERT_EQ(lines.size(), 1u) << err;
+            const std::string reason =
+                "the symbolic link " + link + ", where a folder goes, points to " + target + ", which is not there";
+            EXPECT_NE(lines[0].find(" could not be written (" + reason + "): "), std::string::npos) << err;
+            EXPECT_NE(lines[0].find("; remove the link and make the folder in its place (" + steps[0] +
+                                    "), or make the folder it points to (" + steps[1] +
+                                    "), then give the command again"),
+                      std::string::npos)
+                << err;
+            ASSERT_EQ(std::system(step.c_str()), 0) << step;
+            const ProgramResult again = Run(production);
+            EXPECT_EQ(again.exitCode, 0);
+            EXPECT_EQ(testsupport::JoinLines(again.boxes), "");
+            EXPECT_EQ(m_home.ReadFile("stderr.txt"), "") << "the step followed";
+            EXPECT_TRUE(m_home.Exists(production.target));
+        }
+    }
+}
+
 }  // namespace
