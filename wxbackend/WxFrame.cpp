@@ -179,6 +179,9 @@ public:
                 } else {
                     m_asking = false;
                     normal = CRect(outer.x, outer.y, outer.x + outer.width, outer.y + outer.height);
+                    // The person's size: the sizes the program asked are behind the frame now, and a window that
+                    // comes back to one of them (dragged back to the least size it came up at) is the person's too.
+                    m_placedInner = m_formerInner = wxSize();
                 }
             }
             if (!m_frame->IsIconized())

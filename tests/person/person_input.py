@@ -2074,6 +2074,20 @@ class FrameWalk(Walk):
         self.close_by_box()
         if open(ini, "rb").read() != before:
             raise Failure("the resized frame's next run changed WINDOW.ini to %s" % self.stored())
+        # Stored smaller than it can be (another desktop's WINDOW.ini), it comes up at its least size; dragged wider
+        # and back to that size by the person, it is stored at the size it stands at when the drag ends.
+        with open(ini, "wb") as small:
+            small.write(b"".join(b"%5d\r\n" % v for v in (1, 0, 0, 100, 100)))
+        self.start()
+        self.p.wait_for(lambda: self.title_bar()[1] > 0, 10, "the window manager drew no title bar on the frame")
+        self.p.settle()
+        least = tuple(self.title_bar()[0][2:])
+        self.drag_corner(130, 0)
+        size = self.drag_corner(-130, 0)
+        self.close_by_box()
+        stored = self.stored()
+        if size != least or stored[0] != 1 or stored[3:] != list(least):
+            raise Failure("the frame dragged back to its least size %s stands at %s and stored %s" % (least, size, stored))
         return self.opened
 
     def drag_corner(self, dx, dy):
