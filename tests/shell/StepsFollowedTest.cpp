@@ -232,6 +232,16 @@ std::vector<Case> Cases()
     };
     const auto installAgain = [](Home& h) { h.Install("installed-again"); };
     const auto roomMade = [](Home& h) { h.home.NoPreload(); };
+    // A saved set, opened by the program started under a limit of its address space (ulimit -v, in KiB).
+    const auto underMemoryLimit = [](const char* kib) {
+        return [kib](Home& h) {
+            h.SavedSet();
+            h.home.WriteFile("limited/run",
+                             std::string("#!/bin/sh\nulimit -v ") + kib + " && exec '" MORV9274_BINARY "' \"$@\"\n");
+            ASSERT_EQ(chmod(h.home.Path("limited/run").c_str(), 0755), 0);
+            h.home.UseProgram(h.home.Path("limited/run"));
+        };
+    };
     // A saved set whose file the disc fails to read (every read of it); the disc mended, the preload goes.
     const auto discFault = [](const char* file) {
         return [file](Home& h) {
@@ -664,12 +674,7 @@ std::vector<Case> Cases()
          roomMade,
          {"1.052"}},
         {"an XML import under a limit of memory too small for it",
-         [](Home& h) {
-             h.SavedSet();
-             h.home.WriteFile("limited/run", "#!/bin/sh\nulimit -v 50000 && exec '" MORV9274_BINARY "' \"$@\"\n");
-             ASSERT_EQ(chmod(h.home.Path("limited/run").c_str(), 0755), 0);
-             h.home.UseProgram(h.home.Path("limited/run"));
-         },
+         underMemoryLimit("50000"),
          "open",
          "give the command again with more memory for the run (ulimit -v)",
          [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },
@@ -679,12 +684,7 @@ std::vector<Case> Cases()
          NeedsPlainAddressSpace},
         // Enough memory to load the XML import, too little for its parser library to start: the run ends told.
         {"an XML import under a limit of memory too small for its parser library",
-         [](Home& h) {
-             h.SavedSet();
-             h.home.WriteFile("limited/run", "#!/bin/sh\nulimit -v 81920 && exec '" MORV9274_BINARY "' \"$@\"\n");
-             ASSERT_EQ(chmod(h.home.Path("limited/run").c_str(), 0755), 0);
-             h.home.UseProgram(h.home.Path("limited/run"));
-         },
+         underMemoryLimit("81920"),
          "open",
          "; the command is not carried out to its end; close other programs or let the run use more memory (ulimit -v)",
          [](Home& h) { h.home.UseProgram(MORV9274_BINARY); },

@@ -91,6 +91,18 @@ Production Export()
             testsupport::BoxLine(messages::kFunctionSaveFailed)};
 }
 
+// The program's own lines in a standard error, which holds the boxes' echo too: they begin with its name.
+std::vector<std::string> ProgramLines(const std::string& err)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
+        end = std::min(err.find('\n', start), err.size());
+        if (err.compare(start, 10, "morv9274: ") == 0)
+            lines.push_back(err.substr(start, end - start));
+    }
+    return lines;
+}
+
 class WorkingSetReadTest : public testsupport::StandinFixture {
 protected:
     void SetUp() override
@@ -233,14 +245,8 @@ TEST_F(WorkingSetReadTest, ATargetThatCannotBeWrittenEndsTheRunWithItsLine)
         EXPECT_EQ(m_home.ReadFile(production.target), kEarlier);
         ASSERT_FALSE(result.boxes.empty());
         EXPECT_EQ(result.boxes.back(), production.failureBoxes.front()) << testsupport::JoinLines(result.boxes);
-        // Standard error holds the boxes' echo too; the program's own lines begin with its name. The question
-        // before the target is replaced has its line first.
-        std::vector<std::string> lines;
-        for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
-            end = std::min(err.find('\n', start), err.size());
-            if (err.compare(start, 10, "morv9274: ") == 0)
-                lines.push_back(err.substr(start, end - start));
-        }
+        // The question before the target is replaced has its line first.
+        std::vector<std::string> lines = ProgramLines(err);
         ASSERT_EQ(lines.size(), 2u) << err;
         EXPECT_NE(lines[0].find("which exists already: yes "), std::string::npos) << err;
         lines.erase(lines.begin());
@@ -271,12 +277,7 @@ TEST_F(WorkingSetReadTest, ADanglingLinkWhereTheDefaultFolderGoesIsNamedWithStep
             EXPECT_EQ(failed.exitCode, 0);
             ASSERT_FALSE(failed.boxes.empty());
             EXPECT_EQ(failed.boxes.back(), production.failureBoxes.front()) << testsupport::JoinLines(failed.boxes);
-            std::vector<std::string> lines;
-            for (size_t start = 0, end = 0; start < err.size(); start = end + 1) {
-                end = std::min(err.find('\n', start), err.size());
-                if (err.compare(start, 10, "morv9274: ") == 0)
-                    lines.push_back(err.substr(start, end - start));
-            }
+            const std::vector<std::string> lines = ProgramLines(err);
             ASSERT_EQ(lines.size(), 1u) << err;
             const std::string reason =
                 "the symbolic link " + link + ", where a folder goes, points to " + target + ", which is not there";
