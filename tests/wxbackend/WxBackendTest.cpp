@@ -765,10 +765,11 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::vector<std::string> seen;
     auto turn = [&](int x, int y, const char* button, int turns) {
-        // (No --sync: the pointer may rest there already; the server takes the move before the turns anyway.)
-        ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(turns),
-                       "--delay", "60", button}),
-                  0);
+        // The pointer comes to rest before the wheel turns, as a person's does: the toolkit counts the wheel's turns
+        // from where it stood when the pointer entered, and a turn that comes with the entry is lost to it.
+        ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y)}), 0);
+        Ask("settle", "settled");
+        ASSERT_EQ(Xdo({"click", "--repeat", std::to_string(turns), "--delay", "60", button}), 0);
         seen.clear();
         m_host.WriteLine("settle");
         ASSERT_EQ(m_host.WaitFor("settled", std::chrono::seconds(20), &seen), "settled");
@@ -797,6 +798,7 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
     auto gesture = [&](std::vector<std::string> buttons) {
         ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y - step)}), 0);
+        Ask("settle", "settled");
         buttons.insert(buttons.begin(), {"xtool", "turns"});
         ASSERT_EQ(Xdo(buttons), 0);
         seen.clear();
