@@ -75,7 +75,6 @@ protected:
         testsupport::TeamWriter whole{
             "a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm", false, nullptr, written};
         whole.write = [into, whole] { return into(whole, false); };
-        whole.keepsReadOnly = false;
         return {save, copy, whole};
     }
 

@@ -168,7 +168,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         // For a refused write, the user whose step clears the way (the writer itself where the line asks nothing of
         // anyone else); the writer afterwards owns the file it wrote. A file replaced keeps its owner.
         uid_t stepBy;
-        bool refused;  // a read-only file: where the writer keeps one (TeamWriter::keepsReadOnly)
+        bool refused;  // every writer keeps a read-only file
     };
     const uid_t root = 0;
     const std::vector<Cause> causes = {
@@ -257,7 +257,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 
             std::string told;
             const bool written = Write(w, c.writer, told);
-            const bool refused = c.refused && (c.stands != Stands::ReadOnlyFile || w.keepsReadOnly);
+            const bool refused = c.refused;
             EXPECT_EQ(written, !refused) << told;
             if (refused) {
                 EXPECT_EQ(Standing(), before) << "nothing made, nothing left behind";
@@ -314,7 +314,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 << "the replaced file's owner where it is kept, else the writer's";
             EXPECT_EQ(st.st_gid, m_group);
             if (replaced) {
-                // Made writable by the step where the writer keeps a read-only file.
+                // Made writable by the step: every writer keeps a read-only file.
                 const mode_t mode = refused && c.stands == Stands::ReadOnlyFile ? (c.mode | S_IWUSR) : c.mode;
                 EXPECT_EQ(st.st_mode & 07777, mode);
                 if (w.backup) {

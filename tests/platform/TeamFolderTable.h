@@ -26,8 +26,6 @@ struct TeamWriter {
     std::function<bool()> write;
     // The bytes its file holds once it succeeded, read after the write (as root).
     std::function<std::string()> written;
-    // Whether it keeps a read-only file that stands there (a copy, a replace); a whole write makes it anew.
-    bool keepsReadOnly = true;
 };
 
 // The team folder, its users and what a case puts there. Only root makes one (Make: false otherwise).
