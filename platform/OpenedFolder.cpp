@@ -567,13 +567,32 @@ Written OpenedFolder::ReplaceKeepingBackup(const char* source, const CString& fi
             return false;
         }
         const CString shownBackup = backup ? Shown(how.backup, how.shownBackup) : CString();
-        const bool replaced =
-            ReplaceKeepingBackupIn(source, folder, name, backup ? how.backup.GetString() : nullptr,
-                                   Shown(file, how.shown).GetString(), shownBackup.GetString(), how.toldWhy,
-                                   how.expected, how.found, how.sourceUnread, how.judged, &cause) != FALSE;
+        const bool replaced = ReplaceKeepingBackupIn(source, folder, name, backup ? how.backup.GetString() : nullptr,
+                                                     Shown(file, how.shown).GetString(), shownBackup.GetString(),
+                                                     how.toldWhy, how.expected, how.found, how.sourceUnread, how.judged,
+                                                     &cause, how.newOwner) != FALSE;
         cause.withBackup = backup;
         return replaced;
     });
+}
+
+PlaceVerdict OpenedFolder::JudgePlace(const CString& file) const
+{
+    PlaceVerdict verdict;
+    if (!IsOpen() || file.IsEmpty()) {
+        if (IsOpen())
+            errno = ENOENT;
+        else
+            NotOpen();
+        verdict.cause = WriteCause::Of(errno);
+        return verdict;
+    }
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    if (parent.Fd() < 0) {
+        verdict.cause = CauseOfFailure(errno, PathOf(file).GetString());
+        return verdict;
+    }
+    return platform::JudgePlace(parent.Fd(), parent.Last());
 }
 
 ReplaceVerdict OpenedFolder::JudgeReplace(const CString& file, const BackupReplace& how) const

@@ -53,6 +53,9 @@ struct BackupReplace {
     bool* toldWhy = nullptr;
     // The verdict of the place check the caller made (JudgeReplace); null: the replace makes it.
     const ReplaceVerdict* judged = nullptr;
+    // Where root makes the file anew: whose owner and group it takes (the drawing's, beside which it stands); null:
+    // it stays root's.
+    const struct stat* newOwner = nullptr;
     // How lines name the file and its backup, where the person named them otherwise than by the folder's name.
     CString shown;
     CString shownBackup;
@@ -132,6 +135,9 @@ public:
     // Replaces the file with a copy of source (a path of the run's), keeping the replaced file as the backup, as
     // platform::ReplaceKeepingBackupIn does.
     Written ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const;
+    // The one place check of the file's place (platform::JudgePlace), as every write here makes it before it makes
+    // anything: a caller that asks the person before it writes learns so whether the write could take the place.
+    PlaceVerdict JudgePlace(const CString& file) const;
     // The one place check of a replace with a backup (how.backup; empty: none), as platform::JudgeReplace makes it:
     // the file and its backup each examined once. Given to the replace as how.judged, the places are not judged again.
     ReplaceVerdict JudgeReplace(const CString& file, const BackupReplace& how) const;

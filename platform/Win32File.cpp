@@ -215,11 +215,15 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     int err = ok ? 0 : (errno ? errno : EIO);
     release();
     mode_t mode = source.st_mode & 07777;
-    if (options.keeps == CopyKeeps::TargetMode && !targetExists)
+    if (options.keeps == CopyKeeps::TargetMode && !targetExists) {
         mode = platform::NewFileMode();
-    else if (options.keeps != CopyKeeps::SourceMode && ok &&
-             !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode,
-                              options.cause))
+        // Root's new file beside another user's drawing is that user's, as a file root replaces keeps its owner.
+        if (ok && options.newOwner && geteuid() == 0 &&
+            fchown(out, options.newOwner->st_uid, options.newOwner->st_gid) != 0)
+            ok = false, err = errno;
+    } else if (options.keeps != CopyKeeps::SourceMode && ok &&
+               !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode,
+                                options.cause))
         ok = false, err = errno;
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
@@ -488,7 +492,8 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
 BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr,
                             const platform::FoundFile* found = nullptr, int* sourceUnread = nullptr,
-                            const platform::ReplaceVerdict* judged = nullptr, platform::WriteCause* cause = nullptr)
+                            const platform::ReplaceVerdict* judged = nullptr, platform::WriteCause* cause = nullptr,
+                            const struct stat* newOwner = nullptr)
 {
     if (sourceUnread)
         *sourceUnread = 0;
@@ -540,6 +545,7 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     options.expected = expected;
     options.sourceUnread = sourceUnread;
     options.cause = cause;
+    options.newOwner = newOwner;
     const int out = WriteCopy({-1, AT_FDCWD, existingFile}, newFile, options, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
@@ -607,10 +613,10 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
 BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                                       LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected,
                                       const FoundFile* found, int* sourceUnread, const ReplaceVerdict* judged,
-                                      WriteCause* cause)
+                                      WriteCause* cause, const struct stat* newOwner)
 {
     return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected,
-                                  found, sourceUnread, judged, cause);
+                                  found, sourceUnread, judged, cause, newOwner);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)

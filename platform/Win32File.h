@@ -136,6 +136,9 @@ struct CopyOptions {
     int* sourceUnread = nullptr;
     // When given, receives the cause of a failure where more than the error says it.
     WriteCause* cause = nullptr;
+    // Where no file stands at the target and the user is root: whose owner and group the new file takes (the
+    // drawing's, beside which it stands), as a replaced file keeps its owner. Null: the new file is the user's.
+    const struct stat* newOwner = nullptr;
 };
 
 // Whether the file name in the folder open as at (AT_FDCWD: the current folder) is one of the run's own: a relative
@@ -304,10 +307,12 @@ BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bo
 // person's). With found, the target must still be what the caller found there before (nothing, or that file), else
 // the replace fails with kReplacedByOther. sourceUnread, when given, is set as CopyOptions::sourceUnread is. With
 // judged, the caller has judged the places (JudgeReplace) and they are not judged again; cause, when given, receives
-// the cause of a failure (a refusal of the place check among them, which is told by the caller).
+// the cause of a failure (a refusal of the place check among them, which is told by the caller). Where no file
+// stands there and the user is root, the new file takes newOwner's owner and group (when given).
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,
                             const FoundFile* found = nullptr, int* sourceUnread = nullptr,
-                            const ReplaceVerdict* judged = nullptr, WriteCause* cause = nullptr);
+                            const ReplaceVerdict* judged = nullptr, WriteCause* cause = nullptr,
+                            const struct stat* newOwner = nullptr);
 
 }  // namespace platform

@@ -1097,6 +1097,12 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     const struct stat& existing = verdict.file.found;
     const platform::FoundFile found{replaces, replaces ? existing.st_dev : 0, replaces ? existing.st_ino : 0};
     how.judged = &verdict;
+    // Root's new set beside a drawing is the drawing owner's, as a set root replaces keeps its owner: the drawing's
+    // owner saves over it later.
+    struct stat drawing {};
+    if (!replaces && geteuid() == 0 && folder.Examine(platform::FileNameOf(drawingPath), drawing) &&
+        S_ISREG(drawing.st_mode))
+        how.newOwner = &drawing;
     // Only a whole set is stored, and only the set checked: the copy must hold exactly the bytes the check read before
     // it replaces anything, so that another program that cuts, grows or rewrites the working set meanwhile stores
     // nothing. Checked while the working file is still open, so that the check the save command made just before
