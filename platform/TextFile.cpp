@@ -1,5 +1,6 @@
 // Binary CR LF line I/O and whole-file helpers.
 #include "platform/TextFile.h"
+#include "platform/AccessList.h"
 
 #include "platform/PosixFile.h"
 #include "platform/ProcessUmask.h"
@@ -251,6 +252,12 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     // (never more open than the file it replaces), or the usual ones for a new file.
     mode_t mode = NewFileMode();
     ok = ok && (!exists || TakeOwnershipOf(fd, existing, folder, path, mode, cause));
+    // The file replaced keeps its access list in the file that takes its place.
+    if (ok && exists && !KeepAccessList(folder, path, existing, fd, kReplacedByOther)) {
+        ok = false;
+        if (cause)
+            *cause = WriteCause::Of(errno, CauseKind::AccessListNotKept);
+    }
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.

@@ -106,6 +106,10 @@ constexpr UserLine kLines[] = {
     {UnwrittenLinkThere, MORV_UNWRITTEN,
      "remove the symbolic link that stands there (rm %s), then give the command again"},
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
+    // A file whose access list cannot be kept: without its list, it is replaced as any other.
+    {UnwrittenAccessList, MORV_UNWRITTEN,
+     "move the file to a file system that keeps access control lists, or remove its list (setfacl -b %s), then "
+     "give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
     {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
     // Another user's read-only file: only its owner (or root) may make it writable.

@@ -58,6 +58,7 @@ enum class LineId : unsigned char {
     UnwrittenFolderThere,
     UnwrittenLinkThere,
     UnwrittenNoFile,
+    UnwrittenAccessList,
     UnwrittenReadOnly,
     UnwrittenReadOnlyAgain,
     UnwrittenReadOnlyOfOther,

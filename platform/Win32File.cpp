@@ -2,6 +2,7 @@
 #include "platform/Win32File.h"
 #include "platform/PathParts.h"
 
+#include "platform/AccessList.h"
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
@@ -225,6 +226,14 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
                !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode,
                                 options.cause))
         ok = false, err = errno;
+    // The file replaced keeps its access list in the file that takes its place.
+    if (ok && options.keeps == CopyKeeps::TargetMode && targetExists &&
+        !(options.listFrom >= 0 ? platform::KeepAccessListOf(options.listFrom, out)
+                                : platform::KeepAccessList(at, newFile, target, out, platform::kReplacedByOther))) {
+        ok = false, err = errno;
+        if (options.cause)
+            *options.cause = platform::WriteCause::Of(err, platform::CauseKind::AccessListNotKept);
+    }
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -423,7 +432,9 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
     mode_t mode = 0;
-    if (ok && (!TakeOwnershipOf(out, keptStat, at, backup, mode) || fchmod(out, mode) != 0))
+    if (ok &&
+        (!TakeOwnershipOf(out, keptStat, at, backup, mode) || !platform::KeepAccessListOf(kept, out) ||
+         fchmod(out, mode) != 0))
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;
@@ -546,6 +557,7 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     options.sourceUnread = sourceUnread;
     options.cause = cause;
     options.newOwner = newOwner;
+    options.listFrom = kept;
     const int out = WriteCopy({-1, AT_FDCWD, existingFile}, newFile, options, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
@@ -905,6 +917,9 @@ std::string ReasonFor(const WriteCause& cause)
     case CauseKind::ReadOnly: return "it is read-only";
     case CauseKind::Unreadable: return "it is unreadable, so it cannot be kept as the backup";
     case CauseKind::NoFile: return "something that is no regular file stands there";
+    case CauseKind::AccessListNotKept:
+        return std::string("its access control list cannot be given to the file that would take its place: ") +
+            std::strerror(cause.error);
     default: break;
     }
     switch (cause.error) {
@@ -1227,6 +1242,9 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
         return;
     case CauseKind::NoFile:
         ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenNoFile);
+        return;
+    case CauseKind::AccessListNotKept:
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenAccessList);
         return;
     case CauseKind::System: break;
     }

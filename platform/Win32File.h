@@ -139,6 +139,8 @@ struct CopyOptions {
     // Where no file stands at the target and the user is root: whose owner and group the new file takes (the
     // drawing's, beside which it stands), as a replaced file keeps its owner. Null: the new file is the user's.
     const struct stat* newOwner = nullptr;
+    // The file replaced, open already (-1: none), whose access list the copy takes rather than the one at the name.
+    int listFrom = -1;
 };
 
 // Whether the file name in the folder open as at (AT_FDCWD: the current folder) is one of the run's own: a relative
@@ -171,6 +173,9 @@ enum class CauseKind {
     NoFile,
     // A file stands where a folder on the way goes (ENOTDIR).
     FileWhereFolderGoes,
+    // The access control list of the file replaced cannot be given to the file that would take its place: it is not
+    // replaced, so that no one reads it whom its list shuts out (error: why it cannot be set).
+    AccessListNotKept,
 };
 
 // Why a write made or replaced nothing, as the write met it: the error it failed with (also in errno), its kind,

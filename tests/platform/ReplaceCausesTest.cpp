@@ -87,3 +87,8 @@ TEST_F(ReplaceCausesTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepT
 {
     m_table.Run(Writers());
 }
+
+TEST_F(ReplaceCausesTest, EveryReplaceKeepsTheAccessListOfTheFileItReplaces)
+{
+    m_table.RunAccessLists(Writers());
+}

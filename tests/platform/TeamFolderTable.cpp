@@ -340,4 +340,77 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
     }
 }
 
+namespace {
+
+// The access control list of the file at path as getfacl shows it, numbers for names, without its header.
+std::string AccessListOf(const std::string& path)
+{
+    std::string list;
+    const std::string command = "getfacl -c -n -p '" + path + "' 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return "getfacl did not start";
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, out))
+        list += buffer;
+    pclose(out);
+    return list;
+}
+
+}  // namespace
+
+void TeamFolderTable::RunAccessLists(const std::vector<TeamWriter>& writers)
+{
+    const uid_t root = 0;
+    for (const TeamWriter& w : writers) {
+        for (const uid_t writer : {root, m_a}) {
+            for (const bool folderDefault : {false, true}) {
+                SCOPED_TRACE(w.name + (writer == root ? ", as root" : ", as the file's owner") +
+                             (folderDefault ? ": a file without a list in a folder with a default list"
+                                            : ": a file whose list shuts a member out"));
+                ASSERT_NO_FATAL_FAILURE(MakeTeam(02770, root, false));
+                const std::string folder = w.folder.empty() ? Team() : Team(w.folder);
+                if (!w.folder.empty()) {
+                    fs::create_directory(folder);
+                    ASSERT_EQ(chown(folder.c_str(), root, m_group), 0);
+                    ASSERT_EQ(chmod(folder.c_str(), 02770), 0);
+                }
+                const std::string target = Target(w);
+                const std::string member = std::to_string(m_b);
+                // Shut out by its list from a file its group may read; or kept from the team by its mode alone.
+                const mode_t mode = folderDefault ? 0600 : 0640;
+                ASSERT_NO_FATAL_FAILURE(Put(target, m_a, mode));
+                if (w.backup) {
+                    ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", m_a, mode));
+                }
+                if (folderDefault) {
+                    ASSERT_EQ(std::system(("setfacl -d -m u:" + member + ":rw '" + folder + "'").c_str()), 0);
+                } else {
+                    ASSERT_EQ(std::system(("setfacl -m u:" + member + ":--- '" + target + "'").c_str()), 0);
+                }
+                const std::string before = AccessListOf(target);
+                ASSERT_EQ(before.find("user:" + member) == std::string::npos, folderDefault) << before;
+
+                std::string told;
+                EXPECT_TRUE(Write(w, writer, told)) << told;
+                EXPECT_EQ(told, "");
+                EXPECT_EQ(ReadBytes(target), w.written());
+                EXPECT_EQ(AccessListOf(target), before) << "the list of the file replaced, exactly";
+                if (w.backup) {
+                    EXPECT_EQ(AccessListOf(target + ".bak"), before) << "the backup keeps it too";
+                }
+                struct stat st {};
+                ASSERT_EQ(lstat(target.c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, m_a);
+                EXPECT_EQ(st.st_mode & 07777, mode);
+                // The member shut out, or not let in by the folder's default list, cannot read the file.
+                EXPECT_NE(As(m_b, "cat " + target + " >/dev/null 2>&1"), 0) << "the member reads the file";
+                for (auto it = fs::recursive_directory_iterator(Team()); it != fs::recursive_directory_iterator(); ++it)
+                    EXPECT_FALSE(platform::IsOwnTemporaryName(it->path().filename().c_str()))
+                        << "no temporary stays: " << it->path();
+            }
+        }
+    }
+}
+
 }  // namespace testsupport

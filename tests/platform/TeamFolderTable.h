@@ -53,6 +53,12 @@ public:
     // Runs every writer against every cause that concerns it; failures are the test's.
     void Run(const std::vector<TeamWriter>& writers);
 
+    // Runs every writer as root and as the owner of the file it replaces, where that file has an access control list
+    // that shuts a member out, and where it has none in a folder whose default list would let that member in: the
+    // file that takes its place has exactly the list the replaced file had (none where it had none), and so has the
+    // backup; the member shut out cannot read it. Failures are the test's.
+    void RunAccessLists(const std::vector<TeamWriter>& writers);
+
     // Runs the writer as the user (in the team's group alone); told receives what it wrote on standard error.
     bool Write(const TeamWriter& w, uid_t user, std::string& told);
     // Runs a shell line as the user, in the team's group alone; its exit status.

@@ -109,3 +109,8 @@ TEST_F(WritersTableTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepTh
 {
     m_table.Run(Writers());
 }
+
+TEST_F(WritersTableTest, EveryWriterKeepsTheAccessListOfTheFileItReplaces)
+{
+    m_table.RunAccessLists(Writers());
+}
