@@ -470,21 +470,6 @@ Written OpenedFolder::WriteWholeTelling(const CString& file, const std::string& 
     return written;
 }
 
-namespace {
-
-// Whether this user's process is in the group, as its own or as one of its others.
-bool InGroup(gid_t group)
-{
-    if (group == getegid())
-        return true;
-    const int count = getgroups(0, nullptr);
-    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
-    const int got = count > 0 ? getgroups(count, groups.data()) : 0;
-    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) != groups.begin() + std::max(got, 0);
-}
-
-}  // namespace
-
 bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char* consequence) const
 {
     struct stat folder {};

@@ -540,6 +540,10 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     struct stat keptStat {};
     if (targetExists) {
         kept = openat(at, newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        // A file this user may not read cannot be kept as the backup: its owner is named, who can let it be read.
+        if (kept < 0 && errno == EACCES && backup && cause)
+            *cause =
+                platform::WriteCause::Of(EACCES, platform::CauseKind::Unreadable, {target.st_uid, 0, target.st_gid});
         if (kept < 0)
             return Fail(errno == ENOENT ? platform::kReplacedByOther : errno);
         errno = 0;
@@ -1173,7 +1177,8 @@ void ReportUnwrittenFile(const char* path, int error, const char* consequence)
 namespace {
 
 // Tells what the sticky bit keeps of a replace with a backup (path and, as cause names it, its backup): one line for
-// the files of one owner, so that one request clears the way. Its own consequence: what stays and what is not stored.
+// what one owner keeps, and one line naming both owners where each keeps one, so that the requests it makes clear
+// the way at once. Its own consequence: what stays and what is not stored.
 void TellKeptWithBackup(const std::string& path, const WriteCause& cause)
 {
     const std::string& backup = cause.backup;
@@ -1186,13 +1191,14 @@ void TellKeptWithBackup(const std::string& path, const WriteCause& cause)
                   backup, backup});
             return;
         }
-        // Each owner's file in a line of its own.
-        Tell(LineId::UnwrittenKeptBySticky,
-             {path, StickyReason(cause.keepers.owner, false), "it stays as it is, and nothing is stored in its place",
-              StickyWhom(cause.keepers), path, path});
-        Tell(LineId::UnwrittenKeptBySticky,
-             {backup, StickyReason(cause.backupKeepers.owner, false),
-              path + " is not replaced, so that it keeps a backup", StickyWhom(cause.backupKeepers), backup, backup});
+        const std::string both = path + " and " + backup;
+        const std::string reason = "the first belongs to user " + UserNamed(cause.keepers.owner) +
+            " and the second to user " + UserNamed(cause.backupKeepers.owner) +
+            ", and the sticky bit of their folder lets only a file's owner, the folder's owner or root replace or "
+            "remove it there";
+        Tell(LineId::UnwrittenKeptByStickyTwo,
+             {both, reason, "they stay as they are, and nothing is stored in their place", StickyWhom(cause.keepers),
+              path, path, StickyWhom(cause.backupKeepers), backup, backup});
         return;
     }
     const std::string& kept = cause.fileKept ? path : backup;
@@ -1200,6 +1206,12 @@ void TellKeptWithBackup(const std::string& path, const WriteCause& cause)
                                                    : path + " is not replaced, so that it keeps a backup";
     Tell(LineId::UnwrittenKeptBySticky,
          {kept, StickyReason(cause.keepers.owner, false), consequence, StickyWhom(cause.keepers), kept, kept});
+}
+
+// The command that lets this user read a file of the group: the group's bit where this user is in it.
+std::string LetRead(gid_t group, const std::string& path)
+{
+    return (InGroup(group) ? "chmod g+r " : "chmod o+r ") + path;
 }
 
 }  // namespace
@@ -1235,6 +1247,14 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
                                        cause.withBackup ? LineId::UnwrittenReadOnly : LineId::UnwrittenReadOnlyAgain);
         return;
     case CauseKind::Unreadable:
+        // Another user's file: only its owner (or root) can let this user read it, or move it.
+        if (const uid_t user = geteuid(); user != 0 && cause.keepers.owner != user) {
+            const std::string owner = "user " + UserNamed(cause.keepers.owner);
+            Tell(LineId::UnwrittenUnreadableOfOther,
+                 {shown, "it cannot be read to be kept as the backup, and it belongs to " + owner, lost, owner,
+                  LetRead(cause.keepers.group, shown), shown, shown});
+            return;
+        }
         ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenUnreadable);
         return;
     case CauseKind::OwnerNotKept:

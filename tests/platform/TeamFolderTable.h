@@ -40,6 +40,7 @@ public:
 
     uid_t MemberA() const { return m_a; }
     uid_t MemberB() const { return m_b; }
+    uid_t MemberC() const { return m_c; }
     gid_t Group() const { return m_group; }
     const std::filesystem::path& Base() const { return m_base; }
     // The team folder ("") or an entry of it.
@@ -73,6 +74,7 @@ private:
 
     uid_t m_a = 0;
     uid_t m_b = 0;
+    uid_t m_c = 0;
     gid_t m_group = 0;
     std::filesystem::path m_base;
     bool m_mounted = false;
