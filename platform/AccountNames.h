@@ -11,5 +11,7 @@ namespace platform {
 std::string UserNamed(uid_t user);
 // The same for a group, from the group database.
 std::string GroupNamed(gid_t group);
+// Whether this user's process is in the group, as its own or as one of its others.
+bool InGroup(gid_t group);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -444,12 +445,17 @@ bool OpenedFolder::Remove(const CString& file) const
     return parent.Fd() >= 0 && unlinkat(parent.Fd(), parent.Last(), 0) == 0;
 }
 
-Written OpenedFolder::Outcome(bool ok, const CString& file, const CString& shown) const
+Written OpenedFolder::Outcome(bool ok, const CString& file, const CString& shown, const WriteCause& met) const
 {
     if (ok)
         return {};
     const int err = errno;
-    Written failed(CauseOfFailure(err, Shown(file, shown).GetString()));
+    WriteCause cause = met;
+    if (met.error == 0 || met.kind == CauseKind::System) {
+        cause = CauseOfFailure(err, Shown(file, shown).GetString());
+        cause.withBackup = met.withBackup;
+    }
+    Written failed(cause);
     errno = err;
     return failed;
 }
@@ -463,21 +469,6 @@ Written OpenedFolder::WriteWholeTelling(const CString& file, const std::string& 
     }
     return written;
 }
-
-namespace {
-
-// Whether this user's process is in the group, as its own or as one of its others.
-bool InGroup(gid_t group)
-{
-    if (group == getegid())
-        return true;
-    const int count = getgroups(0, nullptr);
-    std::vector<gid_t> groups(count > 0 ? static_cast<size_t>(count) : 0);
-    const int got = count > 0 ? getgroups(count, groups.data()) : 0;
-    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) != groups.begin() + std::max(got, 0);
-}
-
-}  // namespace
 
 bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char* consequence) const
 {
@@ -494,18 +485,21 @@ bool OpenedFolder::TellClosedToGroup(const CString& file, int error, const char*
     return true;
 }
 
-void OpenedFolder::TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence) const
+void OpenedFolder::TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence,
+                                 const CString& named) const
 {
     if (Refused() || TellClosedToGroup(file, cause.error, consequence))
         return;
-    const CString shown = PathOf(file);
-    // The place check keeps a read-only file from being replaced: its mode is the cause, not the system's refusal.
-    struct stat st {};
-    if (cause.error == EACCES && Examine(file, st) && S_ISREG(st.st_mode) &&
-        (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        if (!TellReadOnlyOfOther(shown.GetString(), st, consequence))
-            ReportUnwrittenFileBecause(shown.GetString(), "it is read-only", consequence,
-                                       LineId::UnwrittenReadOnlyAgain);
+    const CString shown = Shown(file, named);
+    // A folder the person may not write in takes no new file, not even the one that would replace a file kept with
+    // a backup (a set beside the drawing).
+    const bool denied =
+        cause.kind == CauseKind::System && (cause.error == EACCES || cause.error == EPERM || cause.error == EROFS);
+    if (cause.withBackup && denied && IsOpen() && faccessat(m_fd->fd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        const int err = errno;
+        const std::string reason = "its folder " + m_name.str() + " takes no new file: " + std::strerror(err);
+        ReportUnwrittenFileBecause(shown.GetString(), reason.c_str(), consequence,
+                                   err == EROFS ? LineId::UnwrittenReadOnlyDisc : LineId::UnwrittenFolderClosed);
         return;
     }
     ReportUnwritten(shown.GetString(), cause, consequence);
@@ -523,49 +517,80 @@ Written OpenedFolder::Through(const CString& file, const CString& shown, Write w
     if (!MayWrite(Shown(file, shown).GetString()))
         return Outcome(false, file, shown);
     const Parent parent(m_fd->fd, m_name.str(), file.str());
-    return Outcome(parent.Fd() >= 0 && write(parent.Fd(), parent.Last()), file, shown);
+    WriteCause cause;
+    const bool ok = parent.Fd() >= 0 && write(parent.Fd(), parent.Last(), cause);
+    return Outcome(ok, file, shown, cause);
 }
 
 Written OpenedFolder::WriteWhole(const CString& file, const std::string& bytes) const
 {
-    return Through(file, CString(),
-                   [&](int folder, const char* name) { return WriteFileAtomicallyIn(folder, name, bytes); });
+    return Through(file, CString(), [&](int folder, const char* name, WriteCause& cause) {
+        return WriteFileAtomicallyIn(folder, name, bytes, &cause);
+    });
 }
 
 Written OpenedFolder::CopyInto(const CopySource& source, const CString& file, const CopyOptions& options) const
 {
-    return Through(file, CString(), [&](int folder, const char* name) {
+    return Through(file, CString(), [&](int folder, const char* name, WriteCause& cause) {
         if (source.fd < 0 && !source.name) {
             errno = ENOENT;
             return false;
         }
-        return CopyWholeFile(source, folder, name, options) != FALSE;
+        CopyOptions told = options;
+        told.cause = &cause;
+        return CopyWholeFile(source, folder, name, told) != FALSE;
     });
 }
 
 Written OpenedFolder::ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const
 {
     const bool backup = !how.backup.IsEmpty();
-    return Through(file, how.shown, [&](int folder, const char* name) {
+    return Through(file, how.shown, [&](int folder, const char* name, WriteCause& cause) {
+        cause.withBackup = backup;
         if (!source) {
             errno = ENOENT;
             return false;
         }
         const CString shownBackup = backup ? Shown(how.backup, how.shownBackup) : CString();
-        return ReplaceKeepingBackupIn(source, folder, name, backup ? how.backup.GetString() : nullptr,
-                                      Shown(file, how.shown).GetString(), shownBackup.GetString(), how.toldWhy,
-                                      how.expected, how.found, how.sourceUnread) != FALSE;
+        const bool replaced = ReplaceKeepingBackupIn(source, folder, name, backup ? how.backup.GetString() : nullptr,
+                                                     Shown(file, how.shown).GetString(), shownBackup.GetString(),
+                                                     how.toldWhy, how.expected, how.found, how.sourceUnread, how.judged,
+                                                     &cause, how.newOwner) != FALSE;
+        cause.withBackup = backup;
+        return replaced;
     });
 }
 
-bool OpenedFolder::RefuseKeptBySticky(const CString& file, const BackupReplace& how) const
+PlaceVerdict OpenedFolder::JudgePlace(const CString& file) const
 {
-    if (!IsOpen())
-        return false;
+    PlaceVerdict verdict;
+    if (!IsOpen() || file.IsEmpty()) {
+        if (IsOpen())
+            errno = ENOENT;
+        else
+            NotOpen();
+        verdict.cause = WriteCause::Of(errno);
+        return verdict;
+    }
+    const Parent parent(m_fd->fd, m_name.str(), file.str());
+    if (parent.Fd() < 0) {
+        verdict.cause = CauseOfFailure(errno, PathOf(file).GetString());
+        return verdict;
+    }
+    return platform::JudgePlace(parent.Fd(), parent.Last());
+}
+
+ReplaceVerdict OpenedFolder::JudgeReplace(const CString& file, const BackupReplace& how) const
+{
+    if (!IsOpen()) {
+        ReplaceVerdict none;
+        NotOpen();
+        none.file.cause = CauseOfFailure(errno, Shown(file, how.shown).GetString());
+        return none;
+    }
     const bool backup = !how.backup.IsEmpty();
-    return platform::RefuseKeptBySticky(m_fd->fd, file.GetString(), backup ? how.backup.GetString() : nullptr,
-                                        Shown(file, how.shown).GetString(),
-                                        backup ? Shown(how.backup, how.shownBackup).GetString() : nullptr);
+    return platform::JudgeReplace(m_fd->fd, file.GetString(), backup ? how.backup.GetString() : nullptr,
+                                  backup ? Shown(how.backup, how.shownBackup).GetString() : nullptr);
 }
 
 }  // namespace platform

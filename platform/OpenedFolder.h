@@ -51,6 +51,11 @@ struct BackupReplace {
     int* sourceUnread = nullptr;
     // Set when the failure was told already (a backup that cannot be made).
     bool* toldWhy = nullptr;
+    // The verdict of the place check the caller made (JudgeReplace); null: the replace makes it.
+    const ReplaceVerdict* judged = nullptr;
+    // Where root makes the file anew: whose owner and group it takes (the drawing's, beside which it stands); null:
+    // it stays root's.
+    const struct stat* newOwner = nullptr;
     // How lines name the file and its backup, where the person named them otherwise than by the folder's name.
     CString shown;
     CString shownBackup;
@@ -115,9 +120,11 @@ public:
     // from being written, what is lost (consequence) and the step that clears the way (TellUnwritten).
     Written WriteWholeTelling(const CString& file, const std::string& bytes, const char* consequence) const;
     // Tells in one line on standard error why a write of the file here failed (the cause the write returned), what is
-    // lost (consequence) and the step that clears the way: a read-only file that a copy or a replace keeps is named as
-    // such. Nothing where the folder was refused for a link on its way, whose line has been told.
-    void TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence) const;
+    // lost (consequence) and the step that clears the way, made from the cause's kind (a read-only file, one kept by
+    // the sticky bit, ...). Nothing where the folder was refused for a link on its way, whose line has been told.
+    // shown, when given, names the file in the line where the person named it otherwise than by the folder's name.
+    void TellUnwritten(const CString& file, const WriteCause& cause, const char* consequence,
+                       const CString& shown = CString()) const;
     // Where a write of the file here failed (errno error) as this folder belongs to another user and does not let its
     // group, which this user is in, write in it: tells so in one line, with the step its owner can take, and true.
     // False, telling nothing, for any other cause.
@@ -128,9 +135,12 @@ public:
     // Replaces the file with a copy of source (a path of the run's), keeping the replaced file as the backup, as
     // platform::ReplaceKeepingBackupIn does.
     Written ReplaceKeepingBackup(const char* source, const CString& file, const BackupReplace& how) const;
-    // Whether the folder's sticky bit keeps the file or its backup (how.backup; empty: none) from this user, as
-    // platform::RefuseKeptBySticky tells it: one line for the files of one owner.
-    bool RefuseKeptBySticky(const CString& file, const BackupReplace& how) const;
+    // The one place check of the file's place (platform::JudgePlace), as every write here makes it before it makes
+    // anything: a caller that asks the person before it writes learns so whether the write could take the place.
+    PlaceVerdict JudgePlace(const CString& file) const;
+    // The one place check of a replace with a backup (how.backup; empty: none), as platform::JudgeReplace makes it:
+    // the file and its backup each examined once. Given to the replace as how.judged, the places are not judged again.
+    ReplaceVerdict JudgeReplace(const CString& file, const BackupReplace& how) const;
 
 private:
     struct Handle;
@@ -141,11 +151,12 @@ private:
     // Fails a call on a folder that is not open, with the reason it could not be opened.
     bool NotOpen() const;
     // What a write of file that ended with ok did (errno: the cause of a failure); shown names the file in lines.
-    Written Outcome(bool ok, const CString& file, const CString& shown) const;
+    Written Outcome(bool ok, const CString& file, const CString& shown, const WriteCause& met = {}) const;
     // How lines name the file and the backup of a replace.
     CString Shown(const CString& file, const CString& named) const { return named.IsEmpty() ? PathOf(file) : named; }
-    // Every write of a file here: the folder open, a name, the write check passed, then write(folder, name) with
-    // the folder that holds the file's last name (reached as Below reaches it) and that name; what it did.
+    // Every write of a file here: the folder open, a name, the write check passed, then write(folder, name, cause)
+    // with the folder that holds the file's last name (reached as Below reaches it), that name and the cause it fills
+    // where more than errno says why it failed; what it did.
     template <typename Write>
     Written Through(const CString& file, const CString& shown, Write write) const;
 

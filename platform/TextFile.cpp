@@ -1,5 +1,6 @@
 // Binary CR LF line I/O and whole-file helpers.
 #include "platform/TextFile.h"
+#include "platform/AccessList.h"
 
 #include "platform/PosixFile.h"
 #include "platform/ProcessUmask.h"
@@ -180,9 +181,10 @@ bool WriteFileAtomically(const char* path, const std::string& bytes)
     return WriteFileAtomicallyIn(AT_FDCWD, path, bytes);
 }
 
-bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes)
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes, WriteCause* cause)
 {
-    return WriteFileAtomicallyIn(folder, path, [&bytes](FileWriter& out) { out.Append(bytes); });
+    return WriteFileAtomicallyIn(
+        folder, path, [&bytes](FileWriter& out) { out.Append(bytes); }, cause);
 }
 
 void FileWriter::Append(const char* data, size_t size)
@@ -223,13 +225,19 @@ bool FileWriter::Finish()
     return ok;
 }
 
-bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce)
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce,
+                           WriteCause* cause)
 {
-    // A link in the target's place is neither followed nor replaced; a read-only file is replaced as any other.
-    struct stat existing {};
-    bool exists = false;
-    if (!PlaceTakesFile(folder, path, existing, exists, false))
+    // The one place check: a link in the target's place is neither followed nor replaced, a read-only file is kept.
+    const PlaceVerdict place = JudgePlace(folder, path);
+    if (!place.Takes()) {
+        if (cause)
+            *cause = place.cause;
+        errno = place.cause.error;
         return false;
+    }
+    const bool exists = place.exists;
+    const struct stat& existing = place.found;
     std::string temp;
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);
     if (fd < 0)
@@ -243,7 +251,13 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     // The temporary is created 0600: give the file the target's permissions, owner and group where they can be kept
     // (never more open than the file it replaces), or the usual ones for a new file.
     mode_t mode = NewFileMode();
-    ok = ok && (!exists || TakeOwnershipOf(fd, existing, folder, path, mode));
+    ok = ok && (!exists || TakeOwnershipOf(fd, existing, folder, path, mode, cause));
+    // The file replaced keeps its access list in the file that takes its place.
+    if (ok && exists && !KeepAccessList(folder, path, existing, fd, kReplacedByOther)) {
+        ok = false;
+        if (cause)
+            *cause = WriteCause::Of(errno, CauseKind::AccessListNotKept);
+    }
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.

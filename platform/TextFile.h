@@ -54,12 +54,14 @@ bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes = static_ca
 // Writes a file so that it is never left half-written: the bytes go to a temporary file in the target's folder,
 // which then replaces the target in one rename. The file keeps the permission bits, owner and group of the file it
 // replaces, as a copy keeps the target's (platform::TakeOwnershipOf); a new file gets those of a newly created one.
-// Returns false (and leaves the target untouched) on any failure, and when a symbolic link stands where the target
-// goes (the link is neither followed nor replaced).
+// Returns false (and leaves the target untouched) on any failure, and where the place check refuses the place
+// (platform::JudgePlace: a symbolic link, neither followed nor replaced; a folder; a read-only file).
+struct WriteCause;
 bool WriteFileAtomically(const char* path, const std::string& bytes);
 // The same with path a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), where
-// the temporary is made and renamed too.
-bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes);
+// the temporary is made and renamed too; cause, when given, receives the cause of a failure where more than the
+// error says it.
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes, WriteCause* cause = nullptr);
 
 // Takes a file's bytes in order and writes them to a descriptor a buffer at a time, so that a large file is never
 // held whole in memory.
@@ -85,6 +87,7 @@ private:
 };
 
 // WriteFileAtomicallyIn with the bytes handed to the writer by produce, in order.
-bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce);
+bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce,
+                           WriteCause* cause = nullptr);
 
 }  // namespace platform

@@ -109,12 +109,19 @@ constexpr UserLine kLines[] = {
     {UnwrittenLinkThere, MORV_UNWRITTEN,
      "remove the symbolic link that stands there (rm %s), then give the command again"},
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
+    // A file whose access list cannot be kept: without its list, it is replaced as any other.
+    {UnwrittenAccessList, MORV_UNWRITTEN,
+     "move the file to a file system that keeps access control lists, or remove its list (setfacl -b %s), then "
+     "give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
     {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
     // Another user's read-only file: only its owner (or root) may make it writable.
     {UnwrittenReadOnlyOfOther, MORV_UNWRITTEN,
      "ask %s to make it writable (chmod u+w %s), then give the command again; or choose a folder of the user's own"},
     {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
+    // Another user's file this user cannot read to keep: its owner lets this user read it, or moves it.
+    {UnwrittenUnreadableOfOther, MORV_UNWRITTEN,
+     "ask %s to let this user read it (%s) or to move it out of the way (mv %s %s.old), then save again"},
     {UnwrittenFolderClosed, MORV_UNWRITTEN,
      "let this user write in that folder, or save the drawing into a folder of the user's own"},
     // Another user's folder whose group, this user's, may not write in it: its owner can let the group write.
@@ -133,6 +140,10 @@ constexpr UserLine kLines[] = {
     {UnwrittenKeptByStickyBoth, MORV_UNWRITTEN,
      "ask %s to move them out of the way (mv %s %s.old; mv %s %s.old), then save again; or save the drawing into a "
      "folder of the user's own"},
+    // A set and its backup of two owners in such a folder: one line asks each.
+    {UnwrittenKeptByStickyTwo, MORV_UNWRITTEN,
+     "ask %s to move the first out of the way (mv %s %s.old) and %s the second (mv %s %s.old), then save again; or "
+     "save the drawing into a folder of the user's own"},
     // Another user's file, link or folder in such a folder, where a file of the run's goes.
     {UnwrittenKeptByOwner, MORV_UNWRITTEN,
      "ask %s to move it out of the way (mv %s %s.old), then give the command again; or choose a folder of the "

@@ -2,6 +2,7 @@
 #include "platform/Win32File.h"
 #include "platform/PathParts.h"
 
+#include "platform/AccessList.h"
 #include "platform/AccountNames.h"
 #include "platform/ApplicationNames.h"
 #include "platform/ContentDigest.h"
@@ -28,11 +29,6 @@
 namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
-
-// The owner of the file the last write of this thread did not replace, as it could not keep that owner.
-thread_local uid_t g_ownerNotKept = 0;
-// The folder's owner where the last write of this thread was refused for the folder's sticky bit.
-thread_local uid_t g_stickyFolderOwner = 0;
 
 DWORD ErrnoToWin32(int err)
 {
@@ -221,11 +217,24 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
     int err = ok ? 0 : (errno ? errno : EIO);
     release();
     mode_t mode = source.st_mode & 07777;
-    if (options.keeps == CopyKeeps::TargetMode && !targetExists)
+    if (options.keeps == CopyKeeps::TargetMode && !targetExists) {
         mode = platform::NewFileMode();
-    else if (options.keeps != CopyKeeps::SourceMode && ok &&
-             !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode))
+        // Root's new file beside another user's drawing is that user's, as a file root replaces keeps its owner.
+        if (ok && options.newOwner && geteuid() == 0 &&
+            fchown(out, options.newOwner->st_uid, options.newOwner->st_gid) != 0)
+            ok = false, err = errno;
+    } else if (options.keeps != CopyKeeps::SourceMode && ok &&
+               !TakeOwnershipOf(out, options.keeps == CopyKeeps::TargetMode ? target : source, at, newFile, mode,
+                                options.cause))
         ok = false, err = errno;
+    // The file replaced keeps its access list in the file that takes its place.
+    if (ok && options.keeps == CopyKeeps::TargetMode && targetExists &&
+        !(options.listFrom >= 0 ? platform::KeepAccessListOf(options.listFrom, out)
+                                : platform::KeepAccessList(at, newFile, target, out, platform::kReplacedByOther))) {
+        ok = false, err = errno;
+        if (options.cause)
+            *options.cause = platform::WriteCause::Of(err, platform::CauseKind::AccessListNotKept);
+    }
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
     if (ok && options.sync && fsync(out) != 0)
@@ -256,12 +265,14 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
 {
     if ((from.fd < 0 && !from.name) || !newFile)
         return Fail(ENOENT);
-    struct stat target {};
-    bool targetExists = false;
-    if (!platform::PlaceTakesFile(at, newFile, target, targetExists))
-        return Fail(errno);
+    const platform::PlaceVerdict place = platform::JudgePlace(at, newFile);
+    if (!place.Takes()) {
+        if (options.cause)
+            *options.cause = place.cause;
+        return Fail(place.cause.error);
+    }
     std::string temp;
-    const int out = WriteCopy(from, newFile, options, targetExists, target, temp, at);
+    const int out = WriteCopy(from, newFile, options, place.exists, place.found, temp, at);
     if (out < 0 || !PutInPlace(out, temp, newFile, at))
         return Fail(errno);
     SetLastError(ERROR_SUCCESS);
@@ -330,7 +341,8 @@ BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
 
 }  // namespace
 
-bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode)
+bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode,
+                               WriteCause* cause)
 {
     mode = model.st_mode & 07777;
     const bool own = RunsOwnPlace(at, name);
@@ -351,8 +363,10 @@ bool platform::TakeOwnershipOf(int fd, const struct stat& model, int at, const c
     mode &= ~S_ISUID;
     if (own || geteuid() != 0)
         return true;
-    g_ownerNotKept = model.st_uid;
-    errno = kOwnerNotKept;
+    if (cause) {
+        *cause = WriteCause::Of(EPERM, CauseKind::OwnerNotKept, {model.st_uid, 0});
+    }
+    errno = EPERM;
     return false;
 }
 
@@ -419,7 +433,9 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
         ok = false, errno = EAGAIN;
     int err = ok ? 0 : (errno ? errno : EIO);
     mode_t mode = 0;
-    if (ok && (!TakeOwnershipOf(out, keptStat, at, backup, mode) || fchmod(out, mode) != 0))
+    if (ok &&
+        (!TakeOwnershipOf(out, keptStat, at, backup, mode) || !platform::KeepAccessListOf(kept, out) ||
+         fchmod(out, mode) != 0))
         ok = false, err = errno;
     if (ok && fsync(out) != 0)
         ok = false, err = errno;
@@ -487,38 +503,48 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
 // target must still be what the caller found there.
 BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR backup, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy, const platform::ExpectedContent* expected = nullptr,
-                            const platform::FoundFile* found = nullptr, int* sourceUnread = nullptr)
+                            const platform::FoundFile* found = nullptr, int* sourceUnread = nullptr,
+                            const platform::ReplaceVerdict* judged = nullptr, platform::WriteCause* cause = nullptr,
+                            const struct stat* newOwner = nullptr)
 {
     if (sourceUnread)
         *sourceUnread = 0;
     if (!existingFile || !newFile)
         return Fail(ENOENT);
-    struct stat target {};
-    bool targetExists = false;
-    struct stat backupPlace {};
-    bool backupExists = false;
-    // A file this user may not replace or remove in a folder with the sticky bit (another user's, in a team folder or
-    // one such as /tmp) is neither linked nor replaced, and nothing is made beside it: a second name of it could be
-    // neither renamed nor removed again.
-    if (platform::RefuseKeptBySticky(at, newFile, backup, shownFile, shownBackup)) {
-        if (toldWhy)
-            *toldWhy = true;
-        return Fail(errno);
+    // The one check of both places, each examined once (by the caller where it judged them already). What the
+    // folder's sticky bit keeps for another user (the file, its backup, a link or a folder in their place) comes
+    // first, whatever stands there: a second name of it could be neither renamed nor removed again.
+    const platform::ReplaceVerdict verdict =
+        judged ? *judged : platform::JudgeReplace(at, newFile, backup, shownBackup);
+    if (const platform::WriteCause refusal = verdict.Refusal(); refusal.error != 0 && refusal.fileKept) {
+        if (cause)
+            *cause = refusal;
+        return Fail(refusal.error);
     }
-    if (!platform::PlaceTakesFile(at, newFile, target, targetExists))
-        return Fail(errno);
+    const struct stat& target = verdict.file.found;
+    const bool targetExists = verdict.file.exists;
     if (found &&
         (found->exists != targetExists ||
          (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
         return Fail(platform::kReplacedByOther);
-    if (backup && !platform::PlaceTakesFile(at, backup, backupPlace, backupExists))
-        return BackupRefused(shownBackup, shownFile, errno, toldWhy);
+    if (backup && !verdict.backup.Takes()) {
+        if (verdict.backup.cause.kind == platform::CauseKind::KeptBySticky) {
+            if (cause)
+                *cause = verdict.Refusal();
+            return Fail(verdict.backup.cause.error);
+        }
+        return BackupRefused(shownBackup, shownFile, verdict.backup.cause.error, toldWhy);
+    }
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
     int kept = -1;
     struct stat keptStat {};
     if (targetExists) {
         kept = openat(at, newFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        // A file this user may not read cannot be kept as the backup: its owner is named, who can let it be read.
+        if (kept < 0 && errno == EACCES && backup && cause)
+            *cause =
+                platform::WriteCause::Of(EACCES, platform::CauseKind::Unreadable, {target.st_uid, 0, target.st_gid});
         if (kept < 0)
             return Fail(errno == ENOENT ? platform::kReplacedByOther : errno);
         errno = 0;
@@ -534,6 +560,9 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     options.keeps = CopyKeeps::TargetMode;
     options.expected = expected;
     options.sourceUnread = sourceUnread;
+    options.cause = cause;
+    options.newOwner = newOwner;
+    options.listFrom = kept;
     const int out = WriteCopy({-1, AT_FDCWD, existingFile}, newFile, options, targetExists, target, temp, at);
     if (out < 0) {
         const int err = errno;
@@ -585,15 +614,26 @@ BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR 
 {
     if (!backup)
         return Fail(ENOENT);
-    return ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy);
+    WriteCause cause;
+    const BOOL replaced = ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy,
+                                                 nullptr, nullptr, nullptr, nullptr, &cause);
+    // What the sticky bit keeps is named with its owner, as the replace has no line of its own for it.
+    if (!replaced && cause.kind == CauseKind::KeptBySticky) {
+        ReportUnwritten(newFile, cause, "it stays as it is, and nothing is stored in its place");
+        if (toldWhy)
+            *toldWhy = true;
+        return Fail(cause.error);
+    }
+    return replaced;
 }
 
 BOOL platform::ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                                       LPCSTR shownBackup, bool* toldWhy, const ExpectedContent* expected,
-                                      const FoundFile* found, int* sourceUnread)
+                                      const FoundFile* found, int* sourceUnread, const ReplaceVerdict* judged,
+                                      WriteCause* cause, const struct stat* newOwner)
 {
     return ReplaceKeepingBackupAt(existingFile, folder, name, backupName, shownFile, shownBackup, toldWhy, expected,
-                                  found, sourceUnread);
+                                  found, sourceUnread, judged, cause, newOwner);
 }
 
 DWORD GetFileAttributesA(LPCSTR path)
@@ -870,20 +910,29 @@ namespace {
 
 std::string StickyReason(uid_t owner, bool several);
 
-// The words for why a write failed with error, where owner is the user whose file stood in its way.
-std::string ReasonFor(int error, uid_t owner)
+// The words for why a write failed as cause says.
+std::string ReasonFor(const WriteCause& cause)
 {
-    switch (error) {
+    switch (cause.kind) {
+    case CauseKind::KeptBySticky: return StickyReason(cause.keepers.owner, false);
+    case CauseKind::OwnerNotKept: {
+        const std::string user = "user " + UserNamed(cause.keepers.owner);
+        return "it belongs to " + user + ", and only root can give the file that would take its place to " + user;
+    }
+    case CauseKind::ReadOnly: return "it is read-only";
+    case CauseKind::Unreadable: return "it is unreadable, so it cannot be kept as the backup";
+    case CauseKind::NoFile: return "something that is no regular file stands there";
+    case CauseKind::AccessListNotKept:
+        return std::string("its access control list cannot be given to the file that would take its place: ") +
+            std::strerror(cause.error);
+    default: break;
+    }
+    switch (cause.error) {
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
     case kReplacedByOther: return "another run replaced it after this run opened it";
-    case kKeptBySticky: return StickyReason(owner, false);
-    case kOwnerNotKept: {
-        const std::string user = "user " + UserNamed(owner);
-        return "it belongs to " + user + ", and only root can give the file that would take its place to " + user;
-    }
-    default: return std::strerror(error);
+    default: return std::strerror(cause.error);
     }
 }
 
@@ -891,17 +940,12 @@ std::string ReasonFor(int error, uid_t owner)
 
 std::string WriteRefusalReason(int error)
 {
-    return ReasonFor(error, g_ownerNotKept);
+    return ReasonFor(WriteCause::Of(error));
 }
 
 void SetOwnFilesFolder(WriteCheck inFolder)
 {
     g_ownFilesFolder = inFolder;
-}
-
-uid_t OwnerNotKept()
-{
-    return g_ownerNotKept;
 }
 
 bool RunsOwnPlace(int at, const char* name)
@@ -917,18 +961,13 @@ bool RunsOwnPlace(int at, const char* name)
     return !folder.empty() && g_ownFilesFolder((folder + "/" + name).c_str());
 }
 
-Keepers KeptFor()
-{
-    return {g_ownerNotKept, g_stickyFolderOwner};
-}
-
 namespace {
 
 // Whether the sticky bit of the folder holding name (in the folder open as at) keeps what stands there (examined as
 // st) from this user: the folder has the sticky bit, and neither what stands there nor the folder is this user's, who
-// is not root. Then the keepers are remembered for the line, and errno is kKeptBySticky. A folder that cannot be
-// examined keeps nothing: the write then fails with the system's own reason.
-bool StickyKeeps(int at, const char* name, const struct stat& st)
+// is not root. Then keepers receives who may move it. A folder that cannot be examined keeps nothing: the write then
+// fails with the system's own reason.
+bool StickyKeeps(int at, const char* name, const struct stat& st, Keepers& keepers)
 {
     const uid_t user = geteuid();
     if (user == 0 || st.st_uid == user)
@@ -937,9 +976,7 @@ bool StickyKeeps(int at, const char* name, const struct stat& st)
     if (fstatat(at, FolderToOpen(name, kSlashOnly).c_str(), &dir, 0) != 0 || !(dir.st_mode & S_ISVTX) ||
         dir.st_uid == user)
         return false;
-    g_ownerNotKept = st.st_uid;
-    g_stickyFolderOwner = dir.st_uid;
-    errno = kKeptBySticky;
+    keepers = {st.st_uid, dir.st_uid, st.st_gid};
     return true;
 }
 
@@ -966,58 +1003,77 @@ std::string StickyWhom(const Keepers& keepers)
 
 }  // namespace
 
-bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, bool readOnlyKept)
+PlaceVerdict JudgePlace(int at, const char* name)
 {
+    PlaceVerdict verdict;
     errno = 0;
-    exists = fstatat(at, name, &found, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists)
-        return errno != ENOTDIR;
-    if (StickyKeeps(at, name, found))
-        return false;
-    if (S_ISLNK(found.st_mode))
-        errno = ELOOP;
-    else if (S_ISDIR(found.st_mode))
-        errno = EISDIR;
-    else if (readOnlyKept && (found.st_mode & kWriteBits) == 0)
-        errno = EACCES;
-    return errno == 0;
+    verdict.exists = fstatat(at, name, &verdict.found, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!verdict.exists) {
+        // Nothing there takes the file; a file where a folder on the way goes takes none.
+        if (errno == ENOTDIR)
+            verdict.cause.error = ENOTDIR;
+        errno = verdict.cause.error;
+        return verdict;
+    }
+    const struct stat& st = verdict.found;
+    WriteCause& cause = verdict.cause;
+    if (Keepers keepers; StickyKeeps(at, name, st, keepers))
+        cause = platform::WriteCause::Of(EPERM, CauseKind::KeptBySticky, keepers);
+    else if (S_ISLNK(st.st_mode))
+        cause.error = ELOOP;
+    else if (S_ISDIR(st.st_mode))
+        cause.error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        cause = platform::WriteCause::Of(EACCES, CauseKind::NoFile, {st.st_uid, 0, st.st_gid});
+    else if ((st.st_mode & kWriteBits) == 0)
+        cause = platform::WriteCause::Of(EACCES, CauseKind::ReadOnly, {st.st_uid, 0, st.st_gid});
+    errno = cause.error;
+    return verdict;
 }
 
-bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
-                        const char* shownBackup)
+ReplaceVerdict JudgeReplace(int at, const char* name, const char* backupName, const char* shownBackup)
 {
-    struct Kept {
-        const char* shown;
-        Keepers keepers;
-    };
-    std::vector<Kept> kept;
-    for (const auto& [place, shown] : {std::pair{name, shownFile}, std::pair{backupName, shownBackup}}) {
-        struct stat st {};
-        if (place && fstatat(at, place, &st, AT_SYMLINK_NOFOLLOW) == 0 && StickyKeeps(at, place, st))
-            kept.push_back({shown ? shown : place, KeptFor()});
+    ReplaceVerdict verdict;
+    verdict.withBackup = backupName != nullptr;
+    verdict.file = JudgePlace(at, name);
+    // The file is kept as the backup: one that no one may read is neither replaced nor kept.
+    const struct stat& st = verdict.file.found;
+    if (verdict.withBackup && verdict.file.exists && S_ISREG(st.st_mode) && (st.st_mode & 0444) == 0 &&
+        verdict.file.cause.kind != CauseKind::KeptBySticky)
+        verdict.file.cause = platform::WriteCause::Of(EACCES, CauseKind::Unreadable, {st.st_uid, 0, st.st_gid});
+    // Without a file there, no backup is made: the backup's place is not judged.
+    verdict.withBackup = verdict.withBackup && verdict.file.exists;
+    verdict.file.cause.withBackup = verdict.withBackup;
+    if (verdict.withBackup) {
+        verdict.backup = JudgePlace(at, backupName);
+        verdict.backup.cause.withBackup = true;
+        verdict.backup.cause.backup = shownBackup ? shownBackup : backupName;
     }
-    if (kept.empty())
-        return false;
-    const std::string file = shownFile ? shownFile : name;
-    // The files of one owner are named in one line, so that one request clears the way.
-    if (kept.size() == 2 && kept[0].keepers.owner == kept[1].keepers.owner) {
-        const std::string both = std::string(kept[0].shown) + " and " + kept[1].shown;
-        Tell(LineId::UnwrittenKeptByStickyBoth,
-             {both, StickyReason(kept[0].keepers.owner, true),
-              "they stay as they are, and nothing is stored in their place", StickyWhom(kept[0].keepers), kept[0].shown,
-              kept[0].shown, kept[1].shown, kept[1].shown});
-    } else {
-        for (const Kept& k : kept) {
-            const std::string consequence = file == k.shown ? "it stays as it is, and nothing is stored in its place"
-                                                            : file + " is not replaced, so that it keeps a backup";
-            Tell(LineId::UnwrittenKeptBySticky,
-                 {k.shown, StickyReason(k.keepers.owner, false), consequence, StickyWhom(k.keepers), k.shown, k.shown});
-        }
+    errno = 0;
+    return verdict;
+}
+
+WriteCause ReplaceVerdict::Refusal() const
+{
+    const bool fileKept = file.cause.kind == CauseKind::KeptBySticky;
+    const bool backupKept = withBackup && backup.cause.kind == CauseKind::KeptBySticky;
+    if (fileKept || backupKept) {
+        // One cause names both where the sticky bit keeps both, so that one line asks what clears the way.
+        WriteCause cause = fileKept ? file.cause : backup.cause;
+        cause.fileKept = fileKept;
+        cause.backup = backup.cause.backup;
+        cause.backupKept = backupKept;
+        cause.backupKeepers = backup.cause.keepers;
+        return cause;
     }
-    g_ownerNotKept = kept[0].keepers.owner;
-    g_stickyFolderOwner = kept[0].keepers.folderOwner;
-    errno = kKeptBySticky;
-    return true;
+    if (!file.Takes())
+        return file.cause;
+    if (withBackup && !backup.Takes()) {
+        WriteCause cause = backup.cause;
+        cause.fileKept = false;
+        return cause;
+    }
+    return {};
 }
 
 bool OthersFileInOwnFolder(const char* path, const struct stat& st)
@@ -1113,23 +1169,26 @@ std::pair<std::string, std::string> DanglingLinkOnTheWay(const std::string& path
 
 }  // namespace
 
-bool TellReadOnlyOfOther(const char* path, const struct stat& st, const char* consequence)
+bool TellReadOnlyOfOther(const char* path, uid_t owner, const char* consequence)
 {
     const uid_t user = geteuid();
-    if (user == 0 || st.st_uid == user)
+    if (user == 0 || owner == user)
         return false;
-    const std::string owner = "user " + UserNamed(st.st_uid);
+    const std::string named = "user " + UserNamed(owner);
     const char* shown = path ? path : "";
     Tell(LineId::UnwrittenReadOnlyOfOther,
-         {shown, "it is read-only and belongs to " + owner, consequence ? consequence : "", owner, shown});
+         {shown, "it is read-only and belongs to " + named, consequence ? consequence : "", named, shown});
     return true;
 }
 
 WriteCause CauseOfFailure(int error, const char* shown)
 {
-    WriteCause cause{error, KeptFor(), {}};
-    if (error == ENOTDIR && shown)
-        cause.fileWhereFolderGoes = FileWhereFolderGoes(shown);
+    WriteCause cause = WriteCause::Of(error);
+    if (error == ENOTDIR && shown) {
+        cause.path = FileWhereFolderGoes(shown);
+        if (!cause.path.empty())
+            cause.kind = CauseKind::FileWhereFolderGoes;
+    }
     return cause;
 }
 
@@ -1138,6 +1197,48 @@ void ReportUnwrittenFile(const char* path, int error, const char* consequence)
     ReportUnwritten(path, CauseOfFailure(error, path), consequence);
 }
 
+namespace {
+
+// Tells what the sticky bit keeps of a replace with a backup (path and, as cause names it, its backup): one line for
+// what one owner keeps, and one line naming both owners where each keeps one, so that the requests it makes clear
+// the way at once. Its own consequence: what stays and what is not stored.
+void TellKeptWithBackup(const std::string& path, const WriteCause& cause)
+{
+    const std::string& backup = cause.backup;
+    if (cause.fileKept && cause.backupKept) {
+        if (cause.keepers.owner == cause.backupKeepers.owner) {
+            const std::string both = path + " and " + backup;
+            Tell(LineId::UnwrittenKeptByStickyBoth,
+                 {both, StickyReason(cause.keepers.owner, true),
+                  "they stay as they are, and nothing is stored in their place", StickyWhom(cause.keepers), path, path,
+                  backup, backup});
+            return;
+        }
+        const std::string both = path + " and " + backup;
+        const std::string reason = "the first belongs to user " + UserNamed(cause.keepers.owner) +
+            " and the second to user " + UserNamed(cause.backupKeepers.owner) +
+            ", and the sticky bit of their folder lets only a file's owner, the folder's owner or root replace or "
+            "remove it there";
+        Tell(LineId::UnwrittenKeptByStickyTwo,
+             {both, reason, "they stay as they are, and nothing is stored in their place", StickyWhom(cause.keepers),
+              path, path, StickyWhom(cause.backupKeepers), backup, backup});
+        return;
+    }
+    const std::string& kept = cause.fileKept ? path : backup;
+    const std::string consequence = cause.fileKept ? "it stays as it is, and nothing is stored in its place"
+                                                   : path + " is not replaced, so that it keeps a backup";
+    Tell(LineId::UnwrittenKeptBySticky,
+         {kept, StickyReason(cause.keepers.owner, false), consequence, StickyWhom(cause.keepers), kept, kept});
+}
+
+// The command that lets this user read a file of the group: the group's bit where this user is in it.
+std::string LetRead(gid_t group, const std::string& path)
+{
+    return (InGroup(group) ? "chmod g+r " : "chmod o+r ") + path;
+}
+
+}  // namespace
+
 void ReportUnwritten(const char* path, const WriteCause& cause, const char* consequence)
 {
     // The check that refused the write has said why.
@@ -1145,9 +1246,10 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
         return;
     const char* shown = path ? path : "";
     const char* lost = consequence ? consequence : "";
-    if (cause.error == kKeptBySticky) {
-        Tell(LineId::UnwrittenKeptByOwner,
-             {shown, ReasonFor(cause.error, cause.keepers.owner), lost, StickyWhom(cause.keepers), shown, shown});
+    // A backup's place that takes no copy keeps the file from being replaced: the backup is named, with the reason.
+    if (cause.withBackup && !cause.fileKept && cause.kind != CauseKind::KeptBySticky) {
+        const std::string keeps = std::string(shown) + " is not replaced, so that it keeps a backup";
+        ReportUnwrittenFile(cause.backup.c_str(), cause.error, keeps.c_str());
         return;
     }
     if (cause.error == ENOENT && path) {
@@ -1159,13 +1261,46 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
             return;
         }
     }
-    if (const std::string& file = cause.fileWhereFolderGoes; cause.error == ENOTDIR && !file.empty()) {
-        Tell(LineId::UnwrittenFileWhereFolder,
-             {shown, "a file stands at " + file + ", where a folder goes", lost, file, file});
+    switch (cause.kind) {
+    case CauseKind::KeptBySticky:
+        if (cause.withBackup) {
+            TellKeptWithBackup(shown, cause);
+            return;
+        }
+        Tell(LineId::UnwrittenKeptByOwner, {shown, ReasonFor(cause), lost, StickyWhom(cause.keepers), shown, shown});
         return;
+    case CauseKind::FileWhereFolderGoes:
+        Tell(LineId::UnwrittenFileWhereFolder,
+             {shown, "a file stands at " + cause.path + ", where a folder goes", lost, cause.path, cause.path});
+        return;
+    case CauseKind::ReadOnly:
+        if (!TellReadOnlyOfOther(shown, cause.keepers.owner, lost))
+            ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost,
+                                       cause.withBackup ? LineId::UnwrittenReadOnly : LineId::UnwrittenReadOnlyAgain);
+        return;
+    case CauseKind::Unreadable:
+        // Another user's file: only its owner (or root) can let this user read it, or move it.
+        if (const uid_t user = geteuid(); user != 0 && cause.keepers.owner != user) {
+            const std::string owner = "user " + UserNamed(cause.keepers.owner);
+            Tell(LineId::UnwrittenUnreadableOfOther,
+                 {shown, "it cannot be read to be kept as the backup, and it belongs to " + owner, lost, owner,
+                  LetRead(cause.keepers.group, shown), shown, shown});
+            return;
+        }
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenUnreadable);
+        return;
+    case CauseKind::OwnerNotKept:
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenOwnerNotKept);
+        return;
+    case CauseKind::NoFile:
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenNoFile);
+        return;
+    case CauseKind::AccessListNotKept:
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenAccessList);
+        return;
+    case CauseKind::System: break;
     }
-    ReportUnwrittenFileBecause(path, ReasonFor(cause.error, cause.keepers.owner).c_str(), consequence,
-                               UnwrittenLine(cause.error));
+    ReportUnwrittenFileBecause(path, ReasonFor(cause).c_str(), consequence, UnwrittenLine(cause.error));
 }
 
 LineId UnwrittenLine(int error)
@@ -1180,8 +1315,6 @@ LineId UnwrittenLine(int error)
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
     case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
-    case kOwnerNotKept: return LineId::UnwrittenOwnerNotKept;
-    case kKeptBySticky: return LineId::UnwrittenKeptByOwner;
     case ENOTDIR: return LineId::UnwrittenFileWhereFolder;
     case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;

@@ -106,10 +106,10 @@ void ReportUnwrittenFileBecause(const char* path, const char* reason, const char
                                 LineId line = LineId::UnwrittenAgain);
 // The row of the line for a write that failed with errno error: free space, let this user write, ...
 LineId UnwrittenLine(int error);
-// Where the read-only file examined as st, shown as path, that a write did not replace is another user's, whom this
+// Where the read-only file shown as path, owned by owner, that a write did not replace is another user's, whom this
 // user cannot make it writable for: tells so in one line that asks its owner, and true. False, telling nothing, for a
 // file of this user's or where the user is root.
-bool TellReadOnlyOfOther(const char* path, const struct stat& st, const char* consequence);
+bool TellReadOnlyOfOther(const char* path, uid_t owner, const char* consequence);
 // The words for why a write failed (errno): what stands in the way where that is what failed it ("a folder stands
 // there", "a symbolic link stands there"), else the system's text.
 std::string WriteRefusalReason(int error);
@@ -134,63 +134,115 @@ struct CopyOptions {
     // When given, set to the errno of the source's open or read that failed the copy, 0 when the copy did not fail
     // at its source: a source that cannot be read is told as such, never as a target that could not be written.
     int* sourceUnread = nullptr;
+    // When given, receives the cause of a failure where more than the error says it.
+    WriteCause* cause = nullptr;
+    // Where no file stands at the target and the user is root: whose owner and group the new file takes (the
+    // drawing's, beside which it stands), as a replaced file keeps its owner. Null: the new file is the user's.
+    const struct stat* newOwner = nullptr;
+    // The file replaced, open already (-1: none), whose access list the copy takes rather than the one at the name.
+    int listFrom = -1;
 };
-
-// The errno of a write that did not replace another user's file, since this user cannot give the file that would
-// take its place to that user (only root may give a file away): beside a drawing or in a folder the person chose, a
-// file keeps its owner whoever writes it. OwnerNotKept names that user.
-inline constexpr int kOwnerNotKept = EOWNERDEAD;
-// The owner of the file the last write of this thread that failed with kOwnerNotKept did not replace.
-uid_t OwnerNotKept();
 
 // Whether the file name in the folder open as at (AT_FDCWD: the current folder) is one of the run's own: a relative
 // name in the program folder the run entered, or one in the folder whose files are all the program's own
 // (SetOwnFilesFolder). There another user's file gives way to one of this user's own, never handed to that user.
 bool RunsOwnPlace(int at, const char* name);
 
-// The errno of a write refused because the sticky bit of the folder keeps what stands at the name (a file, a link or
-// a folder of another user's) for its owner, the folder's owner and root: nothing is made there. KeptFor names them.
-inline constexpr int kKeptBySticky = EBADE;
-// Who may move what the last write of this thread refused with kKeptBySticky met: its owner and the folder's owner.
+// Who keeps what stood in a write's way: its owner, and the folder's owner where the folder's sticky bit keeps it.
 struct Keepers {
     uid_t owner = 0;
     uid_t folderOwner = 0;
+    gid_t group = 0;  // the group of what stood there
 };
-Keepers KeptFor();
 
-// Why a write made or replaced nothing, as the write met it: the errno it failed with (the kinds above among them),
-// who keeps what stood in the way where its owner or the sticky bit is the cause, and, where a file stands in the
-// place of a folder on the way (ENOTDIR), that file's full path. error 0: nothing failed.
+// What kept a write from making or replacing its file, where more than the system's error says it.
+enum class CauseKind {
+    // The error alone says it (a link or a folder in the place: ELOOP, EISDIR; a full disc, ...).
+    System,
+    // The folder's sticky bit keeps what stands there (a file, a link or a folder of another user's) for its owner,
+    // the folder's owner and root: nothing is made there (error EPERM).
+    KeptBySticky,
+    // Another user's file this user cannot give the file that would take its place to (only root may give a file
+    // away): beside a drawing or in a folder the person chose, a file keeps its owner whoever writes it (EPERM).
+    OwnerNotKept,
+    // A file its owner made read-only: no writer replaces it (EACCES).
+    ReadOnly,
+    // A file that cannot be read to be kept as the backup (EACCES).
+    Unreadable,
+    // Something that is no regular file (a FIFO, a device): never read, followed or replaced (EACCES).
+    NoFile,
+    // A file stands where a folder on the way goes (ENOTDIR).
+    FileWhereFolderGoes,
+    // The access control list of the file replaced cannot be given to the file that would take its place: it is not
+    // replaced, so that no one reads it whom its list shuts out (error: why it cannot be set).
+    AccessListNotKept,
+};
+
+// Why a write made or replaced nothing, as the write met it: the error it failed with (also in errno), its kind,
+// who keeps what stood in the way (keepers.owner: the owner of the file kept, read-only or unreadable) and the path
+// of what stood there where it is not the file written (the file where a folder goes). A replace with a backup sets
+// withBackup, and where the sticky bit keeps the backup too, names it (backup) with its keepers. error 0: nothing
+// failed.
 struct WriteCause {
     int error = 0;
+    CauseKind kind = CauseKind::System;
     Keepers keepers;
-    std::string fileWhereFolderGoes;
+    std::string path;
+    bool withBackup = false;
+    std::string backup;
+    bool backupKept = false;
+    Keepers backupKeepers;
+    // Whether the kept file itself stands in the way (false: only its backup does).
+    bool fileKept = true;
+
+    static WriteCause Of(int error, CauseKind kind = CauseKind::System, Keepers keepers = {})
+    {
+        WriteCause cause;
+        cause.error = error;
+        cause.kind = kind;
+        cause.keepers = keepers;
+        return cause;
+    }
 };
-// The cause of the write of this thread that has just failed with error, the file shown as shown: the keepers that
-// write met, and for ENOTDIR the first file on the way to shown.
+// The cause of a write that has just failed with the system's error, the file shown as shown: for ENOTDIR the first
+// file on the way to shown.
 WriteCause CauseOfFailure(int error, const char* shown);
 
 // The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
-// before it makes anything there. found receives the lstat of what stands there, exists whether anything does. False
-// with errno: kKeptBySticky where the folder's sticky bit keeps it from this user (this comes first: whatever stands
-// there, only its owner can move it), ELOOP for a symbolic link (neither followed nor replaced), EISDIR for a folder,
-// EACCES for a read-only file where readOnlyKept (a copy, a replace: a whole write makes a read-only file anew),
-// ENOTDIR where a file stands where a folder on the way goes.
-bool PlaceTakesFile(int at, const char* name, struct stat& found, bool& exists, bool readOnlyKept = true);
-// For a replace with a backup (a save): whether the sticky bit keeps the file at name or its backup at backupName
-// (null: none) from this user. The files kept are told on standard error, one line for the files of one owner, with
-// the step their owner can take; then true, with errno kKeptBySticky.
-bool RefuseKeptBySticky(int at, const char* name, const char* backupName, const char* shownFile,
-                        const char* shownBackup);
+// before it makes anything there: its verdict, from which a refusal's line is made. found is the lstat of what stands
+// there, exists whether anything does. The place takes the file (Takes) unless: the folder's sticky bit keeps what
+// stands there from this user (this comes first: whatever stands there, only its owner can move it); a symbolic link
+// stands there (neither followed nor replaced: ELOOP); a folder (EISDIR); something that is no regular file; a
+// read-only file, which no writer replaces, whoever made it; a file where a folder on the way goes (ENOTDIR).
+struct PlaceVerdict {
+    WriteCause cause;
+    bool exists = false;
+    struct stat found {};
+    bool Takes() const { return cause.error == 0; }
+};
+PlaceVerdict JudgePlace(int at, const char* name);
+
+// The verdicts of a replace with a backup (a save) on the file and its backup, each place examined once.
+struct ReplaceVerdict {
+    PlaceVerdict file;
+    PlaceVerdict backup;
+    bool withBackup = false;
+    // The cause of a refusal, both files kept by the sticky bit in one cause; error 0 where the replace may go on.
+    WriteCause Refusal() const;
+};
+// Judges the file name and its backup backupName (null: none) in the folder open as at; shownBackup names the
+// backup in a cause.
+ReplaceVerdict JudgeReplace(int at, const char* name, const char* backupName, const char* shownBackup);
 
 // Gives the file open as fd, made by this user to stand as name in the folder open as at, model's owner and group,
 // and sets mode to model's permission bits less those of a group the file could not take (anyone may keep a group
 // they belong to): what model keeps from others, the file keeps too. In one of the run's own places (RunsOwnPlace)
 // the file stays this user's and loses the bits of the owner it did not take. Anywhere else root gives it model's
-// owner, and it is false with errno kOwnerNotKept where the system refuses that; a member of a team who replaces
-// another member's file in a folder without the sticky bit (as members store one drawing in turn) makes it theirs,
-// in model's group.
-bool TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode);
+// owner, and it is false with a cause of kind OwnerNotKept (cause, when given) where the system refuses that; a
+// member of a team who replaces another member's file in a folder without the sticky bit (as members store one
+// drawing in turn) makes it theirs, in model's group.
+bool TakeOwnershipOf(int fd, const struct stat& model, int at, const char* name, mode_t& mode,
+                     WriteCause* cause = nullptr);
 
 // The file a copy reads: the file open as fd (read from its start; the copy leaves it open), else the file name in
 // the folder open as at (AT_FDCWD: the current folder), opened without waiting on it and never through a symbolic
@@ -242,7 +294,7 @@ inline constexpr int kReplacedByOther = ENOTUNIQ;
 // place takes no copy (a link, a folder, a read-only file) or the target is a link or no regular file; a backup that
 // cannot be made is named on standard error with the reason. A target or backup of another user's in a folder whose
 // sticky bit keeps this user from replacing it (a team folder, or one such as /tmp) fails the replace with EPERM
-// before anything is made there, named on standard error with its owner and what this user can do. A failure
+// before anything is made there, its cause of kind KeptBySticky naming both where both are kept. A failure
 // leaves the target as it was, and the backup too unless only the last rename failed.
 // Only the file opened as the target is replaced, and only it becomes the backup: every replace holds that file's
 // lock (flock) while it looks at the target's name, makes the backup and renames, and the new file takes the name
@@ -258,9 +310,14 @@ BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bo
 // exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
 // target untouched. Without backupName, the replaced file is kept nowhere (a file that holds nothing of the
 // person's). With found, the target must still be what the caller found there before (nothing, or that file), else
-// the replace fails with kReplacedByOther. sourceUnread, when given, is set as CopyOptions::sourceUnread is.
+// the replace fails with kReplacedByOther. sourceUnread, when given, is set as CopyOptions::sourceUnread is. With
+// judged, the caller has judged the places (JudgeReplace) and they are not judged again; cause, when given, receives
+// the cause of a failure (a refusal of the place check among them, which is told by the caller). Where no file
+// stands there and the user is root, the new file takes newOwner's owner and group (when given).
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,
-                            const FoundFile* found = nullptr, int* sourceUnread = nullptr);
+                            const FoundFile* found = nullptr, int* sourceUnread = nullptr,
+                            const ReplaceVerdict* judged = nullptr, WriteCause* cause = nullptr,
+                            const struct stat* newOwner = nullptr);
 
 }  // namespace platform

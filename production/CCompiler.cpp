@@ -182,8 +182,10 @@ void CCompiler::OnKonvertieren()
     m_Target.GetWindowText(target);
     const CString name = production::FileNameOf(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
+    // What the folder's sticky bit keeps for another user is not asked about: the compile refuses it with its line.
     bool run = true;
-    if (production::FolderOfTarget(target).Exists(name)) {
+    const platform::OpenedFolder folder = production::FolderOfTarget(target);
+    if (folder.Exists(name) && folder.JudgePlace(name).cause.kind != platform::CauseKind::KeptBySticky) {
         platform::Tell(platform::LineId::CompileTargetExists, {target.str()});
         run = messages::Show(m_hWnd, messages::kCompileExists, target.GetString()) == IDYES;
     }

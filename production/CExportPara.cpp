@@ -278,7 +278,10 @@ void CExportPara::OnExportieren()
     CString target;
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
-    if (go && production::FolderOfTarget(target).Exists(FileNameOf(target))) {
+    // What the folder's sticky bit keeps for another user is not asked about: the export refuses it with its line.
+    const platform::OpenedFolder folder = production::FolderOfTarget(target);
+    if (go && folder.Exists(FileNameOf(target)) &&
+        folder.JudgePlace(FileNameOf(target)).cause.kind != platform::CauseKind::KeptBySticky) {
         platform::Tell(platform::LineId::ExportTargetExists, {target.str()});
         go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
     }

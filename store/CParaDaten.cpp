@@ -1074,34 +1074,35 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     }
     const SetPlace place = InDrawingFolder(folder, target);
     const SetPlace backup = InDrawingFolder(folder, BackupPath(target));
-    // The file found here first is the one this save replaces, or nothing: when another run replaces it (or puts a
-    // file where none stood) before this one is done, that run's set stays and this one stores nothing.
-    struct stat existing {};
-    const bool replaces = fstatat(place.at, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    const platform::FoundFile found{replaces, replaces ? existing.st_dev : 0, replaces ? existing.st_ino : 0};
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
     const bool placeholderSave = IsPlaceholderSaveAt(place);
-    // What the folder's sticky bit keeps for another user (a set, its backup, a link or a folder in their place) is
-    // named first with its owner, who alone can move it, whatever it is.
     platform::BackupReplace how;
     how.shown = target;
     how.shownBackup = backup.shown;
-    how.backup = replaces && !placeholderSave ? backup.name : std::string();
-    if (folder.RefuseKeptBySticky(place.name, how))
+    how.backup = placeholderSave ? std::string() : backup.name;
+    // The one place check, the set and its backup each examined once: what the folder's sticky bit keeps for another
+    // user (a set, its backup, a link or a folder in their place) is named first with its owner, who alone can move
+    // it, whatever it is; then the person's file is kept as the backup when it is replaced, and one the person made
+    // read-only or unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the
+    // set's place, a folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
+    const platform::ReplaceVerdict verdict = folder.JudgeReplace(place.name, how);
+    if (const platform::WriteCause refusal = verdict.Refusal(); refusal.error != 0) {
+        folder.TellUnwritten(place.name, refusal, kNotStored, target);
         return false;
-    if (replaces) {
-        // The person's file is kept as the backup when it is replaced; one the person made read-only or
-        // unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the set's place, a
-        // folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-        const Unreplaceable refusal = UnreplaceableSet(existing);
-        if (refusal.reason) {
-            if (refusal.line != platform::LineId::UnwrittenReadOnly ||
-                !platform::TellReadOnlyOfOther(target, existing, kNotStored))
-                platform::ReportUnwrittenFileBecause(target, refusal.reason, kNotStored, refusal.line);
-            return false;
-        }
     }
+    // The file found here is the one this save replaces, or nothing: when another run replaces it (or puts a file
+    // where none stood) before this one is done, that run's set stays and this one stores nothing.
+    const bool replaces = verdict.file.exists;
+    const struct stat& existing = verdict.file.found;
+    const platform::FoundFile found{replaces, replaces ? existing.st_dev : 0, replaces ? existing.st_ino : 0};
+    how.judged = &verdict;
+    // Root's new set beside a drawing is the drawing owner's, as a set root replaces keeps its owner: the drawing's
+    // owner saves over it later.
+    struct stat drawing {};
+    if (!replaces && geteuid() == 0 && folder.Examine(platform::FileNameOf(drawingPath), drawing) &&
+        S_ISREG(drawing.st_mode))
+        how.newOwner = &drawing;
     // Only a whole set is stored, and only the set checked: the copy must hold exactly the bytes the check read before
     // it replaces anything, so that another program that cuts, grows or rewrites the working set meanwhile stores
     // nothing. Checked while the working file is still open, so that the check the save command made just before
@@ -1140,17 +1141,18 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     how.expected = &checked;
     how.found = &found;
     how.sourceUnread = &unread;
-    const bool stored = static_cast<bool>(folder.ReplaceKeepingBackup(GetFileName(kParaFile), place.name, how));
-    if (!stored) {
+    const platform::Written written = folder.ReplaceKeepingBackup(GetFileName(kParaFile), place.name, how);
+    if (!written) {
         // A read of the working set that failed is no write of the set beside the drawing that failed.
+        const int err = written.Cause().error;
         if (unread != 0)
             TellSaveUnread(unread);
-        else if (!toldWhy && errno == platform::kReplacedByOther)
+        else if (!toldWhy && err == platform::kReplacedByOther)
             TellReplacedMeanwhile(place, found);
-        else if (!toldWhy && errno == EAGAIN)
+        else if (!toldWhy && err == EAGAIN)
             TellWorkingSetChanged(target);
-        else if (const int err = errno; !toldWhy && !folder.TellClosedToGroup(place.name.c_str(), err, kNotStored))
-            TellNotStored(target, err);
+        else if (!toldWhy)
+            folder.TellUnwritten(place.name, written.Cause(), kNotStored, target);
         if (remember)
             WritePlaceholderSaveMark(place, marked ? &before : nullptr);
         return false;

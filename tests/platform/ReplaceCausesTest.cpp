@@ -75,7 +75,6 @@ protected:
         testsupport::TeamWriter whole{
             "a whole write into the documentation's folder", "KRX9274_Doku", "plant.htm", false, nullptr, written};
         whole.write = [into, whole] { return into(whole, false); };
-        whole.keepsReadOnly = false;
         return {save, copy, whole};
     }
 
@@ -87,4 +86,9 @@ protected:
 TEST_F(ReplaceCausesTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepThatClearsIt)
 {
     m_table.Run(Writers());
+}
+
+TEST_F(ReplaceCausesTest, EveryReplaceKeepsTheAccessListOfTheFileItReplaces)
+{
+    m_table.RunAccessLists(Writers());
 }

@@ -41,6 +41,10 @@ bool TeamFolderTable::Make()
     m_group = m_b + 1;
     while (getpwuid(m_group) || getgrgid(m_group))
         ++m_group;
+    // A third member, for a backup of a user other than the set's owner.
+    m_c = m_group + 1;
+    while (getpwuid(m_c) || getgrgid(m_c))
+        ++m_c;
     m_base = fs::temp_directory_path() / ("morv-team-" + std::to_string(getpid()));
     fs::remove_all(m_base);
     fs::create_directories(m_base);
@@ -151,6 +155,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         File,
         ReadOnlyFile,
         FileAndBackup,
+        // Beside a writer that keeps a backup: a file its writer cannot read, and a backup of a third member's.
+        UnreadableFile,
+        FileAndThirdsBackup,
         Link,
         Folder,
         FileWhereTheFolderGoes,
@@ -168,7 +175,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
         // For a refused write, the user whose step clears the way (the writer itself where the line asks nothing of
         // anyone else); the writer afterwards owns the file it wrote. A file replaced keeps its owner.
         uid_t stepBy;
-        bool refused;  // a read-only file: where the writer keeps one (TeamWriter::keepsReadOnly)
+        bool refused;  // every writer keeps a read-only file
     };
     const uid_t root = 0;
     const std::vector<Cause> causes = {
@@ -191,6 +198,10 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
          m_a, true},
         {"a file of another member and its backup in a sticky team folder", 03770, root, Stands::FileAndBackup, m_a,
          0660, m_b, m_a, true},
+        {"a member over another member's 0600 set in the team folder 2770", 02770, root, Stands::UnreadableFile, m_a,
+         0600, m_b, m_a, true},
+        {"a member's set and a third member's backup in a sticky team folder", 03770, root, Stands::FileAndThirdsBackup,
+         m_a, 0660, m_b, m_a, true},
         {"a file where the writer's folder goes", 02770, root, Stands::FileWhereTheFolderGoes, m_b, 0660, m_b, m_b,
          true},
         {"another member's link where the writer's folder goes, in a sticky team folder", 03770, root,
@@ -202,7 +213,9 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
     const std::string filler = Team("filler");
     for (const TeamWriter& w : writers) {
         for (const Cause& c : causes) {
-            if ((c.stands == Stands::FileAndBackup && !w.backup) ||
+            const bool besideBackup = c.stands == Stands::FileAndBackup || c.stands == Stands::UnreadableFile ||
+                c.stands == Stands::FileAndThirdsBackup;
+            if ((besideBackup && !w.backup) ||
                 ((c.stands == Stands::FileWhereTheFolderGoes || c.stands == Stands::LinkWhereTheFolderGoes) &&
                  w.folder.empty()))
                 continue;
@@ -219,7 +232,12 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             std::string blocking = target;
             switch (c.stands) {
             case Stands::Nothing: blocking = w.folder.empty() ? Team() : Team(w.folder); break;
+            case Stands::FileAndThirdsBackup:
+                ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", m_c, c.mode));
+                ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode));
+                break;
             case Stands::FileAndBackup: ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", c.owner, c.mode)); [[fallthrough]];
+            case Stands::UnreadableFile:
             case Stands::File:
             case Stands::ReadOnlyFile: ASSERT_NO_FATAL_FAILURE(Put(target, c.owner, c.mode)); break;
             case Stands::FileOnFullDisc:
@@ -257,7 +275,7 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
 
             std::string told;
             const bool written = Write(w, c.writer, told);
-            const bool refused = c.refused && (c.stands != Stands::ReadOnlyFile || w.keepsReadOnly);
+            const bool refused = c.refused;
             EXPECT_EQ(written, !refused) << told;
             if (refused) {
                 EXPECT_EQ(Standing(), before) << "nothing made, nothing left behind";
@@ -271,8 +289,18 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 } else {
                     EXPECT_EQ(told.find("ask "), std::string::npos) << told;
                 }
-                if (c.stands == Stands::FileAndBackup) {
+                if (c.stands == Stands::FileAndBackup || c.stands == Stands::FileAndThirdsBackup) {
                     EXPECT_NE(told.find(target + ".bak"), std::string::npos) << "one line names both: " << told;
+                }
+                if (c.stands == Stands::FileAndThirdsBackup) {
+                    EXPECT_NE(told.find("user " + UserText(m_c), told.find("ask ")), std::string::npos)
+                        << "the line asks the backup's owner too: " << told;
+                }
+                if (c.stands == Stands::UnreadableFile) {
+                    EXPECT_NE(told.find("it cannot be read to be kept as the backup, and it belongs to user " +
+                                        UserText(c.owner)),
+                              std::string::npos)
+                        << told;
                 }
                 if (c.stands == Stands::FileWhereTheFolderGoes) {
                     EXPECT_NE(told.find("a file stands at " + blocking), std::string::npos) << told;
@@ -288,6 +316,16 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 std::smatch step;
                 if (c.stands == Stands::FileOnFullDisc) {
                     EXPECT_EQ(As(c.stepBy, "rm " + filler), 0);
+                } else if (c.stands == Stands::FileAndThirdsBackup) {
+                    // Each step as the user the line asks: the set's owner, then the backup's.
+                    const std::regex mv("\\((mv [^)]*)\\)");
+                    std::vector<std::string> steps;
+                    for (auto it = std::sregex_iterator(told.begin(), told.end(), mv); it != std::sregex_iterator();
+                         ++it)
+                        steps.push_back((*it)[1].str());
+                    ASSERT_EQ(steps.size(), 2u) << told;
+                    EXPECT_EQ(As(c.stepBy, steps[0]), 0) << steps[0];
+                    EXPECT_EQ(As(m_c, steps[1]), 0) << steps[1];
                 } else if (std::regex_search(told, step, std::regex("\\(((mv|rm|chmod) [^)]*)\\)"))) {
                     EXPECT_EQ(As(c.stepBy, step[1].str()), 0) << step[1].str();
                 } else {
@@ -306,7 +344,8 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             struct stat st {};
             ASSERT_EQ(lstat(target.c_str(), &st), 0);
             // What stood there is replaced, unless the step moved it away.
-            const bool replaced = !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile;
+            const bool replaced = !refused || c.stands == Stands::FileOnFullDisc || c.stands == Stands::ReadOnlyFile ||
+                c.stands == Stands::UnreadableFile;
             // A file replaced keeps its owner where root or its owner writes; a member who replaces another member's
             // file in a team folder without the sticky bit makes it theirs, as members store one drawing in turn.
             const bool keepsOwner = replaced && (c.writer == root || c.writer == c.owner);
@@ -314,8 +353,11 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
                 << "the replaced file's owner where it is kept, else the writer's";
             EXPECT_EQ(st.st_gid, m_group);
             if (replaced) {
-                // Made writable by the step where the writer keeps a read-only file.
-                const mode_t mode = refused && c.stands == Stands::ReadOnlyFile ? (c.mode | S_IWUSR) : c.mode;
+                // Made writable by the step: every writer keeps a read-only file.
+                // Made readable for the team by its owner where the writer could not read it to keep it.
+                const mode_t mode = refused && c.stands == Stands::ReadOnlyFile ? (c.mode | S_IWUSR)
+                    : refused && c.stands == Stands::UnreadableFile             ? (c.mode | S_IRGRP)
+                                                                                : c.mode;
                 EXPECT_EQ(st.st_mode & 07777, mode);
                 if (w.backup) {
                     struct stat backup {};
@@ -336,6 +378,79 @@ void TeamFolderTable::Run(const std::vector<TeamWriter>& writers)
             for (auto it = fs::recursive_directory_iterator(Team()); it != fs::recursive_directory_iterator(); ++it)
                 EXPECT_FALSE(platform::IsOwnTemporaryName(it->path().filename().c_str()))
                     << "no temporary stays: " << it->path();
+        }
+    }
+}
+
+namespace {
+
+// The access control list of the file at path as getfacl shows it, numbers for names, without its header.
+std::string AccessListOf(const std::string& path)
+{
+    std::string list;
+    const std::string command = "getfacl -c -n -p '" + path + "' 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return "getfacl did not start";
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, out))
+        list += buffer;
+    pclose(out);
+    return list;
+}
+
+}  // namespace
+
+void TeamFolderTable::RunAccessLists(const std::vector<TeamWriter>& writers)
+{
+    const uid_t root = 0;
+    for (const TeamWriter& w : writers) {
+        for (const uid_t writer : {root, m_a}) {
+            for (const bool folderDefault : {false, true}) {
+                SCOPED_TRACE(w.name + (writer == root ? ", as root" : ", as the file's owner") +
+                             (folderDefault ? ": a file without a list in a folder with a default list"
+                                            : ": a file whose list shuts a member out"));
+                ASSERT_NO_FATAL_FAILURE(MakeTeam(02770, root, false));
+                const std::string folder = w.folder.empty() ? Team() : Team(w.folder);
+                if (!w.folder.empty()) {
+                    fs::create_directory(folder);
+                    ASSERT_EQ(chown(folder.c_str(), root, m_group), 0);
+                    ASSERT_EQ(chmod(folder.c_str(), 02770), 0);
+                }
+                const std::string target = Target(w);
+                const std::string member = std::to_string(m_b);
+                // Shut out by its list from a file its group may read; or kept from the team by its mode alone.
+                const mode_t mode = folderDefault ? 0600 : 0640;
+                ASSERT_NO_FATAL_FAILURE(Put(target, m_a, mode));
+                if (w.backup) {
+                    ASSERT_NO_FATAL_FAILURE(Put(target + ".bak", m_a, mode));
+                }
+                if (folderDefault) {
+                    ASSERT_EQ(std::system(("setfacl -d -m u:" + member + ":rw '" + folder + "'").c_str()), 0);
+                } else {
+                    ASSERT_EQ(std::system(("setfacl -m u:" + member + ":--- '" + target + "'").c_str()), 0);
+                }
+                const std::string before = AccessListOf(target);
+                ASSERT_EQ(before.find("user:" + member) == std::string::npos, folderDefault) << before;
+
+                std::string told;
+                EXPECT_TRUE(Write(w, writer, told)) << told;
+                EXPECT_EQ(told, "");
+                EXPECT_EQ(ReadBytes(target), w.written());
+                EXPECT_EQ(AccessListOf(target), before) << "the list of the file replaced, exactly";
+                if (w.backup) {
+                    EXPECT_EQ(AccessListOf(target + ".bak"), before) << "the backup keeps it too";
+                }
+                struct stat st {};
+                ASSERT_EQ(lstat(target.c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, m_a);
+                EXPECT_EQ(st.st_mode & 07777, mode);
+                // The member shut out, or not let in by the folder's default list, cannot read the file.
+                EXPECT_NE(As(m_b, "cat " + target + " >/dev/null 2>&1"), 0) << "the member reads the file";
+                for (auto it = fs::recursive_directory_iterator(Team()); it != fs::recursive_directory_iterator(); ++it)
+                    EXPECT_FALSE(platform::IsOwnTemporaryName(it->path().filename().c_str()))
+                        << "no temporary stays: " << it->path();
+            }
         }
     }
 }

@@ -26,8 +26,6 @@ struct TeamWriter {
     std::function<bool()> write;
     // The bytes its file holds once it succeeded, read after the write (as root).
     std::function<std::string()> written;
-    // Whether it keeps a read-only file that stands there (a copy, a replace); a whole write makes it anew.
-    bool keepsReadOnly = true;
 };
 
 // The team folder, its users and what a case puts there. Only root makes one (Make: false otherwise).
@@ -42,6 +40,7 @@ public:
 
     uid_t MemberA() const { return m_a; }
     uid_t MemberB() const { return m_b; }
+    uid_t MemberC() const { return m_c; }
     gid_t Group() const { return m_group; }
     const std::filesystem::path& Base() const { return m_base; }
     // The team folder ("") or an entry of it.
@@ -54,6 +53,12 @@ public:
 
     // Runs every writer against every cause that concerns it; failures are the test's.
     void Run(const std::vector<TeamWriter>& writers);
+
+    // Runs every writer as root and as the owner of the file it replaces, where that file has an access control list
+    // that shuts a member out, and where it has none in a folder whose default list would let that member in: the
+    // file that takes its place has exactly the list the replaced file had (none where it had none), and so has the
+    // backup; the member shut out cannot read it. Failures are the test's.
+    void RunAccessLists(const std::vector<TeamWriter>& writers);
 
     // Runs the writer as the user (in the team's group alone); told receives what it wrote on standard error.
     bool Write(const TeamWriter& w, uid_t user, std::string& told);
@@ -69,6 +74,7 @@ private:
 
     uid_t m_a = 0;
     uid_t m_b = 0;
+    uid_t m_c = 0;
     gid_t m_group = 0;
     std::filesystem::path m_base;
     bool m_mounted = false;

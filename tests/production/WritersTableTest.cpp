@@ -2,8 +2,7 @@
 // with its backup, the compile's function data and the documentation in the folders made for them, the online page,
 // the welcome template), each as its caller runs it, against every cause that stands in a team folder, as root and
 // as two real members of the team: what stands there afterwards, the one line a refusal tells and its step, followed
-// as the user it speaks to, until the writer succeeds. The page and the template are whole writes, which make a
-// read-only file anew.
+// as the user it speaks to, until the writer succeeds. Every writer keeps a read-only file, as the person made it.
 #include "StoreTestFolder.h"
 #include "TeamFolderTable.h"
 
@@ -91,11 +90,11 @@ protected:
                                return static_cast<bool>(COnlineSchemaHtml().WriteInto(
                                    production::ChosenTargetFolder(path), production::FileNameOf(path)));
                            },
-                           [] { return COnlineSchemaHtml().Text(); }, false});
+                           [] { return COnlineSchemaHtml().Text(); }});
         writers.push_back(
             {"the welcome template", "", "plant.bgs", false,
              [this] { return CBegruessungDlg::WriteTemplate(m_table.Team("plant.bgs").c_str(), kTemplate); },
-             [] { return std::string(kTemplate); }, false});
+             [] { return std::string(kTemplate); }});
         return writers;
     }
 
@@ -109,4 +108,9 @@ protected:
 TEST_F(WritersTableTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepThatClearsIt)
 {
     m_table.Run(Writers());
+}
+
+TEST_F(WritersTableTest, EveryWriterKeepsTheAccessListOfTheFileItReplaces)
+{
+    m_table.RunAccessLists(Writers());
 }

@@ -648,6 +648,51 @@ TEST_F(MainFrameTest, TheExportsOverwriteBoxBelongsToTheFrame)
     EXPECT_EQ(kept, "before");
 }
 
+// Where the sticky bit of the target's folder keeps the target for another member, the export asks nothing: a yes
+// could not be done. It refuses the file at once with its failure box and one line that names the file's owner, and
+// the file stays as it was.
+TEST_F(MainFrameTest, TheExportAsksNothingAboutATargetTheStickyBitKeepsForAnother)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to play a member of a team";
+    constexpr uid_t kOwner = 65534;
+    constexpr uid_t kMember = 65533;
+    CMainFrame& frame = Start("parser", "");
+    ASSERT_TRUE(m_driver.PressToolbarButton(frame, ID_SHOW_EXPORT));
+    CView* form = Shown(frame);
+    ASSERT_NE(dynamic_cast<CExportPara*>(form), nullptr);
+    const std::string target = m_driver.Text(*form, IDC_TARGET_PATH).GetString();
+    ASSERT_FALSE(target.empty());
+    // The target's folder as a team folder with the sticky bit, the target another member's there.
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    ASSERT_TRUE(platform::WriteFileAtomically(target.c_str(), "before"));
+    ASSERT_EQ(chown(target.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
+    // The working folder takes the member's scratch copy of the documentation, as the member's own would.
+    ASSERT_EQ(chmod("para", 0777), 0);
+    std::filesystem::remove("para/txtFile.txt");
+    const size_t before = platform::ShownMessageBoxes().size();
+    platform::AnswerMessageBox(IDYES);
+    testing::internal::CaptureStderr();
+    // The run as the member who writes the documentation; root again afterwards.
+    ASSERT_EQ(setresuid(-1, kMember, 0), 0);
+    m_driver.Click(*form, IDC_EXPORT_RUN);
+    ASSERT_EQ(setresuid(-1, 0, 0), 0);
+    ASSERT_EQ(chmod("para", 0755), 0);
+    const std::string told = testing::internal::GetCapturedStderr();
+    const std::vector<platform::MessageBoxRequest>& boxes = platform::ShownMessageBoxes();
+    for (size_t i = before; i < boxes.size(); ++i)
+        EXPECT_NE(boxes[i].text, messages::Text(messages::kExportExists, target.c_str())) << "no question asked";
+    ASSERT_EQ(boxes.size(), before + 1) << told;
+    const std::string name = std::filesystem::path(target).filename().string();
+    EXPECT_EQ(boxes.back().text, messages::Text(messages::kExportFailed, name.c_str()));
+    EXPECT_NE(told.find(target + " could not be written (it belongs to user "), std::string::npos) << told;
+    std::string kept;
+    ASSERT_TRUE(platform::ReadWholeFile(target.c_str(), kept));
+    EXPECT_EQ(kept, "before");
+}
+
 TEST_F(MainFrameTest, TerminateAndAltF4EndAtOnceWithoutWritingThePlacement)
 {
     for (BYTE verdict : {BYTE {0}, BYTE {4}}) {

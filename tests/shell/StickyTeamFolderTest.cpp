@@ -309,3 +309,29 @@ TEST_F(StickyTeamFolderTest, RootsSaveOverAMembersSetKeepsItTheMembers)
         }
     }
 }
+
+// Root's first save beside a member's drawing in a sticky team folder makes the new set the drawing owner's, in the
+// drawing's group, as a set root replaces keeps its owner: the member's next save replaces it and keeps it as the
+// backup.
+TEST_F(StickyTeamFolderTest, RootsFirstSaveBesideAMembersDrawingIsTheDrawingOwners)
+{
+    const uid_t owner = m_users[kDrawingsOwner];
+    ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(03770));
+    Put("plant.evl", "the member's drawing", owner, 0640);
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kRoot, 1));
+    const std::string set = WorkingSet(kRoot);
+
+    const ProgramResult saved = Save(kRoot);
+    EXPECT_EQ(JoinLines(saved.boxes), "");
+    EXPECT_EQ(ProgramLines(m_homes[kRoot].ReadFile("stderr.txt")), "");
+    EXPECT_TRUE(Team("plant.pvl") == set) << "the save stored root's set";
+    EXPECT_EQ(Examined("plant.pvl").st_uid, owner) << "the drawing owner's set";
+    EXPECT_EQ(Examined("plant.pvl").st_gid, m_group);
+
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, 2));
+    const ProgramResult again = Save(kDrawingsOwner);
+    EXPECT_EQ(JoinLines(again.boxes), "");
+    EXPECT_EQ(ProgramLines(m_homes[kDrawingsOwner].ReadFile("stderr.txt")), "");
+    EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kDrawingsOwner)) << "the member's next save stores the set";
+    EXPECT_TRUE(Team("plant.pvl.bak") == set) << "root's set is the backup";
+}
