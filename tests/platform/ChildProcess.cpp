@@ -1,6 +1,7 @@
 // Helper processes for tests, on fork and exec with pipes.
 #include "ChildProcess.h"
 
+#include "DefaultSignals.h"
 #include "TimeScale.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
             _exit(127);
         dup2(toChild[0], 0);
         dup2(fromChild[1], 1);
+        RestoreDefaultSignals();
         execve(args[0], args.data(), env.data());
         _exit(127);
     }
