@@ -469,14 +469,15 @@ class Hands:
                       str(button))
         self.pending = True
 
-    def turns(self, x, y, button, count):
+    def turns(self, x, y, button, count, apart_ms=0):
         """`count` turns of the wheel (4 up, 5 down) with the pointer moved to (x, y), sent in one go once the clicks
-        before are delivered: the X server stamps them one right after the other, one gesture of the wheel however
-        busy the machine is (the program latches a gesture by the stamps, wxbackend/WheelGesture.h)."""
+        before are delivered, `apart_ms` apart: the X server itself holds each turn after the first that long after
+        the one before, and stamps it so, however busy the machine is (the program latches a gesture of the wheel by
+        the stamps, wxbackend/WheelGesture.h); the program meanwhile handles the turn before as it comes."""
         self.delivered()
         self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
-        for _ in range(count):
-            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+        for turn in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, apart_ms if turn else 0)
             self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
         self.sync()
         self.pending = True
