@@ -729,6 +729,79 @@ TEST_F(WxBackendTest, AFormFilledInBeforeTheWindowManagerShowsTheFrameKeepsTheKe
     EXPECT_EQ(ControlOfLine(now), std::next(at) == stops.end() ? stops.front() : *std::next(at)) << now;
 }
 
+// A frame shown while the window manager, just started, is held up (a stalled machine at logon), the program's start
+// perhaps held up too right after the show: the toolkit holds the show back until the window manager answers its
+// question of the frame's edges, or until its own wait for the answer is over, and the window manager that goes on
+// then may never map the frame. Once both go on, the frame is on the screen within seconds.
+TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesOnTheScreen)
+{
+    if (std::system("command -v openbox > /dev/null && command -v xprop > /dev/null && command -v xwininfo > "
+                    "/dev/null") != 0)
+        GTEST_SKIP() << "openbox, xprop or xwininfo is not installed (scripts/install-deps.sh installs them)";
+    const struct {
+        const char* why;
+        bool hostHeld;  // the host held up right after the show, let go after the window manager
+        std::chrono::milliseconds managerHeld;  // how long the window manager stays held after the show
+        std::chrono::milliseconds hostAfter;    // how long the host stays held after the window manager went on
+    } rounds[] = {
+        {"the window manager held past the toolkit's wait", false, std::chrono::milliseconds(2000),
+         std::chrono::milliseconds(0)},
+        {"the start held past the toolkit's wait", true, std::chrono::milliseconds(0), std::chrono::milliseconds(1500)},
+        {"both held past the toolkit's wait", true, std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.why);
+        // A window manager just started, on a server of the round's own.
+        XvfbDisplay display;
+        ASSERT_TRUE(display.Ok());
+        ASSERT_TRUE(display.StartWindowManager()) << "openbox did not start";
+        display.ShowWindowsHere();
+        wxtest::WindowManagerHold hold(display);
+        ASSERT_TRUE(hold.Held());
+        ChildProcess host;
+        if (round.hostHeld)
+            setenv("WXHOST_STOP_AFTER_SHOW", "1", 1);
+        const bool started = host.Start({"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", WXHOST, ErrorFile()});
+        unsetenv("WXHOST_STOP_AFTER_SHOW");
+        ASSERT_TRUE(started);
+        const std::string said = host.WaitFor(round.hostHeld ? "shown" : "ready");
+        ASSERT_EQ(said, round.hostHeld ? "shown" : "ready backend")
+            << "the host (pid " << host.Pid() << ") " << testsupport::ProcessState(host.Pid()) << ", "
+            << display.States() << "; its standard error:\n"
+            << HostErrors();
+        if (round.hostHeld) {
+            auto stoppedBy = testsupport::ScaledDeadline(std::chrono::seconds(10));
+            while (testsupport::ProcessState(host.Pid()) != "stopped" && std::chrono::steady_clock::now() < stoppedBy)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(testsupport::ProcessState(host.Pid()), "stopped");
+        }
+        std::this_thread::sleep_for(round.managerHeld);
+        ASSERT_TRUE(hold.Release());
+        if (round.hostHeld) {
+            std::this_thread::sleep_for(round.hostAfter);
+            ASSERT_EQ(kill(host.Pid(), SIGCONT), 0);
+            ASSERT_EQ(host.WaitFor("ready"), "ready backend") << HostErrors();
+        }
+        host.WriteLine("wid");
+        const std::string answer = host.WaitFor("wid ");
+        ASSERT_GT(answer.size(), 4u) << "the host named no frame window";
+        const std::string frame = answer.substr(4);
+        std::string info;
+        auto shown = [&] {
+            display.Run({"xwininfo", "-id", frame}, &info);
+            return info.find("IsViewable") != std::string::npos;
+        };
+        bool viewable = false;
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+        while (!(viewable = shown()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(viewable) << "the frame " << frame << " is not on the screen:\n" << info;
+        host.WriteLine("quit");
+        EXPECT_EQ(host.Wait(), 0);
+    }
+    m_display.ShowWindowsHere();
+}
+
 // A key the X server gave a dialog just before the dialog ended, which the toolkit reads only once the dialog's
 // window has gone (the X server learns of it late), reaches the control the focus goes back to, as a key typed
 // ahead does on the original platform; Tab goes on from there, round after round.

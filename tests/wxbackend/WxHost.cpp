@@ -354,6 +354,12 @@ int main()
     platform::WindowBackend* backend = platform::ActiveWindowBackend();
     if (backend)
         backend->Flush();
+    // Held up right after the frame's show, as a stalled machine holds a program at its start: the test that set
+    // this lets the host go on (SIGCONT) once it has seen "shown".
+    if (const char* hold = std::getenv("WXHOST_STOP_AFTER_SHOW"); hold && *hold) {
+        Say("shown");
+        std::raise(SIGSTOP);
+    }
     Say(backend ? "ready backend" : "ready headless");
     int code = theApp.Run();
     Say("ended");
