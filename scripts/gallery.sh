@@ -15,6 +15,8 @@
 #   scripts/gallery.sh --twice   two runs at once, whose pictures must be the same to the byte: the gallery's own
 #                                check that it reproduces and that two runs never meet; the first run's pictures are
 #                                put in place only when they are, and when there are any
+#   scripts/gallery.sh --list    the layout check's cases a run photographs, one a line, without a run (the suite's
+#                                check that the gallery's selection has cases: tests/scripts/gallery-selection.sh)
 #   scripts/gallery.sh --help    this text
 #
 # A run that waits for the folder holds the lock file beside it, /tmp/morv9274-gallery.lock (the program locks its
@@ -24,21 +26,23 @@ cd "$(dirname "$0")/.."
 # shellcheck source=scripts/stages.sh
 . scripts/stages.sh
 twice=""
+list=""
 case "${1:-}" in
   --twice) twice=1 ;;
+  --list) list=1 ;;
   -h|--help)
     # The text is the comment at the head of this file.
     sed -n '2,/^set -euo pipefail$/p' "$0" | sed -e '$d' -e 's/^# \{0,1\}//'
     exit 0
     ;;
   "") ;;
-  *) echo "usage: scripts/gallery.sh [--twice | --help]" >&2; exit 2 ;;
+  *) echo "usage: scripts/gallery.sh [--twice | --list | --help]" >&2; exit 2 ;;
 esac
 # A factor of the deadlines that is not a number stops the script before anything is done.
 check_time_scale
 BUILD_DIR=${BUILD_DIR:-build}
 # GALLERY_NO_BUILD=1 takes the build as it is.
-if [ -z "${GALLERY_NO_BUILD:-}" ]; then
+if [ -z "${GALLERY_NO_BUILD:-}" ] && [ -z "$list" ]; then
   stages_log gallery
   stage_packages
   stage_configure
@@ -56,6 +60,16 @@ if [ ! -x "$check" ]; then
   echo "gallery.sh: the layout check $check is missing; build it (cmake --build $BUILD_DIR --target" \
     "layout_check_tests), or run without GALLERY_NO_BUILD so that this script builds it" >&2
   exit 1
+fi
+# The gallery photographs the forms and dialogs of every window command at the usual text scale, the cases of the
+# layout check's one suite that it instantiates in a gallery's run; the check's other suites (the small screens, a
+# busy desktop) have no case there, and GoogleTest fails a run that selects a suite without cases.
+selection='EveryWindowCommand/LayoutCheckTest.*'
+if [ -n "$list" ]; then
+  # The cases as GoogleTest names them, "<suite>.<case>".
+  MORV9274_GALLERY=/nonexistent/morv9274-gallery-list "$check" --gtest_list_tests --gtest_filter="$selection" |
+    awk '/^[^ ]/ { suite = $1; next } { print suite $1 }'
+  exit "${PIPESTATUS[0]}"
 fi
 home=/tmp/morv9274-gallery
 work=$(mktemp -d /tmp/morv9274-gallery-run.XXXXXX)
@@ -77,10 +91,10 @@ photograph() {
     # The mounts are the run's alone and end with it: the folder, and the lock file beside it, which the other run
     # need not wait for.
     MORV9274_GALLERY="$1" unshare --mount --propagation private \
-      sh -c 'mount -t tmpfs -o mode=0700 morv9274-gallery "$0" && mount --bind "$2" "$0.lock" && exec "$1"' \
-      "$home" "$check" "$1.lock" >"$1.log" 2>&1
+      sh -c 'mount -t tmpfs -o mode=0700 morv9274-gallery "$0" && mount --bind "$2" "$0.lock" && exec "$1" "$3"' \
+      "$home" "$check" "$1.lock" --gtest_filter="$selection" >"$1.log" 2>&1
   else
-    MORV9274_GALLERY="$1" "$check" >"$1.log" 2>&1
+    MORV9274_GALLERY="$1" "$check" --gtest_filter="$selection" >"$1.log" 2>&1
   fi
 }
 

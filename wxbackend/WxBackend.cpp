@@ -634,6 +634,54 @@ void WxBackend::Doom(wxWindow* widget)
 
 namespace {
 
+// How long a window just shown may stay off the screen before the backend shows it itself, and how often it looks
+// again while the window is still off it: longer than the toolkit's own wait for the window manager's answer (a
+// second), so that a window manager that answers shows the window as the toolkit sizes it.
+constexpr guint kOffScreenLookMs = 1500;
+
+// One look at a window the program shows (KeepOnScreen); G_SOURCE_REMOVE once nothing is left to do.
+gboolean LookAtShownWindow(gpointer data) noexcept
+{
+    wxTopLevelWindow* top = static_cast<wxWeakRef<wxTopLevelWindow>*>(data)->get();
+    // Hidden or minimised by the program or the person, or gone: off the screen as it should be.
+    if (!top || !top->IsShown() || top->IsIconized())
+        return G_SOURCE_REMOVE;
+    GtkWidget* widget = static_cast<GtkWidget*>(top->GetHandle());
+    WxBackend::Guard guard;
+    if (!gtk_widget_get_visible(widget)) {
+        // The toolkit still holds the show back for the window manager's answer.
+        gtk_widget_show(widget);
+        return G_SOURCE_CONTINUE;
+    }
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (!window || !GDK_IS_X11_WINDOW(window) || (gdk_window_get_state(window) & GDK_WINDOW_STATE_ICONIFIED))
+        return G_SOURCE_REMOVE;
+    GdkDisplay* display = gdk_window_get_display(window);
+    XWindowAttributes attributes{};
+    gdk_x11_display_error_trap_push(display);
+    const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window), &attributes) != 0;
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (!known || attributes.map_state != IsUnmapped)
+        return G_SOURCE_REMOVE;
+    // Shown by the toolkit and still not mapped: the request to map it is made again, which a window manager that
+    // went on takes as any other.
+    gdk_x11_display_error_trap_push(display);
+    XMapWindow(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window));
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+void WxBackend::KeepOnScreen(wxTopLevelWindow* window)
+{
+    g_timeout_add_full(G_PRIORITY_DEFAULT, kOffScreenLookMs, &LookAtShownWindow,
+                       new wxWeakRef<wxTopLevelWindow>(window),
+                       [](gpointer data) noexcept { delete static_cast<wxWeakRef<wxTopLevelWindow>*>(data); });
+}
+
+namespace {
+
 // Whether the widget and every container it lies in up to its window are shown; the window itself may not be yet (the
 // toolkit shows a frame only once the window manager has told it the frame's edges).
 bool ShownInWindow(GtkWidget* widget, GtkWindow* window)

@@ -122,6 +122,12 @@ public:
 
     // Destroys a widget on the next pump, outside any signal it may be emitting now.
     void Doom(wxWindow* widget);
+    // Sees that a top-level window the program just showed comes on the screen whatever the window manager does.
+    // The toolkit holds a first show back until the window manager has told it the window's edges, and a window
+    // manager held up meanwhile (a stalled machine at logon) may never map it once it goes on: a window still shown
+    // in the model and not on the screen a while later is shown and mapped here, and looked at again until it is on
+    // the screen, hidden, minimised or gone.
+    void KeepOnScreen(wxTopLevelWindow* window);
     // Toolkit events, then the toolkit's idle work; no model task runs here.
     void Pump();
     // How long the toolkit may sleep before its own next timer (negative: until an event on its descriptors, which

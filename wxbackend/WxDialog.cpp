@@ -123,6 +123,7 @@ public:
                     m_dialog->CentreOnScreen();
                 gtk_window_set_modal(GTK_WINDOW(m_dialog->GetHandle()), TRUE);
                 m_dialog->Show();
+                Backend().KeepOnScreen(m_dialog);
                 m_dialog->Raise();
                 // The keys go where the program put the focus as the dialog came up (the checked button of a radio
                 // group, say), not to the toolkit's own first choice: the ring and the program agree.

@@ -367,8 +367,10 @@ public:
         }
         if (change == WindowChange::Created || change == WindowChange::Visibility) {
             bool visible = (data->style & WS_VISIBLE) != 0;
-            if (visible && !m_frame->IsShown())
+            if (visible && !m_frame->IsShown()) {
                 m_frame->Show();
+                Backend().KeepOnScreen(m_frame);
+            }
             if (visible) {
                 m_frame->Iconize(data->showState == platform::ShowState::Minimized);
                 m_frame->Maximize(data->showState == platform::ShowState::Maximized);

@@ -133,8 +133,14 @@ LIBC = ctypes.CDLL(None, use_errno=True)
 def ends_with_the_walk():
     """Run in each child between fork and exec: the child is killed when the walk's process ends however it ends (a
     failed set-up, an exception, ctest killing it at its time limit), so that no X server, bus or window manager of a
-    shard outlives it."""
+    shard outlives it. The child starts with each signal's default and none blocked, whatever the walk was started
+    with: under nohup, or from a shell that ignores SIGINT, the program would keep the ignored signal ignored."""
     parent = os.getppid()
+    # Through the C library: Python's own signal.signal is for the main thread alone.
+    for number in range(1, signal.NSIG):
+        if number not in (signal.SIGKILL, signal.SIGSTOP):
+            LIBC.signal(number, ctypes.c_void_p(0))
+    signal.pthread_sigmask(signal.SIG_SETMASK, [])
     LIBC.prctl(PR_SET_PDEATHSIG, 9, 0, 0, 0)
     if os.getppid() != parent:
         os._exit(1)
@@ -463,14 +469,15 @@ class Hands:
                       str(button))
         self.pending = True
 
-    def turns(self, x, y, button, count):
+    def turns(self, x, y, button, count, apart_ms=0):
         """`count` turns of the wheel (4 up, 5 down) with the pointer moved to (x, y), sent in one go once the clicks
-        before are delivered: the X server stamps them one right after the other, one gesture of the wheel however
-        busy the machine is (the program latches a gesture by the stamps, wxbackend/WheelGesture.h)."""
+        before are delivered, `apart_ms` apart: the X server itself holds each turn after the first that long after
+        the one before, and stamps it so, however busy the machine is (the program latches a gesture of the wheel by
+        the stamps, wxbackend/WheelGesture.h); the program meanwhile handles the turn before as it comes."""
         self.delivered()
         self.xtest.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
-        for _ in range(count):
-            self.xtest.XTestFakeButtonEvent(self.display, button, 1, 0)
+        for turn in range(count):
+            self.xtest.XTestFakeButtonEvent(self.display, button, 1, apart_ms if turn else 0)
             self.xtest.XTestFakeButtonEvent(self.display, button, 0, 0)
         self.sync()
         self.pending = True
@@ -753,7 +760,8 @@ class Person:
         env = dict(self.env, MORV9274_HEADLESS="1")
         for command in ("new", "open"):
             subprocess.run([self.tool("shell/morv9274"), "-cmdfile", self.command_file(command)], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=scaled(120), check=True)
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=scaled(120), check=True,
+                           preexec_fn=ends_with_the_walk)
 
     def start_program(self, command, name, object_id):
         self.runs += 1

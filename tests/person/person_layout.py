@@ -7,8 +7,8 @@ Annullare are whole in view as it comes up; the wheel over its controls scrolls 
 they are, and turned on to the end stops with the lowest control at the pane's lower edge; Tab goes through its
 controls to Annullare, the buttons still in view, and a real click on OK ends it.
 The wheel cases (--case wheel640, wheel800) open the same dialog on a 640 x 480 screen at text scale 2 and on an
-800 x 480 one at 1.5 and turn the wheel down over its pane, a drop-down list that has the focus passing under the
-resting pointer: the turns scroll the pane to its end and change no control (WheelGestureWalk).
+800 x 480 one at 1.5 and turn the wheel down over its pane at a person's pace, a drop-down list that has the focus
+passing under the resting pointer: the turns scroll the pane to its end and change no control (WheelGestureWalk).
 
 usage: person_layout.py --build BUILD_DIR [--case tall|wheel640|wheel800] [--keep] [--shots FOLDER]
 
@@ -32,6 +32,12 @@ with open(os.path.join(pi.SOURCE, "resources", "ControlIdsHeatingSolar.h"), enco
 # How long the program's gesture of the wheel lasts after a turn: the next turn after a longer rest begins another.
 with open(os.path.join(pi.SOURCE, "wxbackend", "WheelGesture.h"), encoding="utf-8") as header:
     WHEEL_REST = int(re.search(r"kWheelRestMs = (\d+);", header.read()).group(1)) / 1000
+# A person turns the wheel notch by notch, a notch every half second or so, and sees the pane move between the
+# notches: a list the pane brings under the pointer is there when the next notch lands, which turns sent all at once
+# never meet. A person's pace, the same on every machine (the X server spaces the turns itself); one gesture of the
+# wheel all the same, as the rest between two notches is shorter than the rest that ends a gesture.
+PERSON_TURN_MS = 600
+assert PERSON_TURN_MS < WHEEL_REST * 1000
 IDOK, IDCANCEL = 1, 2
 
 
@@ -267,7 +273,7 @@ class WheelGestureWalk(TallDialogWalk):
         x, y = cx, cy - min(reach - scrolled, cy - pane[1] - 4)
         # More turns than the pane has room for at a line a turn: the last ones meet the pane's end.
         turns = (reach - scrolled) // 8 + 6
-        self.p.hands.turns(x, y, 5, turns)
+        self.p.hands.turns(x, y, 5, turns, PERSON_TURN_MS)
         self.p.hands.delivered()
         time.sleep(0.3)
         self.p.settle()

@@ -1,6 +1,7 @@
 // Helper processes for tests, on fork and exec with pipes.
 #include "ChildProcess.h"
 
+#include "DefaultSignals.h"
 #include "TimeScale.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -66,6 +68,7 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::vector
             _exit(127);
         dup2(toChild[0], 0);
         dup2(fromChild[1], 1);
+        RestoreDefaultSignals();
         execve(args[0], args.data(), env.data());
         _exit(127);
     }
@@ -149,29 +152,77 @@ int ChildProcess::Wait(std::chrono::milliseconds timeout)
 {
     if (m_pid <= 0)
         return -1;
+    const int status = WaitOrKill(m_pid, timeout);
+    m_pid = -1;
+    return status;
+}
+
+int ChildProcess::End(std::chrono::milliseconds grace)
+{
+    if (m_pid <= 0)
+        return -1;
+    const int status = EndProcess(m_pid, grace);
+    m_pid = -1;
+    return status;
+}
+
+int WaitOrKill(pid_t pid, std::chrono::milliseconds timeout)
+{
     auto deadline = std::chrono::steady_clock::now() + Scaled(timeout);
     std::chrono::milliseconds pause(1);
     for (;;) {
         int status = 0;
-        pid_t r = waitpid(m_pid, &status, WNOHANG);
-        if (r == m_pid) {
-            m_pid = -1;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
             if (WIFEXITED(status))
                 return WEXITSTATUS(status);
             return 128 + WTERMSIG(status);
         }
-        if (r < 0) {
-            m_pid = -1;
+        if (r < 0)
             return -1;
-        }
         if (std::chrono::steady_clock::now() >= deadline) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, &status, 0);
-            m_pid = -1;
+            // A kill reaches a stopped process too, and ends it at once.
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
             return -1;
         }
         usleep(static_cast<useconds_t>(pause.count() * 1000));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
+int EndProcess(pid_t pid, std::chrono::milliseconds grace)
+{
+    if (pid <= 0)
+        return -1;
+    // A stopped process would keep a SIGTERM pending until it goes on.
+    kill(pid, SIGCONT);
+    kill(pid, SIGTERM);
+    return WaitOrKill(pid, grace);
+}
+
+std::string ProcessState(pid_t pid)
+{
+    if (pid <= 0)
+        return "not started";
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat))
+        return "ended";
+    // "pid (name) S ...": the name may hold blanks and parentheses, the state follows the last ")".
+    const size_t close = stat.rfind(')');
+    const char state = close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
+    switch (state) {
+    case 'T':
+    case 't': return "stopped";
+    case 'Z':
+    case 'X': return "exited, not yet waited for";
+    case 'R': return "running";
+    case 'S':
+    case 'D':
+    case 'I': return "running (waiting)";
+    default: return std::string("in state ") + state;
     }
 }
 

@@ -38,6 +38,8 @@ public:
     // The exit code (0..255), 128+signal when killed by a signal, or -1 when it did not end in time (it is then
     // killed).
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Ends the process however it stands (EndProcess) and returns its status as Wait does.
+    int End(std::chrono::milliseconds grace = std::chrono::seconds(10));
     void Kill(int signal);
     pid_t Pid() const { return m_pid; }
 
@@ -50,6 +52,16 @@ private:
     std::string m_buffer;
     bool m_eof = false;
 };
+
+// Waits up to `timeout` (stretched by the factor) for the process to end, then kills it (SIGKILL) and reaps it: the
+// exit code, 128+signal when a signal ended it, -1 when it was killed for its time.
+int WaitOrKill(pid_t pid, std::chrono::milliseconds timeout);
+// Ends a process this one started, on every path in a bounded time: lets it go on when it is stopped (SIGCONT), asks
+// it to end (SIGTERM), waits up to `grace` (stretched), then kills it. The status as WaitOrKill gives it.
+int EndProcess(pid_t pid, std::chrono::milliseconds grace = std::chrono::seconds(10));
+// How a process of this one stands, for a failure message: "running", "running (waiting)", "stopped", "exited, not
+// yet waited for", "ended" (reaped, or no such process) or "not started".
+std::string ProcessState(pid_t pid);
 
 // The number of descriptors this process has open.
 int OpenDescriptorCount();

@@ -1,6 +1,7 @@
 // Runtime folders, program folders and network namespaces of their own for end-to-end tests.
 #include "Isolation.h"
 
+#include "DefaultSignals.h"
 #include "TimeScale.h"
 
 #include <cerrno>
@@ -159,7 +160,8 @@ ToolResult Isolation::Run(const std::vector<std::string>& argv, std::chrono::mil
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     pid_t pid = -1;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0)
+    const DefaultSignalAttributes signals;
+    if (posix_spawn(&pid, cargv[0], &actions, signals.attributes(), cargv.data(), cenv.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);

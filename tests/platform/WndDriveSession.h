@@ -4,6 +4,7 @@
 // calls per program run.
 #pragma once
 
+#include "DefaultSignals.h"
 #include "DriveLine.h"
 #include "Isolation.h"
 #include "TimeScale.h"
@@ -153,7 +154,8 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
         posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv, cenv.data()) != 0)
+        const DefaultSignalAttributes signals;
+        if (posix_spawn(&m_pid, argv[0], &actions, signals.attributes(), argv, cenv.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(pair[1]);

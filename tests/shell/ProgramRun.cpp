@@ -1,5 +1,6 @@
 // Running the program binary in a temporary program directory.
 #include "ProgramRun.h"
+#include "DefaultSignals.h"
 #include "Isolation.h"
 #include "TimeScale.h"
 
@@ -163,6 +164,7 @@ pid_t ProgramHome::Start(const std::vector<std::string>& args) const
                 close(in);
             if (err > 2)
                 close(err);
+            testsupport::RestoreDefaultSignals();
             execve(cargv[0], cargv.data(), cenv.data());
         }
         const int error = errno;

@@ -1044,10 +1044,11 @@ TEST_P(BusyDesktopLayoutTest, ABoxIsCheckedWhereTheWindowManagerPlacedIt)
     m_program = std::make_unique<ChildProcess>();
     ASSERT_TRUE(m_iso.Start(*m_program, {MORV9274_BINARY, "-cmdfile", "\"" + CommandFile(c.command, extra) + "\""}));
     ASSERT_EQ(Drive({"--wait", "60000", "--window", "frame", "tree"}).exitCode, 0);
-    ASSERT_TRUE(m_display->HoldWindowManager(true));
-    std::thread release([this] {
+    wxtest::WindowManagerHold hold(*m_display);
+    ASSERT_TRUE(hold.Held());
+    std::thread release([&hold] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        m_display->HoldWindowManager(false);
+        hold.Release();
     });
     const bool opened = Drive({"--window", "frame", "command", std::to_string(ID_APP_ABOUT)}).exitCode == 0 &&
         !ActiveDialog().empty();

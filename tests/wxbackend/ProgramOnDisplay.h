@@ -34,10 +34,8 @@ protected:
             m_program->Kill(SIGKILL);
             m_program->Wait();
         }
-        if (m_standin.Pid() > 0) {
-            m_standin.Kill(SIGTERM);
-            m_standin.Wait();
-        }
+        if (m_standin.Pid() > 0)
+            m_standin.End();
         EXPECT_EQ(m_drive.Finish(), 0) << "wnddrive's session did not end cleanly";
     }
 

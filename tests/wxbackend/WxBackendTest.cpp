@@ -57,12 +57,17 @@ protected:
             EXPECT_EQ(errors.find(kind), std::string::npos) << errors;
     }
 
-    void StartHost(const std::string& expected = "ready backend") { StartHostAs(m_host, expected); }
-    void StartHostAs(ChildProcess& host, const std::string& expected)
+    // A start that fails is a fatal failure of the case: call these in ASSERT_NO_FATAL_FAILURE, which ends the case.
+    void StartHost(const std::string& expected = "ready backend") { StartHostAs(m_host, expected, m_display); }
+    void StartHostAs(ChildProcess& host, const std::string& expected, const XvfbDisplay& display)
     {
         // The host's standard error goes to a file of the test, which reads it afterwards.
         ASSERT_TRUE(host.Start({"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", WXHOST, ErrorFile()}));
-        ASSERT_EQ(host.WaitFor("ready"), expected);
+        // A host that does not say it is ready is seen as it stands, beside the server and the window manager.
+        const std::string ready = host.WaitFor("ready");
+        ASSERT_EQ(ready, expected) << "the host (pid " << host.Pid() << ") " << testsupport::ProcessState(host.Pid())
+                                   << ", " << display.States() << "; the host's standard error:\n"
+                                   << HostErrors();
     }
     std::string ErrorFile() const { return (m_iso.Home() / "host-stderr.txt").string(); }
     std::string HostErrors() const
@@ -175,7 +180,7 @@ std::string Joined(const std::vector<std::string>& lines)
 
 TEST_F(WxBackendTest, TheFrameAppearsAtItsSizeWithItsControlsDrawn)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     std::string wid = FrameWindow();
     ASSERT_NE(wid, "0");
     std::string shot = std::string(SHOT_DIR) + "/frame.png";
@@ -201,7 +206,7 @@ TEST_F(WxBackendTest, TheFrameAppearsAtItsSizeWithItsControlsDrawn)
 
 TEST_F(WxBackendTest, TypingIntoARealEntryArrivesAsThePersonsInput)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     TypeInto(wxhost::IDC_NAME, "Abc");
     std::vector<std::string> seen;
     ASSERT_EQ(WaitForLines("notify 1001" + kChanged, 3, seen), 3) << Joined(seen);
@@ -223,7 +228,7 @@ TEST_F(WxBackendTest, AKeyReleasedLateIsTypedOnceOnTheTestServers)
         ASSERT_TRUE(display.Ok());
         display.ShowWindowsHere();
         ChildProcess host;
-        StartHostAs(host, "ready backend");
+        ASSERT_NO_FATAL_FAILURE(StartHostAs(host, "ready backend", display));
         host.WriteLine("rect " + std::to_string(wxhost::IDC_NAME));
         std::istringstream in(host.WaitFor("rect ").substr(5));
         Rect r;
@@ -252,7 +257,7 @@ TEST_F(WxBackendTest, AKeyReleasedLateIsTypedOnceOnTheTestServers)
 
 TEST_F(WxBackendTest, ACharacterWindows1252CannotHoldIsRefusedNotReplaced)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     // Omega (U+03A9) has no Windows-1252 byte; the euro sign has (0x80); the last "z" marks the end of the typing.
     // The texts are UTF-8 bytes, as xdotool and the host speak them.
     TypeInto(wxhost::IDC_NAME, "a\xCE\xA9\xE2\x82\xACz");
@@ -362,7 +367,7 @@ const std::vector<EditCase> kEditCases = {
 
 TEST_F(WxBackendTest, EveryKeyChangesTheModelAsItChangedTheWidget)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     std::vector<std::string> seen;
     auto ask = [&](const std::string& command, const std::string& answer) {
         m_host.WriteLine(command);
@@ -406,7 +411,7 @@ TEST_F(WxBackendTest, EveryKeyChangesTheModelAsItChangedTheWidget)
 
 TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     m_host.WriteLine("press 0");
     ASSERT_EQ(Xdo({"search", "--sync", "--name", "Finestra di prova"}), 0);
     TypeInto(wxhost::IDC_DIALOG_EDIT, "Ciao");
@@ -429,7 +434,7 @@ TEST_F(WxBackendTest, TypingIntoADialogsEntryAndEnterEndTheModalDialog)
 // back once, at once, and the Enter that ends the dialog is seen by the next read too.
 TEST_F(WxBackendTest, AReadThroughTheChannelSeesEveryKeyPressedBeforeIt)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     m_host.WriteLine("press 0");
     ASSERT_EQ(Xdo({"search", "--sync", "--name", "Finestra di prova"}), 0);
     ClickOn(wxhost::IDC_DIALOG_EDIT);
@@ -452,7 +457,7 @@ TEST_F(WxBackendTest, AReadThroughTheChannelSeesEveryKeyPressedBeforeIt)
 // read-only in its template or later by code; made editable again it is white again.
 TEST_F(WxBackendTest, AReadOnlyEditIsDrawnOnTheFaceOfItsFormOrDialog)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     auto pixel = [&](int x, int y) {
         std::string out;
         EXPECT_EQ(m_display.Run({XTOOL, "pixel", std::to_string(x), std::to_string(y)}, &out), 0);
@@ -499,7 +504,7 @@ TEST_F(WxBackendTest, AReadOnlyEditIsDrawnOnTheFaceOfItsFormOrDialog)
 
 TEST_F(WxBackendTest, AClickOnARealButtonRunsItsHandler)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ClickOn(wxhost::IDC_APPLY);
     std::vector<std::string> seen;
     ASSERT_EQ(WaitForLines("notify 1002" + kClicked, 1, seen), 1) << Joined(seen);
@@ -512,7 +517,7 @@ TEST_F(WxBackendTest, AClickOnARealButtonRunsItsHandler)
 // in the program the run aborts without a word of it.)
 TEST_F(WxBackendTest, AHandlerThatThrowsUnderTheModulesDispatchEndsTheRunNamingTheException)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(Ask("throwing 1002", "throwing"), "throwing 1002");
     ClickOn(wxhost::IDC_APPLY);
     std::vector<std::string> seen;
@@ -529,7 +534,7 @@ TEST_F(WxBackendTest, AHandlerThatThrowsUnderTheModulesDispatchEndsTheRunNamingT
 // the run named, as under the module's dispatch. (The toolkit's paint would catch it and the run go on.)
 TEST_F(WxBackendTest, AnExceptionWhileTheToolkitPaintsAListEndsTheRunNamingIt)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(Ask("drawthrows " + std::to_string(wxhost::IDC_ROWS), "drawthrows"),
               "drawthrows " + std::to_string(wxhost::IDC_ROWS));
     EXPECT_EQ(m_host.WaitFor("drawing"), "drawing " + std::to_string(wxhost::IDC_ROWS));
@@ -544,7 +549,7 @@ TEST_F(WxBackendTest, AnExceptionWhileTheToolkitPaintsAListEndsTheRunNamingIt)
 
 TEST_F(WxBackendTest, ChangesMadeByCodeSendNoNotification)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     std::vector<std::string> before;
     m_host.WriteLine("code");
     ASSERT_EQ(WaitForLines("code done", 1, before), 1);
@@ -564,7 +569,7 @@ TEST_F(WxBackendTest, ChangesMadeByCodeSendNoNotification)
 // the opened list (opened again by a click on the box before each) meet every row, in the list's order.
 TEST_F(WxBackendTest, EveryItemOfADropDownListIsPickedByAClickOnItsRow)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     // The host answers in UTF-8 ("ì" is C3 AC there); the test's own literals are compiled to Windows-1252.
     const std::vector<std::string> built{"Luned\xC3\xAC", "Marted\xC3\xAC", "Mercoled\xC3\xAC"};
     for (const std::vector<std::string>& items :
@@ -657,7 +662,7 @@ std::string NotifiedCodes(const std::vector<std::string>& lines, UINT id)
 // order. The cases are the form's own stops.
 TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     const std::vector<std::string> stops = TabStops(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
     ASSERT_GE(stops.size(), 8u);
     auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
@@ -689,11 +694,12 @@ TEST_F(WxBackendTest, AClickOnAnyControlGivesItTheFocusAndTabGoesOnFromIt)
 TEST_F(WxBackendTest, AFormFilledInBeforeTheWindowManagerShowsTheFrameKeepsTheKeysOnItsFocus)
 {
     ASSERT_TRUE(m_display.StartWindowManager());
-    ASSERT_TRUE(m_display.HoldWindowManager(true));
-    StartHost();
+    wxtest::WindowManagerHold hold(m_display);
+    ASSERT_TRUE(hold.Held());
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     const std::string tree = "SysTreeView32 " + std::to_string(wxhost::IDC_TREE);
     ASSERT_EQ(Ask("refill " + std::to_string(wxhost::IDC_TREE), "refill"), "refilled");
-    ASSERT_TRUE(m_display.HoldWindowManager(false));
+    ASSERT_TRUE(hold.Release());
     // Until the frame is on the screen with the keys on the tree, or the time is up.
     auto focus = [&] { return m_iso.Run({WNDDRIVE, "--window", "frame", "focus"}).out; };
     const std::string frame = FrameWindow();
@@ -723,12 +729,85 @@ TEST_F(WxBackendTest, AFormFilledInBeforeTheWindowManagerShowsTheFrameKeepsTheKe
     EXPECT_EQ(ControlOfLine(now), std::next(at) == stops.end() ? stops.front() : *std::next(at)) << now;
 }
 
+// A frame shown while the window manager, just started, is held up (a stalled machine at logon), the program's start
+// perhaps held up too right after the show: the toolkit holds the show back until the window manager answers its
+// question of the frame's edges, or until its own wait for the answer is over, and the window manager that goes on
+// then may never map the frame. Once both go on, the frame is on the screen within seconds.
+TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesOnTheScreen)
+{
+    if (std::system("command -v openbox > /dev/null && command -v xprop > /dev/null && command -v xwininfo > "
+                    "/dev/null") != 0)
+        GTEST_SKIP() << "openbox, xprop or xwininfo is not installed (scripts/install-deps.sh installs them)";
+    const struct {
+        const char* why;
+        bool hostHeld;  // the host held up right after the show, let go after the window manager
+        std::chrono::milliseconds managerHeld;  // how long the window manager stays held after the show
+        std::chrono::milliseconds hostAfter;    // how long the host stays held after the window manager went on
+    } rounds[] = {
+        {"the window manager held past the toolkit's wait", false, std::chrono::milliseconds(2000),
+         std::chrono::milliseconds(0)},
+        {"the start held past the toolkit's wait", true, std::chrono::milliseconds(0), std::chrono::milliseconds(1500)},
+        {"both held past the toolkit's wait", true, std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)},
+    };
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.why);
+        // A window manager just started, on a server of the round's own.
+        XvfbDisplay display;
+        ASSERT_TRUE(display.Ok());
+        ASSERT_TRUE(display.StartWindowManager()) << "openbox did not start";
+        display.ShowWindowsHere();
+        wxtest::WindowManagerHold hold(display);
+        ASSERT_TRUE(hold.Held());
+        ChildProcess host;
+        if (round.hostHeld)
+            setenv("WXHOST_STOP_AFTER_SHOW", "1", 1);
+        const bool started = host.Start({"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", WXHOST, ErrorFile()});
+        unsetenv("WXHOST_STOP_AFTER_SHOW");
+        ASSERT_TRUE(started);
+        const std::string said = host.WaitFor(round.hostHeld ? "shown" : "ready");
+        ASSERT_EQ(said, round.hostHeld ? "shown" : "ready backend")
+            << "the host (pid " << host.Pid() << ") " << testsupport::ProcessState(host.Pid()) << ", "
+            << display.States() << "; its standard error:\n"
+            << HostErrors();
+        if (round.hostHeld) {
+            auto stoppedBy = testsupport::ScaledDeadline(std::chrono::seconds(10));
+            while (testsupport::ProcessState(host.Pid()) != "stopped" && std::chrono::steady_clock::now() < stoppedBy)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_EQ(testsupport::ProcessState(host.Pid()), "stopped");
+        }
+        std::this_thread::sleep_for(round.managerHeld);
+        ASSERT_TRUE(hold.Release());
+        if (round.hostHeld) {
+            std::this_thread::sleep_for(round.hostAfter);
+            ASSERT_EQ(kill(host.Pid(), SIGCONT), 0);
+            ASSERT_EQ(host.WaitFor("ready"), "ready backend") << HostErrors();
+        }
+        host.WriteLine("wid");
+        const std::string answer = host.WaitFor("wid ");
+        ASSERT_GT(answer.size(), 4u) << "the host named no frame window";
+        const std::string frame = answer.substr(4);
+        std::string info;
+        auto shown = [&] {
+            display.Run({"xwininfo", "-id", frame}, &info);
+            return info.find("IsViewable") != std::string::npos;
+        };
+        bool viewable = false;
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+        while (!(viewable = shown()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(viewable) << "the frame " << frame << " is not on the screen:\n" << info;
+        host.WriteLine("quit");
+        EXPECT_EQ(host.Wait(), 0);
+    }
+    m_display.ShowWindowsHere();
+}
+
 // A key the X server gave a dialog just before the dialog ended, which the toolkit reads only once the dialog's
 // window has gone (the X server learns of it late), reaches the control the focus goes back to, as a key typed
 // ahead does on the original platform; Tab goes on from there, round after round.
 TEST_F(WxBackendTest, AKeyTheServerGaveADialogAsItEndedGoesToTheFocusGivenBack)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     const std::vector<std::string> stops = TabStops(m_iso.Run({WNDDRIVE, "--window", "frame", "taborder"}).out);
     const std::string name = "Edit " + std::to_string(wxhost::IDC_NAME);
     const auto at = std::find(stops.begin(), stops.end(), name);
@@ -758,7 +837,7 @@ TEST_F(WxBackendTest, AKeyTheServerGaveADialogAsItEndedGoesToTheFocusGivenBack)
 // box do, with their notifications.
 TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePointer)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(Xdo({"windowsize", FrameWindow(), "600", "330"}), 0);
     auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (Ask("place", "place ") != "place 1 600 330" && std::chrono::steady_clock::now() < deadline)
@@ -836,7 +915,7 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
 // change notifies as Up and Down in the closed box do, and a letter that finds nothing changes nothing.
 TEST_F(WxBackendTest, AFocusedListSelectsTheItemThatBeginsWithTheTypedLetters)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ClickOn(wxhost::IDC_CHOICE);
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
     ASSERT_EQ(Ask("settle", "settled"), "settled");
@@ -869,7 +948,7 @@ TEST_F(WxBackendTest, AFocusedListSelectsTheItemThatBeginsWithTheTypedLetters)
 // release later than the toolkit's own activation time once opened the list from a timer, with no event behind it.
 TEST_F(WxBackendTest, AKeyHeldDownOnAFocusedListOpensItWithoutAWarning)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ClickOn(wxhost::IDC_CHOICE);
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
     ASSERT_EQ(Ask("settle", "settled"), "settled");
@@ -902,7 +981,7 @@ TEST_F(WxBackendTest, AKeyHeldDownOnAFocusedListOpensItWithoutAWarning)
 // longer than the pause, as on a busy machine, and the second letter, typed 30 ms after the first, waits meanwhile.
 TEST_F(WxBackendTest, LettersTypedInQuickSuccessionStayOnePrefixWhenTheProgramIsBusyBetweenThem)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ClickOn(wxhost::IDC_CHOICE);
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
     ASSERT_EQ(Ask("settle", "settled"), "settled");
@@ -917,7 +996,7 @@ TEST_F(WxBackendTest, LettersTypedInQuickSuccessionStayOnePrefixWhenTheProgramIs
 
 TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     Rect bar = RectOf(wxhost::IDC_PROGRESS);
     ASSERT_GT(bar.w, 0);
     m_host.WriteLine("work");
@@ -939,7 +1018,7 @@ TEST_F(WxBackendTest, LongWorkDrawsItsProgressWhileItRuns)
 // place has its middle, not at its bottom edge.
 TEST_F(WxBackendTest, AProgressBarIsDrawnInTheMiddleOfItsPlace)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     Ask("settle", "settled");
     const Rect bar = RectOf(wxhost::IDC_PROGRESS);
     ASSERT_GT(bar.h, 8);
@@ -967,7 +1046,7 @@ TEST_F(WxBackendTest, AProgressBarIsDrawnInTheMiddleOfItsPlace)
 
 TEST_F(WxBackendTest, AFormShownLaterShowsWhatItWasGivenWhileHiddenAndTakesClicks)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(Ask("second", "second "), "second shown");
     // The second form's progress bar, moved by code while the form was hidden, is drawn where it stands now (the
     // first form's, at the same place, stands at 40), once the toolkit has drawn the switch.
@@ -994,7 +1073,7 @@ TEST_F(WxBackendTest, AFormShownLaterShowsWhatItWasGivenWhileHiddenAndTakesClick
 
 TEST_F(WxBackendTest, AFrameThePersonResizesTellsTheModelItsPlacement)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(Ask("place", "place "), "place 1 900 560");
     ASSERT_EQ(Xdo({"windowsize", FrameWindow(), "700", "450"}), 0);
     // The window manager's resize reaches the model as the person's; it is what WINDOW.ini keeps.
@@ -1016,7 +1095,7 @@ TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
     if (std::system("command -v openbox > /dev/null && command -v xprop > /dev/null") != 0)
         GTEST_SKIP() << "openbox or xprop is not installed (scripts/install-deps.sh installs them)";
     ASSERT_TRUE(m_display.StartWindowManager()) << "openbox did not start";
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     const std::string frame = FrameWindow();
     // The frame's size with the edges the window manager draws around it, as the model keeps it ("W H").
     auto outerSize = [&] {
@@ -1052,11 +1131,12 @@ TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
     m_host.WriteLine("resize 800 500");
     ASSERT_EQ(m_host.WaitFor("resize"), "resize waits");
     ASSERT_EQ(Xdo({"windowsize", "--sync", frame, "400", "300"}), 0);
-    ASSERT_TRUE(m_display.HoldWindowManager(true));
+    wxtest::WindowManagerHold hold(m_display);
+    ASSERT_TRUE(hold.Held());
     ASSERT_EQ(Ask("go on", "resized"), "resized");
     Ask("settle", "settled");
     EXPECT_EQ(Ask("place", "place "), "place 1 800 500");
-    ASSERT_TRUE(m_display.HoldWindowManager(false));
+    ASSERT_TRUE(hold.Release());
     EXPECT_EQ(settledAt("800 500"), "place 1 800 500 / 800 500");
 
     ASSERT_EQ(Xdo({"windowsize", "--sync", frame, "700", "450"}), 0);
@@ -1085,7 +1165,7 @@ TEST_F(WxBackendTest, ASizeTheFramePassesOnItsWayIsNotTakenForThePersons)
 
 TEST_F(WxBackendTest, TheWindowManagersCloseBoxPostsWmClose)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     ASSERT_EQ(m_display.Run({XTOOL, "close", FrameWindow()}), 0);
     EXPECT_EQ(m_host.WaitFor("WM_CLOSE"), "WM_CLOSE");
     EXPECT_EQ(m_host.WaitFor("ended"), "ended");
@@ -1094,7 +1174,7 @@ TEST_F(WxBackendTest, TheWindowManagersCloseBoxPostsWmClose)
 
 TEST_F(WxBackendTest, AMessageBoxWaitsForItsAnswerFromOutside)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     m_host.WriteLine("box 0x24");
     // The box is a real window with its caption; the model's loop keeps serving the host's input meanwhile.
     ASSERT_EQ(Xdo({"search", "--sync", "--name", "Messaggio 1.010"}), 0);
@@ -1122,7 +1202,7 @@ TEST_F(WxBackendTest, EscapeTheCloseBoxAndAltF4AnswerEachKindOfBoxAsTheOriginalD
         {"Yes/No", MB_YESNO | MB_ICONQUESTION, kStays, IDNO},
         {"Retry/Cancel", MB_RETRYCANCEL, IDCANCEL, IDRETRY},
     };
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     for (const char* way : {"Escape", "close box", "Alt+F4"}) {
         for (const auto& k : kinds) {
             SCOPED_TRACE(std::string(k.kind) + ", " + way);
@@ -1160,7 +1240,7 @@ TEST_F(WxBackendTest, EscapeTheCloseBoxAndAltF4AnswerEachKindOfBoxAsTheOriginalD
 // disabled by code is still drawn greyed.
 TEST_F(WxBackendTest, UnderABoxItsOwnerKeepsItsLookAndRefusesThePersonsInput)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     auto pixel = [&](int x, int y) {
         std::string out;
         EXPECT_EQ(m_display.Run({XTOOL, "pixel", std::to_string(x), std::to_string(y)}, &out), 0);
@@ -1290,7 +1370,7 @@ TEST_F(WxBackendTest, AMessageBoxsButtonsHaveTheirClassicSizeCentredInARowAtTheB
         {"Yes/No/Cancel", MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
         {"Abort/Retry/Ignore", MB_ABORTRETRYIGNORE | MB_ICONSTOP, IDRETRY},
     };
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         m_host.WriteLine("box " + std::to_string(k.flags));
@@ -1366,7 +1446,7 @@ TEST_F(WxBackendTest, ABoxsButtonsReadTheToolkitsWordsInTheDesktopsLanguage)
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         unsetenv(name);
     setenv("LANG", "it_IT.UTF-8", 1);
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     unsetenv("LANG");
     unsetenv("LOCPATH");
     m_host.WriteLine("box " + std::to_string(MB_YESNO | MB_ICONQUESTION));
@@ -1387,7 +1467,7 @@ TEST_F(WxBackendTest, ABoxsButtonsReadTheToolkitsWordsInTheDesktopsLanguage)
 // warn of a window that is gone).
 TEST_F(WxBackendTest, ABoxWhoseOwnerClosesMeanwhileEndsWithoutAWarning)
 {
-    StartHost();
+    ASSERT_NO_FATAL_FAILURE(StartHost());
     m_host.WriteLine("box " + std::to_string(MB_YESNO | MB_ICONQUESTION));
     ASSERT_EQ(Xdo({"search", "--sync", "--onlyvisible", "--name", "Messaggio 1.010"}), 0);
     m_host.WriteLine("quit");
@@ -1416,7 +1496,7 @@ TEST_F(WxBackendTest, AskedWithoutADisplayOrWhenItCannotBeOpenedTheModelStaysHea
         c.headless ? setenv("MORV9274_HEADLESS", c.headless, 1) : unsetenv("MORV9274_HEADLESS");
         c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
         ChildProcess host;
-        StartHostAs(host, "ready headless");
+        ASSERT_NO_FATAL_FAILURE(StartHostAs(host, "ready headless", m_display));
         host.WriteLine("quit");
         EXPECT_EQ(host.Wait(), 0);
         EXPECT_EQ(HostErrors(), c.errors);

@@ -44,7 +44,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sstream>
@@ -333,6 +335,12 @@ void ReadInput(int fd)
 
 int main()
 {
+    // A host held up at its start, as a stalled machine holds it: the tests' fixtures must end such a case with its
+    // failure (never set by a test of the suite; a person forces the failure with it).
+    if (const char* stop = std::getenv("WXHOST_STOP_AT_START"); stop && *stop) {
+        std::fprintf(stderr, "wxhost: stopped at its start (WXHOST_STOP_AT_START)\n");
+        std::raise(SIGSTOP);
+    }
     // The program's window backend, and its variable that keeps the model headless.
     platform::SetApplicationNames({"", "MORV9274_HEADLESS", WINDOW_BACKEND_MODULE, ".morv9274-"});
     wxhost::RegisterHostResources();
@@ -346,6 +354,12 @@ int main()
     platform::WindowBackend* backend = platform::ActiveWindowBackend();
     if (backend)
         backend->Flush();
+    // Held up right after the frame's show, as a stalled machine holds a program at its start: the test that set
+    // this lets the host go on (SIGCONT) once it has seen "shown".
+    if (const char* hold = std::getenv("WXHOST_STOP_AFTER_SHOW"); hold && *hold) {
+        Say("shown");
+        std::raise(SIGSTOP);
+    }
     Say(backend ? "ready backend" : "ready headless");
     int code = theApp.Run();
     Say("ended");

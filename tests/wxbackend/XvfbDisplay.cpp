@@ -1,8 +1,10 @@
 // Starting Xvfb with -displayfd, and running X clients against it.
 #include "XvfbDisplay.h"
 
+#include "ChildProcess.h"
 #include "TimeScale.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -65,10 +67,7 @@ void XvfbDisplay::Start()
         m_name = ":" + number;
         return;
     }
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
+    testsupport::EndProcess(m_pid);
     m_pid = -1;
 }
 
@@ -90,7 +89,21 @@ void XvfbDisplay::ShowWindowsHere() const
 
 bool XvfbDisplay::HoldWindowManager(bool held) const
 {
-    return m_managerPid > 0 && kill(m_managerPid, held ? SIGSTOP : SIGCONT) == 0;
+    if (m_managerPid <= 0 || kill(m_managerPid, held ? SIGSTOP : SIGCONT) != 0)
+        return false;
+    m_held = held;
+    return true;
+}
+
+std::string XvfbDisplay::States() const
+{
+    std::string states = "the X server (pid " + std::to_string(m_pid) + ") " + testsupport::ProcessState(m_pid);
+    if (m_managerPid > 0)
+        states += ", the window manager (pid " + std::to_string(m_managerPid) + ") " +
+            testsupport::ProcessState(m_managerPid) + (m_held ? ", held up by the test" : "");
+    else
+        states += ", no window manager";
+    return states;
 }
 
 bool XvfbDisplay::StartWindowManager()
@@ -133,14 +146,9 @@ bool XvfbDisplay::StartWindowManager()
 
 XvfbDisplay::~XvfbDisplay()
 {
-    if (m_managerPid > 0) {
-        kill(m_managerPid, SIGTERM);
-        waitpid(m_managerPid, nullptr, 0);
-    }
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
+    // Each ends in a bounded time however it stands (a window manager a failed case left held up included).
+    testsupport::EndProcess(m_managerPid);
+    testsupport::EndProcess(m_pid);
 }
 
 bool XvfbDisplay::ParkPointer() const
@@ -155,14 +163,17 @@ bool XvfbDisplay::ParkPointer() const
     return Run({"xdotool", "mousemove", "--sync", x, y}) == 0;
 }
 
-int XvfbDisplay::Run(const std::vector<std::string>& argv, std::string* output) const
+int XvfbDisplay::Run(const std::vector<std::string>& argv, std::string* output, std::chrono::milliseconds timeout) const
 {
     int outFds[2];
-    if (pipe(outFds) != 0)
+    if (pipe2(outFds, O_CLOEXEC) != 0)
         return -1;
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid == 0) {
-        close(outFds[0]);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
         dup2(outFds[1], 1);
         setenv("DISPLAY", m_name.c_str(), 1);
         std::vector<char*> args;
@@ -173,16 +184,33 @@ int XvfbDisplay::Run(const std::vector<std::string>& argv, std::string* output) 
         _exit(127);
     }
     close(outFds[1]);
+    if (pid < 0) {
+        close(outFds[0]);
+        return -1;
+    }
+    const auto deadline = testsupport::ScaledDeadline(timeout);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(outFds[0], buffer, sizeof(buffer))) > 0;)
+    pollfd p{outFds[0], POLLIN, 0};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0)
+            break;
+        const ssize_t n = read(outFds[0], buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         text.append(buffer, static_cast<size_t>(n));
+    }
     close(outFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // The output's end is the program's end, or near it; past the deadline it is killed.
+    if (std::chrono::steady_clock::now() >= deadline)
+        kill(pid, SIGKILL);
+    const int status = testsupport::WaitOrKill(pid, std::chrono::seconds(5));
     if (output)
         *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status >= 0 && status < 128 ? status : -1;
 }
 
 }  // namespace wxtest

@@ -1,6 +1,7 @@
 // An Xvfb server of a test's own on a free display number, and the X tools a test drives it with.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -33,7 +34,10 @@ public:
     void ShowWindowsHere() const;
 
     // Runs a program with DISPLAY set to this server; returns its exit code and, when given, its standard output.
-    int Run(const std::vector<std::string>& argv, std::string* output = nullptr) const;
+    // A program that has not ended within `timeout` (stretched by the factor of the deadlines; an xdotool search
+    // with --sync for a window that never comes waits for good) is killed, and -1 returned.
+    int Run(const std::vector<std::string>& argv, std::string* output = nullptr,
+            std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     // Moves the pointer to the screen's last corner, where no window opens, so that no control is drawn as the one
     // under it (the server starts with the pointer in the screen's middle, where the frame and every dialog open).
@@ -46,6 +50,10 @@ public:
     // Holds the window manager up (SIGSTOP) or lets it go on: the requests a window makes meanwhile wait for it, as
     // they do on a busy machine. False without a window manager.
     bool HoldWindowManager(bool held) const;
+    bool WindowManagerHeld() const { return m_held; }
+
+    // How the server and the window manager stand, for a failure message: "the X server (pid N) running, ...".
+    std::string States() const;
 
 private:
     void Start();
@@ -55,7 +63,33 @@ private:
     int m_height;
     pid_t m_pid = -1;
     pid_t m_managerPid = -1;
+    mutable bool m_held = false;
     std::string m_name;
+};
+
+// Holds the window manager up while it lives, and lets it go on however the scope is left (a failed assertion
+// returns from the case at once): a window manager left stopped would keep every later window of the server waiting.
+class WindowManagerHold {
+public:
+    explicit WindowManagerHold(const XvfbDisplay& display) : m_display(display), m_held(display.HoldWindowManager(true))
+    {}
+    ~WindowManagerHold() { Release(); }
+    WindowManagerHold(const WindowManagerHold&) = delete;
+    WindowManagerHold& operator=(const WindowManagerHold&) = delete;
+
+    bool Held() const { return m_held; }
+    // Lets the window manager go on; false when it could not.
+    bool Release()
+    {
+        if (!m_held)
+            return true;
+        m_held = false;
+        return m_display.HoldWindowManager(false);
+    }
+
+private:
+    const XvfbDisplay& m_display;
+    bool m_held;
 };
 
 }  // namespace wxtest
