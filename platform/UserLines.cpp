@@ -330,6 +330,10 @@ constexpr UserLine kLines[] = {
      "the command file %s gives no command (the line after -cmd is empty or missing); no command is "
      "served",
      "give one of " MORV_COMMANDS " on the line after -cmd, then give the command again"},
+    {SetLoadUnfinished,
+     "the last \"%s\" of the drawing %s ended before it loaded or made that drawing's set, so the working set %s is "
+     "the set of no drawing known: %s",
+     "give the command open again for the drawing %s, so that its set is loaded, then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -345,7 +349,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(CommandMissing) + 1 == std::size(kLines);
+    return static_cast<size_t>(SetLoadUnfinished) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -160,6 +160,8 @@ enum class LineId : unsigned char {
     ToolkitStyleSheet,
     SetDenied,
     CommandMissing,
+    // A command given after an "open" or "new" that did not end.
+    SetLoadUnfinished,
 };
 
 // One row of the catalogue.

@@ -232,6 +232,12 @@ void TellInvalidCommand(const CString& commandFile, const StartContext& start)
     }
 }
 
+// The commands that load or make the working set anew.
+bool LoadsSet(const StartContext& start)
+{
+    return start.cmd == "open" || start.cmd == "new" || start.cmd == "start";
+}
+
 // What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
 // after a line that names the file that could not be written and why.
 bool MakePlaceholderSet(CParaDaten& store)
@@ -373,7 +379,30 @@ void CMorv9274App::ExitCleanup()
 
 void CMorv9274App::EndRun()
 {
+    // The last write of an "open" or "new" that loaded or made its set.
+    if (m_setLoaded)
+        CParaDaten::ClearSetLoading();
     platform::EndProcess(0);
+}
+
+void CMorv9274App::RefuseUnloadedSet()
+{
+    std::string command;
+    std::string drawing;
+    CParaDaten::SetLoadingMarked(&command, &drawing);
+    const CString& cmd = m_run.start.cmd;
+    const std::string current = m_run.start.engPath.str();
+    const bool save = cmd == "save" || cmd == "saveas";
+    const std::string workingSet =
+        (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile)).str();
+    const std::string consequence = save
+        ? "the set is not stored beside the drawing " + current
+        : "the command \"" + cmd.str() + "\" ends, and nothing is written into the working set";
+    platform::Tell(platform::LineId::SetLoadUnfinished,
+                   {command.empty() ? "open or new" : command, drawing.empty() ? current : drawing, workingSet,
+                    consequence, current.empty() ? drawing : current});
+    messages::Show(m_hOwner, save ? messages::kSaveBesideDrawingFailed : messages::kWorkCopyNotPrepared);
+    EndRun();
 }
 
 void CMorv9274App::KeepSingleInstance(bool closing)
@@ -617,6 +646,12 @@ BOOL CMorv9274App::InitInstance()
     // The lock makes the working folder, for this user only.
     const bool holdsProgramFolder = !closing && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
+        // An "open" or "new" marks its set as not loaded before its first write after the locks, and removes the mark
+        // once it has loaded or made the set (EndRun): a run ended in between leaves another drawing's set, or a torn
+        // one, as the working set. The command is the one the command file gives, read for the run below.
+        if (readEarly && LoadsSet(early) && !early.xmlPath.IsEmpty() &&
+            (early.cmd != "open" || !CParaDaten::ParameterFilePath(early.engPath, "par").IsEmpty()))
+            CParaDaten::MarkSetLoading(early.cmd, early.engPath);
         // Only this user can put a file in the working folder now; one of another user's was put there before.
         platform::SetOwnFilesFolder([](const char* path) { return ProgramFolderLock().InFolder(path); });
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
@@ -650,6 +685,9 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     if (!holdsProgramFolder)
         EndWithoutProgramFolder();
+    // A working set that an "open" or "new" ended halfway left is stored and edited by no command.
+    if (!LoadsSet(start) && CParaDaten::SetLoadingMarked())
+        RefuseUnloadedSet();
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
     // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
     if (ParsesDrawing(start.cmd))
@@ -674,6 +712,7 @@ BOOL CMorv9274App::InitInstance()
         if (created) {
             CParaDaten::MarkPlaceholderSet(false);
             production::RecordOwnSet();
+            m_setLoaded = true;
         }
         EndRun();
     }
@@ -749,6 +788,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         if (!MakePlaceholderSet(store)) {
             m_noSetTold = true;
             messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
+        } else {
+            m_setLoaded = true;
         }
         translate = true;
     } else {
@@ -768,6 +809,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
             if (!MakePlaceholderSet(store)) {
                 m_noSetTold = true;
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
+            } else {
+                m_setLoaded = true;
             }
         } else if (header.formatVersion < kSetFormat || header.formatVersion > kSetFormat) {
             // No format is converted (ConvertFile changes nothing): the line says so, and what is left to check.
@@ -778,6 +821,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
             messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
             store.ConvertFile();
         }
+        if (headed && store.IsSoundFile(CParaDaten::kParaFile))
+            m_setLoaded = true;
     }
     if (store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)
         translate = true;

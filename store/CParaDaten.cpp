@@ -49,6 +49,8 @@ constexpr const char* kPlaceholderSaveMark = ".placeholder";
 // ours writes working file 1, so that it never stands for a set that was replaced since: a working copy that holds
 // exactly that set is the working set as it was last stored, and may take its place should it be torn or removed.
 constexpr const char* kLastSetRecord = "para/para.digest";
+// Beside the working files while an "open" or "new" has not ended: "<command>\n<drawing>\n".
+constexpr const char* kSetLoadingMark = "para/para.loading";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -1222,6 +1224,65 @@ bool CParaDaten::MarkPlaceholderSet(bool placeholder)
     unlink(GetFileName(kParaFile));
     errno = err;
     return false;
+}
+
+void CParaDaten::MarkSetLoading(const CString& command, const CString& drawingPath)
+{
+    const int err = errno;
+    _mkdir(kFolder);
+    // Written as every file of the run's own is: never through a link, a FIFO or a second name put in its place. The
+    // file stands before its text is written, so that a run ended at that write leaves a mark all the same.
+    const int fd = platform::OpenOwnFile(kSetLoadingMark, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd >= 0) {
+        const std::string text = command.str() + "\n" + drawingPath.str() + "\n";
+        const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        close(fd);
+        static_cast<void>(written);
+    }
+    errno = err;
+}
+
+bool CParaDaten::SetLoadingMarked(std::string* command, std::string* drawing)
+{
+    if (command)
+        command->clear();
+    if (drawing)
+        drawing->clear();
+    struct stat st {};
+    if (lstat(kSetLoadingMark, &st) != 0)
+        return false;
+    // Only the run's own file, as the run wrote it, is read; whatever else stands there still counts as a mark.
+    int fd = open(kSetLoadingMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
+        close(fd);
+        fd = -1;
+    }
+    std::string text;
+    if (!platform::ReadWholeOpenedFile(fd, text, PATH_MAX + 64))
+        return true;
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    if (second != std::string::npos && second + 1 == text.size()) {
+        if (command)
+            *command = text.substr(0, first);
+        if (drawing)
+            *drawing = text.substr(first + 1, second - first - 1);
+    }
+    return true;
+}
+
+void CParaDaten::ClearSetLoading()
+{
+    const int err = errno;
+    struct stat st {};
+    if (lstat(kSetLoadingMark, &st) == 0 && platform::MayWrite(kSetLoadingMark))
+        unlink(kSetLoadingMark);
+    errno = err;
+}
+
+CString CParaDaten::SetLoadingMarkName()
+{
+    return kSetLoadingMark;
 }
 
 CString CParaDaten::PlaceholderMarkName()

@@ -256,6 +256,18 @@ public:
     // file, looked at through the drawing's folder as the run opened it.
     static bool StandsBesideDrawing(const CString& drawingPath, const CString& path);
 
+    // An "open" or "new" that has not ended: a mark beside the working files (the run's own file) names the command and
+    // the drawing. It is written before the command's first write and removed once the command has loaded or made its
+    // set, so that a run ended in between (a signal, a kill, a lost machine) leaves it: until a command loads or makes
+    // a set again, the working set is no drawing's known set, and nothing stores or edits it. A mark that could not be
+    // written whole still stands: what counts is that a file stands at its name.
+    static void MarkSetLoading(const CString& command, const CString& drawingPath);
+    // Whether the mark stands; the command and the drawing it names are given where it could be read (else empty).
+    static bool SetLoadingMarked(std::string* command = nullptr, std::string* drawing = nullptr);
+    static void ClearSetLoading();
+    // The mark's file name, relative to the program folder.
+    static CString SetLoadingMarkName();
+
     // A placeholder set: working file 1 was made a new empty set because the drawing's own set could not be
     // loaded (or was not a parameter set). It must not replace the person's file beside the drawing unless the
     // person agrees. The mark is an empty file beside the working files and outlives the run; it is set before the
