@@ -155,7 +155,8 @@ constexpr UserLine kLines[] = {
     {UnreadDenied, MORV_UNREAD, "let this user read it (chmod u+r %s), then give the command again"},
     {UnreadNoFile, MORV_UNREAD, "give the path of a regular file that stands there, then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
-     "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
+     "put a whole set in its place (such as its backup %s.bak, which holds the set before the last save), then give "
+     "the command again"},
     {CompileStopped,
      "the compile stopped: %s; nothing is compiled into %s, and what this run changed is not stored in the set",
      "export the drawing again from the drawing tool, so that the program evaluates it anew, then compile again"},
@@ -334,6 +335,26 @@ constexpr UserLine kLines[] = {
      "the last \"%s\" of the drawing %s ended before it loaded or made that drawing's set, so the working set %s is "
      "the set of no drawing known: %s",
      "give the command open again for the drawing %s, so that its set is loaded, then give the command again"},
+    {SetNotWholeKept,
+     "%s is no whole parameter set of this program (%s): the set last stored there is kept from the working copy %s, "
+     "and is the set opened",
+     "remove the damaged file (rm %s), then save, so that the set kept is stored in its place"},
+    {SetNoneYetBackup,
+     "no parameter set stands beside the drawing %s (%s is not there, but its backup %s.bak is: the set before the "
+     "last save), so its parameters are set on an empty set",
+     "put the backup back in its place (cp %s.bak %s), then open the drawing again, so that its set is loaded"},
+    // A question: the line tells what each answer does.
+    {SavePlaceholderBackupAsked,
+     "no set stands beside the drawing at %s, but its backup %s.bak does, and the working set is an empty one in the "
+     "drawing's set's place: yes stores the empty set there and leaves the backup as it is, no stores nothing",
+     "put the backup back in its place (cp %s.bak %s), then open the drawing again, so that its set is loaded; answer "
+     "yes only to begin the drawing's parameters anew"},
+    {SaveOverDamagedAsked,
+     "%s is no whole parameter set of this program, and a save keeps what it replaces as its backup, %s.bak, which "
+     "holds the set before the last save: yes stores the working set there and keeps the damaged file as the backup "
+     "in that set's place, no stores nothing",
+     "remove the damaged file (rm %s), then save, so that the backup stays; answer yes only where the backup is no "
+     "longer wanted"},
 };
 
 #undef MORV_UNWRITTEN
@@ -349,7 +370,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(SetLoadUnfinished) + 1 == std::size(kLines);
+    return static_cast<size_t>(SaveOverDamagedAsked) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

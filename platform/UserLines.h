@@ -162,6 +162,11 @@ enum class LineId : unsigned char {
     CommandMissing,
     // A command given after an "open" or "new" that did not end.
     SetLoadUnfinished,
+    // The set beside the drawing cut or changed inside, or missing beside its backup, at "open" and at "save".
+    SetNotWholeKept,
+    SetNoneYetBackup,
+    SavePlaceholderBackupAsked,
+    SaveOverDamagedAsked,
 };
 
 // One row of the catalogue.

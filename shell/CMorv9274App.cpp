@@ -271,9 +271,14 @@ void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath
     if (why.told)
         return;
     if (why.path.IsEmpty()) {
-        // Nothing stands beside the drawing: a new drawing, whose first save stores the set this run begins.
-        const std::string saved = CParaDaten::SavedParameterFilePath(drawingPath).str();
-        platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
+        // Nothing stands beside the drawing: a new drawing, whose first save stores the set this run begins; or one
+        // whose set was removed, and whose backup holds the set before its last save.
+        const CString savedPath = CParaDaten::SavedParameterFilePath(drawingPath);
+        const std::string saved = savedPath.str();
+        if (CParaDaten::StandsBesideDrawing(drawingPath, CParaDaten::BackupPath(savedPath)))
+            platform::Tell(SetNoneYetBackup, {drawingPath.str(), saved, saved, saved, saved});
+        else
+            platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
         return;
     }
     const std::string path = why.path.str();
@@ -753,18 +758,32 @@ void CMorv9274App::RunSaveCommand()
     // cannot be replaced anyway (read-only) needs no question.
     // The file asked about is the one the save would replace: reached through the drawing's folder as the run
     // opened it, never through a link the save would refuse.
-    if (CParaDaten::IsPlaceholderSet() && CParaDaten::SaveReplacesSet(m_run.start.engPath)) {
-        const std::string saved = CParaDaten::SavedParameterFilePath(m_run.start.engPath).str();
+    // Nor is the last whole set beside the drawing, its backup included, replaced by an empty set or a damaged file
+    // unasked: where only the backup stands, or where the file the save keeps as the backup is no whole set.
+    const CString& drawing = m_run.start.engPath;
+    const CString savedPath = CParaDaten::SavedParameterFilePath(drawing);
+    const std::string saved = savedPath.str();
+    const bool replaces = CParaDaten::SaveReplacesSet(drawing);
+    const bool backup = CParaDaten::StandsBesideDrawing(drawing, CParaDaten::BackupPath(savedPath));
+    const bool placeholder = CParaDaten::IsPlaceholderSet();
+    bool ask = true;
+    if (placeholder && replaces)
         platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
-        if (messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
-            return;
-    }
-    if (!store.SaveBesideDrawing(m_run.start.engPath)) {
+    else if (placeholder && backup && !CParaDaten::StandsBesideDrawing(drawing, savedPath))
+        platform::Tell(platform::LineId::SavePlaceholderBackupAsked, {saved, saved, saved, saved});
+    else if (replaces && backup && CParaDaten::DamagedBesideDrawing(drawing, savedPath))
+        platform::Tell(platform::LineId::SaveOverDamagedAsked, {saved, saved, saved});
+    else
+        ask = false;
+    if (ask && messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
+        return;
+    if (!store.SaveBesideDrawing(drawing)) {
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
-    // The set beside the drawing is this set now.
+    // The set beside the drawing is this set now, and the last the program stored there.
     CParaDaten::MarkPlaceholderSet(false);
+    CParaDaten::RecordStoredSet(drawing, savedPath);
 }
 
 void CMorv9274App::RunOpenCommand(bool& translate)
@@ -781,6 +800,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     CParaDaten store;
     translate = false;
     CParaDaten::SetLoad load;
+    // The set last stored beside the drawing is kept in the working copy while the load replaces the working set.
+    CParaDaten::KeepStoredSetInWorkCopy(m_run.start.engPath);
     if (!store.LoadBesideDrawing(m_run.start.engPath, &load)) {
         TellSetNotLoaded(load, m_run.start.engPath);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
@@ -801,12 +822,22 @@ void CMorv9274App::RunOpenCommand(bool& translate)
                 load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(m_run.start.engPath) : load.path;
             // Its backup is named only where one stands beside it (a first save leaves none).
             const bool backup = CParaDaten::StandsBesideDrawing(m_run.start.engPath, CParaDaten::BackupPath(path));
-            platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
-                           {path.GetString(),
-                            headed ? "it is cut short, grown or changed inside" : "it does not begin as one",
-                            kEmptySetInstead, path.GetString()});
+            const char* state = headed ? "it is cut short, grown or changed inside" : "it does not begin as one";
+            // The set the program last stored there, still whole in the working copy, is the drawing's set.
+            const bool kept = CParaDaten::TakeBackStoredSet(m_run.start.engPath, path);
+            if (kept) {
+                const std::string copy =
+                    (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kWorkFile)).str();
+                platform::Tell(platform::LineId::SetNotWholeKept,
+                               {path.GetString(), state, copy, path.GetString()});
+            } else {
+                platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
+                               {path.GetString(), state, kEmptySetInstead, path.GetString()});
+            }
             messages::Show(m_hOwner, messages::kOpenWrongFile);
-            if (!MakePlaceholderSet(store)) {
+            if (kept) {
+                m_setLoaded = true;
+            } else if (!MakePlaceholderSet(store)) {
                 m_noSetTold = true;
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
             } else {
@@ -821,8 +852,11 @@ void CMorv9274App::RunOpenCommand(bool& translate)
             messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
             store.ConvertFile();
         }
-        if (headed && store.IsSoundFile(CParaDaten::kParaFile))
+        if (headed && store.IsSoundFile(CParaDaten::kParaFile)) {
             m_setLoaded = true;
+            // The set beside the drawing is the one loaded.
+            CParaDaten::RecordStoredSet(m_run.start.engPath, load.path);
+        }
     }
     if (store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)
         translate = true;

@@ -353,12 +353,37 @@ std::vector<Case> Cases()
              Truncate(h, "plant.pvl");
          },
          "open",
-         "put a whole set in its place (such as its backup, ",
+         "put a whole set in its place (such as its backup ",
          [](Home& h) {
              fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl"),
                            fs::copy_options::overwrite_existing);
          },
          {"1.004"}},
+        // An open killed after it marked its set as not loaded: the working set is no drawing's known set.
+        {"a save after an open that did not end",
+         [](Home& h) {
+             h.SavedSet();
+             for (int n = 1; n < 60 && !h.home.Exists("para/para.loading"); ++n) {
+                 h.home.Preload(KILL_AT_WRITE_LIBRARY, {{"KILL_AT_WRITE", std::to_string(n)}});
+                 h.Run("open");
+                 h.home.NoPreload();
+             }
+             ASSERT_TRUE(h.home.Exists("para/para.loading"));
+         },
+         "save",
+         "give the command open again for the drawing ",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.Run("open").boxes), ""); },
+         {"1.027"}},
+        // The set removed, its backup beside it: the line names the backup, the set before the last save.
+        {"an open of a removed set beside its backup",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.home.Path("plant.pvl"));
+         },
+         "open",
+         "put the backup back in its place (cp ",
+         [](Home& h) { fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl")); },
+         {"1.043"}},
         // A new drawing: its first open says too that no set stands beside it yet, and that a save stores one.
         {"an open that finds no room for its empty set",
          [](Home& h) {
