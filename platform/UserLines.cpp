@@ -81,8 +81,7 @@ constexpr UserLine kLines[] = {
      "in (user %s), so it is not followed and nothing is read or written through it",
      "remove it (rm %s) and put a %s or a link of the user's own in its place, then give the command again"},
     {OthersFile, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
-     "remove it (rm %s): it stands in the user's own folder; then open the drawing again, so that its set is loaded "
-     "anew, and give the command again"},
+     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
     {RecordRefused, "the record of temporaries %s %s; what runs killed halfway leave stays until it is removed",
      "remove it (rm -r %s), so that the next run makes it anew"},
     {RecordRestarted,
@@ -355,6 +354,16 @@ constexpr UserLine kLines[] = {
      "in that set's place, no stores nothing",
      "remove the damaged file (rm %s), then save, so that the backup stays; answer yes only where the backup is no "
      "longer wanted"},
+    // Read permission alone would lead to the question of an empty set replacing the drawing's: the set must be
+    // loaded first.
+    {SaveUnreadableNotLoaded,
+     MORV_UNWRITTEN ", and the working set is an empty one in its place, as the last open could not read it",
+     "let this user read and write it (chmod u+rw %s), then open the drawing again, so that its set is loaded, then "
+     "save again"},
+    {WorkingCopyLink,
+     "%s could not be written (the working set %s %s, and its working copy %s is a symbolic link, which the program "
+     "neither follows nor takes for the working copy): %s",
+     "remove the link (rm %s), then open the drawing again, so that its set is loaded, then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -370,7 +379,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(SaveOverDamagedAsked) + 1 == std::size(kLines);
+    return static_cast<size_t>(WorkingCopyLink) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -167,6 +167,9 @@ enum class LineId : unsigned char {
     SetNoneYetBackup,
     SavePlaceholderBackupAsked,
     SaveOverDamagedAsked,
+    // A save after an open refused for a set without read permission; a working copy that is a symbolic link.
+    SaveUnreadableNotLoaded,
+    WorkingCopyLink,
 };
 
 // One row of the catalogue.

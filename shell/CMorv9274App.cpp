@@ -766,6 +766,15 @@ void CMorv9274App::RunSaveCommand()
     const bool replaces = CParaDaten::SaveReplacesSet(drawing);
     const bool backup = CParaDaten::StandsBesideDrawing(drawing, CParaDaten::BackupPath(savedPath));
     const bool placeholder = CParaDaten::IsPlaceholderSet();
+    // After an open that could not read the set there, read permission alone would lead to the question below, not
+    // to the set: it is loaded first.
+    if (placeholder && CParaDaten::UnreadableBesideDrawing(drawing, savedPath)) {
+        platform::Tell(platform::LineId::SaveUnreadableNotLoaded,
+                       {saved, "it is unreadable, so it cannot be kept as the backup",
+                        "the set is not stored beside the drawing", saved});
+        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+        return;
+    }
     bool ask = true;
     if (placeholder && replaces)
         platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});

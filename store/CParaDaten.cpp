@@ -559,6 +559,12 @@ void CParaDaten::TellNoWholeWorkingSet(const char* target, const std::string& st
     const std::string copy = Shown(kWorkFile);
     struct stat st {};
     const bool copyMissing = lstat(GetFileName(kWorkFile), &st) != 0 && errno == ENOENT;
+    // A link in the working copy's place is no working copy: it is neither followed nor replaced, and the set is
+    // loaded anew once it is gone.
+    if (!copyMissing && S_ISLNK(st.st_mode)) {
+        platform::Tell(platform::LineId::WorkingCopyLink, {target, set, state, copy, consequence, copy});
+        return;
+    }
     if (!copyMissing && WorkCopyHolds() != WorkCopy::NotWhole) {
         platform::Tell(platform::LineId::WorkingCopyPutBack, {set, state, copy, consequence, copy, set});
         return;
@@ -1353,6 +1359,16 @@ bool CParaDaten::TakeBackStoredSet(const CString& drawingPath, const CString& pa
         standing == stored.file && CParaDaten().DuplicateFile(kWorkFile, kParaFile);
     CloseFile(kWorkFile);
     return kept;
+}
+
+bool CParaDaten::UnreadableBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    if (path.IsEmpty() || SavedParameterFilePath(drawingPath).IsEmpty())
+        return false;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    struct stat st {};
+    return folder.IsOpen() && folder.Examine(platform::FileNameOf(path), st) && S_ISREG(st.st_mode) &&
+        st.st_uid == geteuid() && (st.st_mode & kReadBits) == 0;
 }
 
 bool CParaDaten::DamagedBesideDrawing(const CString& drawingPath, const CString& path)

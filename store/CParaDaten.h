@@ -269,6 +269,8 @@ public:
     // Where the parameter file beside the drawing is still the file the set was last stored in and the working copy
     // holds that set whole, the working copy becomes working file 1 again; true when it did.
     static bool TakeBackStoredSet(const CString& drawingPath, const CString& parameterFile);
+    // Whether the file at the path beside the drawing is a regular file of this user's without any read permission.
+    static bool UnreadableBesideDrawing(const CString& drawingPath, const CString& path);
     // Whether the file at the path beside the drawing is a regular file of this user's that is no whole parameter set.
     static bool DamagedBesideDrawing(const CString& drawingPath, const CString& path);
 

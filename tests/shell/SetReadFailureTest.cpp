@@ -357,6 +357,10 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
         std::function<void(ProgramHome&)> provoke;
         std::string step;
         std::function<void(ProgramHome&)> follow;
+        // The lines of the save once the step is followed, each a part of its line.
+        std::vector<std::string> after = {};
+        // Whether the case needs root, to give a file to another user.
+        bool root = false;
     } cases[] = {
         {"a set made read-only", [](ProgramHome& h) { ASSERT_EQ(chmod(h.Path("plant.pvl").c_str(), 0444), 0); },
          "make it writable (chmod u+w ",
@@ -368,9 +372,19 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
              h.NoPreload();
              h.SetEnvironment("NO_ROOM_AT", std::nullopt);
          }},
+        // Another user's file in the working set's place (root's own run, a copy kept with its owner): once it is
+        // gone, the save takes the working set back from its working copy, change and all.
+        {"a working set of another user",
+         [](ProgramHome& h) { ASSERT_EQ(chown(h.Path("para/para.par").c_str(), kOtherUser, kOtherUser), 0); },
+         "; then give the command again",
+         [](ProgramHome& h) { ASSERT_EQ(std::system(("rm -f '" + h.Path("para/para.par") + "'").c_str()), 0); },
+         {"is taken back from its working copy"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.root && geteuid() != 0)
+            continue;
         m_home.WriteFile("plant.pvl", m_saved);
         ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
         const ProgramResult failed = Save();
@@ -382,7 +396,10 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
         ASSERT_NO_FATAL_FAILURE(c.follow(m_home));
         const ProgramResult next = Save();
         EXPECT_EQ(JoinLines(next.boxes), "");
-        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+        const std::vector<std::string> after = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(after.size(), c.after.size()) << JoinLines(after);
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(Contains(after[i], c.after[i])) << after[i];
         EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
     }
 }

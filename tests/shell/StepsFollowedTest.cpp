@@ -284,6 +284,21 @@ std::vector<Case> Cases()
          "VORNA.xml",
          {},
          "save"},
+        // The working set is an empty one in the place of the set the open could not read: read permission alone
+        // would lead to the question of the empty set replacing the drawing's, not to the set.
+        {"a save after an open refused for a set without read permission",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0), 0);
+             h.Run("open");
+         },
+         "save",
+         "let this user read and write it (chmod u+rw ",
+         [](Home& h) {
+             ASSERT_TRUE(Sh("chmod u+rw '" + h.home.Path("plant.pvl") + "'"));
+             ASSERT_EQ(JoinLines(h.Run("open").boxes), "");
+         },
+         {"1.027"}},
         {"an open of a FIFO in place of the set",
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
@@ -373,6 +388,22 @@ std::vector<Case> Cases()
          "save",
          "give the command open again for the drawing ",
          [](Home& h) { ASSERT_EQ(JoinLines(h.Run("open").boxes), ""); },
+         {"1.027"}},
+        // A working set cut short beside a symbolic link in its working copy's place: the link is the cause named.
+        {"a save of a cut working set whose working copy is a symbolic link",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile("elsewhere.par", h.home.ReadFile("para/para.par"));
+             fs::remove(h.home.Path("para/morv9274.par"));
+             fs::create_symlink(h.home.Path("elsewhere.par"), h.home.Path("para/morv9274.par"));
+             Truncate(h, "para/para.par");
+         },
+         "save",
+         "remove the link (rm ",
+         [](Home& h) {
+             ASSERT_TRUE(Sh("rm '" + h.home.Path("para/morv9274.par") + "'"));
+             ASSERT_EQ(JoinLines(h.Run("open").boxes), "");
+         },
          {"1.027"}},
         // The set removed, its backup beside it: the line names the backup, the set before the last save.
         {"an open of a removed set beside its backup",
