@@ -81,7 +81,8 @@ constexpr UserLine kLines[] = {
      "in (user %s), so it is not followed and nothing is read or written through it",
      "remove it (rm %s) and put a %s or a link of the user's own in its place, then give the command again"},
     {OthersFile, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
-     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
+     "remove it (rm %s): it stands in the user's own folder; then open the drawing again, so that its set is loaded "
+     "anew, and give the command again"},
     {RecordRefused, "the record of temporaries %s %s; what runs killed halfway leave stays until it is removed",
      "remove it (rm -r %s), so that the next run makes it anew"},
     {RecordRestarted,
@@ -364,6 +365,10 @@ constexpr UserLine kLines[] = {
      "%s could not be written (the working set %s %s, and its working copy %s is a symbolic link, which the program "
      "neither follows nor takes for the working copy): %s",
      "remove the link (rm %s), then open the drawing again, so that its set is loaded, then give the command again"},
+    // Another user's file in the working set's place beside a working copy that holds the set as it was last stored:
+    // once the file is gone, the command takes the working set back from it, with every change.
+    {OthersWorkingSet, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
+     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -379,7 +384,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(WorkingCopyLink) + 1 == std::size(kLines);
+    return static_cast<size_t>(OthersWorkingSet) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

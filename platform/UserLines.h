@@ -170,6 +170,7 @@ enum class LineId : unsigned char {
     // A save after an open refused for a set without read permission; a working copy that is a symbolic link.
     SaveUnreadableNotLoaded,
     WorkingCopyLink,
+    OthersWorkingSet,
 };
 
 // One row of the catalogue.

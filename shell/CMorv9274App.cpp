@@ -717,6 +717,8 @@ BOOL CMorv9274App::InitInstance()
         if (created) {
             CParaDaten::MarkPlaceholderSet(false);
             production::RecordOwnSet();
+            // The working copy held the set before: it is no copy of this one.
+            CParaDaten::DropWorkCopy();
             m_setLoaded = true;
         }
         EndRun();
@@ -744,6 +746,18 @@ void CMorv9274App::RunSaveCommand()
     const platform::RunStep step("storing the set beside the drawing " +
                                  std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
+    // Another user's file in the working set's place is neither read nor written. Where the working copy holds the set
+    // as it was last stored, removing that file is all it takes: the save then takes the set back from the copy.
+    struct stat working {};
+    const CString workingName = CParaDaten::GetFileName(CParaDaten::kParaFile);
+    if (lstat(workingName.GetString(), &working) == 0 && S_ISREG(working.st_mode) && working.st_uid != geteuid() &&
+        CParaDaten::WorkCopyHolds() == CParaDaten::WorkCopy::LastSet) {
+        const std::string shown = (GetModuleDirectory() + "/" + workingName).str();
+        platform::Tell(platform::LineId::OthersWorkingSet,
+                       {shown, platform::UserNamed(working.st_uid), platform::UserNamed(geteuid()), shown});
+        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+        return;
+    }
     // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one. One
     // torn or removed whose last state the working copy holds whole is that copy.
     if (!store.IsSoundFile(CParaDaten::kParaFile)) {
@@ -780,7 +794,8 @@ void CMorv9274App::RunSaveCommand()
         platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
     else if (placeholder && backup && !CParaDaten::StandsBesideDrawing(drawing, savedPath))
         platform::Tell(platform::LineId::SavePlaceholderBackupAsked, {saved, saved, saved, saved});
-    else if (replaces && backup && CParaDaten::DamagedBesideDrawing(drawing, savedPath))
+    else if (replaces && CParaDaten::DamagedBesideDrawing(drawing, savedPath) &&
+             CParaDaten::WholeBesideDrawing(drawing, CParaDaten::BackupPath(savedPath)))
         platform::Tell(platform::LineId::SaveOverDamagedAsked, {saved, saved, saved});
     else
         ask = false;
@@ -826,7 +841,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         FileHeader header;
         // A file whose image is not whole (cut, grown, a line doubled or inserted) is no parameter set either.
         const bool headed = store.CheckFileHeader(CParaDaten::kParaFile, &header) && header.magic == kParaMagic;
-        if (!headed || !store.IsSoundFile(CParaDaten::kParaFile)) {
+        const bool whole = headed && store.IsSoundFile(CParaDaten::kParaFile);
+        if (!whole) {
             const CString path =
                 load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(m_run.start.engPath) : load.path;
             // Its backup is named only where one stands beside it (a first save leaves none).
@@ -861,7 +877,7 @@ void CMorv9274App::RunOpenCommand(bool& translate)
             messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
             store.ConvertFile();
         }
-        if (headed && store.IsSoundFile(CParaDaten::kParaFile)) {
+        if (whole) {
             m_setLoaded = true;
             // The set beside the drawing is the one loaded.
             CParaDaten::RecordStoredSet(m_run.start.engPath, load.path);

@@ -1371,18 +1371,47 @@ bool CParaDaten::UnreadableBesideDrawing(const CString& drawingPath, const CStri
         st.st_uid == geteuid() && (st.st_mode & kReadBits) == 0;
 }
 
-bool CParaDaten::DamagedBesideDrawing(const CString& drawingPath, const CString& path)
+namespace {
+
+// Checks the file at the path beside the drawing as a set is checked (whole tells the verdict); false where no regular
+// file of this user's stands there, or it could not be read: another user's file is read by no check of a set.
+bool CheckBesideDrawing(const CString& drawingPath, const CString& path, bool& whole)
 {
-    if (path.IsEmpty() || SavedParameterFilePath(drawingPath).IsEmpty())
+    if (path.IsEmpty() || CParaDaten::SavedParameterFilePath(drawingPath).IsEmpty())
         return false;
-    // Only a file of this user's own is checked as a set is (another user's is read by no check of a set).
     const platform::OpenedFolder folder = DrawingFolder(drawingPath);
     struct stat st {};
     if (!folder.IsOpen() || !folder.Examine(platform::FileNameOf(path), st) || !S_ISREG(st.st_mode) ||
         st.st_uid != geteuid())
         return false;
     CParaFile file(path);
-    return !file.IsSound() && file.ReadFailure() == 0;
+    whole = file.IsSound();
+    return file.ReadFailure() == 0;
+}
+
+}  // namespace
+
+bool CParaDaten::DamagedBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    bool whole = false;
+    return CheckBesideDrawing(drawingPath, path, whole) && !whole;
+}
+
+bool CParaDaten::WholeBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    bool whole = false;
+    return CheckBesideDrawing(drawingPath, path, whole) && whole;
+}
+
+void CParaDaten::DropWorkCopy()
+{
+    const int err = errno;
+    CloseFile(kWorkFile);
+    struct stat st {};
+    if (lstat(GetFileName(kWorkFile), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+        platform::MayWrite(GetFileName(kWorkFile)))
+        unlink(GetFileName(kWorkFile));
+    errno = err;
 }
 
 void CParaDaten::MarkSetLoading(const CString& command, const CString& drawingPath)

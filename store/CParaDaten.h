@@ -273,7 +273,12 @@ public:
     static bool UnreadableBesideDrawing(const CString& drawingPath, const CString& path);
     // Whether the file at the path beside the drawing is a regular file of this user's that is no whole parameter set.
     static bool DamagedBesideDrawing(const CString& drawingPath, const CString& path);
+    // Whether it is a regular file of this user's that is a whole parameter set.
+    static bool WholeBesideDrawing(const CString& drawingPath, const CString& path);
 
+    // Removes the working copy where it no longer stands for the working set (a "new" made another set, an "open"
+    // could not copy its set there), so that no line gives the step that puts it back over the working set.
+    static void DropWorkCopy();
     // An "open" or "new" that has not ended: a mark beside the working files (the run's own file) names the command and
     // the drawing. It is written before the command's first write and removed once the command has loaded or made its
     // set, so that a run ended in between (a signal, a kill, a lost machine) leaves it: until a command loads or makes

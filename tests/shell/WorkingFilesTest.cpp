@@ -276,6 +276,35 @@ TEST_F(WorkingFilesTest, AnOpenOrNewThatDidNotEndLetsNoCommandStoreOrEditTheWork
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
 }
 
+// After "new" of a second drawing the working copy held the first drawing's set: with the new working set then cut
+// short, the save of the second drawing gives no step that puts that copy back over the working set, and stores
+// nothing; the step it gives, followed, stores the second drawing's own set.
+TEST_F(WorkingFilesTest, NoStepPutsAnotherDrawingsWorkingCopyOverTheWorkingSet)
+{
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    const std::string first = SetBeside("plant.pvl", m_home.ReadFile("para/para.par"), "first");
+    ASSERT_EQ(JoinLines(Run("open").boxes), "");
+    ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("new", "other.evl")).boxes), "");
+    const std::string made = m_home.ReadFile("para/para.par");
+    m_home.WriteFile("para/para.par", made.substr(0, made.size() / 2));
+    const ProgramResult save = m_home.RunCommand(CommandFor("save", "other.evl"));
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    const std::string told = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
+    EXPECT_EQ(told.find("(cp "), std::string::npos) << told;
+    EXPECT_NE(told.find("; open the drawing again, so that its set is loaded anew, then save again\n"),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(m_home.Exists("other.pvl"));
+    // The step followed: the drawing opened again (no set stands beside it yet), then saved.
+    EXPECT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes),
+              BoxLine(messages::kOpenNotLoaded) + "\n");
+    EXPECT_EQ(JoinLines(m_home.RunCommand(CommandFor("save", "other.evl")).boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("other.pvl") == m_home.ReadFile("para/para.par"));
+    EXPECT_FALSE(m_home.ReadFile("other.pvl") == first);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
+}
+
 // Another program (the person's sync tool or editor, a second program that ignored the lock) cuts, empties, grows or
 // rewrites the working set while "save" copies it: the person's set and its backup keep their bytes, the save's box
 // and one line say what happened and what to do, and no temporary stays. An unchanged set that the kernel copies in
