@@ -398,8 +398,7 @@ void CMorv9274App::RefuseUnloadedSet()
     const CString& cmd = m_run.start.cmd;
     const std::string current = m_run.start.engPath.str();
     const bool save = cmd == "save" || cmd == "saveas";
-    const std::string workingSet =
-        (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile)).str();
+    const std::string workingSet = (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile)).str();
     const std::string consequence = save
         ? "the set is not stored beside the drawing " + current
         : "the command \"" + cmd.str() + "\" ends, and nothing is written into the working set";
@@ -853,8 +852,7 @@ void CMorv9274App::RunOpenCommand(bool& translate)
             if (kept) {
                 const std::string copy =
                     (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kWorkFile)).str();
-                platform::Tell(platform::LineId::SetNotWholeKept,
-                               {path.GetString(), state, copy, path.GetString()});
+                platform::Tell(platform::LineId::SetNotWholeKept, {path.GetString(), state, copy, path.GetString()});
             } else {
                 platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
                                {path.GetString(), state, kEmptySetInstead, path.GetString()});

@@ -572,9 +572,10 @@ TEST_F(SaveStepsTest, AnOpenOfACutSetKeepsTheSetLastStoredThereAndItsStepsStoreI
             EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
             EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
         } else {
-            EXPECT_TRUE(Contains(lines[0], "(it is cut short, grown or changed inside): an empty set is opened in its "
-                                           "place; put a whole set in its place (such as its backup " +
-                                               pvl + ".bak, which holds the set before the last save)"))
+            EXPECT_TRUE(Contains(lines[0],
+                                 "(it is cut short, grown or changed inside): an empty set is opened in its "
+                                 "place; put a whole set in its place (such as its backup " +
+                                     pvl + ".bak, which holds the set before the last save)"))
                 << lines[0];
             EXPECT_EQ(JoinLines(Save().boxes), asked);
             EXPECT_TRUE(m_home.ReadFile("plant.pvl") == damaged);
