@@ -172,7 +172,8 @@ constexpr UserLine kLines[] = {
     {UnreadDenied, MORV_UNREAD, "let this user read it (chmod u+r %s), then give the command again"},
     {UnreadNoFile, MORV_UNREAD, "give the path of a regular file that stands there, then give the command again"},
     {SetNotWhole, "%s is no whole parameter set of this program (%s): %s",
-     "put a whole set in its place (such as its backup, %s.bak), then give the command again"},
+     "put a whole set in its place (such as its backup %s.bak, which holds the set before the last save), then give "
+     "the command again"},
     {CompileStopped, "the compile stopped: %s; nothing is compiled, so the function-data file %s is not made",
      "export the drawing again from the drawing tool, so that the program evaluates it anew, then compile again"},
     {RuntimePassedOver,
@@ -363,6 +364,44 @@ constexpr UserLine kLines[] = {
      "the command file %s gives no command (the line after -cmd is empty or missing); no command is "
      "served",
      "give one of " MORV_COMMANDS " on the line after -cmd, then give the command again"},
+    {SetLoadUnfinished,
+     "the last \"%s\" of the drawing %s ended before it loaded or made that drawing's set, so the working set %s is "
+     "the set of no drawing known: %s",
+     "give the command open again for the drawing %s, so that its set is loaded, then give the command again"},
+    {SetNotWholeKept,
+     "%s is no whole parameter set of this program (%s): the set last stored there is kept from the working copy %s, "
+     "and is the set opened",
+     "remove the damaged file (rm %s), then save, so that the set kept is stored in its place"},
+    {SetNoneYetBackup,
+     "no parameter set stands beside the drawing %s (%s is not there, but its backup %s.bak is: the set before the "
+     "last save), so its parameters are set on an empty set",
+     "put the backup back in its place (cp %s.bak %s), then open the drawing again, so that its set is loaded"},
+    // A question: the line tells what each answer does.
+    {SavePlaceholderBackupAsked,
+     "no set stands beside the drawing at %s, but its backup %s.bak does, and the working set is an empty one in the "
+     "drawing's set's place: yes stores the empty set there and leaves the backup as it is, no stores nothing",
+     "put the backup back in its place (cp %s.bak %s), then open the drawing again, so that its set is loaded; answer "
+     "yes only to begin the drawing's parameters anew"},
+    {SaveOverDamagedAsked,
+     "%s is no whole parameter set of this program, and a save keeps what it replaces as its backup, %s.bak, which "
+     "holds the set before the last save: yes stores the working set there and keeps the damaged file as the backup "
+     "in that set's place, no stores nothing",
+     "remove the damaged file (rm %s), then save, so that the backup stays; answer yes only where the backup is no "
+     "longer wanted"},
+    // Read permission alone would lead to the question of an empty set replacing the drawing's: the set must be
+    // loaded first.
+    {SaveUnreadableNotLoaded,
+     MORV_UNWRITTEN ", and the working set is an empty one in its place, as the last open could not read it",
+     "let this user read and write it (chmod u+rw %s), then open the drawing again, so that its set is loaded, then "
+     "save again"},
+    {WorkingCopyLink,
+     "%s could not be written (the working set %s %s, and its working copy %s is a symbolic link, which the program "
+     "neither follows nor takes for the working copy): %s",
+     "remove the link (rm %s), then open the drawing again, so that its set is loaded, then give the command again"},
+    // Another user's file in the working set's place beside a working copy that holds the set as it was last stored:
+    // once the file is gone, the command takes the working set back from it, with every change.
+    {OthersWorkingSet, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
+     "remove it (rm %s): it stands in the user's own folder; then give the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -379,7 +418,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(CommandMissing) + 1 == std::size(kLines);
+    return static_cast<size_t>(OthersWorkingSet) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

@@ -167,6 +167,17 @@ enum class LineId : unsigned char {
     ToolkitThemeSheet,
     SetDenied,
     CommandMissing,
+    // A command given after an "open" or "new" that did not end.
+    SetLoadUnfinished,
+    // The set beside the drawing cut or changed inside, or missing beside its backup, at "open" and at "save".
+    SetNotWholeKept,
+    SetNoneYetBackup,
+    SavePlaceholderBackupAsked,
+    SaveOverDamagedAsked,
+    // A save after an open refused for a set without read permission; a working copy that is a symbolic link.
+    SaveUnreadableNotLoaded,
+    WorkingCopyLink,
+    OthersWorkingSet,
 };
 
 // One row of the catalogue.

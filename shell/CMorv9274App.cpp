@@ -232,6 +232,12 @@ void TellInvalidCommand(const CString& commandFile, const StartContext& start)
     }
 }
 
+// The commands that load or make the working set anew.
+bool LoadsSet(const StartContext& start)
+{
+    return start.cmd == "open" || start.cmd == "new" || start.cmd == "start";
+}
+
 // What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
 // after a line that names the file that could not be written and why.
 bool MakePlaceholderSet(CParaDaten& store)
@@ -265,9 +271,14 @@ void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath
     if (why.told)
         return;
     if (why.path.IsEmpty()) {
-        // Nothing stands beside the drawing: a new drawing, whose first save stores the set this run begins.
-        const std::string saved = CParaDaten::SavedParameterFilePath(drawingPath).str();
-        platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
+        // Nothing stands beside the drawing: a new drawing, whose first save stores the set this run begins; or one
+        // whose set was removed, and whose backup holds the set before its last save.
+        const CString savedPath = CParaDaten::SavedParameterFilePath(drawingPath);
+        const std::string saved = savedPath.str();
+        if (CParaDaten::StandsBesideDrawing(drawingPath, CParaDaten::BackupPath(savedPath)))
+            platform::Tell(SetNoneYetBackup, {drawingPath.str(), saved, saved, saved, saved});
+        else
+            platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
         return;
     }
     const std::string path = why.path.str();
@@ -373,7 +384,29 @@ void CMorv9274App::ExitCleanup()
 
 void CMorv9274App::EndRun()
 {
+    // The last write of an "open" or "new" that loaded or made its set.
+    if (m_setLoaded)
+        CParaDaten::ClearSetLoading();
     platform::EndProcess(0);
+}
+
+void CMorv9274App::RefuseUnloadedSet()
+{
+    std::string command;
+    std::string drawing;
+    CParaDaten::SetLoadingMarked(&command, &drawing);
+    const CString& cmd = m_run.start.cmd;
+    const std::string current = m_run.start.engPath.str();
+    const bool save = cmd == "save" || cmd == "saveas";
+    const std::string workingSet = (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile)).str();
+    const std::string consequence = save
+        ? "the set is not stored beside the drawing " + current
+        : "the command \"" + cmd.str() + "\" ends, and nothing is written into the working set";
+    platform::Tell(platform::LineId::SetLoadUnfinished,
+                   {command.empty() ? "open or new" : command, drawing.empty() ? current : drawing, workingSet,
+                    consequence, current.empty() ? drawing : current});
+    messages::Show(m_hOwner, save ? messages::kSaveBesideDrawingFailed : messages::kWorkCopyNotPrepared);
+    EndRun();
 }
 
 void CMorv9274App::KeepSingleInstance(bool closing)
@@ -617,6 +650,12 @@ BOOL CMorv9274App::InitInstance()
     // The lock makes the working folder, for this user only.
     const bool holdsProgramFolder = !closing && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
+        // An "open" or "new" marks its set as not loaded before its first write after the locks, and removes the mark
+        // once it has loaded or made the set (EndRun): a run ended in between leaves another drawing's set, or a torn
+        // one, as the working set. The command is the one the command file gives, read for the run below.
+        if (readEarly && LoadsSet(early) && !early.xmlPath.IsEmpty() &&
+            (early.cmd != "open" || !CParaDaten::ParameterFilePath(early.engPath, "par").IsEmpty()))
+            CParaDaten::MarkSetLoading(early.cmd, early.engPath);
         // Only this user can put a file in the working folder now; one of another user's was put there before.
         platform::SetOwnFilesFolder([](const char* path) { return ProgramFolderLock().InFolder(path); });
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
@@ -650,6 +689,9 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     if (!holdsProgramFolder)
         EndWithoutProgramFolder();
+    // A working set that an "open" or "new" ended halfway left is stored and edited by no command.
+    if (!LoadsSet(start) && CParaDaten::SetLoadingMarked())
+        RefuseUnloadedSet();
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
     // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
     if (ParsesDrawing(start.cmd))
@@ -674,6 +716,9 @@ BOOL CMorv9274App::InitInstance()
         if (created) {
             CParaDaten::MarkPlaceholderSet(false);
             production::RecordOwnSet();
+            // The working copy held the set before: it is no copy of this one.
+            CParaDaten::DropWorkCopy();
+            m_setLoaded = true;
         }
         EndRun();
     }
@@ -700,6 +745,18 @@ void CMorv9274App::RunSaveCommand()
     const platform::RunStep step("storing the set beside the drawing " +
                                  std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
+    // Another user's file in the working set's place is neither read nor written. Where the working copy holds the set
+    // as it was last stored, removing that file is all it takes: the save then takes the set back from the copy.
+    struct stat working {};
+    const CString workingName = CParaDaten::GetFileName(CParaDaten::kParaFile);
+    if (lstat(workingName.GetString(), &working) == 0 && S_ISREG(working.st_mode) && working.st_uid != geteuid() &&
+        CParaDaten::WorkCopyHolds() == CParaDaten::WorkCopy::LastSet) {
+        const std::string shown = (GetModuleDirectory() + "/" + workingName).str();
+        platform::Tell(platform::LineId::OthersWorkingSet,
+                       {shown, platform::UserNamed(working.st_uid), platform::UserNamed(geteuid()), shown});
+        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+        return;
+    }
     // Only a whole set is stored: a working file that is not one would replace the person's file with a torn one. One
     // torn or removed whose last state the working copy holds whole is that copy.
     if (!store.IsSoundFile(CParaDaten::kParaFile)) {
@@ -714,18 +771,42 @@ void CMorv9274App::RunSaveCommand()
     // cannot be replaced anyway (read-only) needs no question.
     // The file asked about is the one the save would replace: reached through the drawing's folder as the run
     // opened it, never through a link the save would refuse.
-    if (CParaDaten::IsPlaceholderSet() && CParaDaten::SaveReplacesSet(m_run.start.engPath)) {
-        const std::string saved = CParaDaten::SavedParameterFilePath(m_run.start.engPath).str();
-        platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
-        if (messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
-            return;
-    }
-    if (!store.SaveBesideDrawing(m_run.start.engPath)) {
+    // Nor is the last whole set beside the drawing, its backup included, replaced by an empty set or a damaged file
+    // unasked: where only the backup stands, or where the file the save keeps as the backup is no whole set.
+    const CString& drawing = m_run.start.engPath;
+    const CString savedPath = CParaDaten::SavedParameterFilePath(drawing);
+    const std::string saved = savedPath.str();
+    const bool replaces = CParaDaten::SaveReplacesSet(drawing);
+    const bool backup = CParaDaten::StandsBesideDrawing(drawing, CParaDaten::BackupPath(savedPath));
+    const bool placeholder = CParaDaten::IsPlaceholderSet();
+    // After an open that could not read the set there, read permission alone would lead to the question below, not
+    // to the set: it is loaded first.
+    if (placeholder && CParaDaten::UnreadableBesideDrawing(drawing, savedPath)) {
+        platform::Tell(platform::LineId::SaveUnreadableNotLoaded,
+                       {saved, "it is unreadable, so it cannot be kept as the backup",
+                        "the set is not stored beside the drawing", saved});
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
-    // The set beside the drawing is this set now.
+    bool ask = true;
+    if (placeholder && replaces)
+        platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
+    else if (placeholder && backup && !CParaDaten::StandsBesideDrawing(drawing, savedPath))
+        platform::Tell(platform::LineId::SavePlaceholderBackupAsked, {saved, saved, saved, saved});
+    else if (replaces && CParaDaten::DamagedBesideDrawing(drawing, savedPath) &&
+             CParaDaten::WholeBesideDrawing(drawing, CParaDaten::BackupPath(savedPath)))
+        platform::Tell(platform::LineId::SaveOverDamagedAsked, {saved, saved, saved});
+    else
+        ask = false;
+    if (ask && messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
+        return;
+    if (!store.SaveBesideDrawing(drawing)) {
+        messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
+        return;
+    }
+    // The set beside the drawing is this set now, and the last the program stored there.
     CParaDaten::MarkPlaceholderSet(false);
+    CParaDaten::RecordStoredSet(drawing, savedPath);
 }
 
 void CMorv9274App::RunOpenCommand(bool& translate)
@@ -742,6 +823,8 @@ void CMorv9274App::RunOpenCommand(bool& translate)
     CParaDaten store;
     translate = false;
     CParaDaten::SetLoad load;
+    // The set last stored beside the drawing is kept in the working copy while the load replaces the working set.
+    CParaDaten::KeepStoredSetInWorkCopy(m_run.start.engPath);
     if (!store.LoadBesideDrawing(m_run.start.engPath, &load)) {
         TellSetNotLoaded(load, m_run.start.engPath);
         messages::Show(m_hOwner, messages::kOpenNotLoaded);
@@ -749,25 +832,39 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         if (!MakePlaceholderSet(store)) {
             m_noSetTold = true;
             messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
+        } else {
+            m_setLoaded = true;
         }
         translate = true;
     } else {
         FileHeader header;
         // A file whose image is not whole (cut, grown, a line doubled or inserted) is no parameter set either.
         const bool headed = store.CheckFileHeader(CParaDaten::kParaFile, &header) && header.magic == kParaMagic;
-        if (!headed || !store.IsSoundFile(CParaDaten::kParaFile)) {
+        const bool whole = headed && store.IsSoundFile(CParaDaten::kParaFile);
+        if (!whole) {
             const CString path =
                 load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(m_run.start.engPath) : load.path;
             // Its backup is named only where one stands beside it (a first save leaves none).
             const bool backup = CParaDaten::StandsBesideDrawing(m_run.start.engPath, CParaDaten::BackupPath(path));
-            platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
-                           {path.GetString(),
-                            headed ? "it is cut short, grown or changed inside" : "it does not begin as one",
-                            kEmptySetInstead, path.GetString()});
+            const char* state = headed ? "it is cut short, grown or changed inside" : "it does not begin as one";
+            // The set the program last stored there, still whole in the working copy, is the drawing's set.
+            const bool kept = CParaDaten::TakeBackStoredSet(m_run.start.engPath, path);
+            if (kept) {
+                const std::string copy =
+                    (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kWorkFile)).str();
+                platform::Tell(platform::LineId::SetNotWholeKept, {path.GetString(), state, copy, path.GetString()});
+            } else {
+                platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
+                               {path.GetString(), state, kEmptySetInstead, path.GetString()});
+            }
             messages::Show(m_hOwner, messages::kOpenWrongFile);
-            if (!MakePlaceholderSet(store)) {
+            if (kept) {
+                m_setLoaded = true;
+            } else if (!MakePlaceholderSet(store)) {
                 m_noSetTold = true;
                 messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
+            } else {
+                m_setLoaded = true;
             }
         } else if (header.formatVersion < kSetFormat || header.formatVersion > kSetFormat) {
             // No format is converted (ConvertFile changes nothing): the line says so, and what is left to check.
@@ -777,6 +874,11 @@ void CMorv9274App::RunOpenCommand(bool& translate)
                             platform::FormatC("%.2f", static_cast<double>(kSetFormat))});
             messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
             store.ConvertFile();
+        }
+        if (whole) {
+            m_setLoaded = true;
+            // The set beside the drawing is the one loaded.
+            CParaDaten::RecordStoredSet(m_run.start.engPath, load.path);
         }
     }
     if (store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)

@@ -126,6 +126,9 @@ private:
     // what this run does now.
     void ShowAlreadyRunning(const std::string& who, const std::string& then);
     [[noreturn]] void EndRun();
+    // Ends a command given while an "open" or "new" that did not end has left its mark (CParaDaten::SetLoadingMarked),
+    // with a box and a line that names the drawing and the step.
+    [[noreturn]] void RefuseUnloadedSet();
     void RunOpenCommand(bool& translate);
     // "save" and "saveas": working file 1 beside the drawing, never a torn set, and a placeholder set only when
     // the person agrees.
@@ -145,6 +148,8 @@ private:
     // Whether an "open" could make no set to work on and has said why: the working copy it then cannot begin is
     // the same failure, told once.
     bool m_noSetTold = false;
+    // The "open" or "new" of this run has loaded or made its set: its mark goes at the end of the run.
+    bool m_setLoaded = false;
 };
 
 // Bits of the drawing evaluation's verdict.

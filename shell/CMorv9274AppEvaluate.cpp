@@ -78,8 +78,12 @@ void CMorv9274App::RunEvaluatedCommand(bool translate)
 {
     CParaDaten store;
     if (!store.BeginWorkFile()) {
+        const int err = errno;
+        // The working copy an "open" could not make from its set still holds the set before.
+        if (m_run.start.cmd == "open")
+            CParaDaten::DropWorkCopy();
         if (!m_noSetTold)
-            CParaDaten::TellWorkFileNotBegun(errno);
+            CParaDaten::TellWorkFileNotBegun(err);
         messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
         EndRun();
     }

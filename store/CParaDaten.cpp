@@ -21,6 +21,7 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,11 @@ constexpr const char* kPlaceholderSaveMark = ".placeholder";
 // ours writes working file 1, so that it never stands for a set that was replaced since: a working copy that holds
 // exactly that set is the working set as it was last stored, and may take its place should it be torn or removed.
 constexpr const char* kLastSetRecord = "para/para.digest";
+// Beside the working files while an "open" or "new" has not ended: "<command>\n<drawing>\n".
+constexpr const char* kSetLoadingMark = "para/para.loading";
+// Beside the working files: "<length> <digest> <parameter file>\n" of the set last stored beside a drawing (or loaded
+// whole from there), its path as RememberedPath gives it.
+constexpr const char* kStoredSetRecord = "para/para.stored";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -553,6 +559,12 @@ void CParaDaten::TellNoWholeWorkingSet(const char* target, const std::string& st
     const std::string copy = Shown(kWorkFile);
     struct stat st {};
     const bool copyMissing = lstat(GetFileName(kWorkFile), &st) != 0 && errno == ENOENT;
+    // A link in the working copy's place is no working copy: it is neither followed nor replaced, and the set is
+    // loaded anew once it is gone.
+    if (!copyMissing && S_ISLNK(st.st_mode)) {
+        platform::Tell(platform::LineId::WorkingCopyLink, {target, set, state, copy, consequence, copy});
+        return;
+    }
     if (!copyMissing && WorkCopyHolds() != WorkCopy::NotWhole) {
         platform::Tell(platform::LineId::WorkingCopyPutBack, {set, state, copy, consequence, copy, set});
         return;
@@ -1224,6 +1236,243 @@ bool CParaDaten::MarkPlaceholderSet(bool placeholder)
     unlink(GetFileName(kParaFile));
     errno = err;
     return false;
+}
+
+namespace {
+
+// Which file stands at a name: its device, its file number and its time of birth (0 where the file system keeps none),
+// so that a file made later under a number freed since is not taken for it.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long born = 0;
+    unsigned born_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of the regular file at the name in the folder open as at; false where none stands there.
+bool IdentityOf(int at, const std::string& name, FileIdentity& identity)
+{
+    struct statx st {};
+    if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0 ||
+        !S_ISREG(st.stx_mode))
+        return false;
+    identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    identity.inode = st.stx_ino;
+    const bool born = (st.stx_mask & STATX_BTIME) != 0;
+    identity.born = born ? st.stx_btime.tv_sec : 0;
+    identity.born_ns = born ? st.stx_btime.tv_nsec : 0;
+    return true;
+}
+
+// What the record of the last stored set holds.
+struct StoredSet {
+    platform::ExpectedContent content;
+    FileIdentity file;
+};
+
+// The set the record of the last stored set names for the parameter file at path; false where it names none for it.
+bool StoredSetAt(const CString& path, StoredSet& stored)
+{
+    // Read as it is written: the run's own file with no other name, never through a link put in its place.
+    int fd = open(kStoredSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
+        close(fd);
+        fd = -1;
+    }
+    std::string text;
+    long long size = -1;
+    unsigned long long digest = 0;
+    int at = 0;
+    if (!platform::ReadWholeOpenedFile(fd, text, PATH_MAX + 96) ||
+        std::sscanf(text.c_str(), "%lld %16llx %llu %llu %lld %u %n", &size, &digest, &stored.file.device,
+                    &stored.file.inode, &stored.file.born, &stored.file.born_ns, &at) != 6 ||
+        at <= 0 || size <= 0 || text.back() != '\n' ||
+        text.compare(static_cast<size_t>(at), std::string::npos, RememberedPath(path.GetString()) + "\n") != 0)
+        return false;
+    stored.content = {static_cast<off_t>(size), digest};
+    return true;
+}
+
+// Whether working file n holds whole the set the record names for the parameter file.
+bool HoldsStoredSet(int file, const CString& parameterFile, StoredSet* named = nullptr)
+{
+    StoredSet stored;
+    platform::ExpectedContent content;
+    if (!StoredSetAt(parameterFile, stored))
+        return false;
+    if (named)
+        *named = stored;
+    const bool whole = CParaDaten().IsSoundFile(file, &content) && CParaDaten::ReadFailure(file) == 0;
+    return whole && content.size == stored.content.size && content.digest == stored.content.digest;
+}
+
+}  // namespace
+
+void CParaDaten::RecordStoredSet(const CString& drawingPath, const CString& parameterFile)
+{
+    const int err = errno;
+    platform::ExpectedContent content;
+    const std::string path = RememberedPath(parameterFile.GetString());
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    FileIdentity standing;
+    const bool whole = CParaDaten().IsSoundFile(kParaFile, &content) && path.find('\n') == std::string::npos &&
+        folder.IsOpen() && IdentityOf(folder.Descriptor(), platform::FileNameOf(parameterFile).str(), standing);
+    // Written as every file of the run's own is; one that could not be written whole is none.
+    const int fd = whole ? platform::OpenOwnFile(kStoredSetRecord, O_WRONLY | O_CREAT | O_TRUNC) : -1;
+    bool written = false;
+    if (fd >= 0) {
+        char head[128];
+        std::snprintf(head, sizeof head, "%lld %016llx %llu %llu %lld %u ", static_cast<long long>(content.size),
+                      static_cast<unsigned long long>(content.digest), standing.device, standing.inode, standing.born,
+                      standing.born_ns);
+        const std::string line = head + path + "\n";
+        written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        written = close(fd) == 0 && written;
+    }
+    if (!written && platform::MayWrite(kStoredSetRecord))
+        unlink(kStoredSetRecord);
+    errno = err;
+}
+
+void CParaDaten::KeepStoredSetInWorkCopy(const CString& drawingPath)
+{
+    const int err = errno;
+    for (const char* extension : {"pvl", "par"}) {
+        const CString path = ParameterFilePath(drawingPath, extension);
+        if (!path.IsEmpty() && HoldsStoredSet(kParaFile, path)) {
+            CParaDaten().DuplicateFile(kParaFile, kWorkFile);
+            break;
+        }
+    }
+    CloseFile(kParaFile);
+    CloseFile(kWorkFile);
+    errno = err;
+}
+
+bool CParaDaten::TakeBackStoredSet(const CString& drawingPath, const CString& parameterFile)
+{
+    StoredSet stored;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    FileIdentity standing;
+    const bool kept = HoldsStoredSet(kWorkFile, parameterFile, &stored) && folder.IsOpen() &&
+        IdentityOf(folder.Descriptor(), platform::FileNameOf(parameterFile).str(), standing) &&
+        standing == stored.file && CParaDaten().DuplicateFile(kWorkFile, kParaFile);
+    CloseFile(kWorkFile);
+    return kept;
+}
+
+bool CParaDaten::UnreadableBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    if (path.IsEmpty() || SavedParameterFilePath(drawingPath).IsEmpty())
+        return false;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    struct stat st {};
+    return folder.IsOpen() && folder.Examine(platform::FileNameOf(path), st) && S_ISREG(st.st_mode) &&
+        st.st_uid == geteuid() && (st.st_mode & kReadBits) == 0;
+}
+
+namespace {
+
+// Checks the file at the path beside the drawing as a set is checked (whole tells the verdict); false where no regular
+// file of this user's stands there, or it could not be read: another user's file is read by no check of a set.
+bool CheckBesideDrawing(const CString& drawingPath, const CString& path, bool& whole)
+{
+    if (path.IsEmpty() || CParaDaten::SavedParameterFilePath(drawingPath).IsEmpty())
+        return false;
+    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+    struct stat st {};
+    if (!folder.IsOpen() || !folder.Examine(platform::FileNameOf(path), st) || !S_ISREG(st.st_mode) ||
+        st.st_uid != geteuid())
+        return false;
+    CParaFile file(path);
+    whole = file.IsSound();
+    return file.ReadFailure() == 0;
+}
+
+}  // namespace
+
+bool CParaDaten::DamagedBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    bool whole = false;
+    return CheckBesideDrawing(drawingPath, path, whole) && !whole;
+}
+
+bool CParaDaten::WholeBesideDrawing(const CString& drawingPath, const CString& path)
+{
+    bool whole = false;
+    return CheckBesideDrawing(drawingPath, path, whole) && whole;
+}
+
+void CParaDaten::DropWorkCopy()
+{
+    const int err = errno;
+    CloseFile(kWorkFile);
+    struct stat st {};
+    if (lstat(GetFileName(kWorkFile), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+        platform::MayWrite(GetFileName(kWorkFile)))
+        unlink(GetFileName(kWorkFile));
+    errno = err;
+}
+
+void CParaDaten::MarkSetLoading(const CString& command, const CString& drawingPath)
+{
+    const int err = errno;
+    _mkdir(kFolder);
+    // Written as every file of the run's own is: never through a link, a FIFO or a second name put in its place. The
+    // file stands before its text is written, so that a run ended at that write leaves a mark all the same.
+    const int fd = platform::OpenOwnFile(kSetLoadingMark, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd >= 0) {
+        const std::string text = command.str() + "\n" + drawingPath.str() + "\n";
+        const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        close(fd);
+        static_cast<void>(written);
+    }
+    errno = err;
+}
+
+bool CParaDaten::SetLoadingMarked(std::string* command, std::string* drawing)
+{
+    if (command)
+        command->clear();
+    if (drawing)
+        drawing->clear();
+    struct stat st {};
+    if (lstat(kSetLoadingMark, &st) != 0)
+        return false;
+    // Only the run's own file, as the run wrote it, is read; whatever else stands there still counts as a mark.
+    int fd = open(kSetLoadingMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
+        close(fd);
+        fd = -1;
+    }
+    std::string text;
+    if (!platform::ReadWholeOpenedFile(fd, text, PATH_MAX + 64))
+        return true;
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    if (second != std::string::npos && second + 1 == text.size()) {
+        if (command)
+            *command = text.substr(0, first);
+        if (drawing)
+            *drawing = text.substr(first + 1, second - first - 1);
+    }
+    return true;
+}
+
+void CParaDaten::ClearSetLoading()
+{
+    const int err = errno;
+    struct stat st {};
+    if (lstat(kSetLoadingMark, &st) == 0 && platform::MayWrite(kSetLoadingMark))
+        unlink(kSetLoadingMark);
+    errno = err;
+}
+
+CString CParaDaten::SetLoadingMarkName()
+{
+    return kSetLoadingMark;
 }
 
 CString CParaDaten::PlaceholderMarkName()

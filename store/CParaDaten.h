@@ -256,6 +256,41 @@ public:
     // file, looked at through the drawing's folder as the run opened it.
     static bool StandsBesideDrawing(const CString& drawingPath, const CString& path);
 
+    // The set last stored beside a drawing: after a save stores working file 1 beside the drawing, and after an "open"
+    // loads a whole set from there, a record beside the working files (the run's own file) holds the parameter file's
+    // path, the file that stands there (device and file number) and the length and digest of that set. The same file
+    // found cut or changed inside later (a disc fault, a copy that stopped) is so told apart from the set the program
+    // last stored in it, which the working set or its working copy may still hold whole; a file put in its place since
+    // is another's set.
+    static void RecordStoredSet(const CString& drawingPath, const CString& parameterFile);
+    // Before an "open" of the drawing loads its set over working file 1: where working file 1 holds whole the set last
+    // stored beside the drawing, the working copy is made a copy of it (nothing is written where it is one already).
+    static void KeepStoredSetInWorkCopy(const CString& drawingPath);
+    // Where the parameter file beside the drawing is still the file the set was last stored in and the working copy
+    // holds that set whole, the working copy becomes working file 1 again; true when it did.
+    static bool TakeBackStoredSet(const CString& drawingPath, const CString& parameterFile);
+    // Whether the file at the path beside the drawing is a regular file of this user's without any read permission.
+    static bool UnreadableBesideDrawing(const CString& drawingPath, const CString& path);
+    // Whether the file at the path beside the drawing is a regular file of this user's that is no whole parameter set.
+    static bool DamagedBesideDrawing(const CString& drawingPath, const CString& path);
+    // Whether it is a regular file of this user's that is a whole parameter set.
+    static bool WholeBesideDrawing(const CString& drawingPath, const CString& path);
+
+    // Removes the working copy where it no longer stands for the working set (a "new" made another set, an "open"
+    // could not copy its set there), so that no line gives the step that puts it back over the working set.
+    static void DropWorkCopy();
+    // An "open" or "new" that has not ended: a mark beside the working files (the run's own file) names the command and
+    // the drawing. It is written before the command's first write and removed once the command has loaded or made its
+    // set, so that a run ended in between (a signal, a kill, a lost machine) leaves it: until a command loads or makes
+    // a set again, the working set is no drawing's known set, and nothing stores or edits it. A mark that could not be
+    // written whole still stands: what counts is that a file stands at its name.
+    static void MarkSetLoading(const CString& command, const CString& drawingPath);
+    // Whether the mark stands; the command and the drawing it names are given where it could be read (else empty).
+    static bool SetLoadingMarked(std::string* command = nullptr, std::string* drawing = nullptr);
+    static void ClearSetLoading();
+    // The mark's file name, relative to the program folder.
+    static CString SetLoadingMarkName();
+
     // A placeholder set: working file 1 was made a new empty set because the drawing's own set could not be
     // loaded (or was not a parameter set). It must not replace the person's file beside the drawing unless the
     // person agrees. The mark is an empty file beside the working files and outlives the run; it is set before the

@@ -357,6 +357,10 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
         std::function<void(ProgramHome&)> provoke;
         std::string step;
         std::function<void(ProgramHome&)> follow;
+        // The lines of the save once the step is followed, each a part of its line.
+        std::vector<std::string> after = {};
+        // Whether the case needs root, to give a file to another user.
+        bool root = false;
     } cases[] = {
         {"a set made read-only", [](ProgramHome& h) { ASSERT_EQ(chmod(h.Path("plant.pvl").c_str(), 0444), 0); },
          "make it writable (chmod u+w ",
@@ -368,9 +372,19 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
              h.NoPreload();
              h.SetEnvironment("NO_ROOM_AT", std::nullopt);
          }},
+        // Another user's file in the working set's place (root's own run, a copy kept with its owner): once it is
+        // gone, the save takes the working set back from its working copy, change and all.
+        {"a working set of another user",
+         [](ProgramHome& h) { ASSERT_EQ(chown(h.Path("para/para.par").c_str(), kOtherUser, kOtherUser), 0); },
+         "; then give the command again",
+         [](ProgramHome& h) { ASSERT_EQ(std::system(("rm -f '" + h.Path("para/para.par") + "'").c_str()), 0); },
+         {"is taken back from its working copy"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.root && geteuid() != 0)
+            continue;
         m_home.WriteFile("plant.pvl", m_saved);
         ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
         const ProgramResult failed = Save();
@@ -382,7 +396,10 @@ TEST_F(SaveStepsTest, EachStepOfASaveThatFailedStoresTheChangeWhenItIsFollowed)
         ASSERT_NO_FATAL_FAILURE(c.follow(m_home));
         const ProgramResult next = Save();
         EXPECT_EQ(JoinLines(next.boxes), "");
-        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+        const std::vector<std::string> after = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(after.size(), c.after.size()) << JoinLines(after);
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_TRUE(Contains(after[i], c.after[i])) << after[i];
         EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
     }
 }
@@ -485,6 +502,108 @@ TEST_F(SaveStepsTest, ASaveOfATornOrMissingWorkingSetStoresWhatItsWorkingCopyHol
         EXPECT_EQ(StoredOn("plant.pvl"), c.stored);
         EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
     }
+}
+
+// The change stored beside the drawing, and the set there then cut short (a disc fault, a copy that stopped) or
+// removed. "open" keeps the set the program last stored there where the working set or its working copy still holds
+// it whole: box 1.004 and a line that says so, whose step stores it there again with the backup left as the set before
+// the last save. Where neither holds it, the line names the backup as the set before the last save, and its step loads
+// that. No save replaces the backup by the damaged file or by an empty set unasked.
+TEST_F(SaveStepsTest, AnOpenOfACutSetKeepsTheSetLastStoredThereAndItsStepsStoreIt)
+{
+    fs::copy(m_home.Path("para"), m_home.Path("para.kept"), fs::copy_options::recursive);
+    const std::string pvl = m_home.Path("plant.pvl");
+    const std::string asked = BoxLine(messages::kSavePlaceholder) + "\n";
+    const auto remove = [](ProgramHome& h, const char* file) { fs::remove(h.Path(file)); };
+    std::string damaged;
+    // The change stored beside the drawing by a save, the set before it in the backup; the file the save stored is
+    // then cut short where it stands.
+    const auto restore = [&] {
+        fs::remove_all(m_home.Path("para"));
+        fs::copy(m_home.Path("para.kept"), m_home.Path("para"), fs::copy_options::recursive);
+        m_home.WriteFile("plant.pvl", m_saved);
+        fs::remove(m_home.Path("plant.pvl.bak"));
+        ASSERT_EQ(JoinLines(Save().boxes), "");
+        ASSERT_EQ(StoredOn("plant.pvl"), kChanged);
+        ASSERT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
+        const std::string changed = m_home.ReadFile("plant.pvl");
+        ASSERT_EQ(truncate(pvl.c_str(), static_cast<off_t>(changed.size() / 2)), 0);
+        damaged = changed.substr(0, changed.size() / 2);
+    };
+    const struct {
+        const char* name;
+        std::function<void(ProgramHome&)> provoke;
+        bool kept;
+    } cases[] = {
+        {"both hold it", [](ProgramHome&) {}, true},
+        {"the working set holds it", [&](ProgramHome& h) { remove(h, "para/morv9274.par"); }, true},
+        {"the working copy holds it", [&](ProgramHome& h) { remove(h, "para/para.par"); }, true},
+        {"neither holds it",
+         [&](ProgramHome& h) {
+             remove(h, "para/para.par");
+             remove(h, "para/morv9274.par");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("plant.pvl cut short, ") + c.name);
+        ASSERT_NO_FATAL_FAILURE(restore());
+        ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
+        const ProgramResult open = m_home.RunCommand(Command("open"));
+        EXPECT_EQ(JoinLines(open.boxes), BoxLine(messages::kOpenWrongFile) + "\n");
+        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
+        if (c.kept) {
+            EXPECT_EQ(lines[0],
+                      "morv9274: " + pvl +
+                          " is no whole parameter set of this program (it is cut short, grown or changed inside): the "
+                          "set last stored there is kept from the working copy " +
+                          m_home.Path("para/morv9274.par") + ", and is the set opened; remove the damaged file (rm " +
+                          pvl + "), then save, so that the set kept is stored in its place");
+            EXPECT_EQ(StoredOn("para/para.par"), kChanged);
+            // Saved as it is, the damaged file would take the backup's place: asked, and no (nobody answers) keeps
+            // both.
+            EXPECT_EQ(JoinLines(Save().boxes), asked);
+            EXPECT_TRUE(Contains(OwnLines(m_home.ReadFile("stderr.txt")).at(0), "is no whole parameter set"));
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == damaged);
+            // The step followed.
+            ASSERT_EQ(std::system(("rm '" + pvl + "'").c_str()), 0);
+            EXPECT_EQ(JoinLines(Save().boxes), "");
+            EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+            EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
+        } else {
+            EXPECT_TRUE(Contains(lines[0],
+                                 "(it is cut short, grown or changed inside): an empty set is opened in its "
+                                 "place; put a whole set in its place (such as its backup " +
+                                     pvl + ".bak, which holds the set before the last save)"))
+                << lines[0];
+            EXPECT_EQ(JoinLines(Save().boxes), asked);
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == damaged);
+            // The step followed: the set before the last save is the one left.
+            ASSERT_EQ(std::system(("cp '" + pvl + ".bak' '" + pvl + "'").c_str()), 0);
+            EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+            EXPECT_EQ(StoredOn("para/para.par"), m_before);
+        }
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved) << "the backup stays the set before the last save";
+    }
+
+    // The set removed, its backup beside it: the line names the backup, no save stores the empty set unasked, and the
+    // step followed loads the set before the last save.
+    ASSERT_NO_FATAL_FAILURE(restore());
+    fs::remove(pvl);
+    EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
+    EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))),
+              "morv9274: no parameter set stands beside the drawing " + m_home.Path("plant.evl") + " (" + pvl +
+                  " is not there, but its backup " + pvl +
+                  ".bak is: the set before the last save), so its parameters are set on an empty set; put the backup "
+                  "back in its place (cp " +
+                  pvl + ".bak " + pvl + "), then open the drawing again, so that its set is loaded\n");
+    EXPECT_EQ(JoinLines(Save().boxes), asked);
+    EXPECT_FALSE(m_home.Exists("plant.pvl"));
+    ASSERT_EQ(std::system(("cp '" + pvl + ".bak' '" + pvl + "'").c_str()), 0);
+    EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+    EXPECT_EQ(StoredOn("para/para.par"), m_before);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
 }
 
 // A form given after the working set was cut short works on the set its working copy holds as last stored: the form

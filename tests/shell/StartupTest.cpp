@@ -1756,7 +1756,6 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
               "morv9274: " + m_home.Path("para/para.par") + " belongs to user " + testsupport::UserText(kNobody) +
                   ", not to this user " + testsupport::UserText(geteuid()) +
                   "; this run neither reads nor writes it; remove it (rm " + m_home.Path("para/para.par") +
-                  "): it stands in the user's own folder; then open the drawing again, so that its set is loaded anew, "
-                  "and give the command again\n");
+                  "): it stands in the user's own folder; then give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
 }

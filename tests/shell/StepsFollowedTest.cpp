@@ -294,6 +294,21 @@ std::vector<Case> Cases()
          "VORNA.xml",
          {},
          "save"},
+        // The working set is an empty one in the place of the set the open could not read: read permission alone
+        // would lead to the question of the empty set replacing the drawing's, not to the set.
+        {"a save after an open refused for a set without read permission",
+         [](Home& h) {
+             h.SavedSet();
+             ASSERT_EQ(chmod(h.home.Path("plant.pvl").c_str(), 0), 0);
+             h.Run("open");
+         },
+         "save",
+         "let this user read and write it (chmod u+rw ",
+         [](Home& h) {
+             ASSERT_TRUE(Sh("chmod u+rw '" + h.home.Path("plant.pvl") + "'"));
+             ASSERT_EQ(JoinLines(h.Run("open").boxes), "");
+         },
+         {"1.027"}},
         {"an open of a FIFO in place of the set",
          [](Home& h) {
              ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
@@ -363,12 +378,53 @@ std::vector<Case> Cases()
              Truncate(h, "plant.pvl");
          },
          "open",
-         "put a whole set in its place (such as its backup, ",
+         "put a whole set in its place (such as its backup ",
          [](Home& h) {
              fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl"),
                            fs::copy_options::overwrite_existing);
          },
          {"1.004"}},
+        // An open killed after it marked its set as not loaded: the working set is no drawing's known set.
+        {"a save after an open that did not end",
+         [](Home& h) {
+             h.SavedSet();
+             for (int n = 1; n < 60 && !h.home.Exists("para/para.loading"); ++n) {
+                 h.home.Preload(KILL_AT_WRITE_LIBRARY, {{"KILL_AT_WRITE", std::to_string(n)}});
+                 h.Run("open");
+                 h.home.NoPreload();
+             }
+             ASSERT_TRUE(h.home.Exists("para/para.loading"));
+         },
+         "save",
+         "give the command open again for the drawing ",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.Run("open").boxes), ""); },
+         {"1.027"}},
+        // A working set cut short beside a symbolic link in its working copy's place: the link is the cause named.
+        {"a save of a cut working set whose working copy is a symbolic link",
+         [](Home& h) {
+             h.SavedSet();
+             h.home.WriteFile("elsewhere.par", h.home.ReadFile("para/para.par"));
+             fs::remove(h.home.Path("para/morv9274.par"));
+             fs::create_symlink(h.home.Path("elsewhere.par"), h.home.Path("para/morv9274.par"));
+             Truncate(h, "para/para.par");
+         },
+         "save",
+         "remove the link (rm ",
+         [](Home& h) {
+             ASSERT_TRUE(Sh("rm '" + h.home.Path("para/morv9274.par") + "'"));
+             ASSERT_EQ(JoinLines(h.Run("open").boxes), "");
+         },
+         {"1.027"}},
+        // The set removed, its backup beside it: the line names the backup, the set before the last save.
+        {"an open of a removed set beside its backup",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.home.Path("plant.pvl"));
+         },
+         "open",
+         "put the backup back in its place (cp ",
+         [](Home& h) { fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl")); },
+         {"1.043"}},
         // A new drawing: its first open says too that no set stands beside it yet, and that a save stores one.
         {"an open that finds no room for its empty set",
          [](Home& h) {

@@ -108,6 +108,20 @@ protected:
         }));
         return m_home.ReadFile("plant.pvl");
     }
+    // The command for another drawing of the same drawing export.
+    Keys CommandFor(const char* command, const std::string& drawing) const
+    {
+        return {{"-cmd", command}, {"-engpath", m_home.Path(drawing)}, {"-xmlpath", m_home.Path("VORNA.xml")}};
+    }
+    // A set beside a drawing unlike any other: a new set with a designation of its own.
+    std::string SetBeside(const std::string& relative, const std::string& newSet, const char* designation)
+    {
+        m_home.WriteFile(relative, newSet);
+        EXPECT_TRUE(testsupport::WithParameterFile(m_home, relative, true, [&](CParaDaten& store) {
+            EXPECT_TRUE(store.SetUserBezeichnung(CParaDaten::kWorkFile, 1, designation));
+        }));
+        return m_home.ReadFile(relative);
+    }
     bool IsSoundSet(const std::string& relative) const
     {
         bool complete = false;
@@ -138,6 +152,14 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
         ASSERT_TRUE(IsSoundSet("para/para.par")) << "working file 1 is whole after the kill";
 
         ProgramResult save = Run("save");
+        if (m_home.Exists("para/para.loading")) {
+            // The "new" did not end: what the working set holds is no drawing's known set, and no save stores it
+            // until a set is made again.
+            EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+            ASSERT_EQ(JoinLines(Run("new").boxes), "");
+            save = Run("save");
+        }
         EXPECT_EQ(JoinLines(save.boxes), "");
         EXPECT_TRUE(m_home.ReadFile("plant.pvl") == m_home.ReadFile("para/para.par"));
         EXPECT_TRUE(IsSoundSet("plant.pvl")) << "the person's file is replaced only by a whole set";
@@ -166,6 +188,121 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
         EXPECT_TRUE(Temporaries(m_home.Dir()).empty()) << "removed at the next start";
     }
     EXPECT_GE(leftBehind, 2) << "the copy to the \".bak\" and the copy of the set were killed halfway";
+}
+
+// The drawing tool opens a second drawing (or makes a new one) while the first is open, and the run is ended in the
+// middle of any of its writes after it took the program folder: by SIGKILL, or by SIGTERM as the desktop sends it at
+// the end of the session. The working set then holds the first drawing's set (or a set made halfway), and no command
+// stores or edits it: "save" and "saveas" of the second drawing, and a window command, are refused with their box and
+// one line that names the drawing and the step, and the sets beside both drawings stay as they were. Following the
+// step (open the drawing again, then give the command again) stores the second drawing's own set.
+TEST_F(WorkingFilesTest, AnOpenOrNewThatDidNotEndLetsNoCommandStoreOrEditTheWorkingSet)
+{
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    const std::string newSet = m_home.ReadFile("para/para.par");
+    const std::string first = SetBeside("plant.pvl", newSet, "first");
+    const std::string second = SetBeside("other.pvl", newSet, "second");
+    const std::string other = m_home.Path("other.evl");
+    const std::string workingSet = m_home.Path("para/para.par");
+    const struct {
+        const char* command;
+        const char* signal;
+        int status;
+    } ends[] = {{"open", "SIGKILL", 128 + 9}, {"open", "SIGTERM", 128 + 15}, {"new", "SIGKILL", 128 + 9}};
+    for (const auto& end : ends) {
+        const std::string command = end.command;
+        int refused = 0;
+        for (int n = 1; n < 100; ++n) {
+            SCOPED_TRACE(command + " ended by " + end.signal + " at write " + std::to_string(n));
+            // The first drawing is open.
+            const ProgramResult opened = m_home.RunCommand(Command("open"));
+            ASSERT_EQ(JoinLines(opened.boxes), "");
+            ASSERT_FALSE(m_home.Exists("para/para.loading"));
+            const std::string working = m_home.ReadFile("para/para.par");
+            m_home.Preload(KILL_AT_WRITE_LIBRARY,
+                           {{"KILL_AT_WRITE", std::to_string(n)}, {"KILL_SIGNAL", end.signal}});
+            const ProgramResult ended = m_home.RunCommand(CommandFor(end.command, "other.evl"));
+            m_home.NoPreload();
+            if (ended.exitCode == 0)
+                break;  // the command made fewer writes than n
+            ASSERT_EQ(ended.exitCode, end.status);
+            // Ended while it took the program folder, before its mark, nothing of the command's own is done; ended
+            // while it let go of it, after the mark went, the command is done.
+            if (!m_home.Exists("para/para.loading")) {
+                const std::string now = m_home.ReadFile("para/para.par");
+                EXPECT_TRUE(now == working || (command == "open" && now == second) ||
+                            (command == "new" && now == newSet));
+                continue;
+            }
+            ++refused;
+            // Ended in the write of the mark itself, it names no command.
+            const bool whole = m_home.ReadFile("para/para.loading") == command + "\n" + other + "\n";
+            const std::string line = "morv9274: the last \"" + (whole ? command : "open or new") +
+                "\" of the drawing " + other +
+                " ended before it loaded or made that drawing's set, so the working set " + workingSet +
+                " is the set of no drawing known: ";
+            const std::string step = "; give the command open again for the drawing " + other +
+                ", so that its set is loaded, then give the command again\n";
+            // Every command that stores or edits the working set is refused alike: each at the first point.
+            for (const char* save : {"save", "saveas"}) {
+                if (refused > 1 && std::string(save) == "saveas")
+                    continue;
+                const ProgramResult result = m_home.RunCommand(CommandFor(save, "other.evl"));
+                EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n") << save;
+                EXPECT_EQ(testsupport::ProgramLines(m_home.ReadFile("stderr.txt")),
+                          line + "the set is not stored beside the drawing " + other + step)
+                    << save;
+            }
+            if (refused == 1) {
+                const ProgramResult parser = m_home.RunCommand(CommandFor("parser", "other.evl"));
+                EXPECT_EQ(JoinLines(parser.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+                EXPECT_EQ(testsupport::ProgramLines(m_home.ReadFile("stderr.txt")),
+                          line + "the command \"parser\" ends, and nothing is written into the working set" + step);
+            }
+            EXPECT_TRUE(m_home.ReadFile("other.pvl") == second) << "the second drawing's set stays";
+            EXPECT_FALSE(m_home.Exists("other.pvl.bak"));
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first) << "the first drawing's set stays";
+        }
+        EXPECT_GE(refused, 3) << command << ", " << end.signal << ": the mark, the load and the copies";
+    }
+    // The step followed: the second drawing opened again, its save stores its own set.
+    ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes), "");
+    const ProgramResult saved = m_home.RunCommand(CommandFor("save", "other.evl"));
+    EXPECT_EQ(JoinLines(saved.boxes), "");
+    EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+    EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
+    EXPECT_TRUE(m_home.ReadFile("other.pvl.bak") == second);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
+}
+
+// After "new" of a second drawing the working copy held the first drawing's set: with the new working set then cut
+// short, the save of the second drawing gives no step that puts that copy back over the working set, and stores
+// nothing; the step it gives, followed, stores the second drawing's own set.
+TEST_F(WorkingFilesTest, NoStepPutsAnotherDrawingsWorkingCopyOverTheWorkingSet)
+{
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    const std::string first = SetBeside("plant.pvl", m_home.ReadFile("para/para.par"), "first");
+    ASSERT_EQ(JoinLines(Run("open").boxes), "");
+    ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("new", "other.evl")).boxes), "");
+    const std::string made = m_home.ReadFile("para/para.par");
+    m_home.WriteFile("para/para.par", made.substr(0, made.size() / 2));
+    const ProgramResult save = m_home.RunCommand(CommandFor("save", "other.evl"));
+    EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+    const std::string told = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
+    EXPECT_EQ(told.find("(cp "), std::string::npos) << told;
+    EXPECT_NE(told.find("; open the drawing again, so that its set is loaded anew, then save again\n"),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(m_home.Exists("other.pvl"));
+    // The step followed: the drawing opened again (no set stands beside it yet), then saved.
+    EXPECT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes),
+              BoxLine(messages::kOpenNotLoaded) + "\n");
+    EXPECT_EQ(JoinLines(m_home.RunCommand(CommandFor("save", "other.evl")).boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("other.pvl") == m_home.ReadFile("para/para.par"));
+    EXPECT_FALSE(m_home.ReadFile("other.pvl") == first);
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
 }
 
 // Another program (the person's sync tool or editor, a second program that ignored the lock) cuts, empties, grows or
@@ -432,7 +569,8 @@ TEST_F(WorkingFilesTest, WithoutRoomForThePlaceholderMarkNoSaveStoresTheWorkingS
     m_home.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
     m_home.SetEnvironment("NO_ROOM_FOR", "para.placeholder");
     // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
-    m_home.SetEnvironment("ASAN_OPTIONS", std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+    m_home.SetEnvironment("ASAN_OPTIONS",
+                          std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
     ProgramResult open = Run("open");
     m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
     m_home.SetEnvironment("NO_ROOM_FOR", std::nullopt);
@@ -495,11 +633,11 @@ TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
 
     // A path as long as a path can be is still read; one byte more is no command file.
     const std::string longest(PATH_MAX - 1, 'p');
-    ProgramResult fits = m_home.RunCommand({{"-cmd", "close"}, {"-engpath", "\"" + longest + "\""},
-                                            {"-xmlpath", m_home.Path("VORNA.xml")}});
+    ProgramResult fits = m_home.RunCommand(
+        {{"-cmd", "close"}, {"-engpath", "\"" + longest + "\""}, {"-xmlpath", m_home.Path("VORNA.xml")}});
     EXPECT_EQ(JoinLines(fits.boxes), "");
-    ProgramResult tooLong = m_home.RunCommand({{"-cmd", "close"}, {"-engpath", "\"" + longest + "xx\""},
-                                               {"-xmlpath", m_home.Path("VORNA.xml")}});
+    ProgramResult tooLong = m_home.RunCommand(
+        {{"-cmd", "close"}, {"-engpath", "\"" + longest + "xx\""}, {"-xmlpath", m_home.Path("VORNA.xml")}});
     EXPECT_EQ(JoinLines(tooLong.boxes), invalid + "\n");
 }
 
@@ -517,9 +655,9 @@ TEST_F(WorkingFilesTest, TheNextStartRemovesOnlyTheStaleTemporariesItsRunsMade)
     for (const std::string& name : stale)
         m_home.LeaveKilledRunsTemporary(name);
     // Files no run made: other names, and a person's own of exactly the temporaries' pattern beside the drawing.
-    std::vector<std::string> kept = {"para/.morv9274-short", "plant/.morv9274-a1B2c3.par", "plant/morv9274-a1B2c3",
-                                     ".tmp-copy-a1B2c3", "plant/notes.txt", "plant/.morv9274-backup",
-                                     "para/.morv9274-Ab12Cd"};
+    std::vector<std::string> kept = {
+        "para/.morv9274-short", "plant/.morv9274-a1B2c3.par", "plant/morv9274-a1B2c3", ".tmp-copy-a1B2c3",
+        "plant/notes.txt",      "plant/.morv9274-backup",     "para/.morv9274-Ab12Cd"};
     for (const std::string& name : kept)
         make(name);
     // In a drawing folder open to everyone, another user's file of the same pattern (only root can make one).
