@@ -1,6 +1,8 @@
 // Reads the drawing export into the exchange files of the folder "para" of the current directory.
 #pragma once
 
+#include <sys/resource.h>
+
 namespace drawing {
 
 enum ParseErgebnis {
@@ -15,6 +17,14 @@ enum ParseErgebnis {
 
 // The cause the module's entry gives when the parser library could not start for want of memory.
 constexpr const char* kParserOutOfMemory = "out of memory";
+
+// Whether the run's address space is limited (ulimit -v): an allocation that fails then has met that limit, and the
+// next one will too, where without it one failure can pass.
+inline bool AddressSpaceLimited()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
 
 // Parses the XML file with the SAX parser and the import's handler. The parser's problems are shown as warning
 // boxes. Only 0 means that every exchange file was written from a complete document whose root is "output"; a

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <sys/resource.h>
 
 namespace {
 
@@ -82,9 +81,7 @@ extern "C" __attribute__((visibility("default"))) int morv9274_xml_prepare(char*
     } catch (const LibraryPanic& e) {
         // The library makes its static objects at its start and gives up with a panic when one cannot be made, the
         // allocation that failed unnamed: where the run's address space is limited, that limit is what it met.
-        rlimit limit{};
-        const bool limited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-        Put(why, size, limited ? drawing::kParserOutOfMemory : e.what());
+        Put(why, size, drawing::AddressSpaceLimited() ? drawing::kParserOutOfMemory : e.what());
     } catch (const xercesc::OutOfMemoryException&) {
         Put(why, size, drawing::kParserOutOfMemory);
     } catch (const xercesc::XMLException& e) {

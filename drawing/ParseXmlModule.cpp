@@ -111,9 +111,10 @@ int ParseXmlOpened(int fd, const char* path)
     const std::string shown =
         path[0] == '/' ? std::string(path) : std::string(platform::ProgramDirectory().GetString()) + "/" + path;
     if (!TheModule().parse) {
-        // Memory ran out as the parser library started (on the loading thread, or here): the run has too little to
-        // go on with, and ends as a lack of memory on its own thread ends it, with that one line.
-        if (TheModule().unstarted == kParserOutOfMemory) {
+        // Memory ran out as the parser library started (on the loading thread, or here) under the run's memory
+        // limit: the run has too little to go on with, and ends as a lack of memory on its own thread ends it, with
+        // that one line. Without a limit one failed allocation is told as the start's failure, and the run goes on.
+        if (TheModule().unstarted == kParserOutOfMemory && AddressSpaceLimited()) {
             const platform::RunStep step("reading the drawing export " + shown);
             throw std::bad_alloc();
         }
