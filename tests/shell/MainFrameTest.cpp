@@ -154,6 +154,21 @@ protected:
     }
     // The form in the frame's pane.
     CView* Shown(CMainFrame& frame) { return dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)); }
+    // The documentation export's form of "parser", shown by its toolbar button, and its target made to exist with
+    // "before" in it.
+    CView* ExportWithTarget(std::string& target)
+    {
+        CMainFrame& frame = Start("parser", "");
+        EXPECT_TRUE(m_driver.PressToolbarButton(frame, ID_SHOW_EXPORT));
+        CView* form = Shown(frame);
+        EXPECT_NE(dynamic_cast<CExportPara*>(form), nullptr);
+        if (!form)
+            return nullptr;
+        target = m_driver.Text(*form, IDC_TARGET_PATH).GetString();
+        EXPECT_FALSE(target.empty());
+        EXPECT_TRUE(platform::WriteFileAtomically(target.c_str(), "before"));
+        return target.empty() ? nullptr : form;
+    }
     std::string Placement() const
     {
         std::string bytes;
@@ -626,14 +641,9 @@ TEST_F(MainFrameTest, TheAboutBoxShowsTheVersions)
 // frame, which it disables while it waits, as every box the form shows.
 TEST_F(MainFrameTest, TheExportsOverwriteBoxBelongsToTheFrame)
 {
-    CMainFrame& frame = Start("parser", "");
-    ASSERT_TRUE(m_driver.PressToolbarButton(frame, ID_SHOW_EXPORT));
-    CView* form = Shown(frame);
-    ASSERT_NE(dynamic_cast<CExportPara*>(form), nullptr);
-    // The form's target, made to exist.
-    const std::string target = m_driver.Text(*form, IDC_TARGET_PATH).GetString();
-    ASSERT_FALSE(target.empty());
-    ASSERT_TRUE(platform::WriteFileAtomically(target.c_str(), "before"));
+    std::string target;
+    CView* form = ExportWithTarget(target);
+    ASSERT_NE(form, nullptr);
     const size_t before = platform::ShownMessageBoxes().size();
     platform::AnswerMessageBox(IDNO);
     ASSERT_TRUE(m_driver.Click(*form, IDC_EXPORT_RUN));
@@ -642,7 +652,7 @@ TEST_F(MainFrameTest, TheExportsOverwriteBoxBelongsToTheFrame)
     EXPECT_EQ(boxes.back().text, messages::Text(messages::kExportExists, target.c_str()));
     CWnd* owner = CWnd::FromHandle(boxes.back().owner);
     ASSERT_NE(owner, nullptr) << "the box is shown over no window";
-    EXPECT_EQ(owner->GetTopLevelParent(), &frame);
+    EXPECT_EQ(owner->GetTopLevelParent(), form->GetTopLevelParent()) << "the box is not the frame's";
     std::string kept;
     ASSERT_TRUE(platform::ReadWholeFile(target.c_str(), kept));
     EXPECT_EQ(kept, "before");
@@ -657,15 +667,11 @@ TEST_F(MainFrameTest, TheExportAsksNothingAboutATargetTheStickyBitKeepsForAnothe
         GTEST_SKIP() << "needs root to play a member of a team";
     constexpr uid_t kOwner = 65534;
     constexpr uid_t kMember = 65533;
-    CMainFrame& frame = Start("parser", "");
-    ASSERT_TRUE(m_driver.PressToolbarButton(frame, ID_SHOW_EXPORT));
-    CView* form = Shown(frame);
-    ASSERT_NE(dynamic_cast<CExportPara*>(form), nullptr);
-    const std::string target = m_driver.Text(*form, IDC_TARGET_PATH).GetString();
-    ASSERT_FALSE(target.empty());
+    std::string target;
+    CView* form = ExportWithTarget(target);
+    ASSERT_NE(form, nullptr);
     // The target's folder as a team folder with the sticky bit, the target another member's there.
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    ASSERT_TRUE(platform::WriteFileAtomically(target.c_str(), "before"));
     ASSERT_EQ(chown(target.c_str(), kOwner, kOwner), 0);
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);
     ASSERT_EQ(chmod(folder.c_str(), 01777), 0);
