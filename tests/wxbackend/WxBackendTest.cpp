@@ -842,12 +842,18 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
     auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
     while (Ask("place", "place ") != "place 1 600 330" && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A person's pointer comes to rest before the wheel turns, for as long as a double-click takes at the least (the
+    // toolkit's default, 400 ms): by then the toolkit has taken the pointer's entry and laid out what the last resize
+    // or scroll changed, which a turn that came with them would miss.
+    auto pointerRests = [&] {
+        Ask("settle", "settled");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        Ask("settle", "settled");
+    };
     std::vector<std::string> seen;
     auto turn = [&](int x, int y, const char* button, int turns) {
-        // The pointer comes to rest before the wheel turns, as a person's does: the toolkit counts the wheel's turns
-        // from where it stood when the pointer entered, and a turn that comes with the entry is lost to it.
         ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y)}), 0);
-        Ask("settle", "settled");
+        pointerRests();
         ASSERT_EQ(Xdo({"click", "--repeat", std::to_string(turns), "--delay", "60", button}), 0);
         seen.clear();
         m_host.WriteLine("settle");
@@ -877,7 +883,7 @@ TEST_F(WxBackendTest, TheWheelScrollsTheFormAndTurnsOnlyTheFocusedListUnderThePo
     ASSERT_EQ(Xdo({"key", "Escape"}), 0);
     auto gesture = [&](std::vector<std::string> buttons) {
         ASSERT_EQ(Xdo({"mousemove", std::to_string(x), std::to_string(y - step)}), 0);
-        Ask("settle", "settled");
+        pointerRests();
         buttons.insert(buttons.begin(), {"xtool", "turns"});
         ASSERT_EQ(Xdo(buttons), 0);
         seen.clear();
