@@ -927,6 +927,17 @@ class Person:
         first = out.splitlines()[0]
         return first.split('"')[1] if first.startswith("#32770") else None
 
+    def transfer_ended(self, what, seconds=30):
+        """Waits until a transfer to the drawing tool that the input started has ended (the export and the compile
+        send their news when they are done): its dialog shows the progress and ends by itself once the drawing tool
+        has answered, and a person waits for it before looking at what the click brought."""
+        deadline = time.monotonic() + scaled(seconds)
+        while self.drive("--wait", "0", "--window", str(IDS["IDD_DATENTRANSFER"]), "tree")[0] == 0:
+            if time.monotonic() >= deadline:
+                raise Failure("%s: the transfer to the drawing tool did not end" % what)
+            time.sleep(0.1)
+        self.settle()
+
     def focused_title(self):
         """The title of the window that has the keyboard focus."""
         return self.x("xdotool", "getactivewindow", "getwindowname").strip()
@@ -1160,6 +1171,7 @@ class Walk:
         if self.p.ended():
             self.restart_at(command)
             return
+        self.p.transfer_ended(what)
         caption = self.p.active_caption()
         if caption is not None:
             self.expect_kept_in_view(what, self.window_named(caption, before_windows, what), before_windows, "dialog")
