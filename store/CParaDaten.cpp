@@ -72,22 +72,29 @@ enum class LastSetKnown { Unknown, None, Recorded };
 LastSetKnown g_lastSetKnown = LastSetKnown::Unknown;
 platform::ExpectedContent g_lastSet;
 
+// The whole text (at most limit bytes) of a record of the run's own beside the working files, read as it is written:
+// the run's own regular file with no other name, never through a link put in its place. False where none such stands
+// there or it could not be read.
+bool ReadOwnRecord(const char* path, std::string& text, size_t limit)
+{
+    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
+        close(fd);
+        fd = -1;
+    }
+    return platform::ReadWholeOpenedFile(fd, text, limit);
+}
+
 bool RecordedLastSet(platform::ExpectedContent& content)
 {
     if (g_lastSetKnown == LastSetKnown::Unknown) {
         g_lastSetKnown = LastSetKnown::None;
-        struct stat st {};
         std::string text;
         long long size = -1;
         unsigned long long digest = 0;
         char end = 0;
-        // Read as it is written: the run's own file with no other name, never through a link put in its place.
-        int fd = open(kLastSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || st.st_nlink != 1)) {
-            close(fd);
-            fd = -1;
-        }
-        if (platform::ReadWholeOpenedFile(fd, text, 64) &&
+        if (ReadOwnRecord(kLastSetRecord, text, 64) &&
             std::sscanf(text.c_str(), "%lld %16llx%c", &size, &digest, &end) == 3 && end == '\n' && size > 0) {
             g_lastSet = {static_cast<off_t>(size), digest};
             g_lastSetKnown = LastSetKnown::Recorded;
@@ -1274,18 +1281,11 @@ struct StoredSet {
 // The set the record of the last stored set names for the parameter file at path; false where it names none for it.
 bool StoredSetAt(const CString& path, StoredSet& stored)
 {
-    // Read as it is written: the run's own file with no other name, never through a link put in its place.
-    int fd = open(kStoredSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
-        close(fd);
-        fd = -1;
-    }
     std::string text;
     long long size = -1;
     unsigned long long digest = 0;
     int at = 0;
-    if (!platform::ReadWholeOpenedFile(fd, text, PATH_MAX + 96) ||
+    if (!ReadOwnRecord(kStoredSetRecord, text, PATH_MAX + 96) ||
         std::sscanf(text.c_str(), "%lld %16llx %llu %llu %lld %u %n", &size, &digest, &stored.file.device,
                     &stored.file.inode, &stored.file.born, &stored.file.born_ns, &at) != 6 ||
         at <= 0 || size <= 0 || text.back() != '\n' ||
@@ -1442,13 +1442,8 @@ bool CParaDaten::SetLoadingMarked(std::string* command, std::string* drawing)
     if (lstat(kSetLoadingMark, &st) != 0)
         return false;
     // Only the run's own file, as the run wrote it, is read; whatever else stands there still counts as a mark.
-    int fd = open(kSetLoadingMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
-        close(fd);
-        fd = -1;
-    }
     std::string text;
-    if (!platform::ReadWholeOpenedFile(fd, text, PATH_MAX + 64))
+    if (!ReadOwnRecord(kSetLoadingMark, text, PATH_MAX + 64))
         return true;
     const size_t first = text.find('\n');
     const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
