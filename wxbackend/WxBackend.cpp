@@ -613,6 +613,20 @@ void WxBackend::Create(HWND hwnd)
             parent->ChildChanged();
 }
 
+namespace {
+
+// No handler bound to the widget or to a part of it runs any more.
+void SilenceHandlers(wxWindow* widget)
+{
+    widget->SetEvtHandlerEnabled(false);
+    // A window the widget owns (a dialog over a frame) has a mirror of its own.
+    for (wxWindow* child : widget->GetChildren())
+        if (!child->IsTopLevel())
+            SilenceHandlers(child);
+}
+
+}  // namespace
+
 void WxBackend::Destroy(HWND hwnd)
 {
     auto it = m_mirrors.find(hwnd);
@@ -622,6 +636,9 @@ void WxBackend::Destroy(HWND hwnd)
     m_mirrors.erase(it);
     Guard guard;
     if (wxWindow* widget = mirror->Widget()) {
+        // The widget stays until the loop's next turn (Pump), and the toolkit may hand it events meanwhile (the
+        // window manager's late news of a frame's move): the handlers bound to it belong to the mirror that goes now.
+        SilenceHandlers(widget);
         widget->Hide();
         Doom(widget);
     }

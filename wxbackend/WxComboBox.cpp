@@ -177,11 +177,13 @@ public:
         m_choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Picked(event.GetSelection()); });
         m_choice->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { Typed(event); });
         // Before the toolkit's own handler, which would change the list under the pointer whatever has the focus.
+        // The widget may outlive its mirror: the mirror is found by the widget.
         g_signal_connect(m_choice->GetHandle(), "scroll-event",
-                         G_CALLBACK(+[](GtkWidget* combo, GdkEventScroll* event, gpointer self) noexcept {
-                             return static_cast<ComboBoxMirror*>(self)->Wheel(combo, event);
+                         G_CALLBACK(+[](GtkWidget* combo, GdkEventScroll* event, gpointer) noexcept {
+                             auto* mirror = dynamic_cast<ComboBoxMirror*>(WxBackend::Instance().FindByHandle(combo));
+                             return mirror ? mirror->Wheel(combo, event) : TRUE;
                          }),
-                         this);
+                         nullptr);
     }
 
     wxWindow* Widget() const override { return m_choice; }

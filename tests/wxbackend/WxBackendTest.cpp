@@ -797,7 +797,7 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_TRUE(viewable) << "the frame " << frame << " is not on the screen:\n" << info;
         host.WriteLine("quit");
-        EXPECT_EQ(host.Wait(), 0);
+        EXPECT_EQ(host.Wait(), 0) << "its standard error:\n" << HostErrors();
     }
     m_display.ShowWindowsHere();
 }
@@ -1176,6 +1176,34 @@ TEST_F(WxBackendTest, TheWindowManagersCloseBoxPostsWmClose)
     EXPECT_EQ(m_host.WaitFor("WM_CLOSE"), "WM_CLOSE");
     EXPECT_EQ(m_host.WaitFor("ended"), "ended");
     EXPECT_EQ(m_host.Wait(), 0);
+}
+
+// A frame that closes while the X server has yet to tell of its last move (a move the program made, or the window
+// manager's late answer on a busy machine) ends the run cleanly: the news reaches a window that has already left the
+// model, whose handlers must not run.
+TEST_F(WxBackendTest, AFrameClosedBeforeTheNewsOfItsMoveEndsTheRunCleanly)
+{
+    if (std::system("command -v openbox > /dev/null") != 0)
+        GTEST_SKIP() << "openbox is not installed (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(m_display.StartWindowManager()) << "openbox did not start";
+    ASSERT_NO_FATAL_FAILURE(StartHost());
+    const std::string frame = FrameWindow();
+    Ask("settle", "settled");
+    const Rect before = GeometryOf(frame);
+    ASSERT_EQ(Ask("heldquit", "quit waits"), "quit waits");
+    // The window manager moves the frame and tells the host, which reads nothing meanwhile.
+    ASSERT_EQ(m_display.Run({"xdotool", "windowmove", frame, std::to_string(before.x + 40),
+                             std::to_string(before.y + 30)}),
+              0);
+    auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+    while (GeometryOf(frame).x == before.x && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(GeometryOf(frame).x, before.x) << "the window manager did not move the frame";
+    m_host.WriteLine("go on");
+    EXPECT_EQ(m_host.WaitFor("WM_CLOSE"), "WM_CLOSE");
+    EXPECT_EQ(m_host.WaitFor("ended"), "ended");
+    EXPECT_EQ(m_host.Wait(), 0) << HostErrors();
+    EXPECT_EQ(HostErrors().find("ERROR"), std::string::npos) << HostErrors();
 }
 
 TEST_F(WxBackendTest, AMessageBoxWaitsForItsAnswerFromOutside)

@@ -311,6 +311,17 @@ void Run(const std::string& line)
     } else if (verb == "quit") {
         if (g_frame)
             g_frame->SendMessage(WM_CLOSE);
+    } else if (verb == "heldquit") {
+        // The frame closes once a line on its input lets the host go on: what the X server sends meanwhile (the
+        // news of a move made from outside) waits unread, and reaches the frame's window only after it has left the
+        // model.
+        Say("quit waits");
+        for (char c = 0; read(0, &c, 1) == 1 && c != '\n';) {
+        }
+        if (g_frame)
+            g_frame->SendMessage(WM_CLOSE);
+        // The loop turns before the run ends, as it may on a busy machine.
+        LetToolkitRun();
     }
 }
 
