@@ -192,9 +192,16 @@ int WaitOrKill(pid_t pid, std::chrono::milliseconds timeout)
     }
 }
 
+bool OwnChild(pid_t pid)
+{
+    // Asked without waiting for it: an ended child stays a zombie, and keeps its number, until it is waited for.
+    siginfo_t info{};
+    return pid > 0 && waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
 int EndProcess(pid_t pid, std::chrono::milliseconds grace)
 {
-    if (pid <= 0)
+    if (!OwnChild(pid))
         return -1;
     // A stopped process would keep a SIGTERM pending until it goes on.
     kill(pid, SIGCONT);

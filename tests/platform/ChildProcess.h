@@ -56,8 +56,13 @@ private:
 // Waits up to `timeout` (stretched by the factor) for the process to end, then kills it (SIGKILL) and reaps it: the
 // exit code, 128+signal when a signal ended it, -1 when it was killed for its time.
 int WaitOrKill(pid_t pid, std::chrono::milliseconds timeout);
+// True while `pid` is a child of this process not yet waited for: only then is the number surely its process's. A
+// number already waited for is handed out again once the numbers wrap (at 32768 by default, minutes into a busy
+// run), and may by then be another test's program.
+bool OwnChild(pid_t pid);
 // Ends a process this one started, on every path in a bounded time: lets it go on when it is stopped (SIGCONT), asks
-// it to end (SIGTERM), waits up to `grace` (stretched), then kills it. The status as WaitOrKill gives it.
+// it to end (SIGTERM), waits up to `grace` (stretched), then kills it. The status as WaitOrKill gives it; -1, and no
+// signal sent, for a number that is no child of this process's not yet waited for.
 int EndProcess(pid_t pid, std::chrono::milliseconds grace = std::chrono::seconds(10));
 // How a process of this one stands, for a failure message: "running", "running (waiting)", "stopped", "exited, not
 // yet waited for", "ended" (reaped, or no such process) or "not started".

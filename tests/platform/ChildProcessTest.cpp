@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string>
+
 namespace {
 
 TEST(ChildProcessTest, AHelperEndsWithTheTestProgramThatWasKilled)
@@ -14,6 +17,31 @@ TEST(ChildProcessTest, AHelperEndsWithTheTestProgramThatWasKilled)
                   return helper->Start({"/bin/sleep", "600"}) ? helper->Pid() : -1;
               }),
               "");
+}
+
+// Ending a process is asked only of a child of the test's that has not been waited for: a number already waited for
+// is handed out again once the numbers wrap (at 32768 by default, a few minutes into a busy run), and a signal sent
+// to it would stop, go on with or end another test's program. A process that is not the test's own child stands for
+// such a number here.
+TEST(ChildProcessTest, OnlyAChildNotYetWaitedForIsEnded)
+{
+    testsupport::ChildProcess parent;
+    ASSERT_TRUE(parent.Start({"/bin/sh", "-c", "sleep 600 & echo \"other $!\"; wait"}));
+    const std::string said = parent.WaitFor("other ");
+    ASSERT_FALSE(said.empty());
+    const pid_t other = static_cast<pid_t>(std::stoi(said.substr(6)));
+    auto runs = [other] { return testsupport::ProcessState(other).rfind("running", 0) == 0; };
+    ASSERT_TRUE(runs()) << testsupport::ProcessState(other);
+
+    EXPECT_EQ(testsupport::EndProcess(other, std::chrono::milliseconds(200)), -1);
+    EXPECT_TRUE(runs()) << "a process of another's was ended: " << testsupport::ProcessState(other);
+
+    // The test's own child is ended, and its number is not signalled again once it has been waited for.
+    const pid_t child = parent.Pid();
+    EXPECT_EQ(parent.End(), 128 + SIGTERM);
+    EXPECT_EQ(testsupport::EndProcess(child), -1);
+    EXPECT_TRUE(runs()) << testsupport::ProcessState(other);
+    kill(other, SIGKILL);
 }
 
 }  // namespace

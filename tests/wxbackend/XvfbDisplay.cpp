@@ -73,8 +73,10 @@ void XvfbDisplay::Start()
 
 bool XvfbDisplay::Running() const
 {
-    int status = 0;
-    return Ok() && m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == 0;
+    // A server that ended is not waited for here: its number stays its own until the display ends it.
+    siginfo_t info{};
+    return Ok() && m_pid > 0 &&
+        waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
 void XvfbDisplay::ShowWindowsHere() const
@@ -89,7 +91,7 @@ void XvfbDisplay::ShowWindowsHere() const
 
 bool XvfbDisplay::HoldWindowManager(bool held) const
 {
-    if (m_managerPid <= 0 || kill(m_managerPid, held ? SIGSTOP : SIGCONT) != 0)
+    if (!testsupport::OwnChild(m_managerPid) || kill(m_managerPid, held ? SIGSTOP : SIGCONT) != 0)
         return false;
     m_held = held;
     return true;
@@ -136,7 +138,8 @@ bool XvfbDisplay::StartWindowManager()
             return true;
         usleep(50000);
     }
-    if (m_managerPid > 0) {
+    // Waited for above where it ended by itself.
+    if (testsupport::OwnChild(m_managerPid)) {
         kill(m_managerPid, SIGKILL);
         waitpid(m_managerPid, nullptr, 0);
     }
