@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 
 namespace {
@@ -26,11 +27,22 @@ TEST(ChildProcessTest, AHelperEndsWithTheTestProgramThatWasKilled)
 TEST(ChildProcessTest, OnlyAChildNotYetWaitedForIsEnded)
 {
     testsupport::ChildProcess parent;
-    ASSERT_TRUE(parent.Start({"/bin/sh", "-c", "sleep 600 & echo \"other $!\"; wait"}));
+    // The other process holds none of the test's output, so that one left running keeps no reader of it waiting.
+    ASSERT_TRUE(parent.Start({"/bin/sh", "-c", "sleep 600 </dev/null >/dev/null 2>&1 & echo \"other $!\"; wait"}));
     const std::string said = parent.WaitFor("other ");
     ASSERT_FALSE(said.empty());
     const pid_t other = static_cast<pid_t>(std::stoi(said.substr(6)));
     auto runs = [other] { return testsupport::ProcessState(other).rfind("running", 0) == 0; };
+    // Ended however the case ends; it is killed only while it still runs, when its number is surely its own.
+    struct EndOther {
+        pid_t pid;
+        std::function<bool()> runs;
+        ~EndOther()
+        {
+            if (runs())
+                kill(pid, SIGKILL);
+        }
+    } endOther{other, runs};
     ASSERT_TRUE(runs()) << testsupport::ProcessState(other);
 
     EXPECT_EQ(testsupport::EndProcess(other, std::chrono::milliseconds(200)), -1);
@@ -41,7 +53,6 @@ TEST(ChildProcessTest, OnlyAChildNotYetWaitedForIsEnded)
     EXPECT_EQ(parent.End(), 128 + SIGTERM);
     EXPECT_EQ(testsupport::EndProcess(child), -1);
     EXPECT_TRUE(runs()) << testsupport::ProcessState(other);
-    kill(other, SIGKILL);
 }
 
 }  // namespace
