@@ -72,9 +72,13 @@ int OpenOwnFileIn(int folder, const char* name, const char* shown, int flags)
     }
     int fd = openat(folder, name, (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     // Someone else's file: the run writes only in files of its own; in its own folder, it makes one in its place.
-    if (fd < 0 && errno == EACCES && fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_uid != geteuid())
-        fd = OwnFileInPlaceOfOthers(shown, st, flags, folder, name);
+    if (fd < 0 && errno == EACCES) {
+        // The cause stays the open's where no such file stands there.
+        if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid())
+            fd = OwnFileInPlaceOfOthers(shown, st, flags, folder, name);
+        else
+            errno = EACCES;
+    }
     if (fd < 0)
         return -1;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid != geteuid()) {

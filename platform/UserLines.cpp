@@ -369,9 +369,48 @@ constexpr UserLine kLines[] = {
      "the set of no drawing known: %s",
      "give the command open again for the drawing %s, so that its set is loaded, then give the command again"},
     {SetNotWholeKept,
-     "%s is no whole parameter set of this program (%s): the set last stored there is kept from the working copy %s, "
-     "and is the set opened",
+     "%s is no whole parameter set of this program (%s): the set the program last stored there (%s) is kept from its "
+     "own copy and is the set opened; the file there and its backup stay as they are until a save",
      "remove the damaged file (rm %s), then save, so that the set kept is stored in its place"},
+    {SetGoneKept,
+     "%s %s: the set the program last stored there (%s) is kept from its own copy and is the set opened; its backup "
+     "stays as it is until a save",
+     "give the command save, so that the set kept is stored as %s again"},
+    {SetNoFileKept,
+     "%s %s: the set the program last stored there (%s) is kept from its own copy and is the set opened; what stands "
+     "there and the backup stay as they are until a save",
+     "remove what stands there (rm -r %s), then save, so that the set kept is stored in its place"},
+    {SetNotLastStored,
+     "%s holds a whole parameter set, but not the one the program last stored there (%s): the set there is the one "
+     "opened, and the set stored then is not kept",
+     "check the parameters of the drawing's objects in their forms (param) before the next save stores this set"},
+    {SetStoredLost,
+     "%s is not there, and the set the program last stored there (%s) is in no whole copy any more, so the "
+     "parameters of the drawing %s are set on an empty set",
+     "put a copy of the set kept elsewhere in its place (cp <copy> %s), then open the drawing again; or set the "
+     "parameters in the forms, then save: the save stores the new set as %s"},
+    {SetStoredLostBackup,
+     "%s is not there, and the set the program last stored there (%s) is in no whole copy any more, so the "
+     "parameters of the drawing %s are set on an empty set",
+     "put the backup back in its place (cp %s.bak %s), then open the drawing again, so that the set before the last "
+     "save is loaded"},
+    {SetUnrecorded,
+     "nothing records whose set the working set %s is (the record %s %s), so it is the set of no drawing known: %s",
+     "give the command open for %s, so that its set is loaded, then give the command again"},
+    {SetOfOtherDrawing,
+     "the working set %s is the set of the drawing %s, not of the drawing %s: %s",
+     "give the command open for the drawing %s, so that its set is loaded, then give the command again"},
+    {SaveAsOverOthersSet,
+     "the working set %s is the set of the drawing %s, and the drawing %s has a set of its own at %s: %s",
+     "move that set away (mv %s %s.old), then give the command again, so that the working set is stored there; or "
+     "give the command open for the drawing %s, so that its own set is loaded"},
+    {SetLoadNotBegun,
+     "the record of the working set %s could not be written (%s): a folder with files in it stands there: %s",
+     "remove what stands there (rm -r %s), then give the command again"},
+    {SetUnrecordedAfter,
+     "the record of the working set %s could not be written (%s): %s, but no command stores or edits the working set "
+     "until it is recorded",
+     "free space on the disc or remove what stands there, then give the command open for %s again"},
     {SetNoneYetBackup,
      "no parameter set stands beside the drawing %s (%s is not there, but its backup %s.bak is: the set before the "
      "last save), so its parameters are set on an empty set",

@@ -10,6 +10,7 @@
 #include "store/CEepromFile.h"
 #include "store/CParaDaten.h"
 #include "store/ImageLayout.h"
+#include "store/WorkingSetRecord.h"
 
 #include <cerrno>
 #include <cstring>
@@ -191,32 +192,11 @@ std::vector<CString> SetsBeside(const CString& drawingPath)
     return sets;
 }
 
-// Beside the working files: whether the set "open" read into working file 1 was this user's alone. Its first line is
-// "alone" or "not alone"; after "not alone", the second line says why.
-constexpr const char* kLoadedSetRecord = "para/para.origin";
-constexpr const char* kAlone = "alone";
-constexpr const char* kNotAlone = "not alone";
+}  // namespace
 
-// Writes the record whole (through a temporary and a rename): alone when why is empty.
-void WriteLoadedSetRecord(const std::string& why)
+std::string JudgeLoadedSet(const CString& drawingPath, bool placeholder)
 {
-    if (!platform::MayWrite(kLoadedSetRecord))
-        return;
-    // The reason is one line, whatever the paths in it hold.
-    std::string reason = why;
-    for (char& c : reason)
-        if (c == '\r' || c == '\n')
-            c = '?';
-    const std::string text =
-        why.empty() ? std::string(kAlone) + "\r\n" : std::string(kNotAlone) + "\r\n" + reason + "\r\n";
-    _mkdir("para");
-    platform::WriteFileAtomically(kLoadedSetRecord, text);
-}
-
-// Why the set just loaded into working file 1 was not this user's alone as it was read; empty when it was.
-std::string JudgeLoadedSet(const CString& drawingPath)
-{
-    if (CParaDaten::IsPlaceholderSet())
+    if (placeholder)
         return "no set of the drawing's was loaded when the drawing was opened";
     const CString drawingFolder = FolderToOpen(drawingPath);
     const platform::OpenedFolder drawing = OpenedFolderAt(drawingFolder);
@@ -243,7 +223,6 @@ std::string JudgeLoadedSet(const CString& drawingPath)
     return {};
 }
 
-}  // namespace
 
 CString WithExtension(const CString& path, const char* extension, ExtensionCase extensionCase)
 {
@@ -304,54 +283,13 @@ CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const c
     return Join(MakeDefaultFolder(xmlPath, subfolder), fileName);
 }
 
-void RecordLoadedSet(const CString& drawingPath)
-{
-    WriteLoadedSetRecord(JudgeLoadedSet(drawingPath));
-}
-
-void ForgetLoadedSet()
-{
-    if (platform::MayWrite(kLoadedSetRecord))
-        unlink(kLoadedSetRecord);
-}
-
-void RecordOwnSet()
-{
-    WriteLoadedSetRecord({});
-}
-
 std::string LoadedSetRefusal()
 {
-    const std::string record =
-        "the record " + (platform::ProgramDirectory() + "/" + kLoadedSetRecord).str() + " of the drawing's opening";
-    const int fd = open(kLoadedSetRecord, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? "nothing records that the set was this user's alone when the drawing was opened"
-                               : record + " cannot be read (" + std::strerror(errno) + ")";
-    // Only a record of this user's own, as the run wrote it, is read.
-    struct stat st {};
-    const std::string refusal = fstat(fd, &st) != 0 ? std::string("cannot be examined") : platform::OwnFileRefusal(st);
-    if (!refusal.empty()) {
-        close(fd);
-        return record + " " + refusal;
-    }
-    std::string text;
-    errno = 0;
-    if (!platform::ReadWholeOpenedFile(fd, text, 4096))
-        return record + " cannot be read (" + (errno ? std::strerror(errno) : "it is longer than a record") + ")";
-    const size_t end = text.find("\r\n");
-    const std::string first = text.substr(0, end);
-    if (first == kAlone && end + 2 == text.size())
-        return {};
-    const size_t why = end == std::string::npos ? end : text.find("\r\n", end + 2);
-    if (first == kNotAlone && why != std::string::npos && why > end + 2 && why + 2 == text.size())
-        return text.substr(end + 2, why - end - 2);
-    return record + " is not whole";
-}
-
-const char* LoadedSetRecordName()
-{
-    return kLoadedSetRecord;
+    // A record of a set being loaded, or none, tells nothing of the set's origin.
+    const store::WorkingSetRecord& record = store::WorkingSetRecord::Current();
+    if (!record.Usable())
+        return "nothing records that the set was this user's alone when the drawing was opened";
+    return record.notAlone;
 }
 
 std::string StoredTargetRefusal(const CString& stored, const CString& drawingPath)

@@ -54,21 +54,14 @@ CString InDefaultFolder(const CString& fileName, const CString& xmlPath, const c
 // drawing's folder as it stands when the target is written. Wherever the target lies (the drawing's folder and the
 // drawing export's too) it is refused otherwise, and the run takes the default beside the drawing export.
 //
-// Judges the set "open" has just loaded into working file 1 and records the judgment whole beside the working files:
-// whether the bytes loaded are those of the set beside the drawing (its ".pvl" for an ".evl" drawing, its ".par",
-// those that are there) and whether those sets and the drawing's folder were this user's alone
-// (platform::JudgeOpened). A placeholder set (nothing loaded) is recorded as not this user's alone.
-void RecordLoadedSet(const CString& drawingPath);
-// Forgets the record: "open" calls it before it loads a set, so that a run ended during the load leaves no record
-// of an earlier set behind (no record counts as a set not this user's alone).
-void ForgetLoadedSet();
-// Records that working file 1 holds a set this run made ("new"): this user's alone.
-void RecordOwnSet();
-// Why the working set was not this user's alone when it was read, from the record (empty when it was): what the record
-// says, or that there is no record or none this run can read.
+// Judges the set "open" has just loaded into working file 1 (placeholder: none was loaded, an empty set stands in its
+// place), for the record of the working set: whether the bytes loaded are those of the set beside the drawing (its
+// ".pvl" for an ".evl" drawing, its ".par", those that are there) and whether those sets and the drawing's folder were
+// this user's alone (platform::JudgeOpened). Why not, empty when they were; a placeholder set is not this user's alone.
+std::string JudgeLoadedSet(const CString& drawingPath, bool placeholder);
+// Why the working set was not this user's alone when it was read, from the record of the working set (empty when it
+// was): what the record says, or that no usable record stands.
 std::string LoadedSetRefusal();
-// The record's file name, relative to the program folder.
-const char* LoadedSetRecordName();
 
 // Why this run does not write a target stored in the parameter set (empty when it does): the target's folder is there
 // and the set beside the drawing or the drawing's folder is not this user's alone now (the set is another user's or

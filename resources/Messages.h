@@ -126,6 +126,14 @@ inline constexpr auto kOpenNotLoaded = Join(kSetNotLoaded,
                                             "\n\nNon è stato possibile caricare il file dei parametri (*.par) del "
                                             "disegno.\n",
                                             kNewEmptyArea);
+// Where the set the program last stored beside the drawing is kept in place of what is there.
+inline constexpr char kLastStoredOpened[] = "Viene aperta l’ultima parametrizzazione memorizzata.";
+inline constexpr auto kOpenNotLoadedKept = Join(kSetNotLoaded,
+                                                "\n\nNon è stato possibile caricare il file dei parametri (*.par) del "
+                                                "disegno.\n",
+                                                kLastStoredOpened);
+inline constexpr auto kOpenWrongFileKept =
+    Join("Il file aperto contiene una parametrizzazione errata!\n\n", kLastStoredOpened);
 inline constexpr auto kOpenWrongFile = Join("Il file aperto contiene una parametrizzazione errata!\n\n"
                                             "Non è possibile ripristinare la parametrizzazione.\n",
                                             kNewEmptyArea);
@@ -178,6 +186,9 @@ inline constexpr Message kCannotEvaluate{
     "Non è possibile valutare il disegno!\n\nNon è stato possibile aprire il file \"VORNA.xml\"!"};
 inline constexpr Message kSaveBesideDrawingFailed{"1.027", kColon, kSystemWarning, part::kSaveFailed};
 inline constexpr Message kOpenNotLoaded{"1.043", kColon, kSystemError, part::kOpenNotLoaded.data()};
+// 1.004 and 1.043 where the set the program last stored beside the drawing is opened in place of what stands there.
+inline constexpr Message kOpenWrongFileKept{"1.004", kColon, kSystemError, part::kOpenWrongFileKept.data()};
+inline constexpr Message kOpenNotLoadedKept{"1.043", kColon, kSystemError, part::kOpenNotLoadedKept.data()};
 inline constexpr Message kOnlineSchemaNotRead{"1.045", kColon, kSystemWarning, part::kOnlineSchemaFailed};
 inline constexpr Message kOnlineSchemaFrames{
     "1.046", kColon, kSystemWarning, "Numero non valido cornici schema online\nSi deve usare esattamente una cornice!"};
@@ -189,6 +200,13 @@ inline constexpr Message kWorkCopyNotPrepared{"1.052", kColon, kSystemError, par
 inline constexpr Message kSavePlaceholder{
     "1.054", kColon, kSystemWarning | MB_YESNO | MB_DEFBUTTON2,
     "Il set di parametri del disegno non è stato caricato: la parametrizzazione attuale è un set nuovo (vuoto).\n\n"
+    "Sovrascrivere comunque il file dei parametri del disegno?"};
+// 1.054 where the file beside the drawing is no whole set and its backup is: the save would keep the damaged file as
+// the backup in place of the whole set.
+inline constexpr Message kSaveOverDamaged{
+    "1.054", kColon, kSystemWarning | MB_YESNO | MB_DEFBUTTON2,
+    "Il file dei parametri del disegno non contiene una parametrizzazione completa: salvando, il file danneggiato "
+    "sostituisce il backup (*.bak), che contiene la parametrizzazione precedente.\n\n"
     "Sovrascrivere comunque il file dei parametri del disegno?"};
 
 // ==== The transfer to the drawing tool ====

@@ -14,6 +14,7 @@
 #include "platform/ModuleLoader.h"
 #include "platform/OpenedFolder.h"
 #include "platform/PathParts.h"
+#include "platform/PosixFile.h"
 #include "platform/ProcessExit.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceRegistry.h"
@@ -30,6 +31,7 @@
 #include "resources/ShellTexts.h"
 #include "shell/CommandFile.h"
 #include "store/CParaDaten.h"
+#include "store/WorkingSetRecord.h"
 #include "store/FileHeader.h"
 
 #include <algorithm>
@@ -238,17 +240,12 @@ bool LoadsSet(const StartContext& start)
     return start.cmd == "open" || start.cmd == "new" || start.cmd == "start";
 }
 
-// What an "open" goes on with when the drawing's set cannot be used: an empty set under the placeholder mark. False
-// after a line that names the file that could not be written and why.
+// What an "open" goes on with when the drawing's set cannot be used: an empty set, which the record names a
+// placeholder. False after a line that names the file that could not be written and why.
 bool MakePlaceholderSet(CParaDaten& store)
 {
     constexpr char kLost[] = "no empty set is made in place of the drawing's, so the command has no set to work on";
     const std::string home = CMorv9274App::GetModuleDirectory().GetString();
-    if (!CParaDaten::MarkPlaceholderSet(true)) {
-        const int err = errno;
-        platform::ReportUnwrittenFile((home + "/" + CParaDaten::PlaceholderMarkName().str()).c_str(), err, kLost);
-        return false;
-    }
     if (!store.CreateEmptyFile(CParaDaten::kParaFile)) {
         const int err = errno;
         platform::ReportUnwrittenFile((home + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile).str()).c_str(), err,
@@ -265,7 +262,9 @@ bool MakePlaceholderSet(CParaDaten& store)
 constexpr char kEmptySetInstead[] = "an empty set is opened in its place";
 constexpr char kEmptySetUnasked[] = "an empty set is opened in its place, and no save replaces the file unasked";
 
-void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath)
+// storedTime: when the set the program last stored there was stored, where no whole copy of it is left; empty where
+// the program stored none there.
+void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath, const std::string& storedTime)
 {
     using enum platform::LineId;
     if (why.told)
@@ -275,7 +274,11 @@ void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath
         // whose set was removed, and whose backup holds the set before its last save.
         const CString savedPath = CParaDaten::SavedParameterFilePath(drawingPath);
         const std::string saved = savedPath.str();
-        if (CParaDaten::StandsBesideDrawing(drawingPath, CParaDaten::BackupPath(savedPath)))
+        const bool backup = CParaDaten::StandsBesideDrawing(drawingPath, CParaDaten::BackupPath(savedPath));
+        if (!storedTime.empty())
+            platform::Tell(backup ? SetStoredLostBackup : SetStoredLost,
+                           {saved, storedTime, drawingPath.str(), saved, saved});
+        else if (backup)
             platform::Tell(SetNoneYetBackup, {drawingPath.str(), saved, saved, saved, saved});
         else
             platform::Tell(SetNoneYet, {drawingPath.str(), saved, saved});
@@ -384,17 +387,47 @@ void CMorv9274App::ExitCleanup()
 
 void CMorv9274App::EndRun()
 {
-    // The last write of an "open" or "new" that loaded or made its set.
-    if (m_setLoaded)
-        CParaDaten::ClearSetLoading();
     platform::EndProcess(0);
 }
 
+bool CMorv9274App::SetIsCommandsDrawings() const
+{
+    const store::WorkingSetRecord& record = store::WorkingSetRecord::Current();
+    if (!record.Usable())
+        return false;
+    const CString& drawing = m_run.start.engPath;
+    if (drawing.IsEmpty() || record.drawing.empty() || record.IsOfDrawing(drawing.str()))
+        return true;
+    // A save stores the set as the set of the drawing it names (the drawing saved under a new name): one that has no
+    // set beside it yet takes this one; the set of another drawing is never stored over that drawing's own.
+    const CString& cmd = m_run.start.cmd;
+    return (cmd == "save" || cmd == "saveas") &&
+        !CParaDaten::StandsBesideDrawing(drawing, CParaDaten::SavedParameterFilePath(drawing));
+}
+
+namespace {
+
+// What stands at the record of the working set where it cannot be read.
+std::string RecordState()
+{
+    struct stat st {};
+    if (lstat(store::WorkingSetRecord::FileName(), &st) != 0)
+        return errno == ENOENT ? "is missing" : std::string("cannot be examined (") + std::strerror(errno) + ")";
+    if (S_ISDIR(st.st_mode))
+        return "is a folder";
+    if (S_ISLNK(st.st_mode))
+        return "is a symbolic link";
+    if (const std::string refusal = platform::OwnFileRefusal(st); !refusal.empty())
+        return refusal;
+    return "cannot be read or is not whole";
+}
+
+}  // namespace
+
 void CMorv9274App::RefuseUnloadedSet()
 {
-    std::string command;
-    std::string drawing;
-    CParaDaten::SetLoadingMarked(&command, &drawing);
+    using enum platform::LineId;
+    const store::WorkingSetRecord& record = store::WorkingSetRecord::Current();
     const CString& cmd = m_run.start.cmd;
     const std::string current = m_run.start.engPath.str();
     const bool save = cmd == "save" || cmd == "saveas";
@@ -402,10 +435,40 @@ void CMorv9274App::RefuseUnloadedSet()
     const std::string consequence = save
         ? "the set is not stored beside the drawing " + current
         : "the command \"" + cmd.str() + "\" ends, and nothing is written into the working set";
-    platform::Tell(platform::LineId::SetLoadUnfinished,
-                   {command.empty() ? "open or new" : command, drawing.empty() ? current : drawing, workingSet,
-                    consequence, current.empty() ? drawing : current});
+    const std::string named = current.empty() ? record.drawing : current;
+    const std::string forDrawing = named.empty() ? std::string("the drawing") : "the drawing " + named;
+    if (record.origin == store::SetOrigin::Loading) {
+        platform::Tell(SetLoadUnfinished,
+                       {record.command, record.drawing.empty() ? current : record.drawing, workingSet, consequence,
+                        named});
+    } else if (record.origin == store::SetOrigin::None) {
+        const std::string recordPath = (GetModuleDirectory() + "/" + store::WorkingSetRecord::FileName()).str();
+        platform::Tell(SetUnrecorded, {workingSet, recordPath, RecordState(), consequence, forDrawing});
+    } else if (cmd == "saveas") {
+        const std::string there = CParaDaten::SavedParameterFilePath(m_run.start.engPath).str();
+        platform::Tell(SaveAsOverOthersSet,
+                       {workingSet, record.drawing, current, there, consequence, there, there, current});
+    } else {
+        platform::Tell(SetOfOtherDrawing, {workingSet, record.drawing, current, consequence, current});
+    }
     messages::Show(m_hOwner, save ? messages::kSaveBesideDrawingFailed : messages::kWorkCopyNotPrepared);
+    EndRun();
+}
+
+void CMorv9274App::EndUnbegunLoad()
+{
+    const int err = m_loadError;
+    const std::string recordPath = (GetModuleDirectory() + "/" + store::WorkingSetRecord::FileName()).str();
+    const bool made = m_run.start.cmd != "open";
+    const char* consequence = made ? "no new set is made, and the working set stays as it is"
+                                   : "the drawing's set is not loaded, and the working set stays as it is";
+    struct stat st {};
+    // A folder with files in it at the record's name is removed by the person; any other cause has its own step.
+    if (lstat(store::WorkingSetRecord::FileName(), &st) == 0 && S_ISDIR(st.st_mode))
+        platform::Tell(platform::LineId::SetLoadNotBegun, {recordPath, std::strerror(err), consequence, recordPath});
+    else
+        platform::ReportUnwrittenFile(recordPath.c_str(), err, consequence);
+    messages::Show(m_hOwner, made ? messages::kNewSetNotCreated : messages::kWorkCopyNotPrepared);
     EndRun();
 }
 
@@ -650,12 +713,15 @@ BOOL CMorv9274App::InitInstance()
     // The lock makes the working folder, for this user only.
     const bool holdsProgramFolder = !closing && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
-        // An "open" or "new" marks its set as not loaded before its first write after the locks, and removes the mark
-        // once it has loaded or made the set (EndRun): a run ended in between leaves another drawing's set, or a torn
-        // one, as the working set. The command is the one the command file gives, read for the run below.
+        // An "open" or "new" records that it loads the drawing's set before its first write after the locks, and
+        // records the set once it has loaded or made it: a run ended in between leaves the record of before, with the
+        // working set untouched, or the one that says the set is being loaded, which no command stores or edits. The
+        // command is the one the command file gives, read for the run below.
         if (readEarly && LoadsSet(early) && !early.xmlPath.IsEmpty() &&
-            (early.cmd != "open" || !CParaDaten::ParameterFilePath(early.engPath, "par").IsEmpty()))
-            CParaDaten::MarkSetLoading(early.cmd, early.engPath);
+            (early.cmd != "open" || !CParaDaten::ParameterFilePath(early.engPath, "par").IsEmpty())) {
+            m_loadBegun = CParaDaten::BeginSetLoad(early.cmd, early.engPath);
+            m_loadError = m_loadBegun ? 0 : errno;
+        }
         // Only this user can put a file in the working folder now; one of another user's was put there before.
         platform::SetOwnFilesFolder([](const char* path) { return ProgramFolderLock().InFolder(path); });
         // Every temporary a run makes (in the program folder, beside the drawing, at a compile's or an export's
@@ -689,9 +755,6 @@ BOOL CMorv9274App::InitInstance()
         EndRun();
     if (!holdsProgramFolder)
         EndWithoutProgramFolder();
-    // A working set that an "open" or "new" ended halfway left is stored and edited by no command.
-    if (!LoadsSet(start) && CParaDaten::SetLoadingMarked())
-        RefuseUnloadedSet();
     // The drawing export's folder, where the compile, the documentation export and the parser put their files, is
     // opened once, now: renaming it or a folder above it while the run works changes nothing about where they go.
     if (ParsesDrawing(start.cmd))
@@ -699,6 +762,12 @@ BOOL CMorv9274App::InitInstance()
     // So is the drawing's folder, where the set beside the drawing, its backup and its mark go.
     if (needsDrawing)
         CParaDaten::OpenDrawingFolder(start.engPath);
+    // An "open" or "new" changes nothing until the record says that it loads the drawing's set.
+    if (LoadsSet(start) && !m_loadBegun && m_loadError == 0 &&
+        !(m_loadBegun = CParaDaten::BeginSetLoad(start.cmd, start.engPath)))
+        m_loadError = errno;
+    if (LoadsSet(start) && !m_loadBegun)
+        EndUnbegunLoad();
 
     if (start.cmd == "new" || start.cmd == "start") {
         // The new set is written once, with its language in place.
@@ -711,18 +780,22 @@ BOOL CMorv9274App::InitInstance()
             messages::Show(m_hOwner, messages::kNewSetNotCreated);
             store.SetSprache(CParaDaten::kParaFile, kLanguageIta);
         }
-        // The set asked for is the person's own; it is on the disc (released) before it stops being a placeholder.
+        // The set asked for is the person's own, this user's alone; it is on the disc (released) before it is recorded.
         CParaDaten::CloseFile(CParaDaten::kParaFile);
         if (created) {
-            CParaDaten::MarkPlaceholderSet(false);
-            production::RecordOwnSet();
             // The working copy held the set before: it is no copy of this one.
             CParaDaten::DropWorkCopy();
-            m_setLoaded = true;
+            if (!CParaDaten::RecordSet(store::SetOrigin::New, start.engPath, {}))
+                TellUnrecorded("the new set is made");
         }
         EndRun();
     }
-    if (start.cmd == "save" || start.cmd == "saveas") {
+    // Only the set of the drawing the command names is stored or edited: none that an "open" or "new" ended halfway
+    // left, none that nothing records, none of another drawing.
+    const bool saves = start.cmd == "save" || start.cmd == "saveas";
+    if (saves && !SetIsCommandsDrawings())
+        RefuseUnloadedSet();
+    if (saves) {
         RunSaveCommand();
         EndRun();
     }
@@ -733,6 +806,8 @@ BOOL CMorv9274App::InitInstance()
         messages::Show(m_hOwner, messages::kCannotParameterise);
         EndRun();
     }
+    if (!LoadsSet(start) && !SetIsCommandsDrawings())
+        RefuseUnloadedSet();
     bool translate = false;
     if (start.cmd == "open")
         RunOpenCommand(translate);
@@ -767,53 +842,90 @@ void CMorv9274App::RunSaveCommand()
             return;
         }
     }
-    // A placeholder set replaces the person's file beside the drawing only when the person says so; a file that
-    // cannot be replaced anyway (read-only) needs no question.
-    // The file asked about is the one the save would replace: reached through the drawing's folder as the run
-    // opened it, never through a link the save would refuse.
-    // Nor is the last whole set beside the drawing, its backup included, replaced by an empty set or a damaged file
-    // unasked: where only the backup stands, or where the file the save keeps as the backup is no whole set.
     const CString& drawing = m_run.start.engPath;
     const CString savedPath = CParaDaten::SavedParameterFilePath(drawing);
     const std::string saved = savedPath.str();
-    const bool replaces = CParaDaten::SaveReplacesSet(drawing);
-    const bool backup = CParaDaten::StandsBesideDrawing(drawing, CParaDaten::BackupPath(savedPath));
+    // The set's place and its backup are judged once, whoever owns them, before anything is asked or made: a place
+    // the save cannot take is refused unasked, and the questions come from what the judgement found there, read
+    // through the drawing's folder as the run opened it.
+    const CParaDaten::SaveJudgement judged = CParaDaten::JudgeSave(drawing);
+    using Holds = CParaDaten::Holds;
     const bool placeholder = CParaDaten::IsPlaceholderSet();
+    const auto regular = [](Holds holds) { return holds != Holds::Nothing && holds != Holds::NoFile; };
     // After an open that could not read the set there, read permission alone would lead to the question below, not
     // to the set: it is loaded first.
-    if (placeholder && CParaDaten::UnreadableBesideDrawing(drawing, savedPath)) {
+    if (placeholder && judged.file == Holds::Unreadable) {
         platform::Tell(platform::LineId::SaveUnreadableNotLoaded,
                        {saved, "it is unreadable, so it cannot be kept as the backup",
                         "the set is not stored beside the drawing", saved});
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
-    bool ask = true;
-    if (placeholder && replaces)
-        platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
-    else if (placeholder && backup && !CParaDaten::StandsBesideDrawing(drawing, savedPath))
-        platform::Tell(platform::LineId::SavePlaceholderBackupAsked, {saved, saved, saved, saved});
-    else if (replaces && CParaDaten::DamagedBesideDrawing(drawing, savedPath) &&
-             CParaDaten::WholeBesideDrawing(drawing, CParaDaten::BackupPath(savedPath)))
-        platform::Tell(platform::LineId::SaveOverDamagedAsked, {saved, saved, saved});
-    else
-        ask = false;
-    if (ask && messages::Show(m_hOwner, messages::kSavePlaceholder) != IDYES)
+    // A placeholder set replaces the person's file beside the drawing only when the person says so, and no whole set,
+    // the backup included, is replaced by a damaged file unasked.
+    const messages::Message* question = nullptr;
+    if (judged.opened && judged.places.Refusal().error == 0) {
+        if (placeholder && regular(judged.file)) {
+            platform::Tell(platform::LineId::SavePlaceholderAsked, {saved, saved});
+            question = &messages::kSavePlaceholder;
+        } else if (placeholder && judged.file == Holds::Nothing && regular(judged.backup)) {
+            platform::Tell(platform::LineId::SavePlaceholderBackupAsked, {saved, saved, saved, saved});
+            question = &messages::kSavePlaceholder;
+        } else if (judged.file == Holds::Damaged && judged.backup == Holds::Whole) {
+            platform::Tell(platform::LineId::SaveOverDamagedAsked, {saved, saved, saved});
+            question = &messages::kSaveOverDamaged;
+        }
+    }
+    if (question && messages::Show(m_hOwner, *question) != IDYES)
         return;
-    if (!store.SaveBesideDrawing(drawing)) {
+    if (!store.SaveBesideDrawing(drawing, &judged)) {
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
     // The set beside the drawing is this set now, and the last the program stored there.
-    CParaDaten::MarkPlaceholderSet(false);
-    CParaDaten::RecordStoredSet(drawing, savedPath);
+    if (!CParaDaten::RecordSet(store::SetOrigin::Stored, drawing, store::WorkingSetRecord::Current().notAlone,
+                               savedPath))
+        TellUnrecorded("the set is stored beside the drawing");
 }
+
+void CMorv9274App::TellUnrecorded(const char* done)
+{
+    const int err = errno;
+    const std::string recordPath = (GetModuleDirectory() + "/" + store::WorkingSetRecord::FileName()).str();
+    platform::Tell(platform::LineId::SetUnrecordedAfter,
+                   {recordPath, std::strerror(err), done, m_run.start.engPath.IsEmpty()
+                                                               ? std::string("the drawing")
+                                                               : "the drawing " + m_run.start.engPath.str()});
+}
+
+namespace {
+
+// The time a set was stored, as lines show it.
+std::string StoredTime(const store::StoredSet& stored)
+{
+    const time_t when = static_cast<time_t>(stored.time);
+    struct tm local {};
+    char text[32] = "an unknown time";
+    if (localtime_r(&when, &local))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+// What the load found at the set's place that is no set: nothing, or what stands there.
+std::string GoneState(const CParaDaten::SetLoad& load)
+{
+    const mode_t standing = load.standing;
+    if (load.path.IsEmpty() || standing == 0)
+        return "is not there";
+    return S_ISDIR(standing) ? "is a folder" : S_ISFIFO(standing) ? "is a FIFO"
+        : S_ISLNK(standing)  ? "is a symbolic link to no regular file"
+                             : "is no regular file";
+}
+
+}  // namespace
 
 void CMorv9274App::RunOpenCommand(bool& translate)
 {
-    // Whether the set this "open" reads is this user's alone is recorded anew once it is read; until then no record of
-    // an earlier set stands for it (production::RecordLoadedSet).
-    production::ForgetLoadedSet();
     // The window toolkit starts, and the XML import with its parser library loads on a thread of its own from the
     // point of that start where the toolkit has loaded its own libraries, while the set is loaded, checked and copied
     // for the work, rather than after it; the evaluation's dialog and parse find them ready or wait for them.
@@ -822,18 +934,38 @@ void CMorv9274App::RunOpenCommand(bool& translate)
                                  std::string(CParaDaten::SavedParameterFilePath(m_run.start.engPath).GetString()));
     CParaDaten store;
     translate = false;
+    const CString& drawing = m_run.start.engPath;
     CParaDaten::SetLoad load;
-    // The set last stored beside the drawing is kept in the working copy while the load replaces the working set.
-    CParaDaten::KeepStoredSetInWorkCopy(m_run.start.engPath);
-    if (!store.LoadBesideDrawing(m_run.start.engPath, &load)) {
-        TellSetNotLoaded(load, m_run.start.engPath);
-        messages::Show(m_hOwner, messages::kOpenNotLoaded);
-        // An empty set is made only under the placeholder mark; without room for the mark there is no working set.
-        if (!MakePlaceholderSet(store)) {
-            m_noSetTold = true;
-            messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
+    // The set last stored beside the drawing stays whole in the program's own copy while the load replaces the
+    // working set: whatever takes the file there away or damages it, that set is not lost.
+    CParaDaten::KeepStoredSet(drawing);
+    store::SetOrigin origin = store::SetOrigin::Placeholder;
+    CString storedAt;
+    bool made = true;
+    using enum platform::LineId;
+    if (!store.LoadBesideDrawing(drawing, &load)) {
+        // Nothing stands there, or what is no regular file: no set of the person's is there to read, and the set last
+        // stored there is the drawing's set where a whole copy of it stands. A file that could not be read may be a
+        // whole set still: it is not passed over.
+        const bool gone = !load.told &&
+            (load.path.IsEmpty() || load.unread == EINVAL || (load.unread == ENOENT && S_ISLNK(load.standing)));
+        const CString path = load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(drawing) : load.path;
+        store::StoredSet stored;
+        const bool named = CParaDaten::StoredSetAt(path, stored);
+        if (gone && CParaDaten::TakeBackStoredSet(path, &stored)) {
+            platform::Tell(load.path.IsEmpty() ? SetGoneKept : SetNoFileKept,
+                           {path.str(), GoneState(load), StoredTime(stored), path.str()});
+            messages::Show(m_hOwner, messages::kOpenNotLoadedKept);
+            origin = store::SetOrigin::TakenBack;
         } else {
-            m_setLoaded = true;
+            TellSetNotLoaded(load, drawing, named ? StoredTime(stored) : std::string());
+            messages::Show(m_hOwner, messages::kOpenNotLoaded);
+            // An empty set is made in its place; where it cannot be, there is no working set.
+            if (!MakePlaceholderSet(store)) {
+                m_noSetTold = true;
+                made = false;
+                messages::Show(m_hOwner, messages::kOpenEmptySetNotCreated);
+            }
         }
         translate = true;
     } else {
@@ -841,47 +973,57 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         // A file whose image is not whole (cut, grown, a line doubled or inserted) is no parameter set either.
         const bool headed = store.CheckFileHeader(CParaDaten::kParaFile, &header) && header.magic == kParaMagic;
         const bool whole = headed && store.IsSoundFile(CParaDaten::kParaFile);
+        store::StoredSet stored;
+        const bool named = CParaDaten::StoredSetAt(load.path, stored);
         if (!whole) {
             const CString path =
-                load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(m_run.start.engPath) : load.path;
+                load.path.IsEmpty() ? CParaDaten::SavedParameterFilePath(drawing) : load.path;
             // Its backup is named only where one stands beside it (a first save leaves none).
-            const bool backup = CParaDaten::StandsBesideDrawing(m_run.start.engPath, CParaDaten::BackupPath(path));
+            const bool backup = CParaDaten::StandsBesideDrawing(drawing, CParaDaten::BackupPath(path));
             const char* state = headed ? "it is cut short, grown or changed inside" : "it does not begin as one";
-            // The set the program last stored there, still whole in the working copy, is the drawing's set.
-            const bool kept = CParaDaten::TakeBackStoredSet(m_run.start.engPath, path);
-            if (kept) {
-                const std::string copy =
-                    (GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kWorkFile)).str();
-                platform::Tell(platform::LineId::SetNotWholeKept, {path.GetString(), state, copy, path.GetString()});
+            // The set the program last stored there, whole in its own copy or the working copy, is the drawing's set.
+            CParaDaten::CloseFile(CParaDaten::kParaFile);
+            if (CParaDaten::TakeBackStoredSet(path, &stored)) {
+                platform::Tell(SetNotWholeKept, {path.str(), state, StoredTime(stored), path.str()});
+                messages::Show(m_hOwner, messages::kOpenWrongFileKept);
+                origin = store::SetOrigin::TakenBack;
             } else {
-                platform::Tell(backup ? platform::LineId::SetNotWhole : platform::LineId::SetNotWholeNoBackup,
-                               {path.GetString(), state, kEmptySetInstead, path.GetString()});
+                const std::string instead = named ? std::string(kEmptySetInstead) + ", and the set the program last stored there (" +
+                        StoredTime(stored) + ") is in no whole copy any more"
+                                                  : std::string(kEmptySetInstead);
+                platform::Tell(backup ? SetNotWhole : SetNotWholeNoBackup, {path.str(), state, instead, path.str()});
+                messages::Show(m_hOwner, messages::kOpenWrongFile);
+                if (!MakePlaceholderSet(store)) {
+                    m_noSetTold = true;
+                    made = false;
+                    messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
+                }
             }
-            messages::Show(m_hOwner, messages::kOpenWrongFile);
-            if (kept) {
-                m_setLoaded = true;
-            } else if (!MakePlaceholderSet(store)) {
-                m_noSetTold = true;
-                messages::Show(m_hOwner, messages::kOpenRepairSetNotCreated);
-            } else {
-                m_setLoaded = true;
+        } else {
+            const bool current = !(header.formatVersion < kSetFormat || header.formatVersion > kSetFormat);
+            if (!current) {
+                // No format is converted (ConvertFile changes nothing): the line says so, and what is left to check.
+                const bool older = header.formatVersion < kSetFormat;
+                platform::Tell(older ? SetOlderFormat : SetNewerFormat,
+                               {load.path.str(), platform::FormatC("%.2f", static_cast<double>(header.formatVersion)),
+                                platform::FormatC("%.2f", static_cast<double>(kSetFormat))});
+                messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
+                store.ConvertFile();
             }
-        } else if (header.formatVersion < kSetFormat || header.formatVersion > kSetFormat) {
-            // No format is converted (ConvertFile changes nothing): the line says so, and what is left to check.
-            const bool older = header.formatVersion < kSetFormat;
-            platform::Tell(older ? platform::LineId::SetOlderFormat : platform::LineId::SetNewerFormat,
-                           {load.path.str(), platform::FormatC("%.2f", static_cast<double>(header.formatVersion)),
-                            platform::FormatC("%.2f", static_cast<double>(kSetFormat))});
-            messages::Show(m_hOwner, older ? messages::kOpenOlderFormat : messages::kOpenNewerFormat);
-            store.ConvertFile();
-        }
-        if (whole) {
-            m_setLoaded = true;
-            // The set beside the drawing is the one loaded.
-            CParaDaten::RecordStoredSet(m_run.start.engPath, load.path);
+            // A whole set put there since the program last stored one (an older version restored) is the drawing's
+            // set now; the line says which set that replaces (a set of another format has its own line, which asks
+            // for the same check).
+            if (current && named && !CParaDaten::HoldsSet(CParaDaten::kParaFile, stored))
+                platform::Tell(SetNotLastStored, {load.path.str(), StoredTime(stored)});
+            origin = store::SetOrigin::Loaded;
+            storedAt = load.path;
         }
     }
-    if (store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)
+    if (made && store.GetSprache(CParaDaten::kParaFile) != kLanguageIta)
         translate = true;
-    production::RecordLoadedSet(m_run.start.engPath);
+    // The last step of the load: the record says whose set the working set is now, and how it came.
+    if (made &&
+        !CParaDaten::RecordSet(origin, drawing,
+                               production::JudgeLoadedSet(drawing, origin == store::SetOrigin::Placeholder), storedAt))
+        TellUnrecorded("the set is opened");
 }

@@ -126,10 +126,18 @@ private:
     // what this run does now.
     void ShowAlreadyRunning(const std::string& who, const std::string& then);
     [[noreturn]] void EndRun();
-    // Ends a command given while an "open" or "new" that did not end has left its mark (CParaDaten::SetLoadingMarked),
-    // with a box and a line that names the drawing and the step.
+    // Whether the record of the working set lets this command store or edit it: a set whose loading ended, of the
+    // drawing the command names (for "save" and "saveas", a drawing with no set beside it yet takes the set as its own).
+    bool SetIsCommandsDrawings() const;
+    // Ends a command the record of the working set does not let store or edit it (an "open" or "new" that did not end,
+    // no record, another drawing's set), with a box and a line that names the drawing and the step.
     [[noreturn]] void RefuseUnloadedSet();
+    // Ends an "open" or "new" that could not record that it begins: it changes nothing, and its line says why.
+    [[noreturn]] void EndUnbegunLoad();
     void RunOpenCommand(bool& translate);
+    // Tells that the record of the working set could not be written after what was done (done): until "open" is given
+    // again, no command stores or edits the set.
+    void TellUnrecorded(const char* done);
     // "save" and "saveas": working file 1 beside the drawing, never a torn set, and a placeholder set only when
     // the person agrees.
     void RunSaveCommand();
@@ -148,8 +156,10 @@ private:
     // Whether an "open" could make no set to work on and has said why: the working copy it then cannot begin is
     // the same failure, told once.
     bool m_noSetTold = false;
-    // The "open" or "new" of this run has loaded or made its set: its mark goes at the end of the run.
-    bool m_setLoaded = false;
+    // Whether the "open" or "new" of this run has recorded that it begins (CParaDaten::BeginSetLoad).
+    bool m_loadBegun = false;
+    // Why it could not (errno), for the line that ends the run.
+    int m_loadError = 0;
 };
 
 // Bits of the drawing evaluation's verdict.

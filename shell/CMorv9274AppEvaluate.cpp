@@ -77,7 +77,8 @@ void TellExportUnread(int err, bool refused)
 void CMorv9274App::RunEvaluatedCommand(bool translate)
 {
     CParaDaten store;
-    if (!store.BeginWorkFile()) {
+    // An "open" that could make no set to work on has said so: there is no working copy to begin.
+    if (m_noSetTold || !store.BeginWorkFile()) {
         const int err = errno;
         // The working copy an "open" could not make from its set still holds the set before.
         if (m_run.start.cmd == "open")

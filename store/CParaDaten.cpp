@@ -36,8 +36,6 @@ constexpr WorkingFile kWorkingFiles[CParaDaten::kFileCount] = {
     {"morv9274", "par"},
 };
 constexpr const char* kFolder = "para";
-// Beside the working files: present while working file 1 holds a placeholder set.
-constexpr const char* kPlaceholderMark = "para/para.placeholder";
 // Beside the working files, as earlier versions kept it: the parameter files a save of a placeholder set wrote over a
 // person's set, one line each ("<fingerprint of the set written> <path>"). Still read, so that no such save is
 // forgotten; a save over one of them moves its mark beside the file.
@@ -50,11 +48,11 @@ constexpr const char* kPlaceholderSaveMark = ".placeholder";
 // ours writes working file 1, so that it never stands for a set that was replaced since: a working copy that holds
 // exactly that set is the working set as it was last stored, and may take its place should it be torn or removed.
 constexpr const char* kLastSetRecord = "para/para.digest";
-// Beside the working files while an "open" or "new" has not ended: "<command>\n<drawing>\n".
-constexpr const char* kSetLoadingMark = "para/para.loading";
-// Beside the working files: "<length> <digest> <parameter file>\n" of the set last stored beside a drawing (or loaded
-// whole from there), its path as RememberedPath gives it.
-constexpr const char* kStoredSetRecord = "para/para.stored";
+// Beside the working files: the program's own copy of the set last stored beside the drawing the record names (a
+// second name of working file 1 as it was then; working file 1 is only ever replaced whole, never written in place).
+constexpr const char* kStoredCopy = "para/stored.par";
+// Beside the working files while a save judges a set of another user's beside the drawing: a private copy of its bytes.
+constexpr const char* kJudgedCopy = "para/judged.par";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -72,19 +70,8 @@ enum class LastSetKnown { Unknown, None, Recorded };
 LastSetKnown g_lastSetKnown = LastSetKnown::Unknown;
 platform::ExpectedContent g_lastSet;
 
-// The whole text (at most limit bytes) of a record of the run's own beside the working files, read as it is written:
-// the run's own regular file with no other name, never through a link put in its place. False where none such stands
-// there or it could not be read.
-bool ReadOwnRecord(const char* path, std::string& text, size_t limit)
-{
-    int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !platform::OwnFileRefusal(st).empty())) {
-        close(fd);
-        fd = -1;
-    }
-    return platform::ReadWholeOpenedFile(fd, text, limit);
-}
+using store::ReadOwnRecord;
+using store::RememberedPath;
 
 bool RecordedLastSet(platform::ExpectedContent& content)
 {
@@ -149,6 +136,17 @@ void ForgetLastSet()
     errno = err;
 }
 
+// Whether the file examined (st) has no other name than its own, or, for working file 1, only the program's copy of
+// the set last stored besides (working file 1 is replaced whole, never written in place).
+bool HasNoOtherName(const char* path, const struct stat& st)
+{
+    if (st.st_nlink == 1)
+        return true;
+    struct stat copy {};
+    return st.st_nlink == 2 && std::strcmp(path, CParaDaten::GetFileName(CParaDaten::kParaFile).GetString()) == 0 &&
+        lstat(kStoredCopy, &copy) == 0 && copy.st_dev == st.st_dev && copy.st_ino == st.st_ino;
+}
+
 // Whether the target already is what a copy of the source (open as in, shown as source; read from its start) would
 // make of it: a file of ours that may be written, with the source's permissions and exactly its bytes.
 bool IsAlreadyACopy(int in, const char* source, const char* target)
@@ -158,7 +156,7 @@ bool IsAlreadyACopy(int in, const char* source, const char* target)
     // The target itself, not what a link there leads to: a copy would replace the link.
     if (fstat(in, &from) != 0 || lstat(target, &to) != 0 || !S_ISREG(from.st_mode) || !S_ISREG(to.st_mode) ||
         from.st_size != to.st_size || (from.st_mode & 07777) != (to.st_mode & 07777) ||
-        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || to.st_nlink != 1 ||
+        (to.st_mode & kWriteBits) == 0 || to.st_uid != geteuid() || !HasNoOtherName(target, to) ||
         platform::OthersFileInOwnFolder(source, from) || lseek(in, 0, SEEK_SET) != 0)
         return false;
     // A target with a second name is replaced, so that no later write in place reaches the file under that name;
@@ -216,16 +214,6 @@ bool Fingerprint(const char* path, unsigned long long& print, int at = AT_FDCWD)
     }
     close(fd);
     return ok;
-}
-
-// The path by which a parameter file is remembered: its folder resolved, so that every way of naming it agrees.
-std::string RememberedPath(const char* path)
-{
-    const std::string text(path);
-    char resolved[PATH_MAX];
-    if (!realpath(platform::FolderToOpen(text, platform::kSlashOnly).c_str(), resolved) || std::strchr(resolved, '\n'))
-        return text;
-    return std::string(resolved) + "/" + text.substr(platform::NameStart(text, platform::kSlashOnly));
 }
 
 // Where a parameter file lies: its name in the folder open as at (AT_FDCWD: a path from the current folder), and the
@@ -384,8 +372,9 @@ void CParaDaten::ReleaseFiles()
     CloseFile(kParaFile);
     CloseFile(kWorkFile);
     CloseFile(kDatFile);
-    // The record of the last set is read again from the working folder the files are next opened in.
+    // The records are read again from the working folder the files are next opened in.
     g_lastSetKnown = LastSetKnown::Unknown;
+    store::WorkingSetRecord::Forget();
 }
 
 bool CParaDaten::StoredId(int id, int& stored)
@@ -828,7 +817,6 @@ bool CParaDaten::LoadBesideDrawing(const CString& drawingPath, SetLoad* load)
             int unread = 0;
             errno = openError;
             if (ImportOpened(in, folder.PathOf(name).GetString(), kParaFile, &unread)) {
-                MarkPlaceholderSet(false);
                 if (load)
                     *load = {folder.PathOf(name), 0, there ? standing.st_mode : 0, false};
                 return true;
@@ -845,10 +833,7 @@ bool CParaDaten::LoadBesideDrawing(const CString& drawingPath, SetLoad* load)
     }
     if (load)
         *load = stopped;
-    // Without the mark, working file 1 is gone instead; an empty set made in its place would carry no mark and
-    // could be saved over the person's file unasked.
-    if (MarkPlaceholderSet(true))
-        CreateEmptyFile(kParaFile);
+    CreateEmptyFile(kParaFile);
     return false;
 }
 
@@ -1077,7 +1062,7 @@ void CParaDaten::OpenDrawingFolder(const CString& drawingPath)
     DrawingFolder(drawingPath);
 }
 
-bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
+bool CParaDaten::SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged)
 {
     CString target = SavedParameterFilePath(drawingPath);
     // The set stored is the working folder's: it counts as written from there.
@@ -1093,19 +1078,16 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath)
     }
     const SetPlace place = InDrawingFolder(folder, target);
     const SetPlace backup = InDrawingFolder(folder, BackupPath(target));
+    const SaveJudgement own = judged ? SaveJudgement() : JudgeSave(drawingPath);
+    const SaveJudgement& judgement = judged ? *judged : own;
     // What a placeholder save left there is no set of the person's: its ".bak" holds the person's set, which no
     // later save may overwrite.
-    const bool placeholderSave = IsPlaceholderSaveAt(place);
+    const bool placeholderSave = judgement.placeholderSave;
     platform::BackupReplace how;
     how.shown = target;
     how.shownBackup = backup.shown;
     how.backup = placeholderSave ? std::string() : backup.name;
-    // The one place check, the set and its backup each examined once: what the folder's sticky bit keeps for another
-    // user (a set, its backup, a link or a folder in their place) is named first with its owner, who alone can move
-    // it, whatever it is; then the person's file is kept as the backup when it is replaced, and one the person made
-    // read-only or unreadable is neither replaced nor kept. Whatever else stands there (a link someone put in the
-    // set's place, a folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
-    const platform::ReplaceVerdict verdict = folder.JudgeReplace(place.name, how);
+    const platform::ReplaceVerdict& verdict = judgement.places;
     if (const platform::WriteCause refusal = verdict.Refusal(); refusal.error != 0) {
         folder.TellUnwritten(place.name, refusal, kNotStored, target);
         return false;
@@ -1194,15 +1176,101 @@ void CParaDaten::TellSaveUnread(int err)
                     "the set is not stored beside the drawing, and the working set keeps every change"});
 }
 
-bool CParaDaten::SaveReplacesSet(const CString& drawingPath)
+namespace {
+
+// What the regular file at the name in the drawing's folder holds, as the place check found it (verdict): read
+// through the folder as the run opened it, whoever owns it, where its permissions let this user read it.
+CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::string& name,
+                          const platform::PlaceVerdict& verdict)
 {
+    using Holds = CParaDaten::Holds;
+    if (!verdict.exists)
+        return Holds::Nothing;
+    if (!S_ISREG(verdict.found.st_mode))
+        return Holds::NoFile;
+    // A file without read permission is not read, whoever runs the program.
+    if ((verdict.found.st_mode & kReadBits) == 0)
+        return Holds::Unreadable;
+    // The file is read by its name in the folder the run holds open, never by a path that may lead elsewhere now:
+    // through /proc where the file is this user's, else (or without /proc) as a private copy of its bytes, since a set
+    // of another user's is never opened as a set of the run's.
+    const int fd = openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Holds::Unreadable;
+    struct stat st {};
+    bool same = fstat(fd, &st) == 0 && st.st_dev == verdict.found.st_dev && st.st_ino == verdict.found.st_ino;
+    // Every whole set has the one length of the set's image.
+    if (same && st.st_size != static_cast<off_t>(CEepromFile::kParaFileSize)) {
+        close(fd);
+        return Holds::Damaged;
+    }
+    const std::string through = "/proc/self/fd/" + std::to_string(folder.Descriptor()) + "/" + name;
+    const bool own = same && st.st_uid == geteuid() && access(through.c_str(), F_OK) == 0;
+    std::string path = through;
+    if (same && !own) {
+        path = kJudgedCopy;
+        std::string bytes;
+        const int copy = platform::OpenOwnFile(kJudgedCopy, O_WRONLY | O_CREAT | O_TRUNC);
+        same = copy >= 0 && platform::ReadWholeOpenedFile(dup(fd), bytes, CEepromFile::kParaFileSize + 1) &&
+            write(copy, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (copy >= 0)
+            close(copy);
+    }
+    bool whole = false;
+    bool unread = false;
+    if (same) {
+        CParaFile file{CString(path)};
+        whole = file.IsSound();
+        unread = file.ReadFailure() != 0;
+        file.Close();
+    }
+    if (same && !own)
+        unlink(kJudgedCopy);
+    // What was read is the file judged only while that file still stands there.
+    struct stat now {};
+    same = same && fstatat(folder.Descriptor(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+    close(fd);
+    if (!same || unread)
+        return Holds::Unreadable;
+    return whole ? Holds::Whole : Holds::Damaged;
+}
+
+}  // namespace
+
+CParaDaten::SaveJudgement CParaDaten::JudgeSave(const CString& drawingPath)
+{
+    SaveJudgement judgement;
     const CString target = SavedParameterFilePath(drawingPath);
     if (target.IsEmpty())
-        return false;
+        return judgement;
     const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-    struct stat existing {};
-    return folder.IsOpen() && folder.Examine(platform::FileNameOf(target), existing) &&
-        !UnreplaceableSet(existing).reason;
+    if (!folder.IsOpen())
+        return judgement;
+    judgement.opened = true;
+    const SetPlace place = InDrawingFolder(folder, target);
+    const SetPlace backup = InDrawingFolder(folder, BackupPath(target));
+    judgement.placeholderSave = IsPlaceholderSaveAt(place);
+    platform::BackupReplace how;
+    how.shown = target;
+    how.shownBackup = backup.shown;
+    how.backup = judgement.placeholderSave ? std::string() : backup.name;
+    // The one place check, the set and its backup each examined once: what the folder's sticky bit keeps for another
+    // user (a set, its backup, a link or a folder in their place) is named first with its owner, who alone can move
+    // it, whatever it is; then the person's file is kept as the backup when it is replaced, and one the person made
+    // read-only, unreadable or immutable is neither replaced nor kept. Whatever else stands there (a link someone put
+    // in the set's place, a folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
+    judgement.places = folder.JudgeReplace(place.name, how);
+    judgement.file = HoldsAt(folder, place.name, judgement.places.file);
+    // What the backup holds matters only beside a damaged file or none; one the save does not replace (a placeholder
+    // save keeps it, no file stands to become it) is only looked at.
+    if (judgement.file != Holds::Whole) {
+        platform::PlaceVerdict seen = judgement.places.backup;
+        if (judgement.placeholderSave || !judgement.places.file.exists)
+            seen.exists = folder.Examine(backup.name, seen.found);
+        judgement.backup = HoldsAt(folder, backup.name, seen);
+    }
+    return judgement;
 }
 
 bool CParaDaten::StandsBesideDrawing(const CString& drawingPath, const CString& path)
@@ -1221,188 +1289,195 @@ bool CParaDaten::IsPlaceholderSave(const CString& parameterFile)
 
 bool CParaDaten::IsPlaceholderSet()
 {
-    return access(kPlaceholderMark, F_OK) == 0;
-}
-
-bool CParaDaten::MarkPlaceholderSet(bool placeholder)
-{
-    if (!platform::MayWrite(kPlaceholderMark))
-        return false;
-    if (!placeholder)
-        return unlink(kPlaceholderMark) == 0 || !IsPlaceholderSet();
-    _mkdir(kFolder);
-    // An empty file needs no room on the disc. Should even that fail, working file 1 goes, so that no save can
-    // take whatever it holds for the drawing's set.
-    int fd = open(kPlaceholderMark, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0) {
-        close(fd);
-        return true;
-    }
-    const int err = errno;
-    CloseFile(kParaFile);
-    unlink(GetFileName(kParaFile));
-    errno = err;
-    return false;
+    return store::WorkingSetRecord::Current().origin == store::SetOrigin::Placeholder;
 }
 
 namespace {
 
-// Which file stands at a name: its device, its file number and its time of birth (0 where the file system keeps none),
-// so that a file made later under a number freed since is not taken for it.
-struct FileIdentity {
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
-    long long born = 0;
-    unsigned born_ns = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of the regular file at the name in the folder open as at; false where none stands there.
-bool IdentityOf(int at, const std::string& name, FileIdentity& identity)
+// The identity of the regular file at the name in the folder open as at, and its time of change; false where none
+// stands there.
+bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed)
 {
     struct statx st {};
-    if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0 ||
+    if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &st) != 0 ||
         !S_ISREG(st.stx_mode))
         return false;
     identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);
     identity.inode = st.stx_ino;
     const bool born = (st.stx_mask & STATX_BTIME) != 0;
     identity.born = born ? st.stx_btime.tv_sec : 0;
-    identity.born_ns = born ? st.stx_btime.tv_nsec : 0;
+    identity.bornNs = born ? st.stx_btime.tv_nsec : 0;
+    changed = st.stx_mtime.tv_sec;
     return true;
 }
 
-// What the record of the last stored set holds.
-struct StoredSet {
-    platform::ExpectedContent content;
-    FileIdentity file;
-};
-
-// The set the record of the last stored set names for the parameter file at path; false where it names none for it.
-bool StoredSetAt(const CString& path, StoredSet& stored)
+// Whether both names lead to one regular file.
+bool SameFile(const char* a, const char* b)
 {
-    std::string text;
-    long long size = -1;
-    unsigned long long digest = 0;
-    int at = 0;
-    if (!ReadOwnRecord(kStoredSetRecord, text, PATH_MAX + 96) ||
-        std::sscanf(text.c_str(), "%lld %16llx %llu %llu %lld %u %n", &size, &digest, &stored.file.device,
-                    &stored.file.inode, &stored.file.born, &stored.file.born_ns, &at) != 6 ||
-        at <= 0 || size <= 0 || text.back() != '\n' ||
-        text.compare(static_cast<size_t>(at), std::string::npos, RememberedPath(path.GetString()) + "\n") != 0)
+    struct stat x {};
+    struct stat y {};
+    return lstat(a, &x) == 0 && lstat(b, &y) == 0 && S_ISREG(x.st_mode) && x.st_dev == y.st_dev &&
+        x.st_ino == y.st_ino;
+}
+
+// Gives the file at from the name to as well, in one rename (a second name, nothing copied); false where it could not.
+bool SecondName(const char* from, const char* to)
+{
+    const std::string temp = std::string(to) + ".new";
+    if (!platform::MayWrite(to))
         return false;
-    stored.content = {static_cast<off_t>(size), digest};
+    unlink(temp.c_str());
+    if (link(from, temp.c_str()) != 0)
+        return false;
+    if (rename(temp.c_str(), to) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
     return true;
 }
 
-// Whether working file n holds whole the set the record names for the parameter file.
-bool HoldsStoredSet(int file, const CString& parameterFile, StoredSet* named = nullptr)
+// Working file 1 becomes the program's copy of the set last stored; where it cannot, no copy stands, so that none
+// ever holds another set than the record names.
+void KeepStoredCopy()
 {
-    StoredSet stored;
+    const int err = errno;
+    if (!SameFile(CParaDaten::GetFileName(CParaDaten::kParaFile), kStoredCopy) &&
+        !SecondName(CParaDaten::GetFileName(CParaDaten::kParaFile), kStoredCopy) && platform::MayWrite(kStoredCopy))
+        unlink(kStoredCopy);
+    errno = err;
+}
+
+// Whether the whole set at path holds exactly the content stored.
+bool CopyHolds(const char* path, const store::StoredSet& stored)
+{
+    CParaFile file{CString(path)};
     platform::ExpectedContent content;
-    if (!StoredSetAt(parameterFile, stored))
-        return false;
-    if (named)
-        *named = stored;
-    const bool whole = CParaDaten().IsSoundFile(file, &content) && CParaDaten::ReadFailure(file) == 0;
+    const bool whole = file.IsSound(&content) && file.ReadFailure() == 0;
+    file.Close();
     return whole && content.size == stored.content.size && content.digest == stored.content.digest;
 }
 
-}  // namespace
-
-void CParaDaten::RecordStoredSet(const CString& drawingPath, const CString& parameterFile)
+// Before the record's first write in this program folder: what earlier versions kept in files of their own (which
+// drawing was being loaded, the set last stored, whether the set was this user's alone, a placeholder) says nothing
+// any more, and goes.
+void RemoveEarlierRecords()
 {
-    const int err = errno;
-    platform::ExpectedContent content;
-    const std::string path = RememberedPath(parameterFile.GetString());
-    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-    FileIdentity standing;
-    const bool whole = CParaDaten().IsSoundFile(kParaFile, &content) && path.find('\n') == std::string::npos &&
-        folder.IsOpen() && IdentityOf(folder.Descriptor(), platform::FileNameOf(parameterFile).str(), standing);
-    // Written as every file of the run's own is; one that could not be written whole is none.
-    const int fd = whole ? platform::OpenOwnFile(kStoredSetRecord, O_WRONLY | O_CREAT | O_TRUNC) : -1;
-    bool written = false;
-    if (fd >= 0) {
-        char head[128];
-        std::snprintf(head, sizeof head, "%lld %016llx %llu %llu %lld %u ", static_cast<long long>(content.size),
-                      static_cast<unsigned long long>(content.digest), standing.device, standing.inode, standing.born,
-                      standing.born_ns);
-        const std::string line = head + path + "\n";
-        written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-        written = close(fd) == 0 && written;
+    for (const char* name : {"para/para.loading", "para/para.stored", "para/para.origin", "para/para.placeholder"}) {
+        struct stat st {};
+        if (lstat(name, &st) == 0 && platform::MayWrite(name))
+            S_ISDIR(st.st_mode) ? rmdir(name) : unlink(name);
     }
-    if (!written && platform::MayWrite(kStoredSetRecord))
-        unlink(kStoredSetRecord);
-    errno = err;
 }
 
-void CParaDaten::KeepStoredSetInWorkCopy(const CString& drawingPath)
+}  // namespace
+
+bool CParaDaten::BeginSetLoad(const CString& command, const CString& drawingPath)
 {
     const int err = errno;
-    for (const char* extension : {"pvl", "par"}) {
-        const CString path = ParameterFilePath(drawingPath, extension);
-        if (!path.IsEmpty() && HoldsStoredSet(kParaFile, path)) {
-            CParaDaten().DuplicateFile(kParaFile, kWorkFile);
-            break;
+    store::WorkingSetRecord record = store::WorkingSetRecord::Current();
+    if (record.origin == store::SetOrigin::None)
+        RemoveEarlierRecords();
+    record.origin = store::SetOrigin::Loading;
+    record.command = command.str();
+    record.drawing = drawingPath.IsEmpty() ? std::string() : RememberedPath(drawingPath.str());
+    record.notAlone.clear();
+    if (store::WorkingSetRecord::Write(record)) {
+        errno = err;
+        return true;
+    }
+    // The cause of the write is kept for the line that tells it.
+    const int cause = errno;
+    const bool removed = store::WorkingSetRecord::Remove();
+    errno = cause;
+    return removed;
+}
+
+bool CParaDaten::RecordSet(store::SetOrigin origin, const CString& drawingPath, const std::string& notAlone,
+                           const CString& storedAt)
+{
+    store::WorkingSetRecord record = store::WorkingSetRecord::Current();
+    record.origin = origin;
+    record.command.clear();
+    record.drawing = drawingPath.IsEmpty() ? std::string() : RememberedPath(drawingPath.str());
+    record.notAlone = notAlone;
+    if (!storedAt.IsEmpty()) {
+        store::StoredSet stored;
+        const platform::OpenedFolder folder = DrawingFolder(drawingPath);
+        const bool whole = CParaDaten().IsSoundFile(kParaFile, &stored.content) && ReadFailure(kParaFile) == 0;
+        ReleaseFile(kParaFile);
+        if (whole && folder.IsOpen() &&
+            IdentityOf(folder.Descriptor(), platform::FileNameOf(storedAt).str(), stored.file, stored.time)) {
+            stored.path = RememberedPath(storedAt.str());
+            record.hasStored = true;
+            record.stored = stored;
+            KeepStoredCopy();
+        } else if (record.StoredAt(storedAt.str())) {
+            // What stands there now is not known to be the set named before.
+            record.hasStored = false;
         }
     }
+    return store::WorkingSetRecord::Write(record);
+}
+
+bool CParaDaten::StoredSetAt(const CString& parameterFile, store::StoredSet& stored)
+{
+    const store::StoredSet* named = store::WorkingSetRecord::Current().StoredAt(parameterFile.str());
+    if (named)
+        stored = *named;
+    return named != nullptr;
+}
+
+bool CParaDaten::HoldsSet(int file, const store::StoredSet& stored)
+{
+    platform::ExpectedContent content;
+    const bool whole = CParaDaten().IsSoundFile(file, &content) && ReadFailure(file) == 0;
+    return whole && content.size == stored.content.size && content.digest == stored.content.digest;
+}
+
+void CParaDaten::KeepStoredSet(const CString& drawingPath)
+{
+    const int err = errno;
+    store::StoredSet stored;
+    bool named = false;
+    for (const char* extension : {"pvl", "par"}) {
+        const CString path = ParameterFilePath(drawingPath, extension);
+        if (!named && !path.IsEmpty())
+            named = StoredSetAt(path, stored);
+    }
+    struct stat copy {};
+    // A copy that stands is the set the record names (it goes where it could not be made anew), and is checked before
+    // it is taken back.
+    if (named && lstat(kStoredCopy, &copy) != 0 && HoldsSet(kParaFile, stored)) {
+        CloseFile(kParaFile);
+        SecondName(GetFileName(kParaFile), kStoredCopy);
+    }
     CloseFile(kParaFile);
-    CloseFile(kWorkFile);
     errno = err;
 }
 
-bool CParaDaten::TakeBackStoredSet(const CString& drawingPath, const CString& parameterFile)
+bool CParaDaten::TakeBackStoredSet(const CString& parameterFile, store::StoredSet* found)
 {
-    StoredSet stored;
-    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-    FileIdentity standing;
-    const bool kept = HoldsStoredSet(kWorkFile, parameterFile, &stored) && folder.IsOpen() &&
-        IdentityOf(folder.Descriptor(), platform::FileNameOf(parameterFile).str(), standing) &&
-        standing == stored.file && CParaDaten().DuplicateFile(kWorkFile, kParaFile);
+    store::StoredSet stored;
+    if (!StoredSetAt(parameterFile, stored))
+        return false;
+    if (found)
+        *found = stored;
+    CloseFile(kParaFile);
+    // The program's own copy becomes working file 1 by a second name; else the working copy, where it holds the set
+    // still, is copied over it (and becomes the program's copy in turn).
+    if (CopyHolds(kStoredCopy, stored) && platform::MayWrite(GetFileName(kParaFile))) {
+        ForgetLastSet();
+        if (SecondName(kStoredCopy, GetFileName(kParaFile))) {
+            g_readFailure[kParaFile] = 0;
+            g_readFailureTold[kParaFile] = false;
+            return true;
+        }
+    }
+    const bool kept = HoldsSet(kWorkFile, stored) && CParaDaten().DuplicateFile(kWorkFile, kParaFile);
     CloseFile(kWorkFile);
+    if (kept)
+        KeepStoredCopy();
     return kept;
-}
-
-bool CParaDaten::UnreadableBesideDrawing(const CString& drawingPath, const CString& path)
-{
-    if (path.IsEmpty() || SavedParameterFilePath(drawingPath).IsEmpty())
-        return false;
-    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-    struct stat st {};
-    return folder.IsOpen() && folder.Examine(platform::FileNameOf(path), st) && S_ISREG(st.st_mode) &&
-        st.st_uid == geteuid() && (st.st_mode & kReadBits) == 0;
-}
-
-namespace {
-
-// Checks the file at the path beside the drawing as a set is checked (whole tells the verdict); false where no regular
-// file of this user's stands there, or it could not be read: another user's file is read by no check of a set.
-bool CheckBesideDrawing(const CString& drawingPath, const CString& path, bool& whole)
-{
-    if (path.IsEmpty() || CParaDaten::SavedParameterFilePath(drawingPath).IsEmpty())
-        return false;
-    const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-    struct stat st {};
-    if (!folder.IsOpen() || !folder.Examine(platform::FileNameOf(path), st) || !S_ISREG(st.st_mode) ||
-        st.st_uid != geteuid())
-        return false;
-    CParaFile file(path);
-    whole = file.IsSound();
-    return file.ReadFailure() == 0;
-}
-
-}  // namespace
-
-bool CParaDaten::DamagedBesideDrawing(const CString& drawingPath, const CString& path)
-{
-    bool whole = false;
-    return CheckBesideDrawing(drawingPath, path, whole) && !whole;
-}
-
-bool CParaDaten::WholeBesideDrawing(const CString& drawingPath, const CString& path)
-{
-    bool whole = false;
-    return CheckBesideDrawing(drawingPath, path, whole) && whole;
 }
 
 void CParaDaten::DropWorkCopy()
@@ -1414,65 +1489,6 @@ void CParaDaten::DropWorkCopy()
         platform::MayWrite(GetFileName(kWorkFile)))
         unlink(GetFileName(kWorkFile));
     errno = err;
-}
-
-void CParaDaten::MarkSetLoading(const CString& command, const CString& drawingPath)
-{
-    const int err = errno;
-    _mkdir(kFolder);
-    // Written as every file of the run's own is: never through a link, a FIFO or a second name put in its place. The
-    // file stands before its text is written, so that a run ended at that write leaves a mark all the same.
-    const int fd = platform::OpenOwnFile(kSetLoadingMark, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd >= 0) {
-        const std::string text = command.str() + "\n" + drawingPath.str() + "\n";
-        const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        close(fd);
-        static_cast<void>(written);
-    }
-    errno = err;
-}
-
-bool CParaDaten::SetLoadingMarked(std::string* command, std::string* drawing)
-{
-    if (command)
-        command->clear();
-    if (drawing)
-        drawing->clear();
-    struct stat st {};
-    if (lstat(kSetLoadingMark, &st) != 0)
-        return false;
-    // Only the run's own file, as the run wrote it, is read; whatever else stands there still counts as a mark.
-    std::string text;
-    if (!ReadOwnRecord(kSetLoadingMark, text, PATH_MAX + 64))
-        return true;
-    const size_t first = text.find('\n');
-    const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
-    if (second != std::string::npos && second + 1 == text.size()) {
-        if (command)
-            *command = text.substr(0, first);
-        if (drawing)
-            *drawing = text.substr(first + 1, second - first - 1);
-    }
-    return true;
-}
-
-void CParaDaten::ClearSetLoading()
-{
-    const int err = errno;
-    struct stat st {};
-    if (lstat(kSetLoadingMark, &st) == 0 && platform::MayWrite(kSetLoadingMark))
-        unlink(kSetLoadingMark);
-    errno = err;
-}
-
-CString CParaDaten::SetLoadingMarkName()
-{
-    return kSetLoadingMark;
-}
-
-CString CParaDaten::PlaceholderMarkName()
-{
-    return kPlaceholderMark;
 }
 
 bool CParaDaten::ReadBytes(int file, int area, UINT address, UINT count, BYTE* buffer)

@@ -84,6 +84,8 @@
 #include "store/WartungsfuncParam.h"
 #include "store/ZaehlerParam.h"
 #include "store/RecordCodec.h"
+#include "store/WorkingSetRecord.h"
+#include "platform/Win32File.h"
 
 #include <functional>
 #include <string>
@@ -207,8 +209,6 @@ public:
     // (any case), else "par"; a drawing path without a three-letter extension gets ".par" appended. Loading tries
     // "pvl" then "par" for an "evl" drawing; when nothing can be loaded, working file 1 becomes an empty set and
     // the result is false. A path with no file name fails.
-    // A load that fails marks working file 1 as a placeholder set (before the empty set is made), one that succeeds
-    // clears the mark.
     // The "par" file stands in for the "pvl" file only where nothing stands at the "pvl" file's name: a "pvl" file
     // that is there but cannot be read (an error of the disc, no regular file, a link of another user's, a file that
     // changed while it was read) stops the load, so that no older set is taken for the drawing's and saved over it.
@@ -231,13 +231,26 @@ public:
     // in its place later. A link on the way is followed only as platform::OpenFolderFollowingTrustedLinks follows
     // it; a drawing folder reached through another user's link is neither read nor written.
     static void OpenDrawingFolder(const CString& drawingPath);
+    // What a save beside the drawing finds, judged once before it asks the person or makes anything: the one place
+    // check's verdict on the parameter file and its backup, whoever owns them, and what each holds, read through the
+    // drawing's folder as the run opened it (a link in their place neither followed nor read).
+    enum class Holds { Nothing, Whole, Damaged, Unreadable, NoFile };
+    struct SaveJudgement {
+        bool opened = false;
+        platform::ReplaceVerdict places;
+        Holds file = Holds::Nothing;
+        Holds backup = Holds::Nothing;
+        // What a placeholder save left there (IsPlaceholderSave): replaced without a backup.
+        bool placeholderSave = false;
+    };
+    static SaveJudgement JudgeSave(const CString& drawingPath);
     // Copies working file 1 to the parameter file beside the drawing. A file already there becomes
     // "<its name>.bak" beside it, so it stays recoverable, and keeps its permissions; a read-only or unreadable one
     // (no read permission at all) is left as it is and the save fails. The file and its ".bak" are whole at every
     // moment: the ".bak" changes only once the new set is on the disc, the file only after that. A file a
     // placeholder save left there (IsPlaceholderSave) is replaced without a backup, so its ".bak" keeps the
-    // person's set.
-    bool SaveBesideDrawing(const CString& drawingPath);
+    // person's set. With judged, the places were judged (JudgeSave) and are not judged again.
+    bool SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged = nullptr);
     // Tells on standard error that a save could not read working file 1 (err, or else its ReadFailure): the set is
     // not stored beside the drawing, and the working set, which still holds every change, is stored by a save once
     // the cause is gone.
@@ -248,58 +261,44 @@ public:
     static CString SavedParameterFilePath(const CString& drawingPath);
     // The file a save keeps the replaced parameter file in.
     static CString BackupPath(const CString& parameterFile);
-    // Whether a save beside this drawing would replace a file of the person's: a regular file that may be read and
-    // written stands where the save stores the set. Looked at through the drawing's folder as the run opened it (a
-    // link in the file's place not followed), as the save reaches it; false when that folder was refused.
-    static bool SaveReplacesSet(const CString& drawingPath);
     // Whether the file at the path beside the drawing (a parameter file or its backup) stands there as a regular
     // file, looked at through the drawing's folder as the run opened it.
     static bool StandsBesideDrawing(const CString& drawingPath, const CString& path);
 
-    // The set last stored beside a drawing: after a save stores working file 1 beside the drawing, and after an "open"
-    // loads a whole set from there, a record beside the working files (the run's own file) holds the parameter file's
-    // path, the file that stands there (device and file number) and the length and digest of that set. The same file
-    // found cut or changed inside later (a disc fault, a copy that stopped) is so told apart from the set the program
-    // last stored in it, which the working set or its working copy may still hold whole; a file put in its place since
-    // is another's set.
-    static void RecordStoredSet(const CString& drawingPath, const CString& parameterFile);
-    // Before an "open" of the drawing loads its set over working file 1: where working file 1 holds whole the set last
-    // stored beside the drawing, the working copy is made a copy of it (nothing is written where it is one already).
-    static void KeepStoredSetInWorkCopy(const CString& drawingPath);
-    // Where the parameter file beside the drawing is still the file the set was last stored in and the working copy
-    // holds that set whole, the working copy becomes working file 1 again; true when it did.
-    static bool TakeBackStoredSet(const CString& drawingPath, const CString& parameterFile);
-    // Whether the file at the path beside the drawing is a regular file of this user's without any read permission.
-    static bool UnreadableBesideDrawing(const CString& drawingPath, const CString& path);
-    // Whether the file at the path beside the drawing is a regular file of this user's that is no whole parameter set.
-    static bool DamagedBesideDrawing(const CString& drawingPath, const CString& path);
-    // Whether it is a regular file of this user's that is a whole parameter set.
-    static bool WholeBesideDrawing(const CString& drawingPath, const CString& path);
+
+    // ---- The record of the working set and the set last stored (store/WorkingSetRecord.h) ----
+
+    // An "open" or "new" (command) of the drawing begins: before it changes any working file, the record says that the
+    // set is being loaded, keeping what it knew of the set last stored. False where no such record could be written
+    // and the one before could not be removed either: the command then changes nothing.
+    static bool BeginSetLoad(const CString& command, const CString& drawingPath);
+    // The record once the set stands: the drawing's (its path as the command file gives it), with how it came and why
+    // it was not this user's alone (empty: it was). With storedAt, working file 1 holds the set last stored beside the
+    // drawing, in the parameter file at that path: the record names it, with the file's identity and time, and the
+    // program keeps a copy of it of its own (a second name of working file 1, never written in place) for an "open"
+    // that finds the file there cut, changed or gone. False where the record could not be written.
+    static bool RecordSet(store::SetOrigin origin, const CString& drawingPath, const std::string& notAlone,
+                          const CString& storedAt = CString());
+    // Before an "open" of the drawing loads its set over working file 1: where working file 1 holds whole the set the
+    // record names as last stored beside the drawing and the program's copy of it is gone, working file 1 becomes that
+    // copy (by a second name, nothing copied).
+    static void KeepStoredSet(const CString& drawingPath);
+    // Where the record names a set last stored at the parameter file and a whole copy of it stands (the program's own,
+    // else the working copy), that copy becomes working file 1; what was found is given in stored (when given). True
+    // when it did.
+    static bool TakeBackStoredSet(const CString& parameterFile, store::StoredSet* stored = nullptr);
+    // The set the record names as last stored at the parameter file, where it names one; false otherwise.
+    static bool StoredSetAt(const CString& parameterFile, store::StoredSet& stored);
+    // Whether working file 1 holds whole the set stored (its length and digest).
+    static bool HoldsSet(int file, const store::StoredSet& stored);
 
     // Removes the working copy where it no longer stands for the working set (a "new" made another set, an "open"
     // could not copy its set there), so that no line gives the step that puts it back over the working set.
     static void DropWorkCopy();
-    // An "open" or "new" that has not ended: a mark beside the working files (the run's own file) names the command and
-    // the drawing. It is written before the command's first write and removed once the command has loaded or made its
-    // set, so that a run ended in between (a signal, a kill, a lost machine) leaves it: until a command loads or makes
-    // a set again, the working set is no drawing's known set, and nothing stores or edits it. A mark that could not be
-    // written whole still stands: what counts is that a file stands at its name.
-    static void MarkSetLoading(const CString& command, const CString& drawingPath);
-    // Whether the mark stands; the command and the drawing it names are given where it could be read (else empty).
-    static bool SetLoadingMarked(std::string* command = nullptr, std::string* drawing = nullptr);
-    static void ClearSetLoading();
-    // The mark's file name, relative to the program folder.
-    static CString SetLoadingMarkName();
 
-    // A placeholder set: working file 1 was made a new empty set because the drawing's own set could not be
-    // loaded (or was not a parameter set). It must not replace the person's file beside the drawing unless the
-    // person agrees. The mark is an empty file beside the working files and outlives the run; it is set before the
-    // placeholder is made, so a run killed in between errs on the safe side. When the mark cannot be made (a full
-    // disc), working file 1 is removed instead and marking reports false.
+    // A placeholder set: working file 1 was made a new empty set because the drawing's own set could not be loaded
+    // (or was not a parameter set). It must not replace the person's file beside the drawing unless the person agrees.
     static bool IsPlaceholderSet();
-    static bool MarkPlaceholderSet(bool placeholder);
-    // The mark's file name, relative to the program folder.
-    static CString PlaceholderMarkName();
     // The parameter file holds what a save of a placeholder set stored over a person's set (or what a later save
     // stored over that), unchanged since: its ".bak" holds the person's set, and no save copies this file over it.
     // A mark beside the file ("<file>.placeholder", the set's fingerprint) remembers such saves, wherever the file

@@ -6,6 +6,8 @@
 #include "platform/UserLines.h"
 #include "production/CBegruessungDlg.h"
 #include "production/TargetFolders.h"
+#include "store/CParaDaten.h"
+#include "store/WorkingSetRecord.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -42,7 +44,7 @@ TEST_F(TargetFoldersTest, TheTargetFollowsItsRulesAndAFolderThatIsGoneIsMadeBesi
     fs::create_directories(At("chosen"));
     fs::create_directories(At("d"));
     // The working set is one of the user's own ("new" made it), its targets the user's.
-    production::RecordOwnSet();
+    ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::New, "", {}));
     const struct {
         const char* name;
         std::string stored, ini, drawing, xml;
@@ -81,7 +83,7 @@ TEST_F(TargetFoldersTest, AStoredTargetIsTakenOnlyFromASetNobodyElseCouldChangeA
     const std::string drawing = At("d/house.evl");
     const std::string set = At("d/house.pvl");
     const std::string fallback = At("export/KRX9274_Funktionsdaten/house.dat");
-    const std::string record = At("prog/para/para.origin");
+    const std::string record = At((std::string("prog/") + store::WorkingSetRecord::FileName()).c_str());
     fs::create_directories(At("private"));
     fs::create_directories(At("d/inner"));
     fs::create_directories(At("prog/para"));
@@ -143,10 +145,9 @@ TEST_F(TargetFoldersTest, AStoredTargetIsTakenOnlyFromASetNobodyElseCouldChangeA
         {"an empty set in place of one that could not be loaded", own, Opening::Placeholder, own, outside, fallback,
          "no set of the drawing's was loaded when the drawing was opened"},
         {"no record of the opening", own, Opening::None, own, outside, fallback, noRecord},
-        {"a record of another user's", own, Opening::OthersRecord, own, outside, fallback,
-         "the record " + record + " of the drawing's opening belongs to user " + testsupport::UserText(kOther)},
-        {"a record cut short", own, Opening::Torn, own, outside, fallback,
-         "the record " + record + " of the drawing's opening is not whole"},
+        // A record that is not the run's own, or not whole, is none.
+        {"a record of another user's", own, Opening::OthersRecord, own, outside, fallback, noRecord},
+        {"a record cut short", own, Opening::Torn, own, outside, fallback, noRecord},
     };
     const auto place = [&](const Place& p, const std::string& bytes) {
         fs::remove(set);
@@ -159,21 +160,25 @@ TEST_F(TargetFoldersTest, AStoredTargetIsTakenOnlyFromASetNobodyElseCouldChangeA
         SCOPED_TRACE(c.name);
         // "open": the set beside the drawing, loaded into working file 1, judged and recorded.
         production::ForgetOpenedFolders();
-        fs::remove(At("prog/para/para.placeholder"));
         place(c.atOpening, "the set at the opening");
         WriteFile(At("prog/para/para.par"), c.opening == Opening::Loaded ? "another set" : "the set at the opening");
-        if (c.opening == Opening::Placeholder)
-            WriteFile(At("prog/para/para.placeholder"), "");
-        production::ForgetLoadedSet();
+        ASSERT_TRUE(store::WorkingSetRecord::Remove());
         EXPECT_FALSE(fs::exists(record));
-        if (c.opening == Opening::Judged || c.opening == Opening::Loaded || c.opening == Opening::Placeholder)
-            production::RecordLoadedSet(drawing.c_str());
+        const bool placeholder = c.opening == Opening::Placeholder;
+        if (c.opening == Opening::Judged || c.opening == Opening::Loaded || placeholder)
+            ASSERT_TRUE(CParaDaten::RecordSet(placeholder ? store::SetOrigin::Placeholder : store::SetOrigin::Loaded,
+                                              drawing.c_str(), production::JudgeLoadedSet(drawing.c_str(), placeholder)));
         if (c.opening == Opening::OthersRecord || c.opening == Opening::Torn) {
-            WriteFile(record, c.opening == Opening::Torn ? "alo" : "alone\r\n");
+            ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Loaded, drawing.c_str(), {}));
+            const std::string whole = ReadFile(record);
+            fs::remove(record);
+            WriteFile(record, c.opening == Opening::Torn ? whole.substr(0, whole.size() - 2) : whole);
             if (c.opening == Opening::OthersRecord) {
                 ASSERT_EQ(chown(record.c_str(), kOther, kOther), 0);
             }
         }
+        // The compile is a later run's: it reads the record as it stands.
+        store::WorkingSetRecord::Forget();
         // A later run's compile, with what stands beside the drawing now.
         production::ForgetOpenedFolders();
         if (c.now.setOwner != c.atOpening.setOwner || c.now.setMode != c.atOpening.setMode ||

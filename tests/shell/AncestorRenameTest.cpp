@@ -148,6 +148,8 @@ TEST_F(AncestorRenameTest, TheRunWritesWhereItEnteredWhateverIsPutInTheRenamedFo
         const fs::path placed = c.link ? Other() : drawing;
         const fs::path program = c.drawingBeside ? Program() : Away(Program());
         std::map<std::string, std::string> before;
+        // The drawing's set is the working set.
+        ASSERT_EQ(m_home.RunCommand(Command("new", drawing)).exitCode, 0);
         const ProgramResult result = m_home.RunWindowCommand(Command("parser", drawing), [&] {
             // The compile form is open and shows its target by the drawing folder's name.
             EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), (drawing / "KRX9274_Funktionsdaten/plant.dat").string());

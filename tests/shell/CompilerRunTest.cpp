@@ -158,6 +158,9 @@ TEST_F(CompilerRunTest, ACompileAfterAFailedOpenNeverLetsTheEmptySetReplaceThePe
     ASSERT_EQ(damaged.size(), 152150u);
     damaged.resize(100000);
     m_home.WriteFile("plant.pvl", damaged);
+    // No copy of the set last stored there is left either.
+    for (const char* copy : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+        std::filesystem::remove(m_home.Path(copy));
     const ProgramResult open = m_home.RunCommand(Command("open"));
     ASSERT_FALSE(open.boxes.empty());
     EXPECT_EQ(open.boxes[0], testsupport::BoxLine(messages::kOpenWrongFile));

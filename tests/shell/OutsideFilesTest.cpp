@@ -168,6 +168,12 @@ TEST_F(OutsideFilesTest, AnotherUsersLinkInPlaceOfTheDrawingsFolderIsNotFollowed
 
     // The owner's own link is followed, and a drawing folder the team may write is used as ever.
     ASSERT_EQ(lchown(m_home.Path("team/drawing").c_str(), geteuid(), getegid()), 0);
+    // The drawing there is the one the working set is made for: a set of another drawing is never stored over its own.
+    ASSERT_EQ(JoinLines(m_home.RunCommand({{"-cmd", "new"},
+                                           {"-engpath", m_home.Path("team/drawing/plant.evl")},
+                                           {"-xmlpath", m_home.Path("VORNA.xml")}})
+                            .boxes),
+              "");
     EXPECT_EQ(JoinLines(save("team/drawing").boxes), "");
     EXPECT_TRUE(m_home.ReadFile("project/plant.pvl") == m_home.ReadFile("para/para.par"));
     fs::create_directories(m_home.Path("team/shared-drawing"));

@@ -458,6 +458,13 @@ bool WithParameterFile(const ProgramHome& home, const std::string& relative, boo
     return chdir(cwd) == 0 && ok;
 }
 
+std::string RecordedOrigin(const ProgramHome& home)
+{
+    const std::string record = home.ReadFile("para/para.record");
+    const size_t at = record.find("\norigin ");
+    return at == std::string::npos ? std::string() : record.substr(at + 8, record.find('\n', at + 1) - at - 8);
+}
+
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string all;

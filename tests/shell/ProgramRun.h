@@ -145,6 +145,9 @@ std::string BoxLine(const messages::Message& message, Values... values)
 std::string JoinLines(const std::vector<std::string>& lines);
 // The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
 std::string ProgramLines(const std::string& err);
+// How the record of the working set in the home says the set came ("loaded", "placeholder", "loading open", ...);
+// empty where it names none.
+std::string RecordedOrigin(const ProgramHome& home);
 // The letters and digits of a case's name: its name among a suite's cases, as GoogleTest takes one.
 std::string CaseName(const std::string& name);
 

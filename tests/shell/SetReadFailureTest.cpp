@@ -8,11 +8,14 @@
 #include "FormRunFixture.h"
 #include "ProgramRun.h"
 
+#include "platform/UserLines.h"
+#include "resources/Messages.h"
 #include "store/VergleichParam.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -98,12 +101,14 @@ protected:
         ASSERT_NE(m_older, m_persons);
     }
     // After an "open" that could not read plant.pvl: it stopped with box 1.043 and one line that names plant.pvl
-    // (with its part given), nothing of plant.par is loaded, and the working set is a placeholder; a save then
-    // replaces neither file (the question it asks is answered no, as nobody can answer it).
-    void ExpectStoppedAndNothingReplaced(const ProgramResult& open, const std::string& told)
+    // (with its part given), nothing of plant.par is loaded, and the working set is a placeholder, or (kept) the set
+    // the program last stored there; a save then replaces neither file (the question it asks is answered no, as
+    // nobody can answer it, or what stands there is no file to replace).
+    void ExpectStoppedAndNothingReplaced(const ProgramResult& open, const std::string& told, bool kept = false)
     {
         ASSERT_FALSE(open.boxes.empty());
-        EXPECT_EQ(open.boxes[0], BoxLine(messages::kOpenNotLoaded)) << JoinLines(open.boxes);
+        EXPECT_EQ(open.boxes[0], BoxLine(kept ? messages::kOpenNotLoadedKept : messages::kOpenNotLoaded))
+            << JoinLines(open.boxes);
         const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
         ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
         EXPECT_TRUE(Contains(lines[0], m_home.Path("plant.pvl"))) << lines[0];
@@ -111,7 +116,10 @@ protected:
         EXPECT_FALSE(Contains(lines[0], "plant.par")) << lines[0];
         EXPECT_TRUE(m_home.ReadFile("para/para.par") != m_older)
             << "the older set is loaded in the drawing's set's place";
-        EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+        if (kept)
+            EXPECT_TRUE(m_home.ReadFile("para/para.par") == m_persons) << "the set last stored there is kept";
+        EXPECT_NE(m_home.ReadFile("para/para.record").find(kept ? "\norigin taken-back\n" : "\norigin placeholder\n"),
+                  std::string::npos);
         const ProgramResult save = Run("save");
         EXPECT_FALSE(save.boxes.empty()) << "the save stores nothing and says so";
         EXPECT_TRUE(m_home.ReadFile("plant.par") == m_older);
@@ -133,14 +141,16 @@ TEST_F(SetReadFailureTest, WhatCannotBeReadAsTheSetStopsTheOpenAndNoOlderSetTake
         std::function<void(const ProgramHome&)> make;
         std::string told;
         bool needsRoot;
+        // What stands there is no set of anyone's: the set the program last stored there is kept.
+        bool kept = false;
     } cases[] = {
         {"a FIFO", [](const ProgramHome& h) { ASSERT_EQ(mkfifo(h.Path("plant.pvl").c_str(), 0600), 0); },
-         "(a FIFO stands there)", false},
+         " is a FIFO: the set the program last stored there", false, true},
         {"a folder", [](const ProgramHome& h) { fs::create_directories(h.Path("plant.pvl/inside")); },
-         "(a folder stands there)", false},
+         " is a folder: the set the program last stored there", false, true},
         {"the user's own link to a device",
          [](const ProgramHome& h) { fs::create_symlink("/dev/zero", h.Path("plant.pvl")); },
-         "(a symbolic link to no regular file stands there)", false},
+         " is a symbolic link to no regular file: the set the program last stored there", false, true},
         {"another user's link to the person's set",
          [](const ProgramHome& h) {
              fs::create_symlink(h.Path("kept.pvl"), h.Path("plant.pvl"));
@@ -158,7 +168,7 @@ TEST_F(SetReadFailureTest, WhatCannotBeReadAsTheSetStopsTheOpenAndNoOlderSetTake
         fs::rename(m_home.Path("plant.pvl"), m_home.Path("kept.pvl"));
         ASSERT_NO_FATAL_FAILURE(c.make(m_home));
         const ProgramResult open = Run("open");
-        ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, c.told));
+        ASSERT_NO_FATAL_FAILURE(ExpectStoppedAndNothingReplaced(open, c.told, c.kept));
         EXPECT_TRUE(m_home.ReadFile("kept.pvl") == m_persons);
     }
 }
@@ -177,7 +187,6 @@ TEST_F(SetReadFailureTest, AReadErrorOfTheSetStopsTheOpenAndTheSetLoadsOnceTheDi
             SCOPED_TRACE("read " + std::to_string(read) + (onwards ? " and every later read" : " alone") +
                          " of plant.pvl failed");
             m_home.WriteFile("para/para.par", m_older);
-            fs::remove(m_home.Path("para/para.placeholder"));
             fs::remove(injected);
             FailReads(m_home, "plant.pvl", std::to_string(read) + (onwards ? "+" : ""), injected);
             const ProgramResult open = Run("open");
@@ -198,7 +207,7 @@ TEST_F(SetReadFailureTest, AReadErrorOfTheSetStopsTheOpenAndTheSetLoadsOnceTheDi
             // The step: once the disc reads it again, "open" loads the person's set.
             const ProgramResult again = Run("open");
             EXPECT_TRUE(m_home.ReadFile("para/para.par") == m_persons);
-            EXPECT_FALSE(m_home.Exists("para/para.placeholder"));
+            EXPECT_NE(testsupport::RecordedOrigin(m_home), "placeholder");
             EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u) << m_home.ReadFile("stderr.txt");
         }
         if (!fs::exists(injected))
@@ -240,7 +249,7 @@ TEST_F(SetReadFailureTest, NothingIsReadOrAdvisedThroughARefusedLinkAndTheSaveAs
         const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
         ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
         EXPECT_TRUE(Contains(lines[0], link)) << lines[0];
-        EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+        EXPECT_EQ(testsupport::RecordedOrigin(m_home), "placeholder");
 
         // The placeholder's save would replace nothing through the link: no question, its box and the link's line.
         const ProgramResult save = Run("save", "team/drawing/plant.evl");
@@ -255,7 +264,7 @@ TEST_F(SetReadFailureTest, NothingIsReadOrAdvisedThroughARefusedLinkAndTheSaveAs
     // The user's own link in the set's place leads to a set, but the save replaces no link: it asks nothing either.
     fs::rename(m_home.Path("project/plant.pvl"), m_home.Path("project/kept.pvl"));
     fs::create_symlink(m_home.Path("project/kept.pvl"), m_home.Path("project/plant.pvl"));
-    ASSERT_TRUE(m_home.Exists("para/para.placeholder"));
+    ASSERT_EQ(testsupport::RecordedOrigin(m_home), "placeholder");
     const ProgramResult save = Run("save", "project/plant.evl");
     EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     EXPECT_TRUE(fs::is_symlink(m_home.Path("project/plant.pvl")));
@@ -504,21 +513,36 @@ TEST_F(SaveStepsTest, ASaveOfATornOrMissingWorkingSetStoresWhatItsWorkingCopyHol
     }
 }
 
-// The change stored beside the drawing, and the set there then cut short (a disc fault, a copy that stopped) or
-// removed. "open" keeps the set the program last stored there where the working set or its working copy still holds
-// it whole: box 1.004 and a line that says so, whose step stores it there again with the backup left as the set before
-// the last save. Where neither holds it, the line names the backup as the set before the last save, and its step loads
-// that. No save replaces the backup by the damaged file or by an empty set unasked.
-TEST_F(SaveStepsTest, AnOpenOfACutSetKeepsTheSetLastStoredThereAndItsStepsStoreIt)
+// The change stored beside the drawing by a save (the set before it in the backup), then the file there damaged in the
+// ways a disc, a sync tool or a failed copy leave it: cut short where it stands, removed, or a new file renamed into its
+// place. "open" keeps the set the program last stored there, from its own copy or from the working copy, whatever took
+// the file away: at every later open too, and where an open came between the save and the damage. Its box and its
+// line say so; the file there and the backup stay as they are until a save, which asks before it puts the damaged
+// file in the whole backup's place, and the line's step followed stores the change there. Only where no whole copy
+// of that set is left does "open" fall back to an empty set, and its line says what was lost.
+TEST_F(SaveStepsTest, AnOpenKeepsTheSetLastStoredWhateverTookTheFileThereAway)
 {
     fs::copy(m_home.Path("para"), m_home.Path("para.kept"), fs::copy_options::recursive);
     const std::string pvl = m_home.Path("plant.pvl");
-    const std::string asked = BoxLine(messages::kSavePlaceholder) + "\n";
-    const auto remove = [](ProgramHome& h, const char* file) { fs::remove(h.Path(file)); };
-    std::string damaged;
-    // The change stored beside the drawing by a save, the set before it in the backup; the file the save stored is
-    // then cut short where it stands.
-    const auto restore = [&] {
+    const auto timeOf = [](const std::string& path) {
+        struct stat st {};
+        struct tm local {};
+        char text[32] = "";
+        if (stat(path.c_str(), &st) == 0 && localtime_r(&st.st_mtime, &local))
+            std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return std::string(text);
+    };
+    const auto line = [](platform::LineId id, std::initializer_list<std::string_view> values) {
+        return "morv9274: " + platform::Compose(id, values);
+    };
+    // Another file put in the set's place in one rename, as a sync tool or a copy does.
+    const auto renamedIn = [&](const std::string& bytes) {
+        m_home.WriteFile("plant.pvl.new", bytes);
+        fs::rename(m_home.Path("plant.pvl.new"), pvl);
+    };
+    std::string stored;
+    std::string storedTime;
+    const auto restore = [&](bool openBetween) {
         fs::remove_all(m_home.Path("para"));
         fs::copy(m_home.Path("para.kept"), m_home.Path("para"), fs::copy_options::recursive);
         m_home.WriteFile("plant.pvl", m_saved);
@@ -526,84 +550,120 @@ TEST_F(SaveStepsTest, AnOpenOfACutSetKeepsTheSetLastStoredThereAndItsStepsStoreI
         ASSERT_EQ(JoinLines(Save().boxes), "");
         ASSERT_EQ(StoredOn("plant.pvl"), kChanged);
         ASSERT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
-        const std::string changed = m_home.ReadFile("plant.pvl");
-        ASSERT_EQ(truncate(pvl.c_str(), static_cast<off_t>(changed.size() / 2)), 0);
-        damaged = changed.substr(0, changed.size() / 2);
+        stored = m_home.ReadFile("plant.pvl");
+        storedTime = timeOf(pvl);
+        if (openBetween) {
+            ASSERT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+            ASSERT_EQ(StoredOn("para/para.par"), kChanged);
+        }
     };
+    enum class Damage { Cut, Removed, EmptyRenamedIn, GarbageRenamedIn };
     const struct {
         const char* name;
-        std::function<void(ProgramHome&)> provoke;
-        bool kept;
+        Damage damage;
+        std::vector<const char*> gone;  // the copies of the set taken away besides
+        bool openBetween;
     } cases[] = {
-        {"both hold it", [](ProgramHome&) {}, true},
-        {"the working set holds it", [&](ProgramHome& h) { remove(h, "para/morv9274.par"); }, true},
-        {"the working copy holds it", [&](ProgramHome& h) { remove(h, "para/para.par"); }, true},
-        {"neither holds it",
-         [&](ProgramHome& h) {
-             remove(h, "para/para.par");
-             remove(h, "para/morv9274.par");
-         },
-         false},
+        {"cut short", Damage::Cut, {}, false},
+        {"cut short, an open between", Damage::Cut, {}, true},
+        {"cut short, only the program's copy left", Damage::Cut, {"para/para.par", "para/morv9274.par"}, false},
+        {"cut short, only the working copy left", Damage::Cut, {"para/para.par", "para/stored.par"}, true},
+        {"removed", Damage::Removed, {}, false},
+        {"removed, an open between", Damage::Removed, {}, true},
+        {"an empty file renamed in", Damage::EmptyRenamedIn, {}, false},
+        {"garbage renamed in, an open between", Damage::GarbageRenamedIn, {}, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("plant.pvl cut short, ") + c.name);
-        ASSERT_NO_FATAL_FAILURE(restore());
-        ASSERT_NO_FATAL_FAILURE(c.provoke(m_home));
-        const ProgramResult open = m_home.RunCommand(Command("open"));
-        EXPECT_EQ(JoinLines(open.boxes), BoxLine(messages::kOpenWrongFile) + "\n");
-        const std::vector<std::string> lines = OwnLines(m_home.ReadFile("stderr.txt"));
-        ASSERT_EQ(lines.size(), 1u) << JoinLines(lines);
-        if (c.kept) {
-            EXPECT_EQ(lines[0],
-                      "morv9274: " + pvl +
-                          " is no whole parameter set of this program (it is cut short, grown or changed inside): the "
-                          "set last stored there is kept from the working copy " +
-                          m_home.Path("para/morv9274.par") + ", and is the set opened; remove the damaged file (rm " +
-                          pvl + "), then save, so that the set kept is stored in its place");
-            EXPECT_EQ(StoredOn("para/para.par"), kChanged);
-            // Saved as it is, the damaged file would take the backup's place: asked, and no (nobody answers) keeps
-            // both.
-            EXPECT_EQ(JoinLines(Save().boxes), asked);
-            EXPECT_TRUE(Contains(OwnLines(m_home.ReadFile("stderr.txt")).at(0), "is no whole parameter set"));
-            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == damaged);
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(restore(c.openBetween));
+        switch (c.damage) {
+        case Damage::Cut: ASSERT_EQ(truncate(pvl.c_str(), static_cast<off_t>(stored.size() / 2)), 0); break;
+        case Damage::Removed: fs::remove(pvl); break;
+        case Damage::EmptyRenamedIn: renamedIn(""); break;
+        case Damage::GarbageRenamedIn: renamedIn(std::string(4096, 'x')); break;
+        }
+        for (const char* file : c.gone)
+            fs::remove(m_home.Path(file));
+        const bool removed = c.damage == Damage::Removed;
+        const std::string there = removed ? std::string() : m_home.ReadFile("plant.pvl");
+        const char* state = c.damage == Damage::Cut ? "it is cut short, grown or changed inside" : "it does not begin as one";
+        // Opened twice: the set is kept at every open until a save stores it.
+        for (int open = 1; open <= 2; ++open) {
+            SCOPED_TRACE("open " + std::to_string(open));
+            const ProgramResult opened = m_home.RunCommand(Command("open"));
+            EXPECT_EQ(JoinLines(opened.boxes),
+                      BoxLine(removed ? messages::kOpenNotLoadedKept : messages::kOpenWrongFileKept) + "\n");
+            EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))),
+                      (removed ? line(platform::LineId::SetGoneKept, {pvl, "is not there", storedTime, pvl})
+                               : line(platform::LineId::SetNotWholeKept, {pvl, state, storedTime, pvl})) +
+                          "\n");
+            EXPECT_EQ(StoredOn("para/para.par"), kChanged) << "the change is the set opened";
+            EXPECT_EQ(m_home.Exists("plant.pvl"), !removed);
+            if (!removed)
+                EXPECT_TRUE(m_home.ReadFile("plant.pvl") == there) << "what stands there stays until a save";
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved) << "the backup stays until a save";
+        }
+        if (!removed) {
+            // Saved as it is, the damaged file would take the whole backup's place: asked, and no (nobody answers)
+            // keeps both.
+            EXPECT_EQ(JoinLines(Save().boxes), BoxLine(messages::kSaveOverDamaged) + "\n");
+            EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))),
+                      line(platform::LineId::SaveOverDamagedAsked, {pvl, pvl, pvl}) + "\n");
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == there);
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
             // The step followed.
             ASSERT_EQ(std::system(("rm '" + pvl + "'").c_str()), 0);
-            EXPECT_EQ(JoinLines(Save().boxes), "");
-            EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
-            EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
-        } else {
-            EXPECT_TRUE(Contains(lines[0],
-                                 "(it is cut short, grown or changed inside): an empty set is opened in its "
-                                 "place; put a whole set in its place (such as its backup " +
-                                     pvl + ".bak, which holds the set before the last save)"))
-                << lines[0];
-            EXPECT_EQ(JoinLines(Save().boxes), asked);
-            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == damaged);
-            // The step followed: the set before the last save is the one left.
-            ASSERT_EQ(std::system(("cp '" + pvl + ".bak' '" + pvl + "'").c_str()), 0);
-            EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
-            EXPECT_EQ(StoredOn("para/para.par"), m_before);
         }
+        EXPECT_EQ(JoinLines(Save().boxes), "");
+        EXPECT_EQ(OwnLines(m_home.ReadFile("stderr.txt")).size(), 0u);
+        EXPECT_EQ(StoredOn("plant.pvl"), kChanged) << "the change is stored";
         EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved) << "the backup stays the set before the last save";
     }
 
-    // The set removed, its backup beside it: the line names the backup, no save stores the empty set unasked, and the
-    // step followed loads the set before the last save.
-    ASSERT_NO_FATAL_FAILURE(restore());
-    fs::remove(pvl);
-    EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
-    EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))),
-              "morv9274: no parameter set stands beside the drawing " + m_home.Path("plant.evl") + " (" + pvl +
-                  " is not there, but its backup " + pvl +
-                  ".bak is: the set before the last save), so its parameters are set on an empty set; put the backup "
-                  "back in its place (cp " +
-                  pvl + ".bak " + pvl + "), then open the drawing again, so that its set is loaded\n");
-    EXPECT_EQ(JoinLines(Save().boxes), asked);
-    EXPECT_FALSE(m_home.Exists("plant.pvl"));
-    ASSERT_EQ(std::system(("cp '" + pvl + ".bak' '" + pvl + "'").c_str()), 0);
-    EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
-    EXPECT_EQ(StoredOn("para/para.par"), m_before);
-    EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
+    // No whole copy of the set last stored is left: the line says it is lost, the box says an empty set is made, and
+    // no save stores that set unasked; the step followed loads the set before the last save.
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed, no copy left" : "cut short, no copy left");
+        ASSERT_NO_FATAL_FAILURE(restore(false));
+        if (removed)
+            fs::remove(pvl);
+        else
+            ASSERT_EQ(truncate(pvl.c_str(), static_cast<off_t>(stored.size() / 2)), 0);
+        for (const char* file : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+            fs::remove(m_home.Path(file));
+        EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes),
+                  BoxLine(removed ? messages::kOpenNotLoaded : messages::kOpenWrongFile) + "\n");
+        const std::string lost = removed
+            ? line(platform::LineId::SetStoredLostBackup, {pvl, storedTime, m_home.Path("plant.evl"), pvl, pvl})
+            : line(platform::LineId::SetNotWhole,
+                   {pvl, "it is cut short, grown or changed inside",
+                    "an empty set is opened in its place, and the set the program last stored there (" + storedTime +
+                        ") is in no whole copy any more",
+                    pvl});
+        EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))), lost + "\n");
+        EXPECT_EQ(JoinLines(Save().boxes), BoxLine(messages::kSavePlaceholder) + "\n");
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved);
+        ASSERT_EQ(std::system(("cp '" + pvl + ".bak' '" + pvl + "'").c_str()), 0);
+        EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+        EXPECT_EQ(StoredOn("para/para.par"), m_before);
+    }
+
+    // A whole set of other content put there (an older version restored, in place or renamed in) is the set opened,
+    // and the line says it is not the one last stored there, and when that was stored.
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "an older set written in place" : "an older set renamed in");
+        ASSERT_NO_FATAL_FAILURE(restore(false));
+        if (inPlace)
+            m_home.WriteFile("plant.pvl", m_saved);
+        else
+            renamedIn(m_saved);
+        EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+        EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))),
+                  line(platform::LineId::SetNotLastStored, {pvl, storedTime}) + "\n");
+        EXPECT_EQ(StoredOn("para/para.par"), m_before);
+        EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "") << "the set opened is the one last loaded there now";
+    }
 }
 
 // A form given after the working set was cut short works on the set its working copy holds as last stored: the form

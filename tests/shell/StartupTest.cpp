@@ -450,11 +450,21 @@ TEST_F(StartupTest, OpenLoadsAndTestsTheParameterFile)
     ReplaceInFile("plant.pvl", "P0.90", "P1.10");
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNewerFormat) + "\n");
 
+    // A file there that is no set, or none: the set the program last stored there is kept and opened; without any
+    // copy of it left, an empty set takes its place.
     ReplaceInFile("plant.pvl", "KAVELMOR_STEUERKONTORE_PARA_FILE", "KAVELMOR_STEUERKONTORE_DATA_FILE");
+    EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenWrongFileKept) + "\n");
+    EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u) << "the set kept";
+    for (const char* copy : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+        std::filesystem::remove(m_home.Path(copy));
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenWrongFile) + "\n");
     EXPECT_EQ(m_home.ReadFile("para/para.par").size(), 152150u) << "replaced by an empty set";
 
+    SaveNewSet();
     std::filesystem::remove(m_home.Path("plant.pvl"));
+    EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNotLoadedKept) + "\n");
+    for (const char* copy : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+        std::filesystem::remove(m_home.Path(copy));
     EXPECT_EQ(JoinLines(Run(open).boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
 }
 
@@ -1268,8 +1278,10 @@ TEST_F(StartupTest, ASaveOrARunRefusedForWantOfPermissionSaysWhereAndWhy)
         const ProgramResult unwritable = Run(WithXml({{"-cmd", command}}));
         EXPECT_EQ(JoinLines(unwritable.boxes), BoxLine(messages::kNewSetNotCreated) + "\n");
         EXPECT_EQ(PlainLines(m_home.ReadFile("stderr.txt")),
-                  "morv9274: " + m_home.Path("para/para.par") + " could not be written (" + std::strerror(EACCES) +
-                      "): no new set is made; let this user write it and its folder, then give the command again\n");
+                  "morv9274: " + m_home.Path("para/para.record") + " could not be written (" +
+                      std::strerror(EACCES) +
+                      "): no new set is made, and the working set stays as it is; let this user write it and its "
+                      "folder, then give the command again\n");
     }
     ASSERT_EQ(chmod(m_home.Path("para").c_str(), 0700), 0);
     ASSERT_EQ(chown(m_home.Dir().c_str(), 0, 0), 0);

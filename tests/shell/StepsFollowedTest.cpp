@@ -207,6 +207,14 @@ void Truncate(const Home& h, const std::string& relative)
     h.home.WriteFile(relative, bytes.substr(0, bytes.size() / 2));
 }
 
+// Takes away every copy the program folder keeps of the set last stored beside the drawing: the working set, its
+// working copy and the program's own copy.
+void DropCopies(const Home& h)
+{
+    for (const char* copy : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+        fs::remove(h.home.Path(copy));
+}
+
 // A set saved beside the drawing whose functions are those of the two comparisons' drawing, in another language than
 // the program's: "open" finds the functions there and only translates the drawing's texts.
 void SavedSetOfAnotherLanguage(Home& h)
@@ -214,11 +222,11 @@ void SavedSetOfAnotherLanguage(Home& h)
     h.home.WriteFile("VORNA.xml", testsupport::TwoComparisonsDrawing());
     ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
     h.Run("open");
-    ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
-    ASSERT_TRUE(testsupport::WithParameterFile(
-        h.home, "plant.pvl", true, [](CParaDaten& store) { EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1)); }));
+    ASSERT_TRUE(testsupport::WithParameterFile(h.home, "para/para.par", true, [](CParaDaten& store) {
+        EXPECT_TRUE(store.SetSprache(CParaDaten::kWorkFile, 1));
+    }));
     // The working set is the one saved, so that "open" loads it without writing it.
-    h.home.WriteFile("para/para.par", h.home.ReadFile("plant.pvl"));
+    ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
 }
 
 std::vector<Case> Cases()
@@ -333,6 +341,19 @@ std::vector<Case> Cases()
              fs::create_directories(h.home.Path("plant.pvl/inside"));
          },
          "open",
+         "remove what stands there (rm -r ",
+         [](Home& h) {
+             ASSERT_EQ(std::system(("rm -r '" + h.home.Path("plant.pvl") + "'").c_str()), 0);
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+         },
+         {"1.043"}},
+        {"an open of a folder in place of a set the program never stored",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
+             DropCopies(h);
+             fs::create_directories(h.home.Path("plant.pvl/inside"));
+         },
+         "open",
          "remove or rename the folder that stands there",
          [](Home& h) { fs::rename(h.home.Path("plant.pvl"), h.home.Path("plant.pvl.folder")); },
          {"1.043"}},
@@ -364,6 +385,7 @@ std::vector<Case> Cases()
              ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
              h.home.WriteFile("kept/plant.pvl", h.home.ReadFile("plant.pvl"));
              Truncate(h, "plant.pvl");
+             DropCopies(h);
          },
          "open",
          "put a whole set in its place (a copy of it kept elsewhere)",
@@ -376,6 +398,7 @@ std::vector<Case> Cases()
          [](Home& h) {
              h.SavedSet();
              Truncate(h, "plant.pvl");
+             DropCopies(h);
          },
          "open",
          "put a whole set in its place (such as its backup ",
@@ -388,12 +411,15 @@ std::vector<Case> Cases()
         {"a save after an open that did not end",
          [](Home& h) {
              h.SavedSet();
-             for (int n = 1; n < 60 && !h.home.Exists("para/para.loading"); ++n) {
+             const auto loading = [&h] {
+                 return h.home.ReadFile("para/para.record").find("\norigin loading open\n") != std::string::npos;
+             };
+             for (int n = 1; n < 60 && !loading(); ++n) {
                  h.home.Preload(KILL_AT_WRITE_LIBRARY, {{"KILL_AT_WRITE", std::to_string(n)}});
                  h.Run("open");
                  h.home.NoPreload();
              }
-             ASSERT_TRUE(h.home.Exists("para/para.loading"));
+             ASSERT_TRUE(loading());
          },
          "save",
          "give the command open again for the drawing ",
@@ -420,16 +446,40 @@ std::vector<Case> Cases()
          [](Home& h) {
              h.SavedSet();
              fs::remove(h.home.Path("plant.pvl"));
+             DropCopies(h);
          },
          "open",
          "put the backup back in its place (cp ",
          [](Home& h) { fs::copy_file(h.home.Path("plant.pvl.bak"), h.home.Path("plant.pvl")); },
          {"1.043"}},
         // A new drawing: its first open says too that no set stands beside it yet, and that a save stores one.
+        // The set the program last stored, cut short beside it or removed: the set is kept from the program's copy,
+        // and the step stores it there.
+        {"an open of a damaged set the program keeps",
+         [](Home& h) {
+             h.SavedSet();
+             Truncate(h, "plant.pvl");
+         },
+         "open",
+         "remove the damaged file (rm ",
+         [](Home& h) {
+             ASSERT_EQ(std::system(("rm '" + h.home.Path("plant.pvl") + "'").c_str()), 0);
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+         },
+         {"1.004"}},
+        {"an open of a removed set the program keeps",
+         [](Home& h) {
+             h.SavedSet();
+             fs::remove(h.home.Path("plant.pvl"));
+         },
+         "open",
+         "give the command save, so that the set kept is stored as ",
+         [](Home& h) { ASSERT_EQ(JoinLines(h.Run("save").boxes), ""); },
+         {"1.043"}},
         {"an open that finds no room for its empty set",
          [](Home& h) {
              ASSERT_EQ(JoinLines(h.Run("new").boxes), "");
-             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_FOR", "para.placeholder"}});
+             h.home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.par"}});
          },
          "open",
          "free space on the disc that holds it",

@@ -20,6 +20,7 @@
 #include "resources/ProductionIds.h"
 #include "resources/ResourceIds.h"
 #include "store/CParaDaten.h"
+#include "store/WorkingSetRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -281,8 +282,7 @@ TEST_F(StoredTargetsTest, AnotherMembersFolderSwappedInForTheOpenSteersNoTarget)
         {"nothing there", false, false,
          "the set " + set + " was not this user's alone when the drawing was opened (it belongs to user " +
              testsupport::UserText(kOther) + ")"},
-        {"the opening's record not written", true, true,
-         "nothing records that the set was this user's alone when the drawing was opened"},
+        {"the opening's record not written", true, true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,13 +304,24 @@ TEST_F(StoredTargetsTest, AnotherMembersFolderSwappedInForTheOpenSteersNoTarget)
 
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj proj.away && mv forged proj"));
         if (c.unrecorded)
-            m_home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", production::LoadedSetRecordName()}});
+            m_home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", store::WorkingSetRecord::FileName()}});
         const ProgramResult forged = m_home.RunCommand(On("open", "team/proj", "exp"));
         m_home.NoPreload();
         m_home.SetEnvironment("NO_ROOM_AT", std::nullopt);
         ASSERT_EQ(forged.exitCode, 0);
         ASSERT_EQ(JoinLines(forged.boxes), "");
         ASSERT_TRUE(AsOtherMember(m_home.Path("team"), "mv proj forged && mv proj.away proj"));
+        if (c.unrecorded) {
+            // Nothing records whose set the working set is: the compile writes nothing at all, until "open" again.
+            const ProgramResult refused = m_home.RunCommand(On("parser", "team/proj", "exp"));
+            EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+            EXPECT_NE(ProgramLines(m_home.ReadFile("stderr.txt")).find("nothing records whose set the working set"),
+                      std::string::npos);
+            EXPECT_FALSE(fs::exists(compiled));
+            EXPECT_EQ(m_home.ReadFile("projB/KRX9274_Funktionsdaten/plant.dat"), kPersons);
+            EXPECT_EQ(m_home.ReadFile("projB/notes.txt"), kPersons);
+            continue;
+        }
 
         const ProgramResult result = CompileAndExport(On("parser", "team/proj", "exp"), compiled, documented);
         EXPECT_EQ(result.exitCode, 0);

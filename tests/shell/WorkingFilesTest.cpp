@@ -6,12 +6,15 @@
 #include "ThreadCpuTime.h"
 
 #include "platform/HeadlessPrompts.h"
+#include "platform/UserLines.h"
 #include "platform/Win32File.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -122,6 +125,13 @@ protected:
         }));
         return m_home.ReadFile(relative);
     }
+    // Takes away every copy the program folder keeps of the set last stored beside the drawing (the working set, its
+    // working copy, the program's own copy), so that "open" has none to keep.
+    void DropCopiesOfTheStoredSet() const
+    {
+        for (const char* copy : {"para/para.par", "para/morv9274.par", "para/stored.par"})
+            std::filesystem::remove(m_home.Path(copy));
+    }
     bool IsSoundSet(const std::string& relative) const
     {
         bool complete = false;
@@ -152,7 +162,7 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
         ASSERT_TRUE(IsSoundSet("para/para.par")) << "working file 1 is whole after the kill";
 
         ProgramResult save = Run("save");
-        if (m_home.Exists("para/para.loading")) {
+        if (m_home.ReadFile("para/para.record").find("\norigin loading") != std::string::npos) {
             // The "new" did not end: what the working set holds is no drawing's known set, and no save stores it
             // until a set is made again.
             EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
@@ -190,13 +200,15 @@ TEST_F(WorkingFilesTest, ARunKilledAtAnyWriteNeverLetsSaveStoreATornSet)
     EXPECT_GE(leftBehind, 2) << "the copy to the \".bak\" and the copy of the set were killed halfway";
 }
 
-// The drawing tool opens a second drawing (or makes a new one) while the first is open, and the run is ended in the
-// middle of any of its writes after it took the program folder: by SIGKILL, or by SIGTERM as the desktop sends it at
-// the end of the session. The working set then holds the first drawing's set (or a set made halfway), and no command
-// stores or edits it: "save" and "saveas" of the second drawing, and a window command, are refused with their box and
-// one line that names the drawing and the step, and the sets beside both drawings stay as they were. Following the
-// step (open the drawing again, then give the command again) stores the second drawing's own set.
-TEST_F(WorkingFilesTest, AnOpenOrNewThatDidNotEndLetsNoCommandStoreOrEditTheWorkingSet)
+// The drawing tool opens a second drawing (or makes a new one) while the first is open, and the run is ended just
+// before any of its first calls that change anything (the stale socket's removal, the locks, the record of the working
+// set) or in the middle of any later write: by SIGKILL, or by SIGTERM as the desktop sends it at the end of the
+// session. Whatever moment it ends at, no command stores the first drawing's set, or a set loaded halfway, beside the
+// second drawing: "save" and "saveas" of the second drawing, and a window command, either work on the second drawing's
+// own set (the command ended after it was loaded or made) or are refused with their box and one line that names the
+// drawing and the step. The sets beside both drawings stay as they were, and nothing stays stuck: the first drawing
+// opens again at once, and the second drawing opened again saves its own set.
+TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnotherDrawingsSet)
 {
     m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
     ASSERT_EQ(JoinLines(Run("new").boxes), "");
@@ -204,67 +216,75 @@ TEST_F(WorkingFilesTest, AnOpenOrNewThatDidNotEndLetsNoCommandStoreOrEditTheWork
     const std::string first = SetBeside("plant.pvl", newSet, "first");
     const std::string second = SetBeside("other.pvl", newSet, "second");
     const std::string other = m_home.Path("other.evl");
-    const std::string workingSet = m_home.Path("para/para.par");
     const struct {
         const char* command;
         const char* signal;
         int status;
-    } ends[] = {{"open", "SIGKILL", 128 + 9}, {"open", "SIGTERM", 128 + 15}, {"new", "SIGKILL", 128 + 9}};
+        const char* at;  // KILL_BEFORE_CHANGE: before the n-th changing call; KILL_AT_WRITE: in the n-th write
+        int points;      // how many points at most (the command ends at fewer where it makes fewer)
+    } ends[] = {
+        {"open", "SIGKILL", 128 + 9, "KILL_BEFORE_CHANGE", 10}, {"open", "SIGTERM", 128 + 15, "KILL_BEFORE_CHANGE", 10},
+        {"new", "SIGKILL", 128 + 9, "KILL_BEFORE_CHANGE", 10},  {"new", "SIGTERM", 128 + 15, "KILL_BEFORE_CHANGE", 10},
+        {"open", "SIGKILL", 128 + 9, "KILL_AT_WRITE", 100},     {"open", "SIGTERM", 128 + 15, "KILL_AT_WRITE", 100},
+        {"new", "SIGKILL", 128 + 9, "KILL_AT_WRITE", 100},      {"new", "SIGTERM", 128 + 15, "KILL_AT_WRITE", 100},
+    };
     for (const auto& end : ends) {
         const std::string command = end.command;
         int refused = 0;
-        for (int n = 1; n < 100; ++n) {
-            SCOPED_TRACE(command + " ended by " + end.signal + " at write " + std::to_string(n));
-            // The first drawing is open.
+        int ended = 0;
+        for (int n = 1; n <= end.points; ++n) {
+            SCOPED_TRACE(command + " ended by " + end.signal + " at " + end.at + "=" + std::to_string(n));
+            // The first drawing is open: nothing an earlier end left keeps it from opening.
             const ProgramResult opened = m_home.RunCommand(Command("open"));
             ASSERT_EQ(JoinLines(opened.boxes), "");
-            ASSERT_FALSE(m_home.Exists("para/para.loading"));
-            const std::string working = m_home.ReadFile("para/para.par");
-            m_home.Preload(KILL_AT_WRITE_LIBRARY,
-                           {{"KILL_AT_WRITE", std::to_string(n)}, {"KILL_SIGNAL", end.signal}});
-            const ProgramResult ended = m_home.RunCommand(CommandFor(end.command, "other.evl"));
+            ASSERT_EQ(m_home.ReadFile("stderr.txt"), "");
+            m_home.Preload(KILL_AT_WRITE_LIBRARY, {{end.at, std::to_string(n)}, {"KILL_SIGNAL", end.signal}});
+            const ProgramResult run = m_home.RunCommand(CommandFor(end.command, "other.evl"));
             m_home.NoPreload();
-            if (ended.exitCode == 0)
-                break;  // the command made fewer writes than n
-            ASSERT_EQ(ended.exitCode, end.status);
-            // Ended while it took the program folder, before its mark, nothing of the command's own is done; ended
-            // while it let go of it, after the mark went, the command is done.
-            if (!m_home.Exists("para/para.loading")) {
-                const std::string now = m_home.ReadFile("para/para.par");
-                EXPECT_TRUE(now == working || (command == "open" && now == second) ||
-                            (command == "new" && now == newSet));
+            if (run.exitCode == 0)
+                break;  // the command made fewer changes than n
+            ASSERT_EQ(run.exitCode, end.status);
+            ++ended;
+            EXPECT_TRUE(m_home.ReadFile("other.pvl") == second) << "the second drawing's set stays";
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first) << "the first drawing's set stays";
+            // The save of the second drawing stores its own set (loaded or made new), or nothing.
+            const ProgramResult save = m_home.RunCommand(CommandFor("save", "other.evl"));
+            const std::string told = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
+            if (JoinLines(save.boxes).empty()) {
+                EXPECT_EQ(told, "");
+                EXPECT_TRUE(m_home.ReadFile("other.pvl") == (command == "open" ? second : newSet))
+                    << "only the second drawing's own set is stored beside it";
+                m_home.WriteFile("other.pvl", second);
+                std::filesystem::remove(m_home.Path("other.pvl.bak"));
                 continue;
             }
             ++refused;
-            // Ended in the write of the mark itself, it names no command.
-            const bool whole = m_home.ReadFile("para/para.loading") == command + "\n" + other + "\n";
-            const std::string line = "morv9274: the last \"" + (whole ? command : "open or new") +
-                "\" of the drawing " + other +
-                " ended before it loaded or made that drawing's set, so the working set " + workingSet +
-                " is the set of no drawing known: ";
-            const std::string step = "; give the command open again for the drawing " + other +
-                ", so that its set is loaded, then give the command again\n";
-            // Every command that stores or edits the working set is refused alike: each at the first point.
-            for (const char* save : {"save", "saveas"}) {
-                if (refused > 1 && std::string(save) == "saveas")
-                    continue;
-                const ProgramResult result = m_home.RunCommand(CommandFor(save, "other.evl"));
-                EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n") << save;
-                EXPECT_EQ(testsupport::ProgramLines(m_home.ReadFile("stderr.txt")),
-                          line + "the set is not stored beside the drawing " + other + step)
-                    << save;
-            }
-            if (refused == 1) {
+            EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+            // One line, which names the second drawing and the step that loads its set.
+            EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+            EXPECT_NE(told.find("the set is not stored beside the drawing " + other + "; give the command open "),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("for the drawing " + other + ", so that its set is loaded, then give the command again"),
+                      std::string::npos)
+                << told;
+            EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
+            EXPECT_FALSE(m_home.Exists("other.pvl.bak"));
+            if (refused <= 2) {
+                // Every command that stores or edits the working set is refused alike.
+                const ProgramResult saveas = m_home.RunCommand(CommandFor("saveas", "other.evl"));
+                EXPECT_EQ(JoinLines(saveas.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
                 const ProgramResult parser = m_home.RunCommand(CommandFor("parser", "other.evl"));
                 EXPECT_EQ(JoinLines(parser.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
-                EXPECT_EQ(testsupport::ProgramLines(m_home.ReadFile("stderr.txt")),
-                          line + "the command \"parser\" ends, and nothing is written into the working set" + step);
+                EXPECT_NE(testsupport::ProgramLines(m_home.ReadFile("stderr.txt"))
+                              .find("the command \"parser\" ends, and nothing is written into the working set"),
+                          std::string::npos);
+                EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
+                EXPECT_FALSE(m_home.Exists("other.pvl.bak"));
             }
-            EXPECT_TRUE(m_home.ReadFile("other.pvl") == second) << "the second drawing's set stays";
-            EXPECT_FALSE(m_home.Exists("other.pvl.bak"));
-            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first) << "the first drawing's set stays";
         }
-        EXPECT_GE(refused, 3) << command << ", " << end.signal << ": the mark, the load and the copies";
+        EXPECT_GE(ended, 3) << command << ", " << end.signal << ", " << end.at;
+        EXPECT_GE(refused, 1) << command << ", " << end.signal << ", " << end.at;
     }
     // The step followed: the second drawing opened again, its save stores its own set.
     ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes), "");
@@ -274,6 +294,86 @@ TEST_F(WorkingFilesTest, AnOpenOrNewThatDidNotEndLetsNoCommandStoreOrEditTheWork
     EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
     EXPECT_TRUE(m_home.ReadFile("other.pvl.bak") == second);
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
+}
+
+// The record of the working set is the run's own file: a folder, a link, a record cut short or one of another user's
+// at its name is none. No command then stores or edits the working set, each says why and what helps, and the next
+// "open" replaces what stands there (a folder with files in it is named with the step that removes it), after which
+// every command works again.
+TEST_F(WorkingFilesTest, ARecordThatIsAFolderALinkOrTornCountsAsNoneAndTheNextOpenReplacesIt)
+{
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    ASSERT_EQ(JoinLines(Run("save").boxes), "");
+    ASSERT_EQ(JoinLines(Run("open").boxes), "");
+    const std::string record = "para/para.record";
+    const std::string whole = m_home.ReadFile(record);
+    const std::string set = m_home.ReadFile("plant.pvl");
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* state;
+        bool full;  // a folder with a file in it: "open" names it and the step
+    } cases[] = {
+        {"missing", [&] { std::filesystem::remove(m_home.Path(record)); }, "is missing", false},
+        {"an empty folder", [&] { std::filesystem::create_directory(m_home.Path(record)); }, "is a folder", false},
+        {"a folder with a file", [&] {
+             std::filesystem::create_directory(m_home.Path(record));
+             m_home.WriteFile(record + "/note", "x");
+         }, "is a folder", true},
+        {"a link to a whole record", [&] {
+             m_home.WriteFile("elsewhere.record", whole);
+             std::filesystem::create_symlink(m_home.Path("elsewhere.record"), m_home.Path(record));
+         }, "is a symbolic link", false},
+        {"cut short", [&] { m_home.WriteFile(record, whole.substr(0, whole.size() - 3)); },
+         "cannot be read or is not whole", false},
+        {"a second name", [&] {
+             m_home.WriteFile("elsewhere.record", whole);
+             std::filesystem::create_hard_link(m_home.Path("elsewhere.record"), m_home.Path(record));
+         }, "has 2 links", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_home.Path(record));
+        std::filesystem::remove(m_home.Path("elsewhere.record"));
+        c.make();
+        const ProgramResult save = Run("save");
+        EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
+        EXPECT_EQ(testsupport::ProgramLines(m_home.ReadFile("stderr.txt")),
+                  "morv9274: " +
+                      platform::Compose(platform::LineId::SetUnrecorded,
+                                        {m_home.Path("para/para.par"), m_home.Path(record), c.state,
+                                         "the set is not stored beside the drawing " + m_home.Path("plant.evl"),
+                                         "the drawing " + m_home.Path("plant.evl")}) +
+                      "\n");
+        EXPECT_EQ(JoinLines(Run("parser").boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == set);
+        EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
+        ProgramResult open = Run("open");
+        if (c.full) {
+            EXPECT_EQ(JoinLines(open.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+            const std::string line = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
+            const std::string step = "; remove what stands there (rm -r " + m_home.Path(record) +
+                "), then give the command again\n";
+            ASSERT_GE(line.size(), step.size());
+            EXPECT_EQ(line.substr(line.size() - step.size()), step) << line;
+            // The step followed.
+            ASSERT_EQ(std::system(("rm -r '" + m_home.Path(record) + "'").c_str()), 0);
+            open = Run("open");
+        }
+        EXPECT_EQ(JoinLines(open.boxes), "");
+        EXPECT_EQ(m_home.ReadFile("stderr.txt"), "");
+        struct stat st {};
+        ASSERT_EQ(lstat(m_home.Path(record).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1);
+        EXPECT_TRUE(m_home.ReadFile("elsewhere.record").empty() || m_home.ReadFile("elsewhere.record") == whole)
+            << "nothing is written through a link or a second name";
+        const ProgramResult again = Run("save");
+        EXPECT_EQ(JoinLines(again.boxes), "");
+        EXPECT_TRUE(m_home.ReadFile("plant.pvl") == set);
+        std::filesystem::remove(m_home.Path("plant.pvl.bak"));
+    }
 }
 
 // After "new" of a second drawing the working copy held the first drawing's set: with the new working set then cut
@@ -476,11 +576,13 @@ TEST_F(WorkingFilesTest, SaveRefusesAWorkingFileThatIsNotAWholeSet)
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.size());
         m_home.WriteFile("plant.pvl", bytes);
+        // No copy of the set the program last stored there is left to keep.
+        DropCopiesOfTheStoredSet();
         ProgramResult open = Run("open");
         ASSERT_FALSE(open.boxes.empty());
         EXPECT_EQ(open.boxes[0], BoxLine(messages::kOpenWrongFile));
         EXPECT_TRUE(IsSoundSet("para/para.par")) << "an empty set in its place";
-        EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+        EXPECT_EQ(testsupport::RecordedOrigin(m_home), "placeholder");
         EXPECT_TRUE(m_home.ReadFile("plant.pvl") == bytes);
     }
 }
@@ -504,7 +606,9 @@ TEST_F(WorkingFilesTest, ASetWithOneHeaderByteFlippedIsNeitherOpenedNorSaved)
             damaged[flip.at] ^= flip.mask;
             m_home.WriteFile("plant.pvl", open ? damaged : persons);
             m_home.WriteFile("para/para.par", open ? working : damaged);
-            std::filesystem::remove(m_home.Path("para/para.placeholder"));
+            // No copy of the set the program last stored there is left to keep.
+            if (open)
+                DropCopiesOfTheStoredSet();
             ProgramResult result = Run(command);
             EXPECT_EQ(result.exitCode, 0);
             ASSERT_FALSE(result.boxes.empty());
@@ -513,7 +617,7 @@ TEST_F(WorkingFilesTest, ASetWithOneHeaderByteFlippedIsNeitherOpenedNorSaved)
             EXPECT_FALSE(m_home.Exists("plant.pvl.bak"));
             if (open) {
                 EXPECT_TRUE(IsSoundSet("para/para.par")) << "an empty set in its place";
-                EXPECT_TRUE(m_home.Exists("para/para.placeholder"));
+                EXPECT_EQ(testsupport::RecordedOrigin(m_home), "placeholder");
             } else {
                 EXPECT_EQ(result.boxes.size(), 1u);
                 EXPECT_TRUE(m_home.ReadFile("para/para.par") == damaged);
@@ -532,6 +636,7 @@ TEST_F(WorkingFilesTest, ASetThatWasNotLoadedNeverReplacesThePersonsSetUnasked)
     std::string foreign = persons;
     foreign.replace(0, 32, "KAVELMOR_STEUERKONTORE_DATA_FILE");
     m_home.WriteFile("plant.pvl", foreign);
+    DropCopiesOfTheStoredSet();
     ASSERT_EQ(Run("open").boxes.size(), 2u);  // 1.004, then 1.009 for the missing drawing export
     ProgramResult save = Run("save");
     EXPECT_EQ(JoinLines(save.boxes), asked + "\n");
@@ -548,6 +653,7 @@ TEST_F(WorkingFilesTest, ASetThatWasNotLoadedNeverReplacesThePersonsSetUnasked)
 
     // A set that is missing: the same question. After "new" the set is the person's choice again.
     std::filesystem::rename(m_home.Path("plant.pvl"), m_home.Path("plant.kept"));
+    DropCopiesOfTheStoredSet();
     Run("open");
     std::filesystem::rename(m_home.Path("plant.kept"), m_home.Path("plant.pvl"));
     EXPECT_EQ(JoinLines(Run("save").boxes), asked + "\n");
@@ -555,39 +661,41 @@ TEST_F(WorkingFilesTest, ASetThatWasNotLoadedNeverReplacesThePersonsSetUnasked)
     EXPECT_EQ(JoinLines(Run("save").boxes), "");
 }
 
-TEST_F(WorkingFilesTest, WithoutRoomForThePlaceholderMarkNoSaveStoresTheWorkingSet)
+TEST_F(WorkingFilesTest, WithoutRoomForTheRecordOfTheWorkingSetNoSaveStoresIt)
 {
-    // Working file 1 holds the set of a drawing opened before; this drawing's set cannot be loaded, and the disc
-    // has no room for the mark that says the working set is a placeholder. No working set may then reach the
-    // person's file unasked: neither the earlier drawing's nor a new empty one.
+    // This drawing's set cannot be loaded, and the disc has no room for the record of the working set: the record of
+    // before goes, the empty set made in the set's place is recorded nowhere, and no working set reaches the person's
+    // file, unasked or asked. With room made again, "open" and "save" work as ever.
     MakePersonsSet();
     std::string foreign = m_home.ReadFile("plant.pvl");
     foreign.replace(0, 32, "KAVELMOR_STEUERKONTORE_DATA_FILE");
     m_home.WriteFile("plant.pvl", foreign);
 
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    m_home.SetEnvironment("LD_PRELOAD", NO_ROOM_FOR_LIBRARY);
-    m_home.SetEnvironment("NO_ROOM_FOR", "para.placeholder");
-    // In the sanitizer build the preloaded library comes before the sanitizer's runtime.
-    m_home.SetEnvironment("ASAN_OPTIONS",
-                          std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0");
+    m_home.Preload(NO_ROOM_FOR_LIBRARY, {{"NO_ROOM_AT", "para/para.record"}});
     ProgramResult open = Run("open");
-    m_home.SetEnvironment("LD_PRELOAD", std::nullopt);
-    m_home.SetEnvironment("NO_ROOM_FOR", std::nullopt);
-    m_home.SetEnvironment("ASAN_OPTIONS", asan ? std::optional<std::string>(asan) : std::nullopt);
+    m_home.NoPreload();
     EXPECT_EQ(open.exitCode, 0);
-    // 1.004 (no parameter set), 1.051 (no new set made), 1.009 (no drawing export).
-    ASSERT_EQ(open.boxes.size(), 3u) << JoinLines(open.boxes);
-    EXPECT_EQ(open.boxes[0].substr(0, 25), "morv9274 - Message: 1.004");
-    EXPECT_EQ(open.boxes[1].substr(0, 25), "morv9274 - Message: 1.051");
-    EXPECT_FALSE(m_home.Exists("para/para.placeholder"));
-    EXPECT_FALSE(m_home.Exists("para/para.par")) << "working file 1 goes instead of the mark";
+    // 1.004 (no parameter set), 1.009 (no drawing export).
+    ASSERT_EQ(open.boxes.size(), 2u) << JoinLines(open.boxes);
+    EXPECT_EQ(open.boxes[0], BoxLine(messages::kOpenWrongFile));
+    EXPECT_EQ(open.boxes[1].substr(0, 25), "morv9274 - Message: 1.009");
+    EXPECT_NE(testsupport::ProgramLines(m_home.ReadFile("stderr.txt"))
+                  .find("morv9274: the record of the working set " + m_home.Path("para/para.record") +
+                        " could not be written (No space left on device): the set is opened, but no command "
+                        "stores or edits the working set until it is recorded; free space on the disc"),
+              std::string::npos)
+        << m_home.ReadFile("stderr.txt");
+    EXPECT_FALSE(m_home.Exists("para/para.record"));
 
     for (const char* command : {"save", "saveas"}) {
         EXPECT_EQ(JoinLines(Run(command).boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n") << command;
         EXPECT_TRUE(m_home.ReadFile("plant.pvl") == foreign) << command;
         EXPECT_FALSE(m_home.Exists("plant.pvl.bak")) << command;
     }
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    EXPECT_EQ(JoinLines(Run("open").boxes), BoxLine(messages::kOpenWrongFile) + "\n");
+    EXPECT_EQ(JoinLines(Run("save").boxes), BoxLine(messages::kSavePlaceholder) + "\n");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == foreign);
 }
 
 TEST_F(WorkingFilesTest, ThePermissionsOfThePersonsFileStayAsTheyWere)

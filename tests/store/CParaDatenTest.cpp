@@ -447,7 +447,6 @@ TEST_F(ParaDatenFileTest, AnOlderSetIsLoadedOnlyWhereNoSetStandsInItsPlace)
         const std::string told = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(loaded, c.unread == 0);
         EXPECT_EQ(Mark(1), c.unread == 0 ? 0x33 : 0xFF) << "the older set is loaded only where no set stands";
-        EXPECT_EQ(CParaDaten::IsPlaceholderSet(), c.unread != 0);
         if (c.unread == 0)
             continue;
         EXPECT_EQ(load.path, "plant/Heating.pvl");
@@ -616,17 +615,19 @@ TEST_F(ParaDatenFileTest, SaveKeepsTheReplacedSetAndThePlaceholderMarkFollowsThe
     EXPECT_FALSE(para.SaveBesideDrawing("plant/Heating.abc"));
     EXPECT_TRUE(ReadFile("plant/Heating.par.bak") == MarkedSet(0x44));
     EXPECT_FALSE(para.LoadBesideDrawing("plant/Heating.abc"));
-    EXPECT_TRUE(CParaDaten::IsPlaceholderSet()) << "a failed load leaves a placeholder";
+    ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Placeholder, "plant/Heating.abc", {}));
+    EXPECT_TRUE(CParaDaten::IsPlaceholderSet()) << "the record names the empty set a placeholder";
     struct stat st {};
     ASSERT_EQ(stat("plant/Heating.par", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0u);
     ASSERT_EQ(chmod("plant/Heating.par", 0644), 0);
     EXPECT_TRUE(para.LoadBesideDrawing("plant/Heating.abc"));
+    ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Loaded, "plant/Heating.abc", {}, "plant/Heating.par"));
     EXPECT_FALSE(CParaDaten::IsPlaceholderSet());
 
     // A set that descends from a placeholder stays one whatever is committed over it: the evaluation's changes,
     // a compile's, an export's, a dialog's or a form's.
-    ASSERT_TRUE(CParaDaten::MarkPlaceholderSet(true));
+    ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Placeholder, "plant/Heating.abc", {}));
     ASSERT_TRUE(para.BeginWorkFile());
     const BYTE edit = 0x17;
     for (int commit = 0; commit < 2; ++commit) {
@@ -646,6 +647,7 @@ TEST_F(ParaDatenFileTest, APlaceholderSaveNeverCostsThePersonsBackup)
 
     // The person's set could not be loaded; the placeholder is edited and then stored over it (the person agreed).
     ASSERT_FALSE(para.LoadBesideDrawing("plant/Missing.abc"));
+    ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Placeholder, "plant/Missing.abc", {}));
     ASSERT_TRUE(CParaDaten::IsPlaceholderSet());
     ASSERT_TRUE(para.BeginWorkFile());
     const BYTE edit = 0x55;
@@ -673,6 +675,7 @@ TEST_F(ParaDatenFileTest, APlaceholderSaveNeverCostsThePersonsBackup)
          }, 0x66},
         {"after the mark ended", [&] {
              ASSERT_TRUE(para.LoadBesideDrawing("plant/Heating.abc"));
+             ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Loaded, "plant/Heating.abc", {}, "plant/Heating.par"));
              EXPECT_FALSE(CParaDaten::IsPlaceholderSet());
              ASSERT_TRUE(para.BeginWorkFile());
              const BYTE b = 0x77;
@@ -706,6 +709,7 @@ TEST_F(ParaDatenFileTest, APlaceholderSaveIsKnownWhereverItsFileGoes)
         WriteFile(std::string(folder) + "/Heating.par", persons);
         fs::remove(std::string(folder) + "/Heating.par.bak");
         ASSERT_FALSE(para.LoadBesideDrawing("plant/Missing.abc"));
+        ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Placeholder, "plant/Missing.abc", {}));
         ASSERT_TRUE(para.BeginWorkFile());
         const BYTE edit = 0x55;
         ASSERT_TRUE(para.WriteBytes(2, 0, 10, 1, &edit));

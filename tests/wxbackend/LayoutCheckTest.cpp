@@ -12,6 +12,7 @@
 #include "TimeScale.h"
 #include "XvfbDisplay.h"
 
+#include "platform/TextFile.h"
 #include "platform/Cp1252.h"
 #include "platform/WindowTypes.h"
 #include "resources/ResourceIds.h"
@@ -272,10 +273,12 @@ protected:
         // so that such a run stops here rather than a minute later at the first form.
         const ToolResult made = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("new") + "\""});
         ASSERT_EQ(made.exitCode, 0) << made.err;
-        // The set is the working file in the program folder, the person's own (no placeholder mark beside it).
+        // The set is the working file in the program folder, the person's own (the record says "new" made it).
+        std::string record;
+        platform::ReadWholeFile(Path("para/para.record").c_str(), record);
         ASSERT_TRUE(std::filesystem::is_regular_file(Path("para/para.par")) &&
                     std::filesystem::file_size(Path("para/para.par")) > 0 &&
-                    !std::filesystem::exists(Path("para/para.placeholder")))
+                    record.find("\norigin new\n") != std::string::npos)
             << "the headless \"new\" made no parameter set:\n"
             << made.out << made.err;
         ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""}).exitCode, 0);
