@@ -9,6 +9,7 @@
 
 #include "platform/TextFile.h"
 #include "platform/UserLines.h"
+#include "resources/Messages.h"
 #include "store/CParaDaten.h"
 
 #include <gtest/gtest.h>
@@ -334,4 +335,33 @@ TEST_F(StickyTeamFolderTest, RootsFirstSaveBesideAMembersDrawingIsTheDrawingOwne
     EXPECT_EQ(ProgramLines(m_homes[kDrawingsOwner].ReadFile("stderr.txt")), "");
     EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kDrawingsOwner)) << "the member's next save stores the set";
     EXPECT_TRUE(Team("plant.pvl.bak") == set) << "root's set is the backup";
+}
+
+// In a team folder without the sticky bit, where members store one drawing in turn, the drawing owner's set is cut
+// short where it stands, beside the whole backup of the save before. Every member's save (and root's) judges the
+// file as the owner's own save does, whoever owns it: it asks before the cut file takes the whole backup's place, and
+// the answer no (nobody answers a box here) leaves both as they were.
+TEST_F(StickyTeamFolderTest, AMembersSaveOverAnotherMembersCutSetAsksAsTheOwnersSaveDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(02770));
+    for (const BYTE mark : {0x11, 0x22}) {
+        ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, mark));
+        ASSERT_EQ(JoinLines(Save(kDrawingsOwner).boxes), "");
+    }
+    // The team's sets are the team's to read.
+    for (const char* name : {"plant.pvl", "plant.pvl.bak"})
+        ASSERT_EQ(chmod(TeamPath(name).c_str(), 0660), 0);
+    const std::string backup = Team("plant.pvl.bak");
+    ASSERT_EQ(truncate(TeamPath("plant.pvl").c_str(), 1000), 0);
+    const std::string cut = Team("plant.pvl");
+    const std::string pvl = TeamPath("plant.pvl");
+    for (const size_t who : {kDrawingsOwner, kMember, kRoot}) {
+        SCOPED_TRACE("member " + std::to_string(who));
+        const ProgramResult save = Save(who);
+        EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveOverDamaged) + "\n");
+        EXPECT_EQ(ProgramLines(m_homes[who].ReadFile("stderr.txt")),
+                  "morv9274: " + platform::Compose(platform::LineId::SaveOverDamagedAsked, {pvl, pvl, pvl}) + "\n");
+        EXPECT_TRUE(Team("plant.pvl") == cut) << "the cut file stays until the question is answered yes";
+        EXPECT_TRUE(Team("plant.pvl.bak") == backup) << "the whole backup stays";
+    }
 }

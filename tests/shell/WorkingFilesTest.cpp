@@ -228,16 +228,23 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
         {"open", "SIGKILL", 128 + 9, "KILL_AT_WRITE", 100},     {"open", "SIGTERM", 128 + 15, "KILL_AT_WRITE", 100},
         {"new", "SIGKILL", 128 + 9, "KILL_AT_WRITE", 100},      {"new", "SIGTERM", 128 + 15, "KILL_AT_WRITE", 100},
     };
+    // The first drawing is open; the program folder's working files as that left them are put back before each end,
+    // as a run of "open" of the first drawing leaves them.
+    ASSERT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+    const std::filesystem::path working = m_home.Path("para");
+    const std::filesystem::path opened = m_home.Path("para.opened");
+    std::filesystem::copy(working, opened, std::filesystem::copy_options::recursive);
+    const auto firstOpen = [&] {
+        std::filesystem::remove_all(working);
+        std::filesystem::copy(opened, working, std::filesystem::copy_options::recursive);
+    };
     for (const auto& end : ends) {
         const std::string command = end.command;
         int refused = 0;
         int ended = 0;
         for (int n = 1; n <= end.points; ++n) {
             SCOPED_TRACE(command + " ended by " + end.signal + " at " + end.at + "=" + std::to_string(n));
-            // The first drawing is open: nothing an earlier end left keeps it from opening.
-            const ProgramResult opened = m_home.RunCommand(Command("open"));
-            ASSERT_EQ(JoinLines(opened.boxes), "");
-            ASSERT_EQ(m_home.ReadFile("stderr.txt"), "");
+            firstOpen();
             m_home.Preload(KILL_AT_WRITE_LIBRARY, {{end.at, std::to_string(n)}, {"KILL_SIGNAL", end.signal}});
             const ProgramResult run = m_home.RunCommand(CommandFor(end.command, "other.evl"));
             m_home.NoPreload();
@@ -281,11 +288,21 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
                           std::string::npos);
                 EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
                 EXPECT_FALSE(m_home.Exists("other.pvl.bak"));
+                // Nothing stays stuck: the step followed, the second drawing's own set is stored.
+                ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes), "");
+                EXPECT_EQ(JoinLines(m_home.RunCommand(CommandFor("save", "other.evl")).boxes), "");
+                EXPECT_TRUE(m_home.ReadFile("other.pvl") == second);
+                EXPECT_TRUE(m_home.ReadFile("other.pvl.bak") == second);
+                std::filesystem::remove(m_home.Path("other.pvl.bak"));
             }
         }
         EXPECT_GE(ended, 3) << command << ", " << end.signal << ", " << end.at;
         EXPECT_GE(refused, 1) << command << ", " << end.signal << ", " << end.at;
     }
+    // The first drawing opens again at once, and its set stays.
+    firstOpen();
+    ASSERT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == first);
     // The step followed: the second drawing opened again, its save stores its own set.
     ASSERT_EQ(JoinLines(m_home.RunCommand(CommandFor("open", "other.evl")).boxes), "");
     const ProgramResult saved = m_home.RunCommand(CommandFor("save", "other.evl"));
