@@ -15,6 +15,7 @@
 #include "production/CBegruessungDlg.h"
 #include "production/CZusatzEinstellungenDlg.h"
 #include "production/TargetFolders.h"
+#include "production/TargetPlace.h"
 #include "production/WorkingCopyStore.h"
 #include "requirements/CSystemRequirements.h"
 #include "resources/Messages.h"
@@ -182,13 +183,23 @@ void CCompiler::OnKonvertieren()
     m_Target.GetWindowText(target);
     const CString name = production::FileNameOf(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
-    // What the folder's sticky bit keeps for another user is not asked about: the compile refuses it with its line.
-    bool run = true;
+    // The place check the write makes comes first: a target the write would refuse (read-only, whoever's it is, kept
+    // by the folder's sticky bit, a link or a folder in its place) is not asked about but refused now, with its line
+    // and box, and nothing is compiled. Only a file the compile may replace is asked about.
     const platform::OpenedFolder folder = production::FolderOfTarget(target);
-    if (folder.Exists(name) && folder.JudgePlace(name).cause.kind != platform::CauseKind::KeptBySticky) {
+    const production::TargetPlace place = production::JudgeTarget(folder, name, "nothing is compiled");
+    bool run = place != production::TargetPlace::Refused;
+    if (place == production::TargetPlace::Replaced) {
         platform::Tell(platform::LineId::CompileTargetExists, {target.str()});
         run = messages::Show(m_hWnd, messages::kCompileExists, target.GetString()) == IDYES;
     }
+    const auto failed = [&] {
+        m_strStatus = ui::kCompilerFailed;
+        UpdateData(FALSE);
+        messages::Show(m_hWnd, messages::kCompileFailed, name.GetString());
+        m_strStatus = ui::kCompilerFailedReady;
+        m_Progress.SetPos(0);
+    };
     if (run) {
         const platform::RunStep step("compiling the set into " + std::string(target.GetString()));
         if (Konvertieren(target)) {
@@ -196,12 +207,10 @@ void CCompiler::OnKonvertieren()
             m_Progress.SetPos(production::kCompileEnd);
             UpdateData(FALSE);
         } else {
-            m_strStatus = ui::kCompilerFailed;
-            UpdateData(FALSE);
-            messages::Show(m_hWnd, messages::kCompileFailed, name.GetString());
-            m_strStatus = ui::kCompilerFailedReady;
-            m_Progress.SetPos(0);
+            failed();
         }
+    } else if (place == production::TargetPlace::Refused) {
+        failed();
     } else {
         m_strStatus = ui::kCompilerCancelled;
     }

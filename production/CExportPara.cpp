@@ -13,6 +13,7 @@
 #include "platform/Win32File.h"
 #include "production/DocPaths.h"
 #include "production/TargetFolders.h"
+#include "production/TargetPlace.h"
 #include "production/WorkingCopyStore.h"
 #include "resources/Messages.h"
 #include "resources/ProductionTexts.h"
@@ -278,17 +279,25 @@ void CExportPara::OnExportieren()
     CString target;
     m_targetEdit.GetWindowText(target);
     // The target's folder as the run opened it: a folder put in its place since is neither asked about nor written.
-    // What the folder's sticky bit keeps for another user is not asked about: the export refuses it with its line.
-    const platform::OpenedFolder folder = production::FolderOfTarget(target);
-    if (go && folder.Exists(FileNameOf(target)) &&
-        folder.JudgePlace(FileNameOf(target)).cause.kind != platform::CauseKind::KeptBySticky) {
-        platform::Tell(platform::LineId::ExportTargetExists, {target.str()});
-        go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
+    // The place check the write makes comes first: a target the write would refuse (read-only, whoever's it is, kept
+    // by the folder's sticky bit, a link or a folder in its place) is not asked about but refused now, with its line
+    // and box, and nothing is exported. Only a file the export may replace is asked about.
+    bool refused = false;
+    if (go) {
+        const platform::OpenedFolder folder = production::FolderOfTarget(target);
+        const production::TargetPlace place =
+            production::JudgeTarget(folder, FileNameOf(target), "the documentation is not written");
+        refused = place == production::TargetPlace::Refused;
+        go = !refused;
+        if (place == production::TargetPlace::Replaced) {
+            platform::Tell(platform::LineId::ExportTargetExists, {target.str()});
+            go = messages::Show(m_hWnd, messages::kExportExists, target.GetString()) == IDYES;
+        }
     }
-    if (!go) {
+    if (!go && !refused) {
         m_status = ui::kExportCancelled;
         UpdateData(FALSE);
-    } else if (Exportieren(target)) {
+    } else if (go && Exportieren(target)) {
         CParaDaten para;
         // The documentation is in place by now: what a failed commit loses is the run's settings and repairs.
         const std::string lost = "the documentation " + std::string(target.GetString()) +

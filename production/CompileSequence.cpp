@@ -79,10 +79,9 @@ bool CompileSequence::Run(const CString& target)
         TellStepFailed(target, nothingCompiled.c_str());
         return false;
     }
-    // A commit that fails tells why itself, and that the target is not made.
-    if (!para.CommitWorkFile(("the function-data file " + target.str() +
-                              " is not made, and what this run changed is not stored in the set")
-                                 .c_str()))
+    // A commit that fails tells why itself, and that the target is not made. The set loses nothing by it: what the
+    // compile wrote back into the working copy are its repairs, which every compile makes again.
+    if (!para.CommitWorkFile(("the function-data file " + target.str() + " is not made").c_str()))
         return false;
     // Into the target's folder as the run opened it; a copy that fails tells why itself.
     return para.ExportInto(kDat, FolderOfTarget(target), FileNameOf(target), "the compiled function data");

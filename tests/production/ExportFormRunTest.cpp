@@ -269,12 +269,13 @@ TEST_F(ExportFormRunTest, RefusedAndFailedRunsLeaveTheTargetAsItWas)
         EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Esportazione annullata / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 
-        // A read-only target, answered Yes: the copy fails, the run says so.
+        // A read-only target: no question, whose yes could not be done; the run fails at once and says so.
         std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read,
                                      error);
-        Drive({"answer", "YES"});
         Click(IdText(IDC_EXPORT_RUN));
-        EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportFailed, "doc.txt"));
+        EXPECT_EQ(Lines(Drive({"boxes"})),
+                  (std::vector<std::string>{testsupport::BoxLine(messages::kExportExists, target.c_str()),
+                                            testsupport::BoxLine(messages::kExportFailed, "doc.txt")}));
         EXPECT_EQ(Get(IdText(IDC_STATUS_TEXT)), "Errore di esportazione / convertitore pronto");
         EXPECT_EQ(m_home.ReadFile("doc.txt"), "kept\r\n");
 
@@ -334,10 +335,11 @@ TEST_F(ExportFormRunTest, ALinkAtTheTargetAndAFifoAsSourceAreRefusedAndWhatAKill
     // The temporary of an export killed an hour ago.
     m_home.LeaveKilledRunsTemporary("out/.morv9274-K1ll3d");
     WithExportForm([&] {
+        // No question about the link, which the export would not replace.
         ChooseTarget(m_home.Path("out/doc.txt"));
-        Drive({"answer", "YES"});
         Click(IdText(IDC_EXPORT_RUN));
-        EXPECT_EQ(LastBox(), testsupport::BoxLine(messages::kExportFailed, "doc.txt"));
+        EXPECT_EQ(Lines(Drive({"boxes"})),
+                  (std::vector<std::string>{testsupport::BoxLine(messages::kExportFailed, "doc.txt")}));
         EXPECT_EQ(fs::read_symlink(m_home.Path("out/doc.txt")).string(), m_home.Path("elsewhere.txt"));
         EXPECT_EQ(m_home.ReadFile("elsewhere.txt"), "not the export's\r\n");
 

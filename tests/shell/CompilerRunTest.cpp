@@ -112,9 +112,9 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
         EXPECT_EQ(std::filesystem::last_write_time(Target()), stamp);
         EXPECT_EQ(m_home.ReadFile("para/para.par"), committed);
 
-        // A read-only target: Yes, and the compile fails with its message; the file stays.
+        // A read-only target: no question, whose yes could not be done; the compile fails with its message at
+        // once, and the file stays.
         std::filesystem::permissions(Target(), std::filesystem::perms::owner_read);
-        Do({"answer", "YES"});
         Do({"click", IdText(IDC_COMPILER_CONVERT)});
         EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Errore di conversione / compilatore pronto");
         EXPECT_EQ(m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat"), first);
@@ -122,11 +122,10 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = {
         testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
-        testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
     EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
-    // Beside each question a line says what each answer does: yes compiled over the file, no left it.
+    // Beside the question a line says what each answer does: no left the file.
     const std::string err = m_home.ReadFile("stderr.txt");
     const std::string asked =
         "morv9274: " + platform::Compose(platform::LineId::CompileTargetExists, {Target()}) + "\n";
@@ -135,7 +134,14 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
     size_t told = 0;
     for (size_t at = err.find(asked); at != std::string::npos; at = err.find(asked, at + 1))
         ++told;
-    EXPECT_EQ(told, 2u) << err;
+    EXPECT_EQ(told, 1u) << err;
+    // The read-only target's line: its cause, that nothing is compiled, and the step.
+    EXPECT_NE(err.find("morv9274: " +
+                       platform::Compose(platform::LineId::UnwrittenReadOnlyAgain,
+                                         {Target(), "it is read-only", "nothing is compiled", Target(), Target()}) +
+                       "\n"),
+              std::string::npos)
+        << err;
 
     // The file's bytes by the memory map of a new set: controller settings (format mark 3; contrast 41 with the
     // summer-time switch in bit 6; brightness 10, light never off; expert code 0261 one digit per half byte), an
@@ -240,7 +246,7 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
         fs::last_write_time(m_home.Path(name), old);
     }
     ProgramResult result = Parser([&] {
-        Do({"answer", "YES"});
+        // No question about the link, which the compile would not replace.
         Do({"click", IdText(IDC_COMPILER_CONVERT)});
         EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Errore di conversione / compilatore pronto");
         EXPECT_EQ(fs::read_symlink(Target()).string(), m_home.Path("elsewhere.dat"));
@@ -252,7 +258,6 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     });
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<std::string> boxes = {
-        testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
     EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);

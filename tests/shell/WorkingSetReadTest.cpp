@@ -194,11 +194,13 @@ protected:
             EXPECT_TRUE(told);
             EXPECT_TRUE(boxed(production.failureBoxes)) << testsupport::JoinLines(result.boxes);
             // A read that fails at the compile (after the question whether the target is replaced) is told with
-            // what the stop leaves undone: the function-data file.
+            // what the stop leaves undone: the function-data file, and nothing else. The set loses nothing by it:
+            // what the compile writes back are its repairs, which the next compile makes again.
             const size_t asked = err.find("which exists already: yes ");
             if (production.tellsNotMade && asked != std::string::npos && err.find(" could not be read (") > asked) {
                 EXPECT_NE(err.find("the function-data file " + m_home.Path(production.target) + " is not made", asked),
                           std::string::npos);
+                EXPECT_EQ(err.find("not stored in the set", asked), std::string::npos);
             }
         }
         EXPECT_LT(read, kMostReads) << "the reads did not end";
