@@ -245,11 +245,9 @@ bool LoadsSet(const StartContext& start)
 bool MakePlaceholderSet(CParaDaten& store)
 {
     constexpr char kLost[] = "no empty set is made in place of the drawing's, so the command has no set to work on";
-    const std::string home = CMorv9274App::GetModuleDirectory().GetString();
     if (!store.CreateEmptyFile(CParaDaten::kParaFile)) {
-        const int err = errno;
-        platform::ReportUnwrittenFile((home + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile).str()).c_str(), err,
-                                      kLost);
+        // What stands in the working set's place and keeps it from being made is named, with a step that clears it.
+        CParaDaten::TellNotMade(CParaDaten::kParaFile, errno, kLost);
         return false;
     }
     return true;
@@ -774,9 +772,7 @@ BOOL CMorv9274App::InitInstance()
         const bool created = store.CreateEmptyFileInLanguage(CParaDaten::kParaFile, kLanguageIta);
         if (!created) {
             // The box says only that no set was made; the line says which file failed, why, and what helps.
-            const int err = errno;
-            const CString shown = GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile);
-            platform::ReportUnwrittenFile(shown.GetString(), err, "no new set is made");
+            CParaDaten::TellNotMade(CParaDaten::kParaFile, errno, "no new set is made");
             messages::Show(m_hOwner, messages::kNewSetNotCreated);
             store.SetSprache(CParaDaten::kParaFile, kLanguageIta);
         }
@@ -878,13 +874,14 @@ void CMorv9274App::RunSaveCommand()
     }
     if (question && messages::Show(m_hOwner, *question) != IDYES)
         return;
-    if (!store.SaveBesideDrawing(drawing, &judged)) {
+    platform::ExpectedContent stored;
+    if (!store.SaveBesideDrawing(drawing, &judged, &stored)) {
         messages::Show(m_hOwner, messages::kSaveBesideDrawingFailed);
         return;
     }
     // The set beside the drawing is this set now, and the last the program stored there.
     if (!CParaDaten::RecordSet(store::SetOrigin::Stored, drawing, store::WorkingSetRecord::Current().notAlone,
-                               savedPath))
+                               savedPath, &stored))
         TellUnrecorded("the set is stored beside the drawing");
 }
 

@@ -1062,7 +1062,8 @@ void CParaDaten::OpenDrawingFolder(const CString& drawingPath)
     DrawingFolder(drawingPath);
 }
 
-bool CParaDaten::SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged)
+bool CParaDaten::SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged,
+                                   platform::ExpectedContent* stored)
 {
     CString target = SavedParameterFilePath(drawingPath);
     // The set stored is the working folder's: it counts as written from there.
@@ -1162,6 +1163,8 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath, const SaveJudgeme
     if (!remember)
         WritePlaceholderSaveMark(place, nullptr);
     RememberPlaceholderSave(target, 0, false);
+    if (stored)
+        *stored = checked;
     return true;
 }
 
@@ -1393,7 +1396,7 @@ bool CParaDaten::BeginSetLoad(const CString& command, const CString& drawingPath
 }
 
 bool CParaDaten::RecordSet(store::SetOrigin origin, const CString& drawingPath, const std::string& notAlone,
-                           const CString& storedAt)
+                           const CString& storedAt, const platform::ExpectedContent* content)
 {
     store::WorkingSetRecord record = store::WorkingSetRecord::Current();
     record.origin = origin;
@@ -1403,7 +1406,11 @@ bool CParaDaten::RecordSet(store::SetOrigin origin, const CString& drawingPath, 
     if (!storedAt.IsEmpty()) {
         store::StoredSet stored;
         const platform::OpenedFolder folder = DrawingFolder(drawingPath);
-        const bool whole = CParaDaten().IsSoundFile(kParaFile, &stored.content) && ReadFailure(kParaFile) == 0;
+        bool whole = content != nullptr;
+        if (content)
+            stored.content = *content;
+        else
+            whole = CParaDaten().IsSoundFile(kParaFile, &stored.content) && ReadFailure(kParaFile) == 0;
         ReleaseFile(kParaFile);
         if (whole && folder.IsOpen() &&
             IdentityOf(folder.Descriptor(), platform::FileNameOf(storedAt).str(), stored.file, stored.time)) {

@@ -249,8 +249,10 @@ public:
     // (no read permission at all) is left as it is and the save fails. The file and its ".bak" are whole at every
     // moment: the ".bak" changes only once the new set is on the disc, the file only after that. A file a
     // placeholder save left there (IsPlaceholderSave) is replaced without a backup, so its ".bak" keeps the
-    // person's set. With judged, the places were judged (JudgeSave) and are not judged again.
-    bool SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged = nullptr);
+    // person's set. With judged, the places were judged (JudgeSave) and are not judged again; stored, when given,
+    // receives the length and digest of the set stored.
+    bool SaveBesideDrawing(const CString& drawingPath, const SaveJudgement* judged = nullptr,
+                           platform::ExpectedContent* stored = nullptr);
     // Tells on standard error that a save could not read working file 1 (err, or else its ReadFailure): the set is
     // not stored beside the drawing, and the working set, which still holds every change, is stored by a save once
     // the cause is gone.
@@ -277,8 +279,9 @@ public:
     // drawing, in the parameter file at that path: the record names it, with the file's identity and time, and the
     // program keeps a copy of it of its own (a second name of working file 1, never written in place) for an "open"
     // that finds the file there cut, changed or gone. False where the record could not be written.
+    // content, when given, is what working file 1 holds (a save's check took it), so that it is not read again.
     static bool RecordSet(store::SetOrigin origin, const CString& drawingPath, const std::string& notAlone,
-                          const CString& storedAt = CString());
+                          const CString& storedAt = CString(), const platform::ExpectedContent* content = nullptr);
     // Before an "open" of the drawing loads its set over working file 1: where working file 1 holds whole the set the
     // record names as last stored beside the drawing and the program's copy of it is gone, working file 1 becomes that
     // copy (by a second name, nothing copied).

@@ -849,3 +849,36 @@ TEST_F(WorkingFilesTest, AWriteBeyondTheFileSizeLimitIsReportedLikeAFullDisc)
         EXPECT_FALSE(m_home.Exists("plant.pvl.bak")) << c.command;
     }
 }
+
+// A working set made read-only, or without any permission: "open" and "new" cannot make the working set in its place.
+// Each names the file and a step, the step followed as written lets the command work, and nothing stays refused.
+TEST_F(WorkingFilesTest, AReadOnlyWorkingSetIsNamedWithAStepThatLetsTheCommandWork)
+{
+    m_home.WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    ASSERT_EQ(JoinLines(Run("new").boxes), "");
+    ASSERT_EQ(JoinLines(Run("save").boxes), "");
+    const std::string set = m_home.ReadFile("plant.pvl");
+    const std::string workingSet = m_home.Path("para/para.par");
+    for (const char* command : {"open", "new"}) {
+        for (const unsigned mode : {0444u, 0u}) {
+            SCOPED_TRACE(std::string(command) + " over a working set of mode " + std::to_string(mode));
+            ASSERT_EQ(chmod(workingSet.c_str(), mode), 0);
+            const ProgramResult refused = Run(command);
+            EXPECT_EQ(refused.exitCode, 0);
+            const std::string told = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
+            const std::string line = "morv9274: " + workingSet + " could not be written (it is read-only): ";
+            const std::string step = "; let this user write it and its folder, then give the command again\n";
+            EXPECT_EQ(told.substr(0, std::min(told.size(), line.size())), line) << told;
+            EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+            ASSERT_GE(told.size(), step.size());
+            EXPECT_EQ(told.substr(told.size() - step.size()), step) << told;
+            EXPECT_TRUE(m_home.ReadFile("plant.pvl") == set);
+            // The step followed: this user may write it again.
+            ASSERT_EQ(std::system(("chmod u+w '" + workingSet + "'").c_str()), 0);
+            EXPECT_EQ(JoinLines(Run(command).boxes), "");
+            EXPECT_EQ(JoinLines(Run("save").boxes), "");
+            EXPECT_TRUE(IsSoundSet("plant.pvl"));
+            ASSERT_EQ(chmod(workingSet.c_str(), 0644), 0);
+        }
+    }
+}
