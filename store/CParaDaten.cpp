@@ -1339,6 +1339,11 @@ void CParaDaten::RecordStoredSet(const CString& drawingPath, const CString& para
 void CParaDaten::KeepStoredSetInWorkCopy(const CString& drawingPath)
 {
     const int err = errno;
+    // Another user's file in the working set's place holds no set of this run's, and is not read: the load puts a
+    // file of this user's in its place.
+    struct stat working {};
+    if (lstat(GetFileName(kParaFile), &working) == 0 && working.st_uid != geteuid())
+        return;
     for (const char* extension : {"pvl", "par"}) {
         const CString path = ParameterFilePath(drawingPath, extension);
         if (!path.IsEmpty() && HoldsStoredSet(kParaFile, path)) {
