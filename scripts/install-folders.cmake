@@ -30,10 +30,13 @@ if("$ENV{DESTDIR}" STREQUAL "")
     execute_process(COMMAND stat -L -c %A "${morv_folder}" OUTPUT_VARIABLE morv_mode OUTPUT_STRIP_TRAILING_WHITESPACE)
     # The system judges a user of the folder's group by the group's bits alone, and every other user by the others'
     # bits: both must let them pass (o+rx alone would still shut out the group's members).
+    # message() wraps its text into lines of about 80 characters, between any two words, so a step inside the text
+    # would be broken apart; a line that begins with a blank is left as it stands: the step is such a line of its own,
+    # to be copied whole.
     if(NOT morv_mode MATCHES "^d.....[xs]..[xt]$")
       message(WARNING "${morv_folder} is mode ${morv_mode}: the system refuses the installed program to other users; "
-                      "let every user pass the folder (chmod go+rx ${morv_folder}) or install under a prefix they "
-                      "can reach")
+                      "let every user pass the folder, or install under a prefix they can reach. To let them pass:\n"
+                      "  chmod go+rx ${morv_folder}\n")
     endif()
     get_filename_component(morv_parent "${morv_folder}" DIRECTORY)
     if(morv_parent STREQUAL morv_folder)

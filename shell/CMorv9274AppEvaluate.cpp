@@ -9,6 +9,7 @@
 #include "evaluation/COnlineSchemaHtml.h"
 #include "evaluation/CZeichnungAuswertenDlg.h"
 #include "link/CSCCmd.h"
+#include "platform/AccountNames.h"
 #include "platform/CFileDialog.h"
 #include "platform/Cp1252.h"
 #include "platform/OpenedFolder.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -72,18 +74,51 @@ void TellExportUnread(int err, bool refused)
         platform::TellUnread(shown, err, kNotEvaluated);
 }
 
+// Whether another user's file stands in the working set's place (stat receives what stands there). Such a file is
+// neither read nor written: its first open names it with its owner.
+bool OthersFileIsWorkingSet(struct stat& working)
+{
+    return lstat(CParaDaten::GetFileName(CParaDaten::kParaFile).GetString(), &working) == 0 &&
+        S_ISREG(working.st_mode) && working.st_uid != geteuid();
+}
+
+// Where another user's file stands in the working set's place and the working copy holds the set as it was last
+// stored, removing that file is all it takes: the command given again takes the set back from the copy, with every
+// change made in a form since the last save. Says so in one line, with the file's owner, before anything opens the
+// file (whose open would name it with another step); false where it does not apply. Where the copy does not hold that
+// set, the open's line stands alone: the set is loaded anew from beside the drawing.
+bool TellOthersWorkingSet()
+{
+    struct stat working {};
+    if (!OthersFileIsWorkingSet(working) || CParaDaten::WorkCopyHolds() != CParaDaten::WorkCopy::LastSet)
+        return false;
+    const std::string shown =
+        (CMorv9274App::GetModuleDirectory() + "/" + CParaDaten::GetFileName(CParaDaten::kParaFile)).str();
+    platform::Tell(platform::LineId::OthersWorkingSet,
+                   {shown, platform::UserNamed(working.st_uid), platform::UserNamed(geteuid()), shown});
+    return true;
+}
+
 }  // namespace
 
 void CMorv9274App::RunEvaluatedCommand(bool translate)
 {
     CParaDaten store;
+    // One line for another user's file in the working set's place, whose step keeps the working copy's set; an "open"
+    // has loaded its set in that place already.
+    if (m_run.start.cmd != "open" && TellOthersWorkingSet()) {
+        messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
+        EndRun();
+    }
     // An "open" that could make no set to work on has said so: there is no working copy to begin.
     if (m_noSetTold || !store.BeginWorkFile()) {
         const int err = errno;
         // The working copy an "open" could not make from its set still holds the set before.
         if (m_run.start.cmd == "open")
             CParaDaten::DropWorkCopy();
-        if (!m_noSetTold)
+        // Another user's file in the working set's place has been named by its open, with its owner and the step.
+        struct stat working {};
+        if (!m_noSetTold && !OthersFileIsWorkingSet(working))
             CParaDaten::TellWorkFileNotBegun(err);
         messages::Show(m_hOwner, messages::kWorkCopyNotPrepared);
         EndRun();

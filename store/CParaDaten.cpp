@@ -1350,9 +1350,19 @@ void KeepStoredCopy()
     errno = err;
 }
 
+// Whether a regular file of this user's stands at the path: another user's file in the working folder holds no set of
+// this run's, and is not read (its own line names it where a command uses it).
+bool OwnRegularFile(const char* path)
+{
+    struct stat st {};
+    return lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
 // Whether the whole set at path holds exactly the content stored.
 bool CopyHolds(const char* path, const store::StoredSet& stored)
 {
+    if (!OwnRegularFile(path))
+        return false;
     CParaFile file{CString(path)};
     platform::ExpectedContent content;
     const bool whole = file.IsSound(&content) && file.ReadFailure() == 0;
@@ -1454,7 +1464,8 @@ void CParaDaten::KeepStoredSet(const CString& drawingPath)
     struct stat copy {};
     // A copy that stands is the set the record names (it goes where it could not be made anew), and is checked before
     // it is taken back.
-    if (named && lstat(kStoredCopy, &copy) != 0 && HoldsSet(kParaFile, stored)) {
+    if (named && lstat(kStoredCopy, &copy) != 0 && OwnRegularFile(GetFileName(kParaFile)) &&
+        HoldsSet(kParaFile, stored)) {
         CloseFile(kParaFile);
         SecondName(GetFileName(kParaFile), kStoredCopy);
     }
@@ -1480,7 +1491,8 @@ bool CParaDaten::TakeBackStoredSet(const CString& parameterFile, store::StoredSe
             return true;
         }
     }
-    const bool kept = HoldsSet(kWorkFile, stored) && CParaDaten().DuplicateFile(kWorkFile, kParaFile);
+    const bool kept = OwnRegularFile(GetFileName(kWorkFile)) && HoldsSet(kWorkFile, stored) &&
+        CParaDaten().DuplicateFile(kWorkFile, kParaFile);
     CloseFile(kWorkFile);
     if (kept)
         KeepStoredCopy();

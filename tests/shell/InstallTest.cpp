@@ -258,17 +258,23 @@ TEST_F(InstallTest, UnderANarrowUmaskAnotherUserStartsTheInstalledProgram)
     // A prefix made by hand under such a umask is left as it is, and the install names it with the step that lets
     // every other user pass: the system refuses them the program before it could say so itself. A mode that lets
     // the rest pass but not the folder's group (what o+rx makes of 0700) shuts out the group's members, whom the
-    // system judges by the group's bits alone: it is named too. The step followed, a member of the folder's group
-    // starts the installed program.
+    // system judges by the group's bits alone: it is named too. The step stands whole on a line of its own, to be
+    // copied as it is, however long the folder's path (an installation's often is). The step followed, a member of
+    // the folder's group starts the installed program.
     constexpr gid_t kTeam = 4242;
-    const fs::path byHand = m_home.Dir() / "byhand";
+    const fs::path byHand = m_home.Dir() / "a-prefix-made-by-hand-under-a-narrow-umask-whose-path-is-long";
     fs::create_directories(byHand);
     ASSERT_EQ(chown(byHand.c_str(), 0, kTeam), 0);
+    std::vector<std::string> lines;
     const auto install = [&] {
         const testsupport::ShellRun run =
             testsupport::RunShellLine("'" + std::string(CMAKE_PROGRAM) + "' --install '" + MORV_BUILD_DIR +
                                       "' --prefix '" + byHand.string() + "' 2>&1");
         EXPECT_EQ(run.exitCode, 0) << run.out;
+        lines.clear();
+        std::istringstream text(run.out);
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
         std::istringstream words(run.out);
         std::string said;
         for (std::string word; words >> word;)
@@ -281,10 +287,19 @@ TEST_F(InstallTest, UnderANarrowUmaskAnotherUserStartsTheInstalledProgram)
         const std::string said = install();
         EXPECT_NE(said.find(byHand.string() + " is mode " + shown +
                             ": the system refuses the installed program to other users; let every user pass the "
-                            "folder (chmod go+rx " +
-                            byHand.string() + ") or install under a prefix they can reach"),
+                            "folder, or install under a prefix they can reach. To let them pass: chmod go+rx " +
+                            byHand.string()),
                   std::string::npos)
             << said;
+        const std::string step = "chmod go+rx " + byHand.string();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) {
+                                    const size_t at = line.find_first_not_of(' ');
+                                    return at != std::string::npos && line.substr(at) == step;
+                                }),
+                  1)
+            << "the step whole on a line of its own\n"
+            << JoinLines(lines);
         struct stat kept {};
         ASSERT_EQ(stat(byHand.c_str(), &kept), 0);
         EXPECT_EQ(kept.st_mode & 07777, static_cast<mode_t>(mode));
