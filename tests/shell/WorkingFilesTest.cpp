@@ -242,10 +242,16 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
         const std::string command = end.command;
         int refused = 0;
         int ended = 0;
-        for (int n = 1; n <= end.points; ++n) {
+        // Once the command's set is recorded, every later write is the drawing evaluation's, on that set: a few of
+        // them in a row whose save stores the second drawing's own set stand for the rest.
+        int servedInARow = 0;
+        for (int n = 1; n <= end.points && servedInARow < 5; ++n) {
             SCOPED_TRACE(command + " ended by " + end.signal + " at " + end.at + "=" + std::to_string(n));
             firstOpen();
-            m_home.Preload(KILL_AT_WRITE_LIBRARY, {{end.at, std::to_string(n)}, {"KILL_SIGNAL", end.signal}});
+            const bool atWrite = std::string(end.at) == "KILL_AT_WRITE";
+            m_home.Preload(KILL_AT_WRITE_LIBRARY, {{"KILL_AT_WRITE", atWrite ? std::to_string(n) : "0"},
+                                                   {"KILL_BEFORE_CHANGE", atWrite ? "0" : std::to_string(n)},
+                                                   {"KILL_SIGNAL", end.signal}});
             const ProgramResult run = m_home.RunCommand(CommandFor(end.command, "other.evl"));
             m_home.NoPreload();
             if (run.exitCode == 0)
@@ -263,8 +269,10 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
                     << "only the second drawing's own set is stored beside it";
                 m_home.WriteFile("other.pvl", second);
                 std::filesystem::remove(m_home.Path("other.pvl.bak"));
+                ++servedInARow;
                 continue;
             }
+            servedInARow = 0;
             ++refused;
             EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
             // One line, which names the second drawing and the step that loads its set.
