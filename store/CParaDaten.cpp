@@ -1241,6 +1241,15 @@ CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::strin
 
 }  // namespace
 
+namespace {
+
+// The identity of the regular file at the name in the folder open as at, and its time of change (with changedNs its
+// nanoseconds); false where none stands there.
+bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed,
+                unsigned* changedNs = nullptr);
+
+}  // namespace
+
 CParaDaten::SaveJudgement CParaDaten::JudgeSave(const CString& drawingPath)
 {
     SaveJudgement judgement;
@@ -1264,7 +1273,16 @@ CParaDaten::SaveJudgement CParaDaten::JudgeSave(const CString& drawingPath)
     // read-only, unreadable or immutable is neither replaced nor kept. Whatever else stands there (a link someone put
     // in the set's place, a folder, a FIFO) is not the person's set: it is neither read, nor followed, nor replaced.
     judgement.places = folder.JudgeReplace(place.name, how);
-    judgement.file = HoldsAt(folder, place.name, judgement.places.file);
+    // The file the program stored there, unchanged since (the same file, its time of change and length as then), is
+    // that whole set: it is not read again.
+    store::StoredSet stored;
+    store::FileIdentity identity;
+    long long changed = 0;
+    unsigned changedNs = 0;
+    const bool unchanged = StoredSetAt(target, stored) && judgement.places.file.exists &&
+        IdentityOf(folder.Descriptor(), place.name, identity, changed, &changedNs) && identity == stored.file &&
+        changed == stored.time && changedNs == stored.timeNs && judgement.places.file.found.st_size == stored.content.size;
+    judgement.file = unchanged ? Holds::Whole : HoldsAt(folder, place.name, judgement.places.file);
     // What the backup holds matters only beside a damaged file or none; one the save does not replace (a placeholder
     // save keeps it, no file stands to become it) is only looked at.
     if (judgement.file != Holds::Whole) {
@@ -1299,7 +1317,8 @@ namespace {
 
 // The identity of the regular file at the name in the folder open as at, and its time of change; false where none
 // stands there.
-bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed)
+bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed,
+                unsigned* changedNs)
 {
     struct statx st {};
     if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &st) != 0 ||
@@ -1311,6 +1330,8 @@ bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, 
     identity.born = born ? st.stx_btime.tv_sec : 0;
     identity.bornNs = born ? st.stx_btime.tv_nsec : 0;
     changed = st.stx_mtime.tv_sec;
+    if (changedNs)
+        *changedNs = st.stx_mtime.tv_nsec;
     return true;
 }
 
@@ -1423,7 +1444,8 @@ bool CParaDaten::RecordSet(store::SetOrigin origin, const CString& drawingPath, 
             whole = CParaDaten().IsSoundFile(kParaFile, &stored.content) && ReadFailure(kParaFile) == 0;
         ReleaseFile(kParaFile);
         if (whole && folder.IsOpen() &&
-            IdentityOf(folder.Descriptor(), platform::FileNameOf(storedAt).str(), stored.file, stored.time)) {
+            IdentityOf(folder.Descriptor(), platform::FileNameOf(storedAt).str(), stored.file, stored.time,
+                       &stored.timeNs)) {
             stored.path = RememberedPath(storedAt.str());
             record.hasStored = true;
             record.stored = stored;

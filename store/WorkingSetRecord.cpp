@@ -69,8 +69,9 @@ bool ParseStored(const std::string& text, StoredSet& stored)
     long long size = -1;
     unsigned long long digest = 0;
     int at = 0;
-    if (std::sscanf(text.c_str(), "%lld %16llx %lld %llu %llu %lld %u %n", &size, &digest, &stored.time,
-                    &stored.file.device, &stored.file.inode, &stored.file.born, &stored.file.bornNs, &at) != 7 ||
+    if (std::sscanf(text.c_str(), "%lld %16llx %lld %u %llu %llu %lld %u %n", &size, &digest, &stored.time,
+                    &stored.timeNs, &stored.file.device, &stored.file.inode, &stored.file.born, &stored.file.bornNs,
+                    &at) != 8 ||
         at <= 0 || size <= 0 || static_cast<size_t>(at) >= text.size())
         return false;
     stored.content = {static_cast<off_t>(size), digest};
@@ -99,9 +100,9 @@ bool Format(const WorkingSetRecord& record, std::string& text)
     if (record.hasStored) {
         char head[160];
         const StoredSet& s = record.stored;
-        std::snprintf(head, sizeof head, "stored %lld %016llx %lld %llu %llu %lld %u ",
+        std::snprintf(head, sizeof head, "stored %lld %016llx %lld %u %llu %llu %lld %u ",
                       static_cast<long long>(s.content.size), static_cast<unsigned long long>(s.content.digest), s.time,
-                      s.file.device, s.file.inode, s.file.born, s.file.bornNs);
+                      s.timeNs, s.file.device, s.file.inode, s.file.born, s.file.bornNs);
         text += head + s.path + "\n";
     }
     text += std::string(kEnd) + "\n";

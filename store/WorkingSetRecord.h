@@ -51,6 +51,7 @@ struct FileIdentity {
 struct StoredSet {
     platform::ExpectedContent content;
     long long time = 0;
+    unsigned timeNs = 0;
     FileIdentity file;
     std::string path;
 };
