@@ -105,9 +105,13 @@ bool CSCCmd::Store()
     // The place check first, whose verdict names what stands there (a FIFO, a device, a read-only file); then as a
     // file written in place would be: a file of other names or another user's file (outside the run's own folder) is
     // refused, with the line of its own where there is one.
+    // Another user's file in the run's own folder gives way to one of the run's own, whatever its mode.
     const platform::OpenedFolder& folder = CommandFolder();
     if (folder.IsOpen()) {
-        if (const platform::PlaceVerdict place = folder.JudgePlace(kCommandFile); !place.Takes()) {
+        const platform::PlaceVerdict place = folder.JudgePlace(kCommandFile);
+        const bool givesWay = S_ISREG(place.found.st_mode) && place.found.st_uid != geteuid() &&
+            platform::RunsOwnPlace(AT_FDCWD, Absolute(GetFileName()).GetString());
+        if (!place.Takes() && !givesWay) {
             m_unwritten = place.cause;
             errno = place.cause.error;
             return false;

@@ -326,8 +326,8 @@ struct FoundFile {
 // lock (flock) while it looks at the target's name, makes the backup and renames, and the new file takes the name
 // in one exchange that must give back the file opened. A target that another run replaced or removed after this one
 // opened it, or a file put where none stood, stays as it is, with the backup, and the replace fails with a cause of
-// kind ReplacedMeanwhile; the new file then goes. No temporary stays on any failure. A lock that another process keeps for
-// longer than a replace takes fails it with EBUSY.
+// kind ReplacedMeanwhile; the new file then goes. No temporary stays on any failure. A lock that another process
+// keeps for longer than a replace takes fails it with EBUSY.
 // toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made);
 // cause, when given, receives the cause of a failure.
 BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr,
@@ -338,9 +338,10 @@ BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bo
 // exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
 // target untouched. Without backupName, the replaced file is kept nowhere (a file that holds nothing of the
 // person's). With found, the target must still be what the caller found there before (nothing, or that file), else
-// the replace fails with a cause of kind ReplacedMeanwhile. sourceUnread, when given, is set as CopyOptions::sourceUnread is. With
-// judged, the caller has judged the places (JudgeReplace) and they are not judged again; cause, when given, receives
-// the cause of a failure (a refusal of the place check among them, which is told by the caller). Where no file
+// the replace fails with a cause of kind ReplacedMeanwhile. sourceUnread, when given, is set as
+// CopyOptions::sourceUnread is. With judged, the caller has judged the places (JudgeReplace) and they are not judged
+// again; cause, when given, receives the cause of a failure (a refusal of the place check among them, which is told
+// by the caller). Where no file
 // stands there and the user is root, the new file takes newOwner's owner and group (when given).
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,
