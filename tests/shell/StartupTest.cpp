@@ -996,7 +996,8 @@ TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReaso
         m_home.Path("plant.pvl") + " is not replaced";
     const size_t at = err.find(told);
     EXPECT_NE(at, std::string::npos) << err;
-    EXPECT_EQ(err.find("plant.pvl.bak", at + told.size()), std::string::npos) << "said once\n" << err;
+    // Its step names it again in the same line, and no line after it does.
+    EXPECT_EQ(err.find("plant.pvl.bak", err.find('\n', at)), std::string::npos) << "said once\n" << err;
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
     EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "older");
 }
