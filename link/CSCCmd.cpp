@@ -102,13 +102,32 @@ bool CSCCmd::Store()
 {
     if (m_bStored)
         return true;
-    // Judged first as a file written in place would be: a FIFO, a folder, a file of other names or another user's
-    // file (outside the run's own folder) is refused, with the line of its own where there is one.
+    // The place check first, whose verdict names what stands there (a FIFO, a device, a read-only file); then as a
+    // file written in place would be: a file of other names or another user's file (outside the run's own folder) is
+    // refused, with the line of its own where there is one.
+    // Another user's file in the run's own folder gives way to one of the run's own, whatever its mode.
+    const platform::OpenedFolder& folder = CommandFolder();
+    if (folder.IsOpen()) {
+        const platform::PlaceVerdict place = folder.JudgePlace(kCommandFile);
+        const bool givesWay = S_ISREG(place.found.st_mode) && place.found.st_uid != geteuid() &&
+            platform::RunsOwnPlace(AT_FDCWD, Absolute(GetFileName()).GetString());
+        if (!place.Takes() && !givesWay) {
+            m_unwritten = place.cause;
+            errno = place.cause.error;
+            return false;
+        }
+    }
     const int fd = OpenCommandFile(O_WRONLY | O_CREAT);
-    if (fd < 0)
+    if (fd < 0) {
+        m_unwritten = platform::CauseOfFailure(errno, GetFileName().GetString());
+        errno = m_unwritten.error;
         return false;
+    }
     ::close(fd);
-    m_bStored = static_cast<bool>(CommandFolder().WriteWhole(kCommandFile, m_lines));
+    const platform::Written written = folder.WriteWhole(kCommandFile, m_lines);
+    m_unwritten = written.Cause();
+    m_bStored = static_cast<bool>(written);
+    errno = m_unwritten.error;
     return m_bStored;
 }
 
@@ -140,8 +159,8 @@ void CSCCmd::Unwritten() const
     if (m_bLinkRefused && !CommandFolder().IsOpen())
         return;
     // The channel has no message of its own: the drawing tool is not told, and standard error says so.
-    platform::ReportUnwrittenFileOnce(GetFileName().GetString(), errno,
-                                      "the drawing tool does not receive the commands of this run");
+    platform::ReportUnwrittenOnce(GetFileName().GetString(), m_unwritten,
+                                  "the drawing tool does not receive the commands of this run");
 }
 
 void CSCCmd::SetText(UINT textId, const CString& text)

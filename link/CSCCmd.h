@@ -15,6 +15,7 @@
 #include "link/StartContext.h"
 #include "platform/CString.h"
 #include "platform/Types.h"
+#include "platform/Win32File.h"
 #include "store/DrawingCommands.h"
 
 #include <string>
@@ -68,6 +69,8 @@ private:
     std::string m_lines;
     // Whether the file holds m_lines.
     bool m_bStored = false;
+    // Why the last Store failed, as the write met it.
+    platform::WriteCause m_unwritten;
 
     bool m_bEmpty = true;
     bool m_bResetOk = false;

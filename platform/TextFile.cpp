@@ -180,9 +180,9 @@ bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes)
     return ok;
 }
 
-bool WriteFileAtomically(const char* path, const std::string& bytes)
+bool WriteFileAtomically(const char* path, const std::string& bytes, WriteCause* cause)
 {
-    return WriteFileAtomicallyIn(AT_FDCWD, path, bytes);
+    return WriteFileAtomicallyIn(AT_FDCWD, path, bytes, cause);
 }
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes, WriteCause* cause)
@@ -242,10 +242,17 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     }
     const bool exists = place.exists;
     const struct stat& existing = place.found;
+    // A cause the error alone says, by the path where the write's path is one (a folder's names go through it).
+    const auto failed = [&](int err) {
+        if (cause && cause->error == 0)
+            *cause = CauseOfFailure(err, folder == AT_FDCWD ? path : nullptr);
+        errno = err;
+        return false;
+    };
     std::string temp;
     int fd = folder == AT_FDCWD ? CreateTemporaryBeside(path, temp) : CreateTemporaryIn(folder, path, temp);
     if (fd < 0)
-        return false;
+        return failed(errno);
     bool ok;
     {
         FileWriter out(fd);
@@ -256,11 +263,17 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     // (never more open than the file it replaces), or the usual ones for a new file.
     mode_t mode = NewFileMode();
     ok = ok && (!exists || TakeOwnershipOf(fd, existing, folder, path, mode, cause));
-    // The file replaced keeps its access list in the file that takes its place.
-    if (ok && exists && !KeepAccessList(folder, path, existing, fd, kReplacedByOther)) {
+    // The file replaced keeps its access list in the file that takes its place: only the file found there gives it,
+    // and another put in its place meanwhile (or none) stays as it is.
+    ListNotKept why;
+    if (ok && exists && !KeepAccessList(folder, path, existing, fd, &why)) {
         ok = false;
-        if (cause)
-            *cause = WriteCause::Of(errno, CauseKind::AccessListNotKept);
+        if (cause) {
+            const int err = errno;
+            *cause = WriteCause::Of(err, why.replaced ? CauseKind::ReplacedMeanwhile : CauseKind::AccessListNotKept);
+            cause->shutOut = why.shutOut;
+            cause->letsIn = why.letsIn;
+        }
     }
     ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
@@ -270,8 +283,7 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
     if (!ok)
         unlinkat(folder, temp.c_str(), 0);
     close(fd);
-    errno = err;
-    return ok;
+    return ok || failed(err);
 }
 
 }  // namespace platform

@@ -55,12 +55,13 @@ bool ReadWholeOpenedFile(int fd, std::string& bytes, size_t maxBytes = static_ca
 // which then replaces the target in one rename. The file keeps the permission bits, owner and group of the file it
 // replaces, as a copy keeps the target's (platform::TakeOwnershipOf); a new file gets those of a newly created one.
 // Returns false (and leaves the target untouched) on any failure, and where the place check refuses the place
-// (platform::JudgePlace: a symbolic link, neither followed nor replaced; a folder; a read-only file).
+// (platform::JudgePlace: a symbolic link, neither followed nor replaced; a folder; a read-only file), or where the
+// file found there was replaced or removed meanwhile; cause, when given, receives the cause of a failure, from which
+// its line is made (platform::ReportUnwritten).
 struct WriteCause;
-bool WriteFileAtomically(const char* path, const std::string& bytes);
+bool WriteFileAtomically(const char* path, const std::string& bytes, WriteCause* cause = nullptr);
 // The same with path a file name in the folder open as folder (a descriptor; AT_FDCWD: the current folder), where
-// the temporary is made and renamed too; cause, when given, receives the cause of a failure where more than the
-// error says it.
+// the temporary is made and renamed too.
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::string& bytes, WriteCause* cause = nullptr);
 
 // Takes a file's bytes in order and writes them to a descriptor a buffer at a time, so that a large file is never

@@ -109,15 +109,24 @@ constexpr UserLine kLines[] = {
     {UnwrittenLinkThere, MORV_UNWRITTEN,
      "remove the symbolic link that stands there (rm %s), then give the command again"},
     {UnwrittenNoFile, MORV_UNWRITTEN, "remove what stands there (rm %s), then give the command again"},
-    // A file whose access list cannot be kept: without its list, it is replaced as any other.
+    // A file whose access list cannot be kept, and shuts no one out: without its list, it is replaced as any other.
     {UnwrittenAccessList, MORV_UNWRITTEN,
      "move the file to a file system that keeps access control lists, or remove its list (setfacl -b %s), then "
      "give the command again"},
+    // One whose list shuts someone out whom the file's group or others would let in: the list removed alone would let
+    // them read the file, so their bits go first (chmod narrows the list's mask, which setfacl -b leaves as the
+    // group's bits).
+    {UnwrittenAccessListShutsOut, MORV_UNWRITTEN,
+     "move the file to a file system that keeps access control lists; or take away the bits by which they would get "
+     "in without the list, then remove the list (chmod %s %s; setfacl -b %s), then give the command again"},
     {UnwrittenReadOnly, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then save again"},
     {UnwrittenReadOnlyAgain, MORV_UNWRITTEN, "make it writable (chmod u+w %s), then give the command again"},
     // Another user's read-only file: only its owner (or root) may make it writable.
     {UnwrittenReadOnlyOfOther, MORV_UNWRITTEN,
      "ask %s to make it writable (chmod u+w %s), then give the command again; or choose a folder of the user's own"},
+    // An immutable or append-only file: only root removes the flag, whoever owns the file.
+    {UnwrittenInodeFlag, MORV_UNWRITTEN,
+     "let root remove the flag, which lsattr %s shows (chattr -%s %s), then give the command again"},
     {UnwrittenUnreadable, MORV_UNWRITTEN, "make it readable (chmod u+r %s), then save again"},
     // Another user's file this user cannot read to keep: its owner lets this user read it, or moves it.
     {UnwrittenUnreadableOfOther, MORV_UNWRITTEN,
@@ -158,6 +167,11 @@ constexpr UserLine kLines[] = {
     {UnwrittenReplacedMeanwhile, MORV_UNWRITTEN,
      "open the drawing again to work on what stands there, or save again to store this run's set in its place "
      "(what stands there then becomes the backup)"},
+    // A file written without a backup (the compile's, the documentation, the online page, a template, the run's own):
+    // what the other run stored there stays until the command is given again.
+    {UnwrittenReplacedMeanwhileAgain, MORV_UNWRITTEN,
+     "check what stands there now, which stays as it is, then give the command again to write this run's file in its "
+     "place"},
     {UnwrittenNoFolder, MORV_UNWRITTEN,
      "make the folder that is to hold it, or name a folder that exists, then give the command again"},
     {UnwrittenDanglingLink, MORV_UNWRITTEN,

@@ -19,7 +19,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <set>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,6 +170,18 @@ int OpenSource(const CopySource& from, bool& owned)
     return openat(from.at, from.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
 }
 
+// The cause of a write whose file could not keep the access list of the one it replaces (KeepAccessList failed with
+// error): the file found there is gone or another, or the list cannot be set (naming whom it shuts out).
+platform::WriteCause ListCause(int error, const platform::ListNotKept& why)
+{
+    if (why.replaced)
+        return platform::WriteCause::Of(error, platform::CauseKind::ReplacedMeanwhile);
+    platform::WriteCause cause = platform::WriteCause::Of(error, platform::CauseKind::AccessListNotKept);
+    cause.shutOut = why.shutOut;
+    cause.letsIn = why.letsIn;
+    return cause;
+}
+
 // Writes a whole copy of the source into a temporary beside newFile, gives it the mode options keep and, with sync,
 // waits until it is on the disc. The copy holds the source as it was when the copy began; a source changed while it
 // was copied fails the copy (EAGAIN). With expected, the copy must also hold exactly that content (EAGAIN otherwise).
@@ -228,12 +242,13 @@ int WriteCopy(const CopySource& from, LPCSTR newFile, const CopyOptions& options
                                 options.cause))
         ok = false, err = errno;
     // The file replaced keeps its access list in the file that takes its place.
+    platform::ListNotKept why;
     if (ok && options.keeps == CopyKeeps::TargetMode && targetExists &&
-        !(options.listFrom >= 0 ? platform::KeepAccessListOf(options.listFrom, out)
-                                : platform::KeepAccessList(at, newFile, target, out, platform::kReplacedByOther))) {
+        !(options.listFrom >= 0 ? platform::KeepAccessListOf(options.listFrom, out, &why)
+                                : platform::KeepAccessList(at, newFile, target, out, &why))) {
         ok = false, err = errno;
         if (options.cause)
-            *options.cause = platform::WriteCause::Of(err, platform::CauseKind::AccessListNotKept);
+            *options.cause = ListCause(err, why);
     }
     if (ok && fchmod(out, mode) != 0)
         ok = false, err = errno;
@@ -273,8 +288,13 @@ BOOL CopyWhole(const CopySource& from, LPCSTR newFile, const CopyOptions& option
     }
     std::string temp;
     const int out = WriteCopy(from, newFile, options, place.exists, place.found, temp, at);
-    if (out < 0 || !PutInPlace(out, temp, newFile, at))
-        return Fail(errno);
+    if (out < 0 || !PutInPlace(out, temp, newFile, at)) {
+        const int err = errno;
+        // A cause the error alone says, by the path where the write's path is one (a folder's names go through it).
+        if (options.cause && options.cause->error == 0)
+            *options.cause = platform::CauseOfFailure(err, at == AT_FDCWD ? newFile : nullptr);
+        return Fail(err);
+    }
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
@@ -329,14 +349,19 @@ bool LinkAsBackup(int kept, LPCSTR file, LPCSTR backup, bool& noSecondName, int 
     return ok;
 }
 
-// A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the reason.
-BOOL BackupRefused(LPCSTR backup, LPCSTR file, int err, bool* toldWhy)
+// A backup that cannot be made keeps its file from being replaced: both are named on standard error, with the cause
+// (the place check's verdict on the backup, or the failure of its making).
+BOOL BackupRefused(LPCSTR backup, LPCSTR file, const platform::WriteCause& cause, bool* toldWhy)
 {
     const std::string consequence = std::string(file) + " is not replaced, so that it keeps a backup";
-    platform::ReportUnwrittenFile(backup, err, consequence.c_str());
+    platform::WriteCause told = cause;
+    told.withBackup = true;
+    told.fileKept = true;
+    told.backup.clear();
+    platform::ReportUnwritten(backup, told, consequence.c_str());
     if (toldWhy)
         *toldWhy = true;
-    return Fail(err);
+    return Fail(cause.error);
 }
 
 }  // namespace
@@ -452,12 +477,14 @@ bool CopyKeptAsBackup(int kept, const struct stat& keptStat, LPCSTR backup, int 
 // with kept (the file found there, examined as keptStat, its lock held), the two names are exchanged in one step and
 // what came out must be that file, which then loses the temporary name (it stays as the backup where one was made);
 // anything else that came out, renamed there by a program that takes no lock, is put back. Without kept (nothing
-// stood there), the temporary takes the name only while it is free. False with errno kReplacedByOther when another
-// file stands or stood there, otherwise with the failure's errno; the temporary is gone either way.
-bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, const struct stat* keptStat)
+// stood there), the temporary takes the name only while it is free. False with replaced set (errno EEXIST, or ENOENT
+// where the file found is gone) when another file stands or stood there, otherwise with the failure's errno; the
+// temporary is gone either way.
+bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, const struct stat* keptStat, bool& replaced)
 {
     bool ok = false;
     int err = 0;
+    replaced = false;
     if (!keptStat) {
         ok = renameat2(at, temp.c_str(), at, newFile, RENAME_NOREPLACE) == 0;
         bool linked = false;
@@ -467,7 +494,8 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
             if (!ok && errno != EEXIST)
                 ok = renameat(at, temp.c_str(), at, newFile) == 0;
         }
-        err = ok ? 0 : errno == EEXIST ? platform::kReplacedByOther : errno;
+        err = ok ? 0 : errno;
+        replaced = !ok && err == EEXIST;
         if (!ok || linked)
             unlinkat(at, temp.c_str(), 0);
     } else {
@@ -478,7 +506,8 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
             // Not the file this run found: it goes back where it stood, and this run's file goes.
             struct stat ours {};
             ok = false;
-            err = platform::kReplacedByOther;
+            err = EEXIST;
+            replaced = true;
             if (fstat(out, &ours) == 0 && renameat2(at, temp.c_str(), at, newFile, RENAME_EXCHANGE) == 0 &&
                 NameIs(at, temp.c_str(), ours))
                 unlinkat(at, temp.c_str(), 0);
@@ -489,7 +518,8 @@ bool PutInPlaceOf(int out, const std::string& temp, LPCSTR newFile, int at, cons
             if (!ok)
                 unlinkat(at, temp.c_str(), 0);
         } else {
-            err = errno == ENOENT ? platform::kReplacedByOther : errno;
+            err = errno;
+            replaced = err == ENOENT;
             unlinkat(at, temp.c_str(), 0);
         }
     }
@@ -523,17 +553,23 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     }
     const struct stat& target = verdict.file.found;
     const bool targetExists = verdict.file.exists;
+    // Another run replaced or removed the file found, or put one where none stood: it has the last word.
+    const auto replacedMeanwhile = [cause](int error) {
+        if (cause)
+            *cause = platform::WriteCause::Of(error, platform::CauseKind::ReplacedMeanwhile);
+        return Fail(error);
+    };
     if (found &&
         (found->exists != targetExists ||
          (targetExists && (found->device != target.st_dev || found->inode != target.st_ino))))
-        return Fail(platform::kReplacedByOther);
+        return replacedMeanwhile(targetExists ? EEXIST : ENOENT);
     if (backup && !verdict.backup.Takes()) {
         if (verdict.backup.cause.kind == platform::CauseKind::KeptBySticky) {
             if (cause)
                 *cause = verdict.Refusal();
             return Fail(verdict.backup.cause.error);
         }
-        return BackupRefused(shownBackup, shownFile, verdict.backup.cause.error, toldWhy);
+        return BackupRefused(shownBackup, shownFile, verdict.backup.cause, toldWhy);
     }
     // The file that is replaced is read only when it is a regular file and no link, as a copy of it would be; it
     // stays open, so that the backup is known to be the file checked, and only that file is replaced.
@@ -546,12 +582,21 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
             *cause =
                 platform::WriteCause::Of(EACCES, platform::CauseKind::Unreadable, {target.st_uid, 0, target.st_gid});
         if (kept < 0)
-            return Fail(errno == ENOENT ? platform::kReplacedByOther : errno);
+            return errno == ENOENT ? replacedMeanwhile(ENOENT) : Fail(errno);
         errno = 0;
         if (fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode) || !SameFile(keptStat, target)) {
-            const int err = errno ? errno : S_ISREG(keptStat.st_mode) ? platform::kReplacedByOther : EACCES;
+            const int err = errno;
             close(kept);
-            return Fail(err);
+            if (err != 0)
+                return Fail(err);
+            // What stands there now is another file, or no regular file at all: it was put there meanwhile.
+            if (cause && !S_ISREG(keptStat.st_mode)) {
+                *cause = platform::WriteCause::Of(EACCES, platform::CauseKind::NoFile,
+                                                  {keptStat.st_uid, 0, keptStat.st_gid});
+                cause->type = keptStat.st_mode & S_IFMT;
+                return Fail(EACCES);
+            }
+            return replacedMeanwhile(EEXIST);
         }
     }
     // First the new file, whole and on the disc; until it takes the target's place, the target is untouched.
@@ -577,11 +622,12 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
     // both.
     bool ok = true;
     bool backupFailed = false;
+    bool replaced = false;
     int err = 0;
     if (kept >= 0) {
         ok = LockForReplace(kept);
         if (ok && !NameIs(at, newFile, keptStat))
-            ok = false, errno = platform::kReplacedByOther;
+            ok = false, replaced = true, errno = EEXIST;
         if (ok && backup) {
             bool noSecondName = false;
             ok = LinkAsBackup(kept, newFile, backup, noSecondName, at, shownBackup);
@@ -595,35 +641,44 @@ BOOL ReplaceKeepingBackupAt(LPCSTR existingFile, int at, LPCSTR newFile, LPCSTR 
         unlinkat(at, temp.c_str(), 0);
         close(out);
         close(kept);
-        return backupFailed ? BackupRefused(shownBackup, shownFile, err, toldWhy) : Fail(err);
+        if (backupFailed)
+            return BackupRefused(shownBackup, shownFile, platform::CauseOfFailure(err, shownBackup), toldWhy);
+        return replaced ? replacedMeanwhile(err) : Fail(err);
     }
-    ok = PutInPlaceOf(out, temp, newFile, at, kept >= 0 ? &keptStat : nullptr);
+    ok = PutInPlaceOf(out, temp, newFile, at, kept >= 0 ? &keptStat : nullptr, replaced);
     err = errno;
     // The lock goes only once the name has changed.
     if (kept >= 0)
         close(kept);
     if (!ok)
-        return Fail(err);
+        return replaced ? replacedMeanwhile(err) : Fail(err);
     SetLastError(ERROR_SUCCESS);
     return TRUE;
 }
 
 }  // namespace
 
-BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy)
+BOOL platform::ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy,
+                                    WriteCause* cause)
 {
     if (!backup)
         return Fail(ENOENT);
-    WriteCause cause;
+    WriteCause met;
     const BOOL replaced = ReplaceKeepingBackupAt(existingFile, AT_FDCWD, newFile, backup, newFile, backup, toldWhy,
-                                                 nullptr, nullptr, nullptr, nullptr, &cause);
+                                                 nullptr, nullptr, nullptr, nullptr, &met);
+    const int err = errno;
+    if (!replaced && met.error == 0)
+        met = CauseOfFailure(err, newFile);
+    if (cause)
+        *cause = met;
     // What the sticky bit keeps is named with its owner, as the replace has no line of its own for it.
-    if (!replaced && cause.kind == CauseKind::KeptBySticky) {
-        ReportUnwritten(newFile, cause, "it stays as it is, and nothing is stored in its place");
+    if (!replaced && met.kind == CauseKind::KeptBySticky) {
+        ReportUnwritten(newFile, met, "it stays as it is, and nothing is stored in its place");
         if (toldWhy)
             *toldWhy = true;
-        return Fail(cause.error);
+        return Fail(met.error);
     }
+    errno = err;
     return replaced;
 }
 
@@ -886,7 +941,6 @@ bool LinkTemporaryIn(int folder, const char* file, const char* name, const char*
 namespace {
 
 WriteCheck g_writeCheck = nullptr;
-bool g_writeRefused = false;
 WriteCheck g_ownFilesFolder = nullptr;
 
 }  // namespace
@@ -894,21 +948,38 @@ WriteCheck g_ownFilesFolder = nullptr;
 void SetWriteCheck(WriteCheck check)
 {
     g_writeCheck = check;
-    g_writeRefused = false;
 }
 
-bool MayWrite(const char* path)
+bool MayWrite(const char* path, WriteCause* cause)
 {
-    if (!g_writeCheck || g_writeCheck(path))
+    if (!RefusedByWriteCheck(path))
         return true;
-    g_writeRefused = true;
-    errno = ESTALE;
+    if (cause)
+        *cause = WriteCause::Of(EACCES, CauseKind::RefusedByCheck);
+    errno = EACCES;
     return false;
+}
+
+bool RefusedByWriteCheck(const char* path)
+{
+    return g_writeCheck && path && !g_writeCheck(path);
 }
 
 namespace {
 
 std::string StickyReason(uid_t owner, bool several);
+
+// What stands in a place where it is no regular file, by the type bits of its mode.
+std::string WhatStandsThere(mode_t type)
+{
+    switch (type) {
+    case S_IFIFO: return "a FIFO stands there";
+    case S_IFCHR: return "a character device stands there";
+    case S_IFBLK: return "a block device stands there";
+    case S_IFSOCK: return "a socket stands there";
+    default: return "something that is no regular file stands there";
+    }
+}
 
 // The words for why a write failed as cause says.
 std::string ReasonFor(const WriteCause& cause)
@@ -920,18 +991,31 @@ std::string ReasonFor(const WriteCause& cause)
         return "it belongs to " + user + ", and only root can give the file that would take its place to " + user;
     }
     case CauseKind::ReadOnly: return "it is read-only";
+    case CauseKind::Immutable:
+        return "it is immutable (its inode flag i), so no one may change, replace or remove it, not even root";
+    case CauseKind::AppendOnly:
+        return "it is append-only (its inode flag a), so no one may replace it or write in it but at its end, not "
+               "even root";
     case CauseKind::Unreadable: return "it is unreadable, so it cannot be kept as the backup";
-    case CauseKind::NoFile: return "something that is no regular file stands there";
+    case CauseKind::NoFile: return WhatStandsThere(cause.type);
     case CauseKind::AccessListNotKept:
+        if (!cause.shutOut.empty())
+            return "its access control list, which shuts out " + cause.shutOut +
+                ", cannot be given to the file that would take its place: " + std::strerror(cause.error);
         return std::string("its access control list cannot be given to the file that would take its place: ") +
             std::strerror(cause.error);
+    case CauseKind::ReplacedMeanwhile:
+        // A replace with a backup found the file and opened it; a write without one found it as it judged the place.
+        return cause.withBackup ? "another run replaced it after this run opened it"
+                                : "another run or program replaced it while this run wrote the file that was to take "
+                                  "its place";
+    case CauseKind::RefusedByCheck: return "the run's check of the working folder refused it";
     default: break;
     }
     switch (cause.error) {
     case EISDIR: return "a folder stands there";
     case ELOOP: return "a symbolic link stands there";
     case EAGAIN: return "the file it is copied from changed while it was copied";
-    case kReplacedByOther: return "another run replaced it after this run opened it";
     default: return std::strerror(cause.error);
     }
 }
@@ -941,6 +1025,11 @@ std::string ReasonFor(const WriteCause& cause)
 std::string WriteRefusalReason(int error)
 {
     return ReasonFor(WriteCause::Of(error));
+}
+
+std::string WriteRefusalReason(const WriteCause& cause)
+{
+    return ReasonFor(cause);
 }
 
 void SetOwnFilesFolder(WriteCheck inFolder)
@@ -980,6 +1069,35 @@ bool StickyKeeps(int at, const char* name, const struct stat& st, Keepers& keepe
     return true;
 }
 
+// The inode flags that keep a file as it is, whoever writes.
+enum class InodeFlags { None, Immutable, AppendOnly };
+
+// The flags of the regular file name in the folder open as at, read by statx where the file system says them there
+// (it needs no permission to the file), else through the file's descriptor (FS_IOC_GETFLAGS). A file system that
+// knows no such flags, and a file that cannot be opened to ask, has none.
+InodeFlags FlagsOf(int at, const char* name)
+{
+    constexpr unsigned long long kKept = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    struct statx attributes {};
+    if (statx(at, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, 0, &attributes) == 0 &&
+        (attributes.stx_attributes_mask & kKept) == kKept) {
+        if (attributes.stx_attributes & STATX_ATTR_IMMUTABLE)
+            return InodeFlags::Immutable;
+        return (attributes.stx_attributes & STATX_ATTR_APPEND) ? InodeFlags::AppendOnly : InodeFlags::None;
+    }
+    const int fd = openat(at, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return InodeFlags::None;
+    int flags = 0;
+    const bool told = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    close(fd);
+    if (!told)
+        return InodeFlags::None;
+    if (flags & FS_IMMUTABLE_FL)
+        return InodeFlags::Immutable;
+    return (flags & FS_APPEND_FL) ? InodeFlags::AppendOnly : InodeFlags::None;
+}
+
 // Why the sticky bit keeps what stands there, for one thing or several.
 std::string StickyReason(uid_t owner, bool several)
 {
@@ -1017,16 +1135,24 @@ PlaceVerdict JudgePlace(int at, const char* name)
     }
     const struct stat& st = verdict.found;
     WriteCause& cause = verdict.cause;
-    if (Keepers keepers; StickyKeeps(at, name, st, keepers))
+    const Keepers found{st.st_uid, 0, st.st_gid};
+    const InodeFlags flags = S_ISREG(st.st_mode) ? FlagsOf(at, name) : InodeFlags::None;
+    if (flags == InodeFlags::Immutable)
+        cause = platform::WriteCause::Of(EPERM, CauseKind::Immutable, found);
+    else if (flags == InodeFlags::AppendOnly)
+        cause = platform::WriteCause::Of(EPERM, CauseKind::AppendOnly, found);
+    else if (Keepers keepers; StickyKeeps(at, name, st, keepers))
         cause = platform::WriteCause::Of(EPERM, CauseKind::KeptBySticky, keepers);
     else if (S_ISLNK(st.st_mode))
         cause.error = ELOOP;
     else if (S_ISDIR(st.st_mode))
         cause.error = EISDIR;
     else if (!S_ISREG(st.st_mode))
-        cause = platform::WriteCause::Of(EACCES, CauseKind::NoFile, {st.st_uid, 0, st.st_gid});
+        cause = platform::WriteCause::Of(EACCES, CauseKind::NoFile, found);
     else if ((st.st_mode & kWriteBits) == 0)
-        cause = platform::WriteCause::Of(EACCES, CauseKind::ReadOnly, {st.st_uid, 0, st.st_gid});
+        cause = platform::WriteCause::Of(EACCES, CauseKind::ReadOnly, found);
+    if (cause.kind == CauseKind::NoFile)
+        cause.type = st.st_mode & S_IFMT;
     errno = cause.error;
     return verdict;
 }
@@ -1036,10 +1162,12 @@ ReplaceVerdict JudgeReplace(int at, const char* name, const char* backupName, co
     ReplaceVerdict verdict;
     verdict.withBackup = backupName != nullptr;
     verdict.file = JudgePlace(at, name);
-    // The file is kept as the backup: one that no one may read is neither replaced nor kept.
+    // The file is kept as the backup: one that no one may read is neither replaced nor kept. What keeps it from
+    // everyone (an inode flag) or from this user (the sticky bit) is told first: it is what the person clears first.
     const struct stat& st = verdict.file.found;
+    const CauseKind kind = verdict.file.cause.kind;
     if (verdict.withBackup && verdict.file.exists && S_ISREG(st.st_mode) && (st.st_mode & 0444) == 0 &&
-        verdict.file.cause.kind != CauseKind::KeptBySticky)
+        kind != CauseKind::KeptBySticky && kind != CauseKind::Immutable && kind != CauseKind::AppendOnly)
         verdict.file.cause = platform::WriteCause::Of(EACCES, CauseKind::Unreadable, {st.st_uid, 0, st.st_gid});
     // Without a file there, no backup is made: the backup's place is not judged.
     verdict.withBackup = verdict.withBackup && verdict.file.exists;
@@ -1125,11 +1253,6 @@ int OwnFileInPlaceOfOthers(const char* path, const struct stat& st, int flags, i
     return -1;
 }
 
-bool RefusedByWriteCheck(int error)
-{
-    return error == ESTALE && g_writeRefused;
-}
-
 namespace {
 
 // The first place on the way to path, a folder's, where something other than a folder stands (a file); empty where
@@ -1184,6 +1307,11 @@ bool TellReadOnlyOfOther(const char* path, uid_t owner, const char* consequence)
 WriteCause CauseOfFailure(int error, const char* shown)
 {
     WriteCause cause = WriteCause::Of(error);
+    // A write of the working folder's files fails where the check refuses it, whatever the system said of it.
+    if (error != 0 && RefusedByWriteCheck(shown)) {
+        cause.kind = CauseKind::RefusedByCheck;
+        return cause;
+    }
     if (error == ENOTDIR && shown) {
         cause.path = FileWhereFolderGoes(shown);
         if (!cause.path.empty())
@@ -1242,14 +1370,22 @@ std::string LetRead(gid_t group, const std::string& path)
 void ReportUnwritten(const char* path, const WriteCause& cause, const char* consequence)
 {
     // The check that refused the write has said why.
-    if (RefusedByWriteCheck(cause.error))
+    if (cause.kind == CauseKind::RefusedByCheck)
         return;
     const char* shown = path ? path : "";
     const char* lost = consequence ? consequence : "";
-    // A backup's place that takes no copy keeps the file from being replaced: the backup is named, with the reason.
+    // A backup's place that takes no copy keeps the file from being replaced: the backup is named, with what the
+    // verdict found there and the step that clears it.
     if (cause.withBackup && !cause.fileKept && cause.kind != CauseKind::KeptBySticky) {
         const std::string keeps = std::string(shown) + " is not replaced, so that it keeps a backup";
-        ReportUnwrittenFile(cause.backup.c_str(), cause.error, keeps.c_str());
+        WriteCause onBackup = cause;
+        onBackup.fileKept = true;
+        onBackup.backup.clear();
+        if (onBackup.kind == CauseKind::System) {
+            onBackup = CauseOfFailure(cause.error, cause.backup.c_str());
+            onBackup.withBackup = true;
+        }
+        ReportUnwritten(cause.backup.c_str(), onBackup, keeps.c_str());
         return;
     }
     if (cause.error == ENOENT && path) {
@@ -1295,9 +1431,26 @@ void ReportUnwritten(const char* path, const WriteCause& cause, const char* cons
     case CauseKind::NoFile:
         ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenNoFile);
         return;
+    case CauseKind::Immutable:
+    case CauseKind::AppendOnly:
+        Tell(LineId::UnwrittenInodeFlag,
+             {shown, ReasonFor(cause), lost, shown, cause.kind == CauseKind::Immutable ? "i" : "a", shown});
+        return;
     case CauseKind::AccessListNotKept:
+        // Removing a list that shuts someone out lets them in where the file's group or others may read it: the step
+        // takes those bits away first.
+        if (!cause.shutOut.empty()) {
+            Tell(LineId::UnwrittenAccessListShutsOut, {shown, ReasonFor(cause), lost, cause.letsIn, shown, shown});
+            return;
+        }
         ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost, LineId::UnwrittenAccessList);
         return;
+    case CauseKind::ReplacedMeanwhile:
+        ReportUnwrittenFileBecause(shown, ReasonFor(cause).c_str(), lost,
+                                   cause.withBackup ? LineId::UnwrittenReplacedMeanwhile
+                                                    : LineId::UnwrittenReplacedMeanwhileAgain);
+        return;
+    case CauseKind::RefusedByCheck:
     case CauseKind::System: break;
     }
     ReportUnwrittenFileBecause(path, ReasonFor(cause).c_str(), consequence, UnwrittenLine(cause.error));
@@ -1314,7 +1467,6 @@ LineId UnwrittenLine(int error)
     case EISDIR: return LineId::UnwrittenFolderThere;
     case ELOOP: return LineId::UnwrittenLinkThere;
     case EAGAIN: return LineId::UnwrittenSourceChanged;
-    case kReplacedByOther: return LineId::UnwrittenReplacedMeanwhile;
     case ENOTDIR: return LineId::UnwrittenFileWhereFolder;
     case ENOENT: return LineId::UnwrittenNoFolder;
     default: return LineId::UnwrittenAgain;
@@ -1327,11 +1479,27 @@ void ReportUnwrittenFileBecause(const char* path, const char* reason, const char
     Tell(line, {shown, reason ? reason : "", consequence ? consequence : "", shown, shown});
 }
 
-void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
+namespace {
+
+// Whether path is told for the first time this run.
+bool FirstTimeTold(const char* path)
 {
     static std::set<std::string> reported;
-    if (reported.insert(path ? path : "").second)
+    return reported.insert(path ? path : "").second;
+}
+
+}  // namespace
+
+void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence)
+{
+    if (FirstTimeTold(path))
         ReportUnwrittenFile(path, error, consequence);
+}
+
+void ReportUnwrittenOnce(const char* path, const WriteCause& cause, const char* consequence)
+{
+    if (FirstTimeTold(path))
+        ReportUnwritten(path, cause, consequence);
 }
 
 }  // namespace platform

@@ -67,14 +67,17 @@ bool LinkTemporaryIn(int folder, const char* file, const char* name, const char*
 bool IsOwnTemporaryName(const char* name);
 
 // A check that every write of a file of the program's own passes first (making, changing, replacing or removing it,
-// or storing its bytes elsewhere), told the file's path; null: none. A write the check refuses fails with errno
-// ESTALE, and the check has said why: ReportUnwrittenFile then says nothing more.
+// or storing its bytes elsewhere), told the file's path; null: none. A write the check refuses fails with a cause of
+// kind RefusedByCheck (errno EACCES), and the check has said why: no line tells it again.
 using WriteCheck = bool (*)(const char* path);
 void SetWriteCheck(WriteCheck check);
-// Whether the check lets the file at path be written; false with errno ESTALE when it does not.
-bool MayWrite(const char* path);
-// Whether a write failed (errno error) because the check refused it.
-bool RefusedByWriteCheck(int error);
+// Whether the check lets the file at path be written; false with errno EACCES when it does not, cause (when given)
+// then of kind RefusedByCheck.
+struct WriteCause;
+bool MayWrite(const char* path, WriteCause* cause = nullptr);
+// Whether the check refuses writes of the file at path: a write there that failed was refused by it, and the check
+// has said why. For the writers whose failure comes back as an errno alone; the others return the cause.
+bool RefusedByWriteCheck(const char* path);
 
 // The folder whose files are all the program's own (the working folder, once held), told a path: whether it names
 // an entry of that folder; null: none. A file there that belongs to another user was put there by someone else, and
@@ -113,8 +116,11 @@ bool TellReadOnlyOfOther(const char* path, uid_t owner, const char* consequence)
 // The words for why a write failed (errno): what stands in the way where that is what failed it ("a folder stands
 // there", "a symbolic link stands there"), else the system's text.
 std::string WriteRefusalReason(int error);
+// The words for why a write failed as cause says.
+std::string WriteRefusalReason(const WriteCause& cause);
 // The same, once a run for each path: for files written piece by piece, whose every piece would tell again.
 void ReportUnwrittenFileOnce(const char* path, int error, const char* consequence);
+void ReportUnwrittenOnce(const char* path, const WriteCause& cause, const char* consequence);
 
 // Whose permission bits a copy takes: those of the file it replaces, with its owner and group where they can be kept
 // (a new target: those of a newly created file); the source's bits alone (as the original platform's copy); or the
@@ -155,7 +161,9 @@ struct Keepers {
     gid_t group = 0;  // the group of what stood there
 };
 
-// What kept a write from making or replacing its file, where more than the system's error says it.
+// What kept a write from making or replacing its file, where more than the system's error says it. The kind, never
+// the error, tells the cause: the error is the system's own for it (or the nearest one), for callers that only pass
+// it on.
 enum class CauseKind {
     // The error alone says it (a link or a folder in the place: ELOOP, EISDIR; a full disc, ...).
     System,
@@ -167,15 +175,27 @@ enum class CauseKind {
     OwnerNotKept,
     // A file its owner made read-only: no writer replaces it (EACCES).
     ReadOnly,
+    // A file whose inode flags keep it: immutable (no one changes, replaces, renames or removes it, root included) or
+    // append-only (only appended to, never replaced); only root removes the flag (EPERM).
+    Immutable,
+    AppendOnly,
     // A file that cannot be read to be kept as the backup (EACCES).
     Unreadable,
-    // Something that is no regular file (a FIFO, a device): never read, followed or replaced (EACCES).
+    // Something that is no regular file (a FIFO, a device, a socket; WriteCause::type says which): never read,
+    // followed or replaced (EACCES).
     NoFile,
     // A file stands where a folder on the way goes (ENOTDIR).
     FileWhereFolderGoes,
     // The access control list of the file replaced cannot be given to the file that would take its place: it is not
-    // replaced, so that no one reads it whom its list shuts out (error: why it cannot be set).
+    // replaced, so that no one reads it whom its list shuts out (error: why it cannot be set; WriteCause::shutOut
+    // names them).
     AccessListNotKept,
+    // The file found in the place was replaced or removed by another run (or another program) while this write made
+    // its own, or a file was put where none stood: what stands there stays, and nothing is stored (EEXIST, or ENOENT
+    // where the file found is gone).
+    ReplacedMeanwhile,
+    // The run's write check refused the write (SetWriteCheck), and has said why (EACCES).
+    RefusedByCheck,
 };
 
 // Why a write made or replaced nothing, as the write met it: the error it failed with (also in errno), its kind,
@@ -194,6 +214,12 @@ struct WriteCause {
     Keepers backupKeepers;
     // Whether the kept file itself stands in the way (false: only its backup does).
     bool fileKept = true;
+    // What stands there where it is no regular file: the file type bits of its mode (S_IFIFO, S_IFCHR, ...).
+    mode_t type = 0;
+    // Of an access list that cannot be kept: whom it shuts out ("user bob (1001) and group guests (1002)"; empty: no
+    // one), and the permission bits that would let them in once the list is gone, as chmod takes them ("g-r,o-rw").
+    std::string shutOut;
+    std::string letsIn;
 
     static WriteCause Of(int error, CauseKind kind = CauseKind::System, Keepers keepers = {})
     {
@@ -204,16 +230,19 @@ struct WriteCause {
         return cause;
     }
 };
-// The cause of a write that has just failed with the system's error, the file shown as shown: for ENOTDIR the first
-// file on the way to shown.
+// The cause of a write that has just failed with the system's error, the file shown as shown (null: a name no check
+// knows): of kind RefusedByCheck where the write check refuses writes of shown (it has said why); for ENOTDIR the
+// first file on the way to shown.
 WriteCause CauseOfFailure(int error, const char* shown);
 
 // The one check of the place name in the folder open as at (AT_FDCWD: the current folder) that every write makes
 // before it makes anything there: its verdict, from which a refusal's line is made. found is the lstat of what stands
-// there, exists whether anything does. The place takes the file (Takes) unless: the folder's sticky bit keeps what
-// stands there from this user (this comes first: whatever stands there, only its owner can move it); a symbolic link
-// stands there (neither followed nor replaced: ELOOP); a folder (EISDIR); something that is no regular file; a
-// read-only file, which no writer replaces, whoever made it; a file where a folder on the way goes (ENOTDIR).
+// there, exists whether anything does. The place takes the file (Takes) unless: a file whose inode flags keep it
+// stands there, immutable or append-only (this comes first: not even its owner or root can move it while the flag
+// is set; a file system without such flags has none); the folder's sticky bit keeps what stands there from this
+// user (whatever stands there, only its owner can move it); a symbolic link stands there (neither followed nor
+// replaced: ELOOP); a folder (EISDIR); something that is no regular file; a read-only file, which no writer
+// replaces, whoever made it; a file where a folder on the way goes (ENOTDIR).
 struct PlaceVerdict {
     WriteCause cause;
     bool exists = false;
@@ -280,9 +309,6 @@ struct FoundFile {
     dev_t device = 0;
     ino_t inode = 0;
 };
-// The errno of a replace that did not replace because the file it found and opened is no longer there: another run
-// (or another program) replaced or removed it meanwhile, or put a file where none stood.
-inline constexpr int kReplacedByOther = ENOTUNIQ;
 
 // Copies source over target as CopyWholeFile does with the target's mode, and keeps the file it replaces as backup,
 // in an order that leaves the target whole and the backup holding the replaced file whatever moment the run or the
@@ -299,20 +325,23 @@ inline constexpr int kReplacedByOther = ENOTUNIQ;
 // Only the file opened as the target is replaced, and only it becomes the backup: every replace holds that file's
 // lock (flock) while it looks at the target's name, makes the backup and renames, and the new file takes the name
 // in one exchange that must give back the file opened. A target that another run replaced or removed after this one
-// opened it, or a file put where none stood, stays as it is, with the backup, and the replace fails with errno
-// kReplacedByOther; the new file then goes. No temporary stays on any failure. A lock that another process keeps for
-// longer than a replace takes fails it with EBUSY.
-// toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made).
-BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr);
+// opened it, or a file put where none stood, stays as it is, with the backup, and the replace fails with a cause of
+// kind ReplacedMeanwhile; the new file then goes. No temporary stays on any failure. A lock that another process
+// keeps for longer than a replace takes fails it with EBUSY.
+// toldWhy, when given, is set when the failure was told on standard error already (a backup that cannot be made);
+// cause, when given, receives the cause of a failure.
+BOOL ReplaceKeepingBackup(LPCSTR existingFile, LPCSTR newFile, LPCSTR backup, bool* toldWhy = nullptr,
+                          WriteCause* cause = nullptr);
 // The same with the target and its backup file names (name, backupName) in the folder open as folder (a descriptor):
 // the target, the backup, their temporaries and the renames are all looked up there, so renaming that folder or any
 // above it does not move them. Lines name them as shownFile and shownBackup. With expected, the new file must hold
 // exactly that content before the backup is made or anything replaced; otherwise it fails with EAGAIN, backup and
 // target untouched. Without backupName, the replaced file is kept nowhere (a file that holds nothing of the
 // person's). With found, the target must still be what the caller found there before (nothing, or that file), else
-// the replace fails with kReplacedByOther. sourceUnread, when given, is set as CopyOptions::sourceUnread is. With
-// judged, the caller has judged the places (JudgeReplace) and they are not judged again; cause, when given, receives
-// the cause of a failure (a refusal of the place check among them, which is told by the caller). Where no file
+// the replace fails with a cause of kind ReplacedMeanwhile. sourceUnread, when given, is set as
+// CopyOptions::sourceUnread is. With judged, the caller has judged the places (JudgeReplace) and they are not judged
+// again; cause, when given, receives the cause of a failure (a refusal of the place check among them, which is told
+// by the caller). Where no file
 // stands there and the user is root, the new file takes newOwner's owner and group (when given).
 BOOL ReplaceKeepingBackupIn(LPCSTR existingFile, int folder, LPCSTR name, LPCSTR backupName, LPCSTR shownFile,
                             LPCSTR shownBackup, bool* toldWhy = nullptr, const ExpectedContent* expected = nullptr,

@@ -108,8 +108,8 @@ bool DocRun::Write(const CString& target)
     };
     if (unread())
         return false;
-    if (!platform::WriteFileAtomically(kTempFile, bytes)) {
-        platform::ReportUnwrittenFile(TemporaryShown().c_str(), errno, kNotWritten);
+    if (platform::WriteCause cause; !platform::WriteFileAtomically(kTempFile, bytes, &cause)) {
+        platform::ReportUnwritten(TemporaryShown().c_str(), cause, kNotWritten);
         return false;
     }
     // A commit that fails here is made again, and told, with the export's settings once the copy is done; one whose

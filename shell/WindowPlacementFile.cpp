@@ -99,12 +99,14 @@ bool WindowPlacementFile::Update(const WindowPlacement& current) const
         std::snprintf(line, sizeof line, "%5d\r\n", value);
         text += line;
     }
-    if (platform::WriteFileAtomically(m_path.GetString(), text))
+    platform::WriteCause cause;
+    if (platform::WriteFileAtomically(m_path.GetString(), text, &cause))
         return true;
-    // The placement has no message of its own; the next run opens the window as stored before.
-    const int error = errno;
+    // The placement has no message of its own; the next run opens the window as stored before. What stands in its
+    // place is told as the write found it.
     // A name in the entered folder is told by the program directory's name, as the person knows the file.
     const CString shown = m_path.Left(1) == "/" ? m_path : platform::ProgramDirectory() + "/" + m_path;
-    platform::ReportUnwrittenFile(shown.GetString(), error, "the window's placement is not kept for the next run");
+    platform::ReportUnwritten(shown.GetString(), cause, "the window's placement is not kept for the next run");
+    errno = cause.error;
     return false;
 }

@@ -75,13 +75,11 @@ bool CIniSettings::Write(const IniWerte& values)
 {
     // The settings have no message of their own: a value that is not stored is told on standard error, and the
     // caller learns it from the result.
-    auto unwritten = [](int error) {
-        platform::ReportUnwrittenFile(kFileName, error, "the chosen folders and codes are not kept for later runs");
+    auto unwritten = [](const platform::WriteCause& cause) {
+        platform::ReportUnwritten(kFileName, cause, "the chosen folders and codes are not kept for later runs");
+        errno = cause.error;
         return false;
     };
-    DWORD attributes = GetFileAttributesA(kFileName);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return unwritten(attributes & FILE_ATTRIBUTE_DIRECTORY ? EISDIR : EACCES);
     // A text no line can hold (a line end or another control character in a path) is not stored: written, it would
     // shift or damage the lines after it.
     auto text = [](const IniTextEintrag& e) {
@@ -97,7 +95,8 @@ bool CIniSettings::Write(const IniWerte& values)
     bytes += platform::FormatC("%8d\r\n", code);
     bytes += text(values.exportPfad) + "\r\n";
     bytes += text(values.begruessungPfad) + "\r\n";
-    return platform::WriteFileAtomically(kFileName, bytes) || unwritten(errno);
+    platform::WriteCause cause;
+    return platform::WriteFileAtomically(kFileName, bytes, &cause) || unwritten(cause);
 }
 
 CString CIniSettings::GetCompilerPfad()

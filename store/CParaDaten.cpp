@@ -101,7 +101,7 @@ void RecordLastSet(const platform::ExpectedContent& content)
     // Written as every file of the run's own is: only while the working folder is still the one the run holds, and
     // never through a link, a FIFO or a second name put in its place.
     const int fd = platform::OpenOwnFile(kLastSetRecord, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0 && platform::RefusedByWriteCheck(errno)) {
+    if (fd < 0 && platform::RefusedByWriteCheck(kLastSetRecord)) {
         g_lastSetKnown = LastSetKnown::Unknown;
         errno = err;
         return;
@@ -396,7 +396,7 @@ bool CParaDaten::CreateEmptyFile(int file)
 
 void CParaDaten::TellNotMade(int file, int err, const char* lost)
 {
-    if (!IsFileNumber(file) || platform::RefusedByWriteCheck(err))
+    if (!IsFileNumber(file) || platform::RefusedByWriteCheck(GetFileName(file)))
         return;
     using enum platform::LineId;
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(file);
@@ -599,7 +599,7 @@ bool CParaDaten::CommitWorkFile(const char* lost)
     if (DuplicateFile(kWorkFile, kParaFile))
         return true;
     const int err = errno;
-    if (platform::RefusedByWriteCheck(err))
+    if (platform::RefusedByWriteCheck(GetFileName(kParaFile)))
         return false;
     // The commit has no message of its own: a box (2.010) says only that the parameters are not stored.
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kParaFile);
@@ -617,7 +617,7 @@ bool CParaDaten::CommitWorkFile(const char* lost)
 
 void CParaDaten::TellWorkFileUnwritten(int err, const char* lost)
 {
-    if (platform::RefusedByWriteCheck(err))
+    if (platform::RefusedByWriteCheck(GetFileName(kWorkFile)))
         return;
     const CString shown = platform::ProgramDirectory() + "/" + GetFileName(kWorkFile);
     if (!lost)
@@ -951,7 +951,7 @@ Unreplaceable UnreplaceableSet(const struct stat& existing)
 // Tells why the set could not be stored at target (errno err), when that was not told already.
 void TellNotStored(const char* target, int err)
 {
-    if (platform::RefusedByWriteCheck(err))
+    if (platform::RefusedByWriteCheck(target))
         return;
     std::string reason = platform::WriteRefusalReason(err);
     platform::LineId line = platform::UnwrittenLine(err);
@@ -992,7 +992,7 @@ void TellReplacedMeanwhile(const SetPlace& place, const platform::FoundFile& fou
     struct stat now {};
     const bool standing = fstatat(place.at, place.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
     std::string reason = !found.exists ? "another run stored a file there after this run found none"
-        : standing                     ? platform::WriteRefusalReason(platform::kReplacedByOther)
+        : standing                     ? std::string("another run replaced it after this run opened it")
                                        : std::string("another run removed it after this run opened it");
     if (standing)
         reason += "; the file there now belongs to user " + platform::UserNamed(now.st_uid);
@@ -1149,7 +1149,7 @@ bool CParaDaten::SaveBesideDrawing(const CString& drawingPath, const SaveJudgeme
         const int err = written.Cause().error;
         if (unread != 0)
             TellSaveUnread(unread);
-        else if (!toldWhy && err == platform::kReplacedByOther)
+        else if (!toldWhy && written.Cause().kind == platform::CauseKind::ReplacedMeanwhile)
             TellReplacedMeanwhile(place, found);
         else if (!toldWhy && err == EAGAIN)
             TellWorkingSetChanged(target);

@@ -57,7 +57,7 @@ protected:
 // A replace by path and one through the opened folder, each with a backup.
 struct ReplaceCase {
     const char* name;
-    std::function<BOOL(const CopyMomentsTest& test, int folder, bool* toldWhy)> replace;
+    std::function<BOOL(const CopyMomentsTest& test, int folder, bool* toldWhy, platform::WriteCause* cause)> replace;
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ struct ReplaceCase {
 // The last moment of a replace: its checks under the lock have passed, and the new file is about to take the target's
 // name, when another program that takes no lock renames its own file over the target, removes the target, or puts a
 // file where none stood. The replace gives back whatever it took out of the name that is not the file it found, stores
-// nothing and says so (kReplacedByOther); the other program's file stands where it was put, the backup holds the file
+// nothing and says so (a cause of kind ReplacedMeanwhile); the other program's file stands where it was put, the backup holds the file
 // the replace found (a second name of it, or a copy where the file system gives none), and no temporary stays.
 TEST_F(CopyMomentsTest, AFileRenamedOverTheTargetRightBeforeTheNewFileTakesItsNameStays)
 {
@@ -74,14 +74,15 @@ TEST_F(CopyMomentsTest, AFileRenamedOverTheTargetRightBeforeTheNewFileTakesItsNa
     const std::string ours = Pattern(kSetSize, 2);
     const ReplaceCase replaces[] = {
         {"by path",
-         [](const CopyMomentsTest& t, int, bool* toldWhy) {
+         [](const CopyMomentsTest& t, int, bool* toldWhy, platform::WriteCause* cause) {
              return platform::ReplaceKeepingBackup(t.Path("new").c_str(), t.Path("target").c_str(),
-                                                   t.Path("target.bak").c_str(), toldWhy);
+                                                   t.Path("target.bak").c_str(), toldWhy, cause);
          }},
         {"through the folder",
-         [](const CopyMomentsTest& t, int folder, bool* toldWhy) {
+         [](const CopyMomentsTest& t, int folder, bool* toldWhy, platform::WriteCause* cause) {
              return platform::ReplaceKeepingBackupIn(t.Path("new").c_str(), folder, "target", "target.bak",
-                                                     t.Path("target").c_str(), t.Path("target.bak").c_str(), toldWhy);
+                                                     t.Path("target").c_str(), t.Path("target.bak").c_str(), toldWhy,
+                                                     nullptr, nullptr, nullptr, nullptr, cause);
          }},
     };
     const struct {
@@ -120,13 +121,15 @@ TEST_F(CopyMomentsTest, AFileRenamedOverTheTargetRightBeforeTheNewFileTakesItsNa
                 moments::Set(behaviour);
                 bool toldWhy = false;
                 errno = 0;
-                const BOOL replaced = replace.replace(*this, m_folder, &toldWhy);
+                platform::WriteCause cause;
+                const BOOL replaced = replace.replace(*this, m_folder, &toldWhy, &cause);
                 const int err = errno;
                 moments::Reset();
                 copyrange::Reset();
                 ASSERT_TRUE(moved) << "the other program acted at the last moment";
                 EXPECT_FALSE(replaced) << "a replace that stored its file over another program's counts as done";
-                EXPECT_EQ(err, platform::kReplacedByOther) << std::strerror(err);
+                EXPECT_EQ(cause.kind, platform::CauseKind::ReplacedMeanwhile) << std::strerror(err);
+                EXPECT_EQ(cause.error, err);
                 EXPECT_FALSE(toldWhy);
                 if (move.othersPut)
                     EXPECT_TRUE(Read("target") == others) << "the other program's file is no longer in its place";

@@ -283,22 +283,25 @@ TEST_F(SourceChangedCopyTest, AFileChangedWhileItIsCopiedToItsBackupIsNotReplace
 
 // Another program that takes no lock renames its file over the one a replace opened, after the replace looked at it
 // (a file system without second names, where the backup is a copy): before the backup is made, the replace fails
-// with kReplacedByOther and leaves the backup as it was, rather than copying what the name holds then; while the file
+// with a cause of kind ReplacedMeanwhile and leaves the backup as it was, rather than copying what the name holds
+// then; while the file
 // opened is copied to its backup, the copy sees the file opened lose its name and fails as a changed source does.
 // Either way the other program's file stays where it was put, and no temporary stays.
 TEST_F(SourceChangedCopyTest, AFileRenamedOverTheOneOpenedStaysAndTheBackupHoldsTheOneOpened)
 {
     const std::string persons = Pattern(kSetSize, 2);
     const std::string others = "another program's file\r\n";
-    EXPECT_EQ(platform::WriteRefusalReason(platform::kReplacedByOther),
-              "another run replaced it after this run opened it");
+    platform::WriteCause meanwhile = platform::WriteCause::Of(EEXIST, platform::CauseKind::ReplacedMeanwhile);
+    meanwhile.withBackup = true;
+    EXPECT_EQ(platform::WriteRefusalReason(meanwhile), "another run replaced it after this run opened it");
     const struct {
         const char* name;
         bool duringBackup;  // else at the copy of the new file
         int err;
+        platform::CauseKind kind;
     } moments[] = {
-        {"before the backup", false, platform::kReplacedByOther},
-        {"while the file opened is copied to the backup", true, EAGAIN},
+        {"before the backup", false, EEXIST, platform::CauseKind::ReplacedMeanwhile},
+        {"while the file opened is copied to the backup", true, EAGAIN, platform::CauseKind::System},
     };
     for (const bool inFolder : {false, true}) {
         for (const auto& moment : moments) {
@@ -322,17 +325,21 @@ TEST_F(SourceChangedCopyTest, AFileRenamedOverTheOneOpenedStaysAndTheBackupHolds
             bool toldWhy = false;
             testing::internal::CaptureStderr();
             errno = 0;
+            platform::WriteCause cause;
             const BOOL replaced = inFolder
                 ? platform::ReplaceKeepingBackupIn(Path("source").c_str(), m_folder, "target", "target.bak",
-                                                   target.c_str(), Path("target.bak").c_str(), &toldWhy)
+                                                   target.c_str(), Path("target.bak").c_str(), &toldWhy, nullptr,
+                                                   nullptr, nullptr, nullptr, &cause)
                 : platform::ReplaceKeepingBackup(Path("source").c_str(), target.c_str(), Path("target.bak").c_str(),
-                                                 &toldWhy);
+                                                 &toldWhy, &cause);
             const int err = errno;
             testing::internal::GetCapturedStderr();
             copyrange::Reset();
             EXPECT_TRUE(renamed);
             EXPECT_FALSE(replaced);
             EXPECT_EQ(err, moment.err);
+            EXPECT_EQ(cause.kind == platform::CauseKind::ReplacedMeanwhile,
+                      moment.kind == platform::CauseKind::ReplacedMeanwhile);
             EXPECT_EQ(toldWhy, moment.err == EAGAIN) << "a backup that could not be made is told";
             EXPECT_EQ(Read("target"), others);
             EXPECT_EQ(Read("target.bak"), "old backup\r\n");

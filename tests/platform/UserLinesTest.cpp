@@ -71,6 +71,30 @@ TEST(UserLinesTest, ALineIsItsCauseAndItsStepWithTheValuesInOrder)
          {"/d/plant.pvl", "it is read-only", "the set is not stored beside the drawing", "/d/plant.pvl"},
          "/d/plant.pvl could not be written (it is read-only): the set is not stored beside the drawing; make it "
          "writable (chmod u+w /d/plant.pvl), then save again"},
+        {UnwrittenInodeFlag,
+         {"/d/plant.pvl",
+          "it is immutable (its inode flag i), so no one may change, replace or remove it, not even root",
+          "the set is not stored beside the drawing", "/d/plant.pvl", "i", "/d/plant.pvl"},
+         "/d/plant.pvl could not be written (it is immutable (its inode flag i), so no one may change, replace or "
+         "remove it, not even root): the set is not stored beside the drawing; let root remove the flag, which lsattr "
+         "/d/plant.pvl shows (chattr -i /d/plant.pvl), then give the command again"},
+        {UnwrittenAccessListShutsOut,
+         {"/d/plant.pvl",
+          "its access control list, which shuts out user nobody (65534), cannot be given to the file that would take "
+          "its place: Operation not supported",
+          "the set is not stored beside the drawing", "o-r", "/d/plant.pvl", "/d/plant.pvl"},
+         "/d/plant.pvl could not be written (its access control list, which shuts out user nobody (65534), cannot be "
+         "given to the file that would take its place: Operation not supported): the set is not stored beside the "
+         "drawing; move the file to a file system that keeps access control lists; or take away the bits by which "
+         "they would get in without the list, then remove the list (chmod o-r /d/plant.pvl; setfacl -b "
+         "/d/plant.pvl), then give the command again"},
+        {UnwrittenReplacedMeanwhileAgain,
+         {"/d/KRX9274_Doku/plant.txt",
+          "another run or program replaced it while this run wrote the file that was to take its place",
+          "the documentation is not written"},
+         "/d/KRX9274_Doku/plant.txt could not be written (another run or program replaced it while this run wrote the "
+         "file that was to take its place): the documentation is not written; check what stands there now, which "
+         "stays as it is, then give the command again to write this run's file in its place"},
         // A value missing is left empty, one too many left out.
         {ProgramFolderUnexamined,
          {"/p", "Permission denied"},

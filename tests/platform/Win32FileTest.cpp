@@ -646,3 +646,93 @@ TEST_F(Win32FileTest, AnUnwrittenFileIsToldWithTheStepThatFitsTheReason)
     }
     EXPECT_EQ(told, expected);
 }
+
+// A refusal is told by the kind of its cause, never by its error alone: what stands there (a FIFO, a device), a flag
+// that keeps the file, a file replaced meanwhile (with a backup, the save's step), an access list that shuts someone
+// out; where only the backup stands in the way, the line names the backup with what stands there and its step.
+TEST_F(Win32FileTest, ARefusalIsToldByTheKindOfItsCause)
+{
+    const auto of = [](int error, platform::CauseKind kind, mode_t type = 0) {
+        platform::WriteCause cause = platform::WriteCause::Of(error, kind, {geteuid(), 0, getegid()});
+        cause.type = type;
+        return cause;
+    };
+    platform::WriteCause replacedSave = of(EEXIST, platform::CauseKind::ReplacedMeanwhile);
+    replacedSave.withBackup = true;
+    platform::WriteCause shutOut = of(EOPNOTSUPP, platform::CauseKind::AccessListNotKept);
+    shutOut.shutOut = "user nobody (65534)";
+    shutOut.letsIn = "o-r";
+    const auto onBackup = [](platform::WriteCause cause) {
+        cause.withBackup = true;
+        cause.fileKept = false;
+        cause.backup = "/d/f.bak";
+        return cause;
+    };
+    const struct {
+        const char* name;
+        platform::WriteCause cause;
+        std::string told;
+    } cases[] = {
+        {"a FIFO", of(EACCES, platform::CauseKind::NoFile, S_IFIFO),
+         "/d/f could not be written (a FIFO stands there): lost; remove what stands there (rm /d/f)"},
+        {"a device", of(EACCES, platform::CauseKind::NoFile, S_IFCHR),
+         "/d/f could not be written (a character device stands there): lost; remove what stands there (rm /d/f)"},
+        {"an immutable file", of(EPERM, platform::CauseKind::Immutable),
+         "/d/f could not be written (it is immutable (its inode flag i), so no one may change, replace or remove it, "
+         "not even root): lost; let root remove the flag, which lsattr /d/f shows (chattr -i /d/f)"},
+        {"an append-only file", of(EPERM, platform::CauseKind::AppendOnly),
+         "/d/f could not be written (it is append-only (its inode flag a), so no one may replace it or write in it "
+         "but at its end, not even root): lost; let root remove the flag, which lsattr /d/f shows (chattr -a /d/f)"},
+        {"a file replaced meanwhile", of(EEXIST, platform::CauseKind::ReplacedMeanwhile),
+         "/d/f could not be written (another run or program replaced it while this run wrote the file that was to "
+         "take its place): lost; check what stands there now, which stays as it is, then give the command again to "
+         "write this run's file in its place"},
+        {"a set replaced meanwhile", replacedSave,
+         "/d/f could not be written (another run replaced it after this run opened it): lost; open the drawing again"},
+        {"an access list that shuts someone out", shutOut,
+         "/d/f could not be written (its access control list, which shuts out user nobody (65534), cannot be given to "
+         "the file that would take its place: " +
+             std::string(std::strerror(EOPNOTSUPP)) +
+             "): lost; move the file to a file system that keeps access control lists; or take away the bits by which "
+             "they would get in without the list, then remove the list (chmod o-r /d/f; setfacl -b /d/f)"},
+        {"a FIFO at the backup", onBackup(of(EACCES, platform::CauseKind::NoFile, S_IFIFO)),
+         "/d/f.bak could not be written (a FIFO stands there): /d/f is not replaced, so that it keeps a backup; remove "
+         "what stands there (rm /d/f.bak)"},
+        {"a read-only backup", onBackup(of(EACCES, platform::CauseKind::ReadOnly)),
+         "/d/f.bak could not be written (it is read-only): /d/f is not replaced, so that it keeps a backup; make it "
+         "writable (chmod u+w /d/f.bak), then save again"},
+        {"an immutable backup", onBackup(of(EPERM, platform::CauseKind::Immutable)),
+         "/d/f.bak could not be written (it is immutable (its inode flag i)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        platform::ReportUnwritten("/d/f", c.cause, "lost");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.rfind(std::string(program_invocation_short_name) + ": " + c.told, 0), 0u) << told;
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    }
+}
+
+// A write the run's check refuses is told by the check alone: by its cause, and by the path of a write that failed
+// with an error alone. The same error without the check's refusal (a file handle gone stale on a network disc, as
+// the system says) is told as the system's.
+TEST_F(Win32FileTest, AWriteTheCheckRefusesIsToldByTheCheckAlone)
+{
+    platform::SetWriteCheck([](const char* path) { return std::strstr(path, "refused") == nullptr; });
+    std::string told;
+    testing::internal::CaptureStderr();
+    platform::WriteCause refused;
+    EXPECT_FALSE(platform::MayWrite("/d/refused", &refused));
+    EXPECT_EQ(refused.kind, platform::CauseKind::RefusedByCheck);
+    EXPECT_TRUE(platform::RefusedByWriteCheck("/d/refused"));
+    EXPECT_FALSE(platform::RefusedByWriteCheck("/d/taken"));
+    platform::ReportUnwritten("/d/refused", refused, "lost");
+    platform::ReportUnwrittenFile("/d/refused", EACCES, "lost");
+    platform::ReportUnwrittenFile("/d/taken", ESTALE, "lost");
+    told = testing::internal::GetCapturedStderr();
+    platform::SetWriteCheck(nullptr);
+    EXPECT_EQ(told,
+              std::string(program_invocation_short_name) + ": /d/taken could not be written (" + std::strerror(ESTALE) +
+                  "): lost; remove the cause named, then give the command again\n");
+}

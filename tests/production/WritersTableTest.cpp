@@ -5,8 +5,11 @@
 // as the user it speaks to, until the writer succeeds. Every writer keeps a read-only file, as the person made it.
 #include "StoreTestFolder.h"
 #include "TeamFolderTable.h"
+#include "TemporaryMoment.h"
 
 #include "evaluation/COnlineSchemaHtml.h"
+#include "platform/TextFile.h"
+#include "platform/Win32File.h"
 #include "production/CBegruessungDlg.h"
 #include "production/DocRun.h"
 #include "production/TargetFolders.h"
@@ -14,6 +17,9 @@
 #include "store/CParaDaten.h"
 #include "store/DrawingReader.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -113,4 +119,42 @@ TEST_F(WritersTableTest, EveryWriterKeepsTheOwnerAndTellsTheTrueCauseWithAStepTh
 TEST_F(WritersTableTest, EveryWriterKeepsTheAccessListOfTheFileItReplaces)
 {
     m_table.RunAccessLists(Writers());
+}
+
+// Another program renames its own file over the one a writer found in its place, just as the writer makes the
+// temporary that is to take that place: every writer stores nothing, the other program's file stays, and the one line
+// says that the file was replaced meanwhile, never that its access control list cannot be kept.
+TEST_F(WritersTableTest, AFileRenamedOverTheTargetMeanwhileStaysAndIsToldAsReplaced)
+{
+    const std::string others = "another run's file\r\n";
+    for (const testsupport::TeamWriter& w : Writers()) {
+        SCOPED_TRACE(w.name);
+        const std::string target = m_table.Target(w);
+        const fs::path folder = fs::path(target).parent_path();
+        fs::create_directories(folder);
+        ASSERT_TRUE(platform::WriteFileAtomically(target.c_str(), testsupport::TeamFolderTable::kOld));
+        const std::string with = m_table.Team("others");
+        ASSERT_TRUE(platform::WriteFileAtomically(with.c_str(), others));
+        // At the first temporary the writer makes beside its target, once it has looked at what stands there.
+        const std::string beside = fs::canonical(folder).string();
+        bool moved = false;
+        temporarymoment::Set([&](int at, const char*) {
+            char path[PATH_MAX];
+            const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(at)).c_str(), path, sizeof path);
+            if (!moved && n > 0 && std::string(path, static_cast<size_t>(n)) == beside)
+                moved = std::rename(with.c_str(), target.c_str()) == 0;
+        });
+        std::string told;
+        const bool written = m_table.Write(w, 0, told);
+        temporarymoment::Reset();
+        EXPECT_FALSE(fs::exists(with)) << "the other program's file was renamed over the target";
+        EXPECT_FALSE(written);
+        EXPECT_EQ(testsupport::ReadBytes(target), others) << "the file put there meanwhile stays";
+        EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+        EXPECT_NE(told.find(target + " could not be written (another run"), std::string::npos) << told;
+        EXPECT_EQ(told.find("access control list"), std::string::npos) << told;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_FALSE(platform::IsOwnTemporaryName(entry.path().filename().c_str()))
+                << "no temporary stays: " << entry.path();
+    }
 }

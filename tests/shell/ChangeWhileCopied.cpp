@@ -9,7 +9,11 @@
 // copies. "replace" plays another run that stores its set beside the drawing at that moment instead: the file named by
 // CHANGE_WITH is renamed over the one named by CHANGE_TARGET (full paths), the source left as it is. "meet" lets two
 // runs meet there: each puts a file named by its process number into the folder CHANGE_MEET and goes on once two
-// are there (or after 5 s), so that both have opened what they replace before either copies. Only a test loads it.
+// are there (or after 5 s), so that both have opened what they replace before either copies. With
+// CHANGE_WHEN=temporary, "replace" comes at another moment, for every way the program writes a file through a
+// temporary (a copy, a whole write, a replace with a backup): as the program makes its first temporary in the folder
+// of CHANGE_TARGET (an openat(2) that creates a file named as the program names its temporaries), right after it has
+// looked at what stands at its target and before it writes anything there. Only a test loads it.
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -94,6 +98,37 @@ bool ChangeAtOpen()
     return when && std::strcmp(when, "open") == 0;
 }
 
+bool ChangeAtTemporary()
+{
+    const char* when = std::getenv("CHANGE_WHEN");
+    return when && std::strcmp(when, "temporary") == 0;
+}
+
+// The folder, resolved, that holds the file path names from the folder open as folder; empty where it cannot be found.
+std::string ResolvedFolderOf(int folder, const std::string& path)
+{
+    std::string full = path;
+    if (path.empty() || path[0] != '/') {
+        char cwd[PATH_MAX];
+        const std::string base =
+            folder == AT_FDCWD ? (getcwd(cwd, sizeof cwd) ? std::string(cwd) : std::string()) : PathOf(folder);
+        full = base + "/" + path;
+    }
+    const std::string dir = full.substr(0, full.find_last_of('/'));
+    char resolved[PATH_MAX];
+    return realpath(dir.empty() ? "/" : dir.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// Whether an openat of path (from folder, with flags) makes one of the program's temporaries beside CHANGE_TARGET.
+bool MakesTemporaryBesideTarget(int folder, const char* path, int flags)
+{
+    const char* target = std::getenv("CHANGE_TARGET");
+    if (!target || !(flags & O_CREAT) || !(flags & O_EXCL) || LastComponent(path).rfind(".morv9274-", 0) != 0)
+        return false;
+    const std::string here = ResolvedFolderOf(folder, path);
+    return !here.empty() && here == ResolvedFolderOf(AT_FDCWD, target);
+}
+
 }  // namespace
 
 extern "C" int openat(int folder, const char* path, int flags, ...)
@@ -109,6 +144,10 @@ extern "C" int openat(int folder, const char* path, int flags, ...)
     static bool changed = false;
     const char* source = std::getenv("CHANGE_SOURCE");
     const char* how = std::getenv("CHANGE_WHILE_COPIED");
+    if (!changed && how && ChangeAtTemporary() && MakesTemporaryBesideTarget(folder, path, flags)) {
+        changed = true;
+        Change(path, how);
+    }
     if (!changed && source && how && ChangeAtOpen() && LastComponent(path) == source &&
         (flags & O_ACCMODE) == O_RDONLY) {
         changed = true;
@@ -128,7 +167,7 @@ extern "C" ssize_t copy_file_range(int in, off_t* inOffset, int out, off_t* outO
     static int calls = 0;  // of the copy played upon: 0 until it begins
     const char* source = std::getenv("CHANGE_SOURCE");
     const char* how = std::getenv("CHANGE_WHILE_COPIED");
-    if (!source || !how || ChangeAtOpen())
+    if (!source || !how || ChangeAtOpen() || ChangeAtTemporary())
         return real(in, inOffset, out, outOffset, size, flags);
     if (calls == 0) {
         const std::string from = PathOf(in);

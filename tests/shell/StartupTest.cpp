@@ -1002,11 +1002,12 @@ TEST_F(StartupTest, ABackupThatCannotBeReplacedKeepsTheSetAndIsNamedWithTheReaso
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
     const std::string err = m_home.ReadFile("stderr.txt");
-    const std::string told = "morv9274: " + m_home.Path("plant.pvl.bak") + " could not be written (" +
-        std::strerror(EACCES) + "): " + m_home.Path("plant.pvl") + " is not replaced";
+    const std::string told = "morv9274: " + m_home.Path("plant.pvl.bak") + " could not be written (it is read-only): " +
+        m_home.Path("plant.pvl") + " is not replaced";
     const size_t at = err.find(told);
     EXPECT_NE(at, std::string::npos) << err;
-    EXPECT_EQ(err.find("plant.pvl.bak", at + told.size()), std::string::npos) << "said once\n" << err;
+    // Its step names it again in the same line, and no line after it does.
+    EXPECT_EQ(err.find("plant.pvl.bak", err.find('\n', at)), std::string::npos) << "said once\n" << err;
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
     EXPECT_EQ(m_home.ReadFile("plant.pvl.bak"), "older");
 }
@@ -1220,8 +1221,8 @@ TEST_F(StartupTest, EveryRefusedSaveSaysWhy)
              m_home.WriteFile("plant.pvl.bak", "older");
              ASSERT_TRUE(SetFileAttributesA(backup.c_str(), FILE_ATTRIBUTE_READONLY));
          },
-         backup + " could not be written (" + std::strerror(EACCES) + "): " + keeps +
-             "; let this user write it and its folder, then give the command again"},
+         backup + " could not be written (it is read-only): " + keeps + "; make it writable (chmod u+w " + backup +
+             "), then save again"},
         {"a folder at the backup's place", [&] { std::filesystem::create_directory(backup); },
          backup + " could not be written (a folder stands there): " + keeps +
              "; remove or rename the folder that stands there, then give the command again"},
