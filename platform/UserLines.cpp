@@ -374,6 +374,9 @@ constexpr UserLine kLines[] = {
      "settings, or ask %s, who owns the sheet, to remove the fault"},
     // A set is read at "open" and replaced at the next "save": it needs both.
     {SetDenied, MORV_UNREAD, "let this user read and write it (chmod u+rw %s), then open the drawing again"},
+    {SetDeniedOthers, MORV_UNREAD,
+     "ask user %s, its owner, to let this user read and write it (chmod g+rw %s, in a team folder whose group this user "
+     "is in), then open the drawing again"},
     {CommandMissing,
      "the command file %s gives no command (the line after -cmd is empty or missing); no command is "
      "served",
@@ -449,7 +452,8 @@ constexpr UserLine kLines[] = {
      "save again"},
     {WorkingCopyLink,
      "%s could not be written (the working set %s %s, and its working copy %s is a symbolic link, which the program "
-     "neither follows nor takes for the working copy): %s",
+     "neither follows nor takes for the working copy): %s, and what was changed since the last save went with the "
+     "working set",
      "remove the link (rm %s), then open the drawing again, so that its set is loaded, then give the command again"},
     // Another user's file in the working set's place beside a working copy that holds the set as it was last stored:
     // once the file is gone, the command takes the working set back from it, with every change.

@@ -169,6 +169,7 @@ enum class LineId : unsigned char {
     ToolkitStyleSheet,
     ToolkitThemeSheet,
     SetDenied,
+    SetDeniedOthers,
     CommandMissing,
     // A command given after an "open" or "new" that did not end.
     SetLoadUnfinished,

@@ -297,8 +297,12 @@ void TellSetNotLoaded(const CParaDaten::SetLoad& why, const CString& drawingPath
             platform::Tell(SetNoFileThere, {path, reason, kEmptySetInstead, path});
     } else if (why.unread == EACCES || why.unread == EPERM) {
         // A file without read permission is not read, whoever runs the program; the save that follows replaces it,
-        // so reading alone would not do.
-        platform::Tell(SetDenied, {path, std::strerror(why.unread), kEmptySetUnasked, path});
+        // so reading alone would not do. Only its owner can let another user in.
+        if (why.owner != geteuid() && geteuid() != 0)
+            platform::Tell(SetDeniedOthers,
+                           {path, std::strerror(why.unread), kEmptySetUnasked, platform::UserNamed(why.owner), path});
+        else
+            platform::Tell(SetDenied, {path, std::strerror(why.unread), kEmptySetUnasked, path});
     } else if (why.unread == EAGAIN) {
         platform::Tell(SetUnread, {path, "it changed while it was read", kEmptySetUnasked});
     } else if (why.unread == EIO) {
@@ -709,7 +713,9 @@ BOOL CMorv9274App::InitInstance()
     m_drawingVerdict = 0;
 
     // The lock makes the working folder, for this user only.
-    const bool holdsProgramFolder = !closing && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
+    // A run whose command file cannot be read has no command to serve: it makes nothing in the program folder.
+    const bool holdsProgramFolder =
+        !closing && readEarly && EnterProgramFolder() && ProgramFolderIsOwn() && HoldProgramFolder();
     if (holdsProgramFolder) {
         // An "open" or "new" records that it loads the drawing's set before its first write after the locks, and
         // records the set once it has loaded or made it: a run ended in between leaves the record of before, with the

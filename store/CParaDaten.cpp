@@ -827,6 +827,7 @@ bool CParaDaten::LoadBesideDrawing(const CString& drawingPath, SetLoad* load)
             stopped.path = folder.PathOf(name);
             stopped.unread = unread;
             stopped.standing = there ? standing.st_mode : 0;
+            stopped.owner = there ? standing.st_uid : 0;
             stopped.told = refused;
             break;
         }

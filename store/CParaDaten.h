@@ -222,6 +222,8 @@ public:
         int unread = 0;
         // What stands at its name (lstat's st_mode, a link not followed); 0 when nothing does.
         unsigned standing = 0;
+        // Whose it is.
+        unsigned owner = 0;
         // A link of another user's on the way or in its place was refused, and said so: nothing was read through it.
         bool told = false;
     };

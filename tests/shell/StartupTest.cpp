@@ -27,6 +27,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <grp.h>
 #include <memory>
 #include <optional>
@@ -1771,4 +1772,43 @@ TEST_F(StartupTest, AnotherUsersWorkingFilesAreNamedOrGiveWayToFilesOfTheRunsOwn
                   "; this run neither reads nor writes it; remove it (rm " + m_home.Path("para/para.par") +
                   "): it stands in the user's own folder; then give the command again\n");
     EXPECT_TRUE(m_home.ReadFile("plant.pvl") == persons);
+}
+
+// A command file that is not there, or that cannot be read as one, gives the program no command: the run shows its box
+// and makes nothing in the program folder (no working folder, no lock file).
+TEST_F(StartupTest, ARunWhoseCommandFileIsMissingMakesNothingInTheProgramFolder)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"missing", [] {}},
+        {"a folder", [this] { std::filesystem::create_directories(m_home.Path("commands.txt")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_home.Path("commands.txt"));
+        c.make();
+        const auto before = std::filesystem::directory_iterator(m_home.Dir());
+        std::vector<std::string> was;
+        for (const auto& entry : before)
+            was.push_back(entry.path().filename().string());
+        const ProgramResult result = m_home.Run({"-cmdfile", "\"" + m_home.Path("commands.txt") + "\""});
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(JoinLines(result.boxes), BoxLine(messages::kCommandFileUnreadable) + "\n");
+        EXPECT_FALSE(m_home.Exists("para"));
+        EXPECT_FALSE(m_home.Exists(".morv9274.lock"));
+        std::vector<std::string> now;
+        for (const auto& entry : std::filesystem::directory_iterator(m_home.Dir()))
+            now.push_back(entry.path().filename().string());
+        std::sort(was.begin(), was.end());
+        std::sort(now.begin(), now.end());
+        // The run's own output files of the test (its standard error) aside, nothing new stands there.
+        std::vector<std::string> made;
+        std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(made));
+        made.erase(std::remove_if(made.begin(), made.end(),
+                                  [](const std::string& name) { return name.rfind("std", 0) == 0; }),
+                   made.end());
+        EXPECT_TRUE(made.empty()) << made.front();
+    }
 }
