@@ -651,50 +651,103 @@ void WxBackend::Doom(wxWindow* widget)
 
 namespace {
 
-// How long a window just shown may stay off the screen before the backend shows it itself, and how often it looks
-// again while the window is still off it: longer than the toolkit's own wait for the window manager's answer (a
-// second), so that a window manager that answers shows the window as the toolkit sizes it.
-constexpr guint kOffScreenLookMs = 1500;
+// How long a window just shown may stay off the screen before the backend shows it itself: longer than the toolkit's
+// own wait for the window manager's answer (a second), so that a window manager that answers shows the window as the
+// toolkit sizes it. Each later look waits twice as long as the one before, and there are at most kShownWindowLooks:
+// 1.5 s, 3 s, 6 s, ... 48 s, a minute and a half in all, long enough for a window manager held up at logon to go on,
+// with a handful of requests to the X server however long the window stays off the screen.
+constexpr guint kFirstLookMs = 1500;
+constexpr int kShownWindowLooks = 6;
 
-// One look at a window the program shows (KeepOnScreen); G_SOURCE_REMOVE once nothing is left to do.
-gboolean LookAtShownWindow(gpointer data) noexcept
+// The looks at a window the program shows (KeepOnScreen).
+struct ShownWindowLooks {
+    wxWeakRef<wxTopLevelWindow> window;
+    int made = 0;
+    guint waitMs = kFirstLookMs;
+};
+
+// Whether a window manager has taken the window: framed it (its parent is no longer the root window) or given it a
+// WM_STATE. A window it has taken is where it wants the window: one it keeps off the screen is on another desktop than
+// the one the person looks at, or was on the screen once and has been put away since, and a map request asks it for
+// nothing it does not know.
+bool TakenByWindowManager(GdkDisplay* display, Window window)
 {
-    wxTopLevelWindow* top = static_cast<wxWeakRef<wxTopLevelWindow>*>(data)->get();
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, window, &root, &parent, &children, &count)) {
+        if (children)
+            XFree(children);
+        if (parent != root)
+            return true;
+    }
+    const Atom wmState = gdk_x11_get_xatom_by_name_for_display(display, "WM_STATE");
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool read = XGetWindowProperty(x, window, wmState, 0, 1, False, wmState, &type, &format, &items, &after,
+                                         &value) == Success;
+    const bool managed = read && type == wmState && format == 32 && items == 1 &&
+        *reinterpret_cast<const long*>(value) != WithdrawnState;
+    if (value)
+        XFree(value);
+    return managed;
+}
+
+// Whether the window, shown in the model, is still off the screen with nobody to put it there: the toolkit holds its
+// show back, or the X server has it unmapped and no window manager has taken it. Shows it then, or makes the request to
+// map it again, which a window manager that went on takes as any other.
+bool ShowAgainIfOffScreen(wxTopLevelWindow* top)
+{
     // Hidden or minimised by the program or the person, or gone: off the screen as it should be.
     if (!top || !top->IsShown() || top->IsIconized())
-        return G_SOURCE_REMOVE;
+        return false;
     GtkWidget* widget = static_cast<GtkWidget*>(top->GetHandle());
     WxBackend::Guard guard;
     if (!gtk_widget_get_visible(widget)) {
         // The toolkit still holds the show back for the window manager's answer.
         gtk_widget_show(widget);
-        return G_SOURCE_CONTINUE;
+        return true;
     }
     GdkWindow* window = gtk_widget_get_window(widget);
     if (!window || !GDK_IS_X11_WINDOW(window) || (gdk_window_get_state(window) & GDK_WINDOW_STATE_ICONIFIED))
-        return G_SOURCE_REMOVE;
+        return false;
     GdkDisplay* display = gdk_window_get_display(window);
+    const Window id = GDK_WINDOW_XID(window);
+    gdk_x11_display_error_trap_push(display);
     XWindowAttributes attributes{};
-    gdk_x11_display_error_trap_push(display);
-    const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window), &attributes) != 0;
+    const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display), id, &attributes) != 0;
+    const bool waiting = known && attributes.map_state == IsUnmapped && !TakenByWindowManager(display, id);
+    if (waiting)
+        XMapWindow(GDK_DISPLAY_XDISPLAY(display), id);
     gdk_x11_display_error_trap_pop_ignored(display);
-    if (!known || attributes.map_state != IsUnmapped)
-        return G_SOURCE_REMOVE;
-    // Shown by the toolkit and still not mapped: the request to map it is made again, which a window manager that
-    // went on takes as any other.
-    gdk_x11_display_error_trap_push(display);
-    XMapWindow(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window));
-    gdk_x11_display_error_trap_pop_ignored(display);
-    return G_SOURCE_CONTINUE;
+    return waiting;
+}
+
+// One look (KeepOnScreen), which makes the next one while the window is still off the screen and looks are left.
+gboolean LookAtShownWindow(gpointer data) noexcept
+{
+    auto* looks = static_cast<ShownWindowLooks*>(data);
+    if (ShowAgainIfOffScreen(looks->window.get()) && ++looks->made < kShownWindowLooks) {
+        looks->waitMs *= 2;
+        g_timeout_add(looks->waitMs, &LookAtShownWindow, looks);
+    } else {
+        delete looks;
+    }
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
 void WxBackend::KeepOnScreen(wxTopLevelWindow* window)
 {
-    g_timeout_add_full(G_PRIORITY_DEFAULT, kOffScreenLookMs, &LookAtShownWindow,
-                       new wxWeakRef<wxTopLevelWindow>(window),
-                       [](gpointer data) noexcept { delete static_cast<wxWeakRef<wxTopLevelWindow>*>(data); });
+    auto* looks = new ShownWindowLooks;
+    looks->window = window;
+    g_timeout_add(looks->waitMs, &LookAtShownWindow, looks);
 }
 
 namespace {
