@@ -21,6 +21,7 @@
 #include <wx/fontutil.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
@@ -118,6 +119,29 @@ bool ReportsWaylandLost(const std::string& domain, const std::string& message)
                        [&](std::string_view text) { return message.rfind(text, 0) == 0; });
 }
 
+// Set once the toolkit has opened a Wayland display whose compositor offers no seat (no keyboard, no pointer: a
+// headless one). GDK asks for the seat's keyboard and pointer as it starts and again for every window, and reports
+// each time it finds none; the run says once why it goes on without windows instead (WxBackend::Open).
+bool g_seatless = false;
+
+// Whether the report is one of GDK's of a seat, or of a seat's device, that is not there.
+bool ReportsNoSeat(const std::string& domain, const std::string& message)
+{
+    return domain == "Gdk" && (message.find("assertion 'GDK_IS_SEAT (seat)' failed") != std::string::npos ||
+                                message.find("assertion 'GDK_IS_DEVICE (device)' failed") != std::string::npos);
+}
+
+// The display the toolkit opened, as soon as it is its display and before the toolkit's start uses it.
+void NoteOpenedDisplay(GObject* manager, GParamSpec*, gpointer) noexcept
+{
+    GdkDisplay* display = gdk_display_manager_get_default_display(GDK_DISPLAY_MANAGER(manager));
+#ifdef GDK_WINDOWING_WAYLAND
+    g_seatless = display && GDK_IS_WAYLAND_DISPLAY(display) && !gdk_display_get_default_seat(display);
+#else
+    (void)display;
+#endif
+}
+
 GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) noexcept
 {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG))
@@ -139,6 +163,9 @@ GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, 
         else if (std::strcmp(field.key, "MESSAGE") == 0)
             message = std::move(text);
     }
+    // Told once, in the line of the seat that is missing.
+    if (g_seatless && (level & G_LOG_LEVEL_CRITICAL) && ReportsNoSeat(domain, message))
+        return G_LOG_WRITER_HANDLED;
     if (isMessage) {
         // The one message a person is told: the run ends right after it, with no other word.
         if (ReportsWaylandLost(domain, message))
@@ -183,6 +210,9 @@ void TakeToolkitLog() noexcept
             unsetenv("WXSUPPRESS_GTK_DIAGNOSTICS");
         }
         g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr);
+        // Connected before the toolkit's own handler, which starts using the display at once.
+        g_signal_connect(gdk_display_manager_get(), "notify::default-display", G_CALLBACK(NoteOpenedDisplay),
+                         nullptr);
         // The class is made here, before the toolkit loads a sheet, so that its parsing error can be watched.
         gpointer sheets = g_type_class_ref(GTK_TYPE_CSS_PROVIDER);
         g_signal_add_emission_hook(g_signal_lookup("parsing-error", GTK_TYPE_CSS_PROVIDER), 0, NoteSheetFault, nullptr,
@@ -216,7 +246,8 @@ bool NamesKnownBackend(std::string_view list)
 }
 
 // Whether the X display opens for this user: asked only once the toolkit has failed to start, to tell whether the
-// X display or the backends GDK_BACKEND names kept it from starting.
+// X display or the backends GDK_BACKEND names kept it from starting, or once it started on a Wayland display without a
+// seat, to tell whether the X display could take that display's place.
 bool OpensX11(const char* name)
 {
     Display* display = XOpenDisplay(name);
@@ -303,14 +334,36 @@ bool WxBackend::Open()
         const char* x11 = std::getenv("DISPLAY");
         const std::string& headless = platform::GetApplicationNames().headlessVariable;
         const char* backends = std::getenv("GDK_BACKEND");
+        // The toolkit tries the Wayland display WAYLAND_DISPLAY names before the X display, unless GDK_BACKEND keeps
+        // it from Wayland.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool waylandTried =
+            wayland && *wayland && (!backends || !*backends || NamesBackend(backends, {"*", "wayland"}));
         if (backends && *backends && !NamesKnownBackend(backends))
             platform::Tell(platform::LineId::DisplayBackendUnknown, {backends});
         else if (backends && *backends && !NamesBackend(backends, {"*", "x11"}) && x11 && *x11 && OpensX11(x11))
             platform::Tell(platform::LineId::DisplayBackendNotX11, {backends, x11});
+        else if (waylandTried && !(x11 && *x11))
+            platform::Tell(platform::LineId::WaylandDisplayUnopened, {wayland, headless});
+        else if (waylandTried && !gdk_display_get_default())
+            platform::Tell(platform::LineId::DisplaysUnopened, {wayland, x11, headless});
         else if (x11 && *x11 && !gdk_display_get_default())
             platform::Tell(platform::LineId::DisplayUnopened, {x11, headless});
         else
             platform::Tell(platform::LineId::ToolkitUnstarted, {headless});
+        return false;
+    }
+    if (g_seatless) {
+        // Nobody could type into or click a window of a compositor without a seat, nor close it: the run goes on
+        // without windows, as without a display. Where the X display DISPLAY names opens, the toolkit can be sent
+        // there instead.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const std::string name = wayland && *wayland ? wayland : gdk_display_get_name(gdk_display_get_default());
+        const char* x11 = std::getenv("DISPLAY");
+        if (x11 && *x11 && OpensX11(x11))
+            platform::Tell(platform::LineId::WaylandSeatlessX11, {name, x11});
+        else
+            platform::Tell(platform::LineId::WaylandSeatless, {name, platform::GetApplicationNames().headlessVariable});
         return false;
     }
     // The display is open and the toolkit's handler of its loss installed: this one tells it in its place.
