@@ -17,6 +17,7 @@
 #include "platform/WindowData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <wx/evtloop.h>
 #include <wx/fontutil.h>
 #include <wx/weakref.h>
@@ -121,8 +122,9 @@ bool ReportsWaylandLost(const std::string& domain, const std::string& message)
 
 // Set once the toolkit has opened a Wayland display whose compositor offers no seat (no keyboard, no pointer: a
 // headless one). GDK asks for the seat's keyboard and pointer as it starts and again for every window, and reports
-// each time it finds none; the run says once why it goes on without windows instead (WxBackend::Open).
-bool g_seatless = false;
+// each time it finds none; the run says once why it goes on without windows instead (WxBackend::Open). Read by the
+// log's writer, which GLib may call on any thread.
+std::atomic<bool> g_seatless{false};
 
 // Whether the report is one of GDK's of a seat, or of a seat's device, that is not there.
 bool ReportsNoSeat(const std::string& domain, const std::string& message)

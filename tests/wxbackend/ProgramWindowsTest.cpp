@@ -128,8 +128,8 @@ protected:
         const std::filesystem::path runtime = m_iso.Home() / "wayland";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        // weston names its backends by their modules ("x11-backend.so") up to version 11, by themselves ("x11")
-        // from 12 on: its help lists the names this one takes.
+        // An older weston takes a backend by its module's name ("x11-backend.so"), a newer one by the backend's own
+        // ("x11"): its help lists the names the one installed takes.
         std::string help;
         {
             ChildProcess weston;
