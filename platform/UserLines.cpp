@@ -459,6 +459,27 @@ constexpr UserLine kLines[] = {
     // once the file is gone, the command takes the working set back from it, with every change.
     {OthersWorkingSet, "%s belongs to user %s, not to this user %s; this run neither reads nor writes it",
      "remove it (rm %s): it stands in the user's own folder; then give the command again"},
+    // The toolkit tries the Wayland display first and the X display after it: the line names both as they stand.
+    {WaylandDisplayUnopened,
+     "the Wayland display %s that WAYLAND_DISPLAY names cannot be opened, and DISPLAY is not set, so no X display "
+     "takes its place; running without windows",
+     "let WAYLAND_DISPLAY name the display of a compositor that runs for this user, or DISPLAY an X display this user "
+     "may open, or set %s=1 to run without windows"},
+    {DisplaysUnopened,
+     "neither the Wayland display %s that WAYLAND_DISPLAY names nor the X display %s that DISPLAY names can be "
+     "opened; running without windows",
+     "let WAYLAND_DISPLAY or DISPLAY name a display this user may open, or set %s=1 to run without windows"},
+    // A compositor without a seat (a headless one): its windows would take no key and no click.
+    {WaylandSeatless,
+     "the Wayland display %s that WAYLAND_DISPLAY names has no keyboard and no pointer (its compositor offers no "
+     "seat), so nobody could use a window there; running without windows",
+     "let WAYLAND_DISPLAY name the display of the desktop session's compositor, or set %s=1 to run without windows"},
+    // Beside an X display that opens, the toolkit is sent there.
+    {WaylandSeatlessX11,
+     "the Wayland display %s that WAYLAND_DISPLAY names has no keyboard and no pointer (its compositor offers no "
+     "seat), so nobody could use a window there; running without windows",
+     "let the window toolkit open the X display %s that DISPLAY names instead (export GDK_BACKEND=x11), then give "
+     "the command again"},
 };
 
 #undef MORV_UNWRITTEN
@@ -475,7 +496,7 @@ constexpr bool InOrder()
     for (size_t i = 0; i < std::size(kLines); ++i)
         if (static_cast<size_t>(kLines[i].id) != i)
             return false;
-    return static_cast<size_t>(OthersWorkingSet) + 1 == std::size(kLines);
+    return static_cast<size_t>(WaylandSeatlessX11) + 1 == std::size(kLines);
 }
 static_assert(InOrder(), "one row for each LineId, in its order");
 

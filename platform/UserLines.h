@@ -192,6 +192,12 @@ enum class LineId : unsigned char {
     SaveUnreadableNotLoaded,
     WorkingCopyLink,
     OthersWorkingSet,
+    // A Wayland display the toolkit could not use: one that cannot be opened where no X display is there to take its
+    // place, and one whose compositor gives the run no keyboard and no pointer (no seat).
+    WaylandDisplayUnopened,
+    DisplaysUnopened,
+    WaylandSeatless,
+    WaylandSeatlessX11,
 };
 
 // One row of the catalogue.

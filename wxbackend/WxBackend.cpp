@@ -17,10 +17,12 @@
 #include "platform/WindowData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <wx/evtloop.h>
 #include <wx/fontutil.h>
 #include <wx/weakref.h>
 
+#include <gdk/gdkwayland.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <pango/pangocairo.h>
@@ -118,6 +120,30 @@ bool ReportsWaylandLost(const std::string& domain, const std::string& message)
                        [&](std::string_view text) { return message.rfind(text, 0) == 0; });
 }
 
+// Set once the toolkit has opened a Wayland display whose compositor offers no seat (no keyboard, no pointer: a
+// headless one). GDK asks for the seat's keyboard and pointer as it starts and again for every window, and reports
+// each time it finds none; the run says once why it goes on without windows instead (WxBackend::Open). Read by the
+// log's writer, which GLib may call on any thread.
+std::atomic<bool> g_seatless{false};
+
+// Whether the report is one of GDK's of a seat, or of a seat's device, that is not there.
+bool ReportsNoSeat(const std::string& domain, const std::string& message)
+{
+    return domain == "Gdk" && (message.find("assertion 'GDK_IS_SEAT (seat)' failed") != std::string::npos ||
+                                message.find("assertion 'GDK_IS_DEVICE (device)' failed") != std::string::npos);
+}
+
+// The display the toolkit opened, as soon as it is its display and before the toolkit's start uses it.
+void NoteOpenedDisplay(GObject* manager, GParamSpec*, gpointer) noexcept
+{
+    GdkDisplay* display = gdk_display_manager_get_default_display(GDK_DISPLAY_MANAGER(manager));
+#ifdef GDK_WINDOWING_WAYLAND
+    g_seatless = display && GDK_IS_WAYLAND_DISPLAY(display) && !gdk_display_get_default_seat(display);
+#else
+    (void)display;
+#endif
+}
+
 GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) noexcept
 {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG))
@@ -139,6 +165,9 @@ GLogWriterOutput WriteToolkitLog(GLogLevelFlags level, const GLogField* fields, 
         else if (std::strcmp(field.key, "MESSAGE") == 0)
             message = std::move(text);
     }
+    // Told once, in the line of the seat that is missing.
+    if (g_seatless && (level & G_LOG_LEVEL_CRITICAL) && ReportsNoSeat(domain, message))
+        return G_LOG_WRITER_HANDLED;
     if (isMessage) {
         // The one message a person is told: the run ends right after it, with no other word.
         if (ReportsWaylandLost(domain, message))
@@ -183,6 +212,9 @@ void TakeToolkitLog() noexcept
             unsetenv("WXSUPPRESS_GTK_DIAGNOSTICS");
         }
         g_log_set_writer_func(WriteToolkitLog, nullptr, nullptr);
+        // Connected before the toolkit's own handler, which starts using the display at once.
+        g_signal_connect(gdk_display_manager_get(), "notify::default-display", G_CALLBACK(NoteOpenedDisplay),
+                         nullptr);
         // The class is made here, before the toolkit loads a sheet, so that its parsing error can be watched.
         gpointer sheets = g_type_class_ref(GTK_TYPE_CSS_PROVIDER);
         g_signal_add_emission_hook(g_signal_lookup("parsing-error", GTK_TYPE_CSS_PROVIDER), 0, NoteSheetFault, nullptr,
@@ -216,7 +248,8 @@ bool NamesKnownBackend(std::string_view list)
 }
 
 // Whether the X display opens for this user: asked only once the toolkit has failed to start, to tell whether the
-// X display or the backends GDK_BACKEND names kept it from starting.
+// X display or the backends GDK_BACKEND names kept it from starting, or once it started on a Wayland display without a
+// seat, to tell whether the X display could take that display's place.
 bool OpensX11(const char* name)
 {
     Display* display = XOpenDisplay(name);
@@ -303,14 +336,36 @@ bool WxBackend::Open()
         const char* x11 = std::getenv("DISPLAY");
         const std::string& headless = platform::GetApplicationNames().headlessVariable;
         const char* backends = std::getenv("GDK_BACKEND");
+        // The toolkit tries the Wayland display WAYLAND_DISPLAY names before the X display, unless GDK_BACKEND keeps
+        // it from Wayland.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool waylandTried =
+            wayland && *wayland && (!backends || !*backends || NamesBackend(backends, {"*", "wayland"}));
         if (backends && *backends && !NamesKnownBackend(backends))
             platform::Tell(platform::LineId::DisplayBackendUnknown, {backends});
         else if (backends && *backends && !NamesBackend(backends, {"*", "x11"}) && x11 && *x11 && OpensX11(x11))
             platform::Tell(platform::LineId::DisplayBackendNotX11, {backends, x11});
+        else if (waylandTried && !(x11 && *x11))
+            platform::Tell(platform::LineId::WaylandDisplayUnopened, {wayland, headless});
+        else if (waylandTried && !gdk_display_get_default())
+            platform::Tell(platform::LineId::DisplaysUnopened, {wayland, x11, headless});
         else if (x11 && *x11 && !gdk_display_get_default())
             platform::Tell(platform::LineId::DisplayUnopened, {x11, headless});
         else
             platform::Tell(platform::LineId::ToolkitUnstarted, {headless});
+        return false;
+    }
+    if (g_seatless) {
+        // Nobody could type into or click a window of a compositor without a seat, nor close it: the run goes on
+        // without windows, as without a display. Where the X display DISPLAY names opens, the toolkit can be sent
+        // there instead.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const std::string name = wayland && *wayland ? wayland : gdk_display_get_name(gdk_display_get_default());
+        const char* x11 = std::getenv("DISPLAY");
+        if (x11 && *x11 && OpensX11(x11))
+            platform::Tell(platform::LineId::WaylandSeatlessX11, {name, x11});
+        else
+            platform::Tell(platform::LineId::WaylandSeatless, {name, platform::GetApplicationNames().headlessVariable});
         return false;
     }
     // The display is open and the toolkit's handler of its loss installed: this one tells it in its place.
@@ -651,50 +706,103 @@ void WxBackend::Doom(wxWindow* widget)
 
 namespace {
 
-// How long a window just shown may stay off the screen before the backend shows it itself, and how often it looks
-// again while the window is still off it: longer than the toolkit's own wait for the window manager's answer (a
-// second), so that a window manager that answers shows the window as the toolkit sizes it.
-constexpr guint kOffScreenLookMs = 1500;
+// How long a window just shown may stay off the screen before the backend shows it itself: longer than the toolkit's
+// own wait for the window manager's answer (a second), so that a window manager that answers shows the window as the
+// toolkit sizes it. Each later look waits twice as long as the one before, and there are at most kShownWindowLooks:
+// 1.5 s, 3 s, 6 s, ... 48 s, a minute and a half in all, long enough for a window manager held up at logon to go on,
+// with a handful of requests to the X server however long the window stays off the screen.
+constexpr guint kFirstLookMs = 1500;
+constexpr int kShownWindowLooks = 6;
 
-// One look at a window the program shows (KeepOnScreen); G_SOURCE_REMOVE once nothing is left to do.
-gboolean LookAtShownWindow(gpointer data) noexcept
+// The looks at a window the program shows (KeepOnScreen).
+struct ShownWindowLooks {
+    wxWeakRef<wxTopLevelWindow> window;
+    int made = 0;
+    guint waitMs = kFirstLookMs;
+};
+
+// Whether a window manager has taken the window: framed it (its parent is no longer the root window) or given it a
+// WM_STATE. A window it has taken is where it wants the window: one it keeps off the screen is on another desktop than
+// the one the person looks at, or was on the screen once and has been put away since, and a map request asks it for
+// nothing it does not know.
+bool TakenByWindowManager(GdkDisplay* display, Window window)
 {
-    wxTopLevelWindow* top = static_cast<wxWeakRef<wxTopLevelWindow>*>(data)->get();
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, window, &root, &parent, &children, &count)) {
+        if (children)
+            XFree(children);
+        if (parent != root)
+            return true;
+    }
+    const Atom wmState = gdk_x11_get_xatom_by_name_for_display(display, "WM_STATE");
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool read = XGetWindowProperty(x, window, wmState, 0, 1, False, wmState, &type, &format, &items, &after,
+                                         &value) == Success;
+    const bool managed = read && type == wmState && format == 32 && items == 1 &&
+        *reinterpret_cast<const long*>(value) != WithdrawnState;
+    if (value)
+        XFree(value);
+    return managed;
+}
+
+// Whether the window, shown in the model, is still off the screen with nobody to put it there: the toolkit holds its
+// show back, or the X server has it unmapped and no window manager has taken it. Shows it then, or makes the request to
+// map it again, which a window manager that went on takes as any other.
+bool ShowAgainIfOffScreen(wxTopLevelWindow* top)
+{
     // Hidden or minimised by the program or the person, or gone: off the screen as it should be.
     if (!top || !top->IsShown() || top->IsIconized())
-        return G_SOURCE_REMOVE;
+        return false;
     GtkWidget* widget = static_cast<GtkWidget*>(top->GetHandle());
     WxBackend::Guard guard;
     if (!gtk_widget_get_visible(widget)) {
         // The toolkit still holds the show back for the window manager's answer.
         gtk_widget_show(widget);
-        return G_SOURCE_CONTINUE;
+        return true;
     }
     GdkWindow* window = gtk_widget_get_window(widget);
     if (!window || !GDK_IS_X11_WINDOW(window) || (gdk_window_get_state(window) & GDK_WINDOW_STATE_ICONIFIED))
-        return G_SOURCE_REMOVE;
+        return false;
     GdkDisplay* display = gdk_window_get_display(window);
+    const Window id = GDK_WINDOW_XID(window);
+    gdk_x11_display_error_trap_push(display);
     XWindowAttributes attributes{};
-    gdk_x11_display_error_trap_push(display);
-    const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window), &attributes) != 0;
+    const bool known = XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(display), id, &attributes) != 0;
+    const bool waiting = known && attributes.map_state == IsUnmapped && !TakenByWindowManager(display, id);
+    if (waiting)
+        XMapWindow(GDK_DISPLAY_XDISPLAY(display), id);
     gdk_x11_display_error_trap_pop_ignored(display);
-    if (!known || attributes.map_state != IsUnmapped)
-        return G_SOURCE_REMOVE;
-    // Shown by the toolkit and still not mapped: the request to map it is made again, which a window manager that
-    // went on takes as any other.
-    gdk_x11_display_error_trap_push(display);
-    XMapWindow(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(window));
-    gdk_x11_display_error_trap_pop_ignored(display);
-    return G_SOURCE_CONTINUE;
+    return waiting;
+}
+
+// One look (KeepOnScreen), which makes the next one while the window is still off the screen and looks are left.
+gboolean LookAtShownWindow(gpointer data) noexcept
+{
+    auto* looks = static_cast<ShownWindowLooks*>(data);
+    if (ShowAgainIfOffScreen(looks->window.get()) && ++looks->made < kShownWindowLooks) {
+        looks->waitMs *= 2;
+        g_timeout_add(looks->waitMs, &LookAtShownWindow, looks);
+    } else {
+        delete looks;
+    }
+    return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
 void WxBackend::KeepOnScreen(wxTopLevelWindow* window)
 {
-    g_timeout_add_full(G_PRIORITY_DEFAULT, kOffScreenLookMs, &LookAtShownWindow,
-                       new wxWeakRef<wxTopLevelWindow>(window),
-                       [](gpointer data) noexcept { delete static_cast<wxWeakRef<wxTopLevelWindow>*>(data); });
+    auto* looks = new ShownWindowLooks;
+    looks->window = window;
+    g_timeout_add(looks->waitMs, &LookAtShownWindow, looks);
 }
 
 namespace {

@@ -125,8 +125,9 @@ public:
     // Sees that a top-level window the program just showed comes on the screen whatever the window manager does.
     // The toolkit holds a first show back until the window manager has told it the window's edges, and a window
     // manager held up meanwhile (a stalled machine at logon) may never map it once it goes on: a window still shown
-    // in the model and not on the screen a while later is shown and mapped here, and looked at again until it is on
-    // the screen, hidden, minimised or gone.
+    // in the model and not on the screen a while later is shown and mapped here, and looked at again, a few times
+    // at growing waits, until it is on the screen, hidden, minimised or gone, or a window manager has taken it (one
+    // that keeps it off the screen, on a desktop the person does not look at, is asked nothing more).
     void KeepOnScreen(wxTopLevelWindow* window);
     // Toolkit events, then the toolkit's idle work; no model task runs here.
     void Pump();

@@ -104,6 +104,28 @@ TEST(UserLinesTest, ALineIsItsCauseAndItsStepWithTheValuesInOrder)
          {"MORV9274_HEADLESS", "more"},
          "the window toolkit cannot start; running without windows; let DISPLAY name a display this user may open, "
          "or set MORV9274_HEADLESS=1 to run without windows"},
+        // The Wayland display and the X display, each named by its variable as it stands.
+        {WaylandDisplayUnopened,
+         {"wayland-1", "MORV9274_HEADLESS"},
+         "the Wayland display wayland-1 that WAYLAND_DISPLAY names cannot be opened, and DISPLAY is not set, so no X "
+         "display takes its place; running without windows; let WAYLAND_DISPLAY name the display of a compositor that "
+         "runs for this user, or DISPLAY an X display this user may open, or set MORV9274_HEADLESS=1 to run without "
+         "windows"},
+        {DisplaysUnopened,
+         {"wayland-1", ":3", "MORV9274_HEADLESS"},
+         "neither the Wayland display wayland-1 that WAYLAND_DISPLAY names nor the X display :3 that DISPLAY names can "
+         "be opened; running without windows; let WAYLAND_DISPLAY or DISPLAY name a display this user may open, or "
+         "set MORV9274_HEADLESS=1 to run without windows"},
+        {WaylandSeatless,
+         {"wayland-1", "MORV9274_HEADLESS"},
+         "the Wayland display wayland-1 that WAYLAND_DISPLAY names has no keyboard and no pointer (its compositor "
+         "offers no seat), so nobody could use a window there; running without windows; let WAYLAND_DISPLAY name the "
+         "display of the desktop session's compositor, or set MORV9274_HEADLESS=1 to run without windows"},
+        {WaylandSeatlessX11,
+         {"wayland-1", ":3"},
+         "the Wayland display wayland-1 that WAYLAND_DISPLAY names has no keyboard and no pointer (its compositor "
+         "offers no seat), so nobody could use a window there; running without windows; let the window toolkit open "
+         "the X display :3 that DISPLAY names instead (export GDK_BACKEND=x11), then give the command again"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::Compose(c.id, c.values), c.composed);

@@ -111,27 +111,53 @@ protected:
     // null when it did not come up.
     std::unique_ptr<ChildProcess> StartCompositor()
     {
+        std::unique_ptr<ChildProcess> compositor = LaunchCompositor("x11", "morv");
+        if (!compositor)
+            return nullptr;
+        setenv("WAYLAND_DISPLAY", CompositorDisplay("morv").c_str(), 1);
+        setenv("GDK_BACKEND", "wayland", 1);
+        return compositor;
+    }
+
+    // weston with the backend named ("x11": in a window of the test's X server, whose keyboard and mouse are its
+    // seat; "headless": drawing into memory, with no seat), serving its display on the socket named in a runtime folder
+    // of the test's own, which only this user may enter; null when it did not come up. The environment of this
+    // process is left as it is.
+    std::unique_ptr<ChildProcess> LaunchCompositor(const std::string& backend, const std::string& socket)
+    {
         const std::filesystem::path runtime = m_iso.Home() / "wayland";
         std::filesystem::create_directories(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        // An older weston takes a backend by its module's name ("x11-backend.so"), a newer one by the backend's own
+        // ("x11"): its help lists the names the one installed takes.
+        std::string help;
+        {
+            ChildProcess weston;
+            if (weston.Start({"/bin/sh", "-c", "exec weston --help 2>&1"}))
+                for (std::string line; weston.ReadLine(line);)
+                    help += line + "\n";
+            weston.Wait();
+        }
+        const std::string module =
+            help.find(backend + "-backend.so") != std::string::npos ? backend + "-backend.so" : backend;
         auto compositor = std::make_unique<ChildProcess>();
         const char* path = std::getenv("PATH");
         if (!compositor->Start({"/bin/sh", "-c",
-                                "exec weston --backend=x11-backend.so --use-pixman --socket=morv --idle-time=0 "
-                                "--log=\"$XDG_RUNTIME_DIR/weston.log\""},
+                                "exec weston --backend=" + module + " --use-pixman --socket=" + socket +
+                                    " --idle-time=0 --log=\"$XDG_RUNTIME_DIR/weston-" + socket + ".log\""},
                                {"XDG_RUNTIME_DIR=" + runtime.string(), "HOME=" + m_iso.Home().string(),
                                 "DISPLAY=" + m_display->Name(),
                                 std::string("PATH=") + (path ? path : "/usr/bin:/bin")}))
             return nullptr;
         const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
-        while (!std::filesystem::exists(runtime / "morv") && Clock::now() < deadline)
+        while (!std::filesystem::exists(CompositorDisplay(socket)) && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!std::filesystem::exists(runtime / "morv"))
+        if (!std::filesystem::exists(CompositorDisplay(socket)))
             return nullptr;
-        setenv("WAYLAND_DISPLAY", (runtime / "morv").c_str(), 1);
-        setenv("GDK_BACKEND", "wayland", 1);
         return compositor;
     }
+    // The display of the compositor serving on the socket named, as WAYLAND_DISPLAY names it: its socket's path.
+    std::string CompositorDisplay(const std::string& socket) const { return (m_iso.Home() / "wayland" / socket).string(); }
 
     std::string WindowNamed(const std::string& title) const
     {
@@ -695,5 +721,74 @@ TEST_F(ProgramWindowsTest, AToolkitStartThePersonsSettingsHinderSaysWhatToChange
         EXPECT_EQ(again.err, "") << "the step followed";
         for (const char* name : {"GDK_BACKEND", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "GTK_THEME"})
             unsetenv(name);
+    }
+}
+
+// A Wayland display the toolkit cannot use is told in one line that names WAYLAND_DISPLAY and DISPLAY as they stand,
+// with the step that lets the run have its windows: a compositor without a seat (weston's headless one), whose
+// windows nobody could type into or click, beside an X display or without one; a WAYLAND_DISPLAY that names no
+// compositor, without an X display or beside one that does not open either. The step followed as the person follows
+// it (the X display, or the display of a compositor with a keyboard and a mouse: weston in a window of the X server),
+// "open" shows no line.
+TEST_F(ProgramWindowsTest, AWaylandDisplayTheToolkitCannotUseIsToldInOneLineWithAStepThatWorks)
+{
+    if (!OnPath("weston"))
+        GTEST_SKIP() << "weston is not installed (scripts/install-deps.sh installs it)";
+    // A set saved beside the drawing, so that "open" loads it without a box.
+    setenv("MORV9274_HEADLESS", "1", 1);
+    ASSERT_EQ(m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("save") + "\""}).exitCode, 0);
+    unsetenv("MORV9274_HEADLESS");
+    const std::unique_ptr<ChildProcess> seatless = LaunchCompositor("headless", "headless");
+    ASSERT_TRUE(seatless) << "weston's headless compositor did not come up";
+    const std::unique_ptr<ChildProcess> seated = LaunchCompositor("x11", "seated");
+    ASSERT_TRUE(seated) << "weston did not come up on the X server";
+    const std::string x11 = m_display->Name();
+    const std::string headless = CompositorDisplay("headless");
+    const std::string nowhere = CompositorDisplay("none");
+    const std::string noSeat = "morv9274: the Wayland display " + headless +
+        " that WAYLAND_DISPLAY names has no keyboard and no pointer (its compositor offers no seat), so nobody could "
+        "use a window there; running without windows; ";
+    const struct Case {
+        std::string name;
+        const char* wayland;  // WAYLAND_DISPLAY
+        const char* display;  // DISPLAY, null: not set
+        std::string line;
+        std::function<void()> follow;
+    } cases[] = {
+        {"a compositor without a seat beside an X display", headless.c_str(), x11.c_str(),
+         noSeat + "let the window toolkit open the X display " + x11 +
+             " that DISPLAY names instead (export GDK_BACKEND=x11), then give the command again\n",
+         [] { setenv("GDK_BACKEND", "x11", 1); }},
+        {"a compositor without a seat and no X display", headless.c_str(), nullptr,
+         noSeat + "let WAYLAND_DISPLAY name the display of the desktop session's compositor, or set "
+                  "MORV9274_HEADLESS=1 to run without windows\n",
+         [&] { setenv("WAYLAND_DISPLAY", CompositorDisplay("seated").c_str(), 1); }},
+        {"no compositor and no X display", nowhere.c_str(), nullptr,
+         "morv9274: the Wayland display " + nowhere +
+             " that WAYLAND_DISPLAY names cannot be opened, and DISPLAY is not set, so no X display takes its place; "
+             "running without windows; let WAYLAND_DISPLAY name the display of a compositor that runs for this user, "
+             "or DISPLAY an X display this user may open, or set MORV9274_HEADLESS=1 to run without windows\n",
+         [&] { setenv("WAYLAND_DISPLAY", CompositorDisplay("seated").c_str(), 1); }},
+        {"no compositor and an X display that does not open", nowhere.c_str(), ":65000",
+         "morv9274: neither the Wayland display " + nowhere +
+             " that WAYLAND_DISPLAY names nor the X display :65000 that DISPLAY names can be opened; running without "
+             "windows; let WAYLAND_DISPLAY or DISPLAY name a display this user may open, or set MORV9274_HEADLESS=1 "
+             "to run without windows\n",
+         [&] { setenv("DISPLAY", x11.c_str(), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setenv("WAYLAND_DISPLAY", c.wayland, 1);
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        const ToolResult failed = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
+        EXPECT_EQ(failed.exitCode, 0);
+        EXPECT_EQ(failed.err, c.line);
+        c.follow();
+        const ToolResult again = m_iso.Run({MORV9274_BINARY, "-cmdfile", "\"" + CommandFile("open") + "\""});
+        EXPECT_EQ(again.exitCode, 0);
+        EXPECT_EQ(again.err, "") << "the step followed";
+        unsetenv("GDK_BACKEND");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("DISPLAY", x11.c_str(), 1);
     }
 }

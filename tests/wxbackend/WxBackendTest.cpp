@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <signal.h>
 #include <sstream>
 #include <thread>
@@ -732,7 +733,10 @@ TEST_F(WxBackendTest, AFormFilledInBeforeTheWindowManagerShowsTheFrameKeepsTheKe
 // A frame shown while the window manager, just started, is held up (a stalled machine at logon), the program's start
 // perhaps held up too right after the show: the toolkit holds the show back until the window manager answers its
 // question of the frame's edges, or until its own wait for the answer is over, and the window manager that goes on
-// then may never map the frame. Once both go on, the frame is on the screen within seconds.
+// then may never map the frame. Once both go on, the frame is on the screen within seconds. So also where the window
+// manager that was asked to map the frame ended before it answered (it crashed, or the session started it anew) and
+// the one started in its place knows nothing of the frame: the program's request to map it went to the one that
+// ended, as the X server shows.
 TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesOnTheScreen)
 {
     if (std::system("command -v openbox > /dev/null && command -v xprop > /dev/null && command -v xwininfo > "
@@ -743,11 +747,15 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
         bool hostHeld;  // the host held up right after the show, let go after the window manager
         std::chrono::milliseconds managerHeld;  // how long the window manager stays held after the show
         std::chrono::milliseconds hostAfter;    // how long the host stays held after the window manager went on
+        // The held window manager ends once the program has asked the X server to map the frame, and another starts.
+        bool managerReplaced = false;
     } rounds[] = {
         {"the window manager held past the toolkit's wait", false, std::chrono::milliseconds(2000),
          std::chrono::milliseconds(0)},
         {"the start held past the toolkit's wait", true, std::chrono::milliseconds(0), std::chrono::milliseconds(1500)},
         {"both held past the toolkit's wait", true, std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)},
+        {"the window manager asked to map the frame ended, another in its place", false, std::chrono::milliseconds(0),
+         std::chrono::milliseconds(0), true},
     };
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.why);
@@ -758,6 +766,12 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
         display.ShowWindowsHere();
         wxtest::WindowManagerHold hold(display);
         ASSERT_TRUE(hold.Held());
+        // What the program asks the X server, from before its start.
+        ChildProcess requests;
+        if (round.managerReplaced) {
+            ASSERT_TRUE(requests.Start({XTOOL, "maps"}));
+            ASSERT_EQ(requests.WaitFor("recording"), "recording");
+        }
         ChildProcess host;
         if (round.hostHeld)
             setenv("WXHOST_STOP_AFTER_SHOW", "1", 1);
@@ -775,6 +789,21 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             ASSERT_EQ(testsupport::ProcessState(host.Pid()), "stopped");
         }
+        std::string frame;
+        auto askFrame = [&] {
+            host.WriteLine("wid");
+            const std::string answer = host.WaitFor("wid ");
+            ASSERT_GT(answer.size(), 4u) << "the host named no frame window";
+            frame = answer.substr(4);
+        };
+        if (round.managerReplaced) {
+            ASSERT_NO_FATAL_FAILURE(askFrame());
+            // The request reached the X server, which handed it to the held window manager, the one client that
+            // may map a top-level window: that request ends with it.
+            ASSERT_EQ(requests.WaitFor("map " + frame), "map " + frame) << display.States();
+            ASSERT_TRUE(display.EndWindowManager());
+            ASSERT_TRUE(display.StartWindowManager()) << "openbox did not start again";
+        }
         std::this_thread::sleep_for(round.managerHeld);
         ASSERT_TRUE(hold.Release());
         if (round.hostHeld) {
@@ -782,17 +811,16 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
             ASSERT_EQ(kill(host.Pid(), SIGCONT), 0);
             ASSERT_EQ(host.WaitFor("ready"), "ready backend") << HostErrors();
         }
-        host.WriteLine("wid");
-        const std::string answer = host.WaitFor("wid ");
-        ASSERT_GT(answer.size(), 4u) << "the host named no frame window";
-        const std::string frame = answer.substr(4);
+        if (frame.empty()) {
+            ASSERT_NO_FATAL_FAILURE(askFrame());
+        }
         std::string info;
         auto shown = [&] {
             display.Run({"xwininfo", "-id", frame}, &info);
             return info.find("IsViewable") != std::string::npos;
         };
         bool viewable = false;
-        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(10));
+        auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(30));
         while (!(viewable = shown()) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_TRUE(viewable) << "the frame " << frame << " is not on the screen:\n" << info;
@@ -800,6 +828,72 @@ TEST_F(WxBackendTest, AFrameShownWhileTheStartAndTheWindowManagerAreHeldUpComesO
         EXPECT_EQ(host.Wait(), 0) << "its standard error:\n" << HostErrors();
     }
     m_display.ShowWindowsHere();
+}
+
+// The person goes to another desktop as soon as the frame is on the screen, and the program shows a dialog meanwhile,
+// which the window manager puts beside its frame on the desktop the person left. However long the person stays away,
+// the program asks the X server to map neither window again once the window manager has taken it: the window manager
+// keeps both off the screen on purpose. Back on the first desktop, the person finds the dialog there and ends it.
+TEST_F(WxBackendTest, WindowsOnTheDesktopThePersonLeftAreNotAskedForWhileThePersonStaysAway)
+{
+    if (std::system("command -v openbox > /dev/null && command -v xwininfo > /dev/null") != 0)
+        GTEST_SKIP() << "openbox or xwininfo is not installed (scripts/install-deps.sh installs them)";
+    ASSERT_TRUE(m_display.StartWindowManager()) << "openbox did not start";
+    ChildProcess requests;
+    ASSERT_TRUE(requests.Start({XTOOL, "maps"}));
+    ASSERT_EQ(requests.WaitFor("recording"), "recording");
+    ASSERT_NO_FATAL_FAILURE(StartHost());
+    const std::string frame = FrameWindow();
+    auto mapState = [&](const std::string& window) {
+        std::string info;
+        m_display.Run({"xwininfo", "-id", window}, &info);
+        const size_t at = info.find("Map State: ");
+        return at == std::string::npos ? std::string() : info.substr(at + 11, info.find('\n', at) - at - 11);
+    };
+    auto waitForState = [&](const std::string& window, const std::string& state) {
+        const auto deadline = testsupport::ScaledDeadline(std::chrono::seconds(20));
+        while (mapState(window) != state && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return mapState(window);
+    };
+    ASSERT_EQ(waitForState(frame, "IsViewable"), "IsViewable") << m_display.States();
+    // To the desktop on the right, with the window manager's keys.
+    ASSERT_EQ(Xdo({"key", "ctrl+alt+Right"}), 0);
+    ASSERT_EQ(waitForState(frame, "IsUnMapped"), "IsUnMapped") << "the frame stays on the screen";
+    m_host.WriteLine("press 0");
+    // What the program and the window manager ask of the X server while the person is away: every window the
+    // window manager has taken, and each map the program asks for one of them since.
+    std::set<std::string> taken;
+    std::map<std::string, int> askedAgain;
+    std::string dialog;
+    auto read = [&](const std::string& line) {
+        if (line.rfind("managed ", 0) == 0) {
+            taken.insert(line.substr(8));
+            if (line.substr(8) != frame && dialog.empty())
+                dialog = line.substr(8);
+        } else if (line.rfind("map ", 0) == 0 && taken.count(line.substr(4))) {
+            ++askedAgain[line.substr(4)];
+        }
+    };
+    for (std::string line; dialog.empty() && requests.ReadLine(line);)
+        read(line);
+    ASSERT_FALSE(dialog.empty()) << "the window manager took no dialog";
+    // The person stays away as long as the program would have looked four times at a window it showed.
+    const auto away = testsupport::ScaledDeadline(std::chrono::seconds(6));
+    for (std::string line; std::chrono::steady_clock::now() < away;)
+        if (requests.ReadLine(line, std::chrono::milliseconds(100)))
+            read(line);
+    EXPECT_EQ(mapState(dialog), "IsUnMapped") << "the dialog shows on the desktop the person looks at";
+    EXPECT_EQ(askedAgain, (std::map<std::string, int>{})) << "maps asked for, frame " << frame << ", dialog " << dialog;
+    // Back: the window manager shows both.
+    ASSERT_EQ(Xdo({"key", "ctrl+alt+Left"}), 0);
+    EXPECT_EQ(waitForState(dialog, "IsViewable"), "IsViewable");
+    EXPECT_EQ(waitForState(frame, "IsViewable"), "IsViewable");
+    ASSERT_EQ(Xdo({"windowfocus", "--sync", dialog}), 0);
+    ASSERT_EQ(Xdo({"key", "Escape"}), 0);
+    EXPECT_EQ(m_host.WaitFor("dialog ended"), "dialog ended 2");
+    m_host.WriteLine("quit");
+    EXPECT_EQ(m_host.Wait(), 0);
 }
 
 // A key the X server gave a dialog just before the dialog ended, which the toolkit reads only once the dialog's

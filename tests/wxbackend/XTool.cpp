@@ -29,12 +29,20 @@
 //                            holds), exit 1 when nothing is selected: what a triple click selected, read back
 //   xtool setting NAME       the toolkit's integer setting NAME (gtk-double-click-time, ...) as a program of this
 //                            environment reads it (its settings files, the display's settings)
+//   xtool maps               "recording" once the server records, then one line for each request of these kinds as
+//                            the server takes it, until it is ended: "map <id>", a program asking the server to map
+//                            a window of its own (what the program asked, whatever the window manager made of it);
+//                            "managed <id>", another client (the window manager) framing a window (reparenting it)
+//                            or giving it its WM_STATE: it has taken the window and decides from then on where and
+//                            whether it shows
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -330,10 +338,82 @@ int Setting(const char* name)
     return 0;
 }
 
+// What the recording needs to know of the server: which bits of a resource's id name the client that made it, and
+// the atom of WM_STATE.
+struct Recording {
+    unsigned long clientBits = 0;
+    unsigned long wmState = 0;
+};
+
+// The 32-bit value at `at` of a request, in the order of the client that sent it.
+unsigned long RequestValue(const XRecordInterceptData* data, size_t at)
+{
+    const unsigned char* value = data->data + at;
+    return data->client_swapped
+        ? static_cast<unsigned long>(value[0]) << 24 | value[1] << 16 | value[2] << 8 | value[3]
+        : static_cast<unsigned long>(value[3]) << 24 | value[2] << 16 | value[1] << 8 | value[0];
+}
+
+void OnRecorded(XPointer closure, XRecordInterceptData* data)
+{
+    const auto* recording = reinterpret_cast<const Recording*>(closure);
+    if (data->category == XRecordStartOfData) {
+        std::printf("recording\n");
+        std::fflush(stdout);
+    } else if (data->category == XRecordFromClient && data->data_len >= 2) {
+        // Each request: its code, a byte, its length in 4-byte units, the window; ChangeProperty then the property.
+        const unsigned long window = RequestValue(data, 4);
+        const bool own = (window & recording->clientBits) == data->id_base;
+        if (data->data[0] == X_MapWindow && own) {
+            std::printf("map %lu\n", window);
+            std::fflush(stdout);
+        } else if (!own && (data->data[0] == X_ReparentWindow ||
+                            (data->data[0] == X_ChangeProperty && data->data_len >= 3 &&
+                             RequestValue(data, 8) == recording->wmState))) {
+            std::printf("managed %lu\n", window);
+            std::fflush(stdout);
+        }
+    }
+    XRecordFreeData(data);
+}
+
+int Maps()
+{
+    // The context is made on one connection and records on another, which is given to it alone.
+    Display* control = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    Display* records = XOpenDisplay(nullptr);
+    int major = 0;
+    int minor = 0;
+    if (!records || !XRecordQueryVersion(control, &major, &minor))
+        return 2;
+    // Xlib keeps the mask of a client's own ids from the server's greeting in the display's fourth reserved field.
+    Recording recording;
+    recording.clientBits = ~reinterpret_cast<_XPrivDisplay>(control)->private4;
+    recording.wmState = XInternAtom(control, "WM_STATE", False);
+    // ReparentWindow (7) and MapWindow (8) are neighbours.
+    XRecordRange* ranges[2] = {XRecordAllocRange(), XRecordAllocRange()};
+    if (!ranges[0] || !ranges[1])
+        return 2;
+    ranges[0]->core_requests.first = X_ReparentWindow;
+    ranges[0]->core_requests.last = X_MapWindow;
+    ranges[1]->core_requests.first = ranges[1]->core_requests.last = X_ChangeProperty;
+    XRecordClientSpec clients = XRecordAllClients;
+    XRecordContext context = XRecordCreateContext(control, 0, &clients, 1, ranges, 2);
+    XFree(ranges[0]);
+    XFree(ranges[1]);
+    if (!context)
+        return 2;
+    XSync(control, False);
+    // Returns only once the context is disabled: the process runs until it is ended.
+    return XRecordEnableContext(records, context, OnRecorded, reinterpret_cast<XPointer>(&recording)) ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "maps") == 0)
+        return gtk_init_check(&argc, &argv) ? Maps() : 2;
     if (argc < 3 || !gtk_init_check(&argc, &argv))
         return 2;
     Window window = std::strcmp(argv[2], "root") == 0 ? 0 : std::strtoul(argv[2], nullptr, 0);

@@ -97,6 +97,17 @@ bool XvfbDisplay::HoldWindowManager(bool held) const
     return true;
 }
 
+bool XvfbDisplay::EndWindowManager()
+{
+    if (!testsupport::OwnChild(m_managerPid))
+        return false;
+    kill(m_managerPid, SIGKILL);
+    waitpid(m_managerPid, nullptr, 0);
+    m_managerPid = -1;
+    m_held = false;
+    return true;
+}
+
 std::string XvfbDisplay::States() const
 {
     std::string states = "the X server (pid " + std::to_string(m_pid) + ") " + testsupport::ProcessState(m_pid);

@@ -51,6 +51,9 @@ public:
     // they do on a busy machine. False without a window manager.
     bool HoldWindowManager(bool held) const;
     bool WindowManagerHeld() const { return m_held; }
+    // Ends the window manager at once (SIGKILL), held up or not, as a window manager that crashes ends: what it was
+    // asked and had not answered yet is lost with it. StartWindowManager starts another. False without one.
+    bool EndWindowManager();
 
     // How the server and the window manager stand, for a failure message: "the X server (pid N) running, ...".
     std::string States() const;
