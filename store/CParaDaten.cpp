@@ -936,19 +936,6 @@ namespace {
 
 constexpr const char* kNotStored = "the set is not stored beside the drawing";
 
-// Why the file that stands where the set is stored is not replaced, and the line that tells it; null when it may be.
-Unreplaceable UnreplaceableSet(const struct stat& existing)
-{
-    using enum platform::LineId;
-    if (const Unreplaceable refusal = NoFileThere(existing); refusal.reason)
-        return refusal;
-    if ((existing.st_mode & kReadBits) == 0)
-        return {"it is unreadable, so it cannot be kept as the backup", UnwrittenUnreadable};
-    if ((existing.st_mode & kWriteBits) == 0)
-        return {"it is read-only", UnwrittenReadOnly};
-    return {nullptr, UnwrittenAgain};
-}
-
 // Tells why the set could not be stored at target (errno err), when that was not told already.
 void TellNotStored(const char* target, int err)
 {

@@ -165,9 +165,10 @@ TEST_F(TargetFoldersTest, AStoredTargetIsTakenOnlyFromASetNobodyElseCouldChangeA
         ASSERT_TRUE(store::WorkingSetRecord::Remove());
         EXPECT_FALSE(fs::exists(record));
         const bool placeholder = c.opening == Opening::Placeholder;
-        if (c.opening == Opening::Judged || c.opening == Opening::Loaded || placeholder)
+        if (c.opening == Opening::Judged || c.opening == Opening::Loaded || placeholder) {
             ASSERT_TRUE(CParaDaten::RecordSet(placeholder ? store::SetOrigin::Placeholder : store::SetOrigin::Loaded,
                                               drawing.c_str(), production::JudgeLoadedSet(drawing.c_str(), placeholder)));
+        }
         if (c.opening == Opening::OthersRecord || c.opening == Opening::Torn) {
             ASSERT_TRUE(CParaDaten::RecordSet(store::SetOrigin::Loaded, drawing.c_str(), {}));
             const std::string whole = ReadFile(record);

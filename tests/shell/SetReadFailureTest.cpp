@@ -116,8 +116,9 @@ protected:
         EXPECT_FALSE(Contains(lines[0], "plant.par")) << lines[0];
         EXPECT_TRUE(m_home.ReadFile("para/para.par") != m_older)
             << "the older set is loaded in the drawing's set's place";
-        if (kept)
+        if (kept) {
             EXPECT_TRUE(m_home.ReadFile("para/para.par") == m_persons) << "the set last stored there is kept";
+        }
         EXPECT_NE(m_home.ReadFile("para/para.record").find(kept ? "\norigin taken-back\n" : "\norigin placeholder\n"),
                   std::string::npos);
         const ProgramResult save = Run("save");
@@ -599,8 +600,9 @@ TEST_F(SaveStepsTest, AnOpenKeepsTheSetLastStoredWhateverTookTheFileThereAway)
                           "\n");
             EXPECT_EQ(StoredOn("para/para.par"), kChanged) << "the change is the set opened";
             EXPECT_EQ(m_home.Exists("plant.pvl"), !removed);
-            if (!removed)
+            if (!removed) {
                 EXPECT_TRUE(m_home.ReadFile("plant.pvl") == there) << "what stands there stays until a save";
+            }
             EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == m_saved) << "the backup stays until a save";
         }
         if (!removed) {
