@@ -1269,7 +1269,9 @@ CParaDaten::SaveJudgement CParaDaten::JudgeSave(const CString& drawingPath)
     unsigned changedNs = 0;
     const bool unchanged = StoredSetAt(target, stored) && judgement.places.file.exists &&
         IdentityOf(folder.Descriptor(), place.name, identity, changed, &changedNs) && identity == stored.file &&
-        changed == stored.time && changedNs == stored.timeNs && judgement.places.file.found.st_size == stored.content.size;
+        changed == stored.time && changedNs == stored.timeNs &&
+        judgement.places.file.found.st_size == stored.content.size &&
+        (judgement.places.file.found.st_mode & kReadBits) != 0;
     judgement.file = unchanged ? Holds::Whole : HoldsAt(folder, place.name, judgement.places.file);
     // What the backup holds matters only beside a damaged file or none; one the save does not replace (a placeholder
     // save keeps it, no file stands to become it) is only looked at.

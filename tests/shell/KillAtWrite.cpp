@@ -160,76 +160,43 @@ MORV_CHANGE(int, bind, (int fd, const struct sockaddr* address, socklen_t length
 #undef MORV_CHANGE
 
 // open and fcntl take a third argument only for some calls; each that makes, writes or locks counts.
-int open(const char* path, int flags, ...)
-{
-    static auto real = Next<int (*)(const char*, int, ...)>("open");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
-    va_end(args);
-    if (Changes(flags))
-        BeforeChange();
-    return real(path, flags, mode);
-}
+#define MORV_OPEN(name, params, lead)                                                                                  \
+    int name params                                                                                                    \
+    {                                                                                                                  \
+        static auto real = Next<int(*) params>(#name);                                                                 \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;                                \
+        va_end(args);                                                                                                  \
+        if (Changes(flags))                                                                                            \
+            BeforeChange();                                                                                            \
+        return real(lead, flags, mode);                                                                                \
+    }
 
-int open64(const char* path, int flags, ...)
-{
-    static auto real = Next<int (*)(const char*, int, ...)>("open64");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
-    va_end(args);
-    if (Changes(flags))
-        BeforeChange();
-    return real(path, flags, mode);
-}
+#define MORV_AT_PATH at, path
+MORV_OPEN(open, (const char* path, int flags, ...), path)
+MORV_OPEN(open64, (const char* path, int flags, ...), path)
+MORV_OPEN(openat, (int at, const char* path, int flags, ...), MORV_AT_PATH)
+MORV_OPEN(openat64, (int at, const char* path, int flags, ...), MORV_AT_PATH)
 
-int openat(int at, const char* path, int flags, ...)
-{
-    static auto real = Next<int (*)(int, const char*, int, ...)>("openat");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
-    va_end(args);
-    if (Changes(flags))
-        BeforeChange();
-    return real(at, path, flags, mode);
-}
+#define MORV_FCNTL(name)                                                                                               \
+    int name(int fd, int command, ...)                                                                                 \
+    {                                                                                                                  \
+        static auto real = Next<int (*)(int, int, ...)>(#name);                                                        \
+        va_list args;                                                                                                  \
+        va_start(args, command);                                                                                       \
+        void* argument = va_arg(args, void*);                                                                          \
+        va_end(args);                                                                                                  \
+        if (command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW)            \
+            BeforeChange();                                                                                            \
+        return real(fd, command, argument);                                                                            \
+    }
 
-int openat64(int at, const char* path, int flags, ...)
-{
-    static auto real = Next<int (*)(int, const char*, int, ...)>("openat64");
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(args, mode_t) : 0;
-    va_end(args);
-    if (Changes(flags))
-        BeforeChange();
-    return real(at, path, flags, mode);
-}
+MORV_FCNTL(fcntl)
+MORV_FCNTL(fcntl64)
 
-int fcntl(int fd, int command, ...)
-{
-    static auto real = Next<int (*)(int, int, ...)>("fcntl");
-    va_list args;
-    va_start(args, command);
-    void* argument = va_arg(args, void*);
-    va_end(args);
-    if (command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW)
-        BeforeChange();
-    return real(fd, command, argument);
-}
-
-int fcntl64(int fd, int command, ...)
-{
-    static auto real = Next<int (*)(int, int, ...)>("fcntl64");
-    va_list args;
-    va_start(args, command);
-    void* argument = va_arg(args, void*);
-    va_end(args);
-    if (command == F_SETLK || command == F_SETLKW || command == F_OFD_SETLK || command == F_OFD_SETLKW)
-        BeforeChange();
-    return real(fd, command, argument);
-}
+#undef MORV_OPEN
+#undef MORV_AT_PATH
+#undef MORV_FCNTL
 
 }  // extern "C"
