@@ -396,7 +396,7 @@ constexpr UserLine kLines[] = {
     {SetNoFileKept,
      "%s %s: the set the program last stored there (%s) is kept from its own copy and is the set opened; what stands "
      "there and the backup stay as they are until a save",
-     "remove what stands there (rm -r %s), then save, so that the set kept is stored in its place"},
+     "move what stands there away (mv %s %s.away), then save, so that the set kept is stored in its place"},
     {SetNotLastStored,
      "%s holds a whole parameter set, but not the one the program last stored there (%s): the set there is the one "
      "opened, and the set stored then is not kept",
@@ -423,7 +423,7 @@ constexpr UserLine kLines[] = {
      "give the command open for the drawing %s, so that its own set is loaded"},
     {SetLoadNotBegun,
      "the record of the working set %s could not be written (%s): a folder with files in it stands there: %s",
-     "remove what stands there (rm -r %s), then give the command again"},
+     "move that folder away (mv %s %s.away), then give the command again"},
     {SetUnrecordedAfter,
      "the record of the working set %s could not be written (%s): %s, but no command stores or edits the working set "
      "until it is recorded",

@@ -467,7 +467,8 @@ void CMorv9274App::EndUnbegunLoad()
     struct stat st {};
     // A folder with files in it at the record's name is removed by the person; any other cause has its own step.
     if (lstat(store::WorkingSetRecord::FileName(), &st) == 0 && S_ISDIR(st.st_mode))
-        platform::Tell(platform::LineId::SetLoadNotBegun, {recordPath, std::strerror(err), consequence, recordPath});
+        platform::Tell(platform::LineId::SetLoadNotBegun,
+                       {recordPath, std::strerror(err), consequence, recordPath, recordPath});
     else
         platform::ReportUnwrittenFile(recordPath.c_str(), err, consequence);
     messages::Show(m_hOwner, made ? messages::kNewSetNotCreated : messages::kWorkCopyNotPrepared);
@@ -957,7 +958,7 @@ void CMorv9274App::RunOpenCommand(bool& translate)
         const bool named = CParaDaten::StoredSetAt(path, stored);
         if (gone && CParaDaten::TakeBackStoredSet(path, &stored)) {
             platform::Tell(load.path.IsEmpty() ? SetGoneKept : SetNoFileKept,
-                           {path.str(), GoneState(load), StoredTime(stored), path.str()});
+                           {path.str(), GoneState(load), StoredTime(stored), path.str(), path.str()});
             messages::Show(m_hOwner, messages::kOpenNotLoadedKept);
             origin = store::SetOrigin::TakenBack;
         } else {

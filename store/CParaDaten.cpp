@@ -51,7 +51,7 @@ constexpr const char* kLastSetRecord = "para/para.digest";
 // Beside the working files: the program's own copy of the set last stored beside the drawing the record names (a
 // second name of working file 1 as it was then; working file 1 is only ever replaced whole, never written in place).
 constexpr const char* kStoredCopy = "para/stored.par";
-// Beside the working files while a save judges a set of another user's beside the drawing: a private copy of its bytes.
+// Beside the working files while a save judges a set beside the drawing: a private copy of its bytes.
 constexpr const char* kJudgedCopy = "para/judged.par";
 constexpr size_t kPlaceholderSavesLimit = 64;
 constexpr mode_t kReadBits = S_IRUSR | S_IRGRP | S_IROTH;
@@ -1182,9 +1182,8 @@ CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::strin
     // A file without read permission is not read, whoever runs the program.
     if ((verdict.found.st_mode & kReadBits) == 0)
         return Holds::Unreadable;
-    // The file is read by its name in the folder the run holds open, never by a path that may lead elsewhere now:
-    // through /proc where the file is this user's, else (or without /proc) as a private copy of its bytes, since a set
-    // of another user's is never opened as a set of the run's.
+    // The file is read by its name in the folder the run holds open, never by a path that may lead elsewhere now, and
+    // checked as a private copy of its bytes: a set of another user's is never opened as a set of the run's.
     const int fd = openat(folder.Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Holds::Unreadable;
@@ -1195,27 +1194,21 @@ CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::strin
         close(fd);
         return Holds::Damaged;
     }
-    const std::string through = "/proc/self/fd/" + std::to_string(folder.Descriptor()) + "/" + name;
-    const bool own = same && st.st_uid == geteuid() && access(through.c_str(), F_OK) == 0;
-    std::string path = through;
-    if (same && !own) {
-        path = kJudgedCopy;
-        std::string bytes;
-        const int copy = platform::OpenOwnFile(kJudgedCopy, O_WRONLY | O_CREAT | O_TRUNC);
-        same = copy >= 0 && platform::ReadWholeOpenedFile(dup(fd), bytes, CEepromFile::kParaFileSize + 1) &&
-            write(copy, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        if (copy >= 0)
-            close(copy);
-    }
+    std::string bytes;
+    const int copy = same ? platform::OpenOwnFile(kJudgedCopy, O_WRONLY | O_CREAT | O_TRUNC) : -1;
+    same = copy >= 0 && platform::ReadWholeOpenedFile(dup(fd), bytes, CEepromFile::kParaFileSize + 1) &&
+        write(copy, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (copy >= 0)
+        close(copy);
     bool whole = false;
     bool unread = false;
     if (same) {
-        CParaFile file{CString(path)};
+        CParaFile file{CString(kJudgedCopy)};
         whole = file.IsSound();
         unread = file.ReadFailure() != 0;
         file.Close();
     }
-    if (same && !own)
+    if (copy >= 0)
         unlink(kJudgedCopy);
     // What was read is the file judged only while that file still stands there.
     struct stat now {};

@@ -323,6 +323,20 @@ std::vector<Case> Cases()
              ASSERT_EQ(mkfifo(h.home.Path("plant.pvl").c_str(), 0600), 0);
          },
          "open",
+         "move what stands there away (mv ",
+         [](Home& h) {
+             const std::string pvl = h.home.Path("plant.pvl");
+             ASSERT_TRUE(Sh("mv '" + pvl + "' '" + pvl + ".away'"));
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+         },
+         {"1.043"}},
+        {"an open of a FIFO in place of a set the program never stored",
+         [](Home& h) {
+             ASSERT_NO_FATAL_FAILURE(h.OlderSetBeside());
+             DropCopies(h);
+             ASSERT_EQ(mkfifo(h.home.Path("plant.pvl").c_str(), 0600), 0);
+         },
+         "open",
          "remove what stands there (rm ",
          [](Home& h) { ASSERT_TRUE(Sh("rm '" + h.home.Path("plant.pvl") + "'")); },
          {"1.043"}},
@@ -332,8 +346,12 @@ std::vector<Case> Cases()
              fs::create_symlink("/dev/null", h.home.Path("plant.pvl"));
          },
          "open",
-         "remove what stands there (rm ",
-         [](Home& h) { ASSERT_TRUE(Sh("rm '" + h.home.Path("plant.pvl") + "'")); },
+         "move what stands there away (mv ",
+         [](Home& h) {
+             const std::string pvl = h.home.Path("plant.pvl");
+             ASSERT_TRUE(Sh("mv '" + pvl + "' '" + pvl + ".away'"));
+             ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
+         },
          {"1.043"}},
         {"an open of a folder in place of the set",
          [](Home& h) {
@@ -341,9 +359,10 @@ std::vector<Case> Cases()
              fs::create_directories(h.home.Path("plant.pvl/inside"));
          },
          "open",
-         "remove what stands there (rm -r ",
+         "move what stands there away (mv ",
          [](Home& h) {
-             ASSERT_EQ(std::system(("rm -r '" + h.home.Path("plant.pvl") + "'").c_str()), 0);
+             const std::string pvl = h.home.Path("plant.pvl");
+             ASSERT_EQ(std::system(("mv '" + pvl + "' '" + pvl + ".away'").c_str()), 0);
              ASSERT_EQ(JoinLines(h.Run("save").boxes), "");
          },
          {"1.043"}},

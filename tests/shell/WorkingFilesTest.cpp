@@ -379,12 +379,12 @@ TEST_F(WorkingFilesTest, ARecordThatIsAFolderALinkOrTornCountsAsNoneAndTheNextOp
         if (c.full) {
             EXPECT_EQ(JoinLines(open.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
             const std::string line = testsupport::ProgramLines(m_home.ReadFile("stderr.txt"));
-            const std::string step = "; remove what stands there (rm -r " + m_home.Path(record) +
-                "), then give the command again\n";
+            const std::string step = "; move that folder away (mv " + m_home.Path(record) + " " +
+                m_home.Path(record) + ".away), then give the command again\n";
             ASSERT_GE(line.size(), step.size());
             EXPECT_EQ(line.substr(line.size() - step.size()), step) << line;
-            // The step followed.
-            ASSERT_EQ(std::system(("rm -r '" + m_home.Path(record) + "'").c_str()), 0);
+            // The step followed: the folder and what it holds stay, away from the record's name.
+            ASSERT_EQ(std::system(("mv '" + m_home.Path(record) + "' '" + m_home.Path(record) + ".away'").c_str()), 0);
             open = Run("open");
         }
         EXPECT_EQ(JoinLines(open.boxes), "");
