@@ -20,7 +20,9 @@ namespace testsupport {
 struct ProgramResult {
     int exitCode = -1;               // -1: did not end in time (killed)
     std::vector<std::string> boxes;  // "caption\tflags\ttext" of every message box, in order, in Windows-1252
-    long peakKilobytes = 0;          // the run's own peak resident memory (not that of other runs of the process)
+    // The run's peak resident memory. Not its own alone: a started program's peak begins at the size of the test
+    // process that started it, so a bound on it is told beside a run of the same test.
+    long peakKilobytes = 0;
 };
 
 class ProgramHome {

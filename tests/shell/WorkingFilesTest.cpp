@@ -755,6 +755,10 @@ TEST_F(WorkingFilesTest, ThePermissionsOfThePersonsFileStayAsTheyWere)
 TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
 {
     const std::string invalid = BoxLine(messages::kCommandFileUnreadable);
+    // The measure of memory: a run of an ordinary command file. A started program's peak counts the test process's
+    // own size at the start, which grows in a long run of tests, so only the difference tells.
+    ProgramResult measure = m_home.RunCommand({{"-cmd", "close"}, {"-xmlpath", m_home.Path("VORNA.xml")}});
+    EXPECT_EQ(JoinLines(measure.boxes), "");
     // A run that read on would read without end, its processor busy until it is killed after a minute.
     const double started = testsupport::ChildrenCpuSeconds();
     ProgramResult endless = m_home.Run({"-cmdfile", "\"/dev/zero\""});
@@ -762,7 +766,8 @@ TEST_F(WorkingFilesTest, ACommandFileWithoutLineEndsEndsAtOnce)
     EXPECT_EQ(endless.exitCode, 0);
     EXPECT_EQ(JoinLines(endless.boxes), invalid + "\n");
     EXPECT_LT(took, 10.0) << "seconds of processor time";
-    EXPECT_LT(endless.peakKilobytes, 200 * 1024) << "kilobytes at the peak of the run";
+    EXPECT_LT(endless.peakKilobytes, measure.peakKilobytes + 64 * 1024)
+        << "kilobytes at the peak of the run, beside " << measure.peakKilobytes << " with an ordinary command file";
 
     // A path as long as a path can be is still read; one byte more is no command file.
     const std::string longest(PATH_MAX - 1, 'p');
