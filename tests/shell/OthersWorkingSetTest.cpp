@@ -265,6 +265,45 @@ TEST_P(OthersWorkingSetTest, AnOpenLoadsTheSetInPlaceOfAnotherUsersFileWithoutAW
     EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))), "");
 }
 
+// A working copy that is a symbolic link (here the user's own, to the set beside the drawing) is no working copy of
+// the program's. Where the working set is then cut short, the change made in the form is in no file the program keeps,
+// and the line says so. Followed as written (the link removed, the drawing opened, the command given again, then
+// "save"), the set beside the drawing is the one last stored, as the line said, and the link's target stays as it was.
+TEST_P(OthersWorkingSetTest, ALinkedWorkingCopyBesideACutWorkingSetTellsTheChangeLost)
+{
+    const std::string command = GetParam().command;
+    const std::string working = m_home.Path("para/para.par");
+    const std::string copy = m_home.Path("para/morv9274.par");
+    const std::string stored = m_home.ReadFile("plant.pvl");
+    ASSERT_TRUE(AsUser("rm '" + copy + "' && ln -s '" + m_home.Path("plant.pvl") + "' '" + copy + "'"));
+    ASSERT_TRUE(AsUser("truncate -s 1000 '" + working + "'"));
+
+    const ProgramResult failed = m_home.RunCommand(Command(command));
+    EXPECT_EQ(failed.exitCode, 0);
+    EXPECT_EQ(JoinLines(failed.boxes), BoxLine(messages::kWorkCopyNotPrepared) + "\n");
+    const std::vector<std::string> told = OwnLines(m_home.ReadFile("stderr.txt"));
+    ASSERT_EQ(told.size(), 1u) << JoinLines(told);
+    EXPECT_NE(told[0].find("its working copy " + copy + " is a symbolic link"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("what was changed since the last save went with the working set; remove the link (rm " +
+                           copy + "), then open the drawing again"),
+              std::string::npos)
+        << told[0];
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl") == stored) << "the link is not followed";
+
+    // The step as written, then the save.
+    ASSERT_TRUE(AsUser("rm '" + copy + "'"));
+    EXPECT_EQ(JoinLines(m_home.RunCommand(Command("open")).boxes), "");
+    const ProgramResult again = InForm(Command(command), {{"--window frame close"}});
+    EXPECT_EQ(JoinLines(again.boxes), "");
+    EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))), "");
+    const ProgramResult saved = m_home.RunCommand(Command("save"));
+    EXPECT_EQ(JoinLines(saved.boxes), "");
+    EXPECT_EQ(JoinLines(OwnLines(m_home.ReadFile("stderr.txt"))), "");
+    EXPECT_TRUE(m_home.ReadFile("plant.pvl.bak") == stored);
+    EXPECT_NE(StoredOn("plant.pvl"), kChanged) << "the change went with the working set, as the line said";
+    EXPECT_NE(StoredOn("plant.pvl"), -1) << "the set the open loaded and evaluated is stored";
+}
+
 INSTANTIATE_TEST_SUITE_P(ByUser, OthersWorkingSetTest,
                          ::testing::Values(Case{"AUserOfItsOwnInParam", kUser, "param"},
                                            Case{"AUserOfItsOwnInTheParser", kUser, "parser"},

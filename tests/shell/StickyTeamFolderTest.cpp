@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -364,4 +366,50 @@ TEST_F(StickyTeamFolderTest, AMembersSaveOverAnotherMembersCutSetAsksAsTheOwners
         EXPECT_TRUE(Team("plant.pvl") == cut) << "the cut file stays until the question is answered yes";
         EXPECT_TRUE(Team("plant.pvl.bak") == backup) << "the whole backup stays";
     }
+}
+
+// A member's "open" of a set another member keeps to itself (0600 in a 2770 team folder) names the set's owner and
+// asks them, as only they may change its bits. Followed as written (the owner gives the group read and write), the
+// member's next open loads the set, and the member's change is stored beside the drawing.
+TEST_F(StickyTeamFolderTest, AnotherMembersUnreadableSetAtOpenNamesItsOwnerWhoseStepLoadsIt)
+{
+    const uid_t owner = m_users[kDrawingsOwner];
+    ASSERT_NO_FATAL_FAILURE(MakeTeamFolder(02770));
+    // The drawing tool's export in each member's program folder, its command folder the team's.
+    for (const size_t member : {kDrawingsOwner, kMember})
+        m_homes[member].WriteFile("VORNA.xml", testsupport::kEmptyDrawing);
+    fs::create_directories(m_team / "para");
+    ASSERT_EQ(chown((m_team / "para").c_str(), 0, m_group), 0);
+    ASSERT_EQ(chmod((m_team / "para").c_str(), 02770), 0);
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kDrawingsOwner, 0x33));
+    ASSERT_EQ(JoinLines(Save(kDrawingsOwner).boxes), "");
+    ASSERT_EQ(As(owner, "chmod 600 " + TeamPath("plant.pvl")), 0);
+    const std::string ownersSet = Team("plant.pvl");
+
+    const std::string pvl = TeamPath("plant.pvl");
+    const ProgramResult refused = m_homes[kMember].RunCommand(Command("open"));
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(JoinLines(refused.boxes), BoxLine(messages::kOpenNotLoaded) + "\n");
+    EXPECT_EQ(ProgramLines(m_homes[kMember].ReadFile("stderr.txt")),
+              "morv9274: " +
+                  platform::Compose(platform::LineId::SetDeniedOthers,
+                                    {pvl, std::strerror(EACCES),
+                                     "an empty set is opened in its place, and no save replaces the file unasked",
+                                     testsupport::UserText(owner), pvl}) +
+                  "\n")
+        << "the owner named, and a step the owner can take";
+    EXPECT_NE(As(m_users[kMember], "chmod u+rw " + pvl + " 2>/dev/null"), 0) << "only the owner may change its bits";
+
+    // The step, taken by the owner it names; then the member's open, a change, and the save.
+    ASSERT_EQ(As(owner, "chmod g+rw " + pvl), 0);
+    const ProgramResult opened = m_homes[kMember].RunCommand(Command("open"));
+    EXPECT_EQ(JoinLines(opened.boxes), "");
+    EXPECT_EQ(ProgramLines(m_homes[kMember].ReadFile("stderr.txt")), "");
+    EXPECT_TRUE(WorkingSet(kMember) == ownersSet) << "the owner's set is loaded";
+    ASSERT_NO_FATAL_FAILURE(GiveWorkingSet(kMember, 0x44));
+    const ProgramResult saved = Save(kMember);
+    EXPECT_EQ(JoinLines(saved.boxes), "");
+    EXPECT_EQ(ProgramLines(m_homes[kMember].ReadFile("stderr.txt")), "");
+    EXPECT_TRUE(Team("plant.pvl") == WorkingSet(kMember)) << "the member's change is stored";
+    EXPECT_TRUE(Team("plant.pvl.bak") == ownersSet) << "the owner's set is the backup";
 }

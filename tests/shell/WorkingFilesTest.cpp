@@ -245,6 +245,8 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
         // Once the command's set is recorded, every later write is the drawing evaluation's, on that set: a few of
         // them in a row whose save stores the second drawing's own set stand for the rest.
         int servedInARow = 0;
+        // Ends after the set was loaded or made whose save stored it: the record tells such an end from one before.
+        int served = 0;
         for (int n = 1; n <= end.points && servedInARow < 5; ++n) {
             SCOPED_TRACE(command + " ended by " + end.signal + " at " + end.at + "=" + std::to_string(n));
             firstOpen();
@@ -270,8 +272,10 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
                 m_home.WriteFile("other.pvl", second);
                 std::filesystem::remove(m_home.Path("other.pvl.bak"));
                 ++servedInARow;
+                ++served;
                 continue;
             }
+            EXPECT_EQ(served, 0) << "an end after the set was loaded or made is not told as one before it";
             servedInARow = 0;
             ++refused;
             EXPECT_EQ(JoinLines(save.boxes), BoxLine(messages::kSaveBesideDrawingFailed) + "\n");
@@ -306,6 +310,10 @@ TEST_F(WorkingFilesTest, AnOpenOrNewEndedAtAnyMomentLetsNoCommandStoreOrEditAnot
         }
         EXPECT_GE(ended, 3) << command << ", " << end.signal << ", " << end.at;
         EXPECT_GE(refused, 1) << command << ", " << end.signal << ", " << end.at;
+        // The writes reach past the load; the first changes all come before it.
+        if (std::string(end.at) == "KILL_AT_WRITE") {
+            EXPECT_GE(served, 1) << command << ", " << end.signal << ", " << end.at;
+        }
     }
     // The first drawing opens again at once, and its set stays.
     firstOpen();
