@@ -10,11 +10,11 @@
 
 namespace testsupport {
 
-// A number that neither the user database nor the group database lists, looked for at run time: a test that needs
-// a user or group without a name takes it.
-inline unsigned NamelessId()
+// A number from the first one given on that neither the user database nor the group database lists, looked for at
+// run time: a test that needs a user or group without a name takes it (a second one starts after the first).
+inline unsigned NamelessId(unsigned first = 47100)
 {
-    unsigned id = 47100;
+    unsigned id = first;
     while (getpwuid(static_cast<uid_t>(id)) || getgrgid(static_cast<gid_t>(id)))
         ++id;
     return id;

@@ -52,16 +52,6 @@ std::string Get(const std::string& id)
     return testsupport::WndDriveText(WNDDRIVE, id);
 }
 
-// The program's own message boxes among the prompts it recorded.
-std::vector<std::string> Messages(const std::vector<std::string>& prompts)
-{
-    std::vector<std::string> boxes;
-    for (const std::string& line : prompts)
-        if (line.rfind("morv9274 - Message", 0) == 0)
-            boxes.push_back(line);
-    return boxes;
-}
-
 void Do(const std::vector<std::string>& args)
 {
     testsupport::ExpectWndDrive(WNDDRIVE, args);
@@ -124,7 +114,7 @@ TEST_F(CompilerRunTest, ANewSetCompilesAndAnExistingOrReadOnlyTargetIsKept)
         testsupport::BoxLine(messages::kCompileExists, Target().c_str()),
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
-    EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
+    EXPECT_EQ(testsupport::MessageBoxes(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
     // Beside the question a line says what each answer does: no left the file.
     const std::string err = m_home.ReadFile("stderr.txt");
     const std::string asked =
@@ -260,7 +250,7 @@ TEST_F(CompilerRunTest, ALinkAtTheTargetIsRefusedAndWhatAKilledCompileLeftIsRemo
     const std::vector<std::string> boxes = {
         testsupport::BoxLine(messages::kCompileFailed, "plant.dat"),
     };
-    EXPECT_EQ(Messages(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
+    EXPECT_EQ(testsupport::MessageBoxes(result.boxes), boxes) << testsupport::JoinLines(result.boxes);
     EXPECT_EQ(m_home.ReadFile("KRX9274_Funktionsdaten/plant.dat"), m_home.ReadFile("para/datFile.dat"));
     EXPECT_FALSE(m_home.Exists("KRX9274_Funktionsdaten/.morv9274-K1ll3d"));
     EXPECT_TRUE(m_home.Exists("KRX9274_Funktionsdaten/.other-K1ll3d"));
@@ -278,7 +268,7 @@ TEST_F(CompilerRunTest, AStoredTargetLineWithANulIsDamagedAndNotUsed)
         EXPECT_EQ(Get(IdText(IDC_COMPILER_STATUS)), "Conversione terminata correttamente / compilatore pronto");
     });
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(Messages(result.boxes).empty()) << testsupport::JoinLines(result.boxes);
+    EXPECT_TRUE(testsupport::MessageBoxes(result.boxes).empty()) << testsupport::JoinLines(result.boxes);
     EXPECT_FALSE(m_home.Exists("out/plant.dat"));
     EXPECT_TRUE(m_home.Exists("KRX9274_Funktionsdaten/plant.dat"));
 }
@@ -306,7 +296,7 @@ TEST_F(CompilerRunTest, TheChosenTargetIsStoredAndAStoredFolderThatIsGoneFallsBa
         EXPECT_EQ(Get(IdText(IDC_COMPILER_TARGET)), m_home.Path("out/ready.dat"));
     });
     EXPECT_EQ(result.exitCode, 0);
-    const std::vector<std::string> boxes = Messages(result.boxes);
+    const std::vector<std::string> boxes = testsupport::MessageBoxes(result.boxes);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("morv9274 - Message: 1.055\t", 0), 0u);
     EXPECT_EQ(m_home.ReadFile("morv9274.ini").substr(0, m_home.Path("out").size() + 2), m_home.Path("out") + "\r\n");
@@ -362,7 +352,7 @@ TEST_F(CompilerRunTest, TheDialogsStoreTheirRecordsAndTellTheDrawingTool)
         Do({"click", "1"});
     });
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(Messages(result.boxes).empty()) << testsupport::JoinLines(result.boxes);
+    EXPECT_TRUE(testsupport::MessageBoxes(result.boxes).empty()) << testsupport::JoinLines(result.boxes);
     // One "setfilenotuptodate" for each dialog confirmed, the network's too.
     const std::string record = m_home.ReadFile("record.txt");
     int notices = 0;

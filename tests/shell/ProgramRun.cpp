@@ -473,6 +473,15 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return all;
 }
 
+std::vector<std::string> MessageBoxes(const std::vector<std::string>& prompts)
+{
+    std::vector<std::string> boxes;
+    for (const std::string& line : prompts)
+        if (line.rfind("morv9274 - Message", 0) == 0)
+            boxes.push_back(line);
+    return boxes;
+}
+
 std::string ProgramLines(const std::string& err)
 {
     std::string lines;

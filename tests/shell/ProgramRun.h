@@ -147,6 +147,8 @@ std::string BoxLine(const messages::Message& message, Values... values)
 std::string JoinLines(const std::vector<std::string>& lines);
 // The lines of the program's own among what a run wrote on standard error (the echo of its boxes left out).
 std::string ProgramLines(const std::string& err);
+// The program's own message boxes among the prompts a run recorded (its file dialogs left out).
+std::vector<std::string> MessageBoxes(const std::vector<std::string>& prompts);
 // How the record of the working set in the home says the set came ("loaded", "placeholder", "loading open", ...);
 // empty where it names none.
 std::string RecordedOrigin(const ProgramHome& home);

@@ -61,25 +61,6 @@ std::string Get(const std::vector<std::string>& window, const std::string& id)
     return testsupport::RunWndDrive(WNDDRIVE, args).out;
 }
 
-// A number that no user and no group has and that is not taken already.
-unsigned FreeId(unsigned after)
-{
-    unsigned id = after + 1;
-    while (getpwuid(static_cast<uid_t>(id)) || getgrgid(static_cast<gid_t>(id)))
-        ++id;
-    return id;
-}
-
-// The program's own message boxes among the prompts it recorded (the file dialogs left out).
-std::vector<std::string> Messages(const std::vector<std::string>& prompts)
-{
-    std::vector<std::string> boxes;
-    for (const std::string& line : prompts)
-        if (line.rfind("morv9274 - Message", 0) == 0)
-            boxes.push_back(line);
-    return boxes;
-}
-
 // The test process as another user for a while, in the group given alone: the programs it starts (the program, the
 // stand-in, wnddrive) are that user's, and the windows it reaches are those in that user's runtime folder. Itself
 // again at the end (the saved user stays root meanwhile).
@@ -194,7 +175,7 @@ protected:
         m_root = geteuid() == 0;
         m_person = m_root ? kPerson : geteuid();
         m_member = testsupport::NamelessId();
-        m_group = FreeId(std::max<unsigned>(m_member, 47200));
+        m_group = testsupport::NamelessId(std::max<unsigned>(m_member + 1, 47201));
     }
 
     // Runs the parser as the user (in the team's group), beside a stand-in of the user's, from a program folder of
@@ -290,7 +271,7 @@ TEST_F(RefusedTargetTest, ATargetTheWriteWouldRefuseIsRefusedWithoutAQuestion)
             const ProgramResult result = RunAs(runner, production, chosen, home);
             EXPECT_EQ(result.exitCode, 0);
             // No question, the failure box alone.
-            EXPECT_EQ(JoinLines(Messages(result.boxes)),
+            EXPECT_EQ(JoinLines(testsupport::MessageBoxes(result.boxes)),
                       BoxLine(*production.failed, fs::path(target).filename().c_str()) + "\n");
             // One line: the cause, what is lost and the step.
             const std::string named = "user " + testsupport::UserText(owner);

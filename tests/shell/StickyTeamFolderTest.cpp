@@ -40,15 +40,6 @@ constexpr size_t kDrawingsOwner = 0;   // the member whose drawing it is
 constexpr size_t kMember = 1;  // another member of the team
 constexpr size_t kRoot = 2;    // root, who may give files away
 
-// A number that no user and no group has and that is not taken already.
-unsigned FreeId(unsigned after)
-{
-    unsigned id = after + 1;
-    while (getpwuid(static_cast<uid_t>(id)) || getgrgid(static_cast<gid_t>(id)))
-        ++id;
-    return id;
-}
-
 class StickyTeamFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +47,7 @@ protected:
         if (geteuid() != 0)
             GTEST_SKIP() << "two users and a team group need root";
         m_users = {testsupport::kNobody, testsupport::NamelessId(), 0};
-        m_group = FreeId(std::max<unsigned>(m_users[kMember], 47100));
+        m_group = testsupport::NamelessId(std::max<unsigned>(m_users[kMember] + 1, 47101));
         m_team = fs::temp_directory_path() / ("morv-sticky-" + std::to_string(getpid()));
         fs::remove_all(m_team);
         fs::create_directories(m_team);
