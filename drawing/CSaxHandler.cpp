@@ -369,7 +369,9 @@ void CSaxHandler::OpenFiles()
 void CSaxHandler::CloseFiles(bool schreiben)
 {
     // Each file is written whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as
-    // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile).
+    // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile). They are not
+    // synced: they are the parse's scratch files, which every run's parse makes anew from the drawing export before
+    // the run reads them, and thirteen waits for the disc would cost the parse many times its own work.
     const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
     if (schreiben && !m_failed && folder < 0) {
         m_failed = true;
@@ -379,10 +381,12 @@ void CSaxHandler::CloseFiles(bool schreiben)
     for (int i = 0; i < 13; ++i) {
         if (m_files[i] < 0) continue;
         if (schreiben && !m_failed) {
-            const bool whole = platform::WriteFileAtomicallyIn(folder, kDateien[i], [&](platform::FileWriter& out) {
+            const auto produce = [&](platform::FileWriter& out) {
                 out.Append(m_inhalt[i]);
                 AppendMergeRecords(i, out);
-            });
+            };
+            const bool whole =
+                platform::WriteFileAtomicallyIn(folder, kDateien[i], produce, nullptr, platform::WriteSync::Unsynced);
             if (!whole) {
                 m_failed = true;
                 m_failedError = errno;

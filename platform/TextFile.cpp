@@ -226,7 +226,7 @@ bool FileWriter::Finish()
 }
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce,
-                           WriteCause* cause)
+                           WriteCause* cause, WriteSync sync)
 {
     // The one place check: a link in the target's place is neither followed nor replaced, a read-only file is kept.
     const PlaceVerdict place = JudgePlace(folder, path);
@@ -259,7 +259,7 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
             *cause = WriteCause::Of(errno, CauseKind::AccessListNotKept);
     }
     ok = ok && fchmod(fd, mode) == 0;
-    ok = ok && fsync(fd) == 0;
+    ok = ok && (sync == WriteSync::Unsynced || fsync(fd) == 0);
     // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.
     ok = ok && renameat(folder, temp.c_str(), folder, path) == 0;
     const int err = errno;
