@@ -218,7 +218,8 @@ void CSaxHandler::StartElement(Element name)
         m_capture = true;
         return;
     }
-    if (m_gruppe.typ == "text" && name == kStringElement) {
+    // The element's name is compared first: the graphic types' texts only for the few elements it can concern.
+    if (name == kStringElement && m_gruppe.typ == "text") {
         m_capture = true;
         m_state = kString;
         return;
@@ -228,12 +229,12 @@ void CSaxHandler::StartElement(Element name)
         m_capture = true;
         return;
     }
-    if (m_gruppe.typ == "text" && name == kKextfont) {
+    if (name == kKextfont && m_gruppe.typ == "text") {
         m_capture = false;
         m_state = kFont;
         return;
     }
-    if ((m_objekt.typ == "polylinie" || m_gruppe.typ == "polylinie") && name == kCatchobject) {
+    if (name == kCatchobject && (m_objekt.typ == "polylinie" || m_gruppe.typ == "polylinie")) {
         m_capture = false;
         m_state = kCatch;
         OnCatchObject(0, 0);
@@ -247,7 +248,7 @@ void CSaxHandler::StartElement(Element name)
         if (name == kX || name == kY) m_capture = true;
         return;
     }
-    if ((IsPolylinieOrRectangle(m_objekt.typ) || IsPolylinieOrRectangle(m_gruppe.typ)) && name == kPoint) {
+    if (name == kPoint && (IsPolylinieOrRectangle(m_objekt.typ) || IsPolylinieOrRectangle(m_gruppe.typ))) {
         m_capture = false;
         m_state = kPunkt;
     }
