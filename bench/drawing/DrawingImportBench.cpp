@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -131,6 +132,14 @@ Pairs TimePairs(Other other, int pairs = 31)
 
 int main(int argc, char** argv)
 {
+    // Every side is timed warm: what one run frees stays with the process for the next. Left to itself the C library
+    // decides by the size of the last large block freed whether to give freed memory back to the system, to be faulted
+    // in again page by page at the next run; the import's large buffers cross those bounds where the bare parse's
+    // small blocks do not, which tells nothing of the work of either (MORV_BENCH_MALLOC_DEFAULTS=1 leaves them).
+    if (!std::getenv("MORV_BENCH_MALLOC_DEFAULTS")) {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    }
     g_xml = std::string(MORV_SOURCE_DIR) + "/samples/drawings/gross.xml";
     // The import writes into "para" of the current directory: a temporary program directory of its own.
     const bench::BenchFolder folder("drawing-bench", bench::BenchFolder::Drawing::None);
