@@ -369,8 +369,8 @@ void CSaxHandler::OpenFiles()
 
 void CSaxHandler::CloseFiles(bool schreiben)
 {
-    // Each file is written whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as
-    // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile). They are not
+    // Each file is written whole into a temporary beside it, which then takes its place: a run killed meanwhile leaves
+    // it as it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile). They are not
     // synced: they are the parse's scratch files, which every run's parse makes anew from the drawing export before
     // the run reads them, and thirteen waits for the disc would cost the parse many times its own work.
     const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
