@@ -218,7 +218,8 @@ void CSaxHandler::StartElement(Element name)
         m_capture = true;
         return;
     }
-    if (m_gruppe.typ == "text" && name == kStringElement) {
+    // The element's name is compared first: the graphic types' texts only for the few elements it can concern.
+    if (name == kStringElement && m_gruppe.typ == "text") {
         m_capture = true;
         m_state = kString;
         return;
@@ -228,12 +229,12 @@ void CSaxHandler::StartElement(Element name)
         m_capture = true;
         return;
     }
-    if (m_gruppe.typ == "text" && name == kKextfont) {
+    if (name == kKextfont && m_gruppe.typ == "text") {
         m_capture = false;
         m_state = kFont;
         return;
     }
-    if ((m_objekt.typ == "polylinie" || m_gruppe.typ == "polylinie") && name == kCatchobject) {
+    if (name == kCatchobject && (m_objekt.typ == "polylinie" || m_gruppe.typ == "polylinie")) {
         m_capture = false;
         m_state = kCatch;
         OnCatchObject(0, 0);
@@ -247,7 +248,7 @@ void CSaxHandler::StartElement(Element name)
         if (name == kX || name == kY) m_capture = true;
         return;
     }
-    if ((IsPolylinieOrRectangle(m_objekt.typ) || IsPolylinieOrRectangle(m_gruppe.typ)) && name == kPoint) {
+    if (name == kPoint && (IsPolylinieOrRectangle(m_objekt.typ) || IsPolylinieOrRectangle(m_gruppe.typ))) {
         m_capture = false;
         m_state = kPunkt;
     }
@@ -368,8 +369,10 @@ void CSaxHandler::OpenFiles()
 
 void CSaxHandler::CloseFiles(bool schreiben)
 {
-    // Each file is written whole into a temporary beside it and renamed over it: a run killed meanwhile leaves it as
-    // it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile).
+    // Each file is written whole into a temporary beside it, which then takes its place: a run killed meanwhile leaves
+    // it as it was or new, never torn. The files stay open until then, as opened (platform::OpenOwnFile). They are not
+    // synced: they are the parse's scratch files, which every run's parse makes anew from the drawing export before
+    // the run reads them, and thirteen waits for the disc would cost the parse many times its own work.
     const int folder = schreiben && !m_failed ? ::open("para", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
     if (schreiben && !m_failed && folder < 0) {
         m_failed = true;
@@ -379,10 +382,12 @@ void CSaxHandler::CloseFiles(bool schreiben)
     for (int i = 0; i < 13; ++i) {
         if (m_files[i] < 0) continue;
         if (schreiben && !m_failed) {
-            const bool whole = platform::WriteFileAtomicallyIn(folder, kDateien[i], [&](platform::FileWriter& out) {
+            const auto produce = [&](platform::FileWriter& out) {
                 out.Append(m_inhalt[i]);
                 AppendMergeRecords(i, out);
-            });
+            };
+            const bool whole =
+                platform::WriteFileAtomicallyIn(folder, kDateien[i], produce, nullptr, platform::WriteSync::Unsynced);
             if (!whole) {
                 m_failed = true;
                 m_failedError = errno;

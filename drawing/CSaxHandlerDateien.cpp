@@ -62,10 +62,12 @@ void PutText(std::string& out, const std::string& text, size_t width)
     out.append("\r\n", 2);
 }
 
-void Pad(std::string& out, size_t recordBytes)
+// Ends the record that starts at `start` of out: cut or filled with blanks to recordBytes - 2 bytes, then CR LF.
+void Pad(std::string& out, size_t start, size_t recordBytes)
 {
-    if (out.size() > recordBytes - 2) out.resize(recordBytes - 2);
-    out.append(recordBytes - 2 - out.size(), ' ');
+    const size_t end = start + recordBytes - 2;
+    if (out.size() > end) out.resize(end);
+    out.append(end - out.size(), ' ');
     out.append("\r\n", 2);
 }
 
@@ -136,10 +138,12 @@ void CSaxHandler::WriteObjekt()
 
 void CSaxHandler::WriteObjektRecord()
 {
+    if (m_files[kKsObjects] < 0) return;
     const ObjektDaten& r = *m_record;
     const KindInfo& kind = *r.kind;
-    std::string out;
-    out.reserve(kKsRecordBytes);
+    // Put straight after the file's earlier records.
+    std::string& out = m_inhalt[kKsObjects];
+    const size_t start = out.size();
     PutText(out, kind.name, 28);
     PutNumber(out, m_objektId);
     PutNumber(out, r.bibliotheksVersion);
@@ -189,17 +193,17 @@ void CSaxHandler::WriteObjektRecord()
         PutText(out, r.ursache, 28);
         PutNumber(out, r.ursacheId);
     }
-    Pad(out, kKsRecordBytes);
-    Write(kKsObjects, out);
+    Pad(out, start, kKsRecordBytes);
 }
 
 void CSaxHandler::WriteTranslateRecord()
 {
+    if (m_files[kTranslate] < 0) return;
     const ObjektDaten& r = *m_record;
     const KindInfo& kind = *r.kind;
     const bool meldung = kind.family == KindFamily::Meldung;
-    std::string out;
-    out.reserve(kTranslateRecordBytes);
+    std::string& out = m_inhalt[kTranslate];
+    const size_t start = out.size();
     PutText(out, kind.name, 28);
     PutNumber(out, m_objektId);
     PutNumber(out, r.bibliotheksVersion);
@@ -221,8 +225,7 @@ void CSaxHandler::WriteTranslateRecord()
         }
         PutNumber(out, value);
     }
-    Pad(out, kTranslateRecordBytes);
-    Write(kTranslate, out);
+    Pad(out, start, kTranslateRecordBytes);
 }
 
 void CSaxHandler::WriteOnlineRahmen()

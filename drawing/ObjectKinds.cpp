@@ -12,6 +12,7 @@
 #include <iterator>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace drawing {
 
@@ -277,9 +278,15 @@ const std::vector<KindInfo>& AllKinds()
 
 const KindInfo* FindKind(std::string_view name)
 {
-    for (const KindInfo& kind : AllKinds())
-        if (name == std::string_view(kind.name)) return &kind;
-    return nullptr;
+    // Every drawing object the import reads is looked up here by its kind's name: by hash, not along the table. The
+    // first row of a name is the one found.
+    static const std::unordered_map<std::string_view, const KindInfo*> byName = [] {
+        std::unordered_map<std::string_view, const KindInfo*> rows;
+        for (const KindInfo& kind : AllKinds()) rows.emplace(kind.name, &kind);
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 const KindInfo* FindKind(ObjektArt art)

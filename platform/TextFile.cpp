@@ -230,7 +230,7 @@ bool FileWriter::Finish()
 }
 
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce,
-                           WriteCause* cause)
+                           WriteCause* cause, WriteSync sync)
 {
     // The one place check: a link in the target's place is neither followed nor replaced, a read-only file is kept.
     const PlaceVerdict place = JudgePlace(folder, path);
@@ -276,8 +276,18 @@ bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<voi
         }
     }
     ok = ok && fchmod(fd, mode) == 0;
-    ok = ok && fsync(fd) == 0;
-    // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind.
+    ok = ok && (sync == WriteSync::Unsynced || fsync(fd) == 0);
+    // Renamed while the temporary's lock is held, so no other run takes it for one a killed run left behind. An
+    // unsynced file takes an existing file's place by exchanging the two names, and the replaced file goes under the
+    // temporary's: a rename over a file makes file systems such as ext4 start writing the new one out at once, the
+    // very disc work an unsynced write does without. A run killed between the two leaves the old file as a recorded
+    // temporary, which the next start removes (platform::RemoveStaleTemporaries).
+    if (ok && exists && sync == WriteSync::Unsynced &&
+        renameat2(folder, temp.c_str(), folder, path, RENAME_EXCHANGE) == 0) {
+        unlinkat(folder, temp.c_str(), 0);
+        close(fd);
+        return true;
+    }
     ok = ok && renameat(folder, temp.c_str(), folder, path) == 0;
     const int err = errno;
     if (!ok)

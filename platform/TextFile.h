@@ -87,8 +87,16 @@ private:
     char m_buffer[16384];
 };
 
+// Whether a whole write waits until the new file is on the disc before it takes the target's place (Synced), so that
+// it stands old or new after a crash of the system too; or puts it in place at once (Unsynced), for a scratch file
+// that is always made again from its source before anyone reads it after a restart: it then also takes an existing
+// file's place by exchanging the two names and removing the old file, since a rename over a file makes some file
+// systems (ext4) start writing the new one out at once. A run killed meanwhile leaves the target old or new, never
+// torn, either way.
+enum class WriteSync { Synced, Unsynced };
+
 // WriteFileAtomicallyIn with the bytes handed to the writer by produce, in order.
 bool WriteFileAtomicallyIn(int folder, const char* path, const std::function<void(FileWriter&)>& produce,
-                           WriteCause* cause = nullptr);
+                           WriteCause* cause = nullptr, WriteSync sync = WriteSync::Synced);
 
 }  // namespace platform
