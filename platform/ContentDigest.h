@@ -27,6 +27,7 @@ private:
 struct ExpectedContent {
     off_t size = -1;
     std::uint64_t digest = 0;
+    bool operator==(const ExpectedContent&) const = default;
 };
 
 }  // namespace platform

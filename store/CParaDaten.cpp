@@ -95,7 +95,7 @@ bool RecordedLastSet(platform::ExpectedContent& content)
 void RecordLastSet(const platform::ExpectedContent& content)
 {
     platform::ExpectedContent recorded;
-    if (RecordedLastSet(recorded) && recorded.size == content.size && recorded.digest == content.digest)
+    if (RecordedLastSet(recorded) && recorded == content)
         return;
     const int err = errno;
     // Written as every file of the run's own is: only while the working folder is still the one the run holds, and
@@ -524,7 +524,7 @@ CParaDaten::WorkCopy CParaDaten::WorkCopyHolds()
     if (!whole)
         return WorkCopy::NotWhole;
     platform::ExpectedContent last;
-    return RecordedLastSet(last) && last.size == content.size && last.digest == content.digest ? WorkCopy::LastSet
+    return RecordedLastSet(last) && last == content ? WorkCopy::LastSet
                                                                                                : WorkCopy::Whole;
 }
 
@@ -1169,6 +1169,26 @@ void CParaDaten::TellSaveUnread(int err)
 
 namespace {
 
+// The identity of the regular file at the name in the folder open as at, and its time of change (with changedNs its
+// nanoseconds); false where none stands there.
+bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed,
+                unsigned* changedNs = nullptr)
+{
+    struct statx st {};
+    if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &st) != 0 ||
+        !S_ISREG(st.stx_mode))
+        return false;
+    identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);
+    identity.inode = st.stx_ino;
+    const bool born = (st.stx_mask & STATX_BTIME) != 0;
+    identity.born = born ? st.stx_btime.tv_sec : 0;
+    identity.bornNs = born ? st.stx_btime.tv_nsec : 0;
+    changed = st.stx_mtime.tv_sec;
+    if (changedNs)
+        *changedNs = st.stx_mtime.tv_nsec;
+    return true;
+}
+
 // What the regular file at the name in the drawing's folder holds, as the place check found it (verdict): read
 // through the folder as the run opened it, whoever owns it, where its permissions let this user read it.
 CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::string& name,
@@ -1219,15 +1239,6 @@ CParaDaten::Holds HoldsAt(const platform::OpenedFolder& folder, const std::strin
         return Holds::Unreadable;
     return whole ? Holds::Whole : Holds::Damaged;
 }
-
-}  // namespace
-
-namespace {
-
-// The identity of the regular file at the name in the folder open as at, and its time of change (with changedNs its
-// nanoseconds); false where none stands there.
-bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed,
-                unsigned* changedNs = nullptr);
 
 }  // namespace
 
@@ -1298,26 +1309,6 @@ bool CParaDaten::IsPlaceholderSet()
 
 namespace {
 
-// The identity of the regular file at the name in the folder open as at, and its time of change; false where none
-// stands there.
-bool IdentityOf(int at, const std::string& name, store::FileIdentity& identity, long long& changed,
-                unsigned* changedNs)
-{
-    struct statx st {};
-    if (statx(at, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME | STATX_MTIME, &st) != 0 ||
-        !S_ISREG(st.stx_mode))
-        return false;
-    identity.device = makedev(st.stx_dev_major, st.stx_dev_minor);
-    identity.inode = st.stx_ino;
-    const bool born = (st.stx_mask & STATX_BTIME) != 0;
-    identity.born = born ? st.stx_btime.tv_sec : 0;
-    identity.bornNs = born ? st.stx_btime.tv_nsec : 0;
-    changed = st.stx_mtime.tv_sec;
-    if (changedNs)
-        *changedNs = st.stx_mtime.tv_nsec;
-    return true;
-}
-
 // Whether both names lead to one regular file.
 bool SameFile(const char* a, const char* b)
 {
@@ -1371,7 +1362,7 @@ bool CopyHolds(const char* path, const store::StoredSet& stored)
     platform::ExpectedContent content;
     const bool whole = file.IsSound(&content) && file.ReadFailure() == 0;
     file.Close();
-    return whole && content.size == stored.content.size && content.digest == stored.content.digest;
+    return whole && content == stored.content;
 }
 
 // Before the record's first write in this program folder: what earlier versions kept in files of their own (which
@@ -1453,7 +1444,7 @@ bool CParaDaten::HoldsSet(int file, const store::StoredSet& stored)
 {
     platform::ExpectedContent content;
     const bool whole = CParaDaten().IsSoundFile(file, &content) && ReadFailure(file) == 0;
-    return whole && content.size == stored.content.size && content.digest == stored.content.digest;
+    return whole && content == stored.content;
 }
 
 void CParaDaten::KeepStoredSet(const CString& drawingPath)
